@@ -1,0 +1,17 @@
+#pragma once
+// Assembles the command dispatcher from its parts; shared by the window build
+// and the command-line driver so both answer every command the same way.
+
+#include "app/dispatcher.hpp"
+
+#include <memory>
+
+namespace quor {
+
+// The plugins every build has, in their order of registration.
+PluginRegistry build_plugin_registry();
+
+std::shared_ptr<const Dispatcher> make_dispatcher(std::shared_ptr<const App> app,
+                                                  PluginRegistry plugins);
+
+}  // namespace quor

@@ -1,0 +1,54 @@
+#include "app/command_response.hpp"
+
+namespace quor {
+
+std::string dump_compact(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string dump_compact(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+CommandResponse CommandResponse::success_raw(std::string data_json) {
+    CommandResponse response;
+    response.data_json_ = std::move(data_json);
+    return response;
+}
+
+CommandResponse CommandResponse::success(const nlohmann::json& data) {
+    return success_raw(dump_compact(data));
+}
+
+CommandResponse CommandResponse::success(const nlohmann::ordered_json& data) {
+    return success_raw(dump_compact(data));
+}
+
+CommandResponse CommandResponse::failure(std::string message) {
+    CommandResponse response;
+    response.error_message_ = std::move(message);
+    return response;
+}
+
+std::string CommandResponse::to_json_text() const {
+    std::string out = "{\"error\":";
+    if (error_message_) {
+        out += "{\"message\":";
+        out += dump_compact(nlohmann::json(*error_message_));
+        out += '}';
+    } else {
+        out += "null";
+    }
+    out += ",\"result\":";
+    if (data_json_) {
+        out += "{\"data\":";
+        out += *data_json_;
+        out += '}';
+    } else {
+        out += "null";
+    }
+    out += '}';
+    return out;
+}
+
+}  // namespace quor

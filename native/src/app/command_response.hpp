@@ -1,0 +1,39 @@
+#pragma once
+// The envelope every application command answers with:
+//   {"error":null|{"message":text},"result":null|{"data":value}}
+// "error" always comes first and both keys are always written, so the page can
+// read it the same way whatever the command did.
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace quor {
+
+class CommandResponse {
+public:
+    // Data already serialised as JSON text (used for records with a fixed key order).
+    static CommandResponse success_raw(std::string data_json);
+    // Data as a JSON value; object keys come out in ascending byte order.
+    static CommandResponse success(const nlohmann::json& data);
+    static CommandResponse success(const nlohmann::ordered_json& data);
+    static CommandResponse failure(std::string message);
+
+    bool ok() const { return !error_message_.has_value(); }
+    const std::optional<std::string>& error_message() const { return error_message_; }
+    const std::optional<std::string>& data_json() const { return data_json_; }
+
+    // Compact UTF-8 JSON text, "error" before "result".
+    std::string to_json_text() const;
+
+private:
+    std::optional<std::string> error_message_;
+    std::optional<std::string> data_json_;
+};
+
+// Compact dump that never throws on malformed UTF-8 (bytes are replaced instead).
+std::string dump_compact(const nlohmann::json& value);
+std::string dump_compact(const nlohmann::ordered_json& value);
+
+}  // namespace quor

@@ -1,0 +1,29 @@
+#include "app/command_table.hpp"
+
+#include <stdexcept>
+
+namespace quor {
+
+void CommandTable::add(std::string name, CommandKind kind, CommandBody body) {
+    if (!entries_.emplace(std::move(name), CommandEntry{kind, std::move(body)}).second)
+        throw std::logic_error("command registered twice");
+}
+
+const CommandEntry* CommandTable::find(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> CommandTable::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
+}
+
+CommandTable build_command_table() {
+    CommandTable table;
+    // Subsystems register their commands here as they land.
+    return table;
+}
+
+}  // namespace quor

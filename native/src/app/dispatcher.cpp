@@ -1,0 +1,87 @@
+#include "app/dispatcher.hpp"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <thread>
+
+namespace quor {
+
+namespace {
+
+// A stray exception must not cross the task boundary: it becomes an error
+// envelope (or, for plugins, a rejection) like any other failure.
+template <class Fn>
+auto guarded(Fn&& fn) -> decltype(fn()) {
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        return std::unexpected(fmt::format("internal error: {}", e.what()));
+    } catch (...) {
+        return std::unexpected(std::string("internal error"));
+    }
+}
+
+BridgeOutcome run_command(const CommandEntry& entry, const App& app, const nlohmann::json& args) {
+    CommandOutcome outcome;
+    try {
+        outcome = entry.body(app, args);
+    } catch (const std::exception& e) {
+        outcome = CommandResponse::failure(fmt::format("internal error: {}", e.what()));
+    } catch (...) {
+        outcome = CommandResponse::failure("internal error");
+    }
+    if (!outcome) return std::unexpected(std::move(outcome).error());
+    return outcome->to_json_text();
+}
+
+}  // namespace
+
+void spawn_task(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+
+Dispatcher::Dispatcher(std::shared_ptr<const App> app, CommandTable commands,
+                       PluginRegistry plugins, WindowPermissions permissions)
+    : app_(std::move(app)),
+      commands_(std::make_shared<const CommandTable>(std::move(commands))),
+      plugins_(std::make_shared<const PluginRegistry>(std::move(plugins))),
+      permissions_(std::move(permissions)) {}
+
+void Dispatcher::dispatch_command(const std::string& name, nlohmann::json args,
+                                  BridgeReply reply) const {
+    if (name.starts_with("plugin:")) {
+        dispatch_plugin(name, std::move(args), std::move(reply));
+        return;
+    }
+    const CommandEntry* entry = commands_->find(name);
+    if (!entry) {
+        reply(std::unexpected(fmt::format("Command {} not found", name)));
+        return;
+    }
+    if (entry->kind == CommandKind::MainThread) {
+        reply(run_command(*entry, *app_, args));
+        return;
+    }
+    // The table and the app outlive every task: they are shared with it.
+    spawn_task([commands = commands_, app = app_, entry, args = std::move(args),
+                reply = std::move(reply)]() mutable { reply(run_command(*entry, *app, args)); });
+}
+
+void Dispatcher::dispatch_plugin(const std::string& name, nlohmann::json args,
+                                 BridgeReply reply) const {
+    const PluginHandler* handler = plugins_->find(name);
+    if (!handler || !permissions_.allows(name)) {
+        reply(std::unexpected(fmt::format("Command {} not allowed by ACL", name)));
+        return;
+    }
+    spawn_task([plugins = plugins_, app = app_, handler, args = std::move(args),
+                reply = std::move(reply)]() mutable {
+        PluginResult result = guarded([&] { return (*handler)(*app, args); });
+        if (!result) {
+            reply(std::unexpected(std::move(result).error()));
+            return;
+        }
+        reply(dump_compact(*result));
+    });
+}
+
+}  // namespace quor

@@ -1,0 +1,68 @@
+#pragma once
+// The one HTTP client that every HTTP-based command shares. It keeps
+// connections pooled across requests and threads, follows redirects, verifies
+// TLS, speaks only http and https, and has no time-out of its own unless a
+// request asks for one.
+
+#include "http/proxy_settings.hpp"
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quor {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HeaderList headers;
+    std::optional<std::string> body;
+    // When set, the body is handed over chunk by chunk instead of being kept;
+    // returning false aborts the transfer.
+    std::function<bool(std::string_view chunk)> on_body_chunk;
+    // Called once the status line and headers are in, before the body.
+    std::function<void(long status)> on_status;
+    long timeout_ms = 0;          // 0: none
+    long connect_timeout_ms = 0;  // 0: libcurl's default
+};
+
+struct HttpResponse {
+    long status = 0;
+    HeaderList headers;  // names as the server sent them
+    std::string body;    // empty when streamed through on_body_chunk
+    std::optional<std::string> header(std::string_view name) const;  // case-insensitive
+};
+
+struct HttpError {
+    std::string message;
+    bool aborted_by_caller = false;
+};
+
+class HttpClient {
+public:
+    explicit HttpClient(ProxySettings proxies);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    std::expected<HttpResponse, HttpError> send(const HttpRequest& request) const;
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> shared_;
+    ProxySettings proxies_;
+};
+
+using SharedHttpClient = std::shared_ptr<const HttpClient>;
+
+// "http" or "https" of a URL (lower-cased), or empty when it has neither.
+std::string url_scheme(std::string_view url);
+
+}  // namespace quor

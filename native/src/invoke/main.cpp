@@ -1,0 +1,115 @@
+// quor-invoke: runs one command through the program's own dispatcher, without
+// a window, and prints what the page would receive.
+//
+//   quor-invoke [--store FILE] [--save-to PATH] [--events FILE] NAME [JSON]
+//
+//   --store FILE    open FILE as the settings store "settings.json", as the page would
+//   --save-to PATH  answer a save dialog with PATH (without it: cancelled)
+//   --events FILE   append each event sent to the page as one JSON line {"event","payload"}
+//
+// Exit status: 0 with the resolved value on standard output, 2 with the
+// rejection text, 64 for a usage error.
+
+#include "app/application.hpp"
+#include "app/dotenv.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace quor;
+
+class FileEventSink final : public EventSink {
+public:
+    explicit FileEventSink(std::optional<std::string> file) : file_(std::move(file)) {}
+    void emit(const std::string& event, const std::string& payload_json) override {
+        if (!file_) return;
+        std::lock_guard lock(mutex_);
+        std::ofstream out(*file_, std::ios::app);
+        out << "{\"event\":" << nlohmann::json(event).dump() << ",\"payload\":" << payload_json
+            << "}\n";
+    }
+
+private:
+    std::optional<std::string> file_;
+    std::mutex mutex_;
+};
+
+class ScriptedDialogs final : public DialogService {
+public:
+    explicit ScriptedDialogs(std::optional<std::string> answer) : answer_(std::move(answer)) {}
+    std::optional<std::filesystem::path> save_file(const SaveDialogRequest&) override {
+        if (!answer_) return std::nullopt;
+        return std::filesystem::path(*answer_);
+    }
+
+private:
+    std::optional<std::string> answer_;
+};
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: quor-invoke [--store FILE] [--save-to PATH] [--events FILE] NAME [JSON]\n");
+    return 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<std::string> store_file, save_to, events_file;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (arg == "--store") {
+            if (!(store_file = value())) return usage();
+        } else if (arg == "--save-to") {
+            if (!(save_to = value())) return usage();
+        } else if (arg == "--events") {
+            if (!(events_file = value())) return usage();
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.empty() || positional.size() > 2) return usage();
+    nlohmann::json args = nlohmann::json::object();
+    if (positional.size() == 2) {
+        args = nlohmann::json::parse(positional[1], nullptr, false);
+        if (args.is_discarded()) {
+            std::fprintf(stderr, "quor-invoke: the arguments are not JSON\n");
+            return 64;
+        }
+    }
+
+    std::error_code ec;
+    load_dotenv(std::filesystem::current_path(ec));
+    auto stores = std::make_shared<StoreRegistry>(default_data_dir());
+    if (store_file) stores->adopt("settings.json", *store_file);
+    auto app = std::make_shared<const App>(
+        stores, std::make_shared<const HttpClient>(ProxySettings::from_process_environment()),
+        std::make_shared<FileEventSink>(events_file), std::make_shared<ScriptedDialogs>(save_to));
+    auto dispatcher = make_dispatcher(app, build_plugin_registry());
+
+    std::promise<BridgeOutcome> answered;
+    auto outcome_future = answered.get_future();
+    dispatcher->dispatch_command(positional[0], std::move(args),
+                                 [&answered](BridgeOutcome outcome) { answered.set_value(std::move(outcome)); });
+    BridgeOutcome outcome = outcome_future.get();
+    std::fflush(stderr);
+    if (outcome) {
+        std::cout << *outcome << std::endl;
+        std::_Exit(0);
+    }
+    std::cout << outcome.error() << std::endl;
+    std::_Exit(2);
+}

@@ -1,0 +1,177 @@
+#include "plugins/store.hpp"
+
+#include "context/app_config.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace quor {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+Store::Store(fs::path file) : file_(std::move(file)) {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) return;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    json parsed = json::parse(buffer.str(), nullptr, false);
+    if (parsed.is_object()) data_ = std::move(parsed);
+}
+
+std::optional<json> Store::get(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    auto it = data_.find(key);
+    if (it == data_.end()) return std::nullopt;
+    return *it;
+}
+
+void Store::set(const std::string& key, json value) {
+    std::lock_guard lock(mutex_);
+    data_[key] = std::move(value);
+}
+
+bool Store::has(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return data_.contains(key);
+}
+
+bool Store::remove(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    return data_.erase(key) > 0;
+}
+
+std::vector<std::string> Store::keys() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& [key, value] : data_.items()) out.push_back(key);
+    return out;
+}
+
+json Store::entries() const {
+    std::lock_guard lock(mutex_);
+    json out = json::array();
+    for (const auto& [key, value] : data_.items()) out.push_back(json::array({key, value}));
+    return out;
+}
+
+void Store::clear() {
+    std::lock_guard lock(mutex_);
+    data_ = json::object();
+}
+
+std::expected<void, std::string> Store::save() const {
+    std::string text;
+    {
+        std::lock_guard lock(mutex_);
+        text = data_.dump(2, ' ', false, json::error_handler_t::replace);
+    }
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec) return std::unexpected("cannot create " + file_.parent_path().string() + ": " + ec.message());
+    return write_file_atomically(file_, text);
+}
+
+std::expected<std::shared_ptr<Store>, std::string> StoreRegistry::load(const std::string& name) {
+    fs::path relative(name);
+    bool plain = !name.empty() && relative.is_relative();
+    for (const auto& part : relative)
+        if (part == ".." || part == ".") plain = false;
+    if (!plain) return std::unexpected("store path must be a plain name inside the data directory: " + name);
+    std::lock_guard lock(mutex_);
+    auto it = stores_.find(name);
+    if (it != stores_.end()) return it->second;
+    auto store = std::make_shared<Store>(data_dir_ / relative);
+    stores_.emplace(name, store);
+    return store;
+}
+
+std::shared_ptr<Store> StoreRegistry::adopt(const std::string& name, fs::path file) {
+    std::lock_guard lock(mutex_);
+    auto store = std::make_shared<Store>(std::move(file));
+    stores_[name] = store;
+    return store;
+}
+
+std::shared_ptr<Store> StoreRegistry::find(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    auto it = stores_.find(name);
+    return it == stores_.end() ? nullptr : it->second;
+}
+
+std::expected<void, std::string> StoreRegistry::save_all() const {
+    std::vector<std::shared_ptr<Store>> open;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [name, store] : stores_) open.push_back(store);
+    }
+    std::expected<void, std::string> first_failure;
+    for (const auto& store : open) {
+        auto saved = store->save();
+        if (!saved && first_failure) first_failure = std::unexpected(saved.error());
+    }
+    return first_failure;
+}
+
+fs::path default_data_dir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    fs::path base;
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home && *home ? home : "/tmp") / ".local" / "share";
+    }
+    return base / std::string(app_config::identifier);
+}
+
+std::expected<void, std::string> write_file_atomically(const fs::path& target, std::string_view bytes,
+                                                       unsigned mode) {
+    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) return std::unexpected("cannot create a file in " + dir.string() + ": " + std::strerror(errno));
+    auto fail = [&](const char* step) -> std::expected<void, std::string> {
+        std::string reason = std::string(step) + " " + target.string() + ": " + std::strerror(errno);
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        return std::unexpected(reason);
+    };
+    if (fchmod(fd, mode) != 0) return fail("cannot set the mode of");
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail("cannot write");
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (fsync(fd) != 0) return fail("cannot flush");
+    if (::close(fd) != 0) {
+        ::unlink(tmpl.c_str());
+        return std::unexpected("cannot close " + target.string() + ": " + std::strerror(errno));
+    }
+    if (::rename(tmpl.c_str(), target.c_str()) != 0) {
+        std::string reason = "cannot replace " + target.string() + ": " + std::strerror(errno);
+        ::unlink(tmpl.c_str());
+        return std::unexpected(reason);
+    }
+    int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        fsync(dir_fd);
+        ::close(dir_fd);
+    }
+    return {};
+}
+
+}  // namespace quor

@@ -1,0 +1,36 @@
+#pragma once
+// The command bridge between the page and the native side.
+//
+// The page cannot reach the message handler directly: it lives in an isolated
+// script world whose helper script runs in the top frame only. The page posts
+// {id, cmd, args} as a "quor:ipc" DOM event; the helper forwards it and sends
+// the answer back as a "quor:ipc-reply" event. Frames of other origins have no
+// way to the handler, and calls are taken only while the window shows the
+// app's own page.
+
+#include "app/dispatcher.hpp"
+#include "app/app_services.hpp"
+
+#include <webkit2/webkit2.h>
+
+#include <memory>
+
+namespace quor {
+
+inline constexpr const char* bridge_world_name = "quor-bridge";
+
+// Installs the helper script and the message handler on the view's content manager.
+void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
+                    std::shared_ptr<const Dispatcher> dispatcher);
+
+// Emits native events into the page ("csv-generation", OAuth callbacks, ...).
+class WebViewEventSink final : public EventSink {
+public:
+    void set_view(WebKitWebView* view) { view_ = view; }
+    void emit(const std::string& event, const std::string& payload_json) override;
+
+private:
+    WebKitWebView* view_ = nullptr;
+};
+
+}  // namespace quor

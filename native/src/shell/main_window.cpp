@@ -1,0 +1,109 @@
+#include "shell/main_window.hpp"
+
+#include "context/app_config.hpp"
+#include "shell/asset_scheme.hpp"
+#include "shell/external_open.hpp"
+
+#include <string>
+
+namespace quor {
+
+namespace {
+
+bool is_own_page(std::string_view uri) {
+    return uri.starts_with(std::string(app_config::page_origin) + "/");
+}
+
+// Only the app's own page may be shown in the window; anything else the user
+// reaches (a link to a web site, mailto:, tel:) opens in the system's program.
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+        return FALSE;
+    auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+    const char* raw = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    std::string uri = raw ? raw : "";
+    if (is_own_page(uri) && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ||
+        webkit_navigation_action_is_user_gesture(action)) {
+        if (is_external_url(uri)) open_externally(uri);
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    // Frames inside the page (maps, a printing frame) load what they load;
+    // the main frame is kept on the page by on_load_changed.
+    return FALSE;
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+    if (event != WEBKIT_LOAD_STARTED && event != WEBKIT_LOAD_COMMITTED) return;
+    const char* raw = webkit_web_view_get_uri(view);
+    std::string uri = raw ? raw : "";
+    if (uri.empty() || is_own_page(uri)) return;
+    webkit_web_view_stop_loading(view);
+    if (is_external_url(uri)) open_externally(uri);
+    std::string start(app_config::start_url);
+    webkit_web_view_load_uri(view, start.c_str());
+}
+
+WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer view) {
+    return WEBKIT_WEB_VIEW(view);
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    std::string name(app_config::product_name);
+    webkit_application_info_set_name(info, name.c_str());
+    webkit_application_info_set_version(info, 2, 0, 76);
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), view);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEventSink& events,
+                       MainWindowOptions options) {
+    WebKitWebContext* context = webkit_web_context_new();
+    register_asset_scheme(context);
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                         "user-content-manager", content,
+                                         "is-controlled-by-automation", options.automation,
+                                         nullptr));
+    if (options.automation) {
+        webkit_web_context_set_automation_allowed(context, TRUE);
+        g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view_);
+    }
+    install_bridge(content, view_, std::move(dispatcher));
+    events.set_view(view_);
+
+    WebKitSettings* settings = webkit_web_view_get_settings(view_);
+    webkit_settings_set_enable_developer_extras(settings, options.automation);
+    webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+
+    window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+    std::string title(app_config::window_title);
+    gtk_window_set_title(window_, title.c_str());
+    gtk_window_set_default_size(window_, app_config::window_width, app_config::window_height);
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    // Closing from automation (WebDriver's "close window") must end the window too.
+    g_signal_connect_swapped(view_, "close", G_CALLBACK(gtk_widget_destroy), window_);
+
+    std::string start(app_config::start_url);
+    webkit_web_view_load_uri(view_, start.c_str());
+    if (app_config::window_starts_maximized) gtk_window_maximize(window_);
+    gtk_widget_show_all(GTK_WIDGET(window_));
+    g_object_unref(content);
+    g_object_unref(context);
+}
+
+void MainWindow::present() { gtk_window_present(window_); }
+
+}  // namespace quor

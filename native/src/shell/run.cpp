@@ -1,0 +1,114 @@
+#include "shell/run.hpp"
+
+#include "app/application.hpp"
+#include "app/dotenv.hpp"
+#include "context/app_context.hpp"
+#include "context/app_config.hpp"
+#include "shell/bridge.hpp"
+#include "shell/gtk_dialogs.hpp"
+#include "shell/main_window.hpp"
+
+#include <gtk/gtk.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+namespace quor {
+
+namespace {
+
+// The context is built on a thread of its own with an 8 MiB stack.
+std::expected<AppContext, std::string> build_context_on_thread() {
+    struct Job {
+        std::expected<AppContext, std::string> result = std::unexpected(std::string("not run"));
+    } job;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 8 * 1024 * 1024);
+    pthread_t thread;
+    int rc = pthread_create(
+        &thread, &attr,
+        [](void* data) -> void* {
+            static_cast<Job*>(data)->result = build_app_context();
+            return nullptr;
+        },
+        &job);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        std::fprintf(stderr, "failed to spawn the thread with an 8 MiB stack to build the application context: %s\n",
+                     std::strerror(rc));
+        std::exit(1);
+    }
+    pthread_join(thread, nullptr);
+    return std::move(job.result);
+}
+
+bool has_flag(int argc, char** argv, std::string_view flag) {
+    for (int i = 1; i < argc; ++i)
+        if (flag == argv[i]) return true;
+    return false;
+}
+
+}  // namespace
+
+void run(int argc, char** argv) {
+    bool automation = has_flag(argc, argv, "--automation");
+    if (!automation) {
+        // These would open an inspector port to anyone on the machine.
+        unsetenv("WEBKIT_INSPECTOR_SERVER");
+        unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
+    }
+
+    std::error_code ec;
+    load_dotenv(std::filesystem::current_path(ec));
+
+    SharedHttpClient http;
+    try {
+        http = std::make_shared<const HttpClient>(ProxySettings::from_process_environment());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cannot create the HTTP client: %s\n", e.what());
+        std::exit(1);
+    }
+
+    auto events = std::make_shared<WebViewEventSink>();
+    auto dialogs = std::make_shared<GtkDialogService>();
+    auto stores = std::make_shared<StoreRegistry>(default_data_dir());
+    auto app = std::make_shared<const App>(stores, http, events, dialogs);
+    auto dispatcher = make_dispatcher(app, build_plugin_registry());
+
+    auto context = build_context_on_thread();
+    if (!context) {
+        std::fprintf(stderr, "the generated application context failed during creation: %s\n",
+                     context.error().c_str());
+        std::_Exit(101);
+    }
+
+    g_set_prgname("quor");
+    std::string product(app_config::product_name);
+    g_set_application_name(product.c_str());
+    if (!gtk_init_check(&argc, &argv)) {
+        std::fprintf(stderr, "error while running the application: cannot open the display\n");
+        std::exit(1);
+    }
+
+    MainWindow window(dispatcher, *events, MainWindowOptions{automation});
+    dialogs->set_parent(window.window());
+    g_signal_connect(window.window(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+    gtk_main();
+
+    // On the way out every open store reaches its file.
+    stores->save_all();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Worker threads may still be finishing a command nobody waits for any
+    // more; leave without running static destructors under them.
+    std::_Exit(0);
+}
+
+}  // namespace quor

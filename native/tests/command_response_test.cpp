@@ -1,0 +1,61 @@
+#include "app/app_error.hpp"
+#include "app/command_response.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace quor;
+using nlohmann::json;
+
+TEST(CommandResponse, WritesErrorFirstAndBothKeysAlways) {
+    struct Case {
+        CommandResponse response;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {CommandResponse::success(json()), R"({"error":null,"result":{"data":null}})"},
+        {CommandResponse::success(json::array()), R"({"error":null,"result":{"data":[]}})"},
+        {CommandResponse::success(json::parse(R"({"b":1,"a":2})")),
+         R"({"error":null,"result":{"data":{"a":2,"b":1}}})"},
+        {CommandResponse::success(json::parse("[1.5,2]")),
+         R"({"error":null,"result":{"data":[1.5,2]}})"},
+        {CommandResponse::failure("HTTP API error: HTTP 401 \u2014 Unauthorized"),
+         "{\"error\":{\"message\":\"HTTP API error: HTTP 401 \u2014 Unauthorized\"},\"result\":null}"},
+        {CommandResponse::failure("Camión \"rojo\"\n"),
+         "{\"error\":{\"message\":\"Camión \\\"rojo\\\"\\n\"},\"result\":null}"},
+        {CommandResponse::success_raw(R"({"success":true,"bytes_sent":3})"),
+         R"({"error":null,"result":{"data":{"success":true,"bytes_sent":3}}})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.response.to_json_text(), c.expected);
+}
+
+TEST(CommandResponse, OrderedRecordsKeepTheirDeclarationOrder) {
+    nlohmann::ordered_json record;
+    record["success"] = true;
+    record["bytes_sent"] = 142;
+    EXPECT_EQ(CommandResponse::success(record).to_json_text(),
+              R"({"error":null,"result":{"data":{"success":true,"bytes_sent":142}}})");
+}
+
+TEST(CommandResponse, MalformedUtf8DoesNotThrow) {
+    std::string bad = "ok \xff end";
+    EXPECT_NO_THROW(CommandResponse::failure(bad).to_json_text());
+}
+
+TEST(AppError, DisplayTexts) {
+    struct Case {
+        AppError error;
+        std::string text;
+    };
+    const Case cases[] = {
+        {AppError::http_request("x"), "HTTP request failed: x"},
+        {AppError::json_serialization("x"), "JSON serialization error: x"},
+        {AppError::io("x"), "IO error: x"},
+        {AppError::token_not_found(), "Token not found: Token not found"},
+        {AppError::store_not_found(), "Store not found: Store not found"},
+        {AppError::http_api("HTTP 500"), "HTTP API error: HTTP 500"},
+        {AppError::pdf_generation("x"), "PDF generation error: x"},
+        {AppError::chrome_browser("x"), "Chrome browser error: x"},
+        {AppError::printer("Connection failed: refused"), "Printer error: Connection failed: refused"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.error.display(), c.text);
+}
