@@ -1,0 +1,69 @@
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { By, until } from 'selenium-webdriver';
+import { callBridge, openQuor } from './support/quor-window.mjs';
+
+describe('the quor window', () => {
+  let quor;
+  before(async () => {
+    quor = await openQuor();
+  });
+  after(async () => {
+    if (quor.driver) await quor.close().catch(() => {});
+    quor.cleanup();
+  });
+
+  it('shows the page under the title "Quor."', async () => {
+    const { driver } = quor;
+    await driver.wait(until.elementLocated(By.css('#root *')), 15000);
+    assert.equal(await driver.getTitle(), 'Quor');
+    const url = await driver.getCurrentUrl();
+    assert.match(url, /^app:\/\/localhost\//);
+  });
+
+  it('reloads a deep route to the page', async () => {
+    const { driver } = quor;
+    await driver.get('app://localhost/clientes/123/detalle');
+    await driver.navigate().refresh();
+    const root = await driver.wait(until.elementLocated(By.css('#root *')), 15000);
+    assert.ok(root);
+    assert.equal(await driver.executeScript('return location.pathname'), '/clientes/123/detalle');
+  });
+
+  it('answers bridge calls: envelopes resolve, unknown commands reject with their text', async () => {
+    const { driver } = quor;
+    const unknown = await callBridge(driver, 'nosuch');
+    assert.deepEqual(unknown.ok, false);
+    assert.equal(unknown.error, 'Command nosuch not found');
+
+    const listing = await callBridge(driver, 'list_cups_printers');
+    if (listing.ok) {
+      assert.deepEqual(JSON.parse(listing.value).error, null);
+    } else {
+      // Printing has not landed in this build yet.
+      assert.equal(listing.error, 'Command list_cups_printers not found');
+    }
+  });
+
+  it('keeps what the page sets in the settings store and writes it on exit', async () => {
+    const { driver, dataHome } = quor;
+    const loaded = await callBridge(driver, 'plugin:store|load', { path: 'settings.json' });
+    assert.equal(loaded.ok, true);
+    const set = await callBridge(driver, 'plugin:store|set', { path: 'settings.json', key: 'token', value: 't-1' });
+    assert.equal(set.ok, true);
+    const got = await callBridge(driver, 'plugin:store|get', { path: 'settings.json', key: 'token' });
+    assert.deepEqual(JSON.parse(got.value), ['t-1', true]);
+    const refused = await callBridge(driver, 'plugin:window|set_title', {});
+    assert.equal(refused.error, 'Command plugin:window|set_title not allowed by ACL');
+
+    await quor.close();
+    quor.driver = undefined;
+    const file = path.join(dataHome, 'ar.com.quor.desktop', 'settings.json');
+    // The program writes the store on its way out, shortly after the window closes.
+    const deadline = Date.now() + 5000;
+    while (!existsSync(file) && Date.now() < deadline) await new Promise((r) => setTimeout(r, 50));
+    assert.equal(JSON.parse(readFileSync(file, 'utf8')).token, 't-1');
+  });
+});

@@ -1,0 +1,104 @@
+// Starts the real `quor` window under WebKitWebDriver and returns a
+// selenium-webdriver session on it. The caller runs inside Xvfb and a session
+// bus (see scripts/e2e.sh).
+
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Builder } from 'selenium-webdriver';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repoRoot = path.resolve(here, '../../../..');
+export const quorBinary = process.env.QUOR_BINARY ?? path.join(repoRoot, 'build/quor');
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on('error', reject);
+  });
+}
+
+async function waitForServer(url, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    try {
+      const response = await fetch(`${url}/status`);
+      if (response.ok) return;
+    } catch {
+      // not up yet
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('WebKitWebDriver did not start');
+}
+
+/**
+ * Opens the program. `env` is added to its environment (XDG_DATA_HOME is a
+ * fresh directory unless given, so every run starts with an empty store).
+ */
+export async function openQuor({ env = {}, args = [] } = {}) {
+  const dataHome = mkdtempSync(path.join(tmpdir(), 'quor-e2e-'));
+  const port = await freePort();
+  const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    env: {
+      ...process.env,
+      XDG_DATA_HOME: dataHome,
+      WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+      WEBKIT_DISABLE_DMABUF_RENDERER: '1',
+      ...env,
+    },
+    stdio: ['ignore', 'inherit', 'inherit'],
+  });
+  const serverUrl = `http://127.0.0.1:${port}`;
+  let driver;
+  try {
+    await waitForServer(serverUrl, 10000);
+    driver = await new Builder()
+      .usingServer(serverUrl)
+      .withCapabilities({
+        browserName: 'Quor',
+        'webkitgtk:browserOptions': { binary: quorBinary, args: ['--automation', ...args] },
+      })
+      .build();
+  } catch (error) {
+    driverProcess.kill('SIGTERM');
+    rmSync(dataHome, { recursive: true, force: true });
+    throw error;
+  }
+  // Ends the session, which closes the window as a user would. The data
+  // directory stays until `cleanup` so that a test can read what was written.
+  const close = async () => {
+    try {
+      await driver.quit();
+    } finally {
+      driverProcess.kill('SIGTERM');
+    }
+  };
+  const cleanup = () => rmSync(dataHome, { recursive: true, force: true });
+  return { driver, dataHome, close, cleanup };
+}
+
+/** Calls a native command through the page's bridge events, as the page does. */
+export function callBridge(driver, cmd, args = {}) {
+  return driver.executeAsyncScript(
+    `const [cmd, args, done] = arguments;
+     const id = Math.floor(Math.random() * 1e9);
+     const onReply = (event) => {
+       const reply = JSON.parse(event.detail);
+       if (reply.id !== id) return;
+       window.removeEventListener('quor:ipc-reply', onReply);
+       done(reply);
+     };
+     window.addEventListener('quor:ipc-reply', onReply);
+     window.dispatchEvent(new CustomEvent('quor:ipc', { detail: JSON.stringify({ id, cmd, args }) }));`,
+    cmd,
+    args,
+  );
+}
