@@ -1,0 +1,25 @@
+#pragma once
+// How an answer of the back office becomes a JSON value or an error.
+
+#include "app/app_error.hpp"
+#include "http/http_client.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace quor {
+
+// "HTTP {status} — {message}" (U+2014 between single spaces), or "HTTP {status}"
+// when no message is found. The message is, in this order of preference: the
+// text elements of the arrays under an object "message" (keys ascending),
+// joined by ". "; a text "message"; the whole body as received.
+std::string http_status_error_text(long status, std::string_view body);
+
+// 2xx: the body as JSON (empty or white space: null; not JSON:
+// JsonSerialization). Any other status: HttpApi with http_status_error_text.
+std::expected<nlohmann::json, AppError> handle_response(const HttpResponse& response);
+
+}  // namespace quor
