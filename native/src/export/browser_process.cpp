@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 extern char** environ;
 
@@ -41,7 +42,8 @@ int lift(int fd) {
 }  // namespace
 
 std::expected<BrowserProcess, std::string> BrowserProcess::launch(
-    const std::filesystem::path& executable, const std::vector<std::string>& arguments) {
+    const std::filesystem::path& executable, const std::vector<std::string>& arguments,
+    const std::filesystem::path& temp_dir) {
     auto commands = make_pipe();
     if (!commands) return std::unexpected(commands.error());
     auto answers = make_pipe();
@@ -58,6 +60,13 @@ std::expected<BrowserProcess, std::string> BrowserProcess::launch(
     std::vector<char*> argv;
     for (auto& a : argv_text) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> env_text;
+    for (char** entry = environ; *entry; ++entry)
+        if (!std::string_view(*entry).starts_with("TMPDIR=")) env_text.emplace_back(*entry);
+    env_text.push_back("TMPDIR=" + temp_dir.string());
+    std::vector<char*> envp;
+    for (auto& e : env_text) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -84,7 +93,7 @@ std::expected<BrowserProcess, std::string> BrowserProcess::launch(
                              POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = -1;
-    int rc = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    int rc = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(child_in);

@@ -16,8 +16,11 @@ namespace quor {
 
 class BrowserProcess {
 public:
+    // temp_dir becomes the browser's TMPDIR, so that what it leaves there
+    // when it is killed goes away with the export's private directory.
     static std::expected<BrowserProcess, std::string> launch(const std::filesystem::path& executable,
-                                                             const std::vector<std::string>& arguments);
+                                                             const std::vector<std::string>& arguments,
+                                                             const std::filesystem::path& temp_dir);
 
     BrowserProcess(BrowserProcess&& other) noexcept;
     BrowserProcess& operator=(BrowserProcess&&) = delete;

@@ -33,7 +33,7 @@ CommandResponse generate_pdf(const App& app, const std::string& html_content,
             AppError::chrome_browser("no Chrome, Chromium or Edge found (CHROME, PATH)").display());
     PdfRenderSettings render;
     render.browser = *browser;
-    render.profile_dir = work_dir->path() / "profile";
+    render.work_dir = work_dir->path();
     render.idle_timeout = settings.idle_timeout;
     render.navigation_timeout = settings.navigation_timeout;
     auto pdf = render_pdf(page, render);

@@ -86,7 +86,7 @@ std::vector<std::string> browser_arguments(const PdfRenderSettings& settings) {
         "--mute-audio",
         "--password-store=basic",
         "--remote-debugging-pipe",
-        "--user-data-dir=" + settings.profile_dir.string(),
+        "--user-data-dir=" + (settings.work_dir / "profile").string(),
     };
     // Chromium refuses to start its sandbox as root (as in CI containers);
     // everyone else keeps it.
@@ -114,7 +114,7 @@ std::string file_url(const std::filesystem::path& path) {
 
 std::expected<std::string, AppError> render_pdf(const std::filesystem::path& html_file,
                                                 const PdfRenderSettings& settings) {
-    auto browser = BrowserProcess::launch(settings.browser, browser_arguments(settings));
+    auto browser = BrowserProcess::launch(settings.browser, browser_arguments(settings), settings.work_dir);
     if (!browser) return std::unexpected(AppError::chrome_browser(browser.error()));
     CdpConnection cdp(browser->command_fd(), browser->answer_fd(), settings.idle_timeout);
     auto pdf = print_in_tab(cdp, file_url(html_file), settings);

@@ -17,7 +17,7 @@ namespace quor {
 
 struct PdfRenderSettings {
     std::filesystem::path browser;
-    std::filesystem::path profile_dir;  // private, fresh for each export
+    std::filesystem::path work_dir;  // private, fresh for each export: profile and TMPDIR
     std::chrono::milliseconds idle_timeout{30000};
     std::chrono::milliseconds navigation_timeout{30000};
     std::chrono::milliseconds settle_pause{100};
