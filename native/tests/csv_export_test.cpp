@@ -3,6 +3,7 @@
 // byte for byte.
 
 #include "support/export_test_server.hpp"
+#include "support/export_files.hpp"
 #include "support/run_invoke.hpp"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::vector<std::string> dir_entries(const fs::path& dir) {
     std::vector<std::string> names;
@@ -61,13 +52,7 @@ struct CsvRun {
         }
         return run_invoke(command, args, options);
     }
-    std::string events_seen() const {
-        std::string seen;
-        std::ifstream in(events);
-        for (std::string line; std::getline(in, line);)
-            seen += nlohmann::json::parse(line)["payload"].get<std::string>() + " ";
-        return seen;
-    }
+    std::string events_seen() const { return event_payloads(events); }
 };
 
 std::string csv_args(const std::string& params, const std::string& url, const std::string& business = "biz-7") {

@@ -4,6 +4,7 @@
 #include "export/browser_finder.hpp"
 #include "export/pdf_export.hpp"
 #include "export/pdf_render.hpp"
+#include "support/export_files.hpp"
 #include "support/run_invoke.hpp"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-void write_file(const fs::path& path, const std::string& bytes, unsigned mode = 0644) {
-    std::ofstream(path, std::ios::binary) << bytes;
-    ::chmod(path.c_str(), mode);
-}
 
 // Runs a command line and gives its standard output.
 std::string output_of(const std::string& command) {
@@ -70,13 +60,7 @@ struct PdfRun {
         env["TMPDIR"] = tmp.string();
         return run_invoke("generate_pdf", nlohmann::json{{"htmlContent", html}}.dump(), options, env);
     }
-    std::string events_seen() const {
-        std::string seen;
-        std::ifstream in(events);
-        for (std::string line; std::getline(in, line);)
-            seen += nlohmann::json::parse(line)["payload"].get<std::string>() + " ";
-        return seen;
-    }
+    std::string events_seen() const { return event_payloads(events); }
     bool tmp_is_empty() const { return fs::is_empty(tmp); }
 };
 
