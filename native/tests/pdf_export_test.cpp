@@ -188,6 +188,9 @@ TEST(PdfExport, ABrowserThatHangsOrDiesIsEndedAndReaped) {
         {"hangs", "exec sleep 60\n",
          "Chrome browser error: Target.createTarget: the browser sent nothing for 300 ms"},
         {"dies", "exit 3\n", "Chrome browser error: Target.createTarget: the browser closed the connection"},
+        // Gone before the first command is even written: EPIPE, never SIGPIPE.
+        {"dies at once", "exec 3<&- 4>&-; exit 3\n",
+         "Chrome browser error: Target.createTarget: the browser closed the connection"},
         {"talks nonsense", "printf 'not json\\0' >&4; exec sleep 60\n",
          "Chrome browser error: Target.createTarget: the browser sent a message that is not JSON"},
     };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,9 +26,12 @@ struct Pipe {
     int write = -1;
 };
 
+// A socket pair used one way, like a pipe: our side can then write with
+// MSG_NOSIGNAL, so a browser that dies mid-export gives EPIPE, not SIGPIPE.
 std::expected<Pipe, std::string> make_pipe() {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return std::unexpected(std::string(std::strerror(errno)));
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return std::unexpected(std::string(std::strerror(errno)));
     return Pipe{fds[0], fds[1]};
 }
 

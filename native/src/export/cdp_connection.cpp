@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -39,13 +40,16 @@ std::expected<void, std::string> CdpConnection::send(const nlohmann::json& messa
     text.push_back('\0');
     std::string_view rest = text;
     while (!rest.empty()) {
-        ssize_t n = ::write(write_fd_, rest.data(), rest.size());
+        ssize_t n = ::send(write_fd_, rest.data(), rest.size(), MSG_NOSIGNAL);
         if (n > 0) {
             rest.remove_prefix(static_cast<std::size_t>(n));
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) return std::unexpected(fmt::format("cannot write to the browser: {}", std::strerror(errno)));
+        if (n < 0 && (errno == EPIPE || errno == ECONNRESET))
+            return std::unexpected(std::string("the browser closed the connection"));
+        if (n < 0 && errno != EAGAIN)
+            return std::unexpected(fmt::format("cannot write to the browser: {}", std::strerror(errno)));
         pollfd wait{write_fd_, POLLOUT, 0};
         if (::poll(&wait, 1, static_cast<int>(idle_timeout_.count())) <= 0)
             return std::unexpected(std::string("the browser stopped reading"));
@@ -74,7 +78,7 @@ std::expected<nlohmann::json, std::string> CdpConnection::next_message(Clock::ti
             return std::unexpected(fmt::format("the browser sent nothing for {} ms", idle_timeout_.count()));
         }
         ssize_t n = ::read(read_fd_, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) return std::unexpected(std::string("the browser closed the connection"));
         received_.append(buffer, static_cast<std::size_t>(n));
     }
@@ -86,7 +90,7 @@ std::expected<nlohmann::json, std::string> CdpConnection::call(std::string_view 
     long id = next_id_++;
     nlohmann::json message = {{"id", id}, {"method", method}, {"params", std::move(params)}};
     if (!session_id.empty()) message["sessionId"] = session_id;
-    if (auto sent = send(message); !sent) return std::unexpected(sent.error());
+    if (auto sent = send(message); !sent) return std::unexpected(fmt::format("{}: {}", method, sent.error()));
     // A single call is bounded by the idle time-out of each read; the
     // deadline only guards against an endless stream of unrelated events.
     auto deadline = Clock::now() + idle_timeout_ * 4;

@@ -1,5 +1,6 @@
 #pragma once
-// A small Chrome DevTools Protocol client over the browser's debugging pipe:
+// A small Chrome DevTools Protocol client over the browser's debugging pipe
+// (write_fd must be a socket, written with MSG_NOSIGNAL):
 // each message is one JSON text followed by a NUL byte. Commands are answered
 // by id; events that arrive meanwhile are kept for wait_event. Every wait is
 // bounded: silence from the browser for longer than the idle time-out, or a
