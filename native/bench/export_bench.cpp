@@ -19,16 +19,16 @@ namespace fs = std::filesystem;
 namespace {
 
 class NoEvents final : public EventSink {
-public:
+  public:
     void emit(const std::string&, const std::string&) override {}
 };
 
 class SaveTo final : public DialogService {
-public:
+  public:
     explicit SaveTo(fs::path path) : path_(std::move(path)) {}
     std::optional<fs::path> save_file(const SaveDialogRequest&) override { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -43,7 +43,8 @@ struct BenchApp {
         stores = std::make_shared<StoreRegistry>(dir);
         stores->adopt("settings.json", dir / "settings.json");
         app = std::make_unique<App>(stores, std::make_shared<const HttpClient>(ProxySettings{}),
-                                    std::make_shared<NoEvents>(), std::make_shared<SaveTo>(dir / target_name));
+                                    std::make_shared<NoEvents>(),
+                                    std::make_shared<SaveTo>(dir / target_name));
     }
     ~BenchApp() { fs::remove_all(dir); }
 };
@@ -65,7 +66,10 @@ void BM_PdfOnePageWithBrowserStart(benchmark::State& state) {
         if (!answer.ok()) state.SkipWithError(answer.error_message()->c_str());
     }
 }
-BENCHMARK(BM_PdfOnePageWithBrowserStart)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PdfOnePageWithBrowserStart)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 void BM_Csv200MegabytesInConstantMemory(benchmark::State& state) {
     // 200 MB of report rows, sent from one 64 KiB line block.
@@ -89,6 +93,9 @@ void BM_Csv200MegabytesInConstantMemory(benchmark::State& state) {
     state.counters["peak_rss_growth_MiB"] = static_cast<double>(peak_rss_kib() - before) / 1024.0;
     state.counters["peak_rss_MiB"] = static_cast<double>(peak_rss_kib()) / 1024.0;
 }
-BENCHMARK(BM_Csv200MegabytesInConstantMemory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Csv200MegabytesInConstantMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace

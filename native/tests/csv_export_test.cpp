@@ -2,8 +2,9 @@
 // loopback report server, with the wire request and the saved file checked
 // byte for byte.
 
-#include "support/export_test_server.hpp"
+#include "export/csv_download.hpp"
 #include "support/export_files.hpp"
+#include "support/export_test_server.hpp"
 #include "support/run_invoke.hpp"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 std::vector<std::string> dir_entries(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -55,7 +56,8 @@ struct CsvRun {
     std::string events_seen() const { return event_payloads(events); }
 };
 
-std::string csv_args(const std::string& params, const std::string& url, const std::string& business = "biz-7") {
+std::string csv_args(const std::string& params, const std::string& url,
+                     const std::string& business = "biz-7") {
     return R"({"params":)" + params + R"(,"url":")" + url + R"(","businessId":)" +
            nlohmann::json(business).dump() + R"(,"method":"GET"})";
 }
@@ -88,13 +90,18 @@ TEST(CsvExport, PostsTheRecordAndSavesTheAnswerByteForByte) {
     std::string body = kPriceBody;
     EXPECT_EQ(server.requests()[0],
               "POST /zelv-core/api/v1/pricing/csv HTTP/1.1\r\n"
-              "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n"
-              "Accept: */*\r\n"
-              "Content-Type: application/json\r\n"
-              "Authorization: Bearer tok-123\r\n"
-              "businessid: biz-7\r\n"
-              "Content-Length: " + std::to_string(body.size()) + "\r\n"
-              "\r\n" + body);
+              "Host: 127.0.0.1:" +
+                  std::to_string(server.port()) +
+                  "\r\n"
+                  "Accept: */*\r\n"
+                  "Content-Type: application/json\r\n"
+                  "Authorization: Bearer tok-123\r\n"
+                  "businessid: biz-7\r\n"
+                  "Content-Length: " +
+                  std::to_string(body.size()) +
+                  "\r\n"
+                  "\r\n" +
+                  body);
 }
 
 TEST(CsvExport, InventoryRequestBodyHasTheDeclaredKeysOnly) {
@@ -106,7 +113,8 @@ TEST(CsvExport, InventoryRequestBodyHasTheDeclaredKeysOnly) {
     std::string body =
         R"({"businessId":null,"warehouseId":"Depósito 1","inventories":[{"id":"i","businessId":"b","combinationString":"NONE","sku":"S","categoryRootId":"cr","categoryParentId":"cp","categoryId":"c","brandId":"br","productId":"p","warehouseId":"w","suppliers":[{"id":"s","businessId":"b","inventoryId":"i","supplierId":"sup","priority":1,"stock":5,"reservedStock":2,"availableStock":3}],"stock":5,"minStockValue":1,"reservedStock":2,"availableStock":3}]})";
 
-    auto result = run.run("gen_inventory_csv", csv_args(params, server.url("/inv/csv"), ""), target);
+    auto result =
+        run.run("gen_inventory_csv", csv_args(params, server.url("/inv/csv"), ""), target);
     EXPECT_EQ(result.last_line(), envelope_with_path(target));
     EXPECT_EQ(read_file(target), "");  // an empty report is an empty file
     ASSERT_EQ(server.requests().size(), 1u);
@@ -125,15 +133,31 @@ TEST(CsvExport, FailuresLeaveNoFileAndSayWhy) {
     };
     std::string partial(1000, 'x');
     const std::vector<Case> cases = {
-        {"unauthorized", {.status = 401, .reason = "Unauthorized", .content_type = "application/json",
-                          .body = R"({"message":"Token de autorización no válido"})"},
-         false, false, "HTTP 401 — Token de autorización no válido"},
-        {"server error", {.status = 500, .reason = "Internal Server Error", .content_type = "application/json",
-                          .body = R"({"message":"fallo interno","code":"E1"})"},
-         false, false, "HTTP 500 — fallo interno"},
-        {"cut halfway", {.body = partial, .repeat = 2, .cut_after = 1000}, false, false,
+        {"unauthorized",
+         {.status = 401,
+          .reason = "Unauthorized",
+          .content_type = "application/json",
+          .body = R"({"message":"Token de autorización no válido"})"},
+         false,
+         false,
+         "HTTP 401 — Token de autorización no válido"},
+        {"server error",
+         {.status = 500,
+          .reason = "Internal Server Error",
+          .content_type = "application/json",
+          .body = R"({"message":"fallo interno","code":"E1"})"},
+         false,
+         false,
+         "HTTP 500 — fallo interno"},
+        {"cut halfway",
+         {.body = partial, .repeat = 2, .cut_after = 1000},
+         false,
+         false,
          "Error al leer el stream de datos: transfer closed with 1000 bytes remaining to read"},
-        {"unwritable target", {.body = "a;b\n"}, false, true,
+        {"unwritable target",
+         {.body = "a;b\n"},
+         false,
+         true,
          "Error al crear el archivo CSV: Not a directory"},
         {"connection refused", {}, true, false, "HTTP request failed: "},
     };
@@ -141,9 +165,10 @@ TEST(CsvExport, FailuresLeaveNoFileAndSayWhy) {
         SCOPED_TRACE(c.name);
         ExportTestServer server(c.reply);
         CsvRun run;
-        std::string url = c.refuse_connection
-                              ? "http://127.0.0.1:" + std::to_string(unused_loopback_port()) + "/csv"
-                              : server.url("/csv");
+        std::string url =
+            c.refuse_connection
+                ? "http://127.0.0.1:" + std::to_string(unused_loopback_port()) + "/csv"
+                : server.url("/csv");
         fs::path parent = run.out_dir;
         if (c.target_in_a_file) {
             parent = run.out_dir / "a-file";
@@ -162,8 +187,8 @@ TEST(CsvExport, FailuresLeaveNoFileAndSayWhy) {
             EXPECT_EQ(result.last_line(), envelope_with_error(c.message));
         }
         EXPECT_FALSE(fs::exists(target));
-        EXPECT_EQ(dir_entries(run.out_dir),
-                  c.target_in_a_file ? std::vector<std::string>{"a-file"} : std::vector<std::string>{});
+        EXPECT_EQ(dir_entries(run.out_dir), c.target_in_a_file ? std::vector<std::string>{"a-file"}
+                                                               : std::vector<std::string>{});
         EXPECT_EQ(run.events_seen(), "start error ");
     }
 }
@@ -191,7 +216,8 @@ TEST(CsvExport, NothingIsSentWithoutAChoiceALoginOrASafeHeader) {
         write_file(target, "kept");
         std::optional<fs::path> save_to;
         if (c.choose) save_to = target;
-        auto result = run.run("gen_price_csv", csv_args(kPriceParams, server.url("/csv"), c.business), save_to);
+        auto result = run.run("gen_price_csv",
+                              csv_args(kPriceParams, server.url("/csv"), c.business), save_to);
         EXPECT_EQ(result.last_line(), envelope_with_error(c.message));
         EXPECT_EQ(read_file(target), "kept");
         EXPECT_TRUE(server.requests().empty());
@@ -219,23 +245,32 @@ TEST(CsvExport, BadArgumentsAreRejectedBeforeAnyDialogOrRequest) {
     };
     const std::vector<Case> cases = {
         {"gen_inventory_csv", csv_args(stock_row("2147483648"), "http://127.0.0.1:1/csv"),
-         "invalid args `params` for command `gen_inventory_csv`: invalid value: integer `2147483648`, expected i32"},
+         "invalid args `params` for command `gen_inventory_csv`: invalid value: integer "
+         "`2147483648`, expected i32"},
         {"gen_inventory_csv", csv_args(stock_row("3.5"), "http://127.0.0.1:1/csv"),
-         "invalid args `params` for command `gen_inventory_csv`: invalid type: floating point `3.5`, expected i32"},
+         "invalid args `params` for command `gen_inventory_csv`: invalid type: floating point "
+         "`3.5`, expected i32"},
         {"gen_price_csv", R"({"params":{"prices":[{"id":"x"}]},"url":"u","businessId":"b"})",
          "invalid args `params` for command `gen_price_csv`: missing field `businessId`"},
         {"gen_price_csv", R"({"businessId":"b"})",
-         "invalid args `params` for command `gen_price_csv`: command gen_price_csv missing required key params"},
+         "invalid args `params` for command `gen_price_csv`: command gen_price_csv missing "
+         "required key params"},
         {"gen_price_csv", R"({"params":{"prices":[]},"url":"u","business_id":"b"})",
-         "invalid args `businessId` for command `gen_price_csv`: command gen_price_csv missing required key businessId"},
-        {"gen_inventory_csv", R"({"params":{"warehouseId":"w","inventories":[]},"url":"u","businessId":null})",
-         "invalid args `businessId` for command `gen_inventory_csv`: invalid type: null, expected a string"},
+         "invalid args `businessId` for command `gen_price_csv`: command gen_price_csv missing "
+         "required key businessId"},
+        {"gen_inventory_csv",
+         R"({"params":{"warehouseId":"w","inventories":[]},"url":"u","businessId":null})",
+         "invalid args `businessId` for command `gen_inventory_csv`: invalid type: null, expected "
+         "a string"},
         {"gen_price_csv", R"({"params":{"prices":[]},"url":7,"businessId":"b"})",
-         "invalid args `url` for command `gen_price_csv`: invalid type: integer `7`, expected a string"},
+         "invalid args `url` for command `gen_price_csv`: invalid type: integer `7`, expected a "
+         "string"},
         {"generate_pdf", R"({"htmlContent":null})",
-         "invalid args `htmlContent` for command `generate_pdf`: invalid type: null, expected a string"},
+         "invalid args `htmlContent` for command `generate_pdf`: invalid type: null, expected a "
+         "string"},
         {"generate_pdf", R"({"html_content":"<p>x</p>"})",
-         "invalid args `htmlContent` for command `generate_pdf`: command generate_pdf missing required key htmlContent"},
+         "invalid args `htmlContent` for command `generate_pdf`: command generate_pdf missing "
+         "required key htmlContent"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -246,4 +281,31 @@ TEST(CsvExport, BadArgumentsAreRejectedBeforeAnyDialogOrRequest) {
         EXPECT_FALSE(fs::exists(run.events));  // not even "start"
         EXPECT_TRUE(dir_entries(run.out_dir).empty());
     }
+}
+
+TEST(CsvExport, AsksForTheFileWithTheReportsOwnDialog) {
+    class Cancel final : public quor::DialogService {
+      public:
+        std::optional<fs::path> save_file(const quor::SaveDialogRequest& request) override {
+            asked = request;
+            return std::nullopt;
+        }
+        quor::SaveDialogRequest asked;
+    };
+    class Quiet final : public quor::EventSink {
+      public:
+        void emit(const std::string&, const std::string&) override {}
+    };
+    auto dialogs = std::make_shared<Cancel>();
+    auto dir = make_temp_dir();
+    quor::App app(std::make_shared<quor::StoreRegistry>(dir),
+                  std::make_shared<const quor::HttpClient>(quor::ProxySettings{}),
+                  std::make_shared<Quiet>(), dialogs);
+    auto answer = quor::download_csv(app, "{}", "http://127.0.0.1:1/csv", "b");
+    EXPECT_EQ(answer.to_json_text(), envelope_with_error("No se seleccionó un directorio"));
+    EXPECT_EQ(dialogs->asked.title, "Guardar CSV");
+    EXPECT_EQ(dialogs->asked.filter_name, "CSV files");
+    EXPECT_EQ(dialogs->asked.extensions, std::vector<std::string>{"csv"});
+    EXPECT_EQ(dialogs->asked.default_name, "");
+    fs::remove_all(dir);
 }

@@ -1,8 +1,8 @@
 // generate_pdf: real Chromium through quor-invoke for what a user sees, and
 // stand-in browsers in-process for the ways a browser can fail.
 
-#include "export/browser_finder.hpp"
 #include "export/pdf_export.hpp"
+#include "export/browser_finder.hpp"
 #include "export/pdf_render.hpp"
 #include "support/export_files.hpp"
 #include "support/run_invoke.hpp"
@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // Runs a command line and gives its standard output.
 std::string output_of(const std::string& command) {
     std::string out;
@@ -38,8 +37,8 @@ std::string output_of(const std::string& command) {
 }
 
 std::string html_with(const std::string& text) {
-    return "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"></head><body><h1>" + text +
-           "</h1><p>Señor Ñandú, cañón, acción</p></body></html>";
+    return "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"></head><body><h1>" +
+           text + "</h1><p>Señor Ñandú, cañón, acción</p></body></html>";
 }
 
 struct PdfRun {
@@ -58,7 +57,8 @@ struct PdfRun {
             options.push_back(save_to->string());
         }
         env["TMPDIR"] = tmp.string();
-        return run_invoke("generate_pdf", nlohmann::json{{"htmlContent", html}}.dump(), options, env);
+        return run_invoke("generate_pdf", nlohmann::json{{"htmlContent", html}}.dump(), options,
+                          env);
     }
     std::string events_seen() const { return event_payloads(events); }
     bool tmp_is_empty() const { return fs::is_empty(tmp); }
@@ -69,19 +69,19 @@ std::string envelope_with_error(const std::string& message) {
 }
 
 class RecordedEvents final : public EventSink {
-public:
+  public:
     void emit(const std::string& event, const std::string& payload) override {
         std::lock_guard lock(mutex_);
         seen += event + "=" + payload + " ";
     }
     std::string seen;
 
-private:
+  private:
     std::mutex mutex_;
 };
 
 class AnswerWith final : public DialogService {
-public:
+  public:
     explicit AnswerWith(fs::path path) : path_(std::move(path)) {}
     std::optional<fs::path> save_file(const SaveDialogRequest& request) override {
         asked = request;
@@ -89,7 +89,7 @@ public:
     }
     SaveDialogRequest asked;
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -130,9 +130,11 @@ TEST(PdfExport, TwoExportsAtOnceEachPrintTheirOwnDocument) {
     auto second = export_one("Segunda orden de compra");
     auto [first_result, first_text] = first.get();
     auto [second_result, second_text] = second.get();
-    EXPECT_NE(first_text.find("Primera transferencia"), std::string::npos) << first_result.last_line();
+    EXPECT_NE(first_text.find("Primera transferencia"), std::string::npos)
+        << first_result.last_line();
     EXPECT_EQ(first_text.find("Segunda"), std::string::npos);
-    EXPECT_NE(second_text.find("Segunda orden de compra"), std::string::npos) << second_result.last_line();
+    EXPECT_NE(second_text.find("Segunda orden de compra"), std::string::npos)
+        << second_result.last_line();
     EXPECT_EQ(second_text.find("Primera"), std::string::npos);
     EXPECT_TRUE(run.tmp_is_empty());
 }
@@ -159,7 +161,8 @@ TEST(PdfExport, FailuresAnswerAnErrorAndLeaveNothingBehind) {
     fs::path target = run.dir / "out.pdf";
     auto missing = run.run("<p>x</p>", target, {{"PATH", empty.string()}, {"CHROME", "chromium"}});
     EXPECT_EQ(missing.last_line(),
-              envelope_with_error("Chrome browser error: no Chrome, Chromium or Edge found (CHROME, PATH)"));
+              envelope_with_error(
+                  "Chrome browser error: no Chrome, Chromium or Edge found (CHROME, PATH)"));
     EXPECT_EQ(run.events_seen(), "start error ");
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(run.tmp_is_empty());
@@ -182,16 +185,18 @@ TEST(PdfExport, ABrowserThatHangsOrDiesIsEndedAndReaped) {
     struct Case {
         std::string name;
         std::string script;
+        int idle_timeout_ms;  // generous where the stand-in's own pace must not matter
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"hangs", "exec sleep 60\n",
-         "Chrome browser error: Target.createTarget: the browser sent nothing for 300 ms"},
-        {"dies", "exit 3\n", "Chrome browser error: Target.createTarget: the browser closed the connection"},
-        // Gone before the first command is even written: EPIPE, never SIGPIPE.
-        {"dies at once", "exec 3<&- 4>&-; exit 3\n",
+        {"hangs", "exec sleep 60\n", 1500,
+         "Chrome browser error: Target.createTarget: the browser sent nothing for 1500 ms"},
+        {"dies", "exit 3\n", 20000,
          "Chrome browser error: Target.createTarget: the browser closed the connection"},
-        {"talks nonsense", "printf 'not json\\0' >&4; exec sleep 60\n",
+        // Gone before the first command is even written: EPIPE, never SIGPIPE.
+        {"dies at once", "exec 3<&- 4>&-; exit 3\n", 20000,
+         "Chrome browser error: Target.createTarget: the browser closed the connection"},
+        {"talks nonsense", "printf 'not json\\0' >&4; exec sleep 60\n", 20000,
          "Chrome browser error: Target.createTarget: the browser sent a message that is not JSON"},
     };
     for (const auto& c : cases) {
@@ -202,11 +207,11 @@ TEST(PdfExport, ABrowserThatHangsOrDiesIsEndedAndReaped) {
         fs::path target = dir / (c.name + ".pdf");
         auto events = std::make_shared<RecordedEvents>();
         auto dialogs = std::make_shared<AnswerWith>(target);
-        App app(std::make_shared<StoreRegistry>(dir), std::make_shared<const HttpClient>(ProxySettings{}),
-                events, dialogs);
+        App app(std::make_shared<StoreRegistry>(dir),
+                std::make_shared<const HttpClient>(ProxySettings{}), events, dialogs);
         PdfExportSettings settings;
         settings.browser_search.chrome_variable = browser.string();
-        settings.idle_timeout = std::chrono::milliseconds(300);
+        settings.idle_timeout = std::chrono::milliseconds(c.idle_timeout_ms);
 
         auto answer = generate_pdf(app, "<p>x</p>", settings);
         EXPECT_EQ(answer.error_message().value_or(""), c.message);
@@ -214,7 +219,9 @@ TEST(PdfExport, ABrowserThatHangsOrDiesIsEndedAndReaped) {
         EXPECT_EQ(dialogs->asked.filter_name, "pdf filter");
         EXPECT_EQ(dialogs->asked.extensions, std::vector<std::string>{"pdf"});
         EXPECT_FALSE(fs::exists(target));
-        pid_t pid = std::stoi(read_file(pid_file));
+        std::string pid_text = read_file(pid_file);
+        ASSERT_FALSE(pid_text.empty()) << "the stand-in never ran";
+        pid_t pid = std::stoi(pid_text);
         errno = 0;
         EXPECT_EQ(::kill(pid, 0), -1);  // gone and reaped, not a zombie of ours
         EXPECT_EQ(errno, ESRCH);
@@ -232,9 +239,11 @@ TEST(PdfExport, BrowserIsFoundThroughChromeThenPath) {
     write_file(dir / "own-chrome", "#!/bin/sh\n", 0755);
 
     class FixedEdge final : public PlatformBrowserLookup {
-    public:
+      public:
         std::optional<fs::path> registered_chrome() const override { return std::nullopt; }
-        std::optional<fs::path> installed_edge() const override { return fs::path("C:/Edge/msedge.exe"); }
+        std::optional<fs::path> installed_edge() const override {
+            return fs::path("C:/Edge/msedge.exe");
+        }
     };
     struct Case {
         std::optional<std::string> chrome;
@@ -245,21 +254,26 @@ TEST(PdfExport, BrowserIsFoundThroughChromeThenPath) {
     std::string a = (dir / "a").string(), b = (dir / "b").string();
     const std::vector<Case> cases = {
         {(dir / "own-chrome").string(), a, false, dir / "own-chrome"},
-        {"own-chrome", a, false, dir / "a" / "chromium"},                 // relative CHROME: ignored
+        {"own-chrome", a, false, dir / "a" / "chromium"},  // relative CHROME: ignored
         {(dir / "b" / "chromium").string(), a, false, dir / "a" / "chromium"},  // not executable
-        {std::nullopt, a + ":" + b, false, dir / "b" / "google-chrome-stable"},  // preferred name first
-        {std::nullopt, "b:" + a, false, dir / "a" / "chromium"},  // a relative PATH entry is skipped
+        {std::nullopt, a + ":" + b, false,
+         dir / "b" / "google-chrome-stable"},  // preferred name first
+        {std::nullopt, "b:" + a, false,
+         dir / "a" / "chromium"},  // a relative PATH entry is skipped
         {std::nullopt, "", false, std::nullopt},
         {std::nullopt, "", true, fs::path("C:/Edge/msedge.exe")},
     };
     for (const auto& c : cases) {
         BrowserSearch search{c.chrome, c.path, nullptr};
-        if (c.windows) search.platform = std::make_shared<FixedEdge>();
-        else search.platform = make_platform_browser_lookup();  // answers nothing here
+        if (c.windows)
+            search.platform = std::make_shared<FixedEdge>();
+        else
+            search.platform = make_platform_browser_lookup();  // answers nothing here
         EXPECT_EQ(find_browser(search), c.found) << c.chrome.value_or("-") << " " << c.path;
     }
     fs::remove_all(dir);
 
-    EXPECT_EQ(file_url("/tmp/quor-pdf-Ab12/content.html"), "file:///tmp/quor-pdf-Ab12/content.html");
+    EXPECT_EQ(file_url("/tmp/quor-pdf-Ab12/content.html"),
+              "file:///tmp/quor-pdf-Ab12/content.html");
     EXPECT_EQ(file_url("/tmp/a b#c?%/ñ.html"), "file:///tmp/a%20b%23c%3F%25/%C3%B1.html");
 }

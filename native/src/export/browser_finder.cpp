@@ -13,10 +13,18 @@ namespace {
 
 // The names Chrome, Chromium and Edge install under, in order of preference.
 constexpr std::array<std::string_view, 13> kBrowserNames = {
-    "google-chrome-stable",   "google-chrome-beta",   "google-chrome-dev",
-    "google-chrome-unstable", "chromium",             "chromium-browser",
-    "microsoft-edge-stable",  "microsoft-edge-beta",  "microsoft-edge-dev",
-    "chrome",                 "chrome-browser",       "msedge",
+    "google-chrome-stable",
+    "google-chrome-beta",
+    "google-chrome-dev",
+    "google-chrome-unstable",
+    "chromium",
+    "chromium-browser",
+    "microsoft-edge-stable",
+    "microsoft-edge-beta",
+    "microsoft-edge-dev",
+    "chrome",
+    "chrome-browser",
+    "msedge",
     "microsoft-edge",
 };
 
@@ -27,7 +35,7 @@ bool is_executable_file(const std::filesystem::path& path) {
 }
 
 class NoPlatformLookup final : public PlatformBrowserLookup {
-public:
+  public:
     std::optional<std::filesystem::path> registered_chrome() const override { return std::nullopt; }
     std::optional<std::filesystem::path> installed_edge() const override { return std::nullopt; }
 };

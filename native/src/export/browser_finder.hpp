@@ -13,7 +13,7 @@ namespace quor {
 
 // Windows-only places to look; elsewhere they answer nothing.
 class PlatformBrowserLookup {
-public:
+  public:
     virtual ~PlatformBrowserLookup() = default;
     // HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\chrome.exe
     virtual std::optional<std::filesystem::path> registered_chrome() const = 0;
@@ -25,7 +25,7 @@ std::unique_ptr<PlatformBrowserLookup> make_platform_browser_lookup();
 
 struct BrowserSearch {
     std::optional<std::string> chrome_variable;  // CHROME
-    std::string path_variable;                    // PATH
+    std::string path_variable;                   // PATH
     std::shared_ptr<const PlatformBrowserLookup> platform;
 };
 

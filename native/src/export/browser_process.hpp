@@ -15,12 +15,12 @@
 namespace quor {
 
 class BrowserProcess {
-public:
+  public:
     // temp_dir becomes the browser's TMPDIR, so that what it leaves there
     // when it is killed goes away with the export's private directory.
-    static std::expected<BrowserProcess, std::string> launch(const std::filesystem::path& executable,
-                                                             const std::vector<std::string>& arguments,
-                                                             const std::filesystem::path& temp_dir);
+    static std::expected<BrowserProcess, std::string> launch(
+        const std::filesystem::path& executable, const std::vector<std::string>& arguments,
+        const std::filesystem::path& temp_dir);
 
     BrowserProcess(BrowserProcess&& other) noexcept;
     BrowserProcess& operator=(BrowserProcess&&) = delete;
@@ -35,7 +35,7 @@ public:
     // is thrown away with the export's directory.
     void end();
 
-private:
+  private:
     BrowserProcess(pid_t pid, int command_fd, int answer_fd)
         : pid_(pid), command_fd_(command_fd), answer_fd_(answer_fd) {}
     void close_pipe();

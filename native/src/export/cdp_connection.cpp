@@ -49,7 +49,8 @@ std::expected<void, std::string> CdpConnection::send(const nlohmann::json& messa
         if (n < 0 && (errno == EPIPE || errno == ECONNRESET))
             return std::unexpected(std::string("the browser closed the connection"));
         if (n < 0 && errno != EAGAIN)
-            return std::unexpected(fmt::format("cannot write to the browser: {}", std::strerror(errno)));
+            return std::unexpected(
+                fmt::format("cannot write to the browser: {}", std::strerror(errno)));
         pollfd wait{write_fd_, POLLOUT, 0};
         if (::poll(&wait, 1, static_cast<int>(idle_timeout_.count())) <= 0)
             return std::unexpected(std::string("the browser stopped reading"));
@@ -68,14 +69,16 @@ std::expected<nlohmann::json, std::string> CdpConnection::next_message(Clock::ti
                 return std::unexpected(std::string("the browser sent a message that is not JSON"));
             return message;
         }
-        int wait_ms = std::min(static_cast<int>(idle_timeout_.count()), milliseconds_until(deadline));
+        int wait_ms =
+            std::min(static_cast<int>(idle_timeout_.count()), milliseconds_until(deadline));
         pollfd wait{read_fd_, POLLIN, 0};
         int ready = ::poll(&wait, 1, wait_ms);
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) {
             if (Clock::now() >= deadline)
                 return std::unexpected(std::string("timed out waiting for the browser"));
-            return std::unexpected(fmt::format("the browser sent nothing for {} ms", idle_timeout_.count()));
+            return std::unexpected(
+                fmt::format("the browser sent nothing for {} ms", idle_timeout_.count()));
         }
         ssize_t n = ::read(read_fd_, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -90,7 +93,8 @@ std::expected<nlohmann::json, std::string> CdpConnection::call(std::string_view 
     long id = next_id_++;
     nlohmann::json message = {{"id", id}, {"method", method}, {"params", std::move(params)}};
     if (!session_id.empty()) message["sessionId"] = session_id;
-    if (auto sent = send(message); !sent) return std::unexpected(fmt::format("{}: {}", method, sent.error()));
+    if (auto sent = send(message); !sent)
+        return std::unexpected(fmt::format("{}: {}", method, sent.error()));
     // A single call is bounded by the idle time-out of each read; the
     // deadline only guards against an endless stream of unrelated events.
     auto deadline = Clock::now() + idle_timeout_ * 4;
@@ -104,10 +108,10 @@ std::expected<nlohmann::json, std::string> CdpConnection::call(std::string_view 
         }
         if (!answer_id->is_number_integer() || answer_id->get<long>() != id) continue;
         if (auto error = answer->find("error"); error != answer->end()) {
-            std::string text = error->is_object() && error->contains("message") &&
-                                       (*error)["message"].is_string()
-                                   ? (*error)["message"].get<std::string>()
-                                   : error->dump();
+            std::string text =
+                error->is_object() && error->contains("message") && (*error)["message"].is_string()
+                    ? (*error)["message"].get<std::string>()
+                    : error->dump();
             return std::unexpected(fmt::format("{}: {}", method, text));
         }
         auto result = answer->find("result");
@@ -133,7 +137,8 @@ std::expected<nlohmann::json, std::string> CdpConnection::wait_event(
     }
     while (true) {
         auto message = next_message(deadline);
-        if (!message) return std::unexpected(fmt::format("waiting for {}: {}", method, message.error()));
+        if (!message)
+            return std::unexpected(fmt::format("waiting for {}: {}", method, message.error()));
         if (message->contains("id")) continue;
         if (fits(*message)) return message->value("params", nlohmann::json::object());
         events_.push_back(std::move(*message));

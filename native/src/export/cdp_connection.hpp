@@ -18,7 +18,7 @@
 namespace quor {
 
 class CdpConnection {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     CdpConnection(int write_fd, int read_fd, std::chrono::milliseconds idle_timeout);
@@ -31,9 +31,10 @@ public:
     // `matches` accepts.
     std::expected<nlohmann::json, std::string> wait_event(
         std::string_view method, const std::string& session_id,
-        const std::function<bool(const nlohmann::json& params)>& matches, Clock::time_point deadline);
+        const std::function<bool(const nlohmann::json& params)>& matches,
+        Clock::time_point deadline);
 
-private:
+  private:
     std::expected<void, std::string> send(const nlohmann::json& message);
     std::expected<nlohmann::json, std::string> next_message(Clock::time_point deadline);
 

@@ -14,12 +14,14 @@ namespace {
 // An error answer is kept only to quote its message; a larger one is cut.
 constexpr std::size_t kErrorBodyLimit = 64 * 1024;
 
-bool is_success(long status) { return status >= 200 && status < 300; }
+bool is_success(long status) {
+    return status >= 200 && status < 300;
+}
 
 // Where the answer's body goes: the pending file for a report, a small
 // buffer for an error answer. Failures are kept as the answer's text.
 class CsvSink {
-public:
+  public:
     explicit CsvSink(std::string target) : target_(std::move(target)) {}
 
     void on_status(long status) {
@@ -61,7 +63,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     std::string target_;
     long status_ = 0;
     std::optional<PendingFile> file_;

@@ -27,8 +27,8 @@ CommandResponse ExportProgress::done(const std::string& path_text) {
 }
 
 std::string path_text(const std::filesystem::path& path) {
-    std::string dumped =
-        nlohmann::json(path.string()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string dumped = nlohmann::json(path.string())
+                             .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return nlohmann::json::parse(dumped).get<std::string>();
 }
 

@@ -11,15 +11,16 @@
 namespace quor {
 
 class ExportProgress {
-public:
-    ExportProgress(EventSink& events, std::string event) : events_(events), event_(std::move(event)) {}
+  public:
+    ExportProgress(EventSink& events, std::string event)
+        : events_(events), event_(std::move(event)) {}
 
     void start() { emit("start"); }
     CommandResponse fail(std::string message);
     // Only once the file is complete under its final name.
     CommandResponse done(const std::string& path_text);
 
-private:
+  private:
     void emit(const char* stage);
 
     EventSink& events_;

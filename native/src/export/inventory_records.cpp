@@ -79,7 +79,8 @@ void append_json(std::string& out, const InventoriesDTO& row) {
         .text("brandId", row.brand_id)
         .text("productId", row.product_id)
         .text("warehouseId", row.warehouse_id)
-        .list("suppliers", row.suppliers, [](std::string& o, const SupplierDTO& s) { append_json(o, s); })
+        .list("suppliers", row.suppliers,
+              [](std::string& o, const SupplierDTO& s) { append_json(o, s); })
         .i32("stock", row.stock)
         .i32("minStockValue", row.min_stock_value)
         .i32("reservedStock", row.reserved_stock)

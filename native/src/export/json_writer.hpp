@@ -15,7 +15,7 @@ void append_json_number(std::string& out, double value);
 
 // Writes one object member after another: {"a":1,"b":"x"}.
 class ObjectWriter {
-public:
+  public:
     explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
     ObjectWriter(const ObjectWriter&) = delete;
     ObjectWriter& operator=(const ObjectWriter&) = delete;
@@ -39,7 +39,7 @@ public:
     }
     void close() { out_ += '}'; }
 
-private:
+  private:
     std::string& out_;
     bool first_ = true;
 };

@@ -18,7 +18,8 @@ std::expected<std::string, std::string> decode_base64(const std::string& text) {
     std::string bytes(text.size() / 4 * 3 + 3, '\0');
     size_t length = 0;
     if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                          text.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+                          text.size(), nullptr, &length, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0)
         return std::unexpected(std::string("the browser's PDF data is not base64"));
     bytes.resize(length);
     return bytes;
@@ -38,14 +39,17 @@ std::expected<std::string, std::string> print_in_tab(CdpConnection& cdp, const s
     if (!target) return std::unexpected(target.error());
     auto target_id = text_member(*target, "targetId");
     if (!target_id) return std::unexpected(target_id.error());
-    auto attached = cdp.call("Target.attachToTarget", {{"targetId", *target_id}, {"flatten", true}});
+    auto attached =
+        cdp.call("Target.attachToTarget", {{"targetId", *target_id}, {"flatten", true}});
     if (!attached) return std::unexpected(attached.error());
     auto session = text_member(*attached, "sessionId");
     if (!session) return std::unexpected(session.error());
 
     for (const char* method : {"Page.enable", "Page.setLifecycleEventsEnabled"}) {
-        json params = std::string_view(method) == "Page.enable" ? json::object() : json{{"enabled", true}};
-        if (auto done = cdp.call(method, params, *session); !done) return std::unexpected(done.error());
+        json params =
+            std::string_view(method) == "Page.enable" ? json::object() : json{{"enabled", true}};
+        if (auto done = cdp.call(method, params, *session); !done)
+            return std::unexpected(done.error());
     }
     auto navigated = cdp.call("Page.navigate", {{"url", url}}, *session);
     if (!navigated) return std::unexpected(navigated.error());
@@ -54,7 +58,9 @@ std::expected<std::string, std::string> print_in_tab(CdpConnection& cdp, const s
     std::string loader = navigated->value("loaderId", "");
     auto loaded = cdp.wait_event(
         "Page.lifecycleEvent", *session,
-        [&](const json& p) { return p.value("name", "") == "load" && p.value("loaderId", "") == loader; },
+        [&](const json& p) {
+            return p.value("name", "") == "load" && p.value("loaderId", "") == loader;
+        },
         CdpConnection::Clock::now() + settings.navigation_timeout);
     if (!loaded) return std::unexpected(loaded.error());
 
@@ -114,7 +120,8 @@ std::string file_url(const std::filesystem::path& path) {
 
 std::expected<std::string, AppError> render_pdf(const std::filesystem::path& html_file,
                                                 const PdfRenderSettings& settings) {
-    auto browser = BrowserProcess::launch(settings.browser, browser_arguments(settings), settings.work_dir);
+    auto browser =
+        BrowserProcess::launch(settings.browser, browser_arguments(settings), settings.work_dir);
     if (!browser) return std::unexpected(AppError::chrome_browser(browser.error()));
     CdpConnection cdp(browser->command_fd(), browser->answer_fd(), settings.idle_timeout);
     auto pdf = print_in_tab(cdp, file_url(html_file), settings);

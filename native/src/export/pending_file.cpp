@@ -12,11 +12,14 @@ namespace quor {
 
 namespace {
 
-std::string system_error() { return std::strerror(errno); }
+std::string system_error() {
+    return std::strerror(errno);
+}
 
 }  // namespace
 
-std::expected<PendingFile, std::string> PendingFile::create_beside(const std::filesystem::path& target) {
+std::expected<PendingFile, std::string> PendingFile::create_beside(
+    const std::filesystem::path& target) {
     std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
     std::string name = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -37,7 +40,9 @@ PendingFile::PendingFile(PendingFile&& other) noexcept
     other.temp_.clear();
 }
 
-PendingFile::~PendingFile() { discard(); }
+PendingFile::~PendingFile() {
+    discard();
+}
 
 void PendingFile::discard() {
     if (fd_ >= 0) ::close(fd_);

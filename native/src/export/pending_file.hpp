@@ -11,10 +11,11 @@
 namespace quor {
 
 class PendingFile {
-public:
+  public:
     // Creates ".{name}.XXXXXX" exclusively in the target's directory. The
     // error is the system's description ("No such file or directory").
-    static std::expected<PendingFile, std::string> create_beside(const std::filesystem::path& target);
+    static std::expected<PendingFile, std::string> create_beside(
+        const std::filesystem::path& target);
 
     PendingFile(PendingFile&& other) noexcept;
     PendingFile& operator=(PendingFile&&) = delete;
@@ -25,7 +26,7 @@ public:
     // Flushes to disk, closes and renames over the target.
     std::expected<void, std::string> commit();
 
-private:
+  private:
     PendingFile(int fd, std::filesystem::path temp, std::filesystem::path target)
         : fd_(fd), temp_(std::move(temp)), target_(std::move(target)) {}
     void discard();

@@ -42,7 +42,8 @@ void append_json(std::string& out, const ModifyPriceDto& row) {
 std::string to_json_text(const PriceModifyDTO& record) {
     std::string out;
     records::ObjectWriter(out)
-        .list("prices", record.prices, [](std::string& o, const ModifyPriceDto& row) { append_json(o, row); })
+        .list("prices", record.prices,
+              [](std::string& o, const ModifyPriceDto& row) { append_json(o, row); })
         .close();
     return out;
 }

@@ -34,7 +34,8 @@ std::expected<void, std::string> write_private_file(const std::filesystem::path&
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            std::string reason = path.string() + ": " + (n < 0 ? std::strerror(errno) : "no bytes accepted");
+            std::string reason =
+                path.string() + ": " + (n < 0 ? std::strerror(errno) : "no bytes accepted");
             ::close(fd);
             return std::unexpected(reason);
         }

@@ -11,16 +11,18 @@
 namespace quor {
 
 class PrivateTempDir {
-public:
+  public:
     static std::expected<PrivateTempDir, std::string> create(const std::string& prefix);
 
-    PrivateTempDir(PrivateTempDir&& other) noexcept : path_(std::move(other.path_)) { other.path_.clear(); }
+    PrivateTempDir(PrivateTempDir&& other) noexcept : path_(std::move(other.path_)) {
+        other.path_.clear();
+    }
     PrivateTempDir& operator=(PrivateTempDir&&) = delete;
     ~PrivateTempDir();
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     explicit PrivateTempDir(std::filesystem::path path) : path_(std::move(path)) {}
     std::filesystem::path path_;
 };

@@ -29,12 +29,14 @@ struct Field {
 
 template <class T, class M, class Decoder>
 Field<T> field(std::string_view key, M T::*member, Decoder decoder) {
-    return {key, [member, decoder](const nlohmann::json& value, T& record) -> std::optional<std::string> {
-                auto decoded = decoder(value);
-                if (!decoded) return decoded.error();
-                record.*member = std::move(*decoded);
-                return std::nullopt;
-            }};
+    return {
+        key,
+        [member, decoder](const nlohmann::json& value, T& record) -> std::optional<std::string> {
+            auto decoded = decoder(value);
+            if (!decoded) return decoded.error();
+            record.*member = std::move(*decoded);
+            return std::nullopt;
+        }};
 }
 
 // A text that may also be absent or null.
@@ -79,9 +81,9 @@ decode::Result<T> read_struct(const nlohmann::json& value, std::string_view name
     if (value.is_array()) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (value.size() <= i)
-                return std::unexpected(fmt::format("invalid length {}, expected struct {} with {} {}",
-                                                   value.size(), name, fields.size(),
-                                                   fields.size() == 1 ? "element" : "elements"));
+                return std::unexpected(
+                    fmt::format("invalid length {}, expected struct {} with {} {}", value.size(),
+                                name, fields.size(), fields.size() == 1 ? "element" : "elements"));
             if (auto reason = fields[i].read(value[i], record)) return std::unexpected(*reason);
         }
         if (value.size() > fields.size())

@@ -95,7 +95,8 @@ void ExportTestServer::answer(int client) {
             std::string head = request.substr(0, head_end);
             std::transform(head.begin(), head.end(), head.begin(), ::tolower);
             auto at = head.find("content-length:");
-            std::size_t length = at == std::string::npos ? 0 : std::strtoul(head.c_str() + at + 15, nullptr, 10);
+            std::size_t length =
+                at == std::string::npos ? 0 : std::strtoul(head.c_str() + at + 15, nullptr, 10);
             wanted = head_end + 4 + length;
         }
     }
@@ -106,7 +107,8 @@ void ExportTestServer::answer(int client) {
     std::size_t total = reply_.body.size() * reply_.repeat;
     std::string head = "HTTP/1.1 " + std::to_string(reply_.status) + " " + reply_.reason +
                        "\r\nContent-Type: " + reply_.content_type +
-                       "\r\nContent-Length: " + std::to_string(total) + "\r\nConnection: close\r\n\r\n";
+                       "\r\nContent-Length: " + std::to_string(total) +
+                       "\r\nConnection: close\r\n\r\n";
     if (!send_all(client, head)) return;
     std::size_t left = std::min(total, reply_.cut_after);
     while (left > 0) {

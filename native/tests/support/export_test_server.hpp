@@ -24,7 +24,7 @@ struct ScriptedReply {
 };
 
 class ExportTestServer {
-public:
+  public:
     explicit ExportTestServer(ScriptedReply reply);
     ~ExportTestServer();
     ExportTestServer(const ExportTestServer&) = delete;
@@ -35,7 +35,7 @@ public:
     // Every request so far, head and body, byte for byte.
     std::vector<std::string> requests() const;
 
-private:
+  private:
     void serve();
     void answer(int client);
 
