@@ -1,5 +1,6 @@
 #include "export/pdf_render.hpp"
 
+#include "app/json_decode.hpp"  // QUOR_TRY
 #include "export/browser_process.hpp"
 #include "export/cdp_connection.hpp"
 
@@ -32,47 +33,38 @@ std::expected<std::string, std::string> text_member(const json& object, const ch
     return it->get<std::string>();
 }
 
+// A text member, or "" when it is absent or of another kind.
+std::string text_or_empty(const json& object, const char* key) {
+    return text_member(object, key).value_or("");
+}
+
 // The steps between launch and close; any failure is the client's description.
 std::expected<std::string, std::string> print_in_tab(CdpConnection& cdp, const std::string& url,
                                                      const PdfRenderSettings& settings) {
-    auto target = cdp.call("Target.createTarget", {{"url", "about:blank"}});
-    if (!target) return std::unexpected(target.error());
-    auto target_id = text_member(*target, "targetId");
-    if (!target_id) return std::unexpected(target_id.error());
-    auto attached =
-        cdp.call("Target.attachToTarget", {{"targetId", *target_id}, {"flatten", true}});
-    if (!attached) return std::unexpected(attached.error());
-    auto session = text_member(*attached, "sessionId");
-    if (!session) return std::unexpected(session.error());
+    QUOR_TRY(json target, cdp.call("Target.createTarget", {{"url", "about:blank"}}));
+    QUOR_TRY(std::string target_id, text_member(target, "targetId"));
+    QUOR_TRY(json attached,
+             cdp.call("Target.attachToTarget", {{"targetId", target_id}, {"flatten", true}}));
+    QUOR_TRY(std::string session, text_member(attached, "sessionId"));
+    QUOR_TRY(json page_enabled, cdp.call("Page.enable", json::object(), session));
+    QUOR_TRY(json lifecycle_enabled,
+             cdp.call("Page.setLifecycleEventsEnabled", {{"enabled", true}}, session));
 
-    for (const char* method : {"Page.enable", "Page.setLifecycleEventsEnabled"}) {
-        json params =
-            std::string_view(method) == "Page.enable" ? json::object() : json{{"enabled", true}};
-        if (auto done = cdp.call(method, params, *session); !done)
-            return std::unexpected(done.error());
-    }
-    auto navigated = cdp.call("Page.navigate", {{"url", url}}, *session);
-    if (!navigated) return std::unexpected(navigated.error());
-    if (auto error = navigated->find("errorText"); error != navigated->end() && error->is_string())
-        return std::unexpected("Page.navigate: " + error->get<std::string>());
-    std::string loader = navigated->value("loaderId", "");
-    auto loaded = cdp.wait_event(
-        "Page.lifecycleEvent", *session,
-        [&](const json& p) {
-            return p.value("name", "") == "load" && p.value("loaderId", "") == loader;
-        },
-        CdpConnection::Clock::now() + settings.navigation_timeout);
-    if (!loaded) return std::unexpected(loaded.error());
+    QUOR_TRY(json navigated, cdp.call("Page.navigate", {{"url", url}}, session));
+    if (std::string error = text_or_empty(navigated, "errorText"); !error.empty())
+        return std::unexpected("Page.navigate: " + error);
+    std::string loader = text_or_empty(navigated, "loaderId");
+    auto is_this_load = [&](const json& event) {
+        return text_or_empty(event, "name") == "load" && text_or_empty(event, "loaderId") == loader;
+    };
+    QUOR_TRY(json loaded,
+             cdp.wait_event("Page.lifecycleEvent", session, is_this_load,
+                            CdpConnection::Clock::now() + settings.navigation_timeout));
 
     std::this_thread::sleep_for(settings.settle_pause);
-    auto printed = cdp.call("Page.printToPDF", json::object(), *session);
-    if (!printed) return std::unexpected(printed.error());
-    auto data = text_member(*printed, "data");
-    if (!data) return std::unexpected(data.error());
-    auto pdf = decode_base64(*data);
-    if (!pdf) return std::unexpected(pdf.error());
-
-    return pdf;
+    QUOR_TRY(json printed, cdp.call("Page.printToPDF", json::object(), session));
+    QUOR_TRY(std::string data, text_member(printed, "data"));
+    return decode_base64(data);
 }
 
 }  // namespace
