@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -308,4 +311,44 @@ TEST(CsvExport, AsksForTheFileWithTheReportsOwnDialog) {
     EXPECT_EQ(dialogs->asked.extensions, std::vector<std::string>{"csv"});
     EXPECT_EQ(dialogs->asked.default_name, "");
     fs::remove_all(dir);
+}
+
+TEST(CsvExport, AFullDiskMidReportLeavesNoFile) {
+    // A file size limit stands in for a full disk: writes past it fail with EFBIG.
+    class SaveTo final : public quor::DialogService {
+      public:
+        explicit SaveTo(fs::path path) : path_(std::move(path)) {}
+        std::optional<fs::path> save_file(const quor::SaveDialogRequest&) override { return path_; }
+
+      private:
+        fs::path path_;
+    };
+    class Quiet final : public quor::EventSink {
+      public:
+        void emit(const std::string&, const std::string& payload) override { seen += payload; }
+        std::string seen;
+    };
+    ExportTestServer server({.body = std::string(64 * 1024, 'r'), .repeat = 16});
+    CsvRun run;
+    fs::path target = run.out_dir / "grande.csv";
+    auto stores = std::make_shared<quor::StoreRegistry>(run.dir);
+    stores->adopt("settings.json", run.store);
+    auto events = std::make_shared<Quiet>();
+    quor::App app(stores, std::make_shared<const quor::HttpClient>(quor::ProxySettings{}), events,
+                  std::make_shared<SaveTo>(target));
+
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto saved_handler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    auto answer = quor::download_csv(app, "{}", server.url("/csv"), "b");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, saved_handler);
+
+    EXPECT_EQ(answer.to_json_text(),
+              envelope_with_error("Error al escribir en el archivo CSV: File too large"));
+    EXPECT_EQ(events->seen, "\"start\"\"error\"");
+    EXPECT_TRUE(dir_entries(run.out_dir).empty());
 }
