@@ -1,0 +1,18 @@
+#pragma once
+// The body of gen_price_csv and gen_inventory_csv: asks where to save the
+// report, posts the request record to the report's address with the stored
+// token and the given business id, and streams a 2xx answer into the chosen
+// file in constant memory. Progress goes out as "csv-generation".
+
+#include "app/app_services.hpp"
+#include "app/command_response.hpp"
+
+#include <string>
+
+namespace quor {
+
+// body_json is the request record already written as its JSON text.
+CommandResponse download_csv(const App& app, const std::string& body_json, const std::string& url,
+                             const std::string& business_id);
+
+}  // namespace quor

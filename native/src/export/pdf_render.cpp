@@ -1,0 +1,125 @@
+#include "export/pdf_render.hpp"
+
+#include "app/json_decode.hpp"  // QUOR_TRY
+#include "export/browser_process.hpp"
+#include "export/cdp_connection.hpp"
+
+#include <sodium.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace quor {
+
+namespace {
+
+using nlohmann::json;
+
+std::expected<std::string, std::string> decode_base64(const std::string& text) {
+    std::string bytes(text.size() / 4 * 3 + 3, '\0');
+    size_t length = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
+                          text.size(), nullptr, &length, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0)
+        return std::unexpected(std::string("the browser's PDF data is not base64"));
+    bytes.resize(length);
+    return bytes;
+}
+
+std::expected<std::string, std::string> text_member(const json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string())
+        return std::unexpected(std::string("the browser's answer has no ") + key);
+    return it->get<std::string>();
+}
+
+// A text member, or "" when it is absent or of another kind.
+std::string text_or_empty(const json& object, const char* key) {
+    return text_member(object, key).value_or("");
+}
+
+// The steps between launch and close; any failure is the client's description.
+std::expected<std::string, std::string> print_in_tab(CdpConnection& cdp, const std::string& url,
+                                                     const PdfRenderSettings& settings) {
+    QUOR_TRY(json target, cdp.call("Target.createTarget", {{"url", "about:blank"}}));
+    QUOR_TRY(std::string target_id, text_member(target, "targetId"));
+    QUOR_TRY(json attached,
+             cdp.call("Target.attachToTarget", {{"targetId", target_id}, {"flatten", true}}));
+    QUOR_TRY(std::string session, text_member(attached, "sessionId"));
+    QUOR_TRY(json page_enabled, cdp.call("Page.enable", json::object(), session));
+    QUOR_TRY(json lifecycle_enabled,
+             cdp.call("Page.setLifecycleEventsEnabled", {{"enabled", true}}, session));
+
+    QUOR_TRY(json navigated, cdp.call("Page.navigate", {{"url", url}}, session));
+    if (std::string error = text_or_empty(navigated, "errorText"); !error.empty())
+        return std::unexpected("Page.navigate: " + error);
+    std::string loader = text_or_empty(navigated, "loaderId");
+    auto is_this_load = [&](const json& event) {
+        return text_or_empty(event, "name") == "load" && text_or_empty(event, "loaderId") == loader;
+    };
+    QUOR_TRY(json loaded,
+             cdp.wait_event("Page.lifecycleEvent", session, is_this_load,
+                            CdpConnection::Clock::now() + settings.navigation_timeout));
+
+    std::this_thread::sleep_for(settings.settle_pause);
+    QUOR_TRY(json printed, cdp.call("Page.printToPDF", json::object(), session));
+    QUOR_TRY(std::string data, text_member(printed, "data"));
+    return decode_base64(data);
+}
+
+}  // namespace
+
+std::vector<std::string> browser_arguments(const PdfRenderSettings& settings) {
+    std::vector<std::string> args = {
+        "--headless",
+        "--disable-gpu",
+        "--no-first-run",
+        "--no-default-browser-check",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--disable-extensions",
+        "--disable-default-apps",
+        "--hide-scrollbars",
+        "--mute-audio",
+        "--password-store=basic",
+        "--remote-debugging-pipe",
+        "--user-data-dir=" + (settings.work_dir / "profile").string(),
+    };
+    // Chromium refuses to start its sandbox as root (as in CI containers);
+    // everyone else keeps it.
+    if (::geteuid() == 0) args.insert(args.begin() + 1, "--no-sandbox");
+    args.push_back("about:blank");
+    return args;
+}
+
+std::string file_url(const std::filesystem::path& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (char c : path.string()) {
+        auto byte = static_cast<unsigned char>(c);
+        bool plain = byte > 0x20 && byte < 0x7f && c != '%' && c != '#' && c != '?';
+        if (plain) {
+            url += c;
+        } else {
+            url += '%';
+            url += hex[byte >> 4];
+            url += hex[byte & 0xf];
+        }
+    }
+    return url;
+}
+
+std::expected<std::string, AppError> render_pdf(const std::filesystem::path& html_file,
+                                                const PdfRenderSettings& settings) {
+    auto browser =
+        BrowserProcess::launch(settings.browser, browser_arguments(settings), settings.work_dir);
+    if (!browser) return std::unexpected(AppError::chrome_browser(browser.error()));
+    CdpConnection cdp(browser->command_fd(), browser->answer_fd(), settings.idle_timeout);
+    auto pdf = print_in_tab(cdp, file_url(html_file), settings);
+    browser->end();
+    if (!pdf) return std::unexpected(AppError::chrome_browser(pdf.error()));
+    return std::move(*pdf);
+}
+
+}  // namespace quor
