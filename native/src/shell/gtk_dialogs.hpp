@@ -11,6 +11,8 @@ class GtkDialogService final : public DialogService {
 public:
     void set_parent(GtkWindow* parent) { parent_ = parent; }
     std::optional<std::filesystem::path> save_file(const SaveDialogRequest& request) override;
+    std::optional<std::vector<std::filesystem::path>> open_files(const OpenDialogRequest& request) override;
+    bool show_message(const MessageDialogRequest& request) override;
 
 private:
     GtkWindow* parent_ = nullptr;
