@@ -45,7 +45,13 @@ void register_updater_plugin(PluginRegistry& registry, UpdaterConfig config, std
                          std::lock_guard lock(pending->mutex);
                          update = pending->update;
                      }
-                     if (!update) return std::unexpected(std::string("no update to install: check first"));
+                     if (!update) {
+                         // Not checked in this run: ask the channel now.
+                         auto found = check_for_update(*app.http(), *shared_config, app_config::version);
+                         if (!found) return std::unexpected(found.error());
+                         if (!*found) return std::unexpected(std::string("no update is available"));
+                         update = std::move(*found);
+                     }
                      auto installed = download_and_install(
                          *app.http(), *shared_config, *update, executable, [&app](const ordered_json& event) {
                              app.events().emit(update_progress_event, event.dump());
