@@ -1,6 +1,7 @@
 #include "shell/launch.hpp"
 
 #include "context/app_config.hpp"
+#include "desktop_entry.hpp"
 #include "plugins/deep_link.hpp"
 
 #include <gio/gdesktopappinfo.h>
@@ -87,11 +88,12 @@ void register_url_scheme_if_missing(const fs::path& executable) {
     fs::create_directories(dir, ec);
     fs::path file = dir / id;
     if (!fs::exists(file, ec)) {
+        std::string entry = desktop_entry_template;
+        std::string placeholder = "@BINDIR@/quor";
+        if (auto at = entry.find(placeholder); at != std::string::npos)
+            entry.replace(at, placeholder.size(), desktop_exec_quote(executable.string()));
         std::ofstream out(file);
-        out << "[Desktop Entry]\nType=Application\nName=" << app_config::product_name
-            << "\nComment=Gestión de tu negocio\nExec=" << desktop_exec_quote(executable.string())
-            << " %u\nIcon=" << app_config::identifier << "\nTerminal=false\nCategories=Office;Finance;\n"
-            << "MimeType=x-scheme-handler/" << scheme << ";\nStartupWMClass=quor\n";
+        out << entry;
         if (!out) return;
     }
     GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(file.c_str());
