@@ -114,15 +114,22 @@ describe('plugins in the real window', () => {
     assert.match(outside.error, /^Command plugin:fs\|read_file not allowed by ACL: /);
   });
 
-  it('grants the browser Notification interface to its own page', async () => {
+  it("shows the page's browser notifications on the desktop", async () => {
     const { driver } = quor;
     assert.equal(await driver.executeScript('return Notification.permission'), 'granted');
     await driver.executeScript("new Notification('Nuevo mensaje', { body: 'Pedido 42 listo' })");
-    // dunst runs in the test session when it is there; without it nothing fails.
-    const shown = await run('dunstctl', ['history']).then(
-      ({ stdout }) => stdout,
-      () => null,
-    );
-    if (shown !== null && process.env.QUOR_E2E_DUNST === '1') assert.match(shown, /Nuevo mensaje/);
+    // dunst, the session's notification service here, is started by the bus on the first notice.
+    const deadline = Date.now() + 10000;
+    let shown = 0;
+    while (Date.now() < deadline && shown === 0) {
+      const counts = await Promise.all(
+        ['displayed', 'waiting', 'history'].map((which) =>
+          run('dunstctl', ['count', which]).then(({ stdout }) => Number(stdout.trim()), () => 0),
+        ),
+      );
+      shown = counts.reduce((a, b) => a + b, 0);
+      if (shown === 0) await new Promise((r) => setTimeout(r, 200));
+    }
+    assert.ok(shown > 0, 'no notification reached the notification service');
   });
 });
