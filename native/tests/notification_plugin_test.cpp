@@ -23,7 +23,7 @@ struct Received {
 
 // A private session bus with a stand-in notification service on it.
 class NotificationService {
-public:
+  public:
     NotificationService() {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
@@ -32,7 +32,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         char* argv[] = {const_cast<char*>("dbus-daemon"), const_cast<char*>("--session"),
-                        const_cast<char*>("--nofork"), const_cast<char*>("--print-address=1"), nullptr};
+                        const_cast<char*>("--nofork"), const_cast<char*>("--print-address=1"),
+                        nullptr};
         if (posix_spawnp(&daemon_, "dbus-daemon", &actions, nullptr, argv, environ) != 0)
             throw std::runtime_error("dbus-daemon");
         posix_spawn_file_actions_destroy(&actions);
@@ -56,7 +57,7 @@ public:
     }
     std::string address;
 
-private:
+  private:
     void serve(std::atomic<bool>& ready) {
         GMainContext* context = g_main_context_new();
         g_main_context_push_thread_default(context);
@@ -67,21 +68,24 @@ private:
             nullptr, nullptr, nullptr);
         GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(
             "<node><interface name='org.freedesktop.Notifications'><method name='Notify'>"
-            "<arg type='s' direction='in'/><arg type='u' direction='in'/><arg type='s' direction='in'/>"
-            "<arg type='s' direction='in'/><arg type='s' direction='in'/><arg type='as' direction='in'/>"
-            "<arg type='a{sv}' direction='in'/><arg type='i' direction='in'/><arg type='u' direction='out'/>"
+            "<arg type='s' direction='in'/><arg type='u' direction='in'/><arg type='s' "
+            "direction='in'/>"
+            "<arg type='s' direction='in'/><arg type='s' direction='in'/><arg type='as' "
+            "direction='in'/>"
+            "<arg type='a{sv}' direction='in'/><arg type='i' direction='in'/><arg type='u' "
+            "direction='out'/>"
             "</method></interface></node>",
             nullptr);
         static const GDBusInterfaceVTable vtable = {
-            [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* params,
-               GDBusMethodInvocation* invocation, gpointer data) {
+            [](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+               GVariant* params, GDBusMethodInvocation* invocation, gpointer data) {
                 auto* self = static_cast<NotificationService*>(data);
                 const gchar *app, *icon, *summary, *body;
                 guint32 replaces;
                 GVariant *actions, *hints;
                 gint32 timeout;
-                g_variant_get(params, "(&su&s&s&s@as@a{sv}i)", &app, &replaces, &icon, &summary, &body, &actions,
-                              &hints, &timeout);
+                g_variant_get(params, "(&su&s&s&s@as@a{sv}i)", &app, &replaces, &icon, &summary,
+                              &body, &actions, &hints, &timeout);
                 const gchar* entry = "";
                 g_variant_lookup(hints, "desktop-entry", "&s", &entry);
                 {
@@ -92,16 +96,20 @@ private:
                 g_variant_unref(hints);
                 g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", 1u));
             },
-            nullptr, nullptr, {}};
-        g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", node->interfaces[0], &vtable, this,
-                                          nullptr, nullptr);
-        GVariant* owned = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                      "org.freedesktop.DBus", "RequestName",
-                                                      g_variant_new("(su)", "org.freedesktop.Notifications", 4u),
-                                                      nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+            nullptr,
+            nullptr,
+            {}};
+        g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications",
+                                          node->interfaces[0], &vtable, this, nullptr, nullptr);
+        GVariant* owned = g_dbus_connection_call_sync(
+            bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "RequestName", g_variant_new("(su)", "org.freedesktop.Notifications", 4u), nullptr,
+            G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
         if (owned) g_variant_unref(owned);
         ready = true;
-        while (!stop_) g_main_context_iteration(context, FALSE), std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!stop_)
+            g_main_context_iteration(context, FALSE),
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         g_object_unref(bus);
         g_dbus_node_info_unref(node);
         g_main_context_pop_thread_default(context);
@@ -119,9 +127,10 @@ private:
 
 TEST(NotificationPlugin, ShowsThroughTheSessionsNotificationServiceAndFailsQuietlyWithoutOne) {
     NotificationService service;
-    auto shown = test::run_invoke("plugin:notification|notify",
-                                  R"({"options":{"title":"Nuevo mensaje","body":"Pedido 42 listo"}})", {},
-                                  {{"DBUS_SESSION_BUS_ADDRESS", service.address}});
+    auto shown =
+        test::run_invoke("plugin:notification|notify",
+                         R"({"options":{"title":"Nuevo mensaje","body":"Pedido 42 listo"}})", {},
+                         {{"DBUS_SESSION_BUS_ADDRESS", service.address}});
     EXPECT_EQ(shown.exit_status, 0) << shown.out << shown.err;
     auto received = service.received();
     ASSERT_EQ(received.size(), 1u);
@@ -131,13 +140,13 @@ TEST(NotificationPlugin, ShowsThroughTheSessionsNotificationServiceAndFailsQuiet
     EXPECT_EQ(received[0].desktop_entry, "ar.com.quor.desktop");
 
     for (const char* address : {"unix:path=/nonexistent/bus", ""}) {
-        auto quiet = test::run_invoke("plugin:notification|notify", R"({"options":{"title":"x"}})", {},
-                                      {{"DBUS_SESSION_BUS_ADDRESS", address}, {"DISPLAY", ""}});
+        auto quiet = test::run_invoke("plugin:notification|notify", R"({"options":{"title":"x"}})",
+                                      {}, {{"DBUS_SESSION_BUS_ADDRESS", address}, {"DISPLAY", ""}});
         EXPECT_EQ(quiet.exit_status, 0) << address;
         EXPECT_EQ(quiet.last_line(), "null");
     }
-    auto no_title = test::run_invoke("plugin:notification|notify", R"({"options":{"body":"x"}})", {},
-                                     {{"DBUS_SESSION_BUS_ADDRESS", service.address}});
+    auto no_title = test::run_invoke("plugin:notification|notify", R"({"options":{"body":"x"}})",
+                                     {}, {{"DBUS_SESSION_BUS_ADDRESS", service.address}});
     EXPECT_EQ(no_title.exit_status, 2);
     EXPECT_EQ(no_title.last_line(), "missing field `title`");
 }

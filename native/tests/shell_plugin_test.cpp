@@ -2,8 +2,8 @@
 #include "support/run_invoke.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -30,14 +30,17 @@ struct StandInDesktop {
         fs::create_directories(root / "config");
         fs::create_directories(root / "home");
         fs::path recorder = root / "recorder.sh";
-        std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+        std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string()
+                                << "'\n";
         ::chmod(recorder.c_str(), 0755);
         std::ofstream(root / "data" / "applications" / "recorder.desktop")
             << "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" << recorder.string()
             << " %u\nMimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/mailto;"
                "x-scheme-handler/tel;application/pdf;\n";
         std::ofstream(root / "config" / "mimeapps.list")
-            << "[Default Applications]\nx-scheme-handler/https=recorder.desktop\nx-scheme-handler/http=recorder.desktop\n"
+            << "[Default "
+               "Applications]\nx-scheme-handler/https=recorder.desktop\nx-scheme-handler/"
+               "http=recorder.desktop\n"
                "x-scheme-handler/mailto=recorder.desktop\nx-scheme-handler/tel=recorder.desktop\n"
                "application/pdf=recorder.desktop\n";
         env = {{"XDG_DATA_HOME", (root / "data").string()},
@@ -65,8 +68,10 @@ struct StandInDesktop {
 
 TEST(ShellPlugin, OpensWebMailAndPhoneLinksWithTheDefaultProgram) {
     StandInDesktop desktop;
-    for (const char* url : {"https://quor.com.ar/ayuda?q=a b", "mailto:ventas@quor.com.ar", "tel:+5491100000000"}) {
-        auto opened = test::run_invoke("plugin:shell|open", json{{"path", url}}.dump(), {}, desktop.env);
+    for (const char* url :
+         {"https://quor.com.ar/ayuda?q=a b", "mailto:ventas@quor.com.ar", "tel:+5491100000000"}) {
+        auto opened =
+            test::run_invoke("plugin:shell|open", json{{"path", url}}.dump(), {}, desktop.env);
         EXPECT_EQ(opened.exit_status, 0) << url << ": " << opened.out << opened.err;
     }
     std::string opened = desktop.wait_for_opened(3);
@@ -80,12 +85,9 @@ TEST(ShellPlugin, RefusesOtherSchemesFilesItDidNotSaveAndNamedPrograms) {
     fs::path foreign = desktop.root / "home" / "ajeno.pdf";
     std::ofstream(foreign) << "%PDF-1.4\n";
     const json refused[] = {
-        {{"path", "javascript:alert(1)"}},
-        {{"path", "file:///etc/passwd"}},
-        {{"path", foreign.string()}},
-        {{"path", "file://" + foreign.string()}},
-        {{"path", "smb://server/share"}},
-        {{"path", "https://quor.com.ar"}, {"with", "firefox"}},
+        {{"path", "javascript:alert(1)"}}, {{"path", "file:///etc/passwd"}},
+        {{"path", foreign.string()}},      {{"path", "file://" + foreign.string()}},
+        {{"path", "smb://server/share"}},  {{"path", "https://quor.com.ar"}, {"with", "firefox"}},
     };
     for (const auto& args : refused) {
         auto outcome = test::run_invoke("plugin:shell|open", args.dump(), {}, desktop.env);
@@ -103,19 +105,22 @@ TEST(ShellPlugin, OpensAFileTheProgramSavedInTheSameRun) {
     auto stores = std::make_shared<StoreRegistry>(desktop.root / "data");
     PluginServices services = default_plugin_services(stores);
     services.files = std::make_shared<FileGrants>(FsScope({desktop.root / "home"}));
-    auto app = std::make_shared<const App>(stores, std::make_shared<const HttpClient>(ProxySettings{}), nullptr, nullptr);
+    auto app = std::make_shared<const App>(
+        stores, std::make_shared<const HttpClient>(ProxySettings{}), nullptr, nullptr);
     auto dispatcher = make_dispatcher(app, build_plugin_registry(services));
     auto call = [&](const std::string& name, json args) {
         std::promise<BridgeOutcome> promise;
         auto future = promise.get_future();
-        dispatcher->dispatch_command(name, std::move(args), [&](BridgeOutcome o) { promise.set_value(std::move(o)); });
+        dispatcher->dispatch_command(name, std::move(args),
+                                     [&](BridgeOutcome o) { promise.set_value(std::move(o)); });
         return future.get();
     };
 
     fs::path saved = desktop.root / "home" / "reporte de ventas.pdf";
     fs::path other = desktop.root / "home" / "otro.pdf";
     std::ofstream(other) << "%PDF-1.4\n";
-    ASSERT_TRUE(call("plugin:fs|write_file", {{"path", saved.string()}, {"data", "JVBERi0xLjQK"}}).has_value());
+    ASSERT_TRUE(call("plugin:fs|write_file", {{"path", saved.string()}, {"data", "JVBERi0xLjQK"}})
+                    .has_value());
     auto opened = call("plugin:shell|open", {{"path", saved.string()}});
     ASSERT_TRUE(opened.has_value()) << opened.error();
     EXPECT_FALSE(call("plugin:shell|open", {{"path", other.string()}}).has_value());

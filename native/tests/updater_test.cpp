@@ -1,15 +1,15 @@
+#include "plugins/updater.hpp"
 #include "plugins/base64.hpp"
 #include "plugins/minisign.hpp"
-#include "plugins/updater.hpp"
 #include "support/loopback_http.hpp"
 #include "support/run_invoke.hpp"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -55,21 +55,26 @@ int run_program(std::vector<std::string> args) {
 struct SignedPackage {
     fs::path dir = test::make_temp_dir();
     std::string package = "#!/bin/sh\necho 'Quor 2.0.77'\n";
-    std::string pubkey;       // Base64 of the public-key file, as the build takes it
-    std::string signature;    // Base64 of the prehashed .minisig, as the channel sends it
-    std::string legacy;       // Base64 of the legacy .minisig
+    std::string pubkey;     // Base64 of the public-key file, as the build takes it
+    std::string signature;  // Base64 of the prehashed .minisig, as the channel sends it
+    std::string legacy;     // Base64 of the legacy .minisig
     std::string other_pubkey;
 
     SignedPackage() {
         write_text(dir / "pkg", package);
         EXPECT_EQ(run_program({"minisign", "-G", "-W", "-p", (dir / "key.pub").string(), "-s",
-                               (dir / "key.sec").string()}), 0);
+                               (dir / "key.sec").string()}),
+                  0);
         EXPECT_EQ(run_program({"minisign", "-G", "-W", "-p", (dir / "other.pub").string(), "-s",
-                               (dir / "other.sec").string()}), 0);
-        EXPECT_EQ(run_program({"minisign", "-S", "-s", (dir / "key.sec").string(), "-m", (dir / "pkg").string(),
-                               "-t", "Quor 2.0.77"}), 0);
+                               (dir / "other.sec").string()}),
+                  0);
+        EXPECT_EQ(run_program({"minisign", "-S", "-s", (dir / "key.sec").string(), "-m",
+                               (dir / "pkg").string(), "-t", "Quor 2.0.77"}),
+                  0);
         EXPECT_EQ(run_program({"minisign", "-S", "-l", "-s", (dir / "key.sec").string(), "-m",
-                               (dir / "pkg").string(), "-x", (dir / "pkg.legacy").string(), "-t", "Quor 2.0.77"}), 0);
+                               (dir / "pkg").string(), "-x", (dir / "pkg.legacy").string(), "-t",
+                               "Quor 2.0.77"}),
+                  0);
         pubkey = base64_encode(read_text(dir / "key.pub"));
         other_pubkey = base64_encode(read_text(dir / "other.pub"));
         signature = base64_encode(read_text(dir / "pkg.minisig"));
@@ -106,12 +111,17 @@ TEST(Minisign, AcceptsOnlyTheSignedBytesAndCommentUnderTheConfiguredKey) {
     } cases[] = {
         {"prehashed", signed_package.package, signed_package.signature, &*key, ""},
         {"legacy", signed_package.package, signed_package.legacy, &*key, ""},
-        {"file text instead of Base64", signed_package.package, read_text(signed_package.dir / "pkg.minisig"), &*key, ""},
-        {"one bit changed", changed, signed_package.signature, &*key, "the update's signature does not match its content"},
-        {"legacy, one bit changed", changed, signed_package.legacy, &*key, "the update's signature does not match its content"},
-        {"trusted comment changed", signed_package.package, signed_package.with_trusted_comment("Quor 9.9.9"), &*key,
+        {"file text instead of Base64", signed_package.package,
+         read_text(signed_package.dir / "pkg.minisig"), &*key, ""},
+        {"one bit changed", changed, signed_package.signature, &*key,
+         "the update's signature does not match its content"},
+        {"legacy, one bit changed", changed, signed_package.legacy, &*key,
+         "the update's signature does not match its content"},
+        {"trusted comment changed", signed_package.package,
+         signed_package.with_trusted_comment("Quor 9.9.9"), &*key,
          "the update's trusted comment was changed"},
-        {"another key", signed_package.package, signed_package.signature, &*other, "the update was signed with another key"},
+        {"another key", signed_package.package, signed_package.signature, &*other,
+         "the update was signed with another key"},
         {"not a signature", signed_package.package, "bm90IGEgc2lnbmF0dXJl", &*key,
          "the update signature is not a minisign signature"},
     };
@@ -128,12 +138,15 @@ TEST(Minisign, AcceptsOnlyTheSignedBytesAndCommentUnderTheConfiguredKey) {
 }
 
 TEST(Updater, FillsTheEndpointPlaceholdersPlainAndPercentEncoded) {
-    EXPECT_EQ(expand_update_endpoint("https://u.example/update/quor/zelv-desktop-new/{{target}}-{{arch}}/{{current_version}}",
+    EXPECT_EQ(expand_update_endpoint("https://u.example/update/quor/zelv-desktop-new/"
+                                     "{{target}}-{{arch}}/{{current_version}}",
                                      "linux", "x86_64", "2.0.76"),
               "https://u.example/update/quor/zelv-desktop-new/linux-x86_64/2.0.76");
-    EXPECT_EQ(expand_update_endpoint("https://u.example/%7B%7Btarget%7D%7D/%7b%7barch%7d%7d?v=%7B%7Bcurrent_version%7D%7D",
-                                     "linux", "x86_64", "2.0.76"),
-              "https://u.example/linux/x86_64?v=2.0.76");
+    EXPECT_EQ(
+        expand_update_endpoint(
+            "https://u.example/%7B%7Btarget%7D%7D/%7b%7barch%7d%7d?v=%7B%7Bcurrent_version%7D%7D",
+            "linux", "x86_64", "2.0.76"),
+        "https://u.example/linux/x86_64?v=2.0.76");
 }
 
 TEST(Updater, OrdersVersionsAsSemanticVersions) {
@@ -142,9 +155,9 @@ TEST(Updater, OrdersVersionsAsSemanticVersions) {
         const char* b;
         std::optional<int> order;
     } cases[] = {
-        {"2.0.77", "2.0.76", 1},   {"2.0.76", "2.0.76", 0},       {"2.0.100", "2.0.99", 1},
-        {"v2.1.0", "2.0.76", 1},   {"2.0.77-beta.1", "2.0.77", -1}, {"2.0.76+build.5", "2.0.76", 0},
-        {"1.9.0", "2.0.76", -1},   {"2.0", "2.0.76", std::nullopt}, {"2.0.x", "2.0.76", std::nullopt},
+        {"2.0.77", "2.0.76", 1}, {"2.0.76", "2.0.76", 0},         {"2.0.100", "2.0.99", 1},
+        {"v2.1.0", "2.0.76", 1}, {"2.0.77-beta.1", "2.0.77", -1}, {"2.0.76+build.5", "2.0.76", 0},
+        {"1.9.0", "2.0.76", -1}, {"2.0", "2.0.76", std::nullopt}, {"2.0.x", "2.0.76", std::nullopt},
     };
     for (const auto& c : cases) {
         auto order = compare_versions(c.a, c.b);
@@ -154,7 +167,7 @@ TEST(Updater, OrdersVersionsAsSemanticVersions) {
 }
 
 class UpdaterEndToEnd : public ::testing::Test {
-protected:
+  protected:
     SignedPackage signed_package;
     test::LoopbackHttpServer server;
     fs::path executable = signed_package.dir / "quor";
@@ -168,19 +181,22 @@ protected:
     }
 
     void offer(const std::string& package_path, const std::string& signature) {
-        json description = {{"version", "2.0.77"},
-                            {"notes", "Mejoras"},
-                            {"pub_date", "2026-12-01T10:00:00Z"},
-                            {"platforms", {{"linux-x86_64", {{"url", server.url(package_path)}, {"signature", signature}}}}}};
+        json description = {
+            {"version", "2.0.77"},
+            {"notes", "Mejoras"},
+            {"pub_date", "2026-12-01T10:00:00Z"},
+            {"platforms",
+             {{"linux-x86_64", {{"url", server.url(package_path)}, {"signature", signature}}}}}};
         server.route(channel_path, {200, description.dump()});
     }
 
     test::InvokeResult invoke(const std::string& command) {
-        return test::run_invoke(command, "{}",
-                                {"--update-channel",
-                                 server.url("/update/quor/zelv-desktop-new/{{target}}-{{arch}}/{{current_version}}"),
-                                 "--update-key", signed_package.pubkey, "--install-to", executable.string(),
-                                 "--events", events.string()});
+        return test::run_invoke(
+            command, "{}",
+            {"--update-channel",
+             server.url("/update/quor/zelv-desktop-new/{{target}}-{{arch}}/{{current_version}}"),
+             "--update-key", signed_package.pubkey, "--install-to", executable.string(), "--events",
+             events.string()});
     }
 };
 
@@ -188,8 +204,10 @@ TEST_F(UpdaterEndToEnd, InstallsASignedPackageFromTheChannel) {
     offer("/pkg", signed_package.signature);
     auto checked = invoke("plugin:updater|check");
     ASSERT_EQ(checked.exit_status, 0) << checked.out << checked.err;
-    EXPECT_EQ(json::parse(checked.last_line()),
-              json::parse(R"({"body":"Mejoras","currentVersion":"2.0.76","date":"2026-12-01T10:00:00Z","version":"2.0.77"})"));
+    EXPECT_EQ(
+        json::parse(checked.last_line()),
+        json::parse(
+            R"({"body":"Mejoras","currentVersion":"2.0.76","date":"2026-12-01T10:00:00Z","version":"2.0.77"})"));
     EXPECT_EQ(server.requests().front(), channel_path);
 
     auto installed = invoke("plugin:updater|download_and_install");
@@ -221,8 +239,10 @@ TEST_F(UpdaterEndToEnd, RefusesChangedBytesOrCommentAndLeavesTheProgramAlone) {
         std::string signature;
         const char* error;
     } cases[] = {
-        {"/pkg-changed", signed_package.signature, "the update's signature does not match its content"},
-        {"/pkg", signed_package.with_trusted_comment("Quor 2.0.77 (re-signed)"), "the update's trusted comment was changed"},
+        {"/pkg-changed", signed_package.signature,
+         "the update's signature does not match its content"},
+        {"/pkg", signed_package.with_trusted_comment("Quor 2.0.77 (re-signed)"),
+         "the update's trusted comment was changed"},
         {"/pkg", signed_package.other_pubkey, "the update signature is not a minisign signature"},
         {"/missing", signed_package.signature, "HTTP 404"},
     };
@@ -233,7 +253,8 @@ TEST_F(UpdaterEndToEnd, RefusesChangedBytesOrCommentAndLeavesTheProgramAlone) {
         EXPECT_NE(refused.last_line().find(c.error), std::string::npos) << refused.last_line();
         EXPECT_EQ(read_text(executable), "old program") << c.path;
         for (const auto& entry : fs::directory_iterator(signed_package.dir))
-            EXPECT_FALSE(entry.path().filename().string().starts_with(".quor")) << "left behind: " << entry.path();
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".quor"))
+                << "left behind: " << entry.path();
     }
 }
 
@@ -243,7 +264,9 @@ TEST_F(UpdaterEndToEnd, AnswersNullWhenTheChannelHasNothingNewer) {
     EXPECT_EQ(none.exit_status, 0);
     EXPECT_EQ(none.last_line(), "null");
 
-    json same = {{"version", "2.0.76"}, {"url", server.url("/pkg")}, {"signature", signed_package.signature}};
+    json same = {{"version", "2.0.76"},
+                 {"url", server.url("/pkg")},
+                 {"signature", signed_package.signature}};
     server.route(channel_path, {200, same.dump()});
     EXPECT_EQ(invoke("plugin:updater|check").last_line(), "null");
 

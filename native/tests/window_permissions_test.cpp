@@ -14,11 +14,11 @@ namespace fs = std::filesystem;
 namespace {
 
 class NullEvents final : public EventSink {
-public:
+  public:
     void emit(const std::string&, const std::string&) override {}
 };
 class NoDialogs final : public DialogService {
-public:
+  public:
     std::optional<fs::path> save_file(const SaveDialogRequest&) override { return {}; }
 };
 
@@ -42,8 +42,9 @@ struct Scoped {
         auto stores = std::make_shared<StoreRegistry>(root / "data");
         PluginServices services = default_plugin_services(stores);
         services.files = std::make_shared<FileGrants>(FsScope({home}));
-        auto app = std::make_shared<const App>(stores, std::make_shared<const HttpClient>(ProxySettings{}),
-                                               std::make_shared<NullEvents>(), std::make_shared<NoDialogs>());
+        auto app = std::make_shared<const App>(
+            stores, std::make_shared<const HttpClient>(ProxySettings{}),
+            std::make_shared<NullEvents>(), std::make_shared<NoDialogs>());
         stores->load("settings.json");
         dispatcher = make_dispatcher(app, build_plugin_registry(services));
     }
@@ -52,7 +53,8 @@ struct Scoped {
     BridgeOutcome call(const std::string& name, json args) {
         std::promise<BridgeOutcome> promise;
         auto future = promise.get_future();
-        dispatcher->dispatch_command(name, std::move(args), [&](BridgeOutcome o) { promise.set_value(std::move(o)); });
+        dispatcher->dispatch_command(name, std::move(args),
+                                     [&](BridgeOutcome o) { promise.set_value(std::move(o)); });
         return future.get();
     }
 };
@@ -70,18 +72,31 @@ TEST(WindowPermissions, GrantsTheTableAndRefusesEverythingElseWithTheAclText) {
         {"plugin:store|get", {{"path", "settings.json"}, {"key", "token"}}, "[null,false]"},
         {"plugin:app|version", json::object(), "\"2.0.76\""},
         {"plugin:app|name", json::object(), "\"Quor\""},
-        {"plugin:window|set_title", {{"title", "x"}}, std::nullopt, "Command plugin:window|set_title not allowed by ACL"},
-        {"plugin:window|minimize", json::object(), std::nullopt, "Command plugin:window|minimize not allowed by ACL"},
+        {"plugin:window|set_title",
+         {{"title", "x"}},
+         std::nullopt,
+         "Command plugin:window|set_title not allowed by ACL"},
+        {"plugin:window|minimize", json::object(), std::nullopt,
+         "Command plugin:window|minimize not allowed by ACL"},
         {"plugin:deep-link|get_current", json::object(), std::nullopt,
          "Command plugin:deep-link|get_current not allowed by ACL"},
-        {"plugin:deep-link|register", {{"protocol", "quor"}}, std::nullopt,
+        {"plugin:deep-link|register",
+         {{"protocol", "quor"}},
+         std::nullopt,
          "Command plugin:deep-link|register not allowed by ACL"},
-        {"plugin:fs|size", {{"path", "/"}}, std::nullopt, "Command plugin:fs|size not allowed by ACL"},
-        {"plugin:shell|execute", json::object(), std::nullopt, "Command plugin:shell|execute not allowed by ACL"},
+        {"plugin:fs|size",
+         {{"path", "/"}},
+         std::nullopt,
+         "Command plugin:fs|size not allowed by ACL"},
+        {"plugin:shell|execute", json::object(), std::nullopt,
+         "Command plugin:shell|execute not allowed by ACL"},
         {"plugin:notification|request_permission", json::object(), std::nullopt,
          "Command plugin:notification|request_permission not allowed by ACL"},
         // Granted, but nothing on the page uses it.
-        {"plugin:fs|remove", {{"path", "/"}}, std::nullopt, "Command plugin:fs|remove is not available in this program"},
+        {"plugin:fs|remove",
+         {{"path", "/"}},
+         std::nullopt,
+         "Command plugin:fs|remove is not available in this program"},
         {"plugin:window|title", json::object(), std::nullopt,
          "Command plugin:window|title is not available in this program"},
     };
@@ -114,8 +129,10 @@ TEST(WindowPermissions, FileSystemScopeHoldsOnCanonicalPaths) {
         {"a symlinked folder out of home", s.home / "atajo" / "secreto.txt", std::nullopt},
         {"a symlinked file out of home", s.home / "secreto.txt", std::nullopt},
         {"a dangling link out of home", s.home / "colgante.txt", std::nullopt},
-        {"dot-dot out of home", s.home / "Documentos" / ".." / ".." / "outside" / "secreto.txt", std::nullopt},
-        {"dot-dot below a missing folder", s.home / "falta" / ".." / ".." / "outside", std::nullopt},
+        {"dot-dot out of home", s.home / "Documentos" / ".." / ".." / "outside" / "secreto.txt",
+         std::nullopt},
+        {"dot-dot below a missing folder", s.home / "falta" / ".." / ".." / "outside",
+         std::nullopt},
         {"a relative path", "Documentos/lista.csv", std::nullopt},
         {"the root", "/", std::nullopt},
     };
@@ -135,16 +152,19 @@ TEST(FsPlugin, WritesWholeFilesInsideTheScopeAndReadsThemBack) {
     Scoped s;
     fs::path target = s.home / "Documentos" / "plantilla.xlsx";
     std::string bytes("PK\x03\x04\x00\xff binary", 13);
-    auto written = s.call("plugin:fs|write_file", {{"path", target.string()}, {"data", "UEsDBAD/IGJpbmFyeQ=="}});
+    auto written = s.call("plugin:fs|write_file",
+                          {{"path", target.string()}, {"data", "UEsDBAD/IGJpbmFyeQ=="}});
     ASSERT_TRUE(written.has_value()) << written.error();
     EXPECT_EQ(*written, "null");
     std::ifstream in(target, std::ios::binary);
     std::string on_disk((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(on_disk, bytes);
-    EXPECT_EQ(*s.call("plugin:fs|read_file", {{"path", target.string()}}), "\"UEsDBAD/IGJpbmFyeQ==\"");
+    EXPECT_EQ(*s.call("plugin:fs|read_file", {{"path", target.string()}}),
+              "\"UEsDBAD/IGJpbmFyeQ==\"");
 
     // Refusals leave nothing behind: not through a link, not with bad data.
-    auto through_link = s.call("plugin:fs|write_file", {{"path", (s.home / "colgante.txt").string()}, {"data", ""}});
+    auto through_link = s.call("plugin:fs|write_file",
+                               {{"path", (s.home / "colgante.txt").string()}, {"data", ""}});
     EXPECT_FALSE(through_link.has_value());
     EXPECT_FALSE(fs::exists(s.outside / "nuevo.txt"));
     auto not_base64 = s.call("plugin:fs|write_file", {{"path", target.string()}, {"data", "%%%"}});
@@ -164,15 +184,19 @@ TEST(FsPlugin, AFileChosenInADialogMayBeWrittenOutsideTheScope) {
     fs::create_directories(root / "home");
     fs::create_directories(root / "usb");
     fs::path chosen = root / "usb" / "precios.csv";
-    std::map<std::string, std::string> env{{"HOME", (root / "home").string()}, {"TMPDIR", (root / "home").string()},
-                                           {"XDG_CONFIG_HOME", (root / "home" / ".config").string()}};
+    std::map<std::string, std::string> env{
+        {"HOME", (root / "home").string()},
+        {"TMPDIR", (root / "home").string()},
+        {"XDG_CONFIG_HOME", (root / "home" / ".config").string()}};
     // quor-invoke answers the save dialog with the chosen path, as the user would.
-    auto saved = test::run_invoke("plugin:dialog|save", R"({"options":{"defaultPath":"precios.csv"}})",
-                                  {"--save-to", chosen.string()}, env);
+    auto saved =
+        test::run_invoke("plugin:dialog|save", R"({"options":{"defaultPath":"precios.csv"}})",
+                         {"--save-to", chosen.string()}, env);
     EXPECT_EQ(saved.last_line(), json(chosen.string()).dump());
-    auto outside = test::run_invoke("plugin:fs|write_file",
-                                    json{{"path", chosen.string()}, {"data", "YTti"}}.dump(), {}, env);
+    auto outside = test::run_invoke(
+        "plugin:fs|write_file", json{{"path", chosen.string()}, {"data", "YTti"}}.dump(), {}, env);
     EXPECT_EQ(outside.exit_status, 2);
-    EXPECT_TRUE(outside.last_line().starts_with("Command plugin:fs|write_file not allowed by ACL: "));
+    EXPECT_TRUE(
+        outside.last_line().starts_with("Command plugin:fs|write_file not allowed by ACL: "));
     fs::remove_all(root);
 }

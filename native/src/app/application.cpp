@@ -27,7 +27,9 @@ PluginRegistry build_plugin_registry(const PluginServices& services) {
     return plugins;
 }
 
-PluginRegistry build_plugin_registry() { return build_plugin_registry(default_plugin_services()); }
+PluginRegistry build_plugin_registry() {
+    return build_plugin_registry(default_plugin_services());
+}
 
 std::shared_ptr<const Dispatcher> make_dispatcher(std::shared_ptr<const App> app,
                                                   PluginRegistry plugins) {

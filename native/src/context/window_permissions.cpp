@@ -26,17 +26,56 @@ const std::initializer_list<PluginGrant> main_window_grants = {
     {"dialog", {"ask", "confirm", "message", "open", "save"}},
     {"event", {"emit", "emit_to", "listen", "unlisten"}},
     {"fs",
-     {"copy_file", "create", "exists", "fstat", "ftruncate", "lstat", "mkdir", "open", "read",
-      "read_dir", "read_file", "read_text_file", "read_text_file_lines",
-      "read_text_file_lines_next", "remove", "rename", "seek", "stat", "truncate", "unwatch",
-      "watch", "write", "write_file", "write_text_file", "scope-app-index",
+     {"copy_file",
+      "create",
+      "exists",
+      "fstat",
+      "ftruncate",
+      "lstat",
+      "mkdir",
+      "open",
+      "read",
+      "read_dir",
+      "read_file",
+      "read_text_file",
+      "read_text_file_lines",
+      "read_text_file_lines_next",
+      "remove",
+      "rename",
+      "seek",
+      "stat",
+      "truncate",
+      "unwatch",
+      "watch",
+      "write",
+      "write_file",
+      "write_text_file",
+      "scope-app-index",
       "scope-app-recursive"}},
     {"image", {"from_bytes", "from_path", "new", "rgba", "size"}},
     {"menu",
-     {"append", "create_default", "get", "insert", "is_checked", "is_enabled", "items", "new",
-      "popup", "prepend", "remove", "remove_at", "set_accelerator", "set_as_app_menu",
-      "set_as_help_menu_for_nsapp", "set_as_window_menu", "set_as_windows_menu_for_nsapp",
-      "set_checked", "set_enabled", "set_icon", "set_text", "text"}},
+     {"append",
+      "create_default",
+      "get",
+      "insert",
+      "is_checked",
+      "is_enabled",
+      "items",
+      "new",
+      "popup",
+      "prepend",
+      "remove",
+      "remove_at",
+      "set_accelerator",
+      "set_as_app_menu",
+      "set_as_help_menu_for_nsapp",
+      "set_as_window_menu",
+      "set_as_windows_menu_for_nsapp",
+      "set_checked",
+      "set_enabled",
+      "set_icon",
+      "set_text",
+      "text"}},
     {"notification", {"notify", "show"}},
     {"path",
      {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
@@ -52,13 +91,34 @@ const std::initializer_list<PluginGrant> main_window_grants = {
       "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip",
       "set_visible"}},
     {"updater", {"check", "download", "download_and_install", "install"}},
-    {"webview", {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"}},
+    {"webview",
+     {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"}},
     {"window",
-     {"available_monitors", "current_monitor", "cursor_position", "get_all_windows",
-      "inner_position", "inner_size", "internal_toggle_maximize", "is_closable", "is_decorated",
-      "is_enabled", "is_focused", "is_fullscreen", "is_maximizable", "is_maximized",
-      "is_minimizable", "is_minimized", "is_resizable", "is_visible", "monitor_from_point",
-      "outer_position", "outer_size", "primary_monitor", "scale_factor", "theme", "title"}},
+     {"available_monitors",
+      "current_monitor",
+      "cursor_position",
+      "get_all_windows",
+      "inner_position",
+      "inner_size",
+      "internal_toggle_maximize",
+      "is_closable",
+      "is_decorated",
+      "is_enabled",
+      "is_focused",
+      "is_fullscreen",
+      "is_maximizable",
+      "is_maximized",
+      "is_minimizable",
+      "is_minimized",
+      "is_resizable",
+      "is_visible",
+      "monitor_from_point",
+      "outer_position",
+      "outer_size",
+      "primary_monitor",
+      "scale_factor",
+      "theme",
+      "title"}},
 };
 
 bool is_within(const fs::path& path, const fs::path& root) {
@@ -71,11 +131,14 @@ bool is_within(const fs::path& path, const fs::path& root) {
 WindowPermissions WindowPermissions::for_main_window() {
     std::set<std::string, std::less<>> granted;
     for (const auto& grant : main_window_grants)
-        for (auto command : grant.commands) granted.insert(fmt::format("plugin:{}|{}", grant.plugin, command));
+        for (auto command : grant.commands)
+            granted.insert(fmt::format("plugin:{}|{}", grant.plugin, command));
     return WindowPermissions(std::move(granted));
 }
 
-std::string acl_refusal(std::string_view key) { return fmt::format("Command {} not allowed by ACL", key); }
+std::string acl_refusal(std::string_view key) {
+    return fmt::format("Command {} not allowed by ACL", key);
+}
 
 namespace {
 std::expected<fs::path, std::string> canonical_target_at(const fs::path& path, int links_left) {
@@ -99,11 +162,12 @@ std::expected<fs::path, std::string> canonical_target_at(const fs::path& path, i
         // A dangling symlink: a later write would follow it, so judge its target.
         if (!fs::is_symlink(fs::symlink_status(existing, ec)))
             return std::unexpected(fmt::format("cannot resolve {}", existing.string()));
-        if (links_left == 0) return std::unexpected(fmt::format("too many links: {}", path.string()));
+        if (links_left == 0)
+            return std::unexpected(fmt::format("too many links: {}", path.string()));
         fs::path target = fs::read_symlink(existing, ec);
         if (ec) return std::unexpected(fmt::format("cannot read link {}", existing.string()));
-        auto followed = canonical_target_at(target.is_absolute() ? target : existing.parent_path() / target,
-                                            links_left - 1);
+        auto followed = canonical_target_at(
+            target.is_absolute() ? target : existing.parent_path() / target, links_left - 1);
         if (!followed) return followed;
         resolved = *followed;
     }

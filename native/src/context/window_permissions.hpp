@@ -14,7 +14,7 @@
 namespace quor {
 
 class WindowPermissions {
-public:
+  public:
     explicit WindowPermissions(std::set<std::string, std::less<>> granted)
         : granted_(std::move(granted)) {}
 
@@ -26,7 +26,7 @@ public:
     }
     const std::set<std::string, std::less<>>& granted() const { return granted_; }
 
-private:
+  private:
     std::set<std::string, std::less<>> granted_;
 };
 
@@ -39,21 +39,23 @@ std::string acl_refusal(std::string_view key);
 // does not exist yet is judged by its canonical parent, so no spelling of a
 // path can step outside.
 class FsScope {
-public:
+  public:
     explicit FsScope(std::vector<std::filesystem::path> roots);
-    FsScope(FsScope&& other) noexcept : roots_(std::move(other.roots_)), files_(std::move(other.files_)) {}
+    FsScope(FsScope&& other) noexcept
+        : roots_(std::move(other.roots_)), files_(std::move(other.files_)) {}
 
     // Home, downloads, documents, desktop and the temporary directory of the user.
     static FsScope for_user();
 
     // The canonical path when it lies inside the scope, else the reason.
-    std::expected<std::filesystem::path, std::string> resolve(const std::filesystem::path& path) const;
+    std::expected<std::filesystem::path, std::string> resolve(
+        const std::filesystem::path& path) const;
     // A file chosen in a dialog may be used even outside the roots.
     void allow_file(const std::filesystem::path& path);
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
-private:
+  private:
     std::vector<std::filesystem::path> roots_;  // canonical
     mutable std::mutex mutex_;
     std::set<std::filesystem::path> files_;  // canonical
@@ -62,6 +64,7 @@ private:
 // The canonical form of a path that may not exist yet: its existing parent
 // resolved, the last name appended. Fails for an empty path, a relative one,
 // or a missing parent.
-std::expected<std::filesystem::path, std::string> canonical_target(const std::filesystem::path& path);
+std::expected<std::filesystem::path, std::string> canonical_target(
+    const std::filesystem::path& path);
 
 }  // namespace quor

@@ -63,7 +63,8 @@ std::map<std::string, std::string> form_decode(std::string_view query) {
         if (pair.empty()) continue;
         auto equals = pair.find('=');
         std::string name = form_unescape(pair.substr(0, equals));
-        std::string value = equals == std::string_view::npos ? "" : form_unescape(pair.substr(equals + 1));
+        std::string value =
+            equals == std::string_view::npos ? "" : form_unescape(pair.substr(equals + 1));
         out[std::move(name)] = std::move(value);
     }
     return out;
@@ -71,7 +72,8 @@ std::map<std::string, std::string> form_decode(std::string_view query) {
 
 std::optional<DeepLink> read_deep_link(std::string_view text) {
     std::string url(text);
-    GUri* uri = g_uri_parse(url.c_str(), GUriFlags(G_URI_FLAGS_ENCODED | G_URI_FLAGS_PARSE_RELAXED), nullptr);
+    GUri* uri = g_uri_parse(url.c_str(), GUriFlags(G_URI_FLAGS_ENCODED | G_URI_FLAGS_PARSE_RELAXED),
+                            nullptr);
     if (!uri) return std::nullopt;
     DeepLink link;
     gchar* normalised = g_uri_to_string(uri);
@@ -125,8 +127,8 @@ void handle_deep_link(EventSink& events, WindowControl& window, const json& payl
     std::fflush(stdout);
     if (!link.integration) return;
     if (link.event)
-        events.emit(link.event->name,
-                    link.event->payload.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
+        events.emit(link.event->name, link.event->payload.dump(
+                                          -1, ' ', false, ordered_json::error_handler_t::replace));
     window.present_main();
 }
 

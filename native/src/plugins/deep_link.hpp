@@ -22,13 +22,13 @@ namespace quor {
 std::map<std::string, std::string> form_decode(std::string_view query);
 
 struct DeepLinkEvent {
-    std::string name;               // "{provider}-oauth-success" or "-error"
+    std::string name;                // "{provider}-oauth-success" or "-error"
     nlohmann::ordered_json payload;  // provider, business_id | error, params
 };
 
 struct DeepLink {
-    std::string url;                    // the normalised text of the URL
-    bool integration = false;           // the path begins integrations/{provider}/{action}
+    std::string url;                     // the normalised text of the URL
+    bool integration = false;            // the path begins integrations/{provider}/{action}
     std::optional<DeepLinkEvent> event;  // only for the actions success and error
 };
 

@@ -13,8 +13,7 @@ decode::Result<std::vector<FileFilter>> filters(const json& options) {
     QUOR_TRY(auto list, decode::optional_field(options, "filters", [](const json& items) {
                  return decode::list(items, [](const json& item) -> decode::Result<FileFilter> {
                      QUOR_TRY(auto name, decode::field(item, "name", decode::text));
-                     QUOR_TRY(auto extensions,
-                              decode::field(item, "extensions", [](const json& v) {
+                     QUOR_TRY(auto extensions, decode::field(item, "extensions", [](const json& v) {
                                   return decode::list(v, decode::text);
                               }));
                      return FileFilter{std::move(name), std::move(extensions)};
@@ -52,7 +51,8 @@ PluginResult save(const App& app, const json& args) {
         request.default_folder = suggested;
     } else {
         request.default_name = suggested.filename().string();
-        if (suggested.has_parent_path() && suggested.is_absolute()) request.default_folder = suggested.parent_path();
+        if (suggested.has_parent_path() && suggested.is_absolute())
+            request.default_folder = suggested.parent_path();
     }
     auto chosen = app.dialogs().save_file(request);
     if (!chosen) return json();

@@ -12,7 +12,7 @@
 namespace quor {
 
 class FileGrants {
-public:
+  public:
     explicit FileGrants(FsScope scope) : scope_(std::move(scope)) {}
 
     const FsScope& scope() const { return scope_; }
@@ -22,7 +22,7 @@ public:
     void saved(const std::filesystem::path& path);
     bool was_saved(const std::filesystem::path& canonical_path) const;
 
-private:
+  private:
     FsScope scope_;
     mutable std::mutex mutex_;
     std::set<std::filesystem::path> saved_;

@@ -25,15 +25,16 @@ std::expected<fs::path, std::string> scoped_path(const FileGrants& files, std::s
     QUOR_TRY(auto raw, decode::field(args, "path", decode::text));
     auto resolved = files.scope().resolve(fs::path(raw));
     if (!resolved)
-        return std::unexpected(fmt::format("{}: {}", acl_refusal(PluginRegistry::key("fs", command)),
-                                           resolved.error()));
+        return std::unexpected(fmt::format(
+            "{}: {}", acl_refusal(PluginRegistry::key("fs", command)), resolved.error()));
     return resolved;
 }
 
 PluginResult read_file(const FileGrants& files, const json& args) {
     QUOR_TRY(auto path, scoped_path(files, "read_file", args));
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::unexpected(fmt::format("not a file: {}", path.string()));
+    if (!fs::is_regular_file(path, ec))
+        return std::unexpected(fmt::format("not a file: {}", path.string()));
     if (fs::file_size(path, ec) > max_read_bytes)
         return std::unexpected(fmt::format("file too large to read: {}", path.string()));
     std::ifstream in(path, std::ios::binary);
@@ -50,7 +51,8 @@ PluginResult write_file(FileGrants& files, const json& args) {
     auto bytes = base64_decode(encoded);
     if (!bytes) return std::unexpected(std::string("data is not Base64 text"));
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::unexpected(fmt::format("is a directory: {}", path.string()));
+    if (fs::is_directory(path, ec))
+        return std::unexpected(fmt::format("is a directory: {}", path.string()));
     // An existing file keeps its permissions; a new one gets the usual 0644.
     unsigned mode = 0644;
     struct stat info {};
@@ -70,9 +72,12 @@ PluginResult exists(const FileGrants& files, const json& args) {
 }  // namespace
 
 void register_fs_plugin(PluginRegistry& registry, std::shared_ptr<FileGrants> files) {
-    registry.add("fs", "read_file", [files](const App&, const json& args) { return read_file(*files, args); });
-    registry.add("fs", "write_file", [files](const App&, const json& args) { return write_file(*files, args); });
-    registry.add("fs", "exists", [files](const App&, const json& args) { return exists(*files, args); });
+    registry.add("fs", "read_file",
+                 [files](const App&, const json& args) { return read_file(*files, args); });
+    registry.add("fs", "write_file",
+                 [files](const App&, const json& args) { return write_file(*files, args); });
+    registry.add("fs", "exists",
+                 [files](const App&, const json& args) { return exists(*files, args); });
 }
 
 }  // namespace quor

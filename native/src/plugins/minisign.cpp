@@ -40,7 +40,8 @@ std::string trim(std::string_view text) {
 std::string file_text(std::string_view given) {
     std::string text = trim(given);
     if (text.starts_with(untrusted_prefix)) return text;
-    if (auto decoded = base64_decode(text); decoded && decoded->starts_with(untrusted_prefix)) return *decoded;
+    if (auto decoded = base64_decode(text); decoded && decoded->starts_with(untrusted_prefix))
+        return *decoded;
     return text;
 }
 
@@ -70,7 +71,8 @@ std::expected<VerifiedSignature, std::string> verify_minisign(std::string_view m
                                                               const MinisignPublicKey& key) {
     if (!sodium_ready()) return std::unexpected(std::string("the signature library did not start"));
     auto lines = lines_of(file_text(signature));
-    if (lines.size() < 4 || !lines[0].starts_with(untrusted_prefix) || !lines[2].starts_with(trusted_prefix))
+    if (lines.size() < 4 || !lines[0].starts_with(untrusted_prefix) ||
+        !lines[2].starts_with(trusted_prefix))
         return std::unexpected(std::string("the update signature is not a minisign signature"));
     auto sig = base64_decode(trim(lines[1]));
     auto global = base64_decode(trim(lines[3]));
@@ -86,15 +88,18 @@ std::expected<VerifiedSignature, std::string> verify_minisign(std::string_view m
     int verified;
     if (algorithm == "ED") {
         unsigned char digest[crypto_generichash_BYTES_MAX];
-        crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(message.data()),
-                           message.size(), nullptr, 0);
-        verified = crypto_sign_verify_detached(signature_bytes, digest, sizeof digest, key.key.data());
+        crypto_generichash(digest, sizeof digest,
+                           reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                           nullptr, 0);
+        verified =
+            crypto_sign_verify_detached(signature_bytes, digest, sizeof digest, key.key.data());
     } else {
-        verified = crypto_sign_verify_detached(signature_bytes,
-                                               reinterpret_cast<const unsigned char*>(message.data()),
-                                               message.size(), key.key.data());
+        verified = crypto_sign_verify_detached(
+            signature_bytes, reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+            key.key.data());
     }
-    if (verified != 0) return std::unexpected(std::string("the update's signature does not match its content"));
+    if (verified != 0)
+        return std::unexpected(std::string("the update's signature does not match its content"));
 
     std::string comment = lines[2].substr(trusted_prefix.size());
     std::string signed_comment(reinterpret_cast<const char*>(signature_bytes), 64);

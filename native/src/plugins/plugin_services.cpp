@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 #define QUOR_UPDATE_PUBKEY ""
 #endif
 
-UpdaterConfig UpdaterConfig::built_in() { return UpdaterConfig{QUOR_UPDATE_ENDPOINT, QUOR_UPDATE_PUBKEY}; }
+UpdaterConfig UpdaterConfig::built_in() {
+    return UpdaterConfig{QUOR_UPDATE_ENDPOINT, QUOR_UPDATE_PUBKEY};
+}
 
 void HeadlessWindowControl::exit(int code) {
     if (stores_) stores_->save_all();
@@ -47,7 +49,7 @@ PluginServices default_plugin_services(std::shared_ptr<StoreRegistry> stores) {
 namespace {
 
 class RecordingDialogs final : public DialogService {
-public:
+  public:
     RecordingDialogs(std::shared_ptr<DialogService> inner, std::shared_ptr<FileGrants> files)
         : inner_(std::move(inner)), files_(std::move(files)) {}
 
@@ -63,9 +65,11 @@ public:
             for (const auto& path : *chosen) files_->chosen(path);
         return chosen;
     }
-    bool show_message(const MessageDialogRequest& request) override { return inner_->show_message(request); }
+    bool show_message(const MessageDialogRequest& request) override {
+        return inner_->show_message(request);
+    }
 
-private:
+  private:
     std::shared_ptr<DialogService> inner_;
     std::shared_ptr<FileGrants> files_;
 };

@@ -13,7 +13,7 @@
 namespace quor {
 
 class WindowControl {
-public:
+  public:
     virtual ~WindowControl() = default;
     // Shows window "main" and gives it the focus (a minimised window stays so).
     virtual void present_main() = 0;
@@ -26,13 +26,14 @@ public:
 // Without a window: presenting does nothing, exit ends the process after
 // writing the stores, restart is refused.
 class HeadlessWindowControl final : public WindowControl {
-public:
-    explicit HeadlessWindowControl(std::shared_ptr<StoreRegistry> stores) : stores_(std::move(stores)) {}
+  public:
+    explicit HeadlessWindowControl(std::shared_ptr<StoreRegistry> stores)
+        : stores_(std::move(stores)) {}
     void present_main() override {}
     void exit(int code) override;
     std::expected<void, std::string> restart() override;
 
-private:
+  private:
     std::shared_ptr<StoreRegistry> stores_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "plugins/plugin_services.hpp"
 #include "plugins/plugin_registry.hpp"
+#include "plugins/plugin_services.hpp"
 
 namespace quor {
 // plugin:process|exit {code} and restart; plugin:app|name, version and framework_version.

@@ -14,7 +14,8 @@ using nlohmann::json;
 namespace {
 
 // The file: URI of a file the program saved, or why it may not be opened.
-std::expected<std::string, std::string> saved_file_uri(const FileGrants& files, const std::string& target) {
+std::expected<std::string, std::string> saved_file_uri(const FileGrants& files,
+                                                       const std::string& target) {
     fs::path path;
     if (target.starts_with("file:")) {
         gchar* name = g_filename_from_uri(target.c_str(), nullptr, nullptr);
@@ -28,7 +29,8 @@ std::expected<std::string, std::string> saved_file_uri(const FileGrants& files, 
     fs::path canonical = path.is_absolute() ? fs::canonical(path, ec) : fs::path();
     if (canonical.empty() || ec || !files.was_saved(canonical))
         return std::unexpected(fmt::format(
-            "shell open takes http, https, mailto and tel URLs and files this program saved: {}", target));
+            "shell open takes http, https, mailto and tel URLs and files this program saved: {}",
+            target));
     gchar* uri = g_filename_to_uri(canonical.c_str(), nullptr, nullptr);
     if (!uri) return std::unexpected(fmt::format("cannot name {} as a URL", canonical.string()));
     std::string out = uri;
@@ -42,13 +44,15 @@ void register_shell_plugin(PluginRegistry& registry, std::shared_ptr<const FileG
     registry.add("shell", "open", [files](const App&, const json& args) -> PluginResult {
         QUOR_TRY(auto target, decode::field(args, "path", decode::text));
         QUOR_TRY(auto with, decode::optional_field(args, "with", decode::text));
-        if (with) return std::unexpected(std::string("opening with a named program is not allowed"));
+        if (with)
+            return std::unexpected(std::string("opening with a named program is not allowed"));
         std::string uri = target;
         if (!is_external_url(target)) {
             QUOR_TRY(uri, saved_file_uri(*files, target));
         }
         auto opened = open_with_default_program(uri);
-        if (!opened) return std::unexpected(fmt::format("cannot open {}: {}", target, opened.error()));
+        if (!opened)
+            return std::unexpected(fmt::format("cannot open {}: {}", target, opened.error()));
         return json();
     });
 }

@@ -63,7 +63,8 @@ std::optional<Version> parse_version(std::string_view text) {
         std::string_view part = text.substr(0, dot);
         unsigned long value = 0;
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size())
+            return std::nullopt;
         version.core.push_back(value);
         if (dot == std::string_view::npos) break;
         text.remove_prefix(dot + 1);
@@ -79,8 +80,10 @@ int compare_pre(const std::string& a, const std::string& b) {
     return a < b ? -1 : 1;
 }
 
-std::expected<UpdateInfo, std::string> read_description(const json& answer, std::string_view current) {
-    if (!answer.is_object()) return std::unexpected(std::string("the update description is not a JSON object"));
+std::expected<UpdateInfo, std::string> read_description(const json& answer,
+                                                        std::string_view current) {
+    if (!answer.is_object())
+        return std::unexpected(std::string("the update description is not a JSON object"));
     auto text_of = [&](const json& object, const char* key) -> std::string {
         auto it = object.find(key);
         return it != object.end() && it->is_string() ? it->get<std::string>() : "";
@@ -92,28 +95,32 @@ std::expected<UpdateInfo, std::string> read_description(const json& answer, std:
     info.date = text_of(answer, "pub_date");
     // Either one release for everyone, or one per "{target}-{arch}".
     const json* release = &answer;
-    if (auto platforms = answer.find("platforms"); platforms != answer.end() && platforms->is_object()) {
+    if (auto platforms = answer.find("platforms");
+        platforms != answer.end() && platforms->is_object()) {
         auto mine = platforms->find(fmt::format("{}-{}", update_target, update_arch));
         if (mine == platforms->end() || !mine->is_object())
-            return std::unexpected(fmt::format("the update has no package for {}-{}", update_target, update_arch));
+            return std::unexpected(
+                fmt::format("the update has no package for {}-{}", update_target, update_arch));
         release = &*mine;
     }
     info.url = text_of(*release, "url");
     info.signature = text_of(*release, "signature");
     if (info.version.empty() || info.url.empty() || info.signature.empty())
-        return std::unexpected(std::string("the update description lacks version, url or signature"));
+        return std::unexpected(
+            std::string("the update description lacks version, url or signature"));
     if (!parse_version(info.version))
-        return std::unexpected(fmt::format("the update version is not a version: {}", info.version));
+        return std::unexpected(
+            fmt::format("the update version is not a version: {}", info.version));
     return info;
 }
 
 }  // namespace
 
-std::string expand_update_endpoint(std::string endpoint, std::string_view target, std::string_view arch,
-                                   std::string_view current_version) {
-    for (auto [name, value] : {std::pair{std::string_view("target"), target},
-                               std::pair{std::string_view("arch"), arch},
-                               std::pair{std::string_view("current_version"), current_version}}) {
+std::string expand_update_endpoint(std::string endpoint, std::string_view target,
+                                   std::string_view arch, std::string_view current_version) {
+    for (auto [name, value] :
+         {std::pair{std::string_view("target"), target}, std::pair{std::string_view("arch"), arch},
+          std::pair{std::string_view("current_version"), current_version}}) {
         replace_all(endpoint, fmt::format("{{{{{}}}}}", name), value);
         replace_all(endpoint, fmt::format("%7B%7B{}%7D%7D", name), value);
         replace_all(endpoint, fmt::format("%7b%7b{}%7d%7d", name), value);
@@ -129,18 +136,20 @@ std::optional<int> compare_versions(std::string_view a, std::string_view b) {
     return compare_pre(left->pre, right->pre);
 }
 
-std::expected<std::optional<UpdateInfo>, std::string> check_for_update(const HttpClient& http,
-                                                                      const UpdaterConfig& config,
-                                                                      std::string_view current_version) {
-    if (config.endpoint.empty()) return std::unexpected(std::string("no update channel is configured"));
-    std::string url = expand_update_endpoint(config.endpoint, update_target, update_arch, current_version);
+std::expected<std::optional<UpdateInfo>, std::string> check_for_update(
+    const HttpClient& http, const UpdaterConfig& config, std::string_view current_version) {
+    if (config.endpoint.empty())
+        return std::unexpected(std::string("no update channel is configured"));
+    std::string url =
+        expand_update_endpoint(config.endpoint, update_target, update_arch, current_version);
     if (auto refused = refuse_insecure(url)) return std::unexpected(*refused);
     HttpRequest request;
     request.url = url;
     request.headers = {{"Accept", "application/json"}};
     request.timeout_ms = 30000;
     auto response = http.send(request);
-    if (!response) return std::unexpected(fmt::format("update check failed: {}", response.error().message));
+    if (!response)
+        return std::unexpected(fmt::format("update check failed: {}", response.error().message));
     if (response->status == 204) return std::optional<UpdateInfo>{};
     if (response->status < 200 || response->status >= 300)
         return std::unexpected(http_status_error_text(response->status, response->body));
@@ -152,14 +161,18 @@ std::expected<std::optional<UpdateInfo>, std::string> check_for_update(const Htt
     return std::optional<UpdateInfo>{std::move(*info)};
 }
 
-std::expected<void, std::string> download_and_install(const HttpClient& http, const UpdaterConfig& config,
-                                                      const UpdateInfo& update, const fs::path& executable,
+std::expected<void, std::string> download_and_install(const HttpClient& http,
+                                                      const UpdaterConfig& config,
+                                                      const UpdateInfo& update,
+                                                      const fs::path& executable,
                                                       const UpdateProgress& on_progress) {
-    if (config.pubkey.empty()) return std::unexpected(std::string("no update public key is configured"));
+    if (config.pubkey.empty())
+        return std::unexpected(std::string("no update public key is configured"));
     auto key = parse_minisign_public_key(config.pubkey);
     if (!key) return std::unexpected(key.error());
     if (auto refused = refuse_insecure(update.url)) return std::unexpected(*refused);
-    if (executable.empty()) return std::unexpected(std::string("the running executable is unknown"));
+    if (executable.empty())
+        return std::unexpected(std::string("the running executable is unknown"));
 
     std::string package;
     bool too_large = false;
@@ -181,7 +194,8 @@ std::expected<void, std::string> download_and_install(const HttpClient& http, co
     };
     auto response = http.send(request);
     if (too_large) return std::unexpected(std::string("the update package is too large"));
-    if (!response) return std::unexpected(fmt::format("update download failed: {}", response.error().message));
+    if (!response)
+        return std::unexpected(fmt::format("update download failed: {}", response.error().message));
     if (response->status < 200 || response->status >= 300)
         return std::unexpected(http_status_error_text(response->status, package));
     on_progress(ordered_json{{"event", "Finished"}, {"data", ordered_json::object()}});
@@ -191,7 +205,8 @@ std::expected<void, std::string> download_and_install(const HttpClient& http, co
     // Same directory, then rename: the old executable stays whole until the
     // new one is complete on disk.
     auto installed = write_file_atomically(executable, package, 0755);
-    if (!installed) return std::unexpected(fmt::format("cannot install the update: {}", installed.error()));
+    if (!installed)
+        return std::unexpected(fmt::format("cannot install the update: {}", installed.error()));
     return {};
 }
 

@@ -29,23 +29,23 @@ struct UpdateInfo {
 
 // The endpoint with {{target}}, {{arch}} and {{current_version}} (plain or
 // percent-encoded) replaced.
-std::string expand_update_endpoint(std::string endpoint, std::string_view target, std::string_view arch,
-                                   std::string_view current_version);
+std::string expand_update_endpoint(std::string endpoint, std::string_view target,
+                                   std::string_view arch, std::string_view current_version);
 
 // Negative, zero or positive as a is older, the same or newer than b
 // (semantic versions; a leading "v" is allowed). nullopt when either is not one.
 std::optional<int> compare_versions(std::string_view a, std::string_view b);
 
 // The update the channel offers, or nullopt when it offers none newer than current_version.
-std::expected<std::optional<UpdateInfo>, std::string> check_for_update(const HttpClient& http,
-                                                                      const UpdaterConfig& config,
-                                                                      std::string_view current_version);
+std::expected<std::optional<UpdateInfo>, std::string> check_for_update(
+    const HttpClient& http, const UpdaterConfig& config, std::string_view current_version);
 
 // {"event": "Started"|"Progress"|"Finished", "data": {...}}
 using UpdateProgress = std::function<void(const nlohmann::ordered_json& event)>;
 
 // Downloads the package, checks its signature and replaces `executable` with it.
-std::expected<void, std::string> download_and_install(const HttpClient& http, const UpdaterConfig& config,
+std::expected<void, std::string> download_and_install(const HttpClient& http,
+                                                      const UpdaterConfig& config,
                                                       const UpdateInfo& update,
                                                       const std::filesystem::path& executable,
                                                       const UpdateProgress& on_progress);

@@ -21,22 +21,24 @@ struct PendingUpdate {
 
 }  // namespace
 
-void register_updater_plugin(PluginRegistry& registry, UpdaterConfig config, std::filesystem::path executable) {
+void register_updater_plugin(PluginRegistry& registry, UpdaterConfig config,
+                             std::filesystem::path executable) {
     auto pending = std::make_shared<PendingUpdate>();
     auto shared_config = std::make_shared<const UpdaterConfig>(std::move(config));
 
-    registry.add("updater", "check", [pending, shared_config](const App& app, const json&) -> PluginResult {
-        auto found = check_for_update(*app.http(), *shared_config, app_config::version);
-        if (!found) return std::unexpected(found.error());
-        std::lock_guard lock(pending->mutex);
-        pending->update = *found;
-        if (!*found) return json();
-        const UpdateInfo& update = **found;
-        return json{{"version", update.version},
-                    {"currentVersion", update.current_version},
-                    {"date", update.date.empty() ? json() : json(update.date)},
-                    {"body", update.body.empty() ? json() : json(update.body)}};
-    });
+    registry.add(
+        "updater", "check", [pending, shared_config](const App& app, const json&) -> PluginResult {
+            auto found = check_for_update(*app.http(), *shared_config, app_config::version);
+            if (!found) return std::unexpected(found.error());
+            std::lock_guard lock(pending->mutex);
+            pending->update = *found;
+            if (!*found) return json();
+            const UpdateInfo& update = **found;
+            return json{{"version", update.version},
+                        {"currentVersion", update.current_version},
+                        {"date", update.date.empty() ? json() : json(update.date)},
+                        {"body", update.body.empty() ? json() : json(update.body)}};
+        });
 
     registry.add("updater", "download_and_install",
                  [pending, shared_config, executable](const App& app, const json&) -> PluginResult {
@@ -47,13 +49,15 @@ void register_updater_plugin(PluginRegistry& registry, UpdaterConfig config, std
                      }
                      if (!update) {
                          // Not checked in this run: ask the channel now.
-                         auto found = check_for_update(*app.http(), *shared_config, app_config::version);
+                         auto found =
+                             check_for_update(*app.http(), *shared_config, app_config::version);
                          if (!found) return std::unexpected(found.error());
                          if (!*found) return std::unexpected(std::string("no update is available"));
                          update = std::move(*found);
                      }
                      auto installed = download_and_install(
-                         *app.http(), *shared_config, *update, executable, [&app](const ordered_json& event) {
+                         *app.http(), *shared_config, *update, executable,
+                         [&app](const ordered_json& event) {
                              app.events().emit(update_progress_event, event.dump());
                          });
                      if (!installed) return std::unexpected(installed.error());

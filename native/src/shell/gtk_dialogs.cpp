@@ -8,7 +8,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void add_filter(GtkFileChooser* chooser, const std::string& name, const std::vector<std::string>& extensions) {
+void add_filter(GtkFileChooser* chooser, const std::string& name,
+                const std::vector<std::string>& extensions) {
     if (extensions.empty()) return;
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, name.c_str());
@@ -54,11 +55,13 @@ std::optional<fs::path> GtkDialogService::save_file(const SaveDialogRequest& req
     });
 }
 
-std::optional<std::vector<fs::path>> GtkDialogService::open_files(const OpenDialogRequest& request) {
+std::optional<std::vector<fs::path>> GtkDialogService::open_files(
+    const OpenDialogRequest& request) {
     return call_on_main([this, request]() -> std::optional<std::vector<fs::path>> {
         GtkWidget* dialog = gtk_file_chooser_dialog_new(
             request.title.empty() ? "Abrir" : request.title.c_str(), parent_,
-            request.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN,
+            request.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
+                              : GTK_FILE_CHOOSER_ACTION_OPEN,
             "_Cancelar", GTK_RESPONSE_CANCEL, "_Abrir", GTK_RESPONSE_ACCEPT, nullptr);
         auto* chooser = GTK_FILE_CHOOSER(dialog);
         gtk_file_chooser_set_select_multiple(chooser, request.multiple);
@@ -69,9 +72,11 @@ std::optional<std::vector<fs::path>> GtkDialogService::open_files(const OpenDial
             else
                 gtk_file_chooser_set_filename(chooser, request.default_path.c_str());
         }
-        for (const auto& filter : request.filters) add_filter(chooser, filter.name, filter.extensions);
+        for (const auto& filter : request.filters)
+            add_filter(chooser, filter.name, filter.extensions);
         std::optional<std::vector<fs::path>> chosen;
-        if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) chosen = chosen_paths(chooser);
+        if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
+            chosen = chosen_paths(chooser);
         gtk_widget_destroy(dialog);
         return chosen;
     });
@@ -79,21 +84,21 @@ std::optional<std::vector<fs::path>> GtkDialogService::open_files(const OpenDial
 
 bool GtkDialogService::show_message(const MessageDialogRequest& request) {
     return call_on_main([this, request]() -> bool {
-        GtkMessageType type = request.kind == MessageKind::Error     ? GTK_MESSAGE_ERROR
-                              : request.kind == MessageKind::Warning ? GTK_MESSAGE_WARNING
+        GtkMessageType type = request.kind == MessageKind::Error      ? GTK_MESSAGE_ERROR
+                              : request.kind == MessageKind::Warning  ? GTK_MESSAGE_WARNING
                               : request.buttons == MessageButtons::Ok ? GTK_MESSAGE_INFO
                                                                       : GTK_MESSAGE_QUESTION;
         // The text is shown as plain text, never as markup.
-        GtkWidget* dialog = gtk_message_dialog_new(parent_, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
-                                                   request.message.c_str());
+        GtkWidget* dialog = gtk_message_dialog_new(parent_, GTK_DIALOG_MODAL, type,
+                                                   GTK_BUTTONS_NONE, "%s", request.message.c_str());
         if (!request.title.empty()) gtk_window_set_title(GTK_WINDOW(dialog), request.title.c_str());
         switch (request.buttons) {
             case MessageButtons::Ok:
                 gtk_dialog_add_button(GTK_DIALOG(dialog), "_Aceptar", GTK_RESPONSE_ACCEPT);
                 break;
             case MessageButtons::OkCancel:
-                gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancelar", GTK_RESPONSE_REJECT, "_Aceptar",
-                                       GTK_RESPONSE_ACCEPT, nullptr);
+                gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancelar", GTK_RESPONSE_REJECT,
+                                       "_Aceptar", GTK_RESPONSE_ACCEPT, nullptr);
                 break;
             case MessageButtons::YesNo:
                 gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_No", GTK_RESPONSE_REJECT, "_Sí",

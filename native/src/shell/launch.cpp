@@ -17,7 +17,8 @@ namespace {
 
 bool is_deep_link(std::string_view argument) {
     std::string prefix = std::string(app_config::deep_link_scheme) + ":";
-    return argument.size() > prefix.size() && g_ascii_strncasecmp(argument.data(), prefix.c_str(), prefix.size()) == 0;
+    return argument.size() > prefix.size() &&
+           g_ascii_strncasecmp(argument.data(), prefix.c_str(), prefix.size()) == 0;
 }
 
 // Quoting of an Exec argument in a .desktop file.
@@ -69,7 +70,8 @@ void run_setup_hook_when_ready(EventSink& events, WindowControl& window, SingleI
                 }
                 handle_deep_link(events, window, nlohmann::json(urls));
             });
-            if (!job->start_urls.empty()) handle_deep_link(events, window, nlohmann::json(job->start_urls));
+            if (!job->start_urls.empty())
+                handle_deep_link(events, window, nlohmann::json(job->start_urls));
             return G_SOURCE_REMOVE;
         },
         job, [](gpointer data) { delete static_cast<SetupJob*>(data); });

@@ -15,7 +15,8 @@ namespace quor {
 std::vector<std::string> deep_link_arguments(int argc, char** argv);
 // argv for a restart: the same program and options, without deep links (a
 // callback is handled once).
-std::vector<std::string> restart_arguments(const std::filesystem::path& executable, int argc, char** argv);
+std::vector<std::string> restart_arguments(const std::filesystem::path& executable, int argc,
+                                           char** argv);
 
 // Once the loop runs: later launches reach handle_deep_link (or just bring
 // the window forward), then the start-up links are handled.

@@ -12,7 +12,7 @@
 namespace quor {
 
 class SingleInstance {
-public:
+  public:
     enum class Role {
         Primary,    // this process owns the name and receives later launches
         Forwarded,  // another instance took the URLs: this process should end
@@ -21,7 +21,8 @@ public:
 
     // Claims the name or forwards `urls` to its owner. Under automation the
     // window is always wanted, so a busy name is waited for instead of used.
-    static std::unique_ptr<SingleInstance> claim(const std::vector<std::string>& urls, bool automation);
+    static std::unique_ptr<SingleInstance> claim(const std::vector<std::string>& urls,
+                                                 bool automation);
     ~SingleInstance();
 
     Role role() const { return role_; }
@@ -31,7 +32,7 @@ public:
     // Gives the name up at once, so that a restarted process can take it.
     void release();
 
-private:
+  private:
     struct Bus;
     explicit SingleInstance(Role role);
     Role role_;

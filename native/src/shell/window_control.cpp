@@ -12,7 +12,8 @@ extern char** environ;
 
 namespace quor {
 
-GtkWindowControl::GtkWindowControl(std::shared_ptr<StoreRegistry> stores, std::filesystem::path executable,
+GtkWindowControl::GtkWindowControl(std::shared_ptr<StoreRegistry> stores,
+                                   std::filesystem::path executable,
                                    std::vector<std::string> restart_arguments)
     : stores_(std::move(stores)),
       executable_(std::move(executable)),
@@ -36,7 +37,8 @@ void GtkWindowControl::exit(int code) {
 }
 
 std::expected<void, std::string> GtkWindowControl::restart() {
-    if (executable_.empty()) return std::unexpected(std::string("the running executable is unknown"));
+    if (executable_.empty())
+        return std::unexpected(std::string("the running executable is unknown"));
     post_to_main([this] {
         // What the page set must be on disk before the new process reads it.
         stores_->save_all();
@@ -46,7 +48,8 @@ std::expected<void, std::string> GtkWindowControl::restart() {
         argv.push_back(nullptr);
         pid_t child = 0;
         int rc = posix_spawn(&child, executable_.c_str(), nullptr, nullptr, argv.data(), environ);
-        if (rc != 0) std::fprintf(stderr, "cannot restart %s: %s\n", executable_.c_str(), std::strerror(rc));
+        if (rc != 0)
+            std::fprintf(stderr, "cannot restart %s: %s\n", executable_.c_str(), std::strerror(rc));
         gtk_main_quit();
     });
     return {};

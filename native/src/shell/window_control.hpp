@@ -15,7 +15,7 @@
 namespace quor {
 
 class GtkWindowControl final : public WindowControl {
-public:
+  public:
     // restart_arguments: argv for the new process (argv[0] first).
     GtkWindowControl(std::shared_ptr<StoreRegistry> stores, std::filesystem::path executable,
                      std::vector<std::string> restart_arguments);
@@ -30,7 +30,7 @@ public:
 
     int exit_code() const { return exit_code_; }
 
-private:
+  private:
     std::shared_ptr<StoreRegistry> stores_;
     std::filesystem::path executable_;
     std::vector<std::string> restart_arguments_;

@@ -15,7 +15,8 @@ LoopbackHttpServer::LoopbackHttpServer() {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 16) != 0)
         throw std::runtime_error("cannot listen on loopback");
     socklen_t length = sizeof address;
     ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
@@ -66,8 +67,9 @@ void LoopbackHttpServer::serve() {
             std::string path = target.substr(0, target.find('?'));
             if (auto it = routes_.find(path); it != routes_.end()) response = it->second;
         }
-        std::string answer = "HTTP/1.1 " + std::to_string(response.status) + " Canned\r\nContent-Type: " +
-                             response.content_type + "\r\nContent-Length: " + std::to_string(response.body.size()) +
+        std::string answer = "HTTP/1.1 " + std::to_string(response.status) +
+                             " Canned\r\nContent-Type: " + response.content_type +
+                             "\r\nContent-Length: " + std::to_string(response.body.size()) +
                              "\r\nConnection: close\r\n\r\n" + response.body;
         size_t sent = 0;
         while (sent < answer.size()) {

@@ -18,7 +18,7 @@ struct CannedResponse {
 };
 
 class LoopbackHttpServer {
-public:
+  public:
     LoopbackHttpServer();
     ~LoopbackHttpServer();
 
@@ -27,7 +27,7 @@ public:
     // Request targets (path and query) in the order they came.
     std::vector<std::string> requests() const;
 
-private:
+  private:
     void serve();
     int listener_ = -1;
     int port_ = 0;

@@ -33,6 +33,8 @@ export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variable
   const pending = useRef<Wait | null>(null);
   const apiRef = useRef(api);
   apiRef.current = api;
+  const toastRef = useRef(toast);
+  toastRef.current = toast;
 
   const takeWait = () => {
     const wait = pending.current;
@@ -89,7 +91,7 @@ export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variable
       try {
         authUrl = await apiRef.current.requestAuthUrl(variables);
       } catch (error) {
-        toast({
+        toastRef.current({
           title: 'Error',
           description:
             (error instanceof Error && error.message) || 'Ocurrió un error al generar la URL de autorización',
@@ -105,7 +107,7 @@ export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variable
         pending.current = { resolve, reject };
       });
     },
-    [toast],
+    [],
   );
 
   const cancel = useCallback(() => {

@@ -2,7 +2,7 @@
 // browser, and reacts to the provider's OAuth events while mounted.
 
 import { useQueryClient } from '@tanstack/react-query';
-import { useCallback, useEffect } from 'react';
+import { useCallback, useEffect, useRef } from 'react';
 import { onOAuthError, onOAuthSuccess, type OAuthSuccessPayload } from '@/platform/deep-link';
 import { open } from '@/platform/shell';
 import { useToast } from '@/ui/toast/use-toast';
@@ -16,12 +16,17 @@ export function useOAuthConnect(
 ): { handleConnect: () => Promise<void> } {
   const { toast } = useToast();
   const queryClient = useQueryClient();
+  // The listeners follow the provider and the callbacks only; the toast and
+  // the cache are reached through a ref so a re-render does not resubscribe.
+  const shared = useRef({ toast, queryClient });
+  shared.current = { toast, queryClient };
 
   useEffect(() => {
     let active = true;
     const stops: (() => void)[] = [];
     const keep = (stop: () => void) => (active ? stops.push(stop) : stop());
     void onOAuthSuccess(provider, (payload) => {
+      const { toast, queryClient } = shared.current;
       console.log('OAuth success:', payload);
       toast({
         title: 'Conexión exitosa',
@@ -34,6 +39,7 @@ export function useOAuthConnect(
       onSuccess?.(payload);
     }).then(keep);
     void onOAuthError(provider, (payload) => {
+      const { toast } = shared.current;
       console.error('OAuth error:', payload);
       toast({
         title: 'Error',
@@ -47,7 +53,7 @@ export function useOAuthConnect(
       active = false;
       stops.forEach((stop) => stop());
     };
-  }, [provider, onSuccess, onError, toast, queryClient]);
+  }, [provider, onSuccess, onError]);
 
   const handleConnect = useCallback(async () => {
     try {
