@@ -133,3 +133,45 @@ describe('plugins in the real window', () => {
     assert.ok(shown > 0, 'no notification reached the notification service');
   });
 });
+
+describe('restart after an update', () => {
+  it('writes the settings, starts the same program anew and ends the old one', async () => {
+    const quor = await openQuor();
+    let restartedPid;
+    try {
+      const { driver, dataHome } = quor;
+      await driver.wait(until.elementLocated(By.css('#root *')), 15000);
+      const ownerPid = async () => {
+        const { stdout } = await run('dbus-send', [
+          '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/org/freedesktop/DBus',
+          'org.freedesktop.DBus.GetConnectionUnixProcessID', 'string:ar.com.quor.desktop',
+        ]);
+        return Number(stdout.trim().split(/\s+/).pop());
+      };
+      const firstPid = await ownerPid();
+      await callBridge(driver, 'plugin:store|load', { path: 'settings.json' });
+      await callBridge(driver, 'plugin:store|set', { path: 'settings.json', key: 'token', value: 't-9' });
+      // The reply may never come: the window goes away with the process.
+      driver.executeAsyncScript(
+        `const done = arguments[0];
+         window.dispatchEvent(new CustomEvent('quor:ipc', { detail: JSON.stringify({ id: 1, cmd: 'plugin:process|restart', args: {} }) }));
+         setTimeout(done, 100);`,
+      ).catch(() => {});
+      const deadline = Date.now() + 15000;
+      while (Date.now() < deadline) {
+        restartedPid = await ownerPid().catch(() => undefined);
+        if (restartedPid && restartedPid !== firstPid) break;
+        await new Promise((r) => setTimeout(r, 200));
+      }
+      assert.ok(restartedPid && restartedPid !== firstPid, 'no new instance took over');
+      const file = path.join(dataHome, 'ar.com.quor.desktop', 'settings.json');
+      assert.equal(JSON.parse(readFileSync(file, 'utf8')).token, 't-9');
+      const cmdline = readFileSync(`/proc/${restartedPid}/cmdline`, 'utf8').split('\0');
+      assert.equal(cmdline[0], quorBinary);
+    } finally {
+      if (restartedPid) process.kill(restartedPid, 'SIGTERM');
+      await quor.close().catch(() => {});
+      quor.cleanup();
+    }
+  });
+});
