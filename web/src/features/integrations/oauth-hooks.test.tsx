@@ -65,6 +65,22 @@ describe('useOAuthConnect', () => {
     expect(onSuccess).toHaveBeenCalledTimes(1);
   });
 
+  it('follows new callbacks without calling the old ones', async () => {
+    const { wrapper } = withQueries();
+    const first = vi.fn();
+    const second = vi.fn();
+    const { rerender } = renderHook(({ cb }) => useOAuthConnect('mercadolibre', 'b1', cb), {
+      wrapper,
+      initialProps: { cb: first },
+    });
+    await flush();
+    rerender({ cb: second });
+    await flush();
+    emit('mercadolibre-oauth-success', { provider: 'mercadolibre', business_id: null, params: {} });
+    expect(first).not.toHaveBeenCalled();
+    expect(second).toHaveBeenCalledTimes(1);
+  });
+
   it('opens the start page in the browser, or says it could not', async () => {
     const { wrapper } = withQueries();
     const { result } = renderHook(() => useOAuthConnect('mercadolibre', 'b1'), { wrapper });
