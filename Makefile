@@ -6,7 +6,12 @@ NATIVE_DIR  := $(BUILD_DIR)/native
 JOBS        ?= $(shell nproc)
 QUOR_WERROR ?= OFF
 
-.PHONY: all deps build web native run test test-native test-web test-e2e bench clean
+PREFIX      ?= /usr/local
+DESTDIR     ?=
+BINDIR      := $(PREFIX)/bin
+APP_ID      := ar.com.quor.desktop
+
+.PHONY: all deps build web native run test test-native test-web test-e2e bench clean install uninstall
 
 all: build
 
@@ -40,6 +45,23 @@ test-e2e:
 
 bench: build
 	bash scripts/bench.sh
+
+# Installs the program, its .desktop file (the handler of quor: links) and
+# its icon, then tells the desktop about the link handler.
+install: build
+	install -Dm755 $(BUILD_DIR)/quor $(DESTDIR)$(BINDIR)/quor
+	install -d $(DESTDIR)$(PREFIX)/share/applications
+	sed 's|@BINDIR@|$(BINDIR)|g' native/packaging/$(APP_ID).desktop > $(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop
+	chmod 644 $(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop
+	install -Dm644 native/packaging/icons/$(APP_ID).svg $(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/$(APP_ID).svg
+	@if [ -z "$(DESTDIR)" ] && command -v update-desktop-database >/dev/null; then \
+	  update-desktop-database $(PREFIX)/share/applications; fi
+	@if [ -z "$(DESTDIR)" ] && [ "$$(id -u)" != 0 ] && command -v xdg-mime >/dev/null; then \
+	  xdg-mime default $(APP_ID).desktop x-scheme-handler/quor; fi
+
+uninstall:
+	rm -f $(DESTDIR)$(BINDIR)/quor $(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop \
+	  $(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/$(APP_ID).svg
 
 clean:
 	rm -rf $(BUILD_DIR) web/dist

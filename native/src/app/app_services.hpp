@@ -27,6 +27,30 @@ struct SaveDialogRequest {
     std::string filter_name;              // e.g. "CSV"
     std::vector<std::string> extensions;  // e.g. {"csv"}
     std::string default_name;             // may be empty
+    std::filesystem::path default_folder; // may be empty
+};
+
+struct FileFilter {
+    std::string name;
+    std::vector<std::string> extensions;
+};
+
+struct OpenDialogRequest {
+    std::string title;
+    std::vector<FileFilter> filters;
+    bool multiple = false;
+    bool directory = false;
+    std::filesystem::path default_path;  // a folder or a file in one; may be empty
+};
+
+enum class MessageKind { Info, Warning, Error };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+
+struct MessageDialogRequest {
+    std::string message;
+    std::string title;
+    MessageKind kind = MessageKind::Info;
+    MessageButtons buttons = MessageButtons::Ok;
 };
 
 class DialogService {
@@ -35,6 +59,12 @@ public:
     // Blocks the calling worker until the user answers; nullopt when cancelled.
     // Must not be called from the main thread of the window build.
     virtual std::optional<std::filesystem::path> save_file(const SaveDialogRequest& request) = 0;
+    // The chosen files or folders; nullopt when cancelled. Same threading rule.
+    virtual std::optional<std::vector<std::filesystem::path>> open_files(const OpenDialogRequest&) {
+        return std::nullopt;
+    }
+    // True when the user accepted (Ok or Yes); false when refused or closed.
+    virtual bool show_message(const MessageDialogRequest&) { return false; }
 };
 
 class App {

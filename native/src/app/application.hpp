@@ -3,12 +3,15 @@
 // and the command-line driver so both answer every command the same way.
 
 #include "app/dispatcher.hpp"
+#include "plugins/plugin_services.hpp"
 
 #include <memory>
 
 namespace quor {
 
 // The plugins every build has, in their order of registration.
+PluginRegistry build_plugin_registry(const PluginServices& services);
+// The same without a window (the user's scope, the built-in update channel).
 PluginRegistry build_plugin_registry();
 
 std::shared_ptr<const Dispatcher> make_dispatcher(std::shared_ptr<const App> app,

@@ -68,9 +68,14 @@ void Dispatcher::dispatch_command(const std::string& name, nlohmann::json args,
 
 void Dispatcher::dispatch_plugin(const std::string& name, nlohmann::json args,
                                  BridgeReply reply) const {
+    if (!permissions_.allows(name)) {
+        reply(std::unexpected(acl_refusal(name)));
+        return;
+    }
     const PluginHandler* handler = plugins_->find(name);
-    if (!handler || !permissions_.allows(name)) {
-        reply(std::unexpected(fmt::format("Command {} not allowed by ACL", name)));
+    if (!handler) {
+        // Granted to the window but used by no page: a clear answer, not a stub.
+        reply(std::unexpected(fmt::format("Command {} is not available in this program", name)));
         return;
     }
     spawn_task([plugins = plugins_, app = app_, handler, args = std::move(args),

@@ -1,11 +1,17 @@
 // quor-invoke: runs one command through the program's own dispatcher, without
 // a window, and prints what the page would receive.
 //
-//   quor-invoke [--store FILE] [--save-to PATH] [--events FILE] NAME [JSON]
+//   quor-invoke [--store FILE] [--save-to PATH] [--events FILE] [--update-channel URL
+//               --update-key KEY --install-to FILE] NAME [JSON]
 //
 //   --store FILE    open FILE as the settings store "settings.json", as the page would
-//   --save-to PATH  answer a save dialog with PATH (without it: cancelled)
+//   --save-to PATH  answer a save dialog with PATH (without it: cancelled); an open
+//                   dialog is answered with the same path
 //   --events FILE   append each event sent to the page as one JSON line {"event","payload"}
+//   --update-channel, --update-key, --install-to
+//                   stand in for the built-in update channel, its public key and the
+//                   executable an update replaces (the window program has no such
+//                   options: its channel and key are fixed when it is built)
 //
 // Exit status: 0 with the resolved value on standard output, 2 with the
 // rejection text, 64 for a usage error.
@@ -49,6 +55,10 @@ public:
         if (!answer_) return std::nullopt;
         return std::filesystem::path(*answer_);
     }
+    std::optional<std::vector<std::filesystem::path>> open_files(const OpenDialogRequest&) override {
+        if (!answer_) return std::nullopt;
+        return std::vector<std::filesystem::path>{*answer_};
+    }
 
 private:
     std::optional<std::string> answer_;
@@ -56,14 +66,15 @@ private:
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: quor-invoke [--store FILE] [--save-to PATH] [--events FILE] NAME [JSON]\n");
+                 "usage: quor-invoke [--store FILE] [--save-to PATH] [--events FILE] [--update-channel URL"
+                 " --update-key KEY --install-to FILE] NAME [JSON]\n");
     return 64;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<std::string> store_file, save_to, events_file;
+    std::optional<std::string> store_file, save_to, events_file, update_channel, update_key, install_to;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -77,6 +88,12 @@ int main(int argc, char** argv) {
             if (!(save_to = value())) return usage();
         } else if (arg == "--events") {
             if (!(events_file = value())) return usage();
+        } else if (arg == "--update-channel") {
+            if (!(update_channel = value())) return usage();
+        } else if (arg == "--update-key") {
+            if (!(update_key = value())) return usage();
+        } else if (arg == "--install-to") {
+            if (!(install_to = value())) return usage();
         } else {
             positional.push_back(arg);
         }
@@ -95,10 +112,15 @@ int main(int argc, char** argv) {
     load_dotenv(std::filesystem::current_path(ec));
     auto stores = std::make_shared<StoreRegistry>(default_data_dir());
     if (store_file) stores->adopt("settings.json", *store_file);
+    PluginServices services = default_plugin_services(stores);
+    if (update_channel) services.updater.endpoint = *update_channel;
+    if (update_key) services.updater.pubkey = *update_key;
+    if (install_to) services.executable = *install_to;
     auto app = std::make_shared<const App>(
         stores, std::make_shared<const HttpClient>(ProxySettings::from_process_environment()),
-        std::make_shared<FileEventSink>(events_file), std::make_shared<ScriptedDialogs>(save_to));
-    auto dispatcher = make_dispatcher(app, build_plugin_registry());
+        std::make_shared<FileEventSink>(events_file),
+        recording_dialogs(std::make_shared<ScriptedDialogs>(save_to), services.files));
+    auto dispatcher = make_dispatcher(app, build_plugin_registry(services));
 
     std::promise<BridgeOutcome> answered;
     auto outcome_future = answered.get_future();

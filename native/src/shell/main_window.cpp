@@ -1,10 +1,12 @@
 #include "shell/main_window.hpp"
 
 #include "context/app_config.hpp"
+#include "plugins/desktop_notification.hpp"
 #include "shell/asset_scheme.hpp"
 #include "shell/external_open.hpp"
 
 #include <string>
+#include <thread>
 
 namespace quor {
 
@@ -48,6 +50,37 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
     webkit_web_view_load_uri(view, start.c_str());
 }
 
+// The page raises notifications through the browser's Notification
+// interface. Only the app's own page is granted it.
+gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer) {
+    if (!WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request)) return FALSE;
+    const char* raw = webkit_web_view_get_uri(view);
+    if (raw && is_own_page(raw))
+        webkit_permission_request_allow(request);
+    else
+        webkit_permission_request_deny(request);
+    return TRUE;
+}
+
+gboolean on_show_notification(WebKitWebView* view, WebKitNotification* notification, gpointer) {
+    const char* raw = webkit_web_view_get_uri(view);
+    if (!raw || !is_own_page(raw)) return TRUE;  // shown nowhere
+    DesktopNotification shown{webkit_notification_get_title(notification) ?: "",
+                              webkit_notification_get_body(notification) ?: "", ""};
+    // The notification service may be slow or missing; the window must not wait for it.
+    std::thread([shown] { show_desktop_notification(shown); }).detach();
+    return TRUE;
+}
+
+void grant_notifications_to_own_page(WebKitWebContext* context) {
+    std::string origin_uri = std::string(app_config::page_origin) + "/";
+    WebKitSecurityOrigin* origin = webkit_security_origin_new_for_uri(origin_uri.c_str());
+    GList* allowed = g_list_append(nullptr, origin);
+    webkit_web_context_initialize_notification_permissions(context, allowed, nullptr);
+    g_list_free(allowed);
+    webkit_security_origin_unref(origin);
+}
+
 WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer view) {
     return WEBKIT_WEB_VIEW(view);
 }
@@ -68,6 +101,7 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
                        MainWindowOptions options) {
     WebKitWebContext* context = webkit_web_context_new();
     register_asset_scheme(context);
+    grant_notifications_to_own_page(context);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
 
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
@@ -87,6 +121,8 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
 
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+    g_signal_connect(view_, "permission-request", G_CALLBACK(on_permission_request), nullptr);
+    g_signal_connect(view_, "show-notification", G_CALLBACK(on_show_notification), nullptr);
 
     window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     std::string title(app_config::window_title);

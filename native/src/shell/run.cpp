@@ -6,7 +6,10 @@
 #include "context/app_config.hpp"
 #include "shell/bridge.hpp"
 #include "shell/gtk_dialogs.hpp"
+#include "shell/launch.hpp"
 #include "shell/main_window.hpp"
+#include "shell/single_instance.hpp"
+#include "shell/window_control.hpp"
 
 #include <gtk/gtk.h>
 #include <pthread.h>
@@ -64,6 +67,11 @@ void run(int argc, char** argv) {
         unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
     }
 
+    // A later launch hands its deep links to the running window and ends here.
+    auto start_urls = deep_link_arguments(argc, argv);
+    auto instance = SingleInstance::claim(start_urls, automation);
+    if (instance->role() == SingleInstance::Role::Forwarded) std::_Exit(0);
+
     std::error_code ec;
     load_dotenv(std::filesystem::current_path(ec));
 
@@ -78,8 +86,13 @@ void run(int argc, char** argv) {
     auto events = std::make_shared<WebViewEventSink>();
     auto dialogs = std::make_shared<GtkDialogService>();
     auto stores = std::make_shared<StoreRegistry>(default_data_dir());
-    auto app = std::make_shared<const App>(stores, http, events, dialogs);
-    auto dispatcher = make_dispatcher(app, build_plugin_registry());
+    auto window_control = std::make_shared<GtkWindowControl>(
+        stores, running_executable(), restart_arguments(running_executable(), argc, argv));
+    window_control->before_restart([&instance] { instance->release(); });
+    PluginServices services = default_plugin_services(stores);
+    services.window = window_control;
+    auto app = std::make_shared<const App>(stores, http, events, recording_dialogs(dialogs, services.files));
+    auto dispatcher = make_dispatcher(app, build_plugin_registry(services));
 
     auto context = build_context_on_thread();
     if (!context) {
@@ -98,7 +111,10 @@ void run(int argc, char** argv) {
 
     MainWindow window(dispatcher, *events, MainWindowOptions{automation});
     dialogs->set_parent(window.window());
+    window_control->attach(window.window());
     g_signal_connect(window.window(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    if (!automation) register_url_scheme_if_missing(running_executable());
+    run_setup_hook_when_ready(*events, *window_control, *instance, std::move(start_urls));
 
     gtk_main();
 
@@ -108,7 +124,7 @@ void run(int argc, char** argv) {
     std::fflush(stderr);
     // Worker threads may still be finishing a command nobody waits for any
     // more; leave without running static destructors under them.
-    std::_Exit(0);
+    std::_Exit(window_control->exit_code());
 }
 
 }  // namespace quor

@@ -1,0 +1,31 @@
+#pragma once
+// Which files the page may touch beyond the plain scope, and which files the
+// program itself saved (the only files shell open hands to another program).
+// Shared by the dialog, fs and shell plugins and by every save dialog.
+
+#include "context/window_permissions.hpp"
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+
+namespace quor {
+
+class FileGrants {
+  public:
+    explicit FileGrants(FsScope scope) : scope_(std::move(scope)) {}
+
+    const FsScope& scope() const { return scope_; }
+    // The user picked this file in a dialog: the page may read or write it.
+    void chosen(const std::filesystem::path& path) { scope_.allow_file(path); }
+    // The program wrote this file (a save dialog's answer, an fs write).
+    void saved(const std::filesystem::path& path);
+    bool was_saved(const std::filesystem::path& canonical_path) const;
+
+  private:
+    FsScope scope_;
+    mutable std::mutex mutex_;
+    std::set<std::filesystem::path> saved_;
+};
+
+}  // namespace quor

@@ -1,0 +1,177 @@
+import assert from 'node:assert/strict';
+import { execFile, spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import { after, before, describe, it } from 'node:test';
+import { By, until } from 'selenium-webdriver';
+import { callBridge, openQuor, quorBinary } from './support/quor-window.mjs';
+
+const run = promisify(execFile);
+
+// Records every native event the page receives, as the page's own listeners would see it.
+const recordEvents = `
+  const events = window.__QUOR_EVENTS__;
+  window.__seen = [];
+  const emit = events.emit;
+  events.emit = (name, payload) => { window.__seen.push({ name, payload }); emit(name, payload); };`;
+
+async function seenEvents(driver, count, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const seen = await driver.executeScript('return window.__seen');
+    if (seen.length >= count || Date.now() > deadline) return seen;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+function launch(args, env) {
+  return new Promise((resolve) => {
+    const child = spawn(quorBinary, args, { env: { ...process.env, ...env }, stdio: 'ignore' });
+    const timer = setTimeout(() => child.kill('SIGKILL'), 20000);
+    child.on('exit', (code) => {
+      clearTimeout(timer);
+      resolve(code);
+    });
+  });
+}
+
+describe('plugins in the real window', () => {
+  let quor;
+  let scratch;
+  before(async () => {
+    quor = await openQuor();
+    scratch = mkdtempSync(path.join(tmpdir(), 'quor-plugins-'));
+    await quor.driver.wait(until.elementLocated(By.css('#root *')), 15000);
+  });
+  after(async () => {
+    if (quor?.driver) await quor.close().catch(() => {});
+    quor?.cleanup();
+    rmSync(scratch, { recursive: true, force: true });
+  });
+
+  it('a second launch hands its OAuth link to the running window and ends', async () => {
+    const { driver, dataHome } = quor;
+    await driver.executeScript(recordEvents);
+    const env = { XDG_DATA_HOME: dataHome };
+    // "integrations" as the host is no integrations path: nothing reaches the page.
+    assert.equal(await launch(['quor://integrations/mercadopago/success?business_id=b0'], env), 0);
+    assert.equal(
+      await launch(['quor:///integrations/mercadopago/success?business_id=b1&x=a+b&y=%C3%B1'], env),
+      0,
+    );
+    assert.equal(await launch(['quor://app/integrations/mercadolibre/error'], env), 0);
+    const seen = await seenEvents(driver, 2);
+    assert.deepEqual(seen, [
+      {
+        name: 'mercadopago-oauth-success',
+        payload: { provider: 'mercadopago', business_id: 'b1', params: { business_id: 'b1', x: 'a b', y: 'ñ' } },
+      },
+      { name: 'mercadolibre-oauth-error', payload: { provider: 'mercadolibre', error: 'unknown_error', params: {} } },
+    ]);
+    // The key order of the payload is part of the contract.
+    const raw = await driver.executeScript('return JSON.stringify(window.__seen[0].payload)');
+    assert.match(raw, /^\{"provider":.*"business_id":.*"params":/);
+  });
+
+  it('a save dialog driven with xdotool picks the file the fs plugin then writes', async () => {
+    const { driver } = quor;
+    const target = path.join(scratch, 'reporte.csv');
+    const answer = callBridge(driver, 'plugin:dialog|save', {
+      options: { title: 'Guardar reporte', defaultPath: 'precios.csv', filters: [{ name: 'CSV', extensions: ['csv'] }] },
+    });
+    const { stdout } = await run('xdotool', ['search', '--sync', '--name', 'Guardar reporte']);
+    const dialog = stdout.trim().split('\n')[0];
+    await run('xdotool', ['windowfocus', '--sync', dialog]);
+    await run('xdotool', ['key', '--clearmodifiers', 'ctrl+a']);
+    await run('xdotool', ['type', '--delay', '20', target]);
+    await run('xdotool', ['key', 'Return']);
+    const chosen = await answer;
+    assert.equal(chosen.ok, true, chosen.error);
+    assert.equal(JSON.parse(chosen.value), target);
+
+    const written = await callBridge(driver, 'plugin:fs|write_file', {
+      path: target,
+      data: Buffer.from('código;precio\n1;10,50\n').toString('base64'),
+    });
+    assert.equal(written.ok, true, written.error);
+    assert.equal(readFileSync(target, 'utf8'), 'código;precio\n1;10,50\n');
+    const read = await callBridge(driver, 'plugin:fs|read_file', { path: target });
+    assert.equal(Buffer.from(JSON.parse(read.value), 'base64').toString('utf8'), 'código;precio\n1;10,50\n');
+  });
+
+  it('answers the version and refuses what the window is not granted', async () => {
+    const { driver } = quor;
+    const version = await callBridge(driver, 'plugin:app|version');
+    assert.equal(JSON.parse(version.value), '2.0.76');
+    for (const cmd of ['plugin:window|set_title', 'plugin:deep-link|get_current', 'plugin:fs|size']) {
+      const refused = await callBridge(driver, cmd, {});
+      assert.equal(refused.error, `Command ${cmd} not allowed by ACL`);
+    }
+    const outside = await callBridge(driver, 'plugin:fs|read_file', { path: '/etc/hostname' });
+    assert.equal(outside.ok, false);
+    assert.match(outside.error, /^Command plugin:fs\|read_file not allowed by ACL: /);
+  });
+
+  it("shows the page's browser notifications on the desktop", async () => {
+    const { driver } = quor;
+    assert.equal(await driver.executeScript('return Notification.permission'), 'granted');
+    await driver.executeScript("new Notification('Nuevo mensaje', { body: 'Pedido 42 listo' })");
+    // dunst, the session's notification service here, is started by the bus on the first notice.
+    const deadline = Date.now() + 10000;
+    let shown = 0;
+    while (Date.now() < deadline && shown === 0) {
+      const counts = await Promise.all(
+        ['displayed', 'waiting', 'history'].map((which) =>
+          run('dunstctl', ['count', which]).then(({ stdout }) => Number(stdout.trim()), () => 0),
+        ),
+      );
+      shown = counts.reduce((a, b) => a + b, 0);
+      if (shown === 0) await new Promise((r) => setTimeout(r, 200));
+    }
+    assert.ok(shown > 0, 'no notification reached the notification service');
+  });
+});
+
+describe('restart after an update', () => {
+  it('writes the settings, starts the same program anew and ends the old one', async () => {
+    const quor = await openQuor();
+    let restartedPid;
+    try {
+      const { driver, dataHome } = quor;
+      await driver.wait(until.elementLocated(By.css('#root *')), 15000);
+      const ownerPid = async () => {
+        const { stdout } = await run('dbus-send', [
+          '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/org/freedesktop/DBus',
+          'org.freedesktop.DBus.GetConnectionUnixProcessID', 'string:ar.com.quor.desktop',
+        ]);
+        return Number(stdout.trim().split(/\s+/).pop());
+      };
+      const firstPid = await ownerPid();
+      await callBridge(driver, 'plugin:store|load', { path: 'settings.json' });
+      await callBridge(driver, 'plugin:store|set', { path: 'settings.json', key: 'token', value: 't-9' });
+      // The reply may never come: the window goes away with the process.
+      driver.executeAsyncScript(
+        `const done = arguments[0];
+         window.dispatchEvent(new CustomEvent('quor:ipc', { detail: JSON.stringify({ id: 1, cmd: 'plugin:process|restart', args: {} }) }));
+         setTimeout(done, 100);`,
+      ).catch(() => {});
+      const deadline = Date.now() + 15000;
+      while (Date.now() < deadline) {
+        restartedPid = await ownerPid().catch(() => undefined);
+        if (restartedPid && restartedPid !== firstPid) break;
+        await new Promise((r) => setTimeout(r, 200));
+      }
+      assert.ok(restartedPid && restartedPid !== firstPid, 'no new instance took over');
+      const file = path.join(dataHome, 'ar.com.quor.desktop', 'settings.json');
+      assert.equal(JSON.parse(readFileSync(file, 'utf8')).token, 't-9');
+      const cmdline = readFileSync(`/proc/${restartedPid}/cmdline`, 'utf8').split('\0');
+      assert.equal(cmdline[0], quorBinary);
+    } finally {
+      if (restartedPid) process.kill(restartedPid, 'SIGTERM');
+      await quor.close().catch(() => {});
+      quor.cleanup();
+    }
+  });
+});
