@@ -1,0 +1,21 @@
+import { useEffect, useState } from 'react';
+import { dismissToast, getToasts, showToast, subscribeToasts, type ToastRecord } from './toast-queue';
+
+export type { ToastOptions, ToastVariant } from './toast-queue';
+
+/** The page-wide toasts: every caller sees and changes the same queue. */
+export function useToast(): {
+  toasts: ToastRecord[];
+  toast: typeof showToast;
+  dismiss: (id?: string) => void;
+} {
+  const [toasts, setToasts] = useState(getToasts);
+  useEffect(() => {
+    setToasts(getToasts());
+    return subscribeToasts(setToasts);
+  }, []);
+  return { toasts, toast: showToast, dismiss: dismissToast };
+}
+
+/** For code outside components (mutation helpers, services). */
+export const toast = showToast;
