@@ -38,7 +38,7 @@ test-native:
 	cd $(NATIVE_DIR) && ctest --output-on-failure -j $(JOBS)
 
 test-web:
-	cd web && npx tsc -b && npx vitest run
+	cd web && npx tsc -b && npx vitest run && node scripts/initial-size.mjs
 	@if [ -f fake-backoffice/package.json ]; then cd fake-backoffice && npm test; fi
 
 test-e2e:
