@@ -94,3 +94,9 @@ export function Breadcrumbs({ items }: { items: Crumb[] }) {
     </nav>
   );
 }
+
+// Side sheets and confirmation dialogs lay out their header and footer alike.
+export const SheetHeader = DialogHeader;
+export const SheetFooter = DialogFooter;
+export const AlertDialogHeader = DialogHeader;
+export const AlertDialogFooter = DialogFooter;
