@@ -5,6 +5,10 @@ BUILD_DIR   ?= build
 NATIVE_DIR  := $(BUILD_DIR)/native
 JOBS        ?= $(shell nproc)
 QUOR_WERROR ?= OFF
+# Which service roots the page is built with (web/.env.<mode>): "production"
+# keeps the back office's own; `make run` and `make test` use the fake back
+# office on 127.0.0.1:8787 instead.
+WEB_MODE    ?= production
 
 PREFIX      ?= /usr/local
 DESTDIR     ?=
@@ -21,15 +25,17 @@ deps:
 build: deps web native
 
 web:
-	cd web && npm run build
+	cd web && npx tsc -b && npx vite build --mode $(WEB_MODE)
 
 native:
 	cmake -S native -B $(NATIVE_DIR) -DQUOR_WERROR=$(QUOR_WERROR) >/dev/null
 	cmake --build $(NATIVE_DIR) -j $(JOBS)
 
+run: WEB_MODE = fake-backoffice
 run: build
 	bash scripts/run.sh
 
+test: WEB_MODE = fake-backoffice
 test: build
 	$(MAKE) test-native test-web test-e2e
 
@@ -37,7 +43,7 @@ test-native:
 	cd $(NATIVE_DIR) && ctest --output-on-failure -j $(JOBS)
 
 test-web:
-	cd web && npx tsc -b && npx vitest run
+	cd web && npx tsc -b && npx vitest run && node scripts/initial-size.mjs
 	@if [ -f fake-backoffice/package.json ]; then cd fake-backoffice && npm test; fi
 
 test-e2e:

@@ -1,13 +1,21 @@
-// Placeholder with the shared toast hook's signature, so this branch type-checks
-// on its own; the UI kit's real hook replaces this file.
+import { useEffect, useState } from 'react';
+import { dismissToast, getToasts, showToast, subscribeToasts, type ToastRecord } from './toast-queue';
 
-export type ToastOptions = {
-  title: string;
-  description?: string;
-  variant?: 'default' | 'destructive' | 'success' | 'error' | 'warning' | 'info';
-  duration?: number;
-};
+export type { ToastOptions, ToastVariant } from './toast-queue';
 
-export function useToast(): { toast(opts: ToastOptions): void } {
-  return { toast: (opts) => console.info('[toast]', opts.title, opts.description ?? '') };
+/** The page-wide toasts: every caller sees and changes the same queue. */
+export function useToast(): {
+  toasts: ToastRecord[];
+  toast: typeof showToast;
+  dismiss: (id?: string) => void;
+} {
+  const [toasts, setToasts] = useState(getToasts);
+  useEffect(() => {
+    setToasts(getToasts());
+    return subscribeToasts(setToasts);
+  }, []);
+  return { toasts, toast: showToast, dismiss: dismissToast };
 }
+
+/** For code outside components (mutation helpers, services). */
+export const toast = showToast;

@@ -1,0 +1,239 @@
+// Seeded demo data: two businesses, an owner, a user of both businesses who
+// confirms with a code, an employee with limited rights, shops, products with
+// variants, clients, suppliers, brands, categories and notifications.
+// Every call builds a fresh copy, so one test never sees another's writes.
+
+export const demoPassword = 'demo1234';
+export const demoCode = 12345;
+
+const B1 = 'biz-almacen';
+const B2 = 'biz-ferreteria';
+
+const at = (day, hour = 10) => new Date(Date.UTC(2025, 2, day, hour, 0, 0)).toISOString();
+
+function accounts() {
+  return [
+    {
+      id: 'usr-owner',
+      email: 'demo@quor.com.ar',
+      name: 'Laura',
+      lastName: 'Giménez',
+      memberships: [{ businessId: B1, type: 'owner' }],
+      has2fa: false,
+      paths: [],
+      assignedWarehouses: [],
+    },
+    {
+      id: 'usr-multi',
+      email: 'socio@quor.com.ar',
+      name: 'Martín',
+      lastName: 'Sosa',
+      memberships: [
+        { businessId: B1, type: 'employee' },
+        { businessId: B2, type: 'owner' },
+      ],
+      // Entering the second business asks for the e-mailed code.
+      has2faFor: [B2],
+      paths: [
+        { path: '/productos', permissions: 'r' },
+        { path: '/ventas', permissions: 'rw' },
+      ],
+      assignedWarehouses: ['wh-centro'],
+    },
+    {
+      id: 'usr-employee',
+      email: 'empleado@quor.com.ar',
+      name: 'Pablo',
+      lastName: 'Ríos',
+      memberships: [{ businessId: B1, type: 'employee' }],
+      has2fa: false,
+      paths: [
+        { path: '/productos', permissions: 'r' },
+        { path: '/clientes', permissions: 'rw' },
+        { path: '/ventas', permissions: 'rw' },
+      ],
+      assignedWarehouses: ['wh-centro'],
+    },
+  ];
+}
+
+function businesses() {
+  return [
+    { id: B1, name: 'Almacén Don Pepe', cuit: '30-71234567-8', taxCondition: 1, createdAt: at(1), deleted: false },
+    { id: B2, name: 'Ferretería El Tornillo', cuit: '30-79876543-2', taxCondition: 2, createdAt: at(2), deleted: false },
+  ];
+}
+
+function warehouses() {
+  return [
+    { id: 'wh-centro', businessId: B1, name: 'Local Centro', address: 'Av. Corrientes 1234, CABA', isStore: true, deleted: false, createdAt: at(1) },
+    { id: 'wh-palermo', businessId: B1, name: 'Local Palermo', address: 'Thames 1650, CABA', isStore: true, deleted: false, createdAt: at(3) },
+    { id: 'wh-deposito', businessId: B1, name: 'Depósito Avellaneda', address: 'Mitre 500, Avellaneda', isStore: false, deleted: false, createdAt: at(4) },
+    { id: 'wh-tornillo', businessId: B2, name: 'Local Rosario', address: 'Córdoba 1020, Rosario', isStore: true, deleted: false, createdAt: at(2) },
+  ];
+}
+
+function brands() {
+  const rows = [
+    ['br-laserenisima', B1, 'La Serenísima'],
+    ['br-arcor', B1, 'Arcor'],
+    ['br-molinos', B1, 'Molinos'],
+    ['br-bagley', B1, 'Bagley'],
+    ['br-stanley', B2, 'Stanley'],
+  ];
+  return rows.map(([id, businessId, name], index) => ({
+    id,
+    mdId: null,
+    businessId,
+    name,
+    imgUrl: null,
+    deleted: false,
+    deletedAt: null,
+    createdAt: at(1 + index),
+    updatedAt: at(1 + index),
+  }));
+}
+
+function categories() {
+  return [
+    { id: 'cat-almacen', businessId: B1, name: 'Almacén', parentId: null, deleted: false, createdAt: at(1) },
+    { id: 'cat-lacteos', businessId: B1, name: 'Lácteos', parentId: 'cat-almacen', deleted: false, createdAt: at(1) },
+    { id: 'cat-golosinas', businessId: B1, name: 'Golosinas', parentId: 'cat-almacen', deleted: false, createdAt: at(2) },
+    { id: 'cat-bebidas', businessId: B1, name: 'Bebidas', parentId: null, deleted: false, createdAt: at(2) },
+    { id: 'cat-herramientas', businessId: B2, name: 'Herramientas', parentId: null, deleted: false, createdAt: at(2) },
+  ];
+}
+
+function suppliers() {
+  return [
+    { id: 'sup-distrinorte', businessId: B1, name: 'Distribuidora Norte', email: 'ventas@distrinorte.com.ar', cuit: '30-70000001-1', deleted: false, createdAt: at(1), discounts: [], contacts: [] },
+    { id: 'sup-mayorista', businessId: B1, name: 'Mayorista Sur', email: 'pedidos@mayoristasur.com.ar', cuit: '30-70000002-2', deleted: false, createdAt: at(2), discounts: [], contacts: [] },
+    { id: 'sup-herramientas', businessId: B2, name: 'Herramientas SA', email: 'info@herramientas.com.ar', cuit: '30-70000003-3', deleted: false, createdAt: at(3), discounts: [], contacts: [] },
+  ];
+}
+
+function products(brandRows, categoryRows, supplierRows) {
+  const seed = [
+    ['prd-leche', B1, 'Leche entera 1 L', 'br-laserenisima', 'cat-lacteos', 'sup-distrinorte', ['NONE']],
+    ['prd-yogur', B1, 'Yogur bebible', 'br-laserenisima', 'cat-lacteos', 'sup-distrinorte', ['Frutilla', 'Vainilla', 'Durazno']],
+    ['prd-alfajor', B1, 'Alfajor triple', 'br-arcor', 'cat-golosinas', 'sup-mayorista', ['Chocolate', 'Blanco']],
+    ['prd-caramelos', B1, 'Caramelos surtidos', 'br-arcor', 'cat-golosinas', 'sup-mayorista', ['NONE']],
+    ['prd-fideos', B1, 'Fideos tirabuzón 500 g', 'br-molinos', 'cat-almacen', 'sup-distrinorte', ['NONE']],
+    ['prd-galletitas', B1, 'Galletitas de agua', 'br-bagley', 'cat-almacen', 'sup-mayorista', ['Clásicas', 'Integrales']],
+    ['prd-agua', B1, 'Agua mineral 2 L', 'br-molinos', 'cat-bebidas', 'sup-distrinorte', ['NONE']],
+    ['prd-jugo', B1, 'Jugo en polvo', 'br-arcor', 'cat-bebidas', 'sup-mayorista', ['Naranja', 'Manzana', 'Multifruta']],
+    ['prd-dulce', B1, 'Dulce de leche 400 g', 'br-laserenisima', 'cat-lacteos', 'sup-distrinorte', ['NONE']],
+    ['prd-queso', B1, 'Queso cremoso', 'br-laserenisima', 'cat-lacteos', 'sup-distrinorte', ['NONE']],
+    ['prd-chocolate', B1, 'Chocolate con maní', 'br-arcor', 'cat-golosinas', 'sup-mayorista', ['NONE']],
+    ['prd-martillo', B2, 'Martillo de carpintero', 'br-stanley', 'cat-herramientas', 'sup-herramientas', ['NONE']],
+  ];
+  const byId = (rows, id) => rows.find((row) => row.id === id) ?? null;
+  return seed.map(([id, businessId, title, brandId, categoryId, supplierId, combinations], index) => {
+    const product = {
+      id,
+      businessId,
+      title,
+      brandId,
+      categoryId,
+      isActive: index !== 10,
+      deleted: false,
+      createdAt: at(1 + index),
+      updatedAt: at(1 + index),
+      brand: { id: brandId, name: byId(brandRows, brandId)?.name },
+      category: { id: categoryId, name: byId(categoryRows, categoryId)?.name },
+      products_suppliers: [{ supplierId, supplier: { id: supplierId, name: byId(supplierRows, supplierId)?.name } }],
+    };
+    product.variants = combinations.map((combination, position) => ({
+      id: `${id}-v${position + 1}`,
+      productId: id,
+      combination,
+      barCode: `779${String(index).padStart(3, '0')}${String(position).padStart(4, '0')}`,
+      isActive: true,
+      createdAt: product.createdAt,
+    }));
+    product.products_variants = product.variants;
+    return product;
+  });
+}
+
+function buyers() {
+  const rows = [
+    ['buy-ana', B1, 'Ana', 'Pérez', 'ana.perez@correo.com.ar'],
+    ['buy-jorge', B1, 'Jorge', 'Fernández', 'jorge.f@correo.com.ar'],
+    ['buy-lucia', B1, 'Lucía', 'Martínez', 'lucia.m@correo.com.ar'],
+    ['buy-club', B1, 'Club Social', 'Villa Crespo', 'compras@clubvc.org.ar'],
+    ['buy-obra', B2, 'Constructora', 'Litoral', 'obra@litoral.com.ar'],
+  ];
+  return rows.map(([id, businessId, name, lastName, email], index) => ({
+    id,
+    businessId,
+    name,
+    lastName,
+    email,
+    buyerType: index === 3 ? 2 : 1,
+    taxCondition: index === 3 ? 1 : 4,
+    deleted: false,
+    createdAt: at(5 + index),
+    addresses: [{ street: 'Av. Rivadavia', number: String(1000 + index * 100), city: 'CABA', isMain: true }],
+  }));
+}
+
+function notifications() {
+  return [
+    {
+      id: 'msg-1',
+      notificationId: 'ntf-1',
+      userId: 'usr-owner',
+      businessId: B1,
+      status: 'unread',
+      createdAt: at(10),
+      notification: {
+        id: 'ntf-1',
+        businessId: B1,
+        userId: 'usr-owner',
+        warehouseId: 'wh-centro',
+        type: 'order.created',
+        title: 'Nueva venta',
+        level: 'info',
+        payload: { orderId: 'ord-1' },
+        createdAt: at(10),
+      },
+    },
+  ];
+}
+
+/** A fresh set of tables, by GraphQL table name, plus the accounts. */
+export function createDemoData() {
+  const brandRows = brands();
+  const categoryRows = categories();
+  const supplierRows = suppliers();
+  const productRows = products(brandRows, categoryRows, supplierRows);
+  const variantRows = productRows.flatMap((product) =>
+    product.variants.map((variant) => ({
+      ...variant,
+      product: {
+        id: product.id,
+        title: product.title,
+        businessId: product.businessId,
+        brandId: product.brandId,
+        categoryId: product.categoryId,
+        products_suppliers: product.products_suppliers,
+      },
+    })),
+  );
+  const notificationRows = notifications();
+  return {
+    accounts: accounts(),
+    tables: {
+      people_business: businesses(),
+      inventory_warehouses: warehouses(),
+      supplier_brands: brandRows,
+      catalog_categories: categoryRows,
+      supplier_suppliers: supplierRows,
+      catalog_products: productRows,
+      catalog_products_variants: variantRows,
+      people_buyers: buyers(),
+      messaging_user_notifications: notificationRows,
+    },
+  };
+}

@@ -1,0 +1,182 @@
+// Answers the page's GraphQL reads from in-memory tables. It understands the
+// documents the native query builder writes: one table with where (field
+// comparisons, _or/_and/_not, nested relations), order_by, limit, offset and
+// distinct_on, beside the table's _aggregate count.
+
+import { Kind, parse } from 'graphql';
+
+function valueOf(node, variables) {
+  switch (node.kind) {
+    case Kind.VARIABLE:
+      return variables[node.name.value];
+    case Kind.INT:
+      return Number.parseInt(node.value, 10);
+    case Kind.FLOAT:
+      return Number.parseFloat(node.value);
+    case Kind.STRING:
+    case Kind.ENUM:
+      return node.value;
+    case Kind.BOOLEAN:
+      return node.value;
+    case Kind.NULL:
+      return null;
+    case Kind.LIST:
+      return node.values.map((item) => valueOf(item, variables));
+    case Kind.OBJECT:
+      return Object.fromEntries(node.fields.map((field) => [field.name.value, valueOf(field.value, variables)]));
+    default:
+      throw new Error(`unsupported value ${node.kind}`);
+  }
+}
+
+function likePattern(pattern, flags) {
+  const escaped = String(pattern).replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replaceAll('%', '.*').replaceAll('_', '.');
+  return new RegExp(`^${escaped}$`, flags);
+}
+
+const comparisons = {
+  _eq: (a, b) => a === b,
+  _neq: (a, b) => a !== b,
+  _gt: (a, b) => a > b,
+  _gte: (a, b) => a >= b,
+  _lt: (a, b) => a < b,
+  _lte: (a, b) => a <= b,
+  _in: (a, b) => Array.isArray(b) && b.includes(a),
+  _nin: (a, b) => Array.isArray(b) && !b.includes(a),
+  _like: (a, b) => typeof a === 'string' && likePattern(b, 's').test(a),
+  _ilike: (a, b) => typeof a === 'string' && likePattern(b, 'is').test(a),
+  _is_null: (a, b) => (a === null || a === undefined) === b,
+};
+
+/** True when the row satisfies a Hasura-style boolean expression. */
+export function matches(row, where) {
+  if (!where) return true;
+  return Object.entries(where).every(([key, condition]) => {
+    if (condition === undefined) return true;
+    if (key === '_or') return condition.length === 0 || condition.some((part) => matches(row, part));
+    if (key === '_and') return condition.every((part) => matches(row, part));
+    if (key === '_not') return !matches(row, condition);
+    if (row === null || row === undefined) return false;
+    const value = row[key];
+    const ops = Object.keys(condition ?? {});
+    if (ops.length > 0 && ops.every((op) => op in comparisons)) {
+      // A comparison with an unset variable filters nothing, like an absent one.
+      return ops.every((op) => condition[op] === undefined || comparisons[op](value, condition[op]));
+    }
+    if (Array.isArray(value)) return value.some((item) => matches(item, condition));
+    return matches(value, condition);
+  });
+}
+
+function compare(a, b) {
+  if (a === b) return 0;
+  if (a === null || a === undefined) return 1;
+  if (b === null || b === undefined) return -1;
+  return a < b ? -1 : 1;
+}
+
+function orderRows(rows, orderBy) {
+  const terms = [];
+  const collect = (spec, path) => {
+    for (const [key, direction] of Object.entries(spec)) {
+      if (direction && typeof direction === 'object') collect(direction, [...path, key]);
+      else terms.push({ path: [...path, key], descending: String(direction).startsWith('desc') });
+    }
+  };
+  for (const spec of [orderBy].flat()) collect(spec ?? {}, []);
+  const read = (row, path) => path.reduce((value, key) => (value == null ? value : value[key]), row);
+  return [...rows].sort((a, b) => {
+    for (const { path, descending } of terms) {
+      const order = compare(read(a, path), read(b, path));
+      if (order !== 0) return descending ? -order : order;
+    }
+    return 0;
+  });
+}
+
+function project(value, selectionSet, variables) {
+  if (!selectionSet) return value;
+  if (Array.isArray(value)) return value.map((item) => project(item, selectionSet, variables));
+  if (value === null || typeof value !== 'object') return value ?? null;
+  const out = {};
+  for (const selection of selectionSet.selections) {
+    if (selection.kind !== Kind.FIELD) continue;
+    const name = selection.name.value;
+    const key = selection.alias?.value ?? name;
+    let field = value[name];
+    const args = argumentsOf(selection, variables);
+    if (Array.isArray(field) && args.where) field = field.filter((item) => matches(item, args.where));
+    out[key] = project(field ?? null, selection.selectionSet, variables);
+  }
+  return out;
+}
+
+function argumentsOf(field, variables) {
+  return Object.fromEntries((field.arguments ?? []).map((arg) => [arg.name.value, valueOf(arg.value, variables)]));
+}
+
+function selectRows(rows, args) {
+  let selected = rows.filter((row) => matches(row, args.where));
+  if (args.order_by) selected = orderRows(selected, args.order_by);
+  if (args.distinct_on) {
+    const seen = new Set();
+    const fields = [args.distinct_on].flat();
+    selected = selected.filter((row) => {
+      const key = JSON.stringify(fields.map((field) => row[field]));
+      if (seen.has(key)) return false;
+      seen.add(key);
+      return true;
+    });
+  }
+  const offset = Number.isInteger(args.offset) && args.offset > 0 ? args.offset : 0;
+  const end = Number.isInteger(args.limit) && args.limit >= 0 ? offset + args.limit : undefined;
+  return selected.slice(offset, end);
+}
+
+/**
+ * Runs a query document. `tables` maps table names to rows already limited
+ * to what the caller may see; `search` narrows products and variants by title.
+ */
+export function runQuery(tables, { query, variables = {}, search = '' }) {
+  let document;
+  try {
+    document = parse(query);
+  } catch (error) {
+    return { errors: [{ message: `Syntax error: ${error.message}` }] };
+  }
+  const operation = document.definitions.find((definition) => definition.kind === Kind.OPERATION_DEFINITION);
+  if (!operation || operation.operation !== 'query') return { errors: [{ message: 'Only queries are supported' }] };
+  const data = {};
+  const errors = [];
+  for (const selection of operation.selectionSet.selections) {
+    if (selection.kind !== Kind.FIELD) continue;
+    const name = selection.name.value;
+    const key = selection.alias?.value ?? name;
+    const aggregate = name.endsWith('_aggregate');
+    const tableName = aggregate ? name.slice(0, -'_aggregate'.length) : name;
+    const rows = tables[tableName];
+    if (!rows) {
+      errors.push({ message: `field '${name}' not found in type: 'query_root'` });
+      continue;
+    }
+    let args;
+    try {
+      args = argumentsOf(selection, variables);
+    } catch (error) {
+      errors.push({ message: error.message });
+      continue;
+    }
+    const searched = search ? rows.filter((row) => searchable(row).toLowerCase().includes(search.toLowerCase())) : rows;
+    if (aggregate) {
+      const count = searched.filter((row) => matches(row, args.where)).length;
+      data[key] = project({ aggregate: { count } }, selection.selectionSet, variables);
+    } else {
+      data[key] = project(selectRows(searched, args), selection.selectionSet, variables);
+    }
+  }
+  return errors.length ? { data: null, errors } : { data };
+}
+
+function searchable(row) {
+  return [row.title, row.name, row.product?.title, ...(row.variants ?? []).map((variant) => variant.barCode)].filter(Boolean).join(' ');
+}

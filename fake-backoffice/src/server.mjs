@@ -1,0 +1,405 @@
+// The fake back office: one HTTP server on loopback standing in for the BFF,
+// the core service, the GraphQL proxy, messaging (REST and WebSocket), the
+// credential-free API and the assistant service.
+
+import { randomUUID } from 'node:crypto';
+import { createServer } from 'node:http';
+import { WebSocketServer } from 'ws';
+import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
+import { runQuery } from './graphql-tables.mjs';
+import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
+import { bearer, Sessions } from './sessions.mjs';
+
+const invalidToken = { message: 'Token de autorización no válido', code: 'UNAUTHORIZED' };
+
+export function createBackOffice({ accessTtlMs } = {}) {
+  let data = createDemoData();
+  const sessions = new Sessions({ accessTtlMs });
+  const sockets = new Set();
+  const uploads = [];
+  const jobs = new Map();
+  const conversations = new Map();
+
+  const account = (id) => data.accounts.find((entry) => entry.id === id);
+  const business = (id) => data.tables.people_business.find((row) => row.id === id);
+
+  function userRecord(session) {
+    const entry = account(session.accountId);
+    const membership = entry.memberships.find((item) => item.businessId === session.businessId);
+    return {
+      id: entry.id,
+      businessId: session.businessId,
+      businessName: business(session.businessId)?.name,
+      name: entry.name,
+      lastName: entry.lastName,
+      email: entry.email,
+      avatar: null,
+      type: membership.type,
+      paths: membership.type === 'owner' ? [] : entry.paths,
+      assignedWarehouses: membership.type === 'owner' ? [] : entry.assignedWarehouses,
+    };
+  }
+
+  /** Tables limited to the rows of the session's business. */
+  function visibleTables(session) {
+    return Object.fromEntries(
+      Object.entries(data.tables).map(([name, rows]) => [
+        name,
+        name === 'people_business'
+          ? rows.filter((row) => row.id === session.businessId)
+          : rows.filter((row) => row.businessId === undefined || row.businessId === session.businessId),
+      ]),
+    );
+  }
+
+  function tokensOrCode(entry, businessId) {
+    if (entry.has2faFor?.includes(businessId)) {
+      sessions.expectCode(entry.id, businessId);
+      return { has2fa: true, userId: entry.id, businessId };
+    }
+    return sessions.issuePair(entry.id, businessId);
+  }
+
+  function pushNotification({ userId, businessId, type = 'order.created', title = 'Nueva venta', level = 'info', payload = {} }) {
+    const notificationId = `ntf-${randomUUID()}`;
+    const createdAt = new Date().toISOString();
+    const message = {
+      id: `msg-${randomUUID()}`,
+      notificationId,
+      userId,
+      businessId,
+      status: 'unread',
+      createdAt,
+      notification: { id: notificationId, businessId, userId, warehouseId: null, type, title, level, payload, createdAt },
+    };
+    data.tables.messaging_user_notifications.push(message);
+    let delivered = 0;
+    for (const client of sockets) {
+      if (client.userId === userId && client.businessId === businessId && client.socket.readyState === 1) {
+        client.socket.send(JSON.stringify(message));
+        delivered += 1;
+      }
+    }
+    return { message, delivered };
+  }
+
+  const routes = [];
+  const route = (method, pattern, handler) => routes.push({ method, pattern, handler });
+
+  /** The session of the request's bearer token, or an answer of 401. */
+  function requireSession(ctx) {
+    const session = sessions.session(bearer(ctx.request));
+    if (!session) {
+      sendJson(ctx.response, 401, { message: invalidToken.message, errorCode: 'TOKEN_INVALID' }, ctx.cors);
+      return undefined;
+    }
+    return session;
+  }
+
+  // --- BFF: sign-in and session --------------------------------------------
+  route('POST', /^\/api\/v1\/auth\/local\/signin$/, async (ctx) => {
+    const { email, password } = await readJson(ctx.request);
+    const entry = data.accounts.find((item) => item.email === String(email ?? '').trim().toLowerCase());
+    if (!entry || password !== demoPassword) {
+      return sendJson(ctx.response, 401, { message: 'Usuario o contraseña incorrectos', errorCode: 'INVALID_CREDENTIALS' }, ctx.cors);
+    }
+    if (entry.memberships.length > 1) {
+      return sendJson(ctx.response, 201, {
+        tempToken: sessions.issueTemp(entry),
+        assignedBusiness: entry.memberships.map((item) => ({
+          id: `${entry.id}:${item.businessId}`,
+          businessId: item.businessId,
+          businessName: business(item.businessId)?.name,
+          type: item.type,
+        })),
+      }, ctx.cors);
+    }
+    sendJson(ctx.response, 201, tokensOrCode(entry, entry.memberships[0].businessId), ctx.cors);
+  });
+
+  route('POST', /^\/api\/v1\/auth\/business$/, async (ctx) => {
+    const { businessId } = await readJson(ctx.request);
+    const entry = account(sessions.tempAccount(bearer(ctx.request)));
+    if (!entry) return sendJson(ctx.response, 401, { message: invalidToken.message }, ctx.cors);
+    if (!entry.memberships.some((item) => item.businessId === businessId)) {
+      return sendJson(ctx.response, 403, { message: 'No tenés acceso a ese negocio', errorCode: 'ACCESS_DENIED' }, ctx.cors);
+    }
+    sendJson(ctx.response, 201, tokensOrCode(entry, businessId), ctx.cors);
+  });
+
+  route('POST', /^\/api\/v1\/auth\/verifycode$/, async (ctx) => {
+    const { code, businessId, userId } = await readJson(ctx.request);
+    if (code !== demoCode || !sessions.takeCode(userId, businessId)) {
+      return sendJson(ctx.response, 400, { message: 'El código no es válido', errorCode: 'INVALID_INPUT' }, ctx.cors);
+    }
+    sendJson(ctx.response, 201, sessions.issuePair(userId, businessId), ctx.cors);
+  });
+
+  route('GET', /^\/api\/v1\/auth\/me$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (session) sendJson(ctx.response, 200, { user: userRecord(session) }, ctx.cors);
+  });
+
+  route('POST', /^\/api\/v1\/auth\/refresh$/, (ctx) => {
+    const pair = sessions.renew(bearer(ctx.request), ctx.request.headers.businessid);
+    if (!pair) return sendJson(ctx.response, 401, { message: invalidToken.message }, ctx.cors);
+    sendJson(ctx.response, 201, pair, ctx.cors);
+  });
+
+  // --- BFF: lists ------------------------------------------------------------
+  route('GET', /^\/api\/v1\/warehouses$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const query = ctx.url.searchParams;
+    let rows = visibleTables(session).inventory_warehouses.filter((row) => !row.deleted);
+    const search = query.get('search');
+    if (search) rows = rows.filter((row) => row.name.toLowerCase().includes(search.toLowerCase()));
+    const ids = query.get('id');
+    if (ids) rows = rows.filter((row) => ids.split(',').includes(row.id));
+    const sortBy = query.get('sort_by');
+    if (sortBy) {
+      const direction = query.get('sort_order') === 'ASC' ? 1 : -1;
+      rows = [...rows].sort((a, b) => (a[sortBy] < b[sortBy] ? -direction : a[sortBy] > b[sortBy] ? direction : 0));
+    }
+    const total = rows.length;
+    const limit = Number.parseInt(query.get('limit') ?? '', 10);
+    const page = Number.parseInt(query.get('page') ?? '1', 10);
+    if (Number.isInteger(limit) && limit > 0) rows = rows.slice((Math.max(page, 1) - 1) * limit, Math.max(page, 1) * limit);
+    if (query.get('include') === 'inventories') rows = rows.map((row) => ({ ...row, inventories: [] }));
+    sendJson(ctx.response, 200, { data: rows, total }, ctx.cors);
+  });
+
+  // --- Core service ------------------------------------------------------------
+  route('GET', /^\/zelv-core\/api\/v1\/supplier\/brands$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (session) sendJson(ctx.response, 200, visibleTables(session).supplier_brands.filter((row) => !row.deleted), ctx.cors);
+  });
+
+  route('POST', /^\/zelv-core\/api\/v1\/supplier\/brands$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const { name } = await readJson(ctx.request);
+    const rows = data.tables.supplier_brands;
+    if (typeof name !== 'string' || !name.trim()) {
+      return sendJson(ctx.response, 400, { message: 'El nombre es obligatorio', errorCode: 'REQUIRED_FIELD' }, ctx.cors);
+    }
+    if (rows.some((row) => row.businessId === session.businessId && row.name.toLowerCase() === name.trim().toLowerCase())) {
+      return sendJson(ctx.response, 409, { message: 'Duplicate brand', errorCode: 'DUPLICATE_ITEM' }, ctx.cors);
+    }
+    const now = new Date().toISOString();
+    const brand = { id: `br-${randomUUID()}`, mdId: null, businessId: session.businessId, name: name.trim(), imgUrl: null, deleted: false, deletedAt: null, createdAt: now, updatedAt: now };
+    rows.push(brand);
+    sendJson(ctx.response, 201, brand, ctx.cors);
+  });
+
+  route('POST', /^\/zelv-core\/api\/v1\/files$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const requests = await readJson(ctx.request);
+    const slots = (Array.isArray(requests) ? requests : []).map((entry) => {
+      const path = `${session.businessId}/${entry.type ?? 'product'}/${randomUUID()}`;
+      return { signedUrl: `${ctx.origin}/uploads/${path}?signature=${randomUUID()}`, path };
+    });
+    sendJson(ctx.response, 201, slots, ctx.cors);
+  });
+
+  // The image store's signed URLs: anyone holding one may put the file.
+  route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
+    const bytes = await readBody(ctx.request);
+    uploads.push({ path: ctx.match[1], size: bytes.length, headers: { ...ctx.request.headers } });
+    sendJson(ctx.response, 200, undefined, ctx.cors);
+  });
+
+  // --- GraphQL proxy -----------------------------------------------------------
+  route('POST', /^\/api\/hproxy$/, async (ctx) => {
+    const session = sessions.session(bearer(ctx.request));
+    if (!session) return sendJson(ctx.response, 401, { error: invalidToken }, ctx.cors);
+    const body = await readJson(ctx.request);
+    if (typeof body.query !== 'string') return sendJson(ctx.response, 400, { errors: [{ message: 'query is required' }] }, ctx.cors);
+    const answer = runQuery(visibleTables(session), {
+      query: body.query,
+      variables: body.variables ?? {},
+      search: typeof body.search_query === 'string' ? body.search_query : '',
+    });
+    sendJson(ctx.response, answer.errors ? 400 : 200, answer, ctx.cors);
+  });
+
+  // --- Messaging and the credential-free API -------------------------------------
+  route('POST', /^\/api\/messaging\/notifications\/mark-all-as-read$/, async (ctx) => {
+    const session = sessions.session(bearer(ctx.request));
+    if (!session) return sendJson(ctx.response, 401, { error: invalidToken }, ctx.cors);
+    const { userId, notificationIds } = await readJson(ctx.request);
+    const ids = new Set(Array.isArray(notificationIds) ? notificationIds : []);
+    let count = 0;
+    for (const row of data.tables.messaging_user_notifications) {
+      if (row.userId === userId && row.businessId === session.businessId && ids.has(row.notificationId) && row.status !== 'read') {
+        row.status = 'read';
+        count += 1;
+      }
+    }
+    sendJson(ctx.response, 200, { success: true, count }, ctx.cors);
+  });
+
+  route('GET', /^\/api\/v1\/integrations\/status$/, (ctx) => {
+    sendJson(ctx.response, 200, { provider: ctx.url.searchParams.get('provider'), connected: false }, ctx.cors);
+  });
+
+  // --- Assistant ---------------------------------------------------------------
+  route('GET', /^\/api\/conversations$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (session) sendJson(ctx.response, 200, { conversations: [...conversations.values()].filter((item) => item.userId === session.accountId) }, ctx.cors);
+  });
+
+  route('GET', /^\/api\/conversations\/([^/]+)$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const conversation = conversations.get(decodeURIComponent(ctx.match[1]));
+    if (!conversation || conversation.userId !== session.accountId) return sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
+    sendJson(ctx.response, 200, conversation, ctx.cors);
+  });
+
+  route('DELETE', /^\/api\/conversations\/([^/]+)$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    conversations.delete(decodeURIComponent(ctx.match[1]));
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
+
+  route('POST', /^\/api\/chat$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const body = await readJson(ctx.request);
+    const id = typeof body.conversationId === 'string' && body.conversationId ? body.conversationId : `conv-${randomUUID()}`;
+    const question = String(body.message ?? body.messages?.at?.(-1)?.content ?? '');
+    const reply = `Recibí tu consulta: "${question}". Esta es una respuesta de demostración.`;
+    const conversation = conversations.get(id) ?? { id, userId: session.accountId, title: question.slice(0, 40) || 'Conversación', messages: [] };
+    conversation.messages.push({ role: 'user', content: question }, { role: 'assistant', content: reply });
+    conversations.set(id, conversation);
+    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/event-stream', 'X-Conversation-Id': id, 'X-Agent-Type': 'catalog' });
+    for (const word of reply.split(' ')) ctx.response.write(`data: ${JSON.stringify({ type: 'text-delta', delta: `${word} ` })}\n\n`);
+    ctx.response.end(`data: ${JSON.stringify({ type: 'finish' })}\n\n`);
+  });
+
+  route('POST', /^\/api\/catalog\/bulk-analyze$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const body = await readJson(ctx.request);
+    const jobId = `job-${randomUUID()}`;
+    jobs.set(jobId, { businessId: session.businessId, products: Array.isArray(body.products) ? body.products : [], cancelled: false });
+    sendJson(ctx.response, 201, { jobId }, ctx.cors);
+  });
+
+  route('GET', /^\/api\/catalog\/bulk-analyze\/([^/]+)\/stream$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const jobId = decodeURIComponent(ctx.match[1]);
+    const job = jobs.get(jobId);
+    if (!job || job.businessId !== session.businessId) return sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
+    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-cache' });
+    const events = [
+      ['phase_started', { phase: 'mapping' }],
+      ['phase_completed', { phase: 'mapping', result: { mapped: job.products.length } }],
+      ['phase_started', { phase: 'categories' }],
+      ['phase_completed', { phase: 'categories', result: { suggestions: [] } }],
+      [job.cancelled ? 'cancelled' : 'completed', { type: job.cancelled ? 'cancelled' : 'completed', jobId, businessId: job.businessId }],
+    ];
+    for (const [name, payload] of events) ctx.response.write(`event: ${name}\ndata: ${JSON.stringify(payload)}\n\n`);
+    ctx.response.end();
+  });
+
+  route('DELETE', /^\/api\/catalog\/bulk-analyze\/([^/]+)$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const job = jobs.get(decodeURIComponent(ctx.match[1]));
+    if (job) job.cancelled = true;
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
+
+  // --- Test controls (loopback only, like everything here) -----------------------
+  route('POST', /^\/__test\/notifications$/, async (ctx) => {
+    const result = pushNotification(await readJson(ctx.request));
+    sendJson(ctx.response, 201, result, ctx.cors);
+  });
+  route('POST', /^\/__test\/expire-access-tokens$/, (ctx) => {
+    sessions.expireAccessTokens();
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
+  route('GET', /^\/__test\/uploads$/, (ctx) => sendJson(ctx.response, 200, uploads, ctx.cors));
+  route('POST', /^\/__test\/reset$/, (ctx) => {
+    data = createDemoData();
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
+
+  const server = createServer(async (request, response) => {
+    const cors = corsHeaders(request);
+    const url = new URL(request.url, 'http://127.0.0.1');
+    if (request.method === 'OPTIONS') {
+      response.writeHead(204, cors);
+      return response.end();
+    }
+    const address = server.address();
+    const ctx = { request, response, url, cors, origin: `http://127.0.0.1:${address.port}` };
+    try {
+      for (const entry of routes) {
+        if (entry.method !== request.method) continue;
+        const match = entry.pattern.exec(url.pathname);
+        if (!match) continue;
+        ctx.match = match;
+        return await entry.handler(ctx);
+      }
+      sendJson(response, 404, { message: 'Not found' }, cors);
+    } catch (error) {
+      if (!response.headersSent) sendJson(response, error.status ?? 500, { message: error.message }, cors);
+      else response.end();
+    }
+  });
+
+  const socketServer = new WebSocketServer({ noServer: true });
+  server.on('upgrade', (request, socket, head) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    const session = sessions.session(url.searchParams.get('token') ?? '');
+    const userId = url.searchParams.get('user_id');
+    const businessId = url.searchParams.get('business_id');
+    if (url.pathname !== '/api/messaging/ws' || !session || session.accountId !== userId || session.businessId !== businessId) {
+      socket.end('HTTP/1.1 401 Unauthorized\r\nConnection: close\r\nContent-Length: 0\r\n\r\n');
+      return;
+    }
+    socketServer.handleUpgrade(request, socket, head, (ws) => {
+      const client = { socket: ws, userId, businessId };
+      sockets.add(client);
+      ws.on('message', (raw) => {
+        let message;
+        try {
+          message = JSON.parse(String(raw));
+        } catch {
+          return;
+        }
+        if (message?.type === 'ping') ws.send(JSON.stringify({ type: 'pong' }));
+      });
+      ws.on('close', () => sockets.delete(client));
+    });
+  });
+
+  return {
+    server,
+    pushNotification,
+    sessions,
+    get data() {
+      return data;
+    },
+    listen(port = 8787, host = '127.0.0.1') {
+      return new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(port, host, () => {
+          server.off('error', reject);
+          resolve(`http://${host}:${server.address().port}`);
+        });
+      });
+    },
+    close() {
+      for (const client of sockets) client.socket.terminate();
+      socketServer.close();
+      return new Promise((resolve) => server.close(() => resolve()));
+    },
+  };
+}

@@ -1,0 +1,58 @@
+// The page's configuration: service roots and fixed master-data ids. Each is a
+// build setting (VITE_*, read by Vite when the page is built) whose default is
+// the back office's production value. `make run` and the tests build the page
+// with the roots of the fake back office instead (web/.env.fake-backoffice).
+
+const env = import.meta.env;
+
+function setting(value: string | undefined, fallback: string): string {
+  const text = value?.trim();
+  return text ? text : fallback;
+}
+
+/** A service root without its trailing slashes, so paths can be appended. */
+function serviceRoot(value: string | undefined, fallback: string): string {
+  return setting(value, fallback).replace(/\/+$/, '');
+}
+
+/** BFF service: sign-in, current user, reservations, warehouses, bulk uploads. */
+export const bffRoot = serviceRoot(env.VITE_BFF_URL, 'https://bff.quor.com.ar');
+
+/** Core service endpoint, and the base of `coreApiClient` and `corePaths`. */
+export const coreRoot = serviceRoot(env.VITE_CORE_URL, 'https://core.quor.com.ar');
+export const coreApiRoot = `${coreRoot}/zelv-core/api/v1`;
+
+/** Back-office service: GraphQL proxy, messaging and the credential-free API. */
+export const backOfficeRoot = serviceRoot(env.VITE_BACKOFFICE_URL, 'https://api.quor.com.ar');
+export const graphqlUrl = `${backOfficeRoot}/api/hproxy`;
+export const messagingRoot = `${backOfficeRoot}/api/messaging`;
+export const markAllReadUrl = `${messagingRoot}/notifications/mark-all-as-read`;
+export const notificationSocketRoot = `${messagingRoot}/ws`;
+/** Credential-free API (`fetch_veltrum_public`); its paths begin "/v1/". */
+export const publicApiRoot = `${backOfficeRoot}/api`;
+
+/** Assistant service: chat, conversations, bulk analysis. */
+export const assistantRoot = serviceRoot(env.VITE_ASSISTANT_URL, 'https://assistant.quor.com.ar');
+
+/** Public root of the image store, where uploaded paths are served. */
+export const imageStoreRoot = serviceRoot(env.VITE_IMAGE_STORE_URL, 'https://images.quor.com.ar');
+export const storefrontDomain = setting(env.VITE_STOREFRONT_DOMAIN, 'quor.store');
+export const bookingSiteRoot = serviceRoot(env.VITE_BOOKING_SITE_URL, 'https://reservas.quor.com.ar');
+
+/** Origins that may receive the user's credentials from the page itself. */
+export const credentialOrigins: readonly string[] = [bffRoot, coreRoot, backOfficeRoot, assistantRoot].map(
+  (root) => new URL(root).origin,
+);
+
+// Back-office master-data ids that the page treats specially.
+export const chequeCheckoutFeeMdId = setting(env.VITE_CHEQUE_CHECKOUT_FEE_MD_ID, 'sCVbcgYBHRjCN8');
+export const inStoreShippingMethodId = setting(env.VITE_IN_STORE_SHIPPING_METHOD_ID, 'sgx60NO1i2nygN');
+export const deliveredShippingMethodId = setting(env.VITE_DELIVERED_SHIPPING_METHOD_ID, '4dEfM64vQ4RqPZ');
+export const electronicInvoiceCheckoutFeeMdIds: readonly string[] = setting(
+  env.VITE_ELECTRONIC_INVOICE_CHECKOUT_FEE_MD_IDS,
+  'TYp1Td0BNzcP1N,2rtzr1y8uaPGuO,idntgj0sfSQxk8,v3BZ85C1DB647F,xaLO7UlGZLgnIq,LBKPJgCR7hinOz,69cOMX8FIg0HJv,JoZRlZdvvZ4DKU',
+)
+  .split(',')
+  .map((id) => id.trim())
+  .filter(Boolean);
+export const defaultProductTypeId = setting(env.VITE_DEFAULT_PRODUCT_TYPE_ID, 'cl70hf4ql000hkwxt2cuggccf');

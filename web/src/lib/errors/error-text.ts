@@ -1,0 +1,38 @@
+import { getErrorMessage } from './error-messages';
+
+type WithBody = { response?: { data?: unknown } };
+
+function record(value: unknown): Record<string, unknown> | undefined {
+  return value !== null && typeof value === 'object' ? (value as Record<string, unknown>) : undefined;
+}
+
+/** The Spanish text of a failed back-office request, for toasts and forms. */
+export function errorText(error: unknown): string {
+  const body = record((error as WithBody | undefined)?.response?.data);
+  if (body) {
+    if (body.errorCode !== undefined) return getErrorMessage(body.errorCode);
+    if (typeof body.message === 'string') return body.message;
+  }
+  const own = record(error);
+  if (own?.errorCode !== undefined) return getErrorMessage(own.errorCode);
+  if (typeof own?.message === 'string') return own.message;
+  if (typeof error === 'string') return error;
+  return getErrorMessage('UNKNOWN_ERROR');
+}
+
+function answerCode(error: unknown): string | undefined {
+  const body = record((error as WithBody | undefined)?.response?.data) ?? record(record(error)?.originalError);
+  const code = body?.errorCode ?? body?.code;
+  return typeof code === 'string' && code ? code : undefined;
+}
+
+/** The code a failed answer carries, as the edit stores take it. */
+export function errorCodeOf(error: unknown): string {
+  return answerCode(error) ?? 'UNKNOWN_ERROR';
+}
+
+/** The screens' failure sentence: their own text, then the code's text when the answer has one. */
+export function failureDescription(sentence: string, error: unknown): string {
+  const code = answerCode(error);
+  return code ? `${sentence} ${getErrorMessage(code)}` : sentence;
+}

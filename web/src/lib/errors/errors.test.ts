@@ -1,0 +1,35 @@
+import { errorMessages, getErrorMessage } from './error-messages';
+import { errorCodeOf, errorText, failureDescription } from './error-text';
+
+describe('getErrorMessage', () => {
+  it.each([[undefined], [''], [42], ['NOT_A_CODE'], ['toString'], ['__proto__']])('of %j is the unknown-error text', (code) => {
+    expect(getErrorMessage(code)).toBe('Error código 3312');
+  });
+
+  it('answers the table and the page-raised code', () => {
+    expect(Object.keys(errorMessages)).toHaveLength(108);
+    expect(getErrorMessage('CASH_DESK_CLOSED')).toBe('La caja está cerrada. Debés abrirla para continuar');
+    expect(getErrorMessage('E001')).toBe('Ya existe un elemento con este nombre');
+  });
+});
+
+describe('errorText', () => {
+  it.each([
+    ['a body code', { response: { data: { errorCode: 'INSUFFICIENT_STOCK', message: 'x' } } }, 'No hay suficiente stock disponible'],
+    ['a body message without code', { response: { data: { message: 'Nombre repetido' } } }, 'Nombre repetido'],
+    ['an own code', { errorCode: 'TOKEN_EXPIRED' }, 'Tu sesión expiró. Por favor, volvé a iniciar sesión'],
+    ['an own message', new Error('falló'), 'falló'],
+    ['a text', 'texto', 'texto'],
+    ['nothing', undefined, 'Error código 3312'],
+  ])('of %s', (_name, error, expected) => {
+    expect(errorText(error)).toBe(expected);
+  });
+
+  it('adds the code text to the screen sentence only when the answer has a code', () => {
+    const withCode = { response: { data: { errorCode: 'CASH_DESK_CLOSED' } } };
+    expect(failureDescription('No se pudo abrir.', withCode)).toBe('No se pudo abrir. La caja está cerrada. Debés abrirla para continuar');
+    expect(failureDescription('No se pudo abrir.', new Error('x'))).toBe('No se pudo abrir.');
+    expect(errorCodeOf({ originalError: { code: 'DUPLICATE_ITEM' } })).toBe('DUPLICATE_ITEM');
+    expect(errorCodeOf(new Error('x'))).toBe('UNKNOWN_ERROR');
+  });
+});

@@ -1,0 +1,71 @@
+// The page's way to the native commands that answer with data (GraphQL reads,
+// notifications, the credential-free fetch, exports). The REST commands go
+// through the BFF client, which shares `forceLogout` with this function.
+
+import { invoke } from './bridge';
+import { openSettingsStore } from './settings-store';
+
+export type Navigate = (path: string) => void;
+
+export type CommandEnvelope<T = unknown> = {
+  error: { message: string } | null;
+  result: { data: T } | null;
+};
+
+const invalidTokenText = 'Token de autorización no válido';
+
+/** Ends the sign-in: deletes "token" and goes to the sign-in screen. */
+export async function forceLogout(navigate: Navigate): Promise<void> {
+  const store = await openSettingsStore();
+  const deleted = await store.delete('token');
+  console.log('TOKEN ELIMINADO', deleted);
+  navigate('/login');
+}
+
+/** True when data handed back by the GraphQL proxy says the sign-in is no longer valid. */
+export function carriesInvalidToken(data: unknown): boolean {
+  if (data === null || typeof data !== 'object') return false;
+  const error = (data as { error?: unknown }).error;
+  if (!error) return false;
+  if (error === invalidTokenText) return true;
+  if (typeof error !== 'object') return false;
+  const { code, message } = error as { code?: unknown; message?: unknown };
+  return code === 'UNAUTHORIZED' || message === invalidTokenText;
+}
+
+/** The GraphQL errors of an answer, joined; undefined when there are none. */
+export function graphqlErrorText(data: unknown): string | undefined {
+  if (data === null || typeof data !== 'object') return undefined;
+  const errors = (data as { errors?: unknown }).errors;
+  if (!Array.isArray(errors) || errors.length === 0) return undefined;
+  return errors
+    .map((entry) => (typeof entry === 'string' ? entry : String((entry as { message?: unknown })?.message ?? '')))
+    .join(', ');
+}
+
+export async function invokeCommand<T>(
+  cmd: string,
+  args: Record<string, unknown> = {},
+  navigate?: Navigate | null,
+): Promise<T> {
+  console.log({ pathname: window.location.pathname });
+  console.log('INFO - ipc_invoke - ipc_invoke', cmd, args);
+  const envelope = await invoke<CommandEnvelope<T>>(cmd, args);
+  console.log('INFO - PLAIN RESPONSE', envelope);
+
+  const data = envelope?.result?.data;
+  if (navigate && data !== undefined && carriesInvalidToken(data)) {
+    console.error('ERROR - TOKEN INVALIDO', envelope);
+    await forceLogout(navigate);
+    throw new Error(JSON.stringify(envelope));
+  }
+  if (envelope?.error) {
+    console.error('ERROR - ipc_invoke - ipc_invoke error', envelope);
+    throw new Error(envelope.error.message);
+  }
+  const graphqlErrors = graphqlErrorText(data);
+  if (graphqlErrors !== undefined) throw new Error(graphqlErrors);
+
+  console.log('SUCCESS - ipc_invoke - ipc_invoke success', envelope?.result);
+  return (data ?? null) as T;
+}

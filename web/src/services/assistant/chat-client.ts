@@ -1,0 +1,40 @@
+// Conversations of the assistant, and the credentials of the chat stream.
+
+import { assistantRoot } from '@/lib/config';
+import { readSettingText } from '@/platform/settings-store';
+import { useAuthStore } from '../session/auth-store';
+import { HttpClient } from '../http-client';
+import { assistantHeaders } from './credentials';
+
+/** A fresh client per call, so each one carries the credentials of that moment. */
+export async function createAgentClient(): Promise<HttpClient> {
+  return new HttpClient({
+    baseURL: assistantRoot,
+    headers: { 'Content-Type': 'application/json', ...(await assistantHeaders()) },
+  });
+}
+
+const segment = (id: string) => encodeURIComponent(id);
+
+export type Conversation = { id: string; title?: string; [key: string]: unknown };
+
+export const chatClient = {
+  async getConversations(): Promise<Conversation[]> {
+    const { data } = await (await createAgentClient()).get<{ conversations?: Conversation[] }>('/api/conversations');
+    return data?.conversations ?? [];
+  },
+  async getConversation(id: string): Promise<unknown> {
+    const { data } = await (await createAgentClient()).get(`/api/conversations/${segment(id)}`);
+    return data;
+  },
+  async deleteConversation(id: string): Promise<void> {
+    await (await createAgentClient()).delete(`/api/conversations/${segment(id)}`);
+  },
+};
+
+export async function chatCredentials(token?: string): Promise<{ baseUrl: string; token: string; businessId: string }> {
+  const resolvedToken = token ?? (await readSettingText('token')) ?? '';
+  const businessId = useAuthStore.getState().user?.businessId ?? '';
+  if (!resolvedToken || !businessId) console.warn('⚠️ Missing authentication credentials for chat');
+  return { baseUrl: assistantRoot, token: resolvedToken, businessId };
+}

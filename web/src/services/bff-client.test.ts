@@ -1,0 +1,41 @@
+import { fakeSettingsModule, settings } from '@/test/fake-settings';
+import { invoke } from '@/platform/bridge';
+import { bffRoot } from '@/lib/config';
+import { BffClient } from './bff-client';
+
+vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
+vi.mock('@/platform/settings-store', () => fakeSettingsModule);
+
+describe('BffClient', () => {
+  beforeEach(() => {
+    settings.clear();
+    settings.set('token', 't-1');
+    vi.mocked(invoke).mockReset();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+  });
+
+  it('calls the REST command with the full URL and nulls for what is missing', async () => {
+    vi.mocked(invoke).mockResolvedValue({ error: null, result: { data: { data: [], total: 0 } } });
+    await expect(BffClient.get({ url: '/api/v1/warehouses', params: { page: 1 } })).resolves.toEqual({ data: [], total: 0 });
+    await BffClient.delete({ url: '/api/v1/x/1' });
+    expect(vi.mocked(invoke).mock.calls).toEqual([
+      ['rest_get', { url: `${bffRoot}/api/v1/warehouses`, params: { page: 1 }, headers: null }],
+      ['rest_delete', { url: `${bffRoot}/api/v1/x/1`, headers: null }],
+    ]);
+  });
+
+  it.each([
+    ['HTTP API error: HTTP 401 — Unauthorized', true],
+    ['HTTP API error: HTTP 400 — Token de autorización no válido', true],
+    ['HTTP API error: HTTP 403 — UNAUTHORIZED', true],
+    ['HTTP API error: HTTP 500', false],
+  ])('on %s signs out (%s) only with navigation, and always throws', async (message, signsOut) => {
+    vi.mocked(invoke).mockResolvedValue({ error: { message }, result: null });
+    await expect(BffClient.post({ url: '/api/v1/auth/me' })).rejects.toThrow(message);
+    expect(settings.has('token')).toBe(true);
+    const navigate = vi.fn();
+    await expect(BffClient.post({ url: '/api/v1/auth/me' }, navigate)).rejects.toThrow(message);
+    expect(navigate.mock.calls.length > 0).toBe(signsOut);
+    expect(settings.has('token')).toBe(!signsOut);
+  });
+});

@@ -1,0 +1,110 @@
+import { fakeSettingsModule, settings } from '@/test/fake-settings';
+import { invoke } from '@/platform/bridge';
+import { coreApiRoot } from '@/lib/config';
+import { coreApiClient, mayCarryCredentials, signInPage } from './core-api-client';
+import type { HttpError } from './http-client';
+
+vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
+vi.mock('@/platform/settings-store', () => fakeSettingsModule);
+
+type Seen = { url: string; authorization: string | null; businessId: string | null };
+
+/** A core service that accepts only the tokens in `valid`. */
+function coreService(valid: Set<string>) {
+  const seen: Seen[] = [];
+  vi.stubGlobal(
+    'fetch',
+    vi.fn(async (url: string, init: RequestInit) => {
+      const headers = new Headers(init.headers);
+      seen.push({ url, authorization: headers.get('Authorization'), businessId: headers.get('businessId') });
+      const token = headers.get('Authorization')?.replace('Bearer ', '') ?? '';
+      if (!valid.has(token)) return new Response(JSON.stringify({ message: 'Unauthorized', errorCode: 'TOKEN_EXPIRED' }), { status: 401 });
+      return new Response(JSON.stringify({ ok: url }), { status: 200 });
+    }),
+  );
+  return seen;
+}
+
+function renewalAnswers(...tokens: string[]) {
+  vi.mocked(invoke).mockImplementation(async (cmd) => {
+    if (cmd !== 'rest_post') throw new Error(`unexpected ${cmd}`);
+    const next = tokens.shift();
+    return next
+      ? { error: null, result: { data: { accessToken: next, refreshToken: `r-${next}` } } }
+      : { error: { message: 'HTTP API error: HTTP 401 — Token de autorización no válido' }, result: null };
+  });
+}
+
+describe('coreApiClient', () => {
+  beforeEach(() => {
+    settings.clear();
+    settings.set('token', 'old');
+    settings.set('refreshToken', 'r-old');
+    settings.set('businessId', 'b1');
+    vi.mocked(invoke).mockReset();
+    vi.spyOn(signInPage, 'load').mockImplementation(() => {});
+  });
+  afterEach(() => vi.unstubAllGlobals());
+
+  it('adds the stored credentials to its own service', async () => {
+    const seen = coreService(new Set(['old']));
+    const { data } = await coreApiClient.get('/catalog/products');
+    expect(data).toEqual({ ok: `${coreApiRoot}/catalog/products` });
+    expect(seen).toEqual([{ url: `${coreApiRoot}/catalog/products`, authorization: 'Bearer old', businessId: 'b1' }]);
+  });
+
+  it('never sends the credentials to an absolute URL of another origin', async () => {
+    const seen = coreService(new Set(['']));
+    await coreApiClient.get('https://elsewhere.example/file');
+    expect(seen[0]).toEqual({ url: 'https://elsewhere.example/file', authorization: null, businessId: null });
+    expect(mayCarryCredentials('https://elsewhere.example/x')).toBe(false);
+    expect(mayCarryCredentials('/boards')).toBe(true);
+  });
+
+  it('renews once for parallel 401s and retries each request with the new token', async () => {
+    const seen = coreService(new Set(['new']));
+    renewalAnswers('new');
+    const answers = await Promise.all(['/a', '/b', '/c'].map((path) => coreApiClient.get(path)));
+    expect(answers.map((answer) => answer.status)).toEqual([200, 200, 200]);
+    expect(vi.mocked(invoke)).toHaveBeenCalledTimes(1);
+    expect(vi.mocked(invoke)).toHaveBeenCalledWith('rest_post', {
+      url: expect.stringMatching(/\/api\/v1\/auth\/refresh$/),
+      body: {},
+      headers: { Authorization: 'Bearer r-old', businessid: 'b1' },
+    });
+    expect(settings.get('token')).toBe('new');
+    expect(settings.get('refreshToken')).toBe('r-new');
+    expect(seen.filter((entry) => entry.authorization === 'Bearer new')).toHaveLength(3);
+  });
+
+  it('retries a request only once when the service keeps refusing fresh tokens', async () => {
+    const seen = coreService(new Set());
+    renewalAnswers('new', 'newer');
+    const failure = (await coreApiClient.get('/a').catch((error) => error)) as HttpError;
+    expect(failure.status).toBe(401);
+    expect(failure.userMessage).toBe('Tu sesión expiró. Por favor, volvé a iniciar sesión');
+    expect(vi.mocked(invoke)).toHaveBeenCalledTimes(1);
+    expect(seen).toHaveLength(2);
+  });
+
+  it('rejects a sign-in request and a request without refresh token at once, keeping the sign-in', async () => {
+    coreService(new Set());
+    const signIn = (await coreApiClient.post('/auth/local/signin', {}).catch((error) => error)) as HttpError;
+    expect(signIn.status).toBe(401);
+    settings.delete('refreshToken');
+    const plain = (await coreApiClient.get('/a').catch((error) => error)) as HttpError;
+    expect(plain.userMessage).toBe('Tu sesión expiró. Por favor, volvé a iniciar sesión');
+    expect(plain.originalError).toEqual({ message: 'Unauthorized', errorCode: 'TOKEN_EXPIRED' });
+    expect(vi.mocked(invoke)).not.toHaveBeenCalled();
+    expect(settings.get('token')).toBe('old');
+  });
+
+  it('signs out with a full page load when the renewal fails', async () => {
+    coreService(new Set());
+    renewalAnswers();
+    await expect(coreApiClient.get('/a')).rejects.toThrow('HTTP 401');
+    expect(settings.has('token')).toBe(false);
+    expect(settings.has('refreshToken')).toBe(false);
+    expect(signInPage.load).toHaveBeenCalledTimes(1);
+  });
+});

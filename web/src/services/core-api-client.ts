@@ -1,0 +1,150 @@
+// The core service, reached from the page itself. Every request reads the
+// credentials from the settings store at the time it is made; an expired
+// access token is renewed through the BFF and the request sent once more.
+
+import { coreApiRoot, credentialOrigins } from '@/lib/config';
+import { errorText } from '@/lib/errors/error-text';
+import { openSettingsStore, readSettingText } from '@/platform/settings-store';
+import { BffClient } from './bff-client';
+import { HttpClient, HttpError, resolveUrl, type HttpRequestConfig, type HttpResponse } from './http-client';
+
+export const corePaths = {
+  brands: '/supplier/brands',
+  categories: '/catalog/categories',
+  products: '/catalog/products',
+  suppliers: '/supplier/suppliers',
+  warehouses: '/inventory/warehouses',
+  inventories: '/inventory/inventories',
+  inventoriesBulk: '/inventory/inventories/bulk',
+  looseProducts: '/inventory/loose-products',
+  pricing: '/pricing',
+  lists: '/pricing/price-list',
+  plans: '/pricing/price-plan',
+  plansWholesaler: '/pricing/price-wholesaler-plan',
+  checkoutFees: '/pricing/checkout-fees',
+  orders: '/order/orders',
+  collections: '/collection/collections',
+  payables: '/disbursement/payables',
+  deposits: '/collection/deposits',
+  initialDebt: '/collection/initial-debt',
+  expenses: '/treasury/expenses',
+  purchases: '/purchase/purchases',
+  initialPurchases: '/purchase/initial-debt',
+  disbursements: '/disbursement/disbursements',
+  reservables: '/reservation/reservables',
+  services: '/reservation/services',
+  reservations: '/reservation/reservations',
+  availabilitySlots: '/reservation/availability-slots',
+  availabilityExceptions: '/reservation/availability-exceptions',
+  cancellationPolicies: '/reservation/cancellation-policies',
+  bookings: '/reservation/bookings',
+  stockOrder: '/purchase/stock-order',
+  coupons: '/coupon/coupons',
+  offers: '/offer/offers',
+  boards: '/boards',
+  b2bOrders: '/big-supplier/orders',
+} as const;
+
+const signInMarkers = ['/auth/local/signin', '/login', '/signin'];
+
+export function isSignInRequest(url: string): boolean {
+  return signInMarkers.some((marker) => url.includes(marker));
+}
+
+/** Credentials go only to the configured service origins, never to an absolute URL elsewhere. */
+export function mayCarryCredentials(url: string, baseURL: string = coreApiRoot): boolean {
+  try {
+    return credentialOrigins.includes(new URL(resolveUrl(baseURL, url)).origin);
+  } catch {
+    return false;
+  }
+}
+
+async function withCredentials(config: HttpRequestConfig): Promise<HttpRequestConfig> {
+  if (!mayCarryCredentials(config.url)) return config;
+  const [token, businessId] = await Promise.all([readSettingText('token'), readSettingText('businessId')]);
+  const headers = { ...config.headers };
+  if (token) headers.Authorization = `Bearer ${token}`;
+  if (businessId) headers.businessId = businessId;
+  return { ...config, headers };
+}
+
+type TokenPair = { accessToken: string; refreshToken: string };
+
+let renewal: Promise<string> | undefined;
+
+/** Where a failed renewal sends the user: a full load of the sign-in page. */
+export const signInPage = { load: () => window.location.assign('/login') };
+
+async function renew(refreshToken: string, businessId: string): Promise<string> {
+  const store = await openSettingsStore();
+  try {
+    const answer = await BffClient.post<TokenPair>({
+      url: '/api/v1/auth/refresh',
+      body: {},
+      headers: { Authorization: `Bearer ${refreshToken}`, businessid: String(businessId) },
+    });
+    await store.set('token', answer.accessToken);
+    await store.set('refreshToken', answer.refreshToken);
+    return answer.accessToken;
+  } catch (error) {
+    await store.delete('token');
+    await store.delete('refreshToken');
+    signInPage.load();
+    throw error;
+  }
+}
+
+/**
+ * One renewal at a time: requests that fail with 401 together wait for the
+ * same renewal instead of each spending the refresh token.
+ */
+function renewOnce(refreshToken: string, businessId: string): Promise<string> {
+  renewal ??= renew(refreshToken, businessId).finally(() => {
+    renewal = undefined;
+  });
+  return renewal;
+}
+
+function withUserMessage(error: HttpError): HttpError {
+  error.userMessage = errorText(error);
+  error.originalError = error.response ? error.response.data : error.message;
+  return error;
+}
+
+async function onCoreFailure(error: HttpError, client: HttpClient): Promise<HttpResponse> {
+  const config = error.config;
+  if (error.status === 401 && !isSignInRequest(config.url) && !config.retried && mayCarryCredentials(config.url)) {
+    const [refreshToken, businessId] = await Promise.all([readSettingText('refreshToken'), readSettingText('businessId')]);
+    if (refreshToken && businessId) {
+      const accessToken = await renewOnce(refreshToken, businessId);
+      // Sent once more; a second 401 is passed on rather than renewing again.
+      const retry = { ...config, retried: true, headers: { ...config.headers, Authorization: `Bearer ${accessToken}` } };
+      try {
+        return await client.send(retry);
+      } catch (retryError) {
+        throw withUserMessage(retryError instanceof HttpError ? retryError : new HttpError(String(retryError), retry));
+      }
+    }
+  }
+  throw withUserMessage(error);
+}
+
+export const coreApiClient = new HttpClient({
+  baseURL: coreApiRoot,
+  headers: { 'Content-Type': 'application/json' },
+  prepare: withCredentials,
+  onError: onCoreFailure,
+});
+
+export function useCoreApi(): HttpClient {
+  return coreApiClient;
+}
+
+/** A 2xx core answer whose body says isFailure counts as a failure. */
+export function unlessFailure<T>(data: T, message = 'Backend reported failure'): T {
+  if (data !== null && typeof data === 'object' && (data as { isFailure?: unknown }).isFailure === true) {
+    throw new Error(message);
+  }
+  return data;
+}

@@ -1,0 +1,69 @@
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { act, renderHook, waitFor } from '@testing-library/react';
+import type { ReactNode } from 'react';
+import { MemoryRouter } from 'react-router';
+import { invoke } from '@/platform/bridge';
+import { useAuthStore, type User } from '../session/auth-store';
+import type { Operator } from './query-params';
+import { useGraphqlList } from './use-graphql-list';
+
+vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
+
+type Call = { params: { operators: Operator[]; variables: Record<string, unknown> } };
+
+const offsetsAsked = () =>
+  vi.mocked(invoke).mock.calls.map(([, args]) => (args as Call).params.operators.find((entry) => entry.operator === 'offset')?.variableValue);
+
+function answerWith(data: unknown) {
+  vi.mocked(invoke).mockResolvedValue({ error: null, result: { data } });
+}
+
+function renderList() {
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  const wrapper = ({ children }: { children: ReactNode }) => (
+    <MemoryRouter>
+      <QueryClientProvider client={client}>{children}</QueryClientProvider>
+    </MemoryRouter>
+  );
+  return renderHook(
+    () =>
+      useGraphqlList<{ id: string }>({
+        queryKey: 'brands',
+        queryName: 'getBrands',
+        tableName: 'supplier_brands',
+        fields: ['id'],
+        operators: [],
+        hasBusiness: true,
+        hasPagination: true,
+      }),
+    { wrapper },
+  );
+}
+
+describe('useGraphqlList', () => {
+  beforeEach(() => {
+    vi.mocked(invoke).mockReset();
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    useAuthStore.setState({ user: { id: 'u1', businessId: 'b1' } as User });
+  });
+
+  it('asks page 3 at offset 20 and prefetches page 4 at offset 30 when there are more rows', async () => {
+    answerWith({ data: { supplier_brands: [{ id: 'x' }], supplier_brands_aggregate: { aggregate: { count: 35 } } } });
+    const { result } = renderList();
+    await waitFor(() => expect(result.current.total).toBe(35));
+    act(() => result.current.jump(3));
+    await waitFor(() => expect(offsetsAsked()).toContain(30));
+    expect(offsetsAsked()).toContain(20);
+    const [, args] = vi.mocked(invoke).mock.calls[0];
+    expect((args as Call).params.variables).toEqual({ businessId: 'b1' });
+    await waitFor(() => expect(result.current.items).toEqual([{ id: 'x' }]));
+  });
+
+  it('fails the read on GraphQL errors and leaves the count alone', async () => {
+    answerWith({ errors: [{ message: 'field not found' }] });
+    const { result } = renderList();
+    await waitFor(() => expect(result.current.query.isError).toBe(true));
+    expect(result.current.query.error?.message).toBe('field not found');
+    expect(result.current.total).toBe(0);
+  });
+});

@@ -1,0 +1,110 @@
+// The read pattern of every GraphQL list: operators and variables made from
+// the screen's filters, the native command, a cache key per page, and the
+// row count from the aggregate.
+
+import { useQuery, type UseQueryResult } from '@tanstack/react-query';
+import { useEffect } from 'react';
+import { useNavigate } from 'react-router';
+import { graphqlUrl } from '@/lib/config';
+import { pageKey } from '@/lib/query-keys';
+import { invokeCommand, type Navigate } from '@/platform/invoke-command';
+import { useBusinessId } from '../session/auth-store';
+import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
+import { listStaleTime, usePagination, type PaginationState } from './use-pagination';
+
+export type GraphqlAnswer = { data?: Record<string, unknown> };
+
+export type GraphqlRead = {
+  queryName: string;
+  tableName: string;
+  fields: string[];
+  operators: Operator[];
+  hasBusiness: boolean;
+  hasPagination: boolean;
+  /** Fixed variables of the read, overlaid by those of the operators. */
+  variables?: Record<string, unknown>;
+  /** Products and variants: the free-text search travels beside the query. */
+  searchQuery?: string;
+};
+
+/** The business variables of the signed-in user. */
+export function businessVariables(businessId: string | undefined): Record<string, unknown> {
+  return businessId ? { businessId } : {};
+}
+
+export function useBusinessVariables(): Record<string, unknown> {
+  return businessVariables(useBusinessId());
+}
+
+/** The arguments of `execute_graphql_query` for one read at one offset. */
+export function graphqlCallArgs(read: GraphqlRead, businessId: string | undefined, itemsPerPage: number, offset: number) {
+  const operators = read.hasPagination
+    ? [...read.operators, pagingOperator('limit', itemsPerPage), pagingOperator('offset', offset)]
+    : read.operators;
+  const params: QueryParams = {
+    queryName: read.queryName,
+    tableName: read.tableName,
+    fields: read.fields,
+    operators,
+    variables: { ...businessVariables(businessId), ...read.variables, ...operatorVariables(read.operators) },
+    hasPagination: read.hasPagination,
+    hasBusiness: read.hasBusiness,
+  };
+  const args: Record<string, unknown> = { params, environment: 'production', boUrl: graphqlUrl };
+  if (read.searchQuery !== undefined) {
+    args.searchQuery = read.searchQuery;
+    args.businessId = businessId ?? '';
+  }
+  return args;
+}
+
+export async function fetchGraphql(args: Record<string, unknown>, navigate: Navigate): Promise<Record<string, unknown>> {
+  const answer = await invokeCommand<GraphqlAnswer | null>('execute_graphql_query', args, navigate);
+  return answer?.data ?? {};
+}
+
+export function rowsOf<T>(data: Record<string, unknown> | undefined, tableName: string): T[] {
+  const rows = data?.[tableName];
+  return Array.isArray(rows) ? (rows as T[]) : [];
+}
+
+export function countOf(data: Record<string, unknown> | undefined, tableName: string): number {
+  const aggregate = data?.[`${tableName}_aggregate`] as { aggregate?: { count?: unknown } } | undefined;
+  const count = aggregate?.aggregate?.count;
+  return typeof count === 'number' ? count : 0;
+}
+
+export type GraphqlListOptions = GraphqlRead & {
+  /** A `queryKeys` text. */
+  queryKey: string;
+  extraKey?: readonly unknown[];
+  enabled?: boolean;
+  staleTime?: number;
+};
+
+export type GraphqlList<T> = PaginationState & {
+  query: UseQueryResult<Record<string, unknown>>;
+  items: T[];
+};
+
+export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, staleTime = listStaleTime, ...read }: GraphqlListOptions): GraphqlList<T> {
+  const navigate = useNavigate();
+  const businessId = useBusinessId();
+  const listKeyParts = [queryKey, businessId, ...extraKey];
+  const pagination = usePagination({
+    queries: listKeyParts,
+    hasPagination: read.hasPagination,
+    fetchFunction: (offset) => fetchGraphql(graphqlCallArgs(read, businessId, pagination.itemsPerPage, offset), navigate),
+  });
+  const query = useQuery({
+    queryKey: pageKey(listKeyParts, pagination.currentPage, pagination.itemsPerPage, read.hasPagination),
+    queryFn: () => fetchGraphql(graphqlCallArgs(read, businessId, pagination.itemsPerPage, pagination.offset), navigate),
+    staleTime,
+    enabled,
+  });
+  const { setTotal } = pagination;
+  useEffect(() => {
+    if (query.data) setTotal(countOf(query.data, read.tableName));
+  }, [query.data, read.tableName, setTotal]);
+  return { ...pagination, query, items: rowsOf<T>(query.data, read.tableName) };
+}

@@ -1,0 +1,113 @@
+// A small fetch-based HTTP client with a request step and a failure step, the
+// shape the core service client needs (axios-like answers: {data, status}).
+
+export type HttpMethod = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE';
+
+export type HttpRequestConfig = {
+  method: HttpMethod;
+  /** A path relative to the base URL, or an absolute URL used as it is. */
+  url: string;
+  body?: unknown;
+  headers: Record<string, string>;
+  signal?: AbortSignal;
+  /** Set once a request has been sent again after a token renewal. */
+  retried?: boolean;
+};
+
+export type HttpResponse<T = unknown> = { data: T; status: number; headers: Headers };
+
+export class HttpError extends Error {
+  constructor(
+    message: string,
+    readonly config: HttpRequestConfig,
+    readonly response?: HttpResponse,
+    /** Set by the core client: the Spanish text for the user, and the answer body. */
+    public userMessage?: string,
+    public originalError?: unknown,
+  ) {
+    super(message);
+    this.name = 'HttpError';
+  }
+
+  get status(): number | undefined {
+    return this.response?.status;
+  }
+}
+
+export type HttpClientOptions = {
+  baseURL: string;
+  headers?: Record<string, string>;
+  /** Runs before every request (credentials, content type). */
+  prepare?: (config: HttpRequestConfig) => Promise<HttpRequestConfig> | HttpRequestConfig;
+  /** Decides what a failed request answers; rethrow to pass the failure on. */
+  onError?: (error: HttpError, client: HttpClient) => Promise<HttpResponse>;
+};
+
+export function resolveUrl(baseURL: string, url: string): string {
+  if (/^[a-z][a-z0-9+.-]*:/i.test(url)) return url;
+  return `${baseURL.replace(/\/+$/, '')}/${url.replace(/^\/+/, '')}`;
+}
+
+async function readBody(response: Response): Promise<unknown> {
+  const text = await response.text();
+  if (!text.trim()) return null;
+  try {
+    return JSON.parse(text);
+  } catch {
+    return text;
+  }
+}
+
+export class HttpClient {
+  constructor(readonly options: HttpClientOptions) {}
+
+  async request<T = unknown>(input: HttpRequestConfig): Promise<HttpResponse<T>> {
+    const config = { ...input, headers: { ...this.options.headers, ...input.headers } };
+    try {
+      return (await this.send(config)) as HttpResponse<T>;
+    } catch (error) {
+      const failure =
+        error instanceof HttpError ? error : new HttpError(error instanceof Error ? error.message : String(error), config);
+      if (!this.options.onError) throw failure;
+      return (await this.options.onError(failure, this)) as HttpResponse<T>;
+    }
+  }
+
+  /** Sends without the failure step; the failure step uses it for its own retry. */
+  async send(input: HttpRequestConfig): Promise<HttpResponse> {
+    const config = this.options.prepare ? await this.options.prepare({ ...input, headers: { ...input.headers } }) : input;
+    const isForm = typeof FormData !== 'undefined' && config.body instanceof FormData;
+    const headers = { ...config.headers };
+    // fetch writes the multipart boundary itself only when no content type is set.
+    if (isForm) deleteHeader(headers, 'content-type');
+    const response = await fetch(resolveUrl(this.options.baseURL, config.url), {
+      method: config.method,
+      headers,
+      body: config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body),
+      signal: config.signal,
+    });
+    const answer: HttpResponse = { data: await readBody(response), status: response.status, headers: response.headers };
+    if (!response.ok) throw new HttpError(`Request failed with status code ${response.status}`, config, answer);
+    return answer;
+  }
+
+  get<T = unknown>(url: string, options: Partial<HttpRequestConfig> = {}) {
+    return this.request<T>({ headers: {}, ...options, method: 'GET', url });
+  }
+  post<T = unknown>(url: string, body?: unknown, options: Partial<HttpRequestConfig> = {}) {
+    return this.request<T>({ headers: {}, ...options, method: 'POST', url, body });
+  }
+  put<T = unknown>(url: string, body?: unknown, options: Partial<HttpRequestConfig> = {}) {
+    return this.request<T>({ headers: {}, ...options, method: 'PUT', url, body });
+  }
+  patch<T = unknown>(url: string, body?: unknown, options: Partial<HttpRequestConfig> = {}) {
+    return this.request<T>({ headers: {}, ...options, method: 'PATCH', url, body });
+  }
+  delete<T = unknown>(url: string, options: Partial<HttpRequestConfig> = {}) {
+    return this.request<T>({ headers: {}, ...options, method: 'DELETE', url });
+  }
+}
+
+export function deleteHeader(headers: Record<string, string>, name: string): void {
+  for (const key of Object.keys(headers)) if (key.toLowerCase() === name) delete headers[key];
+}

@@ -1,0 +1,73 @@
+import { AlertCircle, CheckCircle2, Info, TriangleAlert, X } from 'lucide-react';
+import { useState, type HTMLAttributes, type ReactNode } from 'react';
+import { cn } from './cn';
+
+export type AlertVariant = 'default' | 'destructive' | 'success' | 'info' | 'warning';
+
+const variants: Record<AlertVariant, string> = {
+  default: 'border-slate-200 bg-white text-slate-900',
+  destructive: 'border-red-200 bg-red-50 text-red-900',
+  success: 'border-emerald-200 bg-emerald-50 text-emerald-900',
+  info: 'border-sky-200 bg-sky-50 text-sky-900',
+  warning: 'border-amber-200 bg-amber-50 text-amber-900',
+};
+
+const icons: Record<AlertVariant, typeof Info> = {
+  default: Info,
+  destructive: AlertCircle,
+  success: CheckCircle2,
+  info: Info,
+  warning: TriangleAlert,
+};
+
+export function Alert({ variant = 'default', className, ...props }: HTMLAttributes<HTMLDivElement> & { variant?: AlertVariant }) {
+  return <div role="alert" className={cn('relative flex w-full gap-3 rounded-lg border p-4 text-sm', variants[variant], className)} {...props} />;
+}
+
+export function AlertTitle(props: HTMLAttributes<HTMLHeadingElement>) {
+  return <h5 className="mb-1 font-medium leading-none" {...props} />;
+}
+
+export function AlertDescription(props: HTMLAttributes<HTMLDivElement>) {
+  return <div className="text-sm opacity-90" {...props} />;
+}
+
+export const defaultLoadFailure = 'No se ha podido cargar la información. Por favor, intente más tarde.';
+
+export function MessageAlert({
+  variant = 'destructive',
+  title,
+  message,
+  onClose,
+}: {
+  variant?: AlertVariant;
+  title?: ReactNode;
+  message?: ReactNode;
+  onClose?: () => void;
+}) {
+  const [shown, setShown] = useState(true);
+  if (!shown) return null;
+  const Icon = icons[variant];
+  return (
+    <Alert variant={variant}>
+      <Icon className="h-4 w-4 shrink-0" aria-hidden />
+      <div className="flex-1">
+        {title && <AlertTitle>{title}</AlertTitle>}
+        <AlertDescription>{message || defaultLoadFailure}</AlertDescription>
+      </div>
+      {onClose && (
+        <button
+          type="button"
+          aria-label="Cerrar"
+          className="opacity-70 hover:opacity-100"
+          onClick={() => {
+            setShown(false);
+            onClose();
+          }}
+        >
+          <X className="h-4 w-4" />
+        </button>
+      )}
+    </Alert>
+  );
+}

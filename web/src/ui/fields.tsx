@@ -1,0 +1,96 @@
+// Form fields beside `Input`: money, long text, choices and check boxes.
+
+import * as CheckboxPrimitive from '@radix-ui/react-checkbox';
+import { Check } from 'lucide-react';
+import { useState, type ComponentProps, type TextareaHTMLAttributes } from 'react';
+import { cn } from './cn';
+import { readCurrencyText, type CurrencyTextOptions, type CurrencyValue } from './currency-text';
+import { Input, RequiredMark, type InputProps } from './input';
+
+export type CurrencyInputProps = Omit<InputProps, 'onChange' | 'value' | 'defaultValue'> &
+  CurrencyTextOptions & {
+    value?: string;
+    step?: number;
+    min?: number;
+    max?: number;
+    /** Pads or cuts the decimals when the field is left. */
+    fixedDecimalLength?: number;
+    onValueChange?: (text: string, name: string | undefined, values: CurrencyValue) => void;
+  };
+
+export function CurrencyInput({ value, onValueChange, name, step, min, max, fixedDecimalLength, decimalSeparator, groupSeparator, decimalsLimit, allowNegative, disableAbbreviations, ...props }: CurrencyInputProps) {
+  const options = { decimalSeparator, groupSeparator, decimalsLimit, allowNegative, disableAbbreviations };
+  const [own, setOwn] = useState(value ?? '');
+  const text = value ?? own;
+  const change = (next: string) => {
+    const values = readCurrencyText(next, options);
+    setOwn(values.formatted);
+    onValueChange?.(next, name, values);
+  };
+  const stepBy = (direction: 1 | -1) => {
+    if (!step) return;
+    const current = readCurrencyText(text, options).float ?? 0;
+    let next = current + direction * step;
+    if (min !== undefined) next = Math.max(min, next);
+    if (max !== undefined) next = Math.min(max, next);
+    change(String(next).replace('.', decimalSeparator ?? ','));
+  };
+  return (
+    <Input
+      {...props}
+      kind="currency"
+      name={name}
+      inputMode="decimal"
+      value={text}
+      onChange={(event) => change(event.target.value)}
+      onKeyDown={(event) => {
+        if (event.key === 'ArrowUp') stepBy(1);
+        if (event.key === 'ArrowDown') stepBy(-1);
+      }}
+      onBlur={() => {
+        if (fixedDecimalLength === undefined || !text) return;
+        const float = readCurrencyText(text, options).float;
+        if (float !== null) change(float.toFixed(fixedDecimalLength).replace('.', decimalSeparator ?? ','));
+      }}
+    />
+  );
+}
+
+export function Textarea({ className, ...props }: TextareaHTMLAttributes<HTMLTextAreaElement>) {
+  return <textarea className={cn('min-h-[80px] w-full rounded-md border border-slate-300 bg-white px-3 py-2 text-sm outline-none focus-visible:ring-2 focus-visible:ring-slate-300', className)} {...props} />;
+}
+
+export type SelectOption = { value: string; label: string };
+
+export function SelectField({ label, options, value, onChange, required, id, placeholder = 'Selecciona una opción...' }: { label?: string; options: SelectOption[]; value?: string; onChange: (value: string) => void; required?: boolean; id?: string; placeholder?: string }) {
+  return (
+    <div className="grid gap-1">
+      {label && (
+        <label htmlFor={id} className="text-sm font-medium text-slate-700">
+          {label}
+          {required && <RequiredMark />}
+        </label>
+      )}
+      <select id={id} value={value ?? ''} required={required} onChange={(event) => onChange(event.target.value)} className="h-9 rounded-md border border-slate-300 bg-white px-3 text-sm">
+        <option value="" disabled>
+          {placeholder}
+        </option>
+        {options.map((option) => (
+          <option key={option.value} value={option.value}>
+            {option.label}
+          </option>
+        ))}
+      </select>
+    </div>
+  );
+}
+
+export function Checkbox({ className, ...props }: ComponentProps<typeof CheckboxPrimitive.Root>) {
+  return (
+    <CheckboxPrimitive.Root className={cn('flex h-4 w-4 shrink-0 items-center justify-center rounded-sm border border-slate-400 data-[state=checked]:bg-slate-900 data-[state=checked]:text-white', className)} {...props}>
+      <CheckboxPrimitive.Indicator>
+        <Check className="h-3 w-3" />
+      </CheckboxPrimitive.Indicator>
+    </CheckboxPrimitive.Root>
+  );
+}

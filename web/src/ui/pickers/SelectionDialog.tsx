@@ -1,0 +1,103 @@
+import { useEffect, useState, type ReactNode } from 'react';
+import { MessageAlert } from '../alert';
+import { LoadingButton } from '../button';
+import { DialogFooter, Modal } from '../dialogs';
+import { SpinnerBox } from '../feedback';
+import { Checkbox } from '../fields';
+import { Input } from '../input';
+import { Pagination } from '../Pagination';
+import type { PaginationState } from '@/services/graphql/use-pagination';
+import { initialSelection, toggleSelection, type Picked } from './selection';
+
+export type SelectionDialogProps<T> = {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  title: string;
+  placeholder: string;
+  emptyText: string;
+  failureText: string;
+  items: T[];
+  idOf: (item: T) => string;
+  labelOf: (item: T) => ReactNode;
+  loading: boolean;
+  failed: boolean;
+  search: { inputValue: string; isSearching: boolean; handleInputChange: (value: string) => void };
+  pagination?: PaginationState;
+  /** What the caller holds already; shown ticked. */
+  held?: T[];
+  /** Answering false (or throwing) keeps the selection for another try. */
+  onApply: (selection: Picked<T>[]) => void | boolean | Promise<void | boolean>;
+  header?: ReactNode;
+  children?: ReactNode;
+};
+
+export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
+  const { open, onOpenChange, title, placeholder, emptyText, failureText, items, idOf, labelOf, loading, failed, search, pagination, held = [], onApply, header, children } = props;
+  const [selection, setSelection] = useState<Picked<T>[]>(() => initialSelection(held));
+  const [applying, setApplying] = useState(false);
+  const heldKey = held.map(idOf).join('|');
+  useEffect(() => {
+    if (open) setSelection(initialSelection(held));
+    // Start again from the caller's items whenever the dialog opens.
+  }, [open, heldKey]);
+
+  const apply = async () => {
+    setApplying(true);
+    try {
+      const answer = await onApply(selection);
+      if (answer !== false) setSelection([]);
+    } catch {
+      // The caller reports its own failure; the selection stays.
+    } finally {
+      setApplying(false);
+      onOpenChange(false);
+    }
+  };
+
+  const ticked = new Set(selection.map((entry) => idOf(entry.item)));
+  return (
+    <Modal open={open} onOpenChange={onOpenChange} title={title}>
+      <div className="grid w-[min(560px,90vw)] gap-3">
+        <Input kind="search" placeholder={placeholder} value={search.inputValue} onChange={(event) => search.handleInputChange(event.target.value)} onClear={() => search.handleInputChange('')} />
+        {children}
+        {header}
+        {failed ? (
+          <MessageAlert message={failureText} />
+        ) : loading || search.isSearching ? (
+          <SpinnerBox />
+        ) : items.length === 0 ? (
+          <p className="py-6 text-center text-sm text-slate-500">{emptyText}</p>
+        ) : (
+          <ul className="max-h-[50vh] overflow-auto">
+            {items.map((item) => {
+              const id = idOf(item);
+              return (
+                <li key={id}>
+                  <label className="flex cursor-pointer items-center gap-3 rounded px-2 py-2 hover:bg-slate-50">
+                    <Checkbox checked={ticked.has(id)} onCheckedChange={() => setSelection((current) => toggleSelection(current, item, idOf))} />
+                    <span className={ticked.has(id) ? 'font-semibold' : undefined}>{labelOf(item)}</span>
+                  </label>
+                </li>
+              );
+            })}
+          </ul>
+        )}
+        {pagination && pagination.totalPages > 1 && (
+          <Pagination
+            totalItems={pagination.total}
+            itemsPerPage={pagination.itemsPerPage}
+            currentPage={pagination.currentPage}
+            nextPage={pagination.next}
+            previousPage={pagination.prev}
+            goToPage={pagination.jump}
+          />
+        )}
+        <DialogFooter>
+          <LoadingButton loading={applying} onClick={apply}>
+            Aplicar
+          </LoadingButton>
+        </DialogFooter>
+      </div>
+    </Modal>
+  );
+}

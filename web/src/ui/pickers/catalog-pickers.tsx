@@ -1,0 +1,191 @@
+// The catalogue's selection dialogs over `SelectionDialog`.
+
+import { useEffect } from 'react';
+import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
+import { whereBoth } from '@/services/graphql/query-params';
+import { categoryTree, variantLabel, type CategoryNode } from '@/services/catalog/catalog-text';
+import { useBrands, useCategories, useProducts, useSuppliers, useVariants, type Brand, type CategoryRow, type Product, type Supplier, type Variant } from '@/services/catalog/catalog-lists';
+import { productFilterKey, productFilterOperators, type ProductFilters } from '@/services/catalog/product-filters';
+import { SelectionDialog } from './SelectionDialog';
+import { countText, type Picked } from './selection';
+
+type PickerProps<T> = {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  held?: T[];
+  onApply: (selection: Picked<T>[]) => void | boolean | Promise<void | boolean>;
+};
+
+const nameContains = (variable: string, text: string) => whereBoth('name', '_ilike', variable, `%${text}%`, 'String');
+const failure = (what: string) => `Ocurrió un error al traer ${what}! Por favor, intente más tarde.`;
+
+/** Re-reads from page 1 whenever the search text changes. */
+function useSearchResets(search: string, jump: (page: number) => void) {
+  useEffect(() => jump(1), [search]);
+}
+
+export function BrandsDialog({ title = 'Seleccionar Marcas', placeholder = 'Buscar una marca...', excludeHeld = false, ...props }: PickerProps<Brand> & { title?: string; placeholder?: string; excludeHeld?: boolean }) {
+  const search = useDebouncedSearch();
+  const text = search.debouncedValue;
+  const list = useBrands({
+    operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...(text ? nameContains('$name', text) : [])],
+    extraKey: text ? ['brand-filtered-by-name', text] : [],
+    hasPagination: !text,
+    enabled: props.open,
+  });
+  useSearchResets(text, list.jump);
+  const heldIds = new Set((props.held ?? []).map((brand) => brand.id));
+  return (
+    <SelectionDialog
+      {...props}
+      held={excludeHeld ? [] : props.held}
+      title={title}
+      placeholder={placeholder}
+      emptyText="No se encontraron marcas..."
+      failureText={failure('las marcas')}
+      items={excludeHeld ? list.items.filter((brand) => !heldIds.has(brand.id)) : list.items}
+      idOf={(brand) => brand.id}
+      labelOf={(brand) => brand.name}
+      loading={list.query.isLoading}
+      failed={list.query.isError}
+      search={search}
+      pagination={text ? undefined : list}
+    />
+  );
+}
+
+/** The brand picker of the forms: the brands the caller holds are left out. */
+export function BrandPicker(props: PickerProps<Brand>) {
+  return <BrandsDialog {...props} title="Seleccionar marcas" placeholder="Buscar por nombre de marca..." excludeHeld />;
+}
+
+export function SuppliersDialog(props: PickerProps<Supplier>) {
+  const search = useDebouncedSearch();
+  const text = search.debouncedValue;
+  const list = useSuppliers({
+    operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...(text ? nameContains('$name', text) : [])],
+    extraKey: text ? ['supplier-filtered-by-name', text] : [],
+    hasPagination: !text,
+    enabled: props.open,
+  });
+  useSearchResets(text, list.jump);
+  return (
+    <SelectionDialog
+      {...props}
+      title="Seleccionar Proveedores"
+      placeholder="Buscar un proveedor..."
+      emptyText="No se encontraron proveedores..."
+      failureText={failure('los proveedores')}
+      items={list.items}
+      idOf={(supplier) => supplier.id}
+      labelOf={(supplier) => supplier.name}
+      loading={list.query.isLoading}
+      failed={list.query.isError}
+      search={search}
+      pagination={text ? undefined : list}
+    />
+  );
+}
+
+export function ProductPicker({ filters, ...props }: PickerProps<Product> & { filters: ProductFilters }) {
+  const search = useDebouncedSearch();
+  const text = search.debouncedValue;
+  const list = useProducts({
+    operators: [...productFilterOperators(filters), { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
+    extraKey: productFilterKey(filters, ''),
+    search: text || undefined,
+    enabled: props.open,
+  });
+  useSearchResets(text, list.jump);
+  const heldIds = new Set((props.held ?? []).map((product) => product.id));
+  return (
+    <SelectionDialog
+      {...props}
+      held={[]}
+      title="Seleccionar productos"
+      placeholder="Buscar un producto..."
+      emptyText="No se encontraron productos..."
+      failureText={failure('los productos')}
+      items={list.items.filter((product) => !heldIds.has(product.id))}
+      idOf={(product) => product.id}
+      labelOf={(product) => product.title}
+      loading={list.query.isLoading}
+      failed={list.query.isError}
+      search={search}
+      pagination={list}
+    />
+  );
+}
+
+export function VariantPicker({ filters, ...props }: PickerProps<Variant> & { filters: ProductFilters }) {
+  const search = useDebouncedSearch();
+  const text = search.debouncedValue;
+  const productConditions = productFilterOperators({ ...filters, barCode: null, isActive: null, isNotActive: null })
+    .filter((entry) => entry.operator === 'customWhere' || entry.operator === 'customWhereAggregate' || entry.fieldName === 'categoryId' || entry.fieldName === 'brandId')
+    .map((entry) =>
+      entry.operator === 'customWhere' || entry.operator === 'customWhereAggregate'
+        ? { ...entry, fieldName: 'product', variableValue: `${entry.fieldName}: {${entry.variableValue}}` }
+        : entry,
+    );
+  const anyFilter = Boolean(text) || productFilterKey(filters, '').length > 0;
+  const list = useVariants({
+    operators: [...productConditions, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
+    extraKey: productFilterKey(filters, ''),
+    search: text || undefined,
+    enabled: props.open && anyFilter,
+  });
+  useSearchResets(text, list.jump);
+  return (
+    <SelectionDialog
+      {...props}
+      title="Seleccionar productos"
+      placeholder="Buscar un producto..."
+      emptyText="No se encontraron productos..."
+      failureText={failure('los productos')}
+      items={anyFilter ? list.items : []}
+      idOf={(variant) => variant.id}
+      labelOf={(variant) => `${variant.product.title} - ${variantLabel(variant.combination)}`}
+      loading={anyFilter && list.query.isLoading}
+      failed={list.query.isError}
+      search={search}
+      pagination={list}
+    />
+  );
+}
+
+function flatten(nodes: CategoryNode[], depth = 0): { node: CategoryNode; depth: number }[] {
+  return nodes.flatMap((node) => [{ node, depth }, ...flatten(node.subCategories ?? [], depth + 1)]);
+}
+
+export function CategoryPicker(props: PickerProps<CategoryRow>) {
+  const search = useDebouncedSearch();
+  const text = search.debouncedValue.toLowerCase();
+  const list = useCategories({ enabled: props.open });
+  const rows = list.items;
+  const shown = text
+    ? rows.filter((row) => row.name.toLowerCase().includes(text)).map((row) => ({ row, depth: 0 }))
+    : flatten(categoryTree(rows.map((row) => ({ ...row, id: row.categoryId })))).map(({ node, depth }) => ({
+        row: rows.find((row) => row.categoryId === node.id)!,
+        depth,
+      }));
+  const count = props.held?.length ?? 0;
+  return (
+    <SelectionDialog
+      {...props}
+      title="Seleccionar categorías"
+      placeholder="Buscar por nombre de categoría..."
+      emptyText={text ? 'No se encontraron categorías...' : 'No hay categorías...'}
+      failureText="Ocurrió un error al traer las categorías!"
+      items={shown.map((entry) => entry.row)}
+      idOf={(row) => row.categoryId}
+      labelOf={(row) => {
+        const depth = shown.find((entry) => entry.row.categoryId === row.categoryId)?.depth ?? 0;
+        return <span style={{ paddingLeft: 8 + 20 * depth }}>{row.name}</span>;
+      }}
+      loading={list.query.isLoading}
+      failed={list.query.isError}
+      search={search}
+      header={<p className="text-sm text-slate-500">{countText(count, 'categoría seleccionada', 'categorías seleccionadas')}</p>}
+    />
+  );
+}

@@ -1,0 +1,47 @@
+import * as ToastPrimitive from '@radix-ui/react-toast';
+import { X } from 'lucide-react';
+import { cn } from '../cn';
+import { defaultToastDuration, type ToastVariant } from './toast-queue';
+import { useToast } from './use-toast';
+
+const variantClasses: Record<ToastVariant, string> = {
+  default: 'border-slate-200 bg-white text-slate-900',
+  destructive: 'border-red-600 bg-red-600 text-white',
+  error: 'border-red-200 bg-red-50 text-red-900',
+  success: 'border-emerald-200 bg-emerald-50 text-emerald-900',
+  warning: 'border-amber-200 bg-amber-50 text-amber-900',
+  info: 'border-sky-200 bg-sky-50 text-sky-900',
+};
+
+/** Renders the toast queue; mounted once at the page root. */
+export function Toaster() {
+  const { toasts } = useToast();
+  return (
+    <ToastPrimitive.Provider swipeDirection="right">
+      {toasts.map(({ id, title, description, action, variant = 'default', duration, open, onOpenChange }) => (
+        <ToastPrimitive.Root
+          key={id}
+          open={open}
+          onOpenChange={onOpenChange}
+          duration={duration ?? defaultToastDuration}
+          data-variant={variant}
+          className={cn(
+            'group pointer-events-auto relative flex w-full items-start justify-between gap-3 overflow-hidden rounded-lg border p-4 pr-8 shadow-lg',
+            'data-[state=closed]:opacity-0 data-[swipe=move]:translate-x-[var(--radix-toast-swipe-move-x)] transition-all',
+            variantClasses[variant],
+          )}
+        >
+          <div className="grid gap-1">
+            <ToastPrimitive.Title className="text-sm font-semibold">{title}</ToastPrimitive.Title>
+            {description && <ToastPrimitive.Description className="text-sm opacity-90">{description}</ToastPrimitive.Description>}
+          </div>
+          {action}
+          <ToastPrimitive.Close aria-label="Cerrar" className="absolute right-2 top-2 rounded-md p-1 opacity-70 hover:opacity-100">
+            <X className="h-4 w-4" />
+          </ToastPrimitive.Close>
+        </ToastPrimitive.Root>
+      ))}
+      <ToastPrimitive.Viewport className="fixed top-0 z-[100] flex max-h-screen w-full flex-col-reverse gap-2 p-4 sm:bottom-0 sm:right-0 sm:top-auto sm:flex-col md:max-w-[420px]" />
+    </ToastPrimitive.Provider>
+  );
+}

@@ -1,0 +1,128 @@
+// Signs in through the real window against the fake back office, as the page
+// does: the REST command for sign-in, the session keys in the settings store,
+// a GraphQL list, a BFF list, and a notification pushed over the socket.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { callBridge, openQuor } from './support/quor-window.mjs';
+import { dataOf, envelopeOf, startFakeBackOffice } from './support/fake-backoffice.mjs';
+
+const store = (driver, command, args = {}) => callBridge(driver, `plugin:store|${command}`, { path: 'settings.json', ...args });
+
+describe('the window against the fake back office', () => {
+  let quor;
+  let office;
+  let user;
+
+  before(async () => {
+    office = await startFakeBackOffice();
+    quor = await openQuor();
+  });
+  after(async () => {
+    if (quor?.driver) await quor.close().catch(() => {});
+    quor?.cleanup();
+    await office?.close();
+  });
+
+  it('signs in by the store keys and reads the user record', async () => {
+    const { driver } = quor;
+    assert.equal((await store(driver, 'load', { options: { autoSave: false } })).ok, true);
+    const tokens = dataOf(
+      await callBridge(driver, 'rest_post', {
+        url: `${office.url}/api/v1/auth/local/signin`,
+        body: { email: 'demo@quor.com.ar', password: 'demo1234' },
+        headers: null,
+      }),
+    );
+    assert.ok(tokens.accessToken && tokens.refreshToken);
+    await store(driver, 'set', { key: 'token', value: tokens.accessToken });
+    await store(driver, 'set', { key: 'refreshToken', value: tokens.refreshToken });
+
+    const me = dataOf(await callBridge(driver, 'rest_get', { url: `${office.url}/api/v1/auth/me`, params: null, headers: null }));
+    user = me.user;
+    assert.equal(user.type, 'owner');
+    await store(driver, 'set', { key: 'businessId', value: user.businessId });
+    await store(driver, 'set', { key: 'user', value: user });
+  });
+
+  it('reads a GraphQL list through execute_graphql_query', async () => {
+    const where = { fieldName: 'deleted', operation: '_eq', variableName: '$deleted', variableValue: false, type: 'Boolean' };
+    const answer = dataOf(
+      await callBridge(quor.driver, 'execute_graphql_query', {
+        params: {
+          queryName: 'getBrands',
+          tableName: 'supplier_brands',
+          fields: ['id', 'name'],
+          operators: [
+            { operator: 'where', ...where },
+            { operator: 'whereAggregate', ...where },
+            { operator: 'order_by', fieldName: 'name', value: 'asc' },
+            { operator: 'limit', variableValue: 3 },
+            { operator: 'offset', variableValue: 0 },
+          ],
+          variables: { businessId: user.businessId, deleted: false },
+          hasPagination: true,
+          hasBusiness: true,
+        },
+        environment: 'production',
+        boUrl: `${office.url}/api/hproxy`,
+      }),
+    );
+    assert.deepEqual(answer.data.supplier_brands.map((brand) => brand.name), ['Arcor', 'Bagley', 'La Serenísima']);
+    assert.equal(answer.data.supplier_brands_aggregate.aggregate.count, 4);
+  });
+
+  it('reads a BFF list through rest_get, with the business of the store', async () => {
+    const list = dataOf(
+      await callBridge(quor.driver, 'rest_get', {
+        url: `${office.url}/api/v1/warehouses`,
+        params: { page: 1, limit: 2, sort_by: 'name', sort_order: 'ASC' },
+        headers: null,
+      }),
+    );
+    assert.equal(list.total, 3);
+    assert.deepEqual(list.data.map((warehouse) => warehouse.name), ['Depósito Avellaneda', 'Local Centro']);
+  });
+
+  it('answers an expired sign-in with the marker the page signs out on', async () => {
+    await fetch(`${office.url}/__test/expire-access-tokens`, { method: 'POST' });
+    const envelope = envelopeOf(await callBridge(quor.driver, 'rest_get', { url: `${office.url}/api/v1/auth/me`, params: null, headers: null }));
+    assert.match(envelope.error.message, /HTTP 401 — Token de autorización no válido/);
+    // Sign in again for what follows.
+    const tokens = dataOf(
+      await callBridge(quor.driver, 'rest_post', { url: `${office.url}/api/v1/auth/local/signin`, body: { email: 'demo@quor.com.ar', password: 'demo1234' }, headers: null }),
+    );
+    await store(quor.driver, 'set', { key: 'token', value: tokens.accessToken });
+  });
+
+  it('sees a notification pushed over the messaging socket arrive in the window', async () => {
+    const { driver } = quor;
+    const [token] = JSON.parse((await store(driver, 'get', { key: 'token' })).value);
+    const socketUrl = `${office.url.replace(/^http/, 'ws')}/api/messaging/ws?${new URLSearchParams({ business_id: user.businessId, user_id: user.id, token })}`;
+    const opened = await driver.executeAsyncScript(
+      `const [url, done] = arguments;
+       window.__e2eMessages = [];
+       const socket = new WebSocket(url);
+       socket.onmessage = (event) => window.__e2eMessages.push(JSON.parse(event.data));
+       socket.onopen = () => { socket.send(JSON.stringify({ type: 'ping' })); done('open'); };
+       socket.onerror = () => done('error');`,
+      socketUrl,
+    );
+    assert.equal(opened, 'open');
+    const pushed = await fetch(`${office.url}/__test/notifications`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify({ userId: user.id, businessId: user.businessId, type: 'order.created', title: 'Nueva venta' }),
+    }).then((response) => response.json());
+    assert.equal(pushed.delivered, 1);
+    const deadline = Date.now() + 5000;
+    let messages = [];
+    while (Date.now() < deadline) {
+      messages = await driver.executeScript('return window.__e2eMessages');
+      if (messages.some((message) => message.notificationId)) break;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.deepEqual(messages[0], { type: 'pong' });
+    assert.equal(messages.find((message) => message.notificationId)?.notificationId, pushed.message.notificationId);
+  });
+});
