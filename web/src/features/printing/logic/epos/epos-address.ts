@@ -7,7 +7,10 @@ const IPV6_CHARS = /^[0-9A-Fa-f:.]+$/;
 
 function isHostName(host: string): boolean {
   if (host.length > 253) return false;
-  return host.split('.').every((label) => HOST_LABEL.test(label));
+  const labels = host.split('.');
+  // A last label of digits only is a mistyped IPv4 address, not a name.
+  if (/^\d+$/.test(labels[labels.length - 1])) return false;
+  return labels.every((label) => HOST_LABEL.test(label));
 }
 
 function isIpv6(address: string): boolean {
