@@ -25,7 +25,6 @@ export function printHtmlInFrame(html: string): void {
     if (printed) return;
     printed = true;
     setTimeout(() => {
-      frame.contentWindow?.focus();
       frame.contentWindow?.print();
       setTimeout(() => frame.remove(), REMOVE_DELAY_MS);
     }, PRINT_DELAY_MS);
