@@ -126,8 +126,8 @@ describe('printing in the window', () => {
     await typeInto('tcpPort', String(listener.port));
     await driver().findElement(byText('button', 'Probar impresora')).click();
     await driver().wait(until.elementLocated(toastWith('Prueba exitosa')), 15000);
-    const bytes = listener.bytes();
-    assert.ok(bytes.length > 0, 'the listener received the test page');
+    const bytes = await waitFor(() => listener.bytes().length >= 142 && listener.bytes(), 5000, 'the test page bytes');
+    assert.equal(bytes.length, 142); // the whole test page, once
     assert.deepEqual([...bytes.subarray(0, 2)], [0x1b, 0x40]); // ESC @ starts every job
   });
 
