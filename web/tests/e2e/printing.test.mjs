@@ -1,0 +1,164 @@
+// Printing in the real window: the printer settings section and the receipt
+// print flow, mounted on the page's test harness, against printers played by
+// loopback listeners.
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { By, Key, until } from 'selenium-webdriver';
+import { callBridge, openQuor } from './support/quor-window.mjs';
+
+const HARNESS = 'app://localhost/__e2e/printing';
+
+/** A raw TCP printer on loopback that keeps every byte it receives. */
+function startPrinterListener() {
+  const received = [];
+  const server = createServer((socket) => socket.on('data', (chunk) => received.push(chunk)));
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () =>
+      resolve({ port: server.address().port, bytes: () => Buffer.concat(received), close: () => server.close() }),
+    );
+  });
+}
+
+/** A loopback port nobody listens on: connections to it are refused. */
+function refusedPort() {
+  return new Promise((resolve) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function waitFor(check, timeoutMs, what) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// Stands in for the print dialog: each hidden receipt frame gets a print()
+// that records what it would have printed.
+const RECORD_PRINTS = `
+  window.__prints = [];
+  new MutationObserver((changes) => {
+    for (const change of changes) for (const node of change.addedNodes) {
+      if (!(node instanceof HTMLIFrameElement)) continue;
+      node.contentWindow.print = () => window.__prints.push({
+        title: node.contentDocument.title,
+        text: node.contentDocument.body.innerText,
+        images: node.contentDocument.images.length,
+        width: node.style.width,
+      });
+    }
+  }).observe(document.body, { childList: true });`;
+
+const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
+const toastWith = (text) => By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(text)}) and not(*[contains(normalize-space(.), ${JSON.stringify(text)})])]`);
+
+describe('printing in the window', () => {
+  let quor;
+  let settingsFile;
+  let listener;
+
+  const driver = () => quor.driver;
+  const storedPrinterConfig = () => {
+    if (!existsSync(settingsFile)) return undefined;
+    return JSON.parse(readFileSync(settingsFile, 'utf8')).printerConfig;
+  };
+  async function typeInto(name, text) {
+    const input = await driver().findElement(By.css(`input[name="${name}"]`));
+    await input.sendKeys(Key.chord(Key.CONTROL, 'a'));
+    await input.sendKeys(Key.BACK_SPACE);
+    await input.sendKeys(text);
+  }
+  async function chooseConnection(type) {
+    await driver().findElement(By.css(`select[name="connectionType"] option[value="${type}"]`)).click();
+  }
+  async function prints() {
+    return driver().executeScript('return window.__prints');
+  }
+  async function openHarness() {
+    await driver().get(HARNESS);
+    await driver().wait(until.elementLocated(By.css('[data-testid="printer-settings"]')), 15000);
+    await driver().executeScript(RECORD_PRINTS);
+  }
+
+  before(async () => {
+    quor = await openQuor();
+    settingsFile = path.join(quor.dataHome, 'ar.com.quor.desktop', 'settings.json');
+    listener = await startPrinterListener();
+    await openHarness();
+  });
+  after(async () => {
+    listener?.close();
+    if (quor?.driver) await quor.close().catch(() => {});
+    quor?.cleanup();
+  });
+
+  it('prints the receipt through the browser when no printer is configured', async () => {
+    const button = await driver().wait(until.elementLocated(By.css('[data-testid="print-ticket"]:not([disabled])')), 10000);
+    assert.equal(await button.getAttribute('data-thermal'), 'false');
+    await button.click();
+    const [printed] = await waitFor(async () => (await prints()).length > 0 && prints(), 5000, 'the browser print');
+    assert.equal(printed.title, 'Ticket de Venta');
+    assert.equal(printed.width, '80mm');
+    // The product's name is shown as written, and adds no image.
+    assert.match(printed.text, /<img src=x onerror=alert\(1\)>/);
+    assert.equal(printed.images, 0);
+    assert.deepEqual(await driver().findElements(toastWith('Error de impresora')), []);
+  });
+
+  it('"Probar impresora" sends the test page to a TCP printer', async (t) => {
+    const probe = await callBridge(driver(), 'test_printer', { config: { type: 'tcp', host: '127.0.0.1', port: await refusedPort() } });
+    if (!probe.ok && probe.error === 'Command test_printer not found') {
+      t.skip('the native printing commands are not in this build');
+      return;
+    }
+    await chooseConnection('tcp');
+    await typeInto('tcpHost', '127.0.0.1');
+    await typeInto('tcpPort', String(listener.port));
+    await driver().findElement(byText('button', 'Probar impresora')).click();
+    await driver().wait(until.elementLocated(toastWith('Prueba exitosa')), 15000);
+    const bytes = await waitFor(() => listener.bytes().length >= 142 && listener.bytes(), 5000, 'the test page bytes');
+    assert.equal(bytes.length, 142); // the whole test page, once
+    assert.deepEqual([...bytes.subarray(0, 2)], [0x1b, 0x40]); // ESC @ starts every job
+  });
+
+  it('saving and deleting the printer changes "printerConfig" in the settings file', async () => {
+    await chooseConnection('tcp');
+    await typeInto('tcpHost', '127.0.0.1');
+    await typeInto('tcpPort', String(listener.port));
+    await driver().findElement(byText('button', 'Guardar')).click();
+    await driver().wait(until.elementLocated(toastWith('Configuracion guardada')), 10000);
+    const saved = await waitFor(() => storedPrinterConfig(), 5000, 'printerConfig in settings.json');
+    assert.deepEqual(saved, { ticketPrinter: { type: 'tcp', host: '127.0.0.1', port: listener.port } });
+
+    await driver().findElement(byText('button', 'Eliminar configuración')).click();
+    await driver().wait(until.elementLocated(toastWith('Impresora eliminada')), 10000);
+    await waitFor(() => existsSync(settingsFile) && storedPrinterConfig() === undefined, 5000, 'printerConfig removed');
+    assert.equal(await driver().findElement(By.css('input[name="tcpHost"]')).getAttribute('value'), '');
+  });
+
+  it('a printer that refuses connections shows "Error de impresora" and prints through the browser', async () => {
+    await chooseConnection('tcp');
+    await typeInto('tcpHost', '127.0.0.1');
+    await typeInto('tcpPort', String(await refusedPort()));
+    await driver().findElement(byText('button', 'Guardar')).click();
+    await waitFor(() => storedPrinterConfig()?.ticketPrinter?.host === '127.0.0.1', 5000, 'the saved printer');
+
+    const before = (await prints()).length;
+    await driver().findElement(By.css('[data-testid="remount"]')).click();
+    const button = await driver().wait(until.elementLocated(By.css('[data-testid="print-ticket"][data-thermal="true"]:not([disabled])')), 10000);
+    await button.click();
+    await driver().wait(until.elementLocated(toastWith('Error de impresora')), 15000);
+    const after = await waitFor(async () => (await prints()).length > before && prints(), 5000, 'the browser fallback');
+    assert.equal(after.at(-1).title, 'Ticket de Venta');
+  });
+});
