@@ -4,11 +4,13 @@ import './index.css';
 import './platform/events';
 import { StartPage } from './app/StartPage';
 
-// The end-to-end tests mount pieces whose screens have not landed yet here.
+// The end-to-end tests mount pieces whose screens have not landed yet here;
+// only test builds (VITE_E2E_HARNESS=1) carry the page.
 const PrintingHarness = lazy(() =>
   import('./features/printing/harness/PrintingHarness').then((module) => ({ default: module.PrintingHarness })),
 );
-const harnessPage = window.location.pathname === '/__e2e/printing';
+const harnessPage =
+  import.meta.env.VITE_E2E_HARNESS === '1' && window.location.pathname === '/__e2e/printing';
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
