@@ -1,5 +1,10 @@
 #include "app/command_table.hpp"
 
+#include "graphql/graphql_command.hpp"
+#include "http/rest_commands.hpp"
+#include "notification/notification_commands.hpp"
+#include "proxy/public_fetch_command.hpp"
+
 #include <stdexcept>
 
 namespace quor {
@@ -23,6 +28,10 @@ std::vector<std::string> CommandTable::names() const {
 CommandTable build_command_table() {
     CommandTable table;
     // Subsystems register their commands here as they land.
+    register_http_commands(table);
+    register_graphql_commands(table);
+    register_notification_commands(table);
+    register_proxy_commands(table);
     return table;
 }
 

@@ -14,13 +14,6 @@ namespace {
 
 std::once_flag curl_init_once;
 
-bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 struct Transfer {
     const HttpRequest* request;
     HttpResponse response;
@@ -103,9 +96,16 @@ struct HttpClient::Shared {
     }
 };
 
+bool header_name_equals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 std::optional<std::string> HttpResponse::header(std::string_view name) const {
     for (const auto& [key, value] : headers)
-        if (iequals(key, name)) return value;
+        if (header_name_equals(key, name)) return value;
     return std::nullopt;
 }
 
@@ -119,6 +119,37 @@ std::string url_scheme(std::string_view url) {
     return scheme;
 }
 
+std::optional<std::string> url_host(std::string_view url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return std::nullopt;
+    std::string text(url);
+    std::optional<std::string> host;
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+        std::string_view found(part);
+        if (found.starts_with('[') && found.ends_with(']')) found = found.substr(1, found.size() - 2);
+        host = std::string(found);
+        std::transform(host->begin(), host->end(), host->begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return host;
+}
+
+bool is_safe_header_text(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+std::optional<std::string> find_unsafe_header(const HeaderList& headers) {
+    for (const auto& [name, value] : headers)
+        if (name.empty() || !is_safe_header_text(name) || !is_safe_header_text(value) ||
+            name.find(':') != std::string::npos)
+            return "invalid header: " + (is_safe_header_text(name) ? name : std::string("(unprintable)"));
+    return std::nullopt;
+}
+
 HttpClient::HttpClient(ProxySettings proxies) : proxies_(std::move(proxies)) {
     std::call_once(curl_init_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     shared_ = std::make_unique<Shared>();
@@ -130,6 +161,9 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     std::string scheme = url_scheme(request.url);
     if (scheme.empty())
         return std::unexpected(HttpError{"unsupported URL (only http and https): " + request.url});
+    // Checked here, for every caller: a CR or LF in a header would let a value
+    // from the store or the page inject headers or a second request.
+    if (auto unsafe = find_unsafe_header(request.headers)) return std::unexpected(HttpError{*unsafe});
 
     CURL* easy = curl_easy_init();
     if (!easy) return std::unexpected(HttpError{"cannot create a request"});
@@ -173,8 +207,8 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     bool has_expect = false;
     bool has_content_type = false;
     for (const auto& [name, value] : request.headers) {
-        if (iequals(name, "Expect")) has_expect = true;
-        if (iequals(name, "Content-Type")) has_content_type = true;
+        if (header_name_equals(name, "Expect")) has_expect = true;
+        if (header_name_equals(name, "Content-Type")) has_content_type = true;
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         header_list = curl_slist_append(header_list, line.c_str());
     }

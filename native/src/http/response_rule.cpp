@@ -53,7 +53,7 @@ std::string http_status_error_text(long status, std::string_view body) {
                 if (!value.is_array()) continue;
                 for (const auto& element : value) {
                     if (!element.is_string()) continue;
-                    if (!joined.empty()) joined += ". ";
+                    if (found) joined += ". ";
                     joined += element.get<std::string>();
                     found = true;
                 }
@@ -79,6 +79,12 @@ std::expected<json, AppError> handle_response(const HttpResponse& response) {
     } catch (const json::exception& e) {
         return std::unexpected(AppError::json_serialization(e.what()));
     }
+}
+
+std::expected<json, AppError> json_body_any_status(const HttpResponse& response) {
+    json parsed = json::parse(response.body, nullptr, false);
+    if (parsed.is_discarded()) return std::unexpected(AppError::http_request("error decoding response body"));
+    return parsed;
 }
 
 }  // namespace quor
