@@ -10,26 +10,20 @@ using nlohmann::json;
 
 namespace {
 
-using WithBody = std::expected<json, AppError> (*)(const App&, std::string_view, const OptionalJson&,
+using WithJson = std::expected<json, AppError> (*)(const App&, std::string_view, const OptionalJson&,
                                                    const OptionalHeaders&);
 
-// rest_post, rest_put and rest_patch differ only in their request function.
-CommandBody body_command(std::string name, WithBody send) {
-    return [name = std::move(name), send](const App& app, const json& raw) -> CommandOutcome {
+// rest_get (its "params" become query pairs) and rest_post, rest_put and
+// rest_patch (their "body") differ only in the key and the request function.
+CommandBody url_json_headers_command(std::string name, std::string json_key, WithJson send) {
+    return [name = std::move(name), json_key = std::move(json_key), send](const App& app,
+                                                                            const json& raw) -> CommandOutcome {
         CommandArgs args(name, raw);
         QUOR_TRY(auto url, args.required("url", decode::text));
-        QUOR_TRY(auto body, args.optional("body", decode::any));
+        QUOR_TRY(auto value, args.optional(json_key, decode::any));
         QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
-        return json_envelope(send(app, url, body, headers));
+        return json_envelope(send(app, url, value, headers));
     };
-}
-
-CommandOutcome rest_get(const App& app, const json& raw) {
-    CommandArgs args("rest_get", raw);
-    QUOR_TRY(auto url, args.required("url", decode::text));
-    QUOR_TRY(auto params, args.optional("params", decode::any));
-    QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
-    return json_envelope(api_get(app, url, params, headers));
 }
 
 CommandOutcome rest_delete(const App& app, const json& raw) {
@@ -65,10 +59,10 @@ std::expected<json, AppError> http_request(const App& app, const std::string& me
 }
 
 void register_http_commands(CommandTable& table) {
-    table.add("rest_get", CommandKind::Async, rest_get);
-    table.add("rest_post", CommandKind::Async, body_command("rest_post", api_post));
-    table.add("rest_put", CommandKind::Async, body_command("rest_put", api_put));
-    table.add("rest_patch", CommandKind::Async, body_command("rest_patch", api_patch));
+    table.add("rest_get", CommandKind::Async, url_json_headers_command("rest_get", "params", api_get));
+    table.add("rest_post", CommandKind::Async, url_json_headers_command("rest_post", "body", api_post));
+    table.add("rest_put", CommandKind::Async, url_json_headers_command("rest_put", "body", api_put));
+    table.add("rest_patch", CommandKind::Async, url_json_headers_command("rest_patch", "body", api_patch));
     table.add("rest_delete", CommandKind::Async, rest_delete);
     table.add("http_request", CommandKind::Async, http_request_command);
 }
