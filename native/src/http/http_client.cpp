@@ -7,6 +7,7 @@
 #include <cctype>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace quor {
 
@@ -86,7 +87,39 @@ struct HttpClient::Shared {
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
-    ~Shared() { curl_share_cleanup(handle); }
+    ~Shared() {
+        for (CURL* easy : idle) curl_easy_cleanup(easy);
+        curl_share_cleanup(handle);
+    }
+
+    // Request handles are kept for reuse: a fresh one builds its own event
+    // loop (a socket pair and several system calls) on every request.
+    std::mutex idle_lock;
+    std::vector<CURL*> idle;
+
+    CURL* acquire() {
+        {
+            std::lock_guard lock(idle_lock);
+            if (!idle.empty()) {
+                CURL* easy = idle.back();
+                idle.pop_back();
+                return easy;
+            }
+        }
+        return curl_easy_init();
+    }
+
+    void release(CURL* easy) {
+        // Every option back to its default, so that no pointer into the
+        // finished request (its headers, body, error buffer) is kept.
+        curl_easy_reset(easy);
+        std::lock_guard lock(idle_lock);
+        if (idle.size() < 64) {
+            idle.push_back(easy);
+            return;
+        }
+        curl_easy_cleanup(easy);
+    }
 
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
         static_cast<Shared*>(user)->locks[data].lock();
@@ -165,7 +198,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     // from the store or the page inject headers or a second request.
     if (auto unsafe = find_unsafe_header(request.headers)) return std::unexpected(HttpError{*unsafe});
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = shared_->acquire();
     if (!easy) return std::unexpected(HttpError{"cannot create a request"});
     Transfer transfer{&request, {}, false, false, easy};
     char error_buffer[CURL_ERROR_SIZE] = {0};
@@ -226,7 +259,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     CURLcode code = curl_easy_perform(easy);
     if (code == CURLE_OK) transfer.report_status();
     curl_slist_free_all(header_list);
-    curl_easy_cleanup(easy);
+    shared_->release(easy);
 
     if (code != CURLE_OK) {
         std::string message = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
