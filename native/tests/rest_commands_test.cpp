@@ -182,6 +182,9 @@ TEST(RestCommands, StoredCredentialsAreSentOnlyWhenUsable) {
         EXPECT_EQ(request.header("Authorization"), c.authorization);
         EXPECT_EQ(request.header("businessid"), c.business);
         EXPECT_EQ(request.header_count("Content-Type"), 1u);
+        if (c.authorization == "Bearer") {  // the blank after "Bearer" is on the wire
+            EXPECT_NE(request.head.find("\r\nAuthorization: Bearer \r\n"), std::string::npos) << request.head;
+        }
     }
 }
 
