@@ -26,21 +26,29 @@ namespace {
 
 json buyers_description() {
     auto where = [](std::string kind) {
-        return json{{"operator", kind},       {"fieldName", "deleted"}, {"operation", "_eq"},
-                    {"variableName", "$deleted"}, {"variableValue", false},  {"type", "Boolean"}};
+        return json{{"operator", kind},           {"fieldName", "deleted"}, {"operation", "_eq"},
+                    {"variableName", "$deleted"}, {"variableValue", false}, {"type", "Boolean"}};
     };
     auto any_of = [](std::string field, std::string variable) {
-        return json{{"operator", "_or"},  {"fieldName", field},      {"operation", "_ilike"},
+        return json{{"operator", "_or"},        {"fieldName", field},       {"operation", "_ilike"},
                     {"variableName", variable}, {"variableValue", "%ana%"}, {"type", "String"}};
     };
     return {{"queryName", "getBuyers"},
             {"tableName", "people_buyers"},
             {"fields", {"id", "name", "addresses { street city }"}},
-            {"variables", {{"businessId", "b1"}, {"deleted", false}, {"buyerName", "%ana%"}, {"buyerLastName", "%ana%"}}},
+            {"variables",
+             {{"businessId", "b1"},
+              {"deleted", false},
+              {"buyerName", "%ana%"},
+              {"buyerLastName", "%ana%"}}},
             {"operators",
-             {where("where"), where("whereAggregate"), any_of("name", "$buyerName"),
+             {where("where"),
+              where("whereAggregate"),
+              any_of("name", "$buyerName"),
               any_of("lastName", "$buyerLastName"),
-              {{"operator", "customWhere"}, {"fieldName", "addresses"}, {"variableValue", "isMain: {_eq: true}"}},
+              {{"operator", "customWhere"},
+               {"fieldName", "addresses"},
+               {"variableValue", "isMain: {_eq: true}"}},
               {{"operator", "order_by"}, {"fieldName", "createdAt"}, {"value", "desc"}},
               {{"operator", "limit"}, {"variableValue", 10}},
               {{"operator", "offset"}, {"variableValue", 0}}}},
@@ -74,7 +82,8 @@ void BM_SequentialRestGet(benchmark::State& state) {
     double connections = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto server = std::make_unique<LoopbackHttpServer>();  // a new port: nothing pooled for it yet
+        auto server =
+            std::make_unique<LoopbackHttpServer>();  // a new port: nothing pooled for it yet
         json args = {{"url", server->url("/api/v1/items")}, {"params", {{"page", 1}}}};
         state.ResumeTiming();
         for (int i = 0; i < 100; ++i) call_micros(body, *app, args);
@@ -103,7 +112,8 @@ void BM_ConcurrentRestGetWithOneSilentServer(benchmark::State& state) {
     auto burst = [&](int count) {
         std::vector<std::future<double>> calls;
         for (int i = 0; i < count; ++i)
-            calls.push_back(std::async(std::launch::async, [&] { return call_micros(body, *app, args); }));
+            calls.push_back(
+                std::async(std::launch::async, [&] { return call_micros(body, *app, args); }));
         std::vector<double> latencies;
         for (auto& call : calls) latencies.push_back(call.get());
         return latencies;

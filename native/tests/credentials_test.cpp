@@ -1,8 +1,8 @@
 // Where the stored login may travel, and how the shared client reuses its
 // connections, checked inside the process.
 
-#include "app/command_table.hpp"
 #include "http/credentials.hpp"
+#include "app/command_table.hpp"
 #include "support/loopback_http_server.hpp"
 #include "support/test_app.hpp"
 
@@ -43,15 +43,19 @@ TEST(Credentials, TravelOnlyOverHttpsOrToThisMachine) {
 
 TEST(Credentials, StandardHeadersLeaveTheLoginOutWhereItMayNotGo) {
     auto app = make_test_app(json{{"token", "tok"}, {"businessId", "biz"}});
-    const HeaderList with_login = {
-        {"Content-Type", "application/json"}, {"Authorization", "Bearer tok"}, {"businessid", "biz"}};
+    const HeaderList with_login = {{"Content-Type", "application/json"},
+                                   {"Authorization", "Bearer tok"},
+                                   {"businessid", "biz"}};
     EXPECT_EQ(standard_headers(*app, "https://api.example.com/x", std::nullopt), with_login);
     EXPECT_EQ(standard_headers(*app, "http://api.example.com/x", std::nullopt),
               (HeaderList{{"Content-Type", "application/json"}}));
-    // A caller header of the same name, whatever its letter case, takes the place of the standard one.
+    // A caller header of the same name, whatever its letter case, takes the place of the standard
+    // one.
     EXPECT_EQ(standard_headers(*app, "https://api.example.com/x",
                                CallerHeaders{{"CONTENT-TYPE", "text/csv"}, {"X-A", "1"}}),
-              (HeaderList{{"CONTENT-TYPE", "text/csv"}, {"Authorization", "Bearer tok"}, {"businessid", "biz"},
+              (HeaderList{{"CONTENT-TYPE", "text/csv"},
+                          {"Authorization", "Bearer tok"},
+                          {"businessid", "biz"},
                           {"X-A", "1"}}));
 }
 

@@ -42,7 +42,8 @@ CommandOutcome execute_graphql_query(const App& app, const json& raw) {
 }  // namespace
 
 json graphql_request_body(const QueryParams& params, const std::string& query,
-                          const std::string& environment, const std::optional<std::string>& business_id,
+                          const std::string& environment,
+                          const std::optional<std::string>& business_id,
                           const std::optional<std::string>& search_query) {
     return json{{"business_id", business_id.value_or("")},
                 {"environment", environment},

@@ -46,7 +46,9 @@ std::string value_text(const std::optional<json>& value) {
 }
 
 std::string trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return std::string(s);
@@ -68,14 +70,15 @@ struct Definition {
 };
 
 class QueryBuilder {
-public:
+  public:
     explicit QueryBuilder(const QueryParams& params) : params_(params) {}
 
     std::expected<std::string, std::string> build() {
         define_variables();
         if (auto e = where("where", where_groups_); !e) return std::unexpected(e.error());
         if (auto e = or_group(); !e) return std::unexpected(e.error());
-        if (auto e = where("whereAggregate", aggregate_groups_); !e) return std::unexpected(e.error());
+        if (auto e = where("whereAggregate", aggregate_groups_); !e)
+            return std::unexpected(e.error());
         custom_where("customWhere", custom_parts_);
         custom_where("customWhereAggregate", custom_aggregate_parts_);
         fields_ = params_.fields;
@@ -87,7 +90,7 @@ public:
         return text();
     }
 
-private:
+  private:
     Definition* find_definition(const std::string& name) {
         auto it = std::find_if(definitions_.begin(), definitions_.end(),
                                [&](const Definition& d) { return d.name == name; });
@@ -102,7 +105,8 @@ private:
 
     void define_variables() {
         for (const auto& [key, value] : params_.variables.items())
-            definitions_.push_back({"$" + key, inferred_type(std::nullopt, value), !value.is_null()});
+            definitions_.push_back(
+                {"$" + key, inferred_type(std::nullopt, value), !value.is_null()});
     }
 
     static bool names_variable(const Operator& op) {
@@ -111,11 +115,13 @@ private:
 
     static std::expected<void, std::string> require_value(const Operator& op) {
         if (op.variable_value) return {};
-        return std::unexpected(fmt::format("Invalid query: the {} filter on \"{}\" has no variableValue",
-                                           op.kind, *op.field_name));
+        return std::unexpected(
+            fmt::format("Invalid query: the {} filter on \"{}\" has no variableValue", op.kind,
+                        *op.field_name));
     }
 
-    std::expected<void, std::string> where(std::string_view kind, std::vector<std::string>& groups) {
+    std::expected<void, std::string> where(std::string_view kind,
+                                           std::vector<std::string>& groups) {
         std::vector<std::string> conditions;
         for (const auto& op : params_.operators) {
             if (op.kind != kind || !names_variable(op)) continue;
@@ -142,8 +148,8 @@ private:
             if (!find_definition(*op.variable_name))
                 definitions_.push_back(
                     {*op.variable_name, inferred_type(op.type, *op.variable_value), false});
-            items.push_back(
-                fmt::format("{{ {}: {{ {}: {} }} }}", *op.field_name, *op.operation, *op.variable_name));
+            items.push_back(fmt::format("{{ {}: {{ {}: {} }} }}", *op.field_name, *op.operation,
+                                        *op.variable_name));
         }
         if (!items.empty()) or_groups_.push_back("_or: [" + join(items, ", ") + "]");
         return {};
@@ -160,7 +166,8 @@ private:
         });
         if (groups.empty()) return;
         std::vector<std::string> texts;
-        for (const auto& [field, values] : groups) texts.push_back(field + ": {" + join(values, ", ") + "}");
+        for (const auto& [field, values] : groups)
+            texts.push_back(field + ": {" + join(values, ", ") + "}");
         parts.push_back(join(texts, ", "));
     }
 
@@ -209,7 +216,8 @@ private:
             const auto& v = op.variable_value;
             if (!v || !v->is_number_integer()) return;
             if (v->is_number_unsigned() &&
-                v->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                v->get<std::uint64_t>() >
+                    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
                 return;
             slot = fmt::format("{}: {}", kind, v->get<std::int64_t>());
         });
@@ -240,20 +248,21 @@ private:
         if (!argument_text.empty()) argument_text = "," + argument_text;
 
         std::vector<std::string> defs;
-        for (const auto& d : definitions_) defs.push_back(d.name + ": " + d.type + (d.required ? "!" : ""));
+        for (const auto& d : definitions_)
+            defs.push_back(d.name + ": " + d.type + (d.required ? "!" : ""));
         std::string definitions = defs.empty() ? "" : "(" + join(defs, ", ") + ")";
 
-        std::string main = name + " " + definitions + " { " + table + "(where:{" + where_text + " " +
-                           custom + "} " + argument_text + ") { " + join(fields_, " ") + " }";
+        std::string main = name + " " + definitions + " { " + table + "(where:{" + where_text +
+                           " " + custom + "} " + argument_text + ") { " + join(fields_, " ") + " }";
 
         std::string aggregate_where = join(aggregate_groups_, ", ");
         std::string aggregate_custom = join(custom_aggregate_parts_, ", ");
         std::string filter = aggregate_where.empty() || aggregate_custom.empty()
                                  ? aggregate_where + aggregate_custom
                                  : aggregate_where + "," + aggregate_custom;
-        std::string aggregate = filter.empty()
-                                    ? table + "_aggregate { aggregate { count } }"
-                                    : table + "_aggregate(where:{" + filter + "}) { aggregate { count } }";
+        std::string aggregate =
+            filter.empty() ? table + "_aggregate { aggregate { count } }"
+                           : table + "_aggregate(where:{" + filter + "}) { aggregate { count } }";
 
         return "query " + main + " " + aggregate + " }";
     }

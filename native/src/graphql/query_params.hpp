@@ -16,7 +16,7 @@ namespace quor {
 struct Operator {
     std::optional<std::string> field_name;
     std::optional<std::string> operation;
-    std::optional<std::string> variable_name;  // written with its "$"
+    std::optional<std::string> variable_name;      // written with its "$"
     std::optional<nlohmann::json> variable_value;  // null counts as absent
     std::string kind;  // the "operator" member: "where", "_or", "limit", ...
     std::optional<std::string> type;

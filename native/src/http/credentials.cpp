@@ -54,8 +54,9 @@ HeaderList standard_headers(const App& app, std::string_view url,
     }
     if (caller) {
         for (const auto& [name, value] : *caller) {
-            auto same = std::find_if(headers.begin(), headers.end(),
-                                     [&](const auto& h) { return header_name_equals(h.first, name); });
+            auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) {
+                return header_name_equals(h.first, name);
+            });
             if (same != headers.end()) {
                 same->second = value;
                 same->first = name;

@@ -161,7 +161,8 @@ std::optional<std::string> url_host(std::string_view url) {
     if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
         curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
         std::string_view found(part);
-        if (found.starts_with('[') && found.ends_with(']')) found = found.substr(1, found.size() - 2);
+        if (found.starts_with('[') && found.ends_with(']'))
+            found = found.substr(1, found.size() - 2);
         host = std::string(found);
         std::transform(host->begin(), host->end(), host->begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -179,7 +180,8 @@ std::optional<std::string> find_unsafe_header(const HeaderList& headers) {
     for (const auto& [name, value] : headers)
         if (name.empty() || !is_safe_header_text(name) || !is_safe_header_text(value) ||
             name.find(':') != std::string::npos)
-            return "invalid header: " + (is_safe_header_text(name) ? name : std::string("(unprintable)"));
+            return "invalid header: " +
+                   (is_safe_header_text(name) ? name : std::string("(unprintable)"));
     return std::nullopt;
 }
 
@@ -196,7 +198,8 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
         return std::unexpected(HttpError{"unsupported URL (only http and https): " + request.url});
     // Checked here, for every caller: a CR or LF in a header would let a value
     // from the store or the page inject headers or a second request.
-    if (auto unsafe = find_unsafe_header(request.headers)) return std::unexpected(HttpError{*unsafe});
+    if (auto unsafe = find_unsafe_header(request.headers))
+        return std::unexpected(HttpError{*unsafe});
 
     CURL* easy = shared_->acquire();
     if (!easy) return std::unexpected(HttpError{"cannot create a request"});

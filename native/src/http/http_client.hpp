@@ -46,7 +46,7 @@ struct HttpError {
 };
 
 class HttpClient {
-public:
+  public:
     explicit HttpClient(ProxySettings proxies);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -54,7 +54,7 @@ public:
 
     std::expected<HttpResponse, HttpError> send(const HttpRequest& request) const;
 
-private:
+  private:
     struct Shared;
     std::unique_ptr<Shared> shared_;
     ProxySettings proxies_;

@@ -12,7 +12,8 @@
 namespace quor {
 
 inline CommandResponse json_envelope(const std::expected<nlohmann::json, AppError>& outcome) {
-    return outcome ? CommandResponse::success(*outcome) : CommandResponse::failure(outcome.error().display());
+    return outcome ? CommandResponse::success(*outcome)
+                   : CommandResponse::failure(outcome.error().display());
 }
 
 }  // namespace quor

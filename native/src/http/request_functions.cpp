@@ -38,7 +38,8 @@ std::string form_urlencode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' || c == '.' || c == '_') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '*' || c == '-' || c == '.' || c == '_') {
             out += static_cast<char>(c);
         } else if (c == ' ') {
             out += '+';
@@ -68,34 +69,37 @@ std::string apply_query_params(std::string_view url, const OptionalJson& params)
     }
     std::string out(url);
     auto mark = out.find('?');
-    if (mark == std::string::npos) out += '?';
-    else if (mark + 1 < out.size() && out.back() != '&') out += '&';
+    if (mark == std::string::npos)
+        out += '?';
+    else if (mark + 1 < out.size() && out.back() != '&')
+        out += '&';
     return out + pairs + std::string(fragment);
 }
 
 std::expected<HttpResponse, AppError> send_request(const App& app, const HttpRequest& request) {
     auto response = app.http()->send(request);
-    if (!response) return std::unexpected(AppError::http_request(std::move(response).error().message));
+    if (!response)
+        return std::unexpected(AppError::http_request(std::move(response).error().message));
     return std::move(*response);
 }
 
-std::expected<json, AppError> api_get(const App& app, std::string_view url, const OptionalJson& params,
-                                      const OptionalHeaders& headers) {
+std::expected<json, AppError> api_get(const App& app, std::string_view url,
+                                      const OptionalJson& params, const OptionalHeaders& headers) {
     return exchange(app, "GET", apply_query_params(url, params), std::nullopt, headers);
 }
 
-std::expected<json, AppError> api_post(const App& app, std::string_view url, const OptionalJson& body,
-                                       const OptionalHeaders& headers) {
+std::expected<json, AppError> api_post(const App& app, std::string_view url,
+                                       const OptionalJson& body, const OptionalHeaders& headers) {
     return exchange(app, "POST", std::string(url), json_body(body), headers);
 }
 
-std::expected<json, AppError> api_put(const App& app, std::string_view url, const OptionalJson& body,
-                                      const OptionalHeaders& headers) {
+std::expected<json, AppError> api_put(const App& app, std::string_view url,
+                                      const OptionalJson& body, const OptionalHeaders& headers) {
     return exchange(app, "PUT", std::string(url), json_body(body), headers);
 }
 
-std::expected<json, AppError> api_patch(const App& app, std::string_view url, const OptionalJson& body,
-                                        const OptionalHeaders& headers) {
+std::expected<json, AppError> api_patch(const App& app, std::string_view url,
+                                        const OptionalJson& body, const OptionalHeaders& headers) {
     return exchange(app, "PATCH", std::string(url), json_body(body), headers);
 }
 

@@ -10,14 +10,14 @@ using nlohmann::json;
 
 namespace {
 
-using WithJson = std::expected<json, AppError> (*)(const App&, std::string_view, const OptionalJson&,
-                                                   const OptionalHeaders&);
+using WithJson = std::expected<json, AppError> (*)(const App&, std::string_view,
+                                                   const OptionalJson&, const OptionalHeaders&);
 
 // rest_get (its "params" become query pairs) and rest_post, rest_put and
 // rest_patch (their "body") differ only in the key and the request function.
 CommandBody url_json_headers_command(std::string name, std::string json_key, WithJson send) {
-    return [name = std::move(name), json_key = std::move(json_key), send](const App& app,
-                                                                            const json& raw) -> CommandOutcome {
+    return [name = std::move(name), json_key = std::move(json_key), send](
+               const App& app, const json& raw) -> CommandOutcome {
         CommandArgs args(name, raw);
         QUOR_TRY(auto url, args.required("url", decode::text));
         QUOR_TRY(auto value, args.optional(json_key, decode::any));
@@ -45,7 +45,8 @@ CommandOutcome http_request_command(const App& app, const json& raw) {
 }  // namespace
 
 std::expected<json, AppError> http_request(const App& app, const std::string& method,
-                                           const std::string& url, const std::optional<json>& params,
+                                           const std::string& url,
+                                           const std::optional<json>& params,
                                            const std::optional<CallerHeaders>& headers) {
     std::string upper = method;
     for (char& c : upper)
@@ -59,10 +60,14 @@ std::expected<json, AppError> http_request(const App& app, const std::string& me
 }
 
 void register_http_commands(CommandTable& table) {
-    table.add("rest_get", CommandKind::Async, url_json_headers_command("rest_get", "params", api_get));
-    table.add("rest_post", CommandKind::Async, url_json_headers_command("rest_post", "body", api_post));
-    table.add("rest_put", CommandKind::Async, url_json_headers_command("rest_put", "body", api_put));
-    table.add("rest_patch", CommandKind::Async, url_json_headers_command("rest_patch", "body", api_patch));
+    table.add("rest_get", CommandKind::Async,
+              url_json_headers_command("rest_get", "params", api_get));
+    table.add("rest_post", CommandKind::Async,
+              url_json_headers_command("rest_post", "body", api_post));
+    table.add("rest_put", CommandKind::Async,
+              url_json_headers_command("rest_put", "body", api_put));
+    table.add("rest_patch", CommandKind::Async,
+              url_json_headers_command("rest_patch", "body", api_patch));
     table.add("rest_delete", CommandKind::Async, rest_delete);
     table.add("http_request", CommandKind::Async, http_request_command);
 }

@@ -21,7 +21,8 @@ CommandOutcome mark_all_read(const App& app, const json& raw) {
 }  // namespace
 
 decode::Result<MarkAllAsRead> decode_mark_all_as_read(const json& value) {
-    QUOR_TRY(json record, decode::record_members(value, "MarkAllAsRead", {"userId", "notificationIds"}));
+    QUOR_TRY(json record,
+             decode::record_members(value, "MarkAllAsRead", {"userId", "notificationIds"}));
     MarkAllAsRead params;
     QUOR_TRY(params.user_id, decode::field(record, "userId", decode::text));
     QUOR_TRY(params.notification_ids, decode::field(record, "notificationIds", [](const json& v) {

@@ -13,14 +13,14 @@
 namespace quor::test {
 
 class SettingsFile {
-public:
+  public:
     explicit SettingsFile(const nlohmann::json& content);
     ~SettingsFile();
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string dir_;
     std::string path_;
 };

@@ -29,16 +29,26 @@ std::string_view trim(std::string_view s) {
 
 const char* reason_phrase(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 201: return "Created";
-        case 204: return "No Content";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 204:
+            return "No Content";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        default:
+            return "Status";
     }
 }
 
@@ -103,11 +113,13 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const 
 }
 
 size_t RecordedRequest::header_count(std::string_view name) const {
-    return static_cast<size_t>(std::count_if(headers.begin(), headers.end(),
-                                             [&](const auto& h) { return iequals(h.first, name); }));
+    return static_cast<size_t>(std::count_if(
+        headers.begin(), headers.end(), [&](const auto& h) { return iequals(h.first, name); }));
 }
 
-std::string RecordedRequest::path() const { return target.substr(0, target.find('?')); }
+std::string RecordedRequest::path() const {
+    return target.substr(0, target.find('?'));
+}
 
 std::string RecordedRequest::query() const {
     auto mark = target.find('?');
@@ -148,8 +160,9 @@ struct LoopbackHttpServer::State {
 };
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler) : state_(std::make_shared<State>()) {
-    state_->handler = handler ? std::move(handler)
-                              : Handler([](const RecordedRequest&) { return CannedResponse::json(200, "{}"); });
+    state_->handler =
+        handler ? std::move(handler)
+                : Handler([](const RecordedRequest&) { return CannedResponse::json(200, "{}"); });
     listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listen_fd_ < 0) throw std::runtime_error("socket failed");
     int yes = 1;
@@ -213,7 +226,8 @@ size_t LoopbackHttpServer::connection_count() const {
 
 bool LoopbackHttpServer::wait_for_requests(size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(state_->mutex);
-    return state_->changed.wait_for(lock, timeout, [&] { return state_->requests.size() >= count; });
+    return state_->changed.wait_for(lock, timeout,
+                                    [&] { return state_->requests.size() >= count; });
 }
 
 void LoopbackHttpServer::clear() {
@@ -280,7 +294,8 @@ void LoopbackHttpServer::serve(int fd, int connection) {
                 state_->changed.wait(lock, [&] { return state_->stopping; });
                 break;
             }
-            keep_open = !response.close && !iequals(request.header("Connection").value_or(""), "close");
+            keep_open =
+                !response.close && !iequals(request.header("Connection").value_or(""), "close");
             std::string head = status_line(response.status);
             for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
             if (response.chunks.empty())
@@ -299,7 +314,8 @@ void LoopbackHttpServer::serve(int fd, int connection) {
                 char size[32];
                 std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
                 if (!send_all(fd, std::string(size) + piece + "\r\n")) goto done;
-                if (response.chunk_delay.count() > 0) std::this_thread::sleep_for(response.chunk_delay);
+                if (response.chunk_delay.count() > 0)
+                    std::this_thread::sleep_for(response.chunk_delay);
             }
             if (!send_all(fd, "0\r\n\r\n")) break;
         }

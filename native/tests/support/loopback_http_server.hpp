@@ -28,13 +28,13 @@ struct RecordedRequest {
     std::string version;  // "HTTP/1.1"
     WireHeaders headers;  // in wire order, names as sent
     std::string body;
-    std::string head;      // request line and header lines, exactly as received
-    int connection = 0;    // 1 for the first connection the server accepted, 2 for the next...
+    std::string head;    // request line and header lines, exactly as received
+    int connection = 0;  // 1 for the first connection the server accepted, 2 for the next...
 
     std::optional<std::string> header(std::string_view name) const;  // first, case-insensitive
-    size_t header_count(std::string_view name) const;                 // case-insensitive
-    std::string path() const;   // target before "?"
-    std::string query() const;  // target after "?", or ""
+    size_t header_count(std::string_view name) const;                // case-insensitive
+    std::string path() const;                                        // target before "?"
+    std::string query() const;                                       // target after "?", or ""
 };
 
 struct CannedResponse {
@@ -56,7 +56,7 @@ struct CannedResponse {
 };
 
 class LoopbackHttpServer {
-public:
+  public:
     using Handler = std::function<CannedResponse(const RecordedRequest&)>;
 
     // Without a handler every request is answered 200 with the body "{}".
@@ -81,7 +81,7 @@ public:
                            std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     void clear();
 
-private:
+  private:
     struct State;
     void accept_loop();
     void serve(int fd, int connection);

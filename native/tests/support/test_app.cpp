@@ -1,6 +1,5 @@
 #include "support/test_app.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,33 +9,31 @@ namespace quor::test {
 namespace {
 
 class NoEvents final : public EventSink {
-public:
+  public:
     void emit(const std::string&, const std::string&) override {}
 };
 
 class CancelledDialogs final : public DialogService {
-public:
-    std::optional<std::filesystem::path> save_file(const SaveDialogRequest&) override { return std::nullopt; }
+  public:
+    std::optional<std::filesystem::path> save_file(const SaveDialogRequest&) override {
+        return std::nullopt;
+    }
 };
-
-std::filesystem::path private_dir() {
-    std::string tmpl = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
-                       "/quor-app-XXXXXX";
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    return tmpl;
-}
 
 }  // namespace
 
 std::shared_ptr<const App> make_test_app(const std::optional<nlohmann::json>& settings) {
-    auto stores = std::make_shared<StoreRegistry>(private_dir());
+    // Stores are read and set here, never saved, so the directory is never created.
+    auto stores = std::make_shared<StoreRegistry>(std::filesystem::temp_directory_path() /
+                                                  "quor-test-app-unsaved");
     if (settings) {
         auto store = stores->load("settings.json");
         if (!store) throw std::runtime_error(store.error());
         for (const auto& [key, value] : settings->items()) (*store)->set(key, value);
     }
     return std::make_shared<const App>(stores, std::make_shared<const HttpClient>(ProxySettings{}),
-                                       std::make_shared<NoEvents>(), std::make_shared<CancelledDialogs>());
+                                       std::make_shared<NoEvents>(),
+                                       std::make_shared<CancelledDialogs>());
 }
 
 }  // namespace quor::test
