@@ -1,6 +1,10 @@
 #include "app/command_table.hpp"
 
 #include "export/export_commands.hpp"
+#include "graphql/graphql_command.hpp"
+#include "http/rest_commands.hpp"
+#include "notification/notification_commands.hpp"
+#include "proxy/public_fetch_command.hpp"
 
 #include <stdexcept>
 
@@ -25,6 +29,10 @@ std::vector<std::string> CommandTable::names() const {
 CommandTable build_command_table() {
     CommandTable table;
     // Subsystems register their commands here as they land.
+    register_http_commands(table);
+    register_graphql_commands(table);
+    register_notification_commands(table);
+    register_proxy_commands(table);
     register_export_commands(table);
     return table;
 }

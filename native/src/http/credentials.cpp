@@ -1,5 +1,7 @@
 #include "http/credentials.hpp"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -7,26 +9,13 @@ namespace quor {
 
 namespace {
 
-bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// Host part of an http(s) URL, brackets of an IPv6 literal removed.
-std::string url_host(std::string_view url) {
-    auto start = url.find("://");
-    if (start == std::string_view::npos) return {};
-    std::string_view rest = url.substr(start + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    auto at = rest.rfind('@');
-    if (at != std::string_view::npos) rest = rest.substr(at + 1);
-    if (rest.starts_with('[')) {
-        auto close = rest.find(']');
-        return std::string(rest.substr(1, close == std::string_view::npos ? rest.npos : close - 1));
-    }
-    return std::string(rest.substr(0, rest.find(':')));
+// Only an address literal counts: a name such as "127.example.com" resolves
+// wherever its owner wants.
+bool is_loopback_host(std::string_view host) {
+    if (host == "localhost" || host == "::1") return true;
+    in_addr address{};
+    std::string text(host);
+    return inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 }  // namespace
@@ -51,22 +40,8 @@ bool may_carry_credentials(std::string_view url) {
     std::string scheme = url_scheme(url);
     if (scheme == "https") return true;
     if (scheme != "http") return false;
-    std::string host = url_host(url);
-    std::transform(host.begin(), host.end(), host.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return host == "localhost" || host == "::1" || host.starts_with("127.");
-}
-
-bool is_safe_header_text(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
-std::optional<std::string> find_unsafe_header(const HeaderList& headers) {
-    for (const auto& [name, value] : headers)
-        if (name.empty() || !is_safe_header_text(name) || !is_safe_header_text(value) ||
-            name.find(':') != std::string::npos)
-            return "invalid header: " + (is_safe_header_text(name) ? name : std::string("(unprintable)"));
-    return std::nullopt;
+    auto host = url_host(url);
+    return host && is_loopback_host(*host);
 }
 
 HeaderList standard_headers(const App& app, std::string_view url,
@@ -79,8 +54,9 @@ HeaderList standard_headers(const App& app, std::string_view url,
     }
     if (caller) {
         for (const auto& [name, value] : *caller) {
-            auto same = std::find_if(headers.begin(), headers.end(),
-                                     [&](const auto& h) { return iequals(h.first, name); });
+            auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) {
+                return header_name_equals(h.first, name);
+            });
             if (same != headers.end()) {
                 same->second = value;
                 same->first = name;

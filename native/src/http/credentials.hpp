@@ -20,14 +20,9 @@ std::expected<std::string, AppError> get_token(const App& app);
 // "businessId" of "settings.json" when it is a non-empty text.
 std::optional<std::string> stored_business_id(const App& app);
 
-// Credentials travel only over https, or plain http to this machine.
+// Credentials travel only over https, or plain http to this machine
+// (localhost, 127.0.0.0/8 as an address literal, ::1).
 bool may_carry_credentials(std::string_view url);
-
-// A header name or value holding CR, LF or NUL could smuggle a header or a
-// request; such a request is refused before anything is sent.
-bool is_safe_header_text(std::string_view text);
-// The first unsafe header, if any, as "invalid header: {name}".
-std::optional<std::string> find_unsafe_header(const HeaderList& headers);
 
 using CallerHeaders = std::map<std::string, std::string>;
 

@@ -7,19 +7,13 @@
 #include <cctype>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace quor {
 
 namespace {
 
 std::once_flag curl_init_once;
-
-bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 struct Transfer {
     const HttpRequest* request;
@@ -93,7 +87,39 @@ struct HttpClient::Shared {
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
-    ~Shared() { curl_share_cleanup(handle); }
+    ~Shared() {
+        for (CURL* easy : idle) curl_easy_cleanup(easy);
+        curl_share_cleanup(handle);
+    }
+
+    // Request handles are kept for reuse: a fresh one builds its own event
+    // loop (a socket pair and several system calls) on every request.
+    std::mutex idle_lock;
+    std::vector<CURL*> idle;
+
+    CURL* acquire() {
+        {
+            std::lock_guard lock(idle_lock);
+            if (!idle.empty()) {
+                CURL* easy = idle.back();
+                idle.pop_back();
+                return easy;
+            }
+        }
+        return curl_easy_init();
+    }
+
+    void release(CURL* easy) {
+        // Every option back to its default, so that no pointer into the
+        // finished request (its headers, body, error buffer) is kept.
+        curl_easy_reset(easy);
+        std::lock_guard lock(idle_lock);
+        if (idle.size() < 64) {
+            idle.push_back(easy);
+            return;
+        }
+        curl_easy_cleanup(easy);
+    }
 
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
         static_cast<Shared*>(user)->locks[data].lock();
@@ -103,9 +129,16 @@ struct HttpClient::Shared {
     }
 };
 
+bool header_name_equals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 std::optional<std::string> HttpResponse::header(std::string_view name) const {
     for (const auto& [key, value] : headers)
-        if (iequals(key, name)) return value;
+        if (header_name_equals(key, name)) return value;
     return std::nullopt;
 }
 
@@ -119,6 +152,39 @@ std::string url_scheme(std::string_view url) {
     return scheme;
 }
 
+std::optional<std::string> url_host(std::string_view url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return std::nullopt;
+    std::string text(url);
+    std::optional<std::string> host;
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+        std::string_view found(part);
+        if (found.starts_with('[') && found.ends_with(']'))
+            found = found.substr(1, found.size() - 2);
+        host = std::string(found);
+        std::transform(host->begin(), host->end(), host->begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return host;
+}
+
+bool is_safe_header_text(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+std::optional<std::string> find_unsafe_header(const HeaderList& headers) {
+    for (const auto& [name, value] : headers)
+        if (name.empty() || !is_safe_header_text(name) || !is_safe_header_text(value) ||
+            name.find(':') != std::string::npos)
+            return "invalid header: " +
+                   (is_safe_header_text(name) ? name : std::string("(unprintable)"));
+    return std::nullopt;
+}
+
 HttpClient::HttpClient(ProxySettings proxies) : proxies_(std::move(proxies)) {
     std::call_once(curl_init_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     shared_ = std::make_unique<Shared>();
@@ -130,8 +196,12 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     std::string scheme = url_scheme(request.url);
     if (scheme.empty())
         return std::unexpected(HttpError{"unsupported URL (only http and https): " + request.url});
+    // Checked here, for every caller: a CR or LF in a header would let a value
+    // from the store or the page inject headers or a second request.
+    if (auto unsafe = find_unsafe_header(request.headers))
+        return std::unexpected(HttpError{*unsafe});
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = shared_->acquire();
     if (!easy) return std::unexpected(HttpError{"cannot create a request"});
     Transfer transfer{&request, {}, false, false, easy};
     char error_buffer[CURL_ERROR_SIZE] = {0};
@@ -143,6 +213,10 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // The pool keeps this many idle connections (libcurl's default is 5): a
+    // screen fires a few dozen reads at once, and each would otherwise open a
+    // new connection the next time.
+    curl_easy_setopt(easy, CURLOPT_MAXCONNECTS, 64L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -173,8 +247,8 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     bool has_expect = false;
     bool has_content_type = false;
     for (const auto& [name, value] : request.headers) {
-        if (iequals(name, "Expect")) has_expect = true;
-        if (iequals(name, "Content-Type")) has_content_type = true;
+        if (header_name_equals(name, "Expect")) has_expect = true;
+        if (header_name_equals(name, "Content-Type")) has_content_type = true;
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         header_list = curl_slist_append(header_list, line.c_str());
     }
@@ -188,7 +262,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     CURLcode code = curl_easy_perform(easy);
     if (code == CURLE_OK) transfer.report_status();
     curl_slist_free_all(header_list);
-    curl_easy_cleanup(easy);
+    shared_->release(easy);
 
     if (code != CURLE_OK) {
         std::string message = error_buffer[0] ? error_buffer : curl_easy_strerror(code);

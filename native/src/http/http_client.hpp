@@ -46,7 +46,7 @@ struct HttpError {
 };
 
 class HttpClient {
-public:
+  public:
     explicit HttpClient(ProxySettings proxies);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -54,7 +54,7 @@ public:
 
     std::expected<HttpResponse, HttpError> send(const HttpRequest& request) const;
 
-private:
+  private:
     struct Shared;
     std::unique_ptr<Shared> shared_;
     ProxySettings proxies_;
@@ -62,7 +62,22 @@ private:
 
 using SharedHttpClient = std::shared_ptr<const HttpClient>;
 
+// Header names compare without regard to ASCII letter case.
+bool header_name_equals(std::string_view a, std::string_view b);
+
 // "http" or "https" of a URL (lower-cased), or empty when it has neither.
 std::string url_scheme(std::string_view url);
+
+// The host of an http(s) URL as libcurl itself reads it (lower-cased, IPv6
+// brackets removed), so a check on it judges the host the request really goes
+// to; nullopt when libcurl cannot parse the URL.
+std::optional<std::string> url_host(std::string_view url);
+
+// A header name or value holding CR, LF or NUL could smuggle a header or a
+// request; send() refuses such a request before anything goes out.
+bool is_safe_header_text(std::string_view text);
+// The first unsafe header, if any, as "invalid header: {name}" (never the value,
+// which may be a token).
+std::optional<std::string> find_unsafe_header(const HeaderList& headers);
 
 }  // namespace quor

@@ -30,7 +30,8 @@ bool is_blank(std::string_view text) {
             continue;
         }
         if (rest.size() >= 3 && rest[0] == '\xe2' && rest[1] == '\x80' &&
-            static_cast<unsigned char>(rest[2]) >= 0x80 && static_cast<unsigned char>(rest[2]) <= 0x8a) {
+            static_cast<unsigned char>(rest[2]) >= 0x80 &&
+            static_cast<unsigned char>(rest[2]) <= 0x8a) {
             i += 3;
             continue;
         }
@@ -53,7 +54,7 @@ std::string http_status_error_text(long status, std::string_view body) {
                 if (!value.is_array()) continue;
                 for (const auto& element : value) {
                     if (!element.is_string()) continue;
-                    if (!joined.empty()) joined += ". ";
+                    if (found) joined += ". ";
                     joined += element.get<std::string>();
                     found = true;
                 }
@@ -72,13 +73,21 @@ std::string http_status_error_text(long status, std::string_view body) {
 
 std::expected<json, AppError> handle_response(const HttpResponse& response) {
     if (response.status < 200 || response.status > 299)
-        return std::unexpected(AppError::http_api(http_status_error_text(response.status, response.body)));
+        return std::unexpected(
+            AppError::http_api(http_status_error_text(response.status, response.body)));
     if (is_blank(response.body)) return json();
     try {
         return json::parse(response.body);
     } catch (const json::exception& e) {
         return std::unexpected(AppError::json_serialization(e.what()));
     }
+}
+
+std::expected<json, AppError> json_body_any_status(const HttpResponse& response) {
+    json parsed = json::parse(response.body, nullptr, false);
+    if (parsed.is_discarded())
+        return std::unexpected(AppError::http_request("error decoding response body"));
+    return parsed;
 }
 
 }  // namespace quor

@@ -22,4 +22,10 @@ std::string http_status_error_text(long status, std::string_view body);
 // JsonSerialization). Any other status: HttpApi with http_status_error_text.
 std::expected<nlohmann::json, AppError> handle_response(const HttpResponse& response);
 
+// For the commands that leave the status to the page (GraphQL, notification
+// acknowledgement, credential-free fetch): the body as JSON whatever the
+// status; a body that is not JSON, an empty one included, is HttpRequest
+// "error decoding response body".
+std::expected<nlohmann::json, AppError> json_body_any_status(const HttpResponse& response);
+
 }  // namespace quor

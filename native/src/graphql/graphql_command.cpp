@@ -1,0 +1,60 @@
+#include "graphql/graphql_command.hpp"
+
+#include "app/command_args.hpp"
+#include "graphql/query_builder.hpp"
+#include "http/json_envelope.hpp"
+#include "http/token_request.hpp"
+
+#include <cstdio>
+#include <mutex>
+
+namespace quor {
+
+using nlohmann::json;
+
+namespace {
+
+// One block per query, so that calls running side by side do not mix their lines.
+void log_query(const std::string& query) {
+    static std::mutex stdout_lock;
+    std::string block = "------ QUERY START ------\n" + query + "\n------ QUERY END ------\n";
+    std::lock_guard lock(stdout_lock);
+    std::fwrite(block.data(), 1, block.size(), stdout);
+    std::fflush(stdout);
+}
+
+CommandOutcome execute_graphql_query(const App& app, const json& raw) {
+    CommandArgs args("execute_graphql_query", raw);
+    QUOR_TRY(auto params, args.required("params", decode_query_params));
+    QUOR_TRY(auto bo_url, args.required("boUrl", decode::text));
+    QUOR_TRY(auto environment, args.required("environment", decode::text));
+    QUOR_TRY(auto business_id, args.optional("businessId", decode::text));
+    QUOR_TRY(auto search_query, args.optional("searchQuery", decode::text));
+
+    auto query = build_query_text(params);
+    if (!query) return CommandResponse::failure(query.error());
+    json body = graphql_request_body(params, *query, environment, business_id, search_query);
+    log_query(*query);  // before the token is read: also printed when there is none
+
+    return json_envelope(post_with_token(app, bo_url, {{"x-env", environment}}, body));
+}
+
+}  // namespace
+
+json graphql_request_body(const QueryParams& params, const std::string& query,
+                          const std::string& environment,
+                          const std::optional<std::string>& business_id,
+                          const std::optional<std::string>& search_query) {
+    return json{{"business_id", business_id.value_or("")},
+                {"environment", environment},
+                {"query", query},
+                {"query_name", params.query_name},
+                {"search_query", search_query.value_or("")},
+                {"variables", params.variables}};
+}
+
+void register_graphql_commands(CommandTable& table) {
+    table.add("execute_graphql_query", CommandKind::Async, execute_graphql_query);
+}
+
+}  // namespace quor

@@ -1,0 +1,75 @@
+#include "http/rest_commands.hpp"
+
+#include "app/command_args.hpp"
+#include "http/json_envelope.hpp"
+#include "http/request_functions.hpp"
+
+namespace quor {
+
+using nlohmann::json;
+
+namespace {
+
+using WithJson = std::expected<json, AppError> (*)(const App&, std::string_view,
+                                                   const OptionalJson&, const OptionalHeaders&);
+
+// rest_get (its "params" become query pairs) and rest_post, rest_put and
+// rest_patch (their "body") differ only in the key and the request function.
+CommandBody url_json_headers_command(std::string name, std::string json_key, WithJson send) {
+    return [name = std::move(name), json_key = std::move(json_key), send](
+               const App& app, const json& raw) -> CommandOutcome {
+        CommandArgs args(name, raw);
+        QUOR_TRY(auto url, args.required("url", decode::text));
+        QUOR_TRY(auto value, args.optional(json_key, decode::any));
+        QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
+        return json_envelope(send(app, url, value, headers));
+    };
+}
+
+CommandOutcome rest_delete(const App& app, const json& raw) {
+    CommandArgs args("rest_delete", raw);
+    QUOR_TRY(auto url, args.required("url", decode::text));
+    QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
+    return json_envelope(api_delete(app, url, headers));
+}
+
+CommandOutcome http_request_command(const App& app, const json& raw) {
+    CommandArgs args("http_request", raw);
+    QUOR_TRY(auto method, args.required("method", decode::text));
+    QUOR_TRY(auto url, args.required("url", decode::text));
+    QUOR_TRY(auto params, args.optional("params", decode::any));
+    QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
+    return json_envelope(http_request(app, method, url, params, headers));
+}
+
+}  // namespace
+
+std::expected<json, AppError> http_request(const App& app, const std::string& method,
+                                           const std::string& url,
+                                           const std::optional<json>& params,
+                                           const std::optional<CallerHeaders>& headers) {
+    std::string upper = method;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (upper == "GET") return api_get(app, url, params, headers);
+    if (upper == "POST") return api_post(app, url, params, headers);
+    if (upper == "PUT") return api_put(app, url, params, headers);
+    if (upper == "PATCH") return api_patch(app, url, params, headers);
+    if (upper == "DELETE") return api_delete(app, url, headers);
+    return std::unexpected(AppError::http_api("Unsupported HTTP method: " + method));
+}
+
+void register_http_commands(CommandTable& table) {
+    table.add("rest_get", CommandKind::Async,
+              url_json_headers_command("rest_get", "params", api_get));
+    table.add("rest_post", CommandKind::Async,
+              url_json_headers_command("rest_post", "body", api_post));
+    table.add("rest_put", CommandKind::Async,
+              url_json_headers_command("rest_put", "body", api_put));
+    table.add("rest_patch", CommandKind::Async,
+              url_json_headers_command("rest_patch", "body", api_patch));
+    table.add("rest_delete", CommandKind::Async, rest_delete);
+    table.add("http_request", CommandKind::Async, http_request_command);
+}
+
+}  // namespace quor

@@ -1,0 +1,30 @@
+#include "http/token_request.hpp"
+
+#include "app/command_response.hpp"
+#include "http/credentials.hpp"
+#include "http/request_functions.hpp"
+#include "http/response_rule.hpp"
+
+namespace quor {
+
+std::expected<nlohmann::json, AppError> post_with_token(const App& app, const std::string& url,
+                                                        const HeaderList& extra_headers,
+                                                        const nlohmann::json& body) {
+    auto token = get_token(app);
+    if (!token) return std::unexpected(token.error());
+    if (url_scheme(url) == "http" && !may_carry_credentials(url))
+        return std::unexpected(AppError::http_request(
+            "the login is sent only over https or to this machine, not to " + url));
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.headers.emplace_back("Content-Type", "application/json");
+    request.headers.insert(request.headers.end(), extra_headers.begin(), extra_headers.end());
+    request.headers.emplace_back("Authorization", "Bearer " + *token);
+    request.body = dump_compact(body);
+    auto response = send_request(app, request);
+    if (!response) return std::unexpected(std::move(response).error());
+    return json_body_any_status(*response);
+}
+
+}  // namespace quor

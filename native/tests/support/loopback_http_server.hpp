@@ -1,0 +1,98 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks. It records
+// each request exactly as it arrived on the wire (request line, headers in
+// order, body, and which connection carried it) and answers with what the
+// test's handler returns. Keep-alive is honoured, so a test can see whether a
+// client reuses its connections.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace quor::test {
+
+using WireHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct RecordedRequest {
+    std::string method;
+    std::string target;   // as sent: path and query
+    std::string version;  // "HTTP/1.1"
+    WireHeaders headers;  // in wire order, names as sent
+    std::string body;
+    std::string head;    // request line and header lines, exactly as received
+    int connection = 0;  // 1 for the first connection the server accepted, 2 for the next...
+
+    std::optional<std::string> header(std::string_view name) const;  // first, case-insensitive
+    size_t header_count(std::string_view name) const;                // case-insensitive
+    std::string path() const;                                        // target before "?"
+    std::string query() const;                                       // target after "?", or ""
+};
+
+struct CannedResponse {
+    int status = 200;
+    WireHeaders headers;  // Content-Length is added unless chunks are given
+    std::string body;
+    // When not empty, the body is sent with chunked transfer encoding, one
+    // chunk per entry, `chunk_delay` apart (for streaming clients).
+    std::vector<std::string> chunks;
+    std::chrono::milliseconds chunk_delay{0};
+    // Keep the connection open and never answer (until the server stops).
+    bool never_answer = false;
+    // Close the connection after this answer instead of keeping it alive.
+    bool close = false;
+
+    static CannedResponse json(int status, std::string body);
+    static CannedResponse text(int status, std::string body);
+    static CannedResponse hang();
+};
+
+class LoopbackHttpServer {
+  public:
+    using Handler = std::function<CannedResponse(const RecordedRequest&)>;
+
+    // Without a handler every request is answered 200 with the body "{}".
+    explicit LoopbackHttpServer(Handler handler = {});
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    uint16_t port() const { return port_; }
+    // "http://127.0.0.1:{port}" followed by path.
+    std::string url(std::string_view path = "/") const;
+
+    // Replaces the handler for the requests that arrive from now on.
+    void set_handler(Handler handler);
+    void respond_with(CannedResponse response);
+
+    std::vector<RecordedRequest> requests() const;
+    size_t request_count() const;
+    size_t connection_count() const;
+    // Waits until at least `count` requests have arrived.
+    bool wait_for_requests(size_t count,
+                           std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    void clear();
+
+  private:
+    struct State;
+    void accept_loop();
+    void serve(int fd, int connection);
+
+    int listen_fd_ = -1;
+    uint16_t port_ = 0;
+    std::shared_ptr<State> state_;
+    std::thread acceptor_;
+};
+
+// A port on 127.0.0.1 where nothing listens (connections are refused).
+uint16_t refused_port();
+
+}  // namespace quor::test

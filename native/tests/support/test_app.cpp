@@ -1,0 +1,39 @@
+#include "support/test_app.hpp"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace quor::test {
+
+namespace {
+
+class NoEvents final : public EventSink {
+  public:
+    void emit(const std::string&, const std::string&) override {}
+};
+
+class CancelledDialogs final : public DialogService {
+  public:
+    std::optional<std::filesystem::path> save_file(const SaveDialogRequest&) override {
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const App> make_test_app(const std::optional<nlohmann::json>& settings) {
+    // Stores are read and set here, never saved, so the directory is never created.
+    auto stores = std::make_shared<StoreRegistry>(std::filesystem::temp_directory_path() /
+                                                  "quor-test-app-unsaved");
+    if (settings) {
+        auto store = stores->load("settings.json");
+        if (!store) throw std::runtime_error(store.error());
+        for (const auto& [key, value] : settings->items()) (*store)->set(key, value);
+    }
+    return std::make_shared<const App>(stores, std::make_shared<const HttpClient>(ProxySettings{}),
+                                       std::make_shared<NoEvents>(),
+                                       std::make_shared<CancelledDialogs>());
+}
+
+}  // namespace quor::test

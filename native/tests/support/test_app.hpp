@@ -1,0 +1,20 @@
+#pragma once
+// An App for running command bodies inside the test process: settings stores
+// that are set in memory and never saved, a direct (proxy-free) HTTP client, no events, every
+// save dialog cancelled.
+
+#include "app/app_services.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+
+namespace quor::test {
+
+// With `settings`, "settings.json" is open with that content, as if the page
+// had opened it.
+std::shared_ptr<const App> make_test_app(
+    const std::optional<nlohmann::json>& settings = std::nullopt);
+
+}  // namespace quor::test
