@@ -13,6 +13,9 @@ export interface CategoryRecord {
   path?: string | null;
 }
 
+const byBreadcrumb = (a: { breadcrumb: string }, b: { breadcrumb: string }) =>
+  a.breadcrumb.localeCompare(b.breadcrumb, 'es');
+
 export interface CategoryBreadcrumb {
   id: string | undefined;
   breadcrumb: string;
@@ -46,7 +49,7 @@ export function categoryBreadcrumbs(records: readonly CategoryRecord[]): Categor
     }
     if (complete) items.push({ id: record.categoryId, breadcrumb: names.join(' > '), slugPath: record.path });
   }
-  return items.sort((a, b) => a.breadcrumb.localeCompare(b.breadcrumb, 'es'));
+  return items.sort(byBreadcrumb);
 }
 
 export const sampleTemplateCatalog: TemplateCatalog = {
@@ -70,5 +73,7 @@ export const sampleTemplateCatalog: TemplateCatalog = {
     'Herramientas > Manuales',
     'Herramientas > Manuales > Martillos',
     'Herramientas > Eléctricas',
-  ].map((breadcrumb, index) => ({ id: `sample-category-${index + 1}`, breadcrumb })),
+  ]
+    .map((breadcrumb, index) => ({ id: `sample-category-${index + 1}`, breadcrumb }))
+    .sort(byBreadcrumb),
 };

@@ -1,6 +1,7 @@
 // The bulk-upload template: "Productos" to fill, "Proveedores nuevos" for
 // suppliers that do not exist yet, and the protected "Referencias" that lists
 // the business's brands, suppliers and categories and feeds the drop-downs.
+import type ExcelJS from 'exceljs';
 import type { Workbook, Worksheet } from 'exceljs';
 import type { TemplateCatalog } from './catalog';
 import {
@@ -40,33 +41,40 @@ function addSheet(workbook: Workbook, name: string): Worksheet {
   return workbook.addWorksheet(name, { views: [{ state: 'frozen', ySplit: 1 }] });
 }
 
-/** A drop-down on every cell of the template's product rows in one column. */
+type ListValidation = ExcelJS.DataValidation;
+
+/**
+ * A drop-down on the template's product rows of one column. It is given as one
+ * range (the writer's range form) rather than cell by cell, so the sheet gets
+ * no empty cells in rows 3 to 2001.
+ */
 function listValidation(
   sheet: Worksheet,
   column: string,
   formula: string,
   strict: { title: string; message: string } | null,
 ): void {
-  for (let row = 2; row <= TEMPLATE_PRODUCT_ROWS + 1; row++) {
-    sheet.getCell(`${column}${row}`).dataValidation = strict
-      ? {
-          type: 'list',
-          allowBlank: true,
-          formulae: [formula],
-          showErrorMessage: true,
-          errorStyle: 'error',
-          errorTitle: strict.title,
-          error: strict.message,
-        }
-      : {
-          // A new brand, category or supplier may be typed freely.
-          type: 'list',
-          allowBlank: true,
-          formulae: [formula],
-          showErrorMessage: false,
-          errorStyle: 'warning',
-        };
-  }
+  const validation: ListValidation = strict
+    ? {
+        type: 'list',
+        allowBlank: true,
+        formulae: [formula],
+        showErrorMessage: true,
+        errorStyle: 'error',
+        errorTitle: strict.title,
+        error: strict.message,
+      }
+    : {
+        // A new brand, category or supplier may be typed freely.
+        type: 'list',
+        allowBlank: true,
+        formulae: [formula],
+        showErrorMessage: false,
+        errorStyle: 'warning',
+      };
+  const ranges = (sheet as unknown as { dataValidations: { add(range: string, v: ListValidation): void } })
+    .dataValidations;
+  ranges.add(`${column}2:${column}${TEMPLATE_PRODUCT_ROWS + 1}`, validation);
 }
 
 function addProductsSheet(workbook: Workbook, catalog: TemplateCatalog): void {
