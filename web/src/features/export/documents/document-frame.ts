@@ -135,6 +135,27 @@ export function tableRow(className: 'titles-header' | 'product-card', cellsHtml:
   return `<div class="${className}">${cellsHtml.map((cell) => `<div>${cell}</div>`).join('')}</div>`;
 }
 
+/**
+ * The list of a document's lines: its caption, then the table with its header
+ * row and the rows (already built), closed by a heavy rule where the document
+ * has one.
+ */
+export function itemsTable(options: {
+  caption: string;
+  headers: string[];
+  rows: string[];
+  closingRule: boolean;
+}): string {
+  return `<div class="productos-container">
+<div class="products-title-secondary">${escapeHtml(options.caption)}</div>
+<div class="table-container">
+${tableRow('titles-header', options.headers.map(escapeHtml))}
+${options.rows.join('\n')}
+${options.closingRule ? HEAVY_RULE : ''}
+</div>
+</div>`;
+}
+
 /** A product cell: the title and, under it, "Variante: {combination}" in grey. */
 export function productCell(title: unknown, combination: unknown): string {
   return `<div>${esc(title)}</div><div class="variant">Variante: ${esc(combination)}</div>`;

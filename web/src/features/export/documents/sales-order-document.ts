@@ -9,6 +9,7 @@ import {
   addressText,
   buyerLines,
   headerRow,
+  itemsTable,
   labelled,
   productCell,
   renderDocument,
@@ -220,14 +221,7 @@ ${deliveryBox(order)}
 </div>
 ${Number.isFinite(kilos) && kilos > 0 ? labelled('Total kilos', `${esc(kilos)}kg`) : ''}
 ${DIVIDER}
-<div class="productos-container">
-<div class="products-title-secondary">Items:</div>
-<div class="table-container">
-${tableRow('titles-header', ['Cantidad', 'Producto', 'Valor Unit.', 'Valor Total'])}
-${rows.join('\n')}
-${HEAVY_RULE}
-</div>
-</div>
+${itemsTable({ caption: 'Items:', headers: ['Cantidad', 'Producto', 'Valor Unit.', 'Valor Total'], rows, closingRule: true })}
 ${totals(order)}
 ${HEAVY_RULE}
 ${totalsLine('Total:', money(order.total), ' total')}`;

@@ -3,9 +3,9 @@
 import { esc } from '../lib/html';
 import {
   DIVIDER,
-  HEAVY_RULE,
   addressText,
   headerRow,
+  itemsTable,
   labelled,
   productCell,
   renderDocument,
@@ -69,14 +69,7 @@ ${DIVIDER}
 <div class="header header-cliente"><div class="lines">${labelled('Local', esc(shop?.name))}${labelled('Dirección', address)}</div></div>
 </div>
 ${DIVIDER}
-<div class="productos-container">
-<div class="products-title-secondary">Items:</div>
-<div class="table-container">
-${tableRow('titles-header', ['Cantidad', 'Producto', '', ''])}
-${items.join('\n')}
-${HEAVY_RULE}
-</div>
-</div>`;
+${itemsTable({ caption: 'Items:', headers: ['Cantidad', 'Producto', '', ''], rows: items, closingRule: true })}`;
   return renderDocument({
     title: 'Solicitud de compra',
     tableTracks: '150px 2fr 150px 150px',

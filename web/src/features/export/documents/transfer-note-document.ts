@@ -2,7 +2,7 @@
 // transfer between two shops, with a band for the receiver's signature at the
 // foot of the page.
 import { esc } from '../lib/html';
-import { DIVIDER, headerRow, labelled, productCell, renderDocument, tableRow } from './document-frame';
+import { DIVIDER, headerRow, itemsTable, labelled, productCell, renderDocument, tableRow } from './document-frame';
 import type { InventoryTransfer, Warehouse } from './types';
 
 export interface TransferNoteProduct {
@@ -89,13 +89,7 @@ ${DIVIDER}
 <div class="observaciones">${labelled('Usuario que solicitó', esc(transfer?.requestedBy?.name))}${labelled('Usuario que aprobó', esc(transfer?.approvedBy?.name))}</div>
 </div>
 ${DIVIDER}
-<div class="productos-container">
-<div class="products-title-secondary">Items a transferir:</div>
-<div class="table-container">
-${tableRow('titles-header', ['Producto', 'Cantidad'])}
-${rows.join('\n')}
-</div>
-</div>
+${itemsTable({ caption: 'Items a transferir:', headers: ['Producto', 'Cantidad'], rows, closingRule: false })}
 <div class="footer">
 <div class="signatures">
 <div class="signature"><span>Firma:</span><div class="firma-renglon"></div></div>
