@@ -1,7 +1,7 @@
 // The "Descargar plantilla" action: build the template from the business's
 // catalog (or the sample when it could not be read), save it, tell the user.
 import { sampleTemplateCatalog, type TemplateCatalog } from './catalog';
-import { generateTemplate } from './generate-template';
+import { generateTemplateOffThread } from './generate-template-off-thread';
 import { TEMPLATE_FILE_NAME, saveTemplateToFile } from './save-template';
 import { EXPORT_TOAST_MS, type ToastFn } from '../lib/toast';
 
@@ -15,7 +15,7 @@ export async function downloadTemplate(
     const usingSample = !catalog;
     let bytes: Uint8Array;
     try {
-      bytes = await generateTemplate(catalog ?? sampleTemplateCatalog);
+      bytes = await generateTemplateOffThread(catalog ?? sampleTemplateCatalog);
     } catch (error) {
       console.error('[P1] generateTemplate failed:', error);
       toast({
