@@ -22,7 +22,8 @@ const catalog: TemplateCatalog = {
   categories: [],
 };
 
-describe('bulk-upload template', () => {
+// Each template hashes its sheet password 100 000 times: slow on a loaded machine.
+describe('bulk-upload template', { timeout: 30_000 }, () => {
   test('round-trips through the spreadsheet reader with its sheets, headers, rows and styles', async () => {
     const now = new Date('2025-03-05T17:07:00Z');
     const workbook = await readBack(await generateTemplate(sampleTemplateCatalog, { now, password: 'abcd' }));
