@@ -1,0 +1,107 @@
+// One CSV export: the native command asks where to save, posts the record to
+// the core service's report endpoint and streams the CSV into the file; the
+// page then opens the saved file and tells the user the outcome.
+import { coreApiRoot, invokeCommand } from '../lib/platform';
+import { fileUrlFromPath } from '../lib/file-url';
+import { EXPORT_TOAST_MS, type ExportToastVariant, type ToastFn } from '../lib/toast';
+import {
+  buildInventoryBulkDto,
+  buildPriceModifyDto,
+  type InventoryRow,
+  type PriceRow,
+} from './csv-records';
+
+export const CSV_ERROR_DESCRIPTION = 'Ocurrió un error al descargar el CSV. ';
+
+interface CsvReport {
+  command: 'gen_inventory_csv' | 'gen_price_csv';
+  /** The report's path under the core API root, before "/csv". */
+  path: string;
+  failureVariant: ExportToastVariant;
+  /** The inventory screen also writes the failure to the console. */
+  logsFailure: boolean;
+}
+
+const INVENTORY_REPORT: CsvReport = {
+  command: 'gen_inventory_csv',
+  path: '/inventory/inventories',
+  failureVariant: 'destructive',
+  logsFailure: true,
+};
+
+const PRICE_REPORT: CsvReport = {
+  command: 'gen_price_csv',
+  path: '/pricing',
+  failureVariant: 'error',
+  logsFailure: false,
+};
+
+export interface CsvExportContext {
+  toast: ToastFn;
+  setLoading: (busy: boolean) => void;
+  /** Opens the saved file; the page's window-open by default. */
+  openFile?: (url: string) => void;
+}
+
+export function csvReportUrl(path: string): string {
+  return `${coreApiRoot}${path}/csv`;
+}
+
+async function runCsvExport(
+  report: CsvReport,
+  params: unknown,
+  businessId: string,
+  context: CsvExportContext,
+): Promise<void> {
+  context.setLoading(true);
+  try {
+    const savedPath = await invokeCommand<string>(report.command, {
+      params,
+      url: csvReportUrl(report.path),
+      businessId,
+    });
+    const open = context.openFile ?? ((url: string) => void window.open(url, '_blank'));
+    // What the web view does with the file URL is its own matter: the export is done.
+    try {
+      open(fileUrlFromPath(String(savedPath)));
+    } catch {
+      /* the file stays saved */
+    }
+    context.toast({
+      title: 'CSV descargado',
+      description: 'El CSV se descargó correctamente',
+      variant: 'success',
+      duration: EXPORT_TOAST_MS,
+    });
+  } catch (error) {
+    if (report.logsFailure) console.error(error);
+    context.toast({
+      title: 'Error',
+      description: CSV_ERROR_DESCRIPTION,
+      variant: report.failureVariant,
+      duration: EXPORT_TOAST_MS,
+    });
+  } finally {
+    context.setLoading(false);
+  }
+}
+
+/** The warehouse inventory screen's export of its selected rows. */
+export async function exportInventoryCsv(
+  selection: { rows: readonly InventoryRow[]; warehouseId: string; businessId: string },
+  context: CsvExportContext,
+): Promise<void> {
+  if (selection.rows.length === 0) return;
+  const params = buildInventoryBulkDto(selection.rows, selection.warehouseId, selection.businessId);
+  await runCsvExport(INVENTORY_REPORT, params, selection.businessId, context);
+}
+
+/** The mass price change screen's export of its selected rows. */
+export async function exportPriceCsv(
+  selection: { rows: readonly PriceRow[]; userId: string; businessId: string },
+  context: CsvExportContext,
+): Promise<void> {
+  if (selection.rows.length === 0) return;
+  const params = buildPriceModifyDto(selection.rows, selection.userId);
+  await runCsvExport(PRICE_REPORT, params, selection.businessId, context);
+}
