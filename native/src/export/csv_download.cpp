@@ -77,7 +77,7 @@ CommandResponse download_csv(const App& app, const std::string& body_json, const
                              const std::string& business_id) {
     ExportProgress progress(app.events(), "csv-generation");
     progress.start();
-    auto chosen = app.dialogs().save_file({"Guardar CSV", "CSV files", {"csv"}, ""});
+    auto chosen = app.dialogs().save_file({"Guardar CSV", "CSV files", {"csv"}, "", {}});
     if (!chosen) return progress.fail("No se seleccionó un directorio");
     std::string target = path_text(*chosen);
 

@@ -17,7 +17,7 @@ CommandResponse generate_pdf(const App& app, const std::string& html_content,
                              const PdfExportSettings& settings) {
     ExportProgress progress(app.events(), "pdf-generation");
     progress.start();
-    auto chosen = app.dialogs().save_file({"", "pdf filter", {"pdf"}, ""});
+    auto chosen = app.dialogs().save_file({"", "pdf filter", {"pdf"}, "", {}});
     if (!chosen) return progress.fail("No se seleccionó un archivo");
     std::string target = path_text(*chosen);
 
