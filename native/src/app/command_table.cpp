@@ -1,5 +1,7 @@
 #include "app/command_table.hpp"
 
+#include "printer/printer_commands.hpp"
+
 #include <stdexcept>
 
 namespace quor {
@@ -23,6 +25,7 @@ std::vector<std::string> CommandTable::names() const {
 CommandTable build_command_table() {
     CommandTable table;
     // Subsystems register their commands here as they land.
+    register_printer_commands(table);
     return table;
 }
 
