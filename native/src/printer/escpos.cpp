@@ -29,8 +29,24 @@ std::uint8_t printer_char_byte(char32_t c) {
 
 namespace {
 
+// Receipts are mostly ASCII: those bytes map to themselves (controls to "?")
+// without decoding; the rest goes through the UTF-8 decoder.
 void append_encoded(Bytes& out, std::string_view text) {
-    for_each_code_point(text, [&](char32_t c) { out.push_back(printer_char_byte(c)); });
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t ascii = i;
+        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+        for (; i < ascii; ++i) {
+            auto byte = static_cast<std::uint8_t>(text[i]);
+            out.push_back(byte < 0x20 ? '?' : byte);
+        }
+        if (i == text.size()) break;
+        std::size_t end = ascii;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
+        for_each_code_point(text.substr(i, end - i),
+                            [&](char32_t c) { out.push_back(printer_char_byte(c)); });
+        i = end;
+    }
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ void for_each_code_point(std::string_view text, const std::function<void(char32_
 }
 
 std::size_t character_count(std::string_view text) {
+    bool ascii = true;
+    for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return text.size();
     std::size_t count = 0;
     walk(text, [&](char32_t, std::size_t) {
         ++count;
