@@ -49,17 +49,11 @@ std::string envelope_error(const std::string& message) {
     return R"({"error":{"message":)" + nlohmann::json(message).dump() + R"(},"result":null})";
 }
 
-// A port on which nothing listens.
+// A port on which nothing listens any more.
 int closed_port() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), len);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
+    int port = 0;
+    ::close(quor::test::loopback_listener(1, port));
+    return port;
 }
 
 Bytes as_bytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
@@ -134,21 +128,18 @@ TEST(TcpPrinter, AddressesAreLiteralAndUnreachablePrintersFailWithTheConnectionT
 
 TEST(TcpPrinter, APrinterThatDoesNotAnswerFailsAfterTheConnectTimeout) {
     // A listener whose accept queue is full drops further connection attempts.
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    int listener = quor::test::loopback_listener(0, port);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), len), 0);
-    ::listen(listener, 0);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
     std::vector<int> fillers;
     for (int i = 0; i < 3; ++i) {
         int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&a), len);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
         fillers.push_back(fd);
     }
-    int port = ntohs(a.sin_port);
     auto started = Clock::now();
     auto result = run_invoke("test_printer", R"({"config":)" + tcp_config(port) + "}");
     auto took = Clock::now() - started;
@@ -177,21 +168,15 @@ TEST(TcpPrinter, AStalledPrinterFailsTheWriteAfterTheWriteTimeout) {
 }
 
 TEST(TcpPrinter, APrinterThatHangsUpEarlyIsAWriteFailureNotACrash) {
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(listener, reinterpret_cast<sockaddr*>(&a), len);
-    ::listen(listener, 1);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    int port = 0;
+    int listener = quor::test::loopback_listener(1, port);
     std::thread closer([&] {
         int client = ::accept(listener, nullptr, nullptr);
         ::close(client);  // with unread data pending this resets the connection
     });
     std::string data = R"({"labels":[{"productName":"a","barcode":"1","variant":")" +
                        std::string(100000, 'v') + R"("}],"copiesPerLabel":200,"labelSize":"small"})";
-    auto result = run_invoke("print_labels", R"({"config":)" + tcp_config(ntohs(a.sin_port)) +
+    auto result = run_invoke("print_labels", R"({"config":)" + tcp_config(port) +
                                                  R"(,"data":)" + data + "}");
     closer.join();
     ::close(listener);

@@ -42,21 +42,25 @@ std::string to_hex(const Bytes& bytes) {
     return out;
 }
 
-LoopbackPrinter::LoopbackPrinter(Mode mode) : mode_(mode) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (mode == Mode::Stall) {
-        int small = 4096;  // so that a stalled printer fills up quickly
-        ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    }
+int loopback_listener(int backlog, int& port, int receive_buffer) {
+    int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receive_buffer > 0)
+        ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::listen(listener_, 4) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listener, backlog) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error("loopback listener failed");
-    port_ = ntohs(address.sin_port);
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
+LoopbackPrinter::LoopbackPrinter(Mode mode) : mode_(mode) {
+    // A small receive buffer makes a stalled printer fill up quickly.
+    listener_ = loopback_listener(4, port_, mode == Mode::Stall ? 4096 : 0);
     reader_ = std::thread([this] {
         int client = ::accept(listener_, nullptr, nullptr);
         if (client < 0) return;

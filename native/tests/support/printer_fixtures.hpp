@@ -23,6 +23,9 @@ Bytes rule(char c);
 Bytes operator+(Bytes a, const Bytes& b);
 std::string to_hex(const Bytes& bytes);
 
+// A listening socket on 127.0.0.1 with a free port of the system's choosing.
+int loopback_listener(int backlog, int& port, int receive_buffer = 0);
+
 // A printer on 127.0.0.1 that takes one connection and reads it to the end
 // (or, stalled, never reads at all).
 class LoopbackPrinter {
