@@ -5,6 +5,7 @@
 #include "http/rest_commands.hpp"
 #include "notification/notification_commands.hpp"
 #include "proxy/public_fetch_command.hpp"
+#include "printer/printer_commands.hpp"
 
 #include <stdexcept>
 
@@ -34,6 +35,7 @@ CommandTable build_command_table() {
     register_notification_commands(table);
     register_proxy_commands(table);
     register_export_commands(table);
+    register_printer_commands(table);
     return table;
 }
 

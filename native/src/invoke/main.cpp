@@ -19,6 +19,7 @@
 #include "app/application.hpp"
 #include "app/dotenv.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -74,6 +75,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a printer or child that hangs up early is an error, not death
     std::optional<std::string> store_file, save_to, events_file, update_channel, update_key, install_to;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {

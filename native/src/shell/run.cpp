@@ -13,6 +13,7 @@
 
 #include <gtk/gtk.h>
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -60,6 +61,7 @@ bool has_flag(int argc, char** argv, std::string_view flag) {
 }  // namespace
 
 void run(int argc, char** argv) {
+    signal(SIGPIPE, SIG_IGN);  // a printer or child that hangs up early is an error, not death
     bool automation = has_flag(argc, argv, "--automation");
     if (!automation) {
         // These would open an inspector port to anyone on the machine.
