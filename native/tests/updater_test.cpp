@@ -1,7 +1,7 @@
 #include "plugins/updater.hpp"
 #include "plugins/base64.hpp"
 #include "plugins/minisign.hpp"
-#include "support/loopback_http.hpp"
+#include "support/loopback_http_server.hpp"
 #include "support/run_invoke.hpp"
 
 #include <fcntl.h>
@@ -14,6 +14,40 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <map>
+#include <mutex>
+
+namespace {
+
+// The update channel: fixed answers by path on the shared loopback server.
+class ChannelServer {
+public:
+    void route(const std::string& path, int status, std::string body,
+               std::string content_type = "application/json") {
+        std::lock_guard lock(mutex_);
+        auto response = quor::test::CannedResponse::text(status, std::move(body));
+        response.headers = {{"Content-Type", content_type}};
+        routes_[path] = std::move(response);
+    }
+    std::string url(const std::string& path) const { return server_.url(path); }
+    // Request targets in the order they came.
+    std::vector<std::string> requests() const {
+        std::vector<std::string> targets;
+        for (const auto& request : server_.requests()) targets.push_back(request.target);
+        return targets;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, quor::test::CannedResponse> routes_;
+    quor::test::LoopbackHttpServer server_{[this](const quor::test::RecordedRequest& request) {
+        std::lock_guard lock(mutex_);
+        auto it = routes_.find(request.path());
+        return it == routes_.end() ? quor::test::CannedResponse::text(404, "") : it->second;
+    }};
+};
+
+}  // namespace
 
 extern char** environ;
 
@@ -169,7 +203,7 @@ TEST(Updater, OrdersVersionsAsSemanticVersions) {
 class UpdaterEndToEnd : public ::testing::Test {
   protected:
     SignedPackage signed_package;
-    test::LoopbackHttpServer server;
+    ChannelServer server;
     fs::path executable = signed_package.dir / "quor";
     fs::path events = signed_package.dir / "events.jsonl";
     const std::string channel_path = "/update/quor/zelv-desktop-new/linux-x86_64/2.0.76";
@@ -177,7 +211,7 @@ class UpdaterEndToEnd : public ::testing::Test {
     void SetUp() override {
         write_text(executable, "old program");
         ::chmod(executable.c_str(), 0755);
-        server.route("/pkg", {200, signed_package.package, "application/octet-stream"});
+        server.route("/pkg", 200, signed_package.package, "application/octet-stream");
     }
 
     void offer(const std::string& package_path, const std::string& signature) {
@@ -187,7 +221,7 @@ class UpdaterEndToEnd : public ::testing::Test {
             {"pub_date", "2026-12-01T10:00:00Z"},
             {"platforms",
              {{"linux-x86_64", {{"url", server.url(package_path)}, {"signature", signature}}}}}};
-        server.route(channel_path, {200, description.dump()});
+        server.route(channel_path, 200, description.dump());
     }
 
     test::InvokeResult invoke(const std::string& command) {
@@ -233,7 +267,7 @@ TEST_F(UpdaterEndToEnd, InstallsASignedPackageFromTheChannel) {
 TEST_F(UpdaterEndToEnd, RefusesChangedBytesOrCommentAndLeavesTheProgramAlone) {
     std::string changed = signed_package.package;
     changed.back() = '!';
-    server.route("/pkg-changed", {200, changed, "application/octet-stream"});
+    server.route("/pkg-changed", 200, changed, "application/octet-stream");
     struct Case {
         const char* path;
         std::string signature;
@@ -259,7 +293,7 @@ TEST_F(UpdaterEndToEnd, RefusesChangedBytesOrCommentAndLeavesTheProgramAlone) {
 }
 
 TEST_F(UpdaterEndToEnd, AnswersNullWhenTheChannelHasNothingNewer) {
-    server.route(channel_path, {204, ""});
+    server.route(channel_path, 204, "");
     auto none = invoke("plugin:updater|check");
     EXPECT_EQ(none.exit_status, 0);
     EXPECT_EQ(none.last_line(), "null");
@@ -267,10 +301,10 @@ TEST_F(UpdaterEndToEnd, AnswersNullWhenTheChannelHasNothingNewer) {
     json same = {{"version", "2.0.76"},
                  {"url", server.url("/pkg")},
                  {"signature", signed_package.signature}};
-    server.route(channel_path, {200, same.dump()});
+    server.route(channel_path, 200, same.dump());
     EXPECT_EQ(invoke("plugin:updater|check").last_line(), "null");
 
-    server.route(channel_path, {500, R"({"message":"caído"})"});
+    server.route(channel_path, 500, R"({"message":"caído"})");
     auto failed = invoke("plugin:updater|check");
     EXPECT_EQ(failed.exit_status, 2);
     EXPECT_NE(failed.last_line().find("HTTP 500"), std::string::npos) << failed.last_line();
