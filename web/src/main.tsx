@@ -3,6 +3,7 @@ import { createRoot } from 'react-dom/client';
 import './index.css';
 import './platform/events';
 import { StartPage } from './app/StartPage';
+import { Toaster } from './ui/toast/Toaster';
 
 // The end-to-end tests mount pieces whose screens have not landed yet here;
 // only test builds (VITE_E2E_HARNESS=1) carry the page.
@@ -21,5 +22,6 @@ createRoot(document.getElementById('root')!).render(
     ) : (
       <StartPage />
     )}
+    <Toaster />
   </StrictMode>,
 );
