@@ -6,6 +6,7 @@ import { randomUUID } from 'node:crypto';
 import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
+import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
@@ -17,6 +18,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   const sessions = new Sessions({ accessTtlMs });
   const sockets = new Set();
   const uploads = [];
+  const csvReports = [];
   const jobs = new Map();
   const conversations = new Map();
 
@@ -203,6 +205,19 @@ export function createBackOffice({ accessTtlMs } = {}) {
     sendJson(ctx.response, 201, slots, ctx.cors);
   });
 
+  // CSV reports of the posted rows; each answer is kept for the tests.
+  for (const [path, write] of [['inventory/inventories', inventoryCsv], ['pricing', priceCsv]]) {
+    route('POST', new RegExp(`^/zelv-core/api/v1/${path}/csv$`), async (ctx) => {
+      const session = requireSession(ctx);
+      if (!session) return;
+      const body = await readJson(ctx.request);
+      const csv = write(body);
+      csvReports.push({ path: `/${path}/csv`, businessId: ctx.request.headers.businessid, body, csv });
+      ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/csv; charset=utf-8' });
+      ctx.response.end(csv);
+    });
+  }
+
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
     const bytes = await readBody(ctx.request);
@@ -325,6 +340,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
   route('GET', /^\/__test\/uploads$/, (ctx) => sendJson(ctx.response, 200, uploads, ctx.cors));
+  route('GET', /^\/__test\/csv-reports$/, (ctx) => sendJson(ctx.response, 200, csvReports, ctx.cors));
   route('POST', /^\/__test\/reset$/, (ctx) => {
     data = createDemoData();
     sendJson(ctx.response, 204, undefined, ctx.cors);

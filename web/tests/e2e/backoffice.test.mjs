@@ -5,9 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { callBridge, openQuor } from './support/quor-window.mjs';
-import { dataOf, envelopeOf, startFakeBackOffice } from './support/fake-backoffice.mjs';
-
-const store = (driver, command, args = {}) => callBridge(driver, `plugin:store|${command}`, { path: 'settings.json', ...args });
+import { dataOf, envelopeOf, settingsStore as store, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 
 describe('the window against the fake back office', () => {
   let quor;
@@ -26,23 +24,12 @@ describe('the window against the fake back office', () => {
 
   it('signs in by the store keys and reads the user record', async () => {
     const { driver } = quor;
-    assert.equal((await store(driver, 'load', { options: { autoSave: false } })).ok, true);
-    const tokens = dataOf(
-      await callBridge(driver, 'rest_post', {
-        url: `${office.url}/api/v1/auth/local/signin`,
-        body: { email: 'demo@quor.com.ar', password: 'demo1234' },
-        headers: null,
-      }),
-    );
-    assert.ok(tokens.accessToken && tokens.refreshToken);
-    await store(driver, 'set', { key: 'token', value: tokens.accessToken });
-    await store(driver, 'set', { key: 'refreshToken', value: tokens.refreshToken });
-
-    const me = dataOf(await callBridge(driver, 'rest_get', { url: `${office.url}/api/v1/auth/me`, params: null, headers: null }));
-    user = me.user;
+    const signedIn = await signIn(driver, office.url);
+    assert.ok(signedIn.tokens.accessToken && signedIn.tokens.refreshToken);
+    user = signedIn.user;
     assert.equal(user.type, 'owner');
-    await store(driver, 'set', { key: 'businessId', value: user.businessId });
-    await store(driver, 'set', { key: 'user', value: user });
+    const [stored] = JSON.parse((await store(driver, 'get', { key: 'token' })).value);
+    assert.equal(stored, signedIn.tokens.accessToken);
   });
 
   it('reads a GraphQL list through execute_graphql_query', async () => {
@@ -89,10 +76,7 @@ describe('the window against the fake back office', () => {
     const envelope = envelopeOf(await callBridge(quor.driver, 'rest_get', { url: `${office.url}/api/v1/auth/me`, params: null, headers: null }));
     assert.match(envelope.error.message, /HTTP 401 — Token de autorización no válido/);
     // Sign in again for what follows.
-    const tokens = dataOf(
-      await callBridge(quor.driver, 'rest_post', { url: `${office.url}/api/v1/auth/local/signin`, body: { email: 'demo@quor.com.ar', password: 'demo1234' }, headers: null }),
-    );
-    await store(quor.driver, 'set', { key: 'token', value: tokens.accessToken });
+    await signIn(quor.driver, office.url);
   });
 
   it('sees a notification pushed over the messaging socket arrive in the window', async () => {

@@ -7,6 +7,7 @@ import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { callBridge, openQuor, quorBinary } from './support/quor-window.mjs';
+import { answerSaveDialog } from './support/save-dialog.mjs';
 
 const run = promisify(execFile);
 
@@ -81,12 +82,7 @@ describe('plugins in the real window', () => {
     const answer = callBridge(driver, 'plugin:dialog|save', {
       options: { title: 'Guardar reporte', defaultPath: 'precios.csv', filters: [{ name: 'CSV', extensions: ['csv'] }] },
     });
-    const { stdout } = await run('xdotool', ['search', '--sync', '--name', 'Guardar reporte']);
-    const dialog = stdout.trim().split('\n')[0];
-    await run('xdotool', ['windowfocus', '--sync', dialog]);
-    await run('xdotool', ['key', '--clearmodifiers', 'ctrl+a']);
-    await run('xdotool', ['type', '--delay', '20', target]);
-    await run('xdotool', ['key', 'Return']);
+    await answerSaveDialog('Guardar reporte', target);
     const chosen = await answer;
     assert.equal(chosen.ok, true, chosen.error);
     assert.equal(JSON.parse(chosen.value), target);

@@ -7,6 +7,7 @@ import { createServer } from 'node:net';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
+import { toastWith, waitFor } from './support/page.mjs';
 import { callBridge, openQuor } from './support/quor-window.mjs';
 
 const HARNESS = 'app://localhost/__e2e/printing';
@@ -33,16 +34,6 @@ function refusedPort() {
   });
 }
 
-async function waitFor(check, timeoutMs, what) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
-
 // Stands in for the print dialog: each hidden receipt frame gets a print()
 // that records what it would have printed.
 const RECORD_PRINTS = `
@@ -60,7 +51,6 @@ const RECORD_PRINTS = `
   }).observe(document.body, { childList: true });`;
 
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
-const toastWith = (text) => By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(text)}) and not(*[contains(normalize-space(.), ${JSON.stringify(text)})])]`);
 
 describe('printing in the window', () => {
   let quor;

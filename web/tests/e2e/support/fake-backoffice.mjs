@@ -3,7 +3,7 @@
 
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { repoRoot } from './quor-window.mjs';
+import { callBridge, repoRoot } from './quor-window.mjs';
 
 export async function startFakeBackOffice(options) {
   const { createBackOffice } = await import(pathToFileURL(path.join(repoRoot, 'fake-backoffice/src/server.mjs')).href);
@@ -23,4 +23,31 @@ export function dataOf(reply) {
   const envelope = envelopeOf(reply);
   if (envelope.error) throw new Error(envelope.error.message);
   return envelope.result?.data ?? null;
+}
+
+/** A call on the window's settings store, as the page makes it. */
+export const settingsStore = (driver, command, args = {}) =>
+  callBridge(driver, `plugin:store|${command}`, { path: 'settings.json', ...args });
+
+/**
+ * Signs in through the window as the page does: the REST sign-in, then the
+ * session keys ("token", "refreshToken", "businessId", "user") in the store,
+ * which the native commands read their credentials from.
+ */
+export async function signIn(driver, officeUrl, email = 'demo@quor.com.ar') {
+  const loaded = await settingsStore(driver, 'load', { options: { autoSave: false } });
+  if (!loaded.ok) throw new Error(`the settings store did not load: ${loaded.error}`);
+  const tokens = dataOf(
+    await callBridge(driver, 'rest_post', {
+      url: `${officeUrl}/api/v1/auth/local/signin`,
+      body: { email, password: 'demo1234' },
+      headers: null,
+    }),
+  );
+  await settingsStore(driver, 'set', { key: 'token', value: tokens.accessToken });
+  await settingsStore(driver, 'set', { key: 'refreshToken', value: tokens.refreshToken });
+  const { user } = dataOf(await callBridge(driver, 'rest_get', { url: `${officeUrl}/api/v1/auth/me`, params: null, headers: null }));
+  await settingsStore(driver, 'set', { key: 'businessId', value: user.businessId });
+  await settingsStore(driver, 'set', { key: 'user', value: user });
+  return { tokens, user };
 }

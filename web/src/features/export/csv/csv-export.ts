@@ -41,10 +41,12 @@ export interface CsvExportContext {
   setLoading: (busy: boolean) => void;
   /** Opens the saved file; the page's window-open by default. */
   openFile?: (url: string) => void;
+  /** The core API root the report is posted under; the configured one by default. */
+  coreApiRoot?: string;
 }
 
-export function csvReportUrl(path: string): string {
-  return `${coreApiRoot}${path}/csv`;
+export function csvReportUrl(path: string, root: string = coreApiRoot): string {
+  return `${root}${path}/csv`;
 }
 
 async function runCsvExport(
@@ -57,7 +59,7 @@ async function runCsvExport(
   try {
     const savedPath = await invokeCommand<string>(report.command, {
       params,
-      url: csvReportUrl(report.path),
+      url: csvReportUrl(report.path, context.coreApiRoot),
       businessId,
     });
     const open = context.openFile ?? ((url: string) => void window.open(url, '_blank'));
