@@ -1,4 +1,5 @@
 #include "app/command_args.hpp"
+#include "support/call_and_wait.hpp"
 #include "app/dispatcher.hpp"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,7 @@ struct Fixture {
     }
 
     BridgeOutcome call(const std::string& name, json args) {
-        std::promise<BridgeOutcome> promise;
-        auto future = promise.get_future();
-        dispatcher->dispatch_command(name, std::move(args),
-                                     [&](BridgeOutcome outcome) { promise.set_value(std::move(outcome)); });
-        return future.get();
+        return test::call_and_wait(*dispatcher, name, std::move(args));
     }
 };
 

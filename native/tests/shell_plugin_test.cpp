@@ -1,4 +1,5 @@
 #include "app/application.hpp"
+#include "support/call_and_wait.hpp"
 #include "support/run_invoke.hpp"
 
 #include <gtest/gtest.h>
@@ -109,11 +110,7 @@ TEST(ShellPlugin, OpensAFileTheProgramSavedInTheSameRun) {
         stores, std::make_shared<const HttpClient>(ProxySettings{}), nullptr, nullptr);
     auto dispatcher = make_dispatcher(app, build_plugin_registry(services));
     auto call = [&](const std::string& name, json args) {
-        std::promise<BridgeOutcome> promise;
-        auto future = promise.get_future();
-        dispatcher->dispatch_command(name, std::move(args),
-                                     [&](BridgeOutcome o) { promise.set_value(std::move(o)); });
-        return future.get();
+        return test::call_and_wait(*dispatcher, name, std::move(args));
     };
 
     fs::path saved = desktop.root / "home" / "reporte de ventas.pdf";
