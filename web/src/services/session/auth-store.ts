@@ -3,8 +3,16 @@
 
 import { create } from 'zustand';
 import { createJSONStorage, persist } from 'zustand/middleware';
+import { openSettingsStore } from '@/platform/settings-store';
+import { loginErrorFields, noLoginErrors, type LoginErrors } from './login-errors';
 
-export type UserPath = { path: string; permissions: string };
+export { noLoginErrors, type LoginErrors };
+
+/** The settings keys of a signed-in session, in the order sign-out deletes them. */
+export const sessionKeys = ['token', 'refreshToken', 'user', 'businessId'] as const;
+
+// permissions holds the letters "r" (read), "w" (write) and "d" (delete).
+export type UserPath = { path: string; permissions: string[] };
 
 export type User = {
   id: string;
@@ -37,9 +45,6 @@ export type NotificationMessage = {
   };
 };
 
-export type LoginErrors = { email: string; password: string; generic: string };
-
-export const noLoginErrors: LoginErrors = { email: '', password: '', generic: '' };
 
 type AuthState = {
   user: User | null;
@@ -48,7 +53,13 @@ type AuthState = {
   error: LoginErrors;
   socket: WebSocket | null;
   messages: NotificationMessage[];
+  startLogin: () => void;
+  finishLogin: () => void;
   loginSuccess: (user: User) => void;
+  loginError: (error: unknown) => void;
+  cleanErrors: () => void;
+  /** Deletes the session keys from the settings store; the caller navigates. */
+  logout: () => Promise<void>;
   setLoading: (loading: boolean) => void;
   setSocket: (socket: WebSocket | null) => void;
   setMessages: (messages: NotificationMessage[]) => void;
@@ -64,7 +75,17 @@ export const useAuthStore = create<AuthState>()(
       error: noLoginErrors,
       socket: null,
       messages: [],
+      startLogin: () => set({ user: null, success: false, error: noLoginErrors, loading: true }),
+      finishLogin: () => set({ success: true, error: noLoginErrors, loading: false }),
       loginSuccess: (user) => set({ user }),
+      loginError: (error) =>
+        set({ success: false, user: null, loading: false, socket: null, error: loginErrorFields(error) }),
+      cleanErrors: () => set({ loading: false, success: false, error: noLoginErrors }),
+      logout: async () => {
+        const store = await openSettingsStore();
+        for (const key of sessionKeys) await store.delete(key);
+        set({ user: null, loading: false, success: false, error: noLoginErrors, socket: null });
+      },
       setLoading: (loading) => set({ loading }),
       setSocket: (socket) => set({ socket }),
       setMessages: (messages) => set({ messages }),

@@ -1,0 +1,16 @@
+import { lazy, type ComponentType } from 'react';
+
+// The end-to-end tests mount pieces whose screens have not landed yet here;
+// only test builds (VITE_E2E_HARNESS=1) carry these pages, other builds leave
+// their chunks out.
+export const harnessPages: Partial<Record<string, ComponentType>> =
+  import.meta.env.VITE_E2E_HARNESS === '1'
+    ? {
+        '/__e2e/printing': lazy(() =>
+          import('@/features/printing/harness/PrintingHarness').then((module) => ({ default: module.PrintingHarness })),
+        ),
+        '/__e2e/export': lazy(() =>
+          import('@/features/export/harness/ExportHarness').then((module) => ({ default: module.ExportHarness })),
+        ),
+      }
+    : {};

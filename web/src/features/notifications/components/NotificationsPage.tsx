@@ -1,0 +1,4 @@
+// Placeholder until the notifications page lands.
+export function NotificationsPage() {
+  return null;
+}
