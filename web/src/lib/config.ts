@@ -5,13 +5,27 @@
 
 const env = import.meta.env;
 
+// Test builds let an end-to-end run point every service at its own fake back
+// office (started on a free port), so runs never share one.
+export const testServiceRootKey = 'quor:e2e-service-root';
+const testServiceRoot = env.VITE_E2E_HARNESS === '1' ? readTestServiceRoot() : undefined;
+
+function readTestServiceRoot(): string | undefined {
+  try {
+    return globalThis.localStorage?.getItem(testServiceRootKey) || undefined;
+  } catch {
+    return undefined;
+  }
+}
+
 function setting(value: string | undefined, fallback: string): string {
   const text = value?.trim();
   return text ? text : fallback;
 }
 
 /** A service root without its trailing slashes, so paths can be appended. */
-function serviceRoot(value: string | undefined, fallback: string): string {
+function serviceRoot(value: string | undefined, fallback: string, testPath = ''): string {
+  if (testServiceRoot) return `${testServiceRoot.replace(/\/+$/, '')}${testPath}`;
   return setting(value, fallback).replace(/\/+$/, '');
 }
 
@@ -35,7 +49,7 @@ export const publicApiRoot = `${backOfficeRoot}/api`;
 export const assistantRoot = serviceRoot(env.VITE_ASSISTANT_URL, 'https://assistant.quor.com.ar');
 
 /** Public root of the image store, where uploaded paths are served. */
-export const imageStoreRoot = serviceRoot(env.VITE_IMAGE_STORE_URL, 'https://images.quor.com.ar');
+export const imageStoreRoot = serviceRoot(env.VITE_IMAGE_STORE_URL, 'https://images.quor.com.ar', '/images');
 export const storefrontDomain = setting(env.VITE_STOREFRONT_DOMAIN, 'quor.store');
 export const bookingSiteRoot = serviceRoot(env.VITE_BOOKING_SITE_URL, 'https://reservas.quor.com.ar');
 

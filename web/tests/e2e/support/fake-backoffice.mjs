@@ -51,3 +51,17 @@ export async function signIn(driver, officeUrl, email = 'demo@quor.com.ar') {
   await settingsStore(driver, 'set', { key: 'user', value: user });
   return { tokens, user };
 }
+
+/**
+ * Points the page's service roots at this run's fake back office (test builds
+ * read them from local storage at start) and reloads the page at `route`.
+ */
+export async function pointPageAt(driver, officeUrl, route = '/') {
+  await driver.executeScript(
+    'localStorage.setItem(arguments[0], arguments[1]); window.location.assign(arguments[2]);',
+    'quor:e2e-service-root',
+    officeUrl,
+    route,
+  );
+  await driver.wait(async () => (await driver.executeScript('return document.readyState')) === 'complete', 10000);
+}
