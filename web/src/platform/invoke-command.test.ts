@@ -1,6 +1,7 @@
-import { fakeSettingsModule, settings } from '@/test/fake-settings';
+import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
+import { useAuthStore, type User } from '@/services/session/auth-store';
 import { invoke } from './bridge';
-import { invokeCommand } from './invoke-command';
+import { forceLogout, invokeCommand } from './invoke-command';
 
 vi.mock('./bridge', () => ({ invoke: vi.fn() }));
 vi.mock('./settings-store', () => fakeSettingsModule);
@@ -57,5 +58,16 @@ describe('invokeCommand', () => {
   it('passes a bridge rejection on unchanged', async () => {
     vi.mocked(invoke).mockRejectedValueOnce('Command nosuch not found');
     await expect(invokeCommand('nosuch')).rejects.toBe('Command nosuch not found');
+  });
+
+  it('forceLogout writes the store without the token to disk and forgets the user before navigating', async () => {
+    settings.set('refreshToken', 'r-1');
+    useAuthStore.setState({ user: { id: 'u1', businessId: 'b1' } as User });
+    const navigate = vi.fn(() => {
+      expect(Object.fromEntries(savedSettings)).toEqual({ refreshToken: 'r-1' });
+      expect(useAuthStore.getState().user).toBeNull();
+    });
+    await forceLogout(navigate);
+    expect(navigate).toHaveBeenCalledWith('/login');
   });
 });

@@ -3,6 +3,7 @@
 // through the BFF client, which shares `forceLogout` with this function.
 
 import { invoke } from './bridge';
+import { useAuthStore } from '@/services/session/auth-store';
 import { openSettingsStore } from './settings-store';
 
 export type Navigate = (path: string) => void;
@@ -14,11 +15,18 @@ export type CommandEnvelope<T = unknown> = {
 
 const invalidTokenText = 'Token de autorización no válido';
 
-/** Ends the sign-in: deletes "token" and goes to the sign-in screen. */
+/**
+ * Ends the sign-in: deletes "token", writes the store at once (a token the
+ * back office refused must not stay on disk) and forgets the user, so the
+ * guard does not take the user as still signed in. The sign-in screen's start
+ * check then clears the rest of the session.
+ */
 export async function forceLogout(navigate: Navigate): Promise<void> {
   const store = await openSettingsStore();
   const deleted = await store.delete('token');
   console.log('TOKEN ELIMINADO', deleted);
+  await store.save();
+  useAuthStore.setState({ user: null });
   navigate('/login');
 }
 

@@ -1,8 +1,9 @@
-import { fakeSettingsModule, settings } from '@/test/fake-settings';
+import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
 import { invoke } from '@/platform/bridge';
 import { coreApiRoot } from '@/lib/config';
 import { coreApiClient, mayCarryCredentials, signInPage } from './core-api-client';
 import type { HttpError } from './http-client';
+import { useAuthStore, type User } from './session/auth-store';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 vi.mock('@/platform/settings-store', () => fakeSettingsModule);
@@ -106,5 +107,15 @@ describe('coreApiClient', () => {
     expect(settings.has('token')).toBe(false);
     expect(settings.has('refreshToken')).toBe(false);
     expect(signInPage.load).toHaveBeenCalledTimes(1);
+  });
+
+  it('writes the signed-out store to disk and forgets the user when the renewal fails', async () => {
+    coreService(new Set());
+    renewalAnswers();
+    await fakeSettingsModule.openSettingsStore().then((store) => store.save());
+    useAuthStore.setState({ user: { id: 'u1', businessId: 'b1' } as User });
+    await expect(coreApiClient.get('/a')).rejects.toThrow('HTTP 401');
+    expect(Object.fromEntries(savedSettings)).toEqual({ businessId: 'b1' });
+    expect(useAuthStore.getState().user).toBeNull();
   });
 });

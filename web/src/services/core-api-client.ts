@@ -6,6 +6,7 @@ import { coreApiRoot, credentialOrigins } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
 import { openSettingsStore, readSettingText } from '@/platform/settings-store';
 import { BffClient } from './bff-client';
+import { useAuthStore } from './session/auth-store';
 import { HttpClient, HttpError, resolveUrl, type HttpRequestConfig, type HttpResponse } from './http-client';
 
 export const corePaths = {
@@ -90,6 +91,10 @@ async function renew(refreshToken: string, businessId: string): Promise<string> 
   } catch (error) {
     await store.delete('token');
     await store.delete('refreshToken');
+    // Written at once, so the spent credentials do not stay on disk, and the
+    // user forgotten, so the sign-in page does not take them as signed in.
+    await store.save();
+    useAuthStore.setState({ user: null });
     signInPage.load();
     throw error;
   }

@@ -58,7 +58,7 @@ type AuthState = {
   loginSuccess: (user: User) => void;
   loginError: (error: unknown) => void;
   cleanErrors: () => void;
-  /** Deletes the session keys from the settings store; the caller navigates. */
+  /** Deletes the session keys from the settings store and writes it to disk; the caller navigates. */
   logout: () => Promise<void>;
   setLoading: (loading: boolean) => void;
   setSocket: (socket: WebSocket | null) => void;
@@ -84,6 +84,8 @@ export const useAuthStore = create<AuthState>()(
       logout: async () => {
         const store = await openSettingsStore();
         for (const key of sessionKeys) await store.delete(key);
+        // Saved at once: the tokens must not wait on disk for the program to exit.
+        await store.save();
         set({ user: null, loading: false, success: false, error: noLoginErrors, socket: null });
       },
       setLoading: (loading) => set({ loading }),
