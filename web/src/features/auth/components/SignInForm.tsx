@@ -4,6 +4,7 @@ import { LoadingButton } from '@/ui/button';
 import { Input } from '@/ui/input';
 import { useAuthStore } from '@/services/session/auth-store';
 import { signInSchema, type SignInValues } from '../logic/sign-in-schema';
+import { signInActionClass } from './sign-in-action';
 
 const shown = (...texts: (string | undefined)[]) => [...new Set(texts.filter((text): text is string => Boolean(text)))];
 
@@ -42,7 +43,7 @@ export function SignInForm({ onSubmit }: { onSubmit: (values: SignInValues) => v
       <LoadingButton
         type="submit"
         loading={loading}
-        className="mt-2 h-10 w-full bg-gradient-to-r from-red-600 to-pink-600 text-white hover:from-red-700 hover:to-pink-700"
+        className={`mt-2 ${signInActionClass}`}
       >
         {loading ? 'Iniciando sesión...' : 'Iniciar sesión'}
       </LoadingButton>

@@ -2,6 +2,7 @@ import { useState } from 'react';
 import { LoadingButton } from '@/ui/button';
 import { useAuthStore } from '@/services/session/auth-store';
 import { CodeInput } from './CodeInput';
+import { signInActionClass } from './sign-in-action';
 
 const codeLength = 5;
 
@@ -19,7 +20,7 @@ export function VerificationCode({ onSend }: { onSend: (code: string) => void })
       </div>
       <CodeInput length={codeLength} onChange={setCode} loading={loading} />
       {generic && <p className="rounded-md bg-red-50 px-2 py-1 text-xs text-red-700">{generic}</p>}
-      <LoadingButton loading={loading} disabled={code.length !== codeLength} onClick={() => onSend(code)} className="w-full">
+      <LoadingButton loading={loading} disabled={code.length !== codeLength} onClick={() => onSend(code)} className={signInActionClass}>
         Enviar
       </LoadingButton>
     </div>
