@@ -32,12 +32,14 @@ export function useSignIn() {
   useEffect(() => {
     // Development mode runs this twice; only the last run may act.
     let current = true;
-    void runStartCheck(deps, hadUser, () => current);
+    // A store that cannot be read leaves the form usable; signing in reports the fault.
+    runStartCheck(deps, hadUser, () => current).catch(() => {
+      if (current) useAuthStore.getState().cleanErrors();
+    });
     return () => {
       current = false;
     };
     // The check runs once per mount, with the user as it was then.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 
   const follow = (next: NextView) => {
