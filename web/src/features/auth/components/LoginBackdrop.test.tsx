@@ -1,0 +1,33 @@
+import { render } from '@testing-library/react';
+import { LoginBackdrop } from './LoginBackdrop';
+
+const context = { setTransform() {}, clearRect() {}, beginPath() {}, arc() {}, fill() {}, fillStyle: '', globalAlpha: 1 };
+
+function motionPreference(reduce: boolean) {
+  vi.stubGlobal('matchMedia', (query: string) => ({ matches: reduce && query.includes('reduce'), media: query }));
+}
+
+describe('the sign-in backdrop', () => {
+  beforeEach(() => {
+    vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockReturnValue(context as unknown as CanvasRenderingContext2D);
+    vi.stubGlobal('requestAnimationFrame', vi.fn(() => 7));
+    vi.stubGlobal('cancelAnimationFrame', vi.fn());
+  });
+  afterEach(() => vi.unstubAllGlobals());
+
+  it('animates frame by frame and stops with the screen', () => {
+    motionPreference(false);
+    const { unmount } = render(<LoginBackdrop />);
+    expect(requestAnimationFrame).toHaveBeenCalledTimes(1);
+    unmount();
+    expect(cancelAnimationFrame).toHaveBeenCalledWith(7);
+  });
+
+  it('draws the dots once and stands still when reduced motion is asked for', () => {
+    motionPreference(true);
+    const arc = vi.spyOn(context, 'arc');
+    render(<LoginBackdrop />);
+    expect(requestAnimationFrame).not.toHaveBeenCalled();
+    expect(arc).toHaveBeenCalledTimes(250);
+  });
+});
