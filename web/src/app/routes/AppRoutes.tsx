@@ -1,10 +1,10 @@
 import { Suspense } from 'react';
-import { Route, Routes } from 'react-router';
+import { Outlet, Route, Routes } from 'react-router';
 import { BigSupplierGate } from '../big-supplier/BigSupplierGate';
 import { RouteGuard } from '../guard/RouteGuard';
 import { LoadingScreen } from '../screens/LoadingScreen';
 import { NotFoundPage } from '../screens/NotFoundPage';
-import { LoginPage, loginPath, routeTable, type RouteRow } from './route-table';
+import { routeTable, type RouteRow } from './route-table';
 
 function RouteScreen({ row }: { row: RouteRow }) {
   const Screen = row.screen;
@@ -12,6 +12,10 @@ function RouteScreen({ row }: { row: RouteRow }) {
 }
 
 const route = (row: RouteRow) => <Route key={row.path} path={row.path} element={<RouteScreen row={row} />} />;
+
+const unguarded = routeTable.filter((row) => row.unguarded);
+const guarded = routeTable.filter((row) => !row.unguarded && !row.bigSupplierOnly);
+const bigSupplierOnly = routeTable.filter((row) => row.bigSupplierOnly);
 
 /**
  * The sign-in route, then every other row under the one guard; the B2B seller
@@ -21,16 +25,17 @@ export function AppRoutes() {
   return (
     <Routes>
       <Route
-        path={loginPath}
         element={
           <Suspense fallback={<LoadingScreen />}>
-            <LoginPage />
+            <Outlet />
           </Suspense>
         }
-      />
+      >
+        {unguarded.map(route)}
+      </Route>
       <Route element={<RouteGuard />}>
-        {routeTable.filter((row) => !row.bigSupplierOnly).map(route)}
-        <Route element={<BigSupplierGate />}>{routeTable.filter((row) => row.bigSupplierOnly).map(route)}</Route>
+        {guarded.map(route)}
+        <Route element={<BigSupplierGate />}>{bigSupplierOnly.map(route)}</Route>
       </Route>
     </Routes>
   );

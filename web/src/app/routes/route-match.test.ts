@@ -33,6 +33,10 @@ describe('matchRoute', () => {
     expect(matchRoute('/ventas-b2b/ordenes').bigSupplierOnly).toBe(true);
   });
 
+  it('leaves only the sign-in route outside the guard', () => {
+    expect(routeTable.filter((row) => row.unguarded).map((row) => row.path)).toEqual(['/login']);
+  });
+
   it('holds every path once', () => {
     expect(new Set(routeTable.map((row) => row.path)).size).toBe(routeTable.length);
   });
@@ -41,6 +45,7 @@ describe('matchRoute', () => {
 describe('leadsToScreen', () => {
   it.each([
     ['/notificaciones', true],
+    ['/login', true],
     ['/notificaciones?page=2', true],
     ['/usuarios', false],
     ['/', false],

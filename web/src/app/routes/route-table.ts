@@ -15,6 +15,8 @@ export type RouteRow = {
   noSidebar?: boolean;
   /** Shown behind the big-supplier gate. */
   bigSupplierOnly?: boolean;
+  /** Shown without the guard (the sign-in screen); its key and right mean nothing. */
+  unguarded?: boolean;
   screen?: LazyExoticComponent<ComponentType>;
 };
 
@@ -22,11 +24,11 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
-export const LoginPage = lazy(() =>
+const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
 
-/** The one unguarded route. */
+/** Where the guard sends a user without a session. */
 export const loginPath = '/login';
 
 type Row = [path: string, key: string, right?: Right, extra?: Partial<Omit<RouteRow, 'path' | 'key' | 'right'>>];
@@ -37,6 +39,7 @@ const quickSale = { noSidebar: true };
 const b2b = { bigSupplierOnly: true };
 
 const rows: Row[] = [
+  [loginPath, '', r, { unguarded: true, screen: LoginPage }],
   // Home, assistant, configuration, notifications, boards
   ['/', '/', r],
   ['/chat', '/chat', r],
