@@ -4,6 +4,7 @@ import { render, renderHook, screen, waitFor } from '@testing-library/react';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { coreApiClient } from '@/services/core-api-client';
 import { useAuthStore, type User } from '@/services/session/auth-store';
+import { createQueryClient } from '../App';
 import { useVisibleMenu } from '../menu/use-visible-menu';
 import { BigSupplierGate } from './BigSupplierGate';
 
@@ -41,6 +42,17 @@ describe('the big-supplier rule', () => {
     await waitFor(() => expect(coreApiClient.get).toHaveBeenCalledWith('/big-supplier/whitelist-status'));
     await waitFor(() => expect(result.current.some((entry) => entry.id === 'big-supplier-seller')).toBe(shown));
     expect(result.current.some((entry) => entry.id === 'mi-tienda-online')).toBe(true);
+  });
+
+  it("asks once for the sidebar, the header and later mounts, despite the page's refetch-on-mount default", async () => {
+    answers(false);
+    const client = createQueryClient();
+    const shared = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
+    renderHook(() => useVisibleMenu({ bigSupplierFilter: true }), { wrapper: shared });
+    await waitFor(() => expect(coreApiClient.get).toHaveBeenCalledTimes(1));
+    const later = renderHook(() => useVisibleMenu({ bigSupplierFilter: false }), { wrapper: shared });
+    await waitFor(() => expect(later.result.current.some((entry) => entry.id === 'big-supplier-seller')).toBe(true));
+    expect(coreApiClient.get).toHaveBeenCalledTimes(1);
   });
 
   it('does not ask without a business id', () => {

@@ -25,6 +25,9 @@ export function useBigSupplierStatus() {
     queryFn: async () => unlessFailure((await coreApiClient.get<BigSupplierStatus>(bigSupplierStatusPath)).data) ?? {},
     enabled: Boolean(businessId),
     staleTime: 5 * 60 * 1000,
+    // The page's default refetches on every mount; this status is meant to be
+    // cached, so the sidebar, the header and the gate share one answer.
+    refetchOnMount: true,
   });
 }
 
