@@ -1,3 +1,5 @@
+import type { User } from '@/services/session/auth-store';
+import { accessFor, decideAccess } from '../access/access-rights';
 import { leadsToScreen, matchRoute } from './route-match';
 import { routeTable } from './route-table';
 
@@ -39,6 +41,30 @@ describe('matchRoute', () => {
 
   it('holds every path once', () => {
     expect(new Set(routeTable.map((row) => row.path)).size).toBe(routeTable.length);
+  });
+});
+
+describe('the rules of the table', () => {
+  const employee = (paths: User['paths']): User => ({ id: 'e1', businessId: 'b1', type: 'employee', paths, assignedWarehouses: [] });
+  const allowed = (user: User, pathname: string) => {
+    const row = matchRoute(pathname);
+    return decideAccess(accessFor(user, row.key), row.right);
+  };
+  const resources = employee([{ path: '/reservas/unidad-reservable', permissions: ['r', 'w'] }]);
+  const brands = employee([{ path: '/proveedores/marcas', permissions: ['r', 'w'] }]);
+  const cashier = employee([{ path: '/tesoreria/caja', permissions: ['r', 'w'] }]);
+
+  it.each([
+    ['a resources writer creates a resource', resources, '/reservas/recursos/crear', true],
+    ['but the edit route asks for "/reservas/recursos"', resources, '/reservas/recursos/editar/4', false],
+    ['a brands writer sees "404" on an unknown path', brands, '/no-existe', true],
+    ['anyone else is refused it', cashier, '/no-existe', false],
+    ['closed cash desks ask for collections, not the cash desk', cashier, '/caja/cajas-cerradas', false],
+    ['the cash desk itself', cashier, '/caja/local/wh-1', true],
+    ['"owner" routes stay closed to employees', brands, '/ventas/productos-regalo', false],
+    ['"/" routes are open to every employee', cashier, '/notificaciones', true],
+  ])('%s', (_case, user, pathname, expected) => {
+    expect(allowed(user, pathname)).toBe(expected);
   });
 });
 
