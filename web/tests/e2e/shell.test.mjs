@@ -2,7 +2,6 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { By, until } from 'selenium-webdriver';
 import { callBridge, openQuor } from './support/quor-window.mjs';
 
 describe('the quor window', () => {
@@ -17,7 +16,8 @@ describe('the quor window', () => {
 
   it('shows the page under the title "Quor."', async () => {
     const { driver } = quor;
-    await driver.wait(until.elementLocated(By.css('#root')), 15000);
+    // Without a session the page's script sends any route to sign-in.
+    await driver.wait(async () => (await driver.executeScript('return location.pathname')) === '/login', 15000);
     assert.equal(await driver.getTitle(), 'Quor');
     const url = await driver.getCurrentUrl();
     assert.match(url, /^app:\/\/localhost\//);
