@@ -35,8 +35,8 @@ function accounts() {
       // Entering the second business asks for the e-mailed code.
       has2faFor: [B2],
       paths: [
-        { path: '/productos', permissions: 'r' },
-        { path: '/ventas', permissions: 'rw' },
+        { path: '/inventario/productos', permissions: ['r'] },
+        { path: '/ventas/ordenes/administrar', permissions: ['r', 'w'] },
       ],
       assignedWarehouses: ['wh-centro'],
     },
@@ -47,10 +47,12 @@ function accounts() {
       lastName: 'Ríos',
       memberships: [{ businessId: B1, type: 'employee' }],
       has2fa: false,
+      // Permission keys of the page's modules; letters r (read), w (write), d (delete).
       paths: [
-        { path: '/productos', permissions: 'r' },
-        { path: '/clientes', permissions: 'rw' },
-        { path: '/ventas', permissions: 'rw' },
+        { path: '/inventario/productos', permissions: ['r'] },
+        { path: '/clientes/administrar', permissions: ['r', 'w'] },
+        { path: '/ventas/ordenes/administrar', permissions: ['r', 'w'] },
+        { path: '/tesoreria/caja', permissions: ['r'] },
       ],
       assignedWarehouses: ['wh-centro'],
     },

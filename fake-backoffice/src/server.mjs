@@ -177,6 +177,18 @@ export function createBackOffice({ accessTtlMs } = {}) {
     if (session) sendJson(ctx.response, 200, visibleTables(session).supplier_brands.filter((row) => !row.deleted), ctx.cors);
   });
 
+  // No demo business is registered as a big supplier, so the B2B seller area stays closed.
+  route('GET', /^\/zelv-core\/api\/v1\/big-supplier\/whitelist-status$/, (ctx) => {
+    if (!requireSession(ctx)) return;
+    sendJson(ctx.response, 200, {
+      isWhitelisted: false,
+      isAlreadyBigSupplier: false,
+      bigSupplierId: null,
+      bigSupplierIsActive: false,
+      bigSupplierType: null,
+    }, ctx.cors);
+  });
+
   route('POST', /^\/zelv-core\/api\/v1\/supplier\/brands$/, async (ctx) => {
     const session = requireSession(ctx);
     if (!session) return;

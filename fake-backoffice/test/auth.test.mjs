@@ -19,6 +19,26 @@ describe('sign-in and session', () => {
     assert.equal(me.body.user.businessName, 'Almacén Don Pepe');
   });
 
+  it("gives the employee the page's permission keys with letter lists, and no big-supplier status", async () => {
+    const tokens = await office.signIn('empleado@quor.com.ar');
+    const me = await office.request('GET', '/api/v1/auth/me', { token: tokens.accessToken });
+    assert.equal(me.body.user.type, 'employee');
+    assert.deepEqual(
+      Object.fromEntries(me.body.user.paths.map((entry) => [entry.path, entry.permissions])),
+      {
+        '/inventario/productos': ['r'],
+        '/clientes/administrar': ['r', 'w'],
+        '/ventas/ordenes/administrar': ['r', 'w'],
+        '/tesoreria/caja': ['r'],
+      },
+    );
+    const status = await office.request('GET', '/zelv-core/api/v1/big-supplier/whitelist-status', { token: tokens.accessToken });
+    assert.equal(status.status, 200);
+    assert.equal(status.body.isAlreadyBigSupplier, false);
+    const anonymous = await office.request('GET', '/zelv-core/api/v1/big-supplier/whitelist-status');
+    assert.equal(anonymous.status, 401);
+  });
+
   it('refuses a wrong password with the credentials code', async () => {
     const answer = await office.request('POST', '/api/v1/auth/local/signin', { body: { email: 'demo@quor.com.ar', password: 'nope1' } });
     assert.equal(answer.status, 401);

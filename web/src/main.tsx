@@ -1,22 +1,19 @@
-import { StrictMode, Suspense } from 'react';
+import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import { BrowserRouter } from 'react-router';
 import './index.css';
 import './platform/events';
-import { StartPage } from './app/StartPage';
-import { harnessPages } from './app/harness-pages';
+import { App } from './app/App';
+import { ErrorBoundary } from './app/errors/ErrorBoundary';
 import { Toaster } from './ui/toast/Toaster';
-
-const HarnessPage = harnessPages[window.location.pathname];
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
-    {HarnessPage ? (
-      <Suspense fallback={null}>
-        <HarnessPage />
-      </Suspense>
-    ) : (
-      <StartPage />
-    )}
-    <Toaster />
+    <ErrorBoundary>
+      <BrowserRouter>
+        <App />
+      </BrowserRouter>
+      <Toaster />
+    </ErrorBoundary>
   </StrictMode>,
 );

@@ -2,7 +2,6 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { By, until } from 'selenium-webdriver';
 import { callBridge, openQuor } from './support/quor-window.mjs';
 
 describe('the quor window', () => {
@@ -17,19 +16,21 @@ describe('the quor window', () => {
 
   it('shows the page under the title "Quor."', async () => {
     const { driver } = quor;
-    await driver.wait(until.elementLocated(By.css('#root *')), 15000);
+    // Without a session the page's script sends any route to sign-in.
+    await driver.wait(async () => (await driver.executeScript('return location.pathname')) === '/login', 15000);
     assert.equal(await driver.getTitle(), 'Quor');
     const url = await driver.getCurrentUrl();
     assert.match(url, /^app:\/\/localhost\//);
   });
 
-  it('reloads a deep route to the page', async () => {
+  it('reloads a deep route to the page, whose router then asks for sign-in', async () => {
     const { driver } = quor;
     await driver.get('app://localhost/clientes/123/detalle');
     await driver.navigate().refresh();
-    const root = await driver.wait(until.elementLocated(By.css('#root *')), 15000);
-    assert.ok(root);
-    assert.equal(await driver.executeScript('return location.pathname'), '/clientes/123/detalle');
+    // Only the page's own router can move a deep path to the sign-in route, so
+    // arriving there proves the scheme answered the page for that path.
+    await driver.wait(async () => (await driver.executeScript('return location.pathname')) === '/login', 15000);
+    assert.equal(await driver.getTitle(), 'Quor');
   });
 
   it('answers bridge calls: envelopes resolve, unknown commands reject with their text', async () => {

@@ -1,0 +1,37 @@
+import { Suspense, useState } from 'react';
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { useLocation } from 'react-router';
+import { useCatalogWorkflowListener, useWorkflowsListener } from '@/features/notifications/hooks/use-workflows-listener';
+import { harnessPages } from './harness-pages';
+import { AppRoutes } from './routes/AppRoutes';
+
+/** One cache for the page: no refetch on window focus, always fresh when a screen mounts. */
+export function createQueryClient(): QueryClient {
+  return new QueryClient({
+    defaultOptions: { queries: { refetchOnWindowFocus: false, refetchOnMount: 'always' } },
+  });
+}
+
+function WorkflowListeners() {
+  useWorkflowsListener();
+  useCatalogWorkflowListener();
+  return null;
+}
+
+export function App() {
+  const [queryClient] = useState(createQueryClient);
+  // Test builds mount pieces whose screens have not landed yet on their own paths.
+  const HarnessPage = harnessPages[useLocation().pathname];
+  return (
+    <QueryClientProvider client={queryClient}>
+      <WorkflowListeners />
+      {HarnessPage ? (
+        <Suspense fallback={null}>
+          <HarnessPage />
+        </Suspense>
+      ) : (
+        <AppRoutes />
+      )}
+    </QueryClientProvider>
+  );
+}

@@ -1,0 +1,60 @@
+import { Component, type ErrorInfo, type ReactNode } from 'react';
+import { TriangleAlert } from 'lucide-react';
+import { Button } from '@/ui/button';
+import { ErrorReportForm } from './ErrorReportForm';
+
+type Props = { children: ReactNode };
+type State = { error: Error | null; showDetails: boolean };
+
+/**
+ * Replaces the whole tree (router and toasts included) with the error screen
+ * when anything below throws while rendering; only a full reload rebuilds it.
+ */
+export class ErrorBoundary extends Component<Props, State> {
+  state: State = { error: null, showDetails: false };
+
+  static getDerivedStateFromError(thrown: unknown): State {
+    const error = thrown instanceof Error ? thrown : new Error(typeof thrown === 'string' ? thrown : '');
+    // Every new error starts with its details closed.
+    return { error, showDetails: false };
+  }
+
+  componentDidCatch(error: unknown, info: ErrorInfo) {
+    console.error('Render error:', error, info.componentStack);
+  }
+
+  render() {
+    const { error, showDetails } = this.state;
+    if (!error) return this.props.children;
+    const message = error.message || 'Ha ocurrido un error inesperado';
+    const pathname = window.location.pathname;
+    return (
+      <div className="flex min-h-screen items-center justify-center bg-slate-50 p-6 dark:bg-slate-950">
+        <div className="w-full max-w-xl space-y-4 rounded-xl border border-slate-200 bg-white p-6 shadow-sm dark:border-slate-800 dark:bg-slate-900">
+          <div className="flex items-center gap-3">
+            <TriangleAlert className="h-8 w-8 text-amber-500" aria-hidden />
+            <h1 className="text-2xl font-semibold text-slate-900 dark:text-slate-100">Algo salió mal</h1>
+          </div>
+          <p className="text-slate-700 dark:text-slate-300">{message}</p>
+          <p className="text-sm text-slate-600 dark:text-slate-400">
+            Ubicación actual: <code className="rounded bg-slate-100 px-1 py-0.5 dark:bg-slate-800">{pathname}</code>
+          </p>
+          <Button variant="outline" size="sm" onClick={() => this.setState({ showDetails: !showDetails })}>
+            {showDetails ? 'Ocultar detalles' : 'Ver detalles técnicos'}
+          </Button>
+          {showDetails && (
+            <div className="space-y-2 rounded-md border border-slate-200 bg-slate-50 p-3 text-sm dark:border-slate-700 dark:bg-slate-800">
+              <p className="font-medium">Detalles del error:</p>
+              <pre className="max-h-[200px] overflow-auto whitespace-pre-wrap text-xs">
+                {error.stack || 'No hay stack trace disponible'}
+              </pre>
+              <p>Componente: {error.name || 'Desconocido'}</p>
+            </div>
+          )}
+          <ErrorReportForm message={message} stack={error.stack} name={error.name} pathname={pathname} />
+          <Button onClick={() => window.location.assign('/')}>Volver al inicio</Button>
+        </div>
+      </div>
+    );
+  }
+}

@@ -1,0 +1,26 @@
+// The signed-in user's record from the BFF. Callers that ask while a fetch is
+// under way share it: React runs effects twice in development, and two
+// fetches racing to write the same record help nobody.
+
+import { BffClient } from '@/services/bff-client';
+import type { User } from '@/services/session/auth-store';
+
+export const currentUserPath = '/api/v1/auth/me';
+
+let pending: Promise<User> | undefined;
+
+async function fetchUser(): Promise<User> {
+  // No navigation function: a refused token here is an ordinary failure, which
+  // the guard answers by going to the sign-in screen itself.
+  const answer = await BffClient.get<{ user?: User } | null>({ url: currentUserPath });
+  const user = answer?.user;
+  if (!user || typeof user !== 'object') throw new Error('the answer carries no user record');
+  return user;
+}
+
+export function fetchCurrentUser(): Promise<User> {
+  pending ??= fetchUser().finally(() => {
+    pending = undefined;
+  });
+  return pending;
+}

@@ -1,0 +1,73 @@
+import type { User } from '@/services/session/auth-store';
+import { sidebarMenu, type MenuEntry } from './sidebar-menu';
+import { visibleMenu, withScreensOnly } from './visible-menu';
+
+const employee = (paths: User['paths']): User => ({ id: 'e1', businessId: 'b1', type: 'employee', paths, assignedWarehouses: [] });
+const owner: User = { id: 'o1', businessId: 'b1', type: 'owner', paths: [], assignedWarehouses: [] };
+
+const titles = (menu: MenuEntry[]) => menu.map((entry) => entry.title);
+const items = (menu: MenuEntry[], title: string) => menu.find((entry) => entry.title === title)?.items?.map((item) => item.title);
+
+describe('visibleMenu', () => {
+  it('shows an owner with no paths every entry and item', () => {
+    expect(visibleMenu(owner, sidebarMenu)).toEqual(sidebarMenu);
+  });
+
+  it('shows a reader of "/proveedores" the free entries and "Proveedores", not "Marcas" nor owner-only ones', () => {
+    expect(titles(visibleMenu(employee([{ path: '/proveedores', permissions: ['r'] }]), sidebarMenu))).toEqual([
+      'Home',
+      'Chat',
+      'Proveedores',
+      'Configuración',
+    ]);
+  });
+
+  it('needs the read letter: write alone does not show an entry', () => {
+    expect(titles(visibleMenu(employee([{ path: '/proveedores', permissions: ['w'] }]), sidebarMenu))).not.toContain('Proveedores');
+  });
+
+  it.each([
+    '/reservas/administrar',
+    '/reservas/unidad-reservable',
+    '/reservas/servicios',
+    '/reservas/booking',
+  ])('opens "Reservas" through %s, with the items that have no key', (key) => {
+    const shown = items(visibleMenu(employee([{ path: key, permissions: ['r'] }]), sidebarMenu), 'Reservas');
+    expect(shown).toContain('Crear Reserva');
+    expect(shown).toContain('Políticas de cancelación');
+    expect(shown).toHaveLength(3);
+  });
+
+  it('keeps of a group the items whose own key reads', () => {
+    const menu = visibleMenu(employee([{ path: '/tesoreria/gastos', permissions: ['r', 'w'] }]), sidebarMenu);
+    expect(items(menu, 'Tesorería')).toEqual(['Gastos', 'Adelanto de comisiones']);
+    const prices = visibleMenu(employee([{ path: '/precios/templates', permissions: ['r'] }]), sidebarMenu);
+    expect(items(prices, 'Precios y costos')).toEqual(['Plantillas']);
+  });
+
+  it('hides "Mi Tienda Online" from an employee, even one holding a path named "owner"', () => {
+    expect(titles(visibleMenu(employee([{ path: 'owner', permissions: ['r'] }]), sidebarMenu))).toContain('Mi Tienda Online');
+    expect(titles(visibleMenu(employee([]), sidebarMenu))).not.toContain('Mi Tienda Online');
+  });
+
+  it('fixes the two ids other code looks for', () => {
+    expect(sidebarMenu.find((entry) => entry.title === 'Ventas B2B')?.id).toBe('big-supplier-seller');
+    expect(sidebarMenu.find((entry) => entry.title === 'Mi Tienda Online')?.id).toBe('mi-tienda-online');
+    expect(new Set(sidebarMenu.map((entry) => entry.id)).size).toBe(sidebarMenu.length);
+  });
+});
+
+describe('withScreensOnly', () => {
+  const built = new Set(['/clientes/deudores', '/chat']);
+  const leads = (url: string) => built.has(url);
+
+  it('keeps an entry whose url or any item leads to a screen, with only those items', () => {
+    const menu = withScreensOnly(sidebarMenu, leads);
+    expect(titles(menu)).toEqual(['Chat', 'Clientes']);
+    expect(items(menu, 'Clientes')).toEqual(['Deudores']);
+  });
+
+  it('drops everything while no screen is built', () => {
+    expect(withScreensOnly(sidebarMenu, () => false)).toEqual([]);
+  });
+});

@@ -1,0 +1,188 @@
+// Every path of the application with the permission key and right under which
+// the route guard shows it. A row without a screen is a route whose screen has
+// not been built yet: it shows the not-found screen (after the rights check)
+// and its menu entry stays hidden.
+
+import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import type { Right } from '../access/access-rights';
+
+export type RouteRow = {
+  path: string;
+  /** Permission key: a key of the user's paths, "/" (every signed-in user) or "owner". */
+  key: string;
+  right: Right;
+  /** The quick-sale counter fills the window without the sidebar. */
+  noSidebar?: boolean;
+  /** Shown behind the big-supplier gate. */
+  bigSupplierOnly?: boolean;
+  /** Shown without the guard (the sign-in screen); its key and right mean nothing. */
+  unguarded?: boolean;
+  screen?: LazyExoticComponent<ComponentType>;
+};
+
+const NotificationsPage = lazy(() =>
+  import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
+);
+
+const LoginPage = lazy(() =>
+  import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
+);
+
+/** Where the guard sends a user without a session. */
+export const loginPath = '/login';
+
+type Row = [path: string, key: string, right?: Right, extra?: Partial<Omit<RouteRow, 'path' | 'key' | 'right'>>];
+
+const r = 'read' as const;
+const w = 'write' as const;
+const quickSale = { noSidebar: true };
+const b2b = { bigSupplierOnly: true };
+
+const rows: Row[] = [
+  [loginPath, '', r, { unguarded: true, screen: LoginPage }],
+  // Home, assistant, configuration, notifications, boards
+  ['/', '/', r],
+  ['/chat', '/chat', r],
+  ['/configuracion', '/', r],
+  ['/configuracion/integraciones/mercado-pago', 'owner'],
+  ['/configuracion/integraciones/mercado-libre', 'owner'],
+  ['/notificaciones', '/', r, { screen: NotificationsPage }],
+  ['/tableros', '/tableros', r],
+  ['/tableros/:id', '/tableros', r],
+  // Users, clients, suppliers and brands
+  ['/usuarios', '/usuarios', r],
+  ['/usuarios/agregar', '/usuarios', w],
+  ['/usuarios/editar/:id', '/usuarios', w],
+  ['/clientes', '/clientes/administrar', r],
+  ['/clientes/agregar', '/clientes/administrar', w],
+  ['/clientes/editar/:id', '/clientes/administrar', w],
+  ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r],
+  ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w],
+  ['/clientes/deudores', '/clientes/administrar', r],
+  ['/proveedores', '/proveedores', r],
+  ['/proveedores/agregar', '/proveedores', w],
+  ['/proveedores/editar/:id', '/proveedores', w],
+  ['/proveedores/marcas', '/proveedores/marcas', r],
+  ['/proveedores/marcas/agregar', '/proveedores/marcas', w],
+  ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w],
+  ['/big-supplier/:supplierId/catalogo', '/proveedores', r],
+  ['/big-supplier/pending-price-update/:id', '/proveedores', r],
+  // Inventory, categories, warehouses and products
+  ['/inventario', '/inventario/administrar', r],
+  ['/inventario/local/:warehouseId', '/inventario/administrar', r],
+  ['/inventario/local/:warehouseId/:bulkId', '/inventario/administrar', r],
+  ['/inventario/categorias', '/inventario/categorias', r],
+  ['/inventario/categorias/agregar', '/inventario/categorias', w],
+  ['/inventario/categorias/agregar/subcategoria/:categoryId', '/inventario/categorias', w],
+  ['/inventario/categorias/editar/:categoryId', '/inventario/categorias', w],
+  ['/inventario/locales', '/inventario/locales', r],
+  ['/inventario/locales/agregar', '/inventario/locales', w],
+  ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w],
+  ['/inventario/productos', '/inventario/productos', r],
+  ['/inventario/productos/agregar', '/inventario/productos', w],
+  ['/inventario/productos/editar/:productId', '/inventario/productos', w],
+  ['/inventario/productos/editar-masivo', '/inventario/productos', w],
+  ['/inventario/productos/carga-masiva', '/inventario/productos', w],
+  ['/inventario/productos/carga-masiva/:bulkId', '/inventario/productos', w],
+  ['/inventario/sueltos', '/inventario/productos', r],
+  ['/inventario/sueltos/:warehouseId', '/inventario/productos', r],
+  ['/inventario/sueltos/:warehouseId/agregar', '/inventario/productos', w],
+  ['/inventario/transferencia-de-mercaderia', '/inventario/transferencia-de-mercaderia', r],
+  ['/inventario/transferencia-de-mercaderia/agregar', '/inventario/transferencia-de-mercaderia', w],
+  ['/inventario/stocks-minimos', '/inventario/administrar', r],
+  ['/inventario/stocks-minimos/local/:warehouseId', '/inventario/administrar', r],
+  ['/inventario/valuacion', '/inventario/administrar', r],
+  ['/inventario/valuacion/:warehouseId', '/inventario/administrar', r],
+  // Prices
+  ['/precios', '/precios/administrar', w],
+  ['/precios/plantillas', '/precios/administrar', w],
+  ['/precios/plantillas/crear', '/precios/administrar', w],
+  ['/precios/aumento-masivo', '/precios/administrar', w],
+  ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w],
+  ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w],
+  ['/precios/listas-minoristas', '/precios/administrar', r],
+  ['/precios/listas-minoristas/crear', '/precios/administrar', w],
+  ['/precios/listas-minoristas/editar/:id', '/precios/administrar', w],
+  ['/precios/planes-minoristas', '/precios/planes', r],
+  ['/precios/planes-minoristas/crear', '/precios/planes', w],
+  ['/precios/planes-minoristas/editar/:id', '/precios/planes', w],
+  ['/precios/planes-mayoristas', '/precios/planes-mayoristas', r],
+  ['/precios/planes-mayoristas/crear', '/precios/planes-mayoristas', w],
+  ['/precios/planes-mayoristas/editar/:id', '/precios/planes-mayoristas', w],
+  ['/precios/recargos', '/precios/recargos', r],
+  ['/precios/recargos/agregar', '/precios/recargos', w],
+  ['/precios/recargos/editar/:id', '/precios/recargos', w],
+  ['/precios/listas-de-precios', '/precios/administrar', r],
+  // Purchases and payments to suppliers
+  ['/compras', '/compras/administrar', r],
+  ['/compras/crear', '/compras/administrar', w],
+  ['/compras/solicitud-compra', '/compras/solicitud-compra', r],
+  ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],
+  ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w],
+  ['/compras/vencimientos', '/compras/administrar', r],
+  ['/compras/pagos', '/compras/pagos', r],
+  ['/compras/pagos/agregar', '/compras/pagos', w],
+  ['/compras/pagos/asignar/:id', '/compras/pagos', w],
+  ['/compras/deuda-inicial', '/compras/compra-inicial', r],
+  ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w],
+  // Sales, collections and coupons
+  ['/ventas', '/ventas/ordenes/administrar', r],
+  ['/ventas/crear', '/ventas/ordenes/administrar', w],
+  ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, quickSale],
+  ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, quickSale],
+  ['/ventas/editar/:id', '/ventas/ordenes/administrar', w],
+  ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w],
+  ['/ventas/facturacion', '/ventas/ordenes/administrar', w],
+  ['/ventas/productos-regalo', 'owner'],
+  ['/cobros', '/cobranzas/cobranzas', r],
+  ['/cobros/agregar', '/cobranzas/cobranzas', w],
+  ['/cobros/asignar/:id', '/cobranzas/asignar', w],
+  ['/cupones', '/cupones/administrar', r],
+  ['/cupones/crear', '/cupones/administrar', w],
+  ['/cupones/editar/:id', '/cupones/administrar', w],
+  ['/cupones/ofertas', '/ofertas/administrar', r],
+  ['/cupones/ofertas/crear', '/ofertas/administrar', w],
+  ['/cupones/ofertas/editar/:id', '/ofertas/administrar', w],
+  // Treasury
+  ['/caja', '/tesoreria/caja', r],
+  ['/caja/local/:warehouseId', '/tesoreria/caja', r],
+  ['/caja/cajas-cerradas', '/cobranzas/cobranzas', w],
+  ['/caja/gastos', '/tesoreria/gastos', r],
+  ['/caja/gastos/agregar', '/tesoreria/gastos', w],
+  ['/caja/gastos/editar/:id', '/tesoreria/gastos', w],
+  ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r],
+  ['/caja/cheques', '/tesoreria/cheques', r],
+  // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
+  ['/reservas', '/reservas/administrar', r],
+  ['/reservas/crear', '/reservas/administrar', w],
+  ['/reservas/recursos', '/reservas/unidad-reservable', r],
+  ['/reservas/recursos/crear', '/reservas/unidad-reservable', w],
+  ['/reservas/recursos/editar/:reservableId', '/reservas/recursos', w],
+  ['/reservas/recursos/:reservableId/horarios', '/reservas/unidad-reservable', w],
+  ['/reservas/recursos/:reservableId/excepciones', '/reservas/unidad-reservable', w],
+  ['/reservas/servicios', '/reservas/servicios', r],
+  ['/reservas/servicios/crear', '/reservas/servicios', w],
+  ['/reservas/servicios/editar/:serviceId', '/reservas/servicios', w],
+  ['/reservas/booking', '/reservas/booking', r],
+  ['/reservas/booking/crear', '/reservas/booking', w],
+  ['/reservas/politicas-cancelacion', '/reservas/administrar', r],
+  ['/reservas/politicas-cancelacion/crear', '/reservas/administrar', w],
+  // B2B seller area (behind the big-supplier gate) and online store
+  ['/ventas-b2b', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/productos', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/solicitudes', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/ordenes', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/clientes', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/aumentos', '/ventas-b2b', r, b2b],
+  ['/mi-tienda-online', 'owner'],
+  ['/mi-tienda-online/crear', 'owner'],
+  ['/mi-tienda-online/:storeId', 'owner'],
+  ['/mi-tienda-online/:storeId/apariencia', 'owner'],
+  ['/mi-tienda-online/:storeId/informacion', 'owner'],
+  ['/mi-tienda-online/:storeId/envios', 'owner'],
+  ['/mi-tienda-online/:storeId/pagos', 'owner'],
+  // Any other path: the not-found screen, for those who may write brands (and owners).
+  ['*', '/proveedores/marcas', w],
+];
+
+export const routeTable: readonly RouteRow[] = rows.map(([path, key, right = 'read', extra]) => ({ path, key, right, ...extra }));

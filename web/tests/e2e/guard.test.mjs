@@ -1,0 +1,67 @@
+// The route guard in the real window against the fake back office: the token
+// check, the user record fetched through the BFF, and the rights of the demo
+// employee.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { By } from 'selenium-webdriver';
+import { openQuor } from './support/quor-window.mjs';
+import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { toastWith, waitFor } from './support/page.mjs';
+
+describe('the route guard', () => {
+  let quor;
+  let office;
+  const driver = () => quor.driver;
+  const pathname = () => driver().executeScript('return location.pathname');
+  const decision = () =>
+    driver().executeScript('return document.querySelector("[data-testid=route-guard]")?.dataset.access ?? null');
+  const shows = async (text) => (await driver().findElements(toastWith(text))).length > 0;
+
+  before(async () => {
+    office = await startFakeBackOffice();
+    quor = await openQuor();
+  });
+  after(async () => {
+    if (quor?.driver) await quor.close().catch(() => {});
+    quor?.cleanup();
+    await office?.close();
+  });
+
+  it('sends every route to "/login" while there is no token', async () => {
+    for (const route of ['/', '/usuarios', '/no-existe', '/ventas/crear-rapida/12']) {
+      await pointPageAt(driver(), office.url, route);
+      await waitFor(async () => (await pathname()) === '/login', 10000, `${route} to go to /login`);
+    }
+  });
+
+  it('lets the demo employee reach only what its rights allow', async () => {
+    await signIn(driver(), office.url, 'empleado@quor.com.ar');
+    await pointPageAt(driver(), office.url, '/usuarios');
+    await waitFor(() => shows('No autorizado 😰'), 10000, 'the refusal on /usuarios');
+    assert.equal(await pathname(), '/usuarios');
+    assert.ok(await shows('No tienes permiso para acceder a esta página.'));
+
+    // The guard fetched the user record once and kept it for the next routes.
+    const stored = await driver().executeScript('return JSON.parse(localStorage.getItem("auth-storage")).state.user');
+    assert.equal(stored.email, 'empleado@quor.com.ar');
+
+    await pointPageAt(driver(), office.url, '/notificaciones');
+    await waitFor(async () => (await decision()) === 'granted', 10000, '/notificaciones to be allowed');
+    assert.equal(await pathname(), '/notificaciones');
+
+    // A route whose screen is not built yet still asks for its rights first.
+    await pointPageAt(driver(), office.url, '/clientes');
+    await waitFor(() => shows('Página no encontrada'), 10000, 'the not-found screen on /clientes');
+  });
+
+  it('shows the owner "404" on an unknown path, with a way home', async () => {
+    await driver().executeScript('localStorage.removeItem("auth-storage")');
+    await signIn(driver(), office.url, 'demo@quor.com.ar');
+    await pointPageAt(driver(), office.url, '/no-existe');
+    await waitFor(() => shows('404'), 10000, 'the not-found screen');
+    assert.ok(await shows('Página no encontrada'));
+    await driver().findElement(By.xpath('//button[normalize-space(.)="Volver al inicio"]')).click();
+    await waitFor(async () => (await pathname()) === '/', 5000, 'the way home');
+  });
+});
