@@ -12,8 +12,10 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/export': lazy(() =>
           import('@/features/export/harness/ExportHarness').then((module) => ({ default: module.ExportHarness })),
         ),
-        '/__e2e/login': lazy(() =>
-          import('@/features/auth/harness/LoginHarness').then((module) => ({ default: module.LoginHarness })),
+        '/__e2e/session': lazy(() =>
+          import('@/features/auth/harness/SessionProbeHarness').then((module) => ({
+            default: module.SessionProbeHarness,
+          })),
         ),
       }
     : {};

@@ -14,7 +14,9 @@ import { waitFor } from './support/page.mjs';
 
 // The sign-in screen under the test build's own router (the page's router
 // has its "/login" route once the page root lands).
-const loginRoute = '/__e2e/login';
+const loginRoute = '/login';
+// A signed-in test page whose buttons call the BFF and the core service.
+const probeRoute = '/__e2e/session';
 const genericText = 'Hubo un problema, intente más tarde';
 const withText = (text) => By.xpath(`//*[normalize-space(.)=${JSON.stringify(text)}]`);
 
@@ -100,6 +102,7 @@ describe('signing in through the sign-in screen', () => {
     assert.equal(await pathname(), '/');
     await settingsStore(quor.driver, 'save');
     assert.ok(onDisk().token, 'the signed-in store was written');
+    await pointPageAt(quor.driver, office.url, probeRoute);
     await fetch(`${office.url}/__test/expire-access-tokens`, { method: 'POST' });
     await (await element(By.id('probe-bff'))).click();
     await waitForPath('/login');
@@ -120,6 +123,7 @@ describe('signing in through the sign-in screen', () => {
       headers: { Authorization: `Bearer ${await stored('refreshToken')}`, businessid: await stored('businessId') },
     });
     assert.equal(spent.status, 201);
+    await pointPageAt(quor.driver, office.url, probeRoute);
     await fetch(`${office.url}/__test/expire-access-tokens`, { method: 'POST' });
     await (await element(By.id('probe-core'))).click();
     await waitForPath('/login');

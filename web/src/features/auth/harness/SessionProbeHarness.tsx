@@ -1,12 +1,10 @@
-// Mounts the sign-in screen under a router of its own, for the end-to-end
-// tests of the real window until the page's router exists. Any other path
-// shows a signed-in stand-in whose buttons make a request of the BFF and of
-// the core service, so that a refused session can be met during use.
+// A signed-in stand-in for the end-to-end tests: its buttons make a request
+// of the BFF and of the core service, so that a refused session can be met
+// during use before the screens that make those requests exist.
 import { useState } from 'react';
-import { BrowserRouter, Route, Routes, useLocation, useNavigate } from 'react-router';
+import { useLocation, useNavigate } from 'react-router';
 import { BffClient } from '@/services/bff-client';
 import { coreApiClient, corePaths } from '@/services/core-api-client';
-import { LoginPage } from '../components/LoginPage';
 
 function SignedInStandIn() {
   const navigate = useNavigate();
@@ -33,14 +31,6 @@ function SignedInStandIn() {
   );
 }
 
-export function LoginHarness() {
-  return (
-    <BrowserRouter>
-      <Routes>
-        <Route path="/__e2e/login" element={<LoginPage />} />
-        <Route path="/login" element={<LoginPage />} />
-        <Route path="*" element={<SignedInStandIn />} />
-      </Routes>
-    </BrowserRouter>
-  );
+export function SessionProbeHarness() {
+  return <SignedInStandIn />;
 }
