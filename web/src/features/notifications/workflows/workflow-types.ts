@@ -1,0 +1,29 @@
+// A long-running back-office operation a screen started and whose end it
+// learns from the notification socket.
+
+import type { QueryKey } from '@tanstack/react-query';
+import type { ToastVariant } from '@/ui/toast/use-toast';
+
+export type WorkflowToast = { title: string; description?: string; variant?: ToastVariant; duration?: number };
+
+export type WorkflowOutcome = {
+  isTerminal: boolean;
+  toast?: WorkflowToast;
+  queryKeysToInvalidate?: QueryKey[];
+};
+
+export type WorkflowInterpreter = (payload: unknown, type: string) => WorkflowOutcome;
+
+export type PendingWorkflow = {
+  id: string;
+  socketEventType: string | readonly string[];
+  correlationIds: readonly string[];
+  fifoMatch: boolean;
+  queryKeysToInvalidate: readonly QueryKey[];
+  entityKeys: readonly string[];
+  interpretEvent?: WorkflowInterpreter;
+  /** Milliseconds since the epoch. */
+  startedAt: number;
+  timeoutId?: ReturnType<typeof setTimeout>;
+  acceptedToastId?: string;
+};
