@@ -12,5 +12,8 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/export': lazy(() =>
           import('@/features/export/harness/ExportHarness').then((module) => ({ default: module.ExportHarness })),
         ),
+        '/__e2e/notifications': lazy(() =>
+          import('@/features/notifications/harness/NotificationsHarness').then((module) => ({ default: module.NotificationsHarness })),
+        ),
       }
     : {};
