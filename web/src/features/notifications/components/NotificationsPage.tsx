@@ -13,7 +13,7 @@ import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox } from '@/ui/fields';
-import { Pagination } from '@/ui/Pagination';
+import { ListPager } from '@/ui/ListPager';
 import { toast } from '@/ui/toast/use-toast';
 import { refreshAfterOpening, refreshNotifications, useMarkRead } from '../hooks/use-mark-read';
 import { useNotificationCounts, useNotifications, type NotificationTab } from '../hooks/use-notifications';
@@ -98,18 +98,7 @@ export function NotificationsPage() {
         onToggle={(row) => setSelection((current) => toggleSelection(current, row))}
         onOpen={(row) => void openRow(row)}
       />
-      {list.totalPages > 1 && (
-        <div className="mt-4">
-          <Pagination
-            totalItems={list.total}
-            itemsPerPage={list.itemsPerPage}
-            currentPage={list.currentPage}
-            nextPage={list.next}
-            previousPage={list.prev}
-            goToPage={list.jump}
-          />
-        </div>
-      )}
+      <ListPager pagination={list} className="mt-4" />
     </div>
   );
 }

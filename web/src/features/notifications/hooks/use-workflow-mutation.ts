@@ -3,7 +3,8 @@
 // the notification socket (see use-workflows-listener). Until then the
 // workflow waits in the registry, at most `timeoutMs`.
 
-import { useMutation, useQueryClient, type QueryClient, type QueryKey } from '@tanstack/react-query';
+import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
+import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from '@/lib/mutations/optimistic-steps';
 import { dismissToast } from '@/ui/toast/toast-queue';
 import { toast } from '@/ui/toast/use-toast';
 import { workflowRegistry } from '../workflows/workflow-registry';
@@ -44,30 +45,12 @@ function fifoWorkflowId(socketEventType: string | string[], now: number): string
   return `fifo-${socketEventType}-${now}-${randomSuffix()}`;
 }
 
-export async function refreshQueries(queryClient: QueryClient, keys: readonly QueryKey[]): Promise<void> {
-  for (const queryKey of keys) await queryClient.invalidateQueries({ queryKey, refetchType: 'all' });
-}
-
-export function useWorkflowMutation<TData, TVariables>({
-  mutationFn,
-  queryKeysToInvalidate,
-  snapshotPreviousData,
-  applyOptimisticUpdate,
-  socketEventType,
-  entityKeys = [],
-  interpretEvent,
-  timeoutMs = defaultWorkflowTimeout,
-  toasts,
-}: WorkflowMutationOptions<TData, TVariables>) {
+export function useWorkflowMutation<TData, TVariables>(options: WorkflowMutationOptions<TData, TVariables>) {
+  const { mutationFn, queryKeysToInvalidate, socketEventType, entityKeys = [], interpretEvent, timeoutMs = defaultWorkflowTimeout, toasts } = options;
   const queryClient = useQueryClient();
-  return useMutation<TData, Error, TVariables, { snapshot: [QueryKey, unknown][] }>({
+  return useMutation<TData, Error, TVariables, { snapshot: Snapshot }>({
     mutationFn,
-    onMutate: async (variables) => {
-      for (const queryKey of queryKeysToInvalidate) await queryClient.cancelQueries({ queryKey });
-      const snapshot = snapshotPreviousData?.() ?? [];
-      applyOptimisticUpdate?.(variables);
-      return { snapshot };
-    },
+    onMutate: (variables) => beginOptimisticWrite(queryClient, options, variables),
     onSuccess: (answer) => {
       const { correlationIds, fifoMatch } = acceptanceOf(answer);
       if (correlationIds.length === 0 && !fifoMatch) {
@@ -104,7 +87,7 @@ export function useWorkflowMutation<TData, TVariables>({
       });
     },
     onError: (_error, _variables, context) => {
-      for (const [queryKey, data] of context?.snapshot ?? []) queryClient.setQueryData(queryKey, data);
+      rollBack(queryClient, context?.snapshot);
       if (toasts?.httpError) toast({ ...toasts.httpError, variant: 'destructive', duration: 6000 });
     },
   });

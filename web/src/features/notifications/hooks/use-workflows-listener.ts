@@ -4,6 +4,7 @@
 
 import { useQueryClient } from '@tanstack/react-query';
 import { useEffect } from 'react';
+import { refreshQueries } from '@/lib/mutations/optimistic-steps';
 import { useAuthStore, type NotificationMessage } from '@/services/session/auth-store';
 import { dismissToast } from '@/ui/toast/toast-queue';
 import { toast } from '@/ui/toast/use-toast';
@@ -11,7 +12,6 @@ import { defaultWorkflowInterpreter } from '../workflows/default-interpreter';
 import { endProductWorkflow } from '../workflows/product-workflows';
 import { matchWorkflow } from '../workflows/workflow-matching';
 import { useWorkflowRegistry, workflowRegistry } from '../workflows/workflow-registry';
-import { refreshQueries } from './use-workflow-mutation';
 
 export const catalogWorkflowType = 'catalog.attribute_workflow.completed';
 
