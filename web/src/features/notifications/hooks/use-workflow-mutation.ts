@@ -12,6 +12,12 @@ import type { WorkflowInterpreter } from '../workflows/workflow-types';
 
 export const defaultWorkflowTimeout = 180_000;
 
+// A quick job can end (and its event be dated) before the accepted answer
+// reaches the page, and the back office's clock may run a little behind ours:
+// events are taken from shortly before the request was sent. Older ones are
+// an earlier run's.
+export const eventClockAllowance = 10_000;
+
 type ToastText = { title: string; description?: string };
 
 export type WorkflowMutationOptions<TData, TVariables> = {
@@ -48,10 +54,13 @@ function fifoWorkflowId(socketEventType: string | string[], now: number): string
 export function useWorkflowMutation<TData, TVariables>(options: WorkflowMutationOptions<TData, TVariables>) {
   const { mutationFn, queryKeysToInvalidate, socketEventType, entityKeys = [], interpretEvent, timeoutMs = defaultWorkflowTimeout, toasts } = options;
   const queryClient = useQueryClient();
-  return useMutation<TData, Error, TVariables, { snapshot: Snapshot }>({
+  return useMutation<TData, Error, TVariables, { snapshot: Snapshot; requestedAt: number }>({
     mutationFn,
-    onMutate: (variables) => beginOptimisticWrite(queryClient, options, variables),
-    onSuccess: (answer) => {
+    onMutate: async (variables) => {
+      const requestedAt = Date.now();
+      return { ...(await beginOptimisticWrite(queryClient, options, variables)), requestedAt };
+    },
+    onSuccess: (answer, _variables, context) => {
       const { correlationIds, fifoMatch } = acceptanceOf(answer);
       if (correlationIds.length === 0 && !fifoMatch) {
         console.warn(
@@ -82,6 +91,7 @@ export function useWorkflowMutation<TData, TVariables>(options: WorkflowMutation
         entityKeys,
         interpretEvent,
         startedAt,
+        notBefore: (context?.requestedAt ?? startedAt) - eventClockAllowance,
         timeoutId,
         acceptedToastId,
       });

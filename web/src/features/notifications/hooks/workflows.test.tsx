@@ -57,7 +57,7 @@ describe('workflows', () => {
     const { hook, invalidated } = setUp();
     await act(() => hook.result.current.mutateAsync());
     expect(Object.keys(useWorkflowRegistry.getState().workflows)).toEqual(['job-7']);
-    expect(workflowRegistry.pending()[0].correlationIds).toEqual(['job-7']);
+    expect(workflowRegistry.pending()[0]).toMatchObject({ correlationIds: ['job-7'], notBefore: Date.parse('2026-03-10T11:59:50Z') });
     expect(titles()).toEqual(['Procesando precios']);
 
     // An earlier run's event, and one for another job, leave it waiting.

@@ -32,6 +32,12 @@ describe('matchWorkflow', () => {
     expect(matchWorkflow({ type: 'pricing.csv.processed', payload, createdAt }, pending)?.id).toBe(expected);
   });
 
+  it('takes an event dated within the allowance before the start', () => {
+    const quick = workflow('quick', { correlationIds: ['q1'], startedAt: 10_000, notBefore: 8_000 });
+    expect(matchWorkflow({ type: 'pricing.csv.processed', payload: ['q1'], createdAt: at(9_000) }, [quick])?.id).toBe('quick');
+    expect(matchWorkflow({ type: 'pricing.csv.processed', payload: ['q1'], createdAt: at(7_999) }, [quick])).toBeUndefined();
+  });
+
   it('matches nothing for an old event, another type or no FIFO workflow', () => {
     expect(matchWorkflow({ type: 'pricing.csv.processed', payload: {}, createdAt: at(500) }, [olderFifo, byId])).toBeUndefined();
     expect(matchWorkflow({ type: 'board.created', payload: { id: 'abc' } }, [byId, olderFifo])).toBeUndefined();

@@ -20,7 +20,7 @@ export function payloadHolds(payload: unknown, id: string): boolean {
 // without a readable date cannot be told apart, so it may still complete it.
 function happenedSince(event: WorkflowEvent, workflow: PendingWorkflow): boolean {
   const at = event.createdAt ? Date.parse(event.createdAt) : Number.NaN;
-  return Number.isNaN(at) || at >= workflow.startedAt;
+  return Number.isNaN(at) || at >= (workflow.notBefore ?? workflow.startedAt);
 }
 
 /**

@@ -22,8 +22,13 @@ export type PendingWorkflow = {
   queryKeysToInvalidate: readonly QueryKey[];
   entityKeys: readonly string[];
   interpretEvent?: WorkflowInterpreter;
-  /** Milliseconds since the epoch. */
+  /** When the back office accepted it, in milliseconds since the epoch; orders FIFO matches. */
   startedAt: number;
+  /**
+   * The earliest event date that can be this workflow's (ms). Before it an
+   * event belongs to an earlier run; defaults to `startedAt`.
+   */
+  notBefore?: number;
   timeoutId?: ReturnType<typeof setTimeout>;
   acceptedToastId?: string;
 };
