@@ -10,7 +10,7 @@ import { dismissToast } from '@/ui/toast/toast-queue';
 import { toast } from '@/ui/toast/use-toast';
 import { defaultWorkflowInterpreter } from '../workflows/default-interpreter';
 import { endProductWorkflow } from '../workflows/product-workflows';
-import { matchWorkflow } from '../workflows/workflow-matching';
+import { matchWorkflow, workflowsWaitingFor } from '../workflows/workflow-matching';
 import { useWorkflowRegistry, workflowRegistry } from '../workflows/workflow-registry';
 
 export const catalogWorkflowType = 'catalog.attribute_workflow.completed';
@@ -31,7 +31,9 @@ export function useWorkflowsListener(): void {
       const type = message.notification?.type;
       const payload = message.notification?.payload;
       if (!type || payload === undefined || handledByWorkflows.has(message.notificationId)) continue;
-      const workflow = matchWorkflow({ type, payload, createdAt: eventDate(message) }, workflowRegistry.pending());
+      const waiting = workflowsWaitingFor(type, workflowRegistry.pending());
+      if (waiting.length === 0) continue;
+      const workflow = matchWorkflow({ type, payload, createdAt: eventDate(message) }, waiting);
       if (!workflow) {
         console.log('[workflows-listener] no match for', type, payload);
         continue;

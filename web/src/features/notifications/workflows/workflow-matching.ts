@@ -7,6 +7,11 @@ export type WorkflowEvent = { type: string; payload: unknown; createdAt?: string
 const acceptsType = (workflow: PendingWorkflow, type: string) =>
   typeof workflow.socketEventType === 'string' ? workflow.socketEventType === type : workflow.socketEventType.includes(type);
 
+/** The pending workflows that wait for events of this type. */
+export function workflowsWaitingFor(type: string, pending: readonly PendingWorkflow[]): PendingWorkflow[] {
+  return pending.filter((workflow) => acceptsType(workflow, type));
+}
+
 /** True when some value of the payload, at any depth, equals the id (numbers by their text). */
 export function payloadHolds(payload: unknown, id: string): boolean {
   if (typeof payload === 'string') return payload === id;
@@ -28,7 +33,7 @@ function happenedSince(event: WorkflowEvent, workflow: PendingWorkflow): boolean
  * (FIFO) for that type.
  */
 export function matchWorkflow(event: WorkflowEvent, pending: readonly PendingWorkflow[]): PendingWorkflow | undefined {
-  const candidates = pending.filter((workflow) => acceptsType(workflow, event.type) && happenedSince(event, workflow));
+  const candidates = workflowsWaitingFor(event.type, pending).filter((workflow) => happenedSince(event, workflow));
   const byId = candidates.find((workflow) => workflow.correlationIds.some((id) => payloadHolds(event.payload, id)));
   if (byId) return byId;
   return candidates
