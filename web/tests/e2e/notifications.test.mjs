@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
-import { By, Key, until } from 'selenium-webdriver';
+import { By, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
 import { openQuor } from './support/quor-window.mjs';
@@ -64,7 +64,11 @@ describe('notifications and workflows in the window', () => {
     assert.match(await popover.getText(), /Nueva venta/);
 
     await waitFor(async () => (await desktopNoticeCount()) > noticesBefore, 10000, 'a desktop notice');
-    await driver().actions().sendKeys(Key.ESCAPE).perform();
+
+    // Opening it marks it read and goes to its screen.
+    await popover.findElement(By.xpath('.//button[contains(normalize-space(.), "Transferencia TR-12 aprobada")]')).click();
+    await waitFor(async () => (await text('harness-location')) === '/inventario/transferencia-de-mercaderia', 10000, 'the transfer screen');
+    await waitFor(async () => (await text('notification-badge')) === '1', 10000, 'the badge to drop the opened message');
   });
 
   it('completes a waiting workflow when the event naming its id arrives', async () => {
