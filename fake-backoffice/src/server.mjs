@@ -62,7 +62,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
     return sessions.issuePair(entry.id, businessId);
   }
 
-  function pushNotification({ userId, businessId, type = 'order.created', title = 'Nueva venta', level = 'info', payload = {} }) {
+  function pushNotification({ userId, businessId, warehouseId = null, type = 'order.created', title = 'Nueva venta', level = 'info', payload = {} }) {
     const notificationId = `ntf-${randomUUID()}`;
     const createdAt = new Date().toISOString();
     const message = {
@@ -72,7 +72,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
       businessId,
       status: 'unread',
       createdAt,
-      notification: { id: notificationId, businessId, userId, warehouseId: null, type, title, level, payload, createdAt },
+      notification: { id: notificationId, businessId, userId, warehouseId, type, title, level, payload, createdAt },
     };
     data.tables.messaging_user_notifications.push(message);
     let delivered = 0;

@@ -43,4 +43,33 @@ describe('messaging', () => {
     const again = await office.request('POST', '/api/messaging/notifications/mark-all-as-read', { token, body: { userId: 'usr-owner', notificationIds: [] } });
     assert.equal(again.body.count, 0);
   });
+
+  it('lists a pushed notification in the GraphQL table, newest first, and reads it as read once marked', async () => {
+    const pushed = await office.request('POST', '/__test/notifications', {
+      body: { userId: 'usr-owner', businessId: 'biz-almacen', warehouseId: 'wh-centro', type: 'inventory.csv.processed', title: '', payload: { jobId: 'j1' } },
+    });
+    const { notificationId } = pushed.body.message;
+    const unread = async () => {
+      const answer = await office.request('POST', '/api/hproxy', {
+        token,
+        body: {
+          query_name: 'getNotifications',
+          query:
+            'query getNotifications ($businessId: String!, $userId: String, $status: String) { messaging_user_notifications(where:{userId: {_eq: $userId}, status: {_neq: $status}, businessId: {_eq: $businessId}}, order_by: {createdAt: desc}) { notificationId status notification { type warehouseId payload } } messaging_user_notifications_aggregate(where:{userId: {_eq: $userId}, status: {_neq: $status}, businessId: {_eq: $businessId}}) { aggregate { count } } }',
+          variables: { businessId: 'biz-almacen', userId: 'usr-owner', status: 'read' },
+        },
+      });
+      return answer.body.data;
+    };
+    const before = await unread();
+    assert.deepEqual(before.messaging_user_notifications[0], {
+      notificationId,
+      status: 'unread',
+      notification: { type: 'inventory.csv.processed', warehouseId: 'wh-centro', payload: { jobId: 'j1' } },
+    });
+    await office.request('POST', '/api/messaging/notifications/mark-all-as-read', { token, body: { userId: 'usr-owner', notificationIds: [notificationId] } });
+    const after = await unread();
+    assert.equal(after.messaging_user_notifications_aggregate.aggregate.count, before.messaging_user_notifications_aggregate.aggregate.count - 1);
+    assert.ok(!after.messaging_user_notifications.some((row) => row.notificationId === notificationId));
+  });
 });

@@ -17,5 +17,8 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
             default: module.SessionProbeHarness,
           })),
         ),
+        '/__e2e/notifications': lazy(() =>
+          import('@/features/notifications/harness/NotificationsHarness').then((module) => ({ default: module.NotificationsHarness })),
+        ),
       }
     : {};

@@ -4,7 +4,8 @@
 
 import { invoke } from './bridge';
 
-export type NotificationOptions = { title: string; body?: string; icon?: string };
+// `sound` names the service's sound theme entry; services without sounds ignore it.
+export type NotificationOptions = { title: string; body?: string; icon?: string; sound?: string };
 
 export function isPermissionGranted(): Promise<boolean> {
   return Promise.resolve(typeof Notification === 'undefined' || Notification.permission === 'granted');

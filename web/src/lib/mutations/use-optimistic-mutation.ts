@@ -3,6 +3,7 @@
 
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
 import { toast } from '@/ui/toast/use-toast';
+import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from './optimistic-steps';
 
 type ToastText = { title: string; description?: string };
 
@@ -14,30 +15,18 @@ export type OptimisticMutationOptions<TData, TVariables> = {
   toasts?: { success?: ToastText; error?: ToastText };
 };
 
-export function useOptimisticMutation<TData, TVariables>({
-  mutationFn,
-  queryKeysToInvalidate,
-  snapshotPreviousData,
-  applyOptimisticUpdate,
-  toasts,
-}: OptimisticMutationOptions<TData, TVariables>) {
+export function useOptimisticMutation<TData, TVariables>(options: OptimisticMutationOptions<TData, TVariables>) {
+  const { mutationFn, queryKeysToInvalidate, toasts } = options;
   const queryClient = useQueryClient();
-  return useMutation<TData, Error, TVariables, { snapshot: [QueryKey, unknown][] }>({
+  return useMutation<TData, Error, TVariables, { snapshot: Snapshot }>({
     mutationFn,
-    onMutate: async (variables) => {
-      for (const queryKey of queryKeysToInvalidate) await queryClient.cancelQueries({ queryKey });
-      const snapshot = snapshotPreviousData?.() ?? [];
-      applyOptimisticUpdate?.(variables);
-      return { snapshot };
-    },
+    onMutate: (variables) => beginOptimisticWrite(queryClient, options, variables),
     onSuccess: async () => {
-      for (const queryKey of queryKeysToInvalidate) {
-        await queryClient.invalidateQueries({ queryKey, refetchType: 'all' });
-      }
+      await refreshQueries(queryClient, queryKeysToInvalidate);
       if (toasts?.success) toast({ ...toasts.success, variant: 'success', duration: 3500 });
     },
     onError: (_error, _variables, context) => {
-      for (const [queryKey, data] of context?.snapshot ?? []) queryClient.setQueryData(queryKey, data);
+      rollBack(queryClient, context?.snapshot);
       if (toasts?.error) toast({ ...toasts.error, variant: 'destructive', duration: 5000 });
     },
   });

@@ -5,7 +5,7 @@ import { DialogFooter, Modal } from '../dialogs';
 import { SpinnerBox } from '../feedback';
 import { Checkbox } from '../fields';
 import { Input } from '../input';
-import { Pagination } from '../Pagination';
+import { ListPager } from '../ListPager';
 import type { PaginationState } from '@/services/graphql/use-pagination';
 import { initialSelection, toggleSelection, type Picked } from './selection';
 
@@ -82,16 +82,7 @@ export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
             })}
           </ul>
         )}
-        {pagination && pagination.totalPages > 1 && (
-          <Pagination
-            totalItems={pagination.total}
-            itemsPerPage={pagination.itemsPerPage}
-            currentPage={pagination.currentPage}
-            nextPage={pagination.next}
-            previousPage={pagination.prev}
-            goToPage={pagination.jump}
-          />
-        )}
+        {pagination && <ListPager pagination={pagination} />}
         <DialogFooter>
           <LoadingButton loading={applying} onClick={apply}>
             Aplicar

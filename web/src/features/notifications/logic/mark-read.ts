@@ -1,0 +1,44 @@
+// Telling the messaging service that notifications were read.
+
+import { markAllReadUrl } from '@/lib/config';
+import { failureDescription } from '@/lib/errors/error-text';
+import { invokeCommand, type Navigate } from '@/platform/invoke-command';
+
+type ErrorAnswer = { error?: unknown; errorCode?: unknown; success?: unknown };
+
+/**
+ * The service answers its body whatever the HTTP status, so a refusal comes
+ * back as data: one carrying an error (or saying it did not succeed) is a
+ * failure, not a success.
+ */
+export function isMarkReadFailure(data: unknown): boolean {
+  if (data === null || typeof data !== 'object') return false;
+  const answer = data as ErrorAnswer;
+  return Boolean(answer.error) || Boolean(answer.errorCode) || answer.success === false;
+}
+
+/** A refusal that came back as data; `originalError` is the answer, as the error texts read it. */
+export class MarkReadError extends Error {
+  constructor(readonly originalError: unknown) {
+    super('mark-all-as-read refused');
+  }
+}
+
+/** Sends `mark_all_read` and answers the service's data as it came. */
+export function sendMarkRead(userId: string, notificationIds: string[], navigate?: Navigate): Promise<unknown> {
+  return invokeCommand<unknown>('mark_all_read', { params: { userId, notificationIds }, boUrl: markAllReadUrl }, navigate);
+}
+
+/** Like `sendMarkRead`, but an answer carrying an error rejects with `MarkReadError`. */
+export async function markRead(userId: string, notificationIds: string[], navigate?: Navigate): Promise<unknown> {
+  const data = await sendMarkRead(userId, notificationIds, navigate);
+  if (isMarkReadFailure(data)) throw new MarkReadError(data);
+  return data;
+}
+
+export const markReadFailureSentence = 'No se pudo marcar como leídas las notificaciones.';
+
+/** The toast text of a failed mark: the sentence, then the code's text when the answer had one. */
+export function markReadFailureText(error: unknown): string {
+  return failureDescription(markReadFailureSentence, error);
+}

@@ -1,0 +1,13 @@
+// The time column of the notifications page: the hour for today's, day and
+// month for this month's, the full date for older ones (local time).
+
+import { format, isSameDay, isSameMonth, isValid } from 'date-fns';
+import { es } from 'date-fns/locale';
+
+export function notificationTime(createdAt: string | undefined, now: Date = new Date()): string {
+  if (!createdAt) return '';
+  const date = new Date(createdAt);
+  if (!isValid(date)) return '';
+  const pattern = isSameDay(date, now) ? 'HH:mm' : isSameMonth(date, now) ? 'd MMM' : 'dd/MM/yyyy';
+  return format(date, pattern, { locale: es });
+}
