@@ -12,5 +12,6 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/export': lazy(() =>
           import('@/features/export/harness/ExportHarness').then((module) => ({ default: module.ExportHarness })),
         ),
+        '/__e2e/update': lazy(() => import('@/app/update/UpdateHarness').then((module) => ({ default: module.UpdateHarness }))),
       }
     : {};
