@@ -1,4 +1,5 @@
 #include "plugins/updater.hpp"
+#include "plugins/updater_config.hpp"
 #include "plugins/base64.hpp"
 #include "plugins/minisign.hpp"
 #include "support/loopback_http_server.hpp"
@@ -181,6 +182,39 @@ TEST(Updater, FillsTheEndpointPlaceholdersPlainAndPercentEncoded) {
             "https://u.example/%7B%7Btarget%7D%7D/%7b%7barch%7d%7d?v=%7B%7Bcurrent_version%7D%7D",
             "linux", "x86_64", "2.0.76"),
         "https://u.example/linux/x86_64?v=2.0.76");
+}
+
+TEST(Updater, TakesATestChannelFromTheEnvironmentOnlyUnderAutomation) {
+    const UpdaterConfig built_in{"https://updates.example/{{current_version}}", "built-in-key"};
+    const std::map<std::string, std::string> both = {
+        {"QUOR_TEST_UPDATE_ENDPOINT", "http://127.0.0.1:9/update"},
+        {"QUOR_TEST_UPDATE_PUBKEY", "test-key"}};
+    struct Case {
+        const char* name;
+        bool automation;
+        std::map<std::string, std::string> env;
+        UpdaterConfig expected;
+    };
+    const Case cases[] = {
+        {"automation with both", true, both, {"http://127.0.0.1:9/update", "test-key"}},
+        {"a user's run ignores both", false, both, built_in},
+        {"automation with none", true, {}, built_in},
+        {"automation with the channel only", true,
+         {{"QUOR_TEST_UPDATE_ENDPOINT", "http://127.0.0.1:9/update"}},
+         {"http://127.0.0.1:9/update", "built-in-key"}},
+        {"empty values change nothing", true,
+         {{"QUOR_TEST_UPDATE_ENDPOINT", ""}, {"QUOR_TEST_UPDATE_PUBKEY", ""}}, built_in},
+    };
+    for (const auto& c : cases) {
+        auto env = [&c](std::string_view name) -> std::optional<std::string> {
+            auto it = c.env.find(std::string(name));
+            if (it == c.env.end()) return std::nullopt;
+            return it->second;
+        };
+        auto config = with_test_update_channel(built_in, c.automation, env);
+        EXPECT_EQ(config.endpoint, c.expected.endpoint) << c.name;
+        EXPECT_EQ(config.pubkey, c.expected.pubkey) << c.name;
+    }
 }
 
 TEST(Updater, OrdersVersionsAsSemanticVersions) {

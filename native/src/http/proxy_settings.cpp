@@ -1,7 +1,5 @@
 #include "http/proxy_settings.hpp"
 
-#include <cstdlib>
-
 namespace quor {
 
 namespace {
@@ -27,11 +25,7 @@ ProxySettings ProxySettings::from_environment(const EnvLookup& env) {
 }
 
 ProxySettings ProxySettings::from_process_environment() {
-    return from_environment([](std::string_view name) -> std::optional<std::string> {
-        const char* value = std::getenv(std::string(name).c_str());
-        if (!value) return std::nullopt;
-        return std::string(value);
-    });
+    return from_environment(process_env_lookup());
 }
 
 std::string ProxySettings::proxy_for_scheme(std::string_view scheme) const {

@@ -5,14 +5,13 @@
 // HTTP_PROXY ignored when REQUEST_METHOD is set (a CGI environment may let a
 // client inject it). libcurl alone would read only a lower-case http_proxy.
 
-#include <functional>
+#include "app/env_lookup.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quor {
-
-using EnvLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
 struct ProxySettings {
     std::optional<std::string> all;

@@ -2,8 +2,10 @@
 
 #include "app/application.hpp"
 #include "app/dotenv.hpp"
+#include "app/env_lookup.hpp"
 #include "context/app_context.hpp"
 #include "context/app_config.hpp"
+#include "plugins/updater_config.hpp"
 #include "shell/bridge.hpp"
 #include "shell/gtk_dialogs.hpp"
 #include "shell/launch.hpp"
@@ -93,6 +95,7 @@ void run(int argc, char** argv) {
     window_control->before_restart([&instance] { instance->release(); });
     PluginServices services = default_plugin_services(stores);
     services.window = window_control;
+    services.updater = with_test_update_channel(services.updater, automation, process_env_lookup());
     auto app = std::make_shared<const App>(stores, http, events, recording_dialogs(dialogs, services.files));
     auto dispatcher = make_dispatcher(app, build_plugin_registry(services));
 

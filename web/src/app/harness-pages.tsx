@@ -20,5 +20,6 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/notifications': lazy(() =>
           import('@/features/notifications/harness/NotificationsHarness').then((module) => ({ default: module.NotificationsHarness })),
         ),
+        '/__e2e/update': lazy(() => import('@/app/update/UpdateHarness').then((module) => ({ default: module.UpdateHarness }))),
       }
     : {};

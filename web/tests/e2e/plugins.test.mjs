@@ -6,7 +6,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { callBridge, openQuor, quorBinary } from './support/quor-window.mjs';
+import { callBridge, instanceOwnerPid, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 
 const run = promisify(execFile);
@@ -137,14 +137,7 @@ describe('restart after an update', () => {
     try {
       const { driver, dataHome } = quor;
       await driver.wait(until.elementLocated(By.css('#root *')), 15000);
-      const ownerPid = async () => {
-        const { stdout } = await run('dbus-send', [
-          '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/org/freedesktop/DBus',
-          'org.freedesktop.DBus.GetConnectionUnixProcessID', 'string:ar.com.quor.desktop',
-        ]);
-        return Number(stdout.trim().split(/\s+/).pop());
-      };
-      const firstPid = await ownerPid();
+      const firstPid = await instanceOwnerPid();
       await callBridge(driver, 'plugin:store|load', { path: 'settings.json' });
       await callBridge(driver, 'plugin:store|set', { path: 'settings.json', key: 'token', value: 't-9' });
       // The reply may never come: the window goes away with the process.
@@ -153,12 +146,7 @@ describe('restart after an update', () => {
          window.dispatchEvent(new CustomEvent('quor:ipc', { detail: JSON.stringify({ id: 1, cmd: 'plugin:process|restart', args: {} }) }));
          setTimeout(done, 100);`,
       ).catch(() => {});
-      const deadline = Date.now() + 15000;
-      while (Date.now() < deadline) {
-        restartedPid = await ownerPid().catch(() => undefined);
-        if (restartedPid && restartedPid !== firstPid) break;
-        await new Promise((r) => setTimeout(r, 200));
-      }
+      restartedPid = await waitForNewInstance(firstPid);
       assert.ok(restartedPid && restartedPid !== firstPid, 'no new instance took over');
       const file = path.join(dataHome, 'ar.com.quor.desktop', 'settings.json');
       assert.equal(JSON.parse(readFileSync(file, 'utf8')).token, 't-9');

@@ -1,7 +1,18 @@
+import { useEffect, useState } from 'react';
 import type { Update } from '@/platform/updater';
+import { checkForUpdate } from './check-for-update';
 
-// Placeholder until the update check lands: the guard shows `UpdateModal` for
-// the update this answers.
+/** Checks for an update once, when mounted; the guard shows `UpdateModal` for what this answers. */
 export function useUpdateCheck(): Update | null {
-  return null;
+  const [update, setUpdate] = useState<Update | null>(null);
+  useEffect(() => {
+    let mounted = true;
+    void checkForUpdate().then((found) => {
+      if (mounted) setUpdate(found);
+    });
+    return () => {
+      mounted = false;
+    };
+  }, []);
+  return update;
 }

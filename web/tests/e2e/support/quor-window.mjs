@@ -2,12 +2,13 @@
 // selenium-webdriver session on it. The caller runs inside Xvfb and a session
 // bus (see scripts/e2e.sh).
 
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 import { Builder } from 'selenium-webdriver';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -41,9 +42,11 @@ async function waitForServer(url, timeoutMs) {
 
 /**
  * Opens the program. `env` is added to its environment (XDG_DATA_HOME is a
- * fresh directory unless given, so every run starts with an empty store).
+ * fresh directory unless given, so every run starts with an empty store);
+ * `binary` runs another copy of the program (a test that installs an update
+ * over it must not replace build/quor).
  */
-export async function openQuor({ env = {}, args = [] } = {}) {
+export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}) {
   const dataHome = mkdtempSync(path.join(tmpdir(), 'quor-e2e-'));
   const port = await freePort();
   const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
@@ -64,7 +67,7 @@ export async function openQuor({ env = {}, args = [] } = {}) {
       .usingServer(serverUrl)
       .withCapabilities({
         browserName: 'Quor',
-        'webkitgtk:browserOptions': { binary: quorBinary, args: ['--automation', ...args] },
+        'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] },
       })
       .build();
   } catch (error) {
@@ -101,4 +104,24 @@ export function callBridge(driver, cmd, args = {}) {
     cmd,
     args,
   );
+}
+
+/** The pid of the process that holds the program's name on the session bus. */
+export async function instanceOwnerPid() {
+  const { stdout } = await promisify(execFile)('dbus-send', [
+    '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/org/freedesktop/DBus',
+    'org.freedesktop.DBus.GetConnectionUnixProcessID', 'string:ar.com.quor.desktop',
+  ]);
+  return Number(stdout.trim().split(/\s+/).pop());
+}
+
+/** Waits until a process other than `previousPid` holds the name (a restart), and answers its pid. */
+export async function waitForNewInstance(previousPid, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    const pid = await instanceOwnerPid().catch(() => undefined);
+    if (pid && pid !== previousPid) return pid;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  return undefined;
 }

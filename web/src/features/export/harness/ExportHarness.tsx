@@ -25,9 +25,22 @@ const SAMPLE_DEBT_ORDERS = [
 ];
 const SAMPLE_INITIAL_DEBTS = [{ remainingAmount: 1000 }];
 
+// Whole rows, as the inventory screen holds them: the report takes every
+// field, and its stock figures are whole numbers.
+const CATALOGUE_PLACE = { categoryRootId: 'cat-almacen', categoryParentId: 'cat-infusiones', categoryId: 'cat-yerbas', brandId: 'brd-casera' };
 const SAMPLE_INVENTORY: InventoryRow[] = [
-  { id: 'inv-yerba', businessId: 'biz-almacen', sku: 'YER-500', combinationString: 'Yerba 500 g', productId: 'prd-yerba', warehouseId: 'wh-centro', stock: 24, minStockValue: 6, reservedStock: 2, availableStock: 22 },
-  { id: 'inv-queso', businessId: 'biz-almacen', sku: 'QUE;KG', combinationString: 'Queso "cremoso"', productId: 'prd-queso', warehouseId: 'wh-centro', stock: 3.5, minStockValue: 1, reservedStock: 0, availableStock: 3.5 },
+  {
+    id: 'inv-yerba', businessId: 'biz-almacen', sku: 'YER-500', combinationString: 'Yerba 500 g', productId: 'prd-yerba', warehouseId: 'wh-centro',
+    ...CATALOGUE_PLACE,
+    inventory_suppliers: [{ id: 'sup-inv-yerba', supplierId: 'sup-mayorista', inventoryId: 'inv-yerba', priority: 1, stock: 24, reservedStock: 2, availableStock: 22 }],
+    stock: 24, minStockValue: 6, reservedStock: 2, availableStock: 22,
+  },
+  {
+    id: 'inv-queso', businessId: 'biz-almacen', sku: 'QUE;KG', combinationString: 'Queso "cremoso"', productId: 'prd-queso', warehouseId: 'wh-centro',
+    ...CATALOGUE_PLACE, categoryParentId: 'cat-lacteos', categoryId: 'cat-quesos',
+    inventory_suppliers: [],
+    stock: 3, minStockValue: 1, reservedStock: 0, availableStock: 3,
+  },
 ];
 
 function ClientDebtPdfButton() {
