@@ -13,7 +13,7 @@ export function UserAvatar({ user }: { user: User | null }) {
   return (
     <Avatar.Root className="inline-flex h-8 w-8 shrink-0 items-center justify-center overflow-hidden rounded-full bg-brand text-xs font-semibold text-white dark:text-slate-900">
       {user?.avatar && <Avatar.Image src={user.avatar} alt="" className="h-full w-full object-cover" />}
-      <Avatar.Fallback delayMs={user?.avatar ? 400 : 0}>{userInitials(user)}</Avatar.Fallback>
+      <Avatar.Fallback delayMs={user?.avatar ? 400 : undefined}>{userInitials(user)}</Avatar.Fallback>
     </Avatar.Root>
   );
 }

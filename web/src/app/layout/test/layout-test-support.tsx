@@ -1,0 +1,46 @@
+// Renders shell pieces as the page does: a router, the server-data cache and
+// a signed-in user.
+
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { render } from '@testing-library/react';
+import type { ReactNode } from 'react';
+import { MemoryRouter, useLocation } from 'react-router';
+import { useAuthStore, type User } from '@/services/session/auth-store';
+import { TooltipProvider } from '@/ui/tooltip';
+
+export const owner: User = {
+  id: 'usr-owner',
+  businessId: 'biz-1',
+  businessName: 'Almacén Don Pepe',
+  name: 'laura',
+  lastName: 'giménez',
+  type: 'owner',
+  paths: [],
+  assignedWarehouses: [],
+};
+
+export const employee = (paths: User['paths'], fields: Partial<User> = {}): User => ({
+  ...owner,
+  id: 'usr-employee',
+  type: 'employee',
+  paths,
+  assignedWarehouses: ['wh-1'],
+  ...fields,
+});
+
+function CurrentPath() {
+  return <output data-testid="path">{useLocation().pathname}</output>;
+}
+
+export function renderInShell(ui: ReactNode, { user = owner, path = '/' }: { user?: User | null; path?: string } = {}) {
+  useAuthStore.setState({ user });
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  return render(
+    <QueryClientProvider client={client}>
+      <MemoryRouter initialEntries={[path]}>
+        <TooltipProvider>{ui}</TooltipProvider>
+        <CurrentPath />
+      </MemoryRouter>
+    </QueryClientProvider>,
+  );
+}
