@@ -21,7 +21,8 @@ describe('the layout in the window', () => {
   const driver = () => quor.driver;
 
   async function screenshot(name) {
-    // Two animation frames, so the last change is painted.
+    // Past the colour transitions, then two animation frames, so the last change is painted.
+    await new Promise((resolve) => setTimeout(resolve, 300));
     await driver().executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));');
     mkdirSync(shotsDir, { recursive: true });
     writeFileSync(path.join(shotsDir, `layout-${name}.png`), Buffer.from(await driver().takeScreenshot(), 'base64'));
@@ -68,7 +69,11 @@ describe('the layout in the window', () => {
     await driver().findElement(byLabel('Cajas'));
     await screenshot('collapsed');
     await driver().findElement(byLabel('Mostrar u ocultar el menú')).click();
-    await driver().wait(until.elementLocated(byText('span', 'Tesorería')), 5000);
+    await driver().wait(until.elementLocated(byText('button', 'Inventario')), 5000).click();
+    await driver().wait(until.elementLocated(By.css('a[href="/inventario/stocks-minimos"]')), 5000).click();
+    await waitFor(async () => (await driver().executeScript('return location.pathname')) === '/inventario/stocks-minimos', 5000, 'the route of the entry');
+    const active = await driver().findElement(By.css('a[data-active="true"][href]'));
+    assert.equal((await textOf(active)).trim(), 'Stocks mínimos');
     await screenshot('expanded');
   });
 

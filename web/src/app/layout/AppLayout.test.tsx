@@ -30,6 +30,8 @@ describe('the sidebar layout', () => {
     const active = screen.getByRole('link', { name: 'Stocks mínimos' });
     expect(active).toHaveAttribute('data-active', 'true');
     expect(active.className).toContain('text-brand');
+    // Only the most specific item lights, not "Inventario" above it.
+    expect(screen.getByRole('link', { name: 'Inventario' })).not.toHaveAttribute('data-active');
     expect(screen.getByRole('link', { name: 'Transferencia de mercaderías' })).not.toHaveAttribute('data-active');
     expect(screen.queryByRole('link', { name: 'Administrar Clientes' })).toBeNull();
     fireEvent.click(screen.getByRole('button', { name: /Clientes/ }));

@@ -5,11 +5,10 @@ import * as Collapsible from '@radix-ui/react-collapsible';
 import { ChevronRight } from 'lucide-react';
 import { Link, useLocation, useNavigate } from 'react-router';
 import type { MenuEntry } from '@/app/menu/sidebar-menu';
-import { cn } from '@/ui/cn';
 import { HoverCard } from '@/ui/hover-card';
 import { SidebarMenu, SidebarMenuButton, SidebarMenuItem, SidebarMenuSub, SidebarMenuSubButton, SidebarMenuSubItem } from '@/ui/sidebar/sidebar';
 import { useSidebar } from '@/ui/sidebar/sidebar-context';
-import { isActiveRoute } from './is-active-route';
+import { activeItemUrl, isActiveRoute } from './is-active-route';
 
 export function SidebarNav({ entries, onNavigate, iconsOnly = false }: { entries: MenuEntry[]; onNavigate?: () => void; iconsOnly?: boolean }) {
   const { pathname } = useLocation();
@@ -32,15 +31,16 @@ export function SidebarNav({ entries, onNavigate, iconsOnly = false }: { entries
   );
 }
 
-const groupIsActive = (entry: MenuEntry, pathname: string) => (entry.items ?? []).some((item) => isActiveRoute(pathname, item.url));
+const groupIsActive = (entry: MenuEntry, pathname: string) => activeItemUrl(pathname, entry.items ?? []) !== undefined;
 
 function ExpandedGroup({ entry, pathname, onNavigate }: { entry: MenuEntry; pathname: string; onNavigate?: () => void }) {
   const Icon = entry.icon;
   const active = groupIsActive(entry, pathname);
+  const activeUrl = activeItemUrl(pathname, entry.items!);
   return (
     <Collapsible.Root defaultOpen={active} className="group/collapsible">
       <Collapsible.Trigger asChild>
-        <SidebarMenuButton className={cn(active && 'text-brand hover:text-brand dark:text-brand dark:hover:text-brand')}>
+        <SidebarMenuButton isActive={active} activeLook="text">
           <Icon />
           <span>{entry.title}</span>
           <ChevronRight className="sidebar-chevron ml-auto h-4 w-4 shrink-0 text-slate-400 transition-transform group-data-[state=open]/collapsible:rotate-90" />
@@ -50,7 +50,7 @@ function ExpandedGroup({ entry, pathname, onNavigate }: { entry: MenuEntry; path
         <SidebarMenuSub>
           {entry.items!.map((item) => (
             <SidebarMenuSubItem key={item.url}>
-              <SidebarMenuSubButton asChild isActive={isActiveRoute(pathname, item.url)}>
+              <SidebarMenuSubButton asChild isActive={item.url === activeUrl}>
                 <Link to={item.url} onClick={onNavigate}>
                   <span>{item.title}</span>
                 </Link>
@@ -67,6 +67,7 @@ function CollapsedGroup({ entry, pathname }: { entry: MenuEntry; pathname: strin
   const navigate = useNavigate();
   const Icon = entry.icon;
   const items = entry.items!;
+  const activeUrl = activeItemUrl(pathname, items);
   return (
     <HoverCard
       trigger={
@@ -80,7 +81,7 @@ function CollapsedGroup({ entry, pathname }: { entry: MenuEntry; pathname: strin
       <ul className="flex flex-col gap-0.5">
         {items.map((item) => (
           <li key={item.url}>
-            <SidebarMenuSubButton asChild isActive={isActiveRoute(pathname, item.url)}>
+            <SidebarMenuSubButton asChild isActive={item.url === activeUrl}>
               <Link to={item.url}>
                 <span>{item.title}</span>
               </Link>

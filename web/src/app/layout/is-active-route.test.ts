@@ -1,4 +1,4 @@
-import { isActiveRoute } from './is-active-route';
+import { activeItemUrl, isActiveRoute } from './is-active-route';
 
 describe('isActiveRoute', () => {
   it.each([
@@ -20,5 +20,19 @@ describe('isActiveRoute', () => {
     ['/proveedores/agregar', '/proveedores', true],
   ])('path %s, entry %s: %s', (path, entry, active) => {
     expect(isActiveRoute(path, entry)).toBe(active);
+  });
+});
+
+describe('activeItemUrl', () => {
+  const inventory = [{ url: '/inventario' }, { url: '/inventario/transferencia-de-mercaderia' }, { url: '/inventario/stocks-minimos' }];
+  const products = [{ url: '/inventario/productos' }, { url: '/inventario/productos/carga-masiva' }, { url: '/inventario/sueltos' }];
+  it.each([
+    ['/inventario/stocks-minimos', inventory, '/inventario/stocks-minimos'],
+    ['/inventario', inventory, '/inventario'],
+    ['/inventario/productos/123', products, '/inventario/productos'],
+    ['/inventario/productos/carga-masiva', products, '/inventario/productos/carga-masiva'],
+    ['/ventas', inventory, undefined],
+  ])('on %s highlights %s', (path, items, url) => {
+    expect(activeItemUrl(path, items)).toBe(url);
   });
 });

@@ -17,3 +17,13 @@ export function isActiveRoute(path: string, entry: string): boolean {
   if (ownPrefix) return target === ownPrefix;
   return isUnder(current, target);
 }
+
+/**
+ * Of a group's items, the one to highlight: the most specific active one, so
+ * "Stocks mínimos" does not light "Inventario" beside it.
+ */
+export function activeItemUrl(path: string, items: readonly { url: string }[]): string | undefined {
+  return items
+    .filter((item) => isActiveRoute(path, item.url))
+    .reduce<string | undefined>((best, item) => (best === undefined || item.url.length > best.length ? item.url : best), undefined);
+}

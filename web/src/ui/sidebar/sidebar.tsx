@@ -92,7 +92,7 @@ export function SidebarHeader({ className, ...props }: HTMLAttributes<HTMLDivEle
 }
 
 export function SidebarContent({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
-  return <div className={cn('flex min-h-0 flex-1 flex-col gap-1 overflow-y-auto overflow-x-hidden py-2 [scrollbar-width:thin] group-data-[collapsible=icon]/sidebar:[scrollbar-width:none]', className)} {...props} />;
+  return <div className={cn('flex min-h-0 flex-1 flex-col gap-1 overflow-y-auto overflow-x-hidden py-2', className)} {...props} />;
 }
 
 export function SidebarFooter({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
@@ -123,26 +123,29 @@ export function SidebarMenuItem({ className, ...props }: HTMLAttributes<HTMLLIEl
   return <li className={cn('relative', className)} {...props} />;
 }
 
-const itemLook = (active: boolean) =>
+/** "filled" marks the entry itself; "text" a group whose item is the active one. */
+export type ActiveLook = 'filled' | 'text';
+
+const itemLook = (active: boolean, look: ActiveLook = 'filled') =>
   cn(
     'flex w-full items-center gap-2.5 overflow-hidden rounded-md text-left text-sm outline-none transition-colors',
     'focus-visible:ring-2 focus-visible:ring-brand/50 [&>svg]:h-4 [&>svg]:w-4 [&>svg]:shrink-0',
-    active
-      ? 'bg-brand-soft font-medium text-brand'
-      : 'text-slate-600 hover:bg-slate-100 hover:text-slate-900 dark:text-slate-400 dark:hover:bg-slate-800/70 dark:hover:text-slate-100',
+    active && look === 'filled' && 'bg-brand-soft font-medium text-brand',
+    active && look === 'text' && 'font-medium text-brand hover:bg-slate-100 dark:hover:bg-slate-800/70',
+    !active && 'text-slate-600 hover:bg-slate-100 hover:text-slate-900 dark:text-slate-400 dark:hover:bg-slate-800/70 dark:hover:text-slate-100',
   );
 
-type MenuButtonProps = ButtonHTMLAttributes<HTMLButtonElement> & { asChild?: boolean; isActive?: boolean };
+type MenuButtonProps = ButtonHTMLAttributes<HTMLButtonElement> & { asChild?: boolean; isActive?: boolean; activeLook?: ActiveLook };
 
 /** An entry: its icon and text; in the icon column only the icon. */
-export const SidebarMenuButton = forwardRef<HTMLButtonElement, MenuButtonProps>(({ asChild = false, isActive = false, className, ...props }, ref) => {
+export const SidebarMenuButton = forwardRef<HTMLButtonElement, MenuButtonProps>(({ asChild = false, isActive = false, activeLook, className, ...props }, ref) => {
   const Component = asChild ? Slot : 'button';
   return (
     <Component
       ref={ref}
       data-active={isActive || undefined}
       className={cn(
-        itemLook(isActive),
+        itemLook(isActive, activeLook),
         'h-9 px-2.5 group-data-[collapsible=icon]/sidebar:h-9 group-data-[collapsible=icon]/sidebar:w-9 group-data-[collapsible=icon]/sidebar:justify-center group-data-[collapsible=icon]/sidebar:px-0',
         '[&>span]:truncate group-data-[collapsible=icon]/sidebar:[&>span]:hidden group-data-[collapsible=icon]/sidebar:[&>.sidebar-chevron]:hidden',
         className,
