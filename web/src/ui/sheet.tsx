@@ -27,6 +27,11 @@ export function Sheet({
         <DialogPrimitive.Overlay className="fixed inset-0 z-50 bg-black/40" />
         <DialogPrimitive.Content
           aria-describedby={undefined}
+          // Focus the panel itself, not its first button: that would pop the button's tooltip.
+          onOpenAutoFocus={(event) => {
+            event.preventDefault();
+            (event.currentTarget as HTMLElement).focus();
+          }}
           className={cn(
             'fixed inset-y-0 z-50 flex h-full flex-col bg-white text-slate-800 shadow-xl dark:bg-slate-900 dark:text-slate-100',
             side === 'left' ? 'left-0 border-r border-slate-200 dark:border-slate-800' : 'right-0 border-l border-slate-200 dark:border-slate-800',

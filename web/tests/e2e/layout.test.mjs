@@ -118,6 +118,20 @@ describe('the layout in the window', () => {
     await pressEscape();
   });
 
+  it('shows the bell and a menu sheet on a narrow window', async () => {
+    await driver().manage().window().setRect({ width: 700, height: 800 });
+    await driver().wait(until.elementLocated(byLabel('Menú')), 5000);
+    assert.deepEqual(await driver().findElements(byLabel('Cajas')), [], 'the wide controls go');
+    await click(byLabel('Menú'));
+    const sheet = await driver().wait(until.elementLocated(By.css('[role="dialog"]')), 5000);
+    await sheet.findElement(byText('button', 'Salir'));
+    await sheet.findElement(byLabel('Recargar página'));
+    await screenshot('narrow');
+    await pressEscape();
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
+    await driver().wait(until.elementLocated(byLabel('Cajas')), 5000);
+  });
+
   it('switches to the dark theme', async () => {
     await click(byLabel('Modo oscuro'));
     await driver().wait(until.elementLocated(byLabel('Modo claro')), 5000);
