@@ -46,6 +46,24 @@ describe('the sidebar layout', () => {
     expect(screen.getByTestId('path')).toHaveTextContent('/caja');
   });
 
+  it('shows a collapsed group\'s items in a card once the pointer rests on its icon', () => {
+    vi.useFakeTimers();
+    try {
+      renderInShell(<AppLayout>página</AppLayout>);
+      const icon = screen.getByRole('button', { name: 'Tesorería' });
+      fireEvent.pointerEnter(icon.parentElement!);
+      act(() => vi.advanceTimersByTime(100));
+      expect(screen.queryByRole('link', { name: 'Cajas cerradas' })).toBeNull();
+      act(() => vi.advanceTimersByTime(50));
+      expect(screen.getByRole('link', { name: 'Cajas cerradas' })).toHaveAttribute('href', '/caja/cajas-cerradas');
+      fireEvent.pointerLeave(icon.parentElement!);
+      act(() => vi.advanceTimersByTime(200));
+      expect(screen.queryByRole('link', { name: 'Cajas cerradas' })).toBeNull();
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it('shows an employee only the entries and items the rights allow', () => {
     renderInShell(<AppLayout>página</AppLayout>, {
       user: employee([
