@@ -1,8 +1,30 @@
-import { fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, screen } from '@testing-library/react';
+import { useEffect } from 'react';
 import { AppHeader } from './AppHeader';
 import { employee, owner, renderInShell } from './test/layout-test-support';
 
-vi.mock('@/features/notifications/components/NotificationBell', () => ({ NotificationBell: () => <span data-testid="bell" /> }));
+const bellMounts = vi.hoisted(() => ({ count: 0 }));
+
+vi.mock('@/features/notifications/components/NotificationBell', () => ({
+  NotificationBell: function Bell() {
+    useEffect(() => {
+      bellMounts.count += 1;
+    }, []);
+    return <span data-testid="bell" />;
+  },
+}));
+
+/** A window whose width crosses 768 px when the test says so. */
+function resizableWindow() {
+  const listeners = new Set<() => void>();
+  const query = { matches: false, addEventListener: (_: string, cb: () => void) => listeners.add(cb), removeEventListener: (_: string, cb: () => void) => listeners.delete(cb) };
+  vi.stubGlobal('matchMedia', (text: string) => (text.includes('max-width') ? query : { matches: false, addEventListener() {}, removeEventListener() {} }));
+  return (narrow: boolean) =>
+    act(() => {
+      query.matches = narrow;
+      listeners.forEach((listener) => listener());
+    });
+}
 
 describe('the header', () => {
   it.each([
@@ -29,6 +51,23 @@ describe('the header', () => {
     renderInShell(<AppHeader noSidebar />, { user: { ...owner, businessName: undefined } });
     expect(screen.getByText('Tienda')).toBeInTheDocument();
     expect(screen.getByRole('link', { name: 'Ir al inicio' })).toHaveAttribute('href', '/');
+  });
+
+  it('keeps the same bell when the window turns narrow and back', () => {
+    const setNarrow = resizableWindow();
+    try {
+      bellMounts.count = 0;
+      renderInShell(<AppHeader />);
+      expect(screen.getByRole('button', { name: 'Cajas' })).toBeInTheDocument();
+      setNarrow(true);
+      expect(screen.queryByRole('button', { name: 'Cajas' })).toBeNull();
+      expect(screen.getByRole('button', { name: 'Menú' })).toBeInTheDocument();
+      setNarrow(false);
+      expect(screen.getAllByTestId('bell')).toHaveLength(1);
+      expect(bellMounts.count).toBe(1);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 
   it('flips the amounts switch and the theme switch', () => {
