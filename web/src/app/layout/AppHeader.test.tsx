@@ -1,7 +1,10 @@
-import { act, fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor } from '@testing-library/react';
+import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { useEffect } from 'react';
 import { AppHeader } from './AppHeader';
 import { employee, owner, renderInShell } from './test/layout-test-support';
+
+vi.mock('@/platform/settings-store', () => fakeSettingsModule);
 
 const bellMounts = vi.hoisted(() => ({ count: 0 }));
 
@@ -65,6 +68,21 @@ describe('the header', () => {
       setNarrow(false);
       expect(screen.getAllByTestId('bell')).toHaveLength(1);
       expect(bellMounts.count).toBe(1);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
+  it('signs out from the narrow menu: the session keys go, then "/login"', async () => {
+    const setNarrow = resizableWindow();
+    try {
+      for (const [key, value] of [['token', 't'], ['refreshToken', 'r'], ['businessId', 'biz-1'], ['printerConfig', {}]] as const) settings.set(key, value);
+      renderInShell(<AppHeader />, { path: '/ventas' });
+      setNarrow(true);
+      fireEvent.click(screen.getByRole('button', { name: 'Menú' }));
+      fireEvent.click(await screen.findByRole('button', { name: 'Salir' }));
+      await waitFor(() => expect(screen.getByTestId('path')).toHaveTextContent('/login'));
+      expect([...settings.keys()]).toEqual(['printerConfig']);
     } finally {
       vi.unstubAllGlobals();
     }
