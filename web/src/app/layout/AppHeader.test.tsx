@@ -1,8 +1,8 @@
-import { act, fireEvent, screen, waitFor } from '@testing-library/react';
+import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { useEffect } from 'react';
 import { AppHeader } from './AppHeader';
-import { employee, owner, renderInShell } from './test/layout-test-support';
+import { employee, owner, renderInShell, resizableWindow } from './test/layout-test-support';
 
 vi.mock('@/platform/settings-store', () => fakeSettingsModule);
 
@@ -16,18 +16,6 @@ vi.mock('@/features/notifications/components/NotificationBell', () => ({
     return <span data-testid="bell" />;
   },
 }));
-
-/** A window whose width crosses 768 px when the test says so. */
-function resizableWindow() {
-  const listeners = new Set<() => void>();
-  const query = { matches: false, addEventListener: (_: string, cb: () => void) => listeners.add(cb), removeEventListener: (_: string, cb: () => void) => listeners.delete(cb) };
-  vi.stubGlobal('matchMedia', (text: string) => (text.includes('max-width') ? query : { matches: false, addEventListener() {}, removeEventListener() {} }));
-  return (narrow: boolean) =>
-    act(() => {
-      query.matches = narrow;
-      listeners.forEach((listener) => listener());
-    });
-}
 
 describe('the header', () => {
   it.each([

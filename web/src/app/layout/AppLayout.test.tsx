@@ -1,6 +1,6 @@
 import { act, fireEvent, screen, within } from '@testing-library/react';
 import { AppLayout } from './AppLayout';
-import { employee, renderInShell } from './test/layout-test-support';
+import { employee, renderInShell, resizableWindow } from './test/layout-test-support';
 
 const pressCtrlB = () => {
   const event = new KeyboardEvent('keydown', { key: 'b', ctrlKey: true, bubbles: true, cancelable: true });
@@ -61,6 +61,22 @@ describe('the sidebar layout', () => {
       expect(screen.queryByRole('link', { name: 'Cajas cerradas' })).toBeNull();
     } finally {
       vi.useRealTimers();
+    }
+  });
+
+  it('becomes a sheet on a narrow window, which a choice closes', () => {
+    const setNarrow = resizableWindow();
+    try {
+      renderInShell(<AppLayout>página</AppLayout>);
+      setNarrow(true);
+      expect(screen.queryByRole('complementary')).toBeNull();
+      pressCtrlB();
+      const sheet = screen.getByRole('dialog');
+      fireEvent.click(within(sheet).getByRole('link', { name: 'Usuarios' }));
+      expect(screen.getByTestId('path')).toHaveTextContent('/usuarios');
+      expect(screen.queryByRole('dialog')).toBeNull();
+    } finally {
+      vi.unstubAllGlobals();
     }
   });
 

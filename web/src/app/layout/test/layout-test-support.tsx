@@ -2,7 +2,7 @@
 // a signed-in user.
 
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
-import { render } from '@testing-library/react';
+import { act, render } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { MemoryRouter, useLocation } from 'react-router';
 import { useAuthStore, type User } from '@/services/session/auth-store';
@@ -43,4 +43,16 @@ export function renderInShell(ui: ReactNode, { user = owner, path = '/' }: { use
       </MemoryRouter>
     </QueryClientProvider>,
   );
+}
+
+/** A window whose width crosses 768 px when the test says so. */
+export function resizableWindow() {
+  const listeners = new Set<() => void>();
+  const query = { matches: false, addEventListener: (_: string, cb: () => void) => listeners.add(cb), removeEventListener: (_: string, cb: () => void) => listeners.delete(cb) };
+  vi.stubGlobal('matchMedia', (text: string) => (text.includes('max-width') ? query : { matches: false, addEventListener() {}, removeEventListener() {} }));
+  return (narrow: boolean) =>
+    act(() => {
+      query.matches = narrow;
+      listeners.forEach((listener) => listener());
+    });
 }
