@@ -3,6 +3,8 @@
 // variants, clients, suppliers, brands, categories and notifications.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
+import { seedCashDesks } from './cash-desks.mjs';
+
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
 
@@ -224,11 +226,13 @@ export function createDemoData() {
     })),
   );
   const notificationRows = notifications();
+  const accountRows = accounts();
+  const warehouseRows = warehouses();
   return {
-    accounts: accounts(),
+    accounts: accountRows,
     tables: {
       people_business: businesses(),
-      inventory_warehouses: warehouses(),
+      inventory_warehouses: warehouseRows,
       supplier_brands: brandRows,
       catalog_categories: categoryRows,
       supplier_suppliers: supplierRows,
@@ -236,6 +240,7 @@ export function createDemoData() {
       catalog_products_variants: variantRows,
       people_buyers: buyers(),
       messaging_user_notifications: notificationRows,
+      treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
     },
   };
 }

@@ -6,6 +6,7 @@ import { randomUUID } from 'node:crypto';
 import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
+import { addCashDeskRoutes } from './cash-desks.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
@@ -229,6 +230,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
       ctx.response.end(csv);
     });
   }
+
+  addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {

@@ -9,6 +9,9 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/printing': lazy(() =>
           import('@/features/printing/harness/PrintingHarness').then((module) => ({ default: module.PrintingHarness })),
         ),
+        '/__e2e/layout': lazy(() =>
+          import('@/app/layout/harness/LayoutHarness').then((module) => ({ default: module.LayoutHarness })),
+        ),
         '/__e2e/export': lazy(() =>
           import('@/features/export/harness/ExportHarness').then((module) => ({ default: module.ExportHarness })),
         ),

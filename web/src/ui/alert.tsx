@@ -5,7 +5,7 @@ import { cn } from './cn';
 export type AlertVariant = 'default' | 'destructive' | 'success' | 'info' | 'warning';
 
 const variants: Record<AlertVariant, string> = {
-  default: 'border-slate-200 bg-white text-slate-900',
+  default: 'border-slate-200 bg-white text-slate-900 dark:border-slate-700 dark:bg-slate-900 dark:text-slate-100',
   destructive: 'border-red-200 bg-red-50 text-red-900',
   success: 'border-emerald-200 bg-emerald-50 text-emerald-900',
   info: 'border-sky-200 bg-sky-50 text-sky-900',

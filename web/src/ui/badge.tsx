@@ -15,13 +15,13 @@ export type BadgeVariant =
   | 'info-outline';
 
 const variants: Record<BadgeVariant, string> = {
-  default: 'bg-slate-900 text-white',
-  secondary: 'bg-slate-100 text-slate-700',
+  default: 'bg-slate-900 text-white dark:bg-slate-100 dark:text-slate-900',
+  secondary: 'bg-slate-100 text-slate-700 dark:bg-slate-800 dark:text-slate-300',
   destructive: 'bg-red-600 text-white',
   success: 'bg-emerald-600 text-white',
   warning: 'bg-amber-500 text-white',
   info: 'bg-sky-600 text-white',
-  outline: 'border border-slate-300 text-slate-700',
+  outline: 'border border-slate-300 text-slate-700 dark:border-slate-700 dark:text-slate-300',
   'destructive-outline': 'border border-red-300 text-red-700',
   'success-outline': 'border border-emerald-300 text-emerald-700',
   'warning-outline': 'border border-amber-300 text-amber-700',

@@ -7,16 +7,16 @@ export type ButtonVariant = 'default' | 'destructive' | 'outline' | 'secondary' 
 export type ButtonSize = 'default' | 'sm' | 'lg' | 'icon';
 
 const variants: Record<ButtonVariant, string> = {
-  default: 'bg-slate-900 text-white hover:bg-slate-800',
+  default: 'bg-slate-900 text-white hover:bg-slate-800 dark:bg-slate-100 dark:text-slate-900 dark:hover:bg-slate-200',
   destructive: 'bg-red-600 text-white hover:bg-red-700',
-  outline: 'border border-slate-300 bg-white hover:bg-slate-50',
-  secondary: 'bg-slate-100 text-slate-900 hover:bg-slate-200',
-  ghost: 'hover:bg-slate-100',
-  link: 'text-sky-700 underline-offset-4 hover:underline',
+  outline: 'border border-slate-300 bg-white hover:bg-slate-50 dark:border-slate-700 dark:bg-slate-900 dark:hover:bg-slate-800',
+  secondary: 'bg-slate-100 text-slate-900 hover:bg-slate-200 dark:bg-slate-800 dark:text-slate-100 dark:hover:bg-slate-700',
+  ghost: 'hover:bg-slate-100 dark:hover:bg-slate-800',
+  link: 'text-sky-700 underline-offset-4 hover:underline dark:text-sky-400',
   success: 'bg-emerald-600 text-white hover:bg-emerald-700',
   info: 'bg-sky-600 text-white hover:bg-sky-700',
   warning: 'bg-amber-500 text-white hover:bg-amber-600',
-  muted: 'bg-slate-200 text-slate-600 hover:bg-slate-300',
+  muted: 'bg-slate-200 text-slate-600 hover:bg-slate-300 dark:bg-slate-700 dark:text-slate-200 dark:hover:bg-slate-600',
 };
 
 const sizes: Record<ButtonSize, string> = {

@@ -32,15 +32,15 @@ export function FigureCard({
 }) {
   const { Icon, tone } = trends[trend];
   return (
-    <div className="rounded-lg border border-slate-200 bg-white p-4 shadow-sm">
-      <div className="flex items-center justify-between text-sm text-slate-500">
+    <div className="rounded-lg border border-slate-200 bg-white p-4 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+      <div className="flex items-center justify-between text-sm text-slate-500 dark:text-slate-400">
         <span>{title}</span>
         {icon}
       </div>
       {loading ? (
         <Skeleton className="mt-2 h-8 w-24" />
       ) : (
-        <div className="mt-1 text-2xl font-semibold text-slate-900">{hidden ? fallback : value}</div>
+        <div className="mt-1 text-2xl font-semibold text-slate-900 dark:text-slate-100">{hidden ? fallback : value}</div>
       )}
       {!hidden && !loading && description && (
         <p className={cn('mt-1 flex items-center gap-1 text-xs', tone)}>
@@ -55,7 +55,7 @@ export function FigureCard({
 export const Accordion = AccordionPrimitive.Root;
 
 export function AccordionItem({ className, ...props }: ComponentProps<typeof AccordionPrimitive.Item>) {
-  return <AccordionPrimitive.Item className={cn('border-b border-slate-200', className)} {...props} />;
+  return <AccordionPrimitive.Item className={cn('border-b border-slate-200 dark:border-slate-800', className)} {...props} />;
 }
 
 export function AccordionTrigger({ className, children, ...props }: ComponentProps<typeof AccordionPrimitive.Trigger>) {

@@ -15,21 +15,28 @@ export function DialogFooter({ className, ...props }: HTMLAttributes<HTMLDivElem
   return <div className={cn('flex flex-col-reverse gap-2 sm:flex-row sm:justify-end', className)} {...props} />;
 }
 
+/** The corner cross of dialogs and sheets, named "Close" for screen readers. */
+export function DialogCloseButton({ className }: { className?: string }) {
+  return (
+    <DialogPrimitive.Close className={cn('absolute right-4 top-4 rounded-md opacity-70 hover:opacity-100', className)}>
+      <X className="h-4 w-4" />
+      <span className="sr-only">Close</span>
+    </DialogPrimitive.Close>
+  );
+}
+
 export function Modal({ open, onOpenChange, title, subtitle, children }: { open: boolean; onOpenChange: (open: boolean) => void; title: ReactNode; subtitle?: ReactNode; children: ReactNode }) {
   return (
     <DialogPrimitive.Root open={open} onOpenChange={onOpenChange}>
       <DialogPrimitive.Portal>
         <DialogPrimitive.Overlay className="fixed inset-0 z-50 bg-black/40" />
-        <DialogPrimitive.Content className="fixed left-1/2 top-1/2 z-50 grid max-h-[90vh] w-max max-w-[95vw] -translate-x-1/2 -translate-y-1/2 gap-4 overflow-auto rounded-lg bg-white p-6 shadow-xl">
+        <DialogPrimitive.Content className="fixed left-1/2 top-1/2 z-50 grid max-h-[90vh] w-max max-w-[95vw] -translate-x-1/2 -translate-y-1/2 gap-4 overflow-auto rounded-lg bg-white p-6 shadow-xl dark:bg-slate-900 dark:text-slate-100">
           <DialogHeader>
             <DialogPrimitive.Title className="text-lg font-semibold">{title}</DialogPrimitive.Title>
-            {subtitle ? <DialogPrimitive.Description className="text-sm text-slate-500">{subtitle}</DialogPrimitive.Description> : <DialogPrimitive.Description className="sr-only">{title}</DialogPrimitive.Description>}
+            {subtitle ? <DialogPrimitive.Description className="text-sm text-slate-500 dark:text-slate-400">{subtitle}</DialogPrimitive.Description> : <DialogPrimitive.Description className="sr-only">{title}</DialogPrimitive.Description>}
           </DialogHeader>
           {children}
-          <DialogPrimitive.Close className="absolute right-4 top-4 opacity-70 hover:opacity-100">
-            <X className="h-4 w-4" />
-            <span className="sr-only">Close</span>
-          </DialogPrimitive.Close>
+          <DialogCloseButton />
         </DialogPrimitive.Content>
       </DialogPrimitive.Portal>
     </DialogPrimitive.Root>
@@ -39,7 +46,7 @@ export function Modal({ open, onOpenChange, title, subtitle, children }: { open:
 export function InfoDialog({ open, onOpenChange, title, body }: { open: boolean; onOpenChange: (open: boolean) => void; title?: string; body?: ReactNode }) {
   return (
     <Modal open={open} onOpenChange={onOpenChange} title={title ? `Información sobre ${title}` : 'Información'}>
-      <div className="max-w-xl text-sm text-slate-700">{body ?? 'No hay información para mostrar aún :('}</div>
+      <div className="max-w-xl text-sm text-slate-700 dark:text-slate-300">{body ?? 'No hay información para mostrar aún :('}</div>
     </Modal>
   );
 }
@@ -50,14 +57,14 @@ export function PageHeader({ title, subtitle, infoTitle, infoBody, below, action
     <header className="mb-6 flex flex-wrap items-start justify-between gap-4">
       <div className="grid gap-1">
         <div className="flex items-center gap-2">
-          <h1 className="text-2xl font-semibold text-slate-900">{title}</h1>
+          <h1 className="text-2xl font-semibold text-slate-900 dark:text-slate-100">{title}</h1>
           {infoTitle && infoBody && (
             <Button size="icon" variant="ghost" aria-label="Información" onClick={() => setInfoOpen(true)}>
               <Info className="h-4 w-4" />
             </Button>
           )}
         </div>
-        {subtitle && <p className="text-sm text-slate-500">{subtitle}</p>}
+        {subtitle && <p className="text-sm text-slate-500 dark:text-slate-400">{subtitle}</p>}
         {below}
       </div>
       {actions && <div className="flex items-center gap-2">{actions}</div>}

@@ -31,13 +31,13 @@ export function SpinnerBox({ light }: { light?: boolean }) {
 }
 
 export function Skeleton({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
-  return <div className={cn('animate-pulse rounded-md bg-slate-200', className)} {...props} />;
+  return <div className={cn('animate-pulse rounded-md bg-slate-200 dark:bg-slate-800', className)} {...props} />;
 }
 
 export function Divider({ vertical = false, className }: { vertical?: boolean; className?: string }) {
-  return <div role="separator" className={cn('bg-slate-200', vertical ? 'h-full w-px' : 'h-px w-full', className)} />;
+  return <div role="separator" className={cn('bg-slate-200 dark:bg-slate-800', vertical ? 'h-full w-px' : 'h-px w-full', className)} />;
 }
 
 export function MutedText({ onClick, className, ...props }: HTMLAttributes<HTMLParagraphElement>) {
-  return <p onClick={onClick} className={cn('text-sm text-slate-500', onClick && 'cursor-pointer hover:underline', className)} {...props} />;
+  return <p onClick={onClick} className={cn('text-sm text-slate-500 dark:text-slate-400', onClick && 'cursor-pointer hover:underline', className)} {...props} />;
 }

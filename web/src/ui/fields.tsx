@@ -57,7 +57,7 @@ export function CurrencyInput({ value, onValueChange, name, step, min, max, fixe
 }
 
 export function Textarea({ className, ...props }: TextareaHTMLAttributes<HTMLTextAreaElement>) {
-  return <textarea className={cn('min-h-[80px] w-full rounded-md border border-slate-300 bg-white px-3 py-2 text-sm outline-none focus-visible:ring-2 focus-visible:ring-slate-300', className)} {...props} />;
+  return <textarea className={cn('min-h-[80px] w-full rounded-md border border-slate-300 bg-white px-3 py-2 text-sm outline-none focus-visible:ring-2 focus-visible:ring-slate-300 dark:border-slate-700 dark:bg-slate-950', className)} {...props} />;
 }
 
 export type SelectOption = { value: string; label: string };
@@ -66,12 +66,12 @@ export function SelectField({ label, options, value, onChange, required, id, pla
   return (
     <div className="grid gap-1">
       {label && (
-        <label htmlFor={id} className="text-sm font-medium text-slate-700">
+        <label htmlFor={id} className="text-sm font-medium text-slate-700 dark:text-slate-300">
           {label}
           {required && <RequiredMark />}
         </label>
       )}
-      <select id={id} value={value ?? ''} required={required} onChange={(event) => onChange(event.target.value)} className="h-9 rounded-md border border-slate-300 bg-white px-3 text-sm">
+      <select id={id} value={value ?? ''} required={required} onChange={(event) => onChange(event.target.value)} className="h-9 rounded-md border border-slate-300 bg-white px-3 text-sm dark:border-slate-700 dark:bg-slate-950">
         <option value="" disabled>
           {placeholder}
         </option>

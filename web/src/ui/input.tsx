@@ -7,7 +7,7 @@ export const InputField = forwardRef<HTMLInputElement, InputHTMLAttributes<HTMLI
   <input
     ref={ref}
     className={cn(
-      'h-9 w-full rounded-md border border-slate-300 bg-white px-3 text-sm outline-none placeholder:text-slate-400',
+      'h-9 w-full rounded-md border border-slate-300 bg-white px-3 text-sm outline-none placeholder:text-slate-400 dark:border-slate-700 dark:bg-slate-950',
       'focus-visible:ring-2 focus-visible:ring-slate-300 disabled:opacity-50',
       className,
     )}
@@ -50,12 +50,12 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(
     return (
       <div className="grid w-full gap-1">
         {label && (
-          <label htmlFor={id} className="text-sm font-medium text-slate-700">
+          <label htmlFor={id} className="text-sm font-medium text-slate-700 dark:text-slate-300">
             {label}
             {required && <RequiredMark />}
           </label>
         )}
-        <div className={cn('flex items-center gap-2 border bg-white px-3', squared ? 'rounded-[10px]' : 'rounded-[20px]', errors.length ? 'border-red-400' : 'border-slate-300', className)}>
+        <div className={cn('flex items-center gap-2 border bg-white px-3 dark:bg-slate-950', squared ? 'rounded-[10px]' : 'rounded-[20px]', errors.length ? 'border-red-400' : 'border-slate-300 dark:border-slate-700', className)}>
           {leftIcon && <span className="text-slate-400">{leftIcon}</span>}
           <input
             ref={setRefs}
@@ -85,9 +85,9 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(
           )}
           {endAdornment}
         </div>
-        {helperText && <p className="text-xs text-slate-500">{helperText}</p>}
+        {helperText && <p className="text-xs text-slate-500 dark:text-slate-400">{helperText}</p>}
         {errors.map((message) => (
-          <p key={message} className="rounded-md bg-red-50 px-2 py-1 text-xs text-red-700">
+          <p key={message} className="rounded-md bg-red-50 px-2 py-1 text-xs text-red-700 dark:bg-red-950/40 dark:text-red-300">
             {message}
           </p>
         ))}

@@ -40,16 +40,20 @@ describe('notifications and workflows in the window', () => {
     quor = await openQuor();
     await driver().wait(until.elementLocated(By.css('#root *')), 15000);
     ({ user } = await signIn(driver(), office.url));
-    await pointPageAt(driver(), office.url, '/__e2e/notifications');
-    await driver().wait(until.elementLocated(By.css('[data-testid="notification-bell"][data-status="Connected"]')), 15000);
+    await openAndConnect('/notificaciones');
   });
+  async function openAndConnect(route) {
+    await pointPageAt(driver(), office.url, route);
+    await driver().wait(until.elementLocated(By.css('[data-testid="notification-bell"][data-status="Connected"]')), 15000);
+  }
+  const pathname = () => driver().executeScript('return window.location.pathname');
   after(async () => {
     if (quor?.driver) await quor.close().catch(() => {});
     quor?.cleanup();
     await office?.close();
   });
 
-  it('shows a pushed notification in the bell and on the desktop', async () => {
+  it("shows a pushed notification in the header's bell and on the desktop", async () => {
     // The demo data's one unread notification was loaded with the list.
     await waitFor(async () => (await text('notification-badge')) === '1', 10000, 'the loaded unread notification');
     const noticesBefore = await desktopNoticeCount();
@@ -67,11 +71,12 @@ describe('notifications and workflows in the window', () => {
 
     // Opening it marks it read and goes to its screen.
     await popover.findElement(By.xpath('.//button[contains(normalize-space(.), "Transferencia TR-12 aprobada")]')).click();
-    await waitFor(async () => (await text('harness-location')) === '/inventario/transferencia-de-mercaderia', 10000, 'the transfer screen');
+    await waitFor(async () => (await pathname()) === '/inventario/transferencia-de-mercaderia', 10000, 'the transfer screen');
     await waitFor(async () => (await text('notification-badge')) === '1', 10000, 'the badge to drop the opened message');
   });
 
   it('completes a waiting workflow when the event naming its id arrives', async () => {
+    await openAndConnect('/__e2e/notifications');
     await driver().findElement(By.xpath('//button[normalize-space(.)="Iniciar proceso"]')).click();
     await driver().wait(until.elementLocated(toastWith('Procesando precios')), 5000);
     const correlationId = await waitFor(() => text('workflow-id'), 5000, 'the correlation id');

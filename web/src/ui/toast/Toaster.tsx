@@ -5,7 +5,7 @@ import { defaultToastDuration, type ToastVariant } from './toast-queue';
 import { useToast } from './use-toast';
 
 const variantClasses: Record<ToastVariant, string> = {
-  default: 'border-slate-200 bg-white text-slate-900',
+  default: 'border-slate-200 bg-white text-slate-900 dark:border-slate-700 dark:bg-slate-900 dark:text-slate-100',
   destructive: 'border-red-600 bg-red-600 text-white',
   error: 'border-red-200 bg-red-50 text-red-900',
   success: 'border-emerald-200 bg-emerald-50 text-emerald-900',

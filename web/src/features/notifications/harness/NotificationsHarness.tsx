@@ -1,25 +1,17 @@
-// Mounts the bell, the workflow listeners and a screen-like workflow on their
-// own, for the end-to-end tests of the real window until the header exists.
-// The signed-in user comes from the settings store, where the test's sign-in
-// put it.
+// Mounts the bell and a screen-like workflow on their own, for the end-to-end
+// tests of the real window until a screen starts a workflow. The root mounts
+// the workflow listeners; the signed-in user comes from the settings store,
+// where the test's sign-in put it.
 
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
-import { MemoryRouter, useLocation } from 'react-router';
 import { openSettingsStore } from '@/platform/settings-store';
 import { useAuthStore, type User } from '@/services/session/auth-store';
 import { Button } from '@/ui/button';
 import { NotificationBell } from '../components/NotificationBell';
 import { useWorkflowMutation } from '../hooks/use-workflow-mutation';
-import { useCatalogWorkflowListener, useWorkflowsListener } from '../hooks/use-workflows-listener';
 import { useIsEntityPending } from '../workflows/workflow-registry';
 
 const entityKey = 'harness-price-list';
-
-function Location() {
-  const location = useLocation();
-  return <output data-testid="harness-location">{location.pathname + location.search}</output>;
-}
 
 function WaitingWorkflow() {
   const [correlationId, setCorrelationId] = useState('');
@@ -44,9 +36,7 @@ function WaitingWorkflow() {
   );
 }
 
-function Harness() {
-  useWorkflowsListener();
-  useCatalogWorkflowListener();
+export function NotificationsHarness() {
   const user = useAuthStore((state) => state.user);
   useEffect(() => {
     void openSettingsStore()
@@ -63,19 +53,6 @@ function Harness() {
         <NotificationBell />
       </header>
       <WaitingWorkflow />
-      <Location />
     </main>
-  );
-}
-
-const queryClient = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-
-export function NotificationsHarness() {
-  return (
-    <QueryClientProvider client={queryClient}>
-      <MemoryRouter>
-        <Harness />
-      </MemoryRouter>
-    </QueryClientProvider>
   );
 }

@@ -1,0 +1,68 @@
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { readOpeningAmount } from '../src/cash-desks.mjs';
+import { startBackOffice } from './support.mjs';
+
+const openDeskQuery =
+  'query getCashDesks ($businessId: String!, $warehouseId: String, $status: String) { treasury_treasury_cash_desk(where:{warehouseId: { _eq: $warehouseId }, status: { _eq: $status }, businessId: {_eq: $businessId}}, order_by: {closedAt: desc}) { id status openAmount openedAt rel_user_open { name lastName } } }';
+
+describe('cash desks', () => {
+  let office;
+  let token;
+  const core = (method, path, body, bearer = token) => office.request(method, `/zelv-core/api/v1/treasury/cashdesks${path}`, { token: bearer, body });
+  const openDesk = async (warehouseId) =>
+    (
+      await office.request('POST', '/api/hproxy', {
+        token,
+        body: { query: openDeskQuery, variables: { businessId: 'biz-almacen', warehouseId, status: 'open' } },
+      })
+    ).body.data.treasury_treasury_cash_desk;
+  before(async () => {
+    office = await startBackOffice();
+    token = (await office.signIn()).accessToken;
+  });
+  after(() => office.close());
+
+  it('reads the open desk of a shop, with its opener', async () => {
+    const [desk] = await openDesk('wh-centro');
+    assert.equal(desk.id, 'cd-centro-1');
+    assert.deepEqual(desk.rel_user_open, { name: 'Laura', lastName: 'Giménez' });
+    assert.deepEqual(await openDesk('wh-palermo'), [], 'Palermo holds only a closed desk');
+  });
+
+  it('opens a desk with an Argentine amount text, once per shop, then closes it', async () => {
+    const opened = await core('POST', '/open', { warehouseId: 'wh-palermo', openedAmount: '1.234,50' });
+    assert.equal(opened.status, 201);
+    assert.equal(opened.body.openAmount, '1234.50');
+    const [desk] = await openDesk('wh-palermo');
+    assert.equal(desk.id, opened.body.id);
+    assert.equal((await core('POST', '/open', { warehouseId: 'wh-palermo', openedAmount: '10' })).body.errorCode, 'INVALID_CASH_OPERATION');
+
+    const closed = await core('PUT', `/${desk.id}/close`);
+    assert.equal(closed.status, 200);
+    assert.equal(closed.body.status, 'closed');
+    assert.deepEqual(await openDesk('wh-palermo'), []);
+    assert.equal((await core('PUT', `/${desk.id}/close`)).body.errorCode, 'CASH_DESK_CLOSED');
+  });
+
+  it('refuses what it cannot do, with a code', async () => {
+    const cases = [
+      ['POST', '/open', { warehouseId: 'wh-tornillo', openedAmount: '10' }, 404, 'WAREHOUSE_NOT_FOUND'],
+      ['POST', '/open', { warehouseId: 'wh-deposito', openedAmount: '1234.5' }, 400, 'INVALID_INPUT'],
+      ['PUT', '/cd-unknown/close', undefined, 404, 'CASH_DESK_NOT_FOUND'],
+    ];
+    for (const [method, path, body, status, code] of cases) {
+      const answer = await core(method, path, body);
+      assert.equal(answer.status, status, path);
+      assert.equal(answer.body.errorCode, code, path);
+    }
+    assert.equal((await core('PUT', '/cd-centro-1/close', undefined, 'not-a-token')).status, 401);
+  });
+
+  it('reads the amounts the page writes', () => {
+    for (const [text, amount] of [['1.234,50', '1234.50'], ['0', '0.00'], ['1234,5', '1234.50'], ['1.000.000', '1000000.00']]) {
+      assert.equal(readOpeningAmount(text), amount, text);
+    }
+    for (const text of ['', '1234.5', '-10', '1,234', 'abc', 12]) assert.equal(readOpeningAmount(text), undefined, String(text));
+  });
+});

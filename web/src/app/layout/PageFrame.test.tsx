@@ -1,0 +1,39 @@
+import { fireEvent, screen } from '@testing-library/react';
+import { PageFrame } from './PageFrame';
+import { renderInShell } from './test/layout-test-support';
+
+vi.mock('@/features/notifications/components/NotificationBell', () => ({ NotificationBell: () => null }));
+vi.mock('@/platform/app', () => ({ getVersion: vi.fn(async () => '2.0.76') }));
+
+function frameAt(width: number, path: string, noSidebar = false) {
+  Object.defineProperty(window, 'innerWidth', { configurable: true, value: width });
+  return renderInShell(<PageFrame noSidebar={noSidebar}>contenido</PageFrame>, { path });
+}
+
+describe('the page frame', () => {
+  it('ends with the year, the product and its version', async () => {
+    frameAt(1200, '/');
+    expect(await screen.findByText(`© ${new Date().getFullYear()} Quor · v2.0.76`)).toBeInTheDocument();
+    expect(screen.getByRole('main')).toHaveTextContent('contenido');
+  });
+
+  it.each([
+    [1200, '/', false, true],
+    [1024, '/ventas', false, true],
+    [1023, '/', false, false],
+    [1200, '/chat', false, false],
+    [1200, '/ventas/crear-rapida', true, false],
+  ])('at %i px on %s (no sidebar: %s) offers the assistant: %s', (width, path, noSidebar, offered) => {
+    frameAt(width, path, noSidebar);
+    expect(screen.queryByRole('button', { name: 'Abrir asistente' }) !== null).toBe(offered);
+  });
+
+  it('opens and closes the assistant panel from its strip', () => {
+    frameAt(1200, '/');
+    expect(screen.queryByTestId('assistant-panel')).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Abrir asistente' }));
+    expect(screen.getByTestId('assistant-panel')).toHaveClass('w-[400px]');
+    fireEvent.click(screen.getByRole('button', { name: 'Cerrar asistente' }));
+    expect(screen.queryByTestId('assistant-panel')).toBeNull();
+  });
+});

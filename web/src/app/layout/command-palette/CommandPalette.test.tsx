@@ -1,0 +1,41 @@
+import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { renderInShell } from '../test/layout-test-support';
+import { CommandPalette } from './CommandPalette';
+
+async function search(text: string) {
+  fireEvent.click(screen.getByRole('button', { name: 'Buscar' }));
+  const box = await screen.findByPlaceholderText('¿Qué deseas hacer?');
+  fireEvent.change(box, { target: { value: text } });
+  return box;
+}
+
+const options = () => screen.queryAllByRole('option').map((option) => option.firstChild?.textContent);
+
+describe('the command palette', () => {
+  it('settles the search, walks it with the arrows and goes with Enter', async () => {
+    renderInShell(<CommandPalette />, { path: '/ventas' });
+    const box = await search('caja');
+    expect(screen.getByLabelText('Buscando')).toBeInTheDocument();
+    await waitFor(() => expect(options()).toEqual(['Ordenes de venta', 'Caja', 'Cajas cerradas']), { timeout: 2000 });
+    expect(screen.queryByLabelText('Buscando')).toBeNull();
+    fireEvent.keyDown(box, { key: 'ArrowDown' });
+    fireEvent.keyDown(box, { key: 'ArrowDown' });
+    expect(screen.getByRole('option', { selected: true })).toHaveTextContent('Caja/caja');
+    fireEvent.keyDown(box, { key: 'Enter' });
+    expect(screen.getByTestId('path')).toHaveTextContent('/caja');
+    expect(screen.queryByRole('dialog')).toBeNull();
+    // The search starts empty the next time.
+    fireEvent.click(screen.getByRole('button', { name: 'Buscar' }));
+    expect(await screen.findByPlaceholderText('¿Qué deseas hacer?')).toHaveValue('');
+  });
+
+  it('goes to a clicked entry and says when nothing matches', async () => {
+    renderInShell(<CommandPalette />);
+    await search('zzz');
+    expect(await screen.findByText('No se encontraron elementos relacionados...', undefined, { timeout: 2000 })).toBeInTheDocument();
+    fireEvent.change(screen.getByPlaceholderText('¿Qué deseas hacer?'), { target: { value: 'compras' } });
+    await waitFor(() => expect(options()).toHaveLength(5), { timeout: 2000 });
+    fireEvent.click(screen.getByRole('option', { name: /Vencimientos/ }));
+    expect(screen.getByTestId('path')).toHaveTextContent('/compras/vencimientos');
+  });
+});

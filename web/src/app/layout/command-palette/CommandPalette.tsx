@@ -1,0 +1,118 @@
+// "¿Qué deseas hacer?": a search over the menu's destinations, walked with
+// the arrow keys and opened with Enter or a click.
+
+import * as DialogPrimitive from '@radix-ui/react-dialog';
+import { Loader2, Search } from 'lucide-react';
+import { useState, type KeyboardEvent } from 'react';
+import { useNavigate } from 'react-router';
+import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
+import { cn } from '@/ui/cn';
+import { Input } from '@/ui/input';
+import { HeaderIconButton } from '../HeaderSwitches';
+import { commandPaletteEntries } from './command-palette-entries';
+import { moveSelection, paletteOrder, searchPalette } from './palette-search';
+
+export function CommandPalette() {
+  const [open, setOpen] = useState(false);
+  return (
+    <DialogPrimitive.Root open={open} onOpenChange={setOpen}>
+      <DialogPrimitive.Trigger asChild>
+        <HeaderIconButton label="Buscar">
+          <Search />
+        </HeaderIconButton>
+      </DialogPrimitive.Trigger>
+      <DialogPrimitive.Portal>
+        <DialogPrimitive.Overlay className="fixed inset-0 z-50 bg-black/40" />
+        <DialogPrimitive.Content className="fixed left-1/2 top-[12vh] z-50 flex max-h-[76vh] w-[min(36rem,92vw)] -translate-x-1/2 flex-col gap-4 rounded-xl bg-white p-5 shadow-2xl dark:bg-slate-900 dark:text-slate-100">
+          <div className="grid gap-1">
+            <DialogPrimitive.Title className="text-lg font-semibold">¿Qué deseas hacer?</DialogPrimitive.Title>
+            <DialogPrimitive.Description className="text-sm text-slate-500 dark:text-slate-400">
+              Busca en el menú de opciones para encontrar lo que necesitas.
+            </DialogPrimitive.Description>
+          </div>
+          <PaletteSearch onDone={() => setOpen(false)} />
+        </DialogPrimitive.Content>
+      </DialogPrimitive.Portal>
+    </DialogPrimitive.Root>
+  );
+}
+
+function PaletteSearch({ onDone }: { onDone: () => void }) {
+  const navigate = useNavigate();
+  const { inputValue, debouncedValue, isSearching, handleInputChange } = useDebouncedSearch();
+  const results = searchPalette(commandPaletteEntries, debouncedValue);
+  const order = paletteOrder(results);
+  // A selection belongs to the results it was made in; new results start unselected.
+  const [selection, setSelection] = useState({ text: '', index: -1 });
+  const selected = selection.text === debouncedValue ? selection.index : -1;
+  const go = (path: string) => {
+    navigate(path);
+    handleInputChange('');
+    onDone();
+  };
+  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      setSelection({ text: debouncedValue, index: moveSelection(selected, order.length, event.key) });
+    } else if (event.key === 'Enter' && order[selected]) {
+      event.preventDefault();
+      go(order[selected].path);
+    }
+  };
+  return (
+    <>
+      <Input
+        kind="search"
+        squared
+        autoFocus
+        placeholder="¿Qué deseas hacer?"
+        aria-label="¿Qué deseas hacer?"
+        value={inputValue}
+        onChange={handleInputChange}
+        onKeyDown={onKeyDown}
+        endAdornment={isSearching ? <Loader2 className="h-4 w-4 animate-spin text-slate-400" aria-label="Buscando" /> : undefined}
+      />
+      <div className="-mx-1 min-h-0 flex-1 overflow-y-auto px-1" role="listbox" aria-label="Resultados">
+        {results.length === 0 ? (
+          <p className="py-8 text-center text-sm text-slate-500">No se encontraron elementos relacionados...</p>
+        ) : (
+          results.map((group) => (
+            <section key={group.title} className="mb-3 last:mb-0">
+              <h4 className="px-2 pb-1 text-sm font-semibold tracking-wide text-slate-400 [font-variant:small-caps]">{group.title}</h4>
+              <ul className="grid gap-0.5">
+                {group.entries.map((entry) => {
+                  const isSelected = order[selected] === entry;
+                  return (
+                    <li key={entry.path}>
+                      <a
+                        href={entry.path}
+                        role="option"
+                        aria-selected={isSelected}
+                        ref={(element) => {
+                          if (isSelected) element?.scrollIntoView?.({ block: 'nearest' });
+                        }}
+                        onClick={(event) => {
+                          event.preventDefault();
+                          go(entry.path);
+                        }}
+                        className={cn(
+                          'flex items-center justify-between rounded-md border px-3 py-2 text-sm transition-colors',
+                          isSelected
+                            ? 'border-brand bg-brand-soft text-brand'
+                            : 'border-transparent text-slate-700 hover:bg-slate-100 dark:text-slate-200 dark:hover:bg-slate-800',
+                        )}
+                      >
+                        {entry.title}
+                        <span className="text-xs text-slate-400">{entry.path}</span>
+                      </a>
+                    </li>
+                  );
+                })}
+              </ul>
+            </section>
+          ))
+        )}
+      </div>
+    </>
+  );
+}

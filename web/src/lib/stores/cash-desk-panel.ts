@@ -1,0 +1,12 @@
+// Whether the quick cash-desk panel is open. Page-wide, so the sales,
+// collection and expense screens can open it when a shop has no open desk.
+
+import { create } from 'zustand';
+
+type CashDeskPanelState = { open: boolean; openPanel: () => void; closePanel: () => void };
+
+export const cashDeskPanelStore = create<CashDeskPanelState>()((set) => ({
+  open: false,
+  openPanel: () => set({ open: true }),
+  closePanel: () => set({ open: false }),
+}));

@@ -1,0 +1,141 @@
+// The signed-in layout in the real window at 1200 x 800: header texts, the
+// command palette and the quick cash-desk panel against the fake back
+// office. Screenshots go to build/ for a look.
+
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { By, Key, until } from 'selenium-webdriver';
+import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { toastWith, waitFor } from './support/page.mjs';
+import { openQuor, repoRoot } from './support/quor-window.mjs';
+
+const shotsDir = path.join(repoRoot, 'build');
+const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
+const byLabel = (label) => By.css(`[aria-label=${JSON.stringify(label)}]`);
+
+describe('the layout in the window', () => {
+  let quor;
+  let office;
+  const driver = () => quor.driver;
+
+  async function screenshot(name) {
+    // Past the colour transitions, then two animation frames, so the last change is painted.
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await driver().executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));');
+    mkdirSync(shotsDir, { recursive: true });
+    writeFileSync(path.join(shotsDir, `layout-${name}.png`), Buffer.from(await driver().takeScreenshot(), 'base64'));
+  }
+  // WebKitWebDriver answers "" for the text of truncating elements; the DOM does not.
+  const textOf = (element) => driver().executeScript('return arguments[0].innerText', element);
+  // A control under a closing dialog takes clicks only once the dialog is gone.
+  const click = (locator) =>
+    waitFor(async () => {
+      try {
+        await driver().findElement(locator).click();
+        return true;
+      } catch (error) {
+        if (error.name !== 'ElementNotInteractableError' && error.name !== 'ElementClickInterceptedError') throw error;
+        return false;
+      }
+    }, 5000, 'a control to take the click');
+  async function pressEscape() {
+    await driver().actions().sendKeys(Key.ESCAPE).perform();
+  }
+
+  before(async () => {
+    office = await startFakeBackOffice();
+    quor = await openQuor();
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
+    await driver().get('app://localhost/');
+    await signIn(driver(), office.url);
+    await pointPageAt(driver(), office.url, '/__e2e/layout');
+  });
+  after(async () => {
+    if (quor?.driver) await quor.close().catch(() => {});
+    quor?.cleanup();
+    await office?.close();
+  });
+
+  it('shows the business, the menu and the footer', async () => {
+    const name = await driver().wait(until.elementLocated(By.css('[data-testid="business-name"]')), 15000);
+    assert.equal(await textOf(name), 'Almacén Don Pepe');
+    await driver().findElement(byText('p', 'Panel de Control'));
+    await driver().wait(until.elementLocated(byText('span', 'Hola, Laura')), 5000);
+    const footer = await driver().findElement(By.css('footer'));
+    await waitFor(async () => /^© \d{4} Quor · v\d+\.\d+\.\d+/.test(await textOf(footer)), 5000, 'the version in the footer');
+    // The owner may read the cash desks: the panel's button is there.
+    await driver().findElement(byLabel('Cajas'));
+    await screenshot('collapsed');
+    await driver().findElement(byLabel('Mostrar u ocultar el menú')).click();
+    await driver().wait(until.elementLocated(byText('button', 'Inventario')), 5000).click();
+    await driver().wait(until.elementLocated(By.css('a[href="/inventario/stocks-minimos"]')), 5000).click();
+    await waitFor(async () => (await driver().executeScript('return location.pathname')) === '/inventario/stocks-minimos', 5000, 'the route of the entry');
+    const active = await driver().findElement(By.css('a[data-active="true"][href]'));
+    assert.equal((await textOf(active)).trim(), 'Stocks mínimos');
+    await screenshot('expanded');
+  });
+
+  it('finds "caja" in the command palette and goes there with the keys', async () => {
+    await driver().findElement(byLabel('Buscar')).click();
+    const box = await driver().wait(until.elementLocated(By.css('input[placeholder="¿Qué deseas hacer?"]')), 5000);
+    await box.sendKeys('caja');
+    const options = () => driver().executeScript('return [...document.querySelectorAll(\'[role="option"]\')].map((option) => option.innerText)');
+    const found = await waitFor(async () => {
+      const texts = await options();
+      return texts.length === 3 && texts;
+    }, 5000, 'three results');
+    assert.deepEqual(found.map((text) => text.split('\n')[0]), ['Ordenes de venta', 'Caja', 'Cajas cerradas']);
+    await screenshot('palette');
+    await box.sendKeys(Key.ARROW_DOWN, Key.ARROW_DOWN, Key.ENTER);
+    await waitFor(async () => (await driver().executeScript('return location.pathname')) === '/caja', 5000, 'the route /caja');
+    assert.deepEqual(await driver().findElements(By.css('[role="dialog"]')), []);
+  });
+
+  it('opens a shop\'s cash desk from the quick panel', async () => {
+    await click(byLabel('Cajas'));
+    await driver().wait(until.elementLocated(By.xpath('//*[@role="menuitem"][normalize-space(.)="Abrir/cerrar cajas"]')), 5000).click();
+    await driver().wait(until.elementLocated(byText('h2', 'Abrir o cerrar caja')), 5000);
+    const cards = await waitFor(async () => {
+      const found = await driver().executeScript('return [...document.querySelectorAll(\'[data-testid="cash-desk-card"]\')].map((card) => card.innerText)');
+      return found.length === 3 && found.every((text) => /Abierta|Cerrada/.test(text)) && found;
+    }, 10000, 'one card per shop');
+    const centro = cards.find((text) => text.includes('Local Centro'));
+    assert.match(centro, /Abierta/);
+    assert.match(centro, /Laura Giménez/);
+    await screenshot('cash-desk-panel');
+
+    const palermo = await driver().findElement(By.xpath('//*[@data-testid="cash-desk-card"][.//span[normalize-space(.)="Local Palermo"]]'));
+    await palermo.findElement(byText('button', 'Abrir caja')).click();
+    await palermo.findElement(byText('p', 'Debe ingresar un monto'));
+    await palermo.findElement(By.css('input[name="openedAmount"]')).sendKeys('1234,5');
+    await palermo.findElement(byText('button', 'Abrir caja')).click();
+    await driver().wait(until.elementLocated(toastWith('La caja se abrió con éxito.')), 10000);
+    const opened = office.backOffice.data.tables.treasury_treasury_cash_desk.find((row) => row.warehouseId === 'wh-palermo' && row.status === 'open');
+    assert.equal(opened?.openAmount, '1234.50');
+    await waitFor(async () => (await driver().findElements(byText('h2', 'Abrir o cerrar caja'))).length === 0, 5000, 'the panel to close');
+    await pressEscape();
+  });
+
+  it('shows the bell and a menu sheet on a narrow window', async () => {
+    await driver().manage().window().setRect({ width: 700, height: 800 });
+    await driver().wait(until.elementLocated(byLabel('Menú')), 5000);
+    assert.deepEqual(await driver().findElements(byLabel('Cajas')), [], 'the wide controls go');
+    await click(byLabel('Menú'));
+    const sheet = await driver().wait(until.elementLocated(By.css('[role="dialog"]')), 5000);
+    await sheet.findElement(byText('button', 'Salir'));
+    await sheet.findElement(byLabel('Recargar página'));
+    await screenshot('narrow');
+    await pressEscape();
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
+    await driver().wait(until.elementLocated(byLabel('Cajas')), 5000);
+  });
+
+  it('switches to the dark theme', async () => {
+    await click(byLabel('Modo oscuro'));
+    await driver().wait(until.elementLocated(byLabel('Modo claro')), 5000);
+    assert.equal(await driver().executeScript('return document.documentElement.classList.contains("dark")'), true);
+    await screenshot('dark');
+  });
+});
