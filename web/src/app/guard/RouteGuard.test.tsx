@@ -22,6 +22,13 @@ vi.mock('../layout/AppLayout', () => ({
   },
 }));
 
+// The frame's header, bell and footer have their own tests.
+vi.mock('../layout/PageFrame', () => ({
+  PageFrame: ({ children }: { children: React.ReactNode }) => <main>{children}</main>,
+}));
+
+vi.mock('../update/use-update-check', () => ({ useUpdateCheck: () => null }));
+
 // Rows without a screen show the not-found screen once allowed; record where it
 // rendered, to prove no screen renders under a route whose right is undecided.
 const screenRenders = vi.hoisted(() => [] as string[]);

@@ -2,6 +2,12 @@ import { act, fireEvent, screen, within } from '@testing-library/react';
 import { AppLayout } from './AppLayout';
 import { employee, renderInShell, resizableWindow } from './test/layout-test-support';
 
+// The layout shows whatever the menu holds; which screens exist yet is the menu's own concern.
+vi.mock('@/app/routes/route-match', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('@/app/routes/route-match')>()),
+  leadsToScreen: () => true,
+}));
+
 const pressCtrlB = () => {
   const event = new KeyboardEvent('keydown', { key: 'b', ctrlKey: true, bubbles: true, cancelable: true });
   act(() => void window.dispatchEvent(event));

@@ -7,6 +7,7 @@ import type { ReactNode } from 'react';
 import { MemoryRouter, useLocation } from 'react-router';
 import { useAuthStore, type User } from '@/services/session/auth-store';
 import { TooltipProvider } from '@/ui/tooltip';
+import { ThemeProvider } from '@/app/theme/ThemeProvider';
 
 export const owner: User = {
   id: 'usr-owner',
@@ -38,7 +39,9 @@ export function renderInShell(ui: ReactNode, { user = owner, path = '/' }: { use
   return render(
     <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={[path]}>
-        <TooltipProvider>{ui}</TooltipProvider>
+        <ThemeProvider>
+          <TooltipProvider>{ui}</TooltipProvider>
+        </ThemeProvider>
         <CurrentPath />
       </MemoryRouter>
     </QueryClientProvider>,
