@@ -11,7 +11,7 @@ DEBIAN_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nodejs npm
   xvfb xauth dbus dbus-x11 dunst webkit2gtk-driver chromium socat minisign poppler-utils
-  cups-client xdotool fonts-roboto-slab
+  cups-client xdotool fonts-roboto-slab imagemagick
 )
 
 missing=()

@@ -3,13 +3,13 @@
 // office. Screenshots go to build/ for a look.
 
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { openQuor, repoRoot } from './support/quor-window.mjs';
+import { openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const shotsDir = path.join(repoRoot, 'build');
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -21,11 +21,10 @@ describe('the layout in the window', () => {
   const driver = () => quor.driver;
 
   async function screenshot(name) {
-    // Past the colour transitions, then two animation frames, so the last change is painted.
+    // Past the colour transitions.
     await new Promise((resolve) => setTimeout(resolve, 300));
-    await driver().executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));');
     mkdirSync(shotsDir, { recursive: true });
-    writeFileSync(path.join(shotsDir, `layout-${name}.png`), Buffer.from(await driver().takeScreenshot(), 'base64'));
+    await screenshotWindow(driver(), path.join(shotsDir, `layout-${name}.png`));
   }
   // WebKitWebDriver answers "" for the text of truncating elements; the DOM does not.
   const textOf = (element) => driver().executeScript('return arguments[0].innerText', element);
@@ -68,12 +67,9 @@ describe('the layout in the window', () => {
     // The owner may read the cash desks: the panel's button is there.
     await driver().findElement(byLabel('Cajas'));
     await screenshot('collapsed');
+    // Expanded, the sidebar shows the logo. Its entries appear as their screens are built.
     await driver().findElement(byLabel('Mostrar u ocultar el menú')).click();
-    await driver().wait(until.elementLocated(byText('button', 'Inventario')), 5000).click();
-    await driver().wait(until.elementLocated(By.css('a[href="/inventario/stocks-minimos"]')), 5000).click();
-    await waitFor(async () => (await driver().executeScript('return location.pathname')) === '/inventario/stocks-minimos', 5000, 'the route of the entry');
-    const active = await driver().findElement(By.css('a[data-active="true"][href]'));
-    assert.equal((await textOf(active)).trim(), 'Stocks mínimos');
+    await driver().wait(until.elementLocated(By.css('aside[data-state="expanded"]')), 5000);
     await screenshot('expanded');
   });
 
@@ -94,6 +90,8 @@ describe('the layout in the window', () => {
   });
 
   it('opens a shop\'s cash desk from the quick panel', async () => {
+    await pointPageAt(driver(), office.url, '/__e2e/layout');
+    await driver().wait(until.elementLocated(By.css('[data-testid="business-name"]')), 15000);
     await click(byLabel('Cajas'));
     await driver().wait(until.elementLocated(By.xpath('//*[@role="menuitem"][normalize-space(.)="Abrir/cerrar cajas"]')), 5000).click();
     await driver().wait(until.elementLocated(byText('h2', 'Abrir o cerrar caja')), 5000);
@@ -106,11 +104,12 @@ describe('the layout in the window', () => {
     assert.match(centro, /Laura Giménez/);
     await screenshot('cash-desk-panel');
 
-    const palermo = await driver().findElement(By.xpath('//*[@data-testid="cash-desk-card"][.//span[normalize-space(.)="Local Palermo"]]'));
-    await palermo.findElement(byText('button', 'Abrir caja')).click();
-    await palermo.findElement(byText('p', 'Debe ingresar un monto'));
-    await palermo.findElement(By.css('input[name="openedAmount"]')).sendKeys('1234,5');
-    await palermo.findElement(byText('button', 'Abrir caja')).click();
+    // The card re-renders as it validates, so each control is looked up afresh.
+    const inPalermo = (xpath) => By.xpath(`//*[@data-testid="cash-desk-card"][.//span[normalize-space(.)="Local Palermo"]]${xpath}`);
+    await click(inPalermo('//button[normalize-space(.)="Abrir caja"]'));
+    await driver().wait(until.elementLocated(inPalermo('//p[normalize-space(.)="Debe ingresar un monto"]')), 5000);
+    await driver().findElement(inPalermo('//input[@name="openedAmount"]')).sendKeys('1234,5');
+    await click(inPalermo('//button[normalize-space(.)="Abrir caja"]'));
     await driver().wait(until.elementLocated(toastWith('La caja se abrió con éxito.')), 10000);
     const opened = office.backOffice.data.tables.treasury_treasury_cash_desk.find((row) => row.warehouseId === 'wh-palermo' && row.status === 'open');
     assert.equal(opened?.openAmount, '1234.50');

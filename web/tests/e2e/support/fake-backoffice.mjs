@@ -32,9 +32,14 @@ export const settingsStore = (driver, command, args = {}) =>
 /**
  * Signs in through the window as the page does: the REST sign-in, then the
  * session keys ("token", "refreshToken", "businessId", "user") in the store,
- * which the native commands read their credentials from.
+ * which the native commands read their credentials from. Leaves the window on
+ * a test page; callers go on with `pointPageAt`.
  */
 export async function signIn(driver, officeUrl, email = 'demo@quor.com.ar') {
+  // The sign-in screen's start check clears a session it did not see start:
+  // sign in from a test page that leaves the store alone.
+  await driver.get('app://localhost/__e2e/session');
+  await driver.wait(async () => (await driver.executeScript('return document.readyState')) === 'complete', 10000);
   const loaded = await settingsStore(driver, 'load', { options: { autoSave: false } });
   if (!loaded.ok) throw new Error(`the settings store did not load: ${loaded.error}`);
   const tokens = dataOf(
@@ -57,11 +62,15 @@ export async function signIn(driver, officeUrl, email = 'demo@quor.com.ar') {
  * read them from local storage at start) and reloads the page at `route`.
  */
 export async function pointPageAt(driver, officeUrl, route = '/') {
+  // The marker goes with the old page, so the wait below sees the new one.
   await driver.executeScript(
-    'localStorage.setItem(arguments[0], arguments[1]); window.location.assign(arguments[2]);',
+    'window.__quorLeaving = true; localStorage.setItem(arguments[0], arguments[1]); window.location.assign(arguments[2]);',
     'quor:e2e-service-root',
     officeUrl,
     route,
   );
-  await driver.wait(async () => (await driver.executeScript('return document.readyState')) === 'complete', 10000);
+  await driver.wait(
+    async () => (await driver.executeScript('return !window.__quorLeaving && document.readyState')) === 'complete',
+    10000,
+  );
 }

@@ -125,3 +125,15 @@ export async function waitForNewInstance(previousPid, timeoutMs = 15000) {
   }
   return undefined;
 }
+
+/**
+ * Saves what the window shows as a PNG, read from the X display. WebDriver's
+ * own screenshot never answers while the page holds an open WebSocket (the
+ * bell's notification socket), so the picture is taken beside it.
+ */
+export async function screenshotWindow(driver, file) {
+  // Two animation frames, so the last change is painted.
+  await driver.executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));');
+  const { x, y, width, height } = await driver.manage().window().getRect();
+  await promisify(execFile)('import', ['-window', 'root', '-crop', `${width}x${height}+${Math.max(x, 0)}+${Math.max(y, 0)}`, '+repage', file]);
+}

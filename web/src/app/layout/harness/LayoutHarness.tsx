@@ -10,6 +10,7 @@ import { openSettingsStore } from '@/platform/settings-store';
 import { useAuthStore, useUser, type User } from '@/services/session/auth-store';
 import { FigureCard } from '@/ui/cards';
 import { PageHeader } from '@/ui/dialogs';
+import { ThemeProvider } from '@/app/theme/ThemeProvider';
 import { AppLayout } from '../AppLayout';
 import { PageFrame } from '../PageFrame';
 
@@ -33,11 +34,13 @@ function SignedInFrame() {
   if (!user) return <p className="p-6 text-sm text-slate-500">Esperando la sesión…</p>;
   return (
     <div className="h-screen overflow-hidden">
-      <AppLayout>
-        <PageFrame>
-          <SamplePage />
-        </PageFrame>
-      </AppLayout>
+      <ThemeProvider>
+        <AppLayout>
+          <PageFrame>
+            <SamplePage />
+          </PageFrame>
+        </AppLayout>
+      </ThemeProvider>
     </div>
   );
 }
