@@ -1,4 +1,4 @@
-import { formatAmount, formatAmountPlain, formatMoney, money, parseApiAmount, parseMoney, toCents } from './money';
+import { formatAmount, formatAmountPlain, formatMoney, money, parseApiAmount, parseMoney, sumMoney, toCents } from './money';
 
 describe('parseMoney reads the Argentine form', () => {
   it.each([
@@ -14,6 +14,13 @@ describe('parseMoney reads the Argentine form', () => {
     [undefined, 0],
     ['abc', 0],
     [12.345, 12.35],
+    [0.105, 0.11],
+    ['$ -20,5', -20.5],
+    ['-', 0],
+    ['1,2,3', 0],
+    [Number.NaN, 0],
+    [Number.POSITIVE_INFINITY, 0],
+    [{}, 0],
   ])('%j reads %d', (input, expected) => {
     expect(parseMoney(input)).toBe(expected);
   });
@@ -40,6 +47,19 @@ describe('formats', () => {
     [1234567.891, '1.234.567,89', '1234567,89', '$ 1.234.567,89'],
     [-1234.5, '-1.234,50', '-1234,50', '-$1.234,50'],
     ['1.234,5', '1.234,50', '1234,50', '$ 1.234,50'],
+    [0, '0,00', '0,00', '$ 0,00'],
+    [0.105, '0,11', '0,11', '$ 0,11'],
+    [-5, '-5,00', '-5,00', '-$5,00'],
+    [-0.001, '0,00', '0,00', '$ 0,00'],
+    ['1234.5', '12.345,00', '12345,00', '$ 12.345,00'],
+    ['(250)', '-250,00', '-250,00', '-$250,00'],
+    ['', '0,00', '0,00', '$ 0,00'],
+    [null, '0,00', '0,00', '$ 0,00'],
+    [undefined, '0,00', '0,00', '$ 0,00'],
+    [true, '0,00', '0,00', '$ 0,00'],
+    [{ amount: 3 }, '0,00', '0,00', '$ 0,00'],
+    [Number.NaN, '0,00', '0,00', '$ 0,00'],
+    ['-', '0,00', '0,00', '$ 0,00'],
   ])('%j gives %s, %s and %s', (input, amount, plain, withSymbol) => {
     expect(formatAmount(input)).toBe(amount);
     expect(formatAmountPlain(input)).toBe(plain);
@@ -53,5 +73,15 @@ describe('money arithmetic stays in cents', () => {
     expect(toCents('0,10') + toCents('0,20')).toBe(toCents('0,30'));
     expect(money(100).distribute(3).map((part) => part.value)).toEqual([33.34, 33.33, 33.33]);
     expect(money('10,00').multiply(1.21).format()).toBe('12,10');
+    expect(Object.is(toCents(-0.001), 0)).toBe(true);
+  });
+
+  it.each([
+    [[0.1, 0.2], 0.3],
+    [[1000.5, 250, 99.5], 1350],
+    [['1.234,50', null, 'abc', -0.5], 1234],
+    [[], 0],
+  ])('sumMoney(%j) is %d', (values, total) => {
+    expect(sumMoney(values)).toBe(total);
   });
 });

@@ -3,7 +3,12 @@
 
 import currency from 'currency.js';
 
-export type MoneyInput = number | string | null | undefined;
+/**
+ * What the screens and the back office hand over as an amount. Records read
+ * straight from the back office can hold anything there, so every function
+ * also takes other values and reads them as 0.
+ */
+export type MoneyInput = unknown;
 
 const amountSettings: currency.Options = {
   separator: '.',
@@ -22,7 +27,15 @@ const moneySettings: currency.Options = { ...amountSettings, symbol: '$', patter
  * dropped, so "1.234,50" and "$ 1.234,50" read 1234.5.
  */
 export function money(value: MoneyInput | currency): currency {
-  return currency(value ?? 0, amountSettings);
+  const read = currency(readable(value), amountSettings);
+  // Unreadable text ("-", "1,2,3") and non-finite numbers come out as NaN or
+  // Infinity; a document or receipt must print 0 rather than "NaN". A
+  // negative zero ("-0,001") is plain 0 so that comparisons of cents hold.
+  return Number.isFinite(read.intValue) && read.intValue !== 0 ? read : currency(0, amountSettings);
+}
+
+function readable(value: unknown): number | string | currency {
+  return typeof value === 'number' || typeof value === 'string' || value instanceof currency ? value : 0;
 }
 
 /** A typed or formatted amount, rounded to cents. "1234.5" reads 12345: the comma is the decimal mark. */
@@ -45,14 +58,22 @@ export function toCents(value: MoneyInput): number {
   return money(value).intValue;
 }
 
+/** The sum of amounts, each read as `money` reads it, added in whole cents. */
+export function sumMoney(values: readonly MoneyInput[]): number {
+  return values.reduce<currency>((sum, value) => sum.add(money(value)), money(0)).value;
+}
+
+/** "1.234,50": thousands dots, decimal comma, no currency sign. */
 export function formatAmount(value: MoneyInput): string {
   return money(value).format();
 }
 
+/** "1234,50": as `formatAmount`, without the thousands dots. */
 export function formatAmountPlain(value: MoneyInput): string {
-  return currency(value ?? 0, { ...amountSettings, separator: '' }).format();
+  return currency(money(value), { ...amountSettings, separator: '' }).format();
 }
 
+/** "$ 1.234,50"; a negative amount is "-$1.234,50". */
 export function formatMoney(value: MoneyInput): string {
-  return currency(value ?? 0, moneySettings).format();
+  return currency(money(value), moneySettings).format();
 }

@@ -2,7 +2,7 @@
 // selected. The native side reads them field by field and sends the declared
 // keys only; keys it does not declare (lastBulkId, the price lists) ride along
 // and are dropped there.
-import { formatAmount } from '../lib/money';
+import { formatAmount } from '@/lib/format/money';
 
 export interface InventorySupplierRow {
   id?: string;

@@ -1,5 +1,5 @@
 // The text of an offer row under a sales order line: what the offer gave.
-import { formatMoney, parseMoney } from '../lib/money';
+import { formatMoney, parseMoney } from '@/lib/format/money';
 import type { AppliedOffer, OrderItem } from './types';
 
 // The stored configuration may be flat or wrapped under its kind's key.

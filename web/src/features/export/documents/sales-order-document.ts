@@ -1,7 +1,7 @@
 // "Orden de Venta": a sale voucher without fiscal value, with the client, the
 // shop, the seller, the delivery address, every sold line and the totals.
 import { esc, escapeHtml, plainText } from '../lib/html';
-import { formatMoney, parseMoney, sumMoney } from '../lib/money';
+import { formatMoney, parseMoney, sumMoney } from '@/lib/format/money';
 import { formatDayMonthTime, readUtcTimestamp } from '../lib/dates';
 import {
   DIVIDER,
