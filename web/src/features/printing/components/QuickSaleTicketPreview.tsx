@@ -1,6 +1,6 @@
 // The quick-sale preview step: the receipt as it will print, and its actions.
 import { useState } from 'react';
-import { formatMoney, parseMoney } from '../logic/ticket-money';
+import { formatMoney, parseMoney } from '@/lib/format/money';
 import { ticketDateText } from '../logic/ticket-date';
 import { previewProductRows, previewTotalRows, type PreviewRow } from '../logic/ticket-preview';
 import type { TicketHtmlData } from '../types';

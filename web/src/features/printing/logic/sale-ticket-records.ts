@@ -1,9 +1,9 @@
 // The two records of a receipt, built at the moment of printing from what the
 // order detail or the quick-sale tab holds: `TicketData` for a thermal
 // printer and `TicketHtmlData` for the browser.
+import { money, parseMoney, sumMoney } from '@/lib/format/money';
 import type { Amount, TicketData, TicketHtmlData } from '../types';
 import { ticketDateText } from './ticket-date';
-import { parseMoney } from './ticket-money';
 
 type Title = { title?: string | null } | null | undefined;
 type Coupon = { code?: string | null; name?: string | null };
@@ -48,8 +48,10 @@ export type TicketContext = {
 
 export type TicketRecords = { ticketData: TicketData; htmlData: TicketHtmlData };
 
-const cents = (amount: number) => Math.round(amount * 100);
-const fromCents = (value: number) => value / 100;
+/** What the listed prices of the lines add up to, before any discount. */
+function listedTotal(lines: ReadonlyArray<{ quantity: number; basePrice: Amount }>): number {
+  return sumMoney(lines.map((line) => parseMoney(line.basePrice) * line.quantity));
+}
 
 function fullName(person: { name?: string | null; lastName?: string | null } | null | undefined): string {
   return `${person?.name ?? ''} ${person?.lastName ?? ''}`.trim();
@@ -118,9 +120,7 @@ export function orderTicketRecords(order: OrderForTicket, context: TicketContext
   const buyer = fullName(order.rel_buyer);
   const loose = order.loose_order_items ?? [];
   const payments = order.paymentMethods ?? [];
-  const subtotal = fromCents(
-    order.order_items.reduce((sum, item) => sum + cents(parseMoney(item.basePrice) * item.quantity), 0),
-  );
+  const subtotal = listedTotal(order.order_items);
 
   const ticketData = withoutAbsent<TicketData>({
     ...header,
@@ -164,9 +164,9 @@ export function quickSaleTicketRecords(tab: QuickSaleForTicket, context: TicketC
   const payments = tab.paymentMethods ?? [];
   const title = (line: QuickSaleForTicket['orderItems'][number]) =>
     line.product?.product?.title || line.product?.title || 'Producto';
-  const listed = tab.orderItems.reduce((sum, line) => sum + cents(parseMoney(line.basePrice) * line.quantity), 0);
-  const charged = tab.orderItems.reduce((sum, line) => sum + cents(parseMoney(line.finalPrice)), 0);
-  const discount = listed - charged > 0 ? fromCents(listed - charged) : 0;
+  const listed = listedTotal(tab.orderItems);
+  const charged = sumMoney(tab.orderItems.map((line) => line.finalPrice));
+  const discount = listed > charged ? money(listed).subtract(charged).value : 0;
 
   const ticketData = withoutAbsent<TicketData>({
     ...header,

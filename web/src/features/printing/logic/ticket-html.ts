@@ -1,10 +1,10 @@
 // The 80 mm receipt printed through the browser when there is no thermal
 // printer, or when the thermal print failed. Every text of the record is
 // escaped: product names and customers come from people, not from us.
+import { formatMoney, parseMoney } from '@/lib/format/money';
 import type { TicketHtmlData } from '../types';
 import { escapeHtml } from './escape-html';
 import { ticketDateText } from './ticket-date';
-import { formatMoney, parseMoney } from './ticket-money';
 
 const TICKET_STYLE = `
     @page { size: 80mm auto; margin: 0; }

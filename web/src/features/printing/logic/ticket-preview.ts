@@ -1,6 +1,6 @@
 // The on-screen look of the receipt in the quick-sale preview step.
+import { formatMoney, parseMoney } from '@/lib/format/money';
 import type { TicketHtmlData } from '../types';
-import { formatMoney, parseMoney } from './ticket-money';
 
 export type PreviewRow = { left: string; right: string };
 
