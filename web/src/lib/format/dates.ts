@@ -1,7 +1,7 @@
 // Dates: shown with the Spanish locale, sent to the back office as local wall
 // time in ISO 8601 form without a zone letter.
 
-import { format, isValid } from 'date-fns';
+import { format, isValid, parseISO } from 'date-fns';
 import { es } from 'date-fns/locale';
 
 export const defaultDatePattern = "dd/MMMM/yyyy HH:mm'hs'";
@@ -22,20 +22,61 @@ function toDate(value: DateInput): Date | undefined {
 export function formatDate(value: DateInput, pattern: string = defaultDatePattern, shift = true): string {
   const date = toDate(value);
   if (!date) return '';
-  const shown = shift
-    ? new Date(
-        Date.UTC(
-          date.getFullYear(),
-          date.getMonth(),
-          date.getDate(),
-          date.getHours(),
-          date.getMinutes(),
-          date.getSeconds(),
-          date.getMilliseconds(),
-        ),
-      )
-    : date;
+  const shown = shift ? wallTimeAsUtc(date) : date;
   return format(shown, pattern, { locale: es, weekStartsOn: 1, firstWeekContainsDate: 1 });
+}
+
+/** The moment whose UTC parts are the local parts of `date`. */
+function wallTimeAsUtc(date: Date): Date {
+  return new Date(
+    Date.UTC(
+      date.getFullYear(),
+      date.getMonth(),
+      date.getDate(),
+      date.getHours(),
+      date.getMinutes(),
+      date.getSeconds(),
+      date.getMilliseconds(),
+    ),
+  );
+}
+
+/** "05/03/2025 14:07hs" in local time. */
+export function formatDayTime(date: DateInput): string {
+  return formatDate(date, "dd/MM/yyyy HH:mm'hs'", false);
+}
+
+/** "05/mar/2025, 14:07hs" in local time. */
+export function formatDayMonthTime(date: DateInput): string {
+  return formatDate(date, "dd/MMM/yyyy, HH:mm'hs'", false);
+}
+
+// A zone designator can only follow a time of day ("2025-03-05" ends in "-05").
+const TIME_WITH_ZONE = /[T ]\d{2}(?::?\d{2}){0,2}(?:[.,]\d+)?\s*(?:Z|[+-]\d{2}(?::?\d{2})?)$/i;
+
+function validDate(date: Date): Date | null {
+  return Number.isNaN(date.getTime()) ? null : date;
+}
+
+/**
+ * A timestamp from a record: milliseconds, or an ISO text whose form without
+ * zone designator is a local time. Anything else is null, so that a document
+ * writes an empty date rather than failing to build.
+ */
+export function readLocalTimestamp(value: unknown): Date | null {
+  if (typeof value === 'number') return validDate(new Date(value));
+  if (typeof value !== 'string' || value.trim() === '') return null;
+  return validDate(parseISO(value.trim()));
+}
+
+/**
+ * A timestamp as the back office stores it: a text without zone designator is
+ * a UTC time; a text with one is read as it says.
+ */
+export function readUtcTimestamp(value: unknown): Date | null {
+  const parsed = readLocalTimestamp(value);
+  if (!parsed || typeof value !== 'string' || TIME_WITH_ZONE.test(value.trim())) return parsed;
+  return wallTimeAsUtc(parsed);
 }
 
 const pad = (value: number, width = 2) => String(value).padStart(width, '0');

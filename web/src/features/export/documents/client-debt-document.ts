@@ -1,8 +1,8 @@
 // "Deuda del Cliente": who the client is, the total debt (open initial debts
 // plus unpaid orders) and the newest debt orders.
-import { esc, escapeHtml } from '../lib/html';
 import { formatMoney, sumMoney } from '@/lib/format/money';
-import { formatDayTime, readLocalTimestamp } from '../lib/dates';
+import { formatDayTime, readLocalTimestamp } from '@/lib/format/dates';
+import { esc, escapeHtml } from '../lib/html';
 import { DIVIDER, buyerLines, headerRow, renderDocument, tableRow } from './document-frame';
 import type { Buyer, Money, SalesOrder } from './types';
 

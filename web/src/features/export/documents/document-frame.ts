@@ -8,8 +8,8 @@
 // remote. Whatever a record holds, it cannot pull a file into the PDF. For the
 // same reason the font is the installed "Roboto Slab" (fallback serif) rather
 // than one fetched while rendering.
+import { formatDayTime } from '@/lib/format/dates';
 import { esc, escapeHtml } from '../lib/html';
-import { formatDayTime } from '../lib/dates';
 
 export const DOCUMENT_CSP =
   "default-src 'none'; style-src 'unsafe-inline'; img-src 'none'; font-src 'none'; " +

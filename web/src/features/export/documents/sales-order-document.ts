@@ -1,8 +1,8 @@
 // "Orden de Venta": a sale voucher without fiscal value, with the client, the
 // shop, the seller, the delivery address, every sold line and the totals.
-import { esc, escapeHtml, plainText } from '../lib/html';
 import { formatMoney, parseMoney, sumMoney } from '@/lib/format/money';
-import { formatDayMonthTime, readUtcTimestamp } from '../lib/dates';
+import { formatDayMonthTime, readUtcTimestamp } from '@/lib/format/dates';
+import { esc, escapeHtml, plainText } from '../lib/html';
 import {
   DIVIDER,
   HEAVY_RULE,

@@ -1,6 +1,6 @@
-import { format } from 'date-fns';
+import { formatDate } from '@/lib/format/dates';
 
 /** The moment of a sale as receipts print it: "dd/MM/yyyy HH:mm", local time. */
 export function ticketDateText(when: Date = new Date()): string {
-  return format(when, 'dd/MM/yyyy HH:mm');
+  return formatDate(when, 'dd/MM/yyyy HH:mm', false);
 }
