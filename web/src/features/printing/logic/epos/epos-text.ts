@@ -1,6 +1,8 @@
 // Text pieces of Epson ePOS-Print documents. Widths count UTF-16 code units,
 // as the printer's 48-column line does for the texts we send.
 
+import { formatAmountPlain } from '@/lib/format/money';
+
 const HIGH_SURROGATE = /[\uD800-\uDBFF]/;
 
 /**
@@ -21,11 +23,11 @@ export function escapeXml(text: unknown): string {
 
 /** "$ 1500,00": two decimals, ties away from zero, no thousands mark. */
 export function eposMoney(amount: number): string {
-  // toFixed works on the exact value of the double and settles ties upwards
-  // in magnitude, which is the rounding the receipts use.
-  const fixed = Math.abs(amount).toFixed(2);
-  const negative = amount < 0 && Number(fixed) !== 0;
-  return `$ ${negative ? '-' : ''}${fixed.replace('.', ',')}`;
+  // toFixed works on the exact value of the double (1.005 is a hair below the
+  // tie and stays 1,00) and settles ties upwards in magnitude, which is the
+  // rounding the printer's receipts use; the text is the page's plain amount.
+  const magnitude = Number(Math.abs(amount).toFixed(2));
+  return `$ ${formatAmountPlain(amount < 0 ? -magnitude : magnitude)}`;
 }
 
 /** The shortest text that reads back as the same number ("2", "1.5"). */
