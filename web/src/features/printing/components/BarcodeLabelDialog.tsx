@@ -2,6 +2,7 @@
 // as price labels on the configured ticket printer.
 import { Printer } from 'lucide-react';
 import { useMemo, useState } from 'react';
+import { formatAmount } from '@/lib/format/money';
 import { usePrintToast } from '../hooks/use-print-toast';
 import { usePrinterConfig } from '../hooks/use-printer-config';
 import { barcodeSvgMarkup } from '../logic/barcode-svg';
@@ -39,8 +40,6 @@ const LABEL_SIZES: Array<{ value: LabelSize; label: string }> = [
   { value: 'large', label: 'Grande (100x150mm)' },
 ];
 
-const money = (amount: number) => amount.toLocaleString('es-AR', { minimumFractionDigits: 2 });
-
 function LabelPreviewCard({ props }: { props: LabelProps }) {
   return (
     <div className="mx-auto w-full max-w-[300px] rounded-md border border-slate-300 bg-white p-3 text-center font-mono text-black" data-testid="label-preview">
@@ -50,12 +49,12 @@ function LabelPreviewCard({ props }: { props: LabelProps }) {
       {props.sku && <div className="text-sm">SKU: {props.sku}</div>}
       {props.unitType && props.unitPrice ? (
         <div className="text-sm">
-          $/{props.unitType} {money(props.unitPrice)}
+          $/{props.unitType} {formatAmount(props.unitPrice)}
         </div>
       ) : null}
       {props.price ? (
         <div className="text-xl font-bold">
-          {props.unitPrice ? 'IMPORTE ' : ''}$ {money(props.price)}
+          {props.unitPrice ? 'IMPORTE ' : ''}$ {formatAmount(props.price)}
         </div>
       ) : null}
     </div>
