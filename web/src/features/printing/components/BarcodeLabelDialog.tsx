@@ -3,6 +3,7 @@
 import { Printer } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { formatAmount } from '@/lib/format/money';
+import { Button } from '@/ui/button';
 import { usePrintToast } from '../hooks/use-print-toast';
 import { usePrinterConfig } from '../hooks/use-printer-config';
 import { barcodeSvgMarkup } from '../logic/barcode-svg';
@@ -29,7 +30,6 @@ import { printLabelRun } from '../logic/print-labels';
 import { ticketPrinterOf } from '../logic/printer-form';
 import type { LabelSize } from '../types';
 import { BarcodePreview } from './BarcodePreview';
-import { Button } from './controls/Button';
 import { SelectField, TextField } from './controls/Fields';
 import { Modal } from './controls/Modal';
 import { RadioChoices } from './controls/RadioChoices';

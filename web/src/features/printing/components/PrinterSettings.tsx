@@ -3,6 +3,7 @@
 import { Printer, RefreshCw, Trash2 } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { invoke } from '@/platform/bridge';
+import { Button, LoadingButton } from '@/ui/button';
 import { usePrintToast } from '../hooks/use-print-toast';
 import { usePrinterConfig } from '../hooks/use-printer-config';
 import { listingEntries, printFailure } from '../logic/command-answer';
@@ -11,7 +12,6 @@ import { sendEposRequest } from '../logic/epos/epos-request';
 import { emptyPrinterForm, formWithStoredPrinter, printerFromForm, type PrinterForm } from '../logic/printer-form';
 import { connectionChoices, defaultConnectionType, platformOf } from '../logic/printer-platform';
 import type { ConnectionType, TicketPrinter } from '../types';
-import { Button, LoadingButton } from './controls/Button';
 import { Notice, SelectField, TextField, type SelectItem } from './controls/Fields';
 
 type NamedPrinter = { name: string };

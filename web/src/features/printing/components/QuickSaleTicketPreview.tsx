@@ -1,10 +1,10 @@
 // The quick-sale preview step: the receipt as it will print, and its actions.
 import { useState } from 'react';
 import { formatMoney, parseMoney } from '@/lib/format/money';
+import { Button } from '@/ui/button';
 import { ticketDateText } from '../logic/ticket-date';
 import { previewProductRows, previewTotalRows, type PreviewRow } from '../logic/ticket-preview';
 import type { TicketHtmlData } from '../types';
-import { Button } from './controls/Button';
 import { Notice } from './controls/Fields';
 
 const RULE = '='.repeat(32);
