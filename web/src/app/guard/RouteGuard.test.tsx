@@ -27,6 +27,10 @@ vi.mock('../layout/PageFrame', () => ({
   PageFrame: ({ children }: { children: React.ReactNode }) => <main>{children}</main>,
 }));
 
+// The sign-in screen's own start check (tested with the screen) would sign out
+// on arrival; here only the guard's own effects are under test.
+vi.mock('@/features/auth/components/LoginPage', () => ({ LoginPage: () => <p>sign-in</p> }));
+
 vi.mock('../update/use-update-check', () => ({ useUpdateCheck: () => null }));
 
 // Rows without a screen show the not-found screen once allowed; record where it
