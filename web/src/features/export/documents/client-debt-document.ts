@@ -2,7 +2,8 @@
 // plus unpaid orders) and the newest debt orders.
 import { formatMoney, sumMoney } from '@/lib/format/money';
 import { formatDayTime, readLocalTimestamp } from '@/lib/format/dates';
-import { esc, escapeHtml } from '../lib/html';
+import { escapeHtml } from '@/lib/escape-html';
+import { esc } from '../lib/html';
 import { DIVIDER, buyerLines, headerRow, renderDocument, tableRow } from './document-frame';
 import type { Buyer, Money, SalesOrder } from './types';
 

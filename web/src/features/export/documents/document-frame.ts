@@ -9,7 +9,8 @@
 // same reason the font is the installed "Roboto Slab" (fallback serif) rather
 // than one fetched while rendering.
 import { formatDayTime } from '@/lib/format/dates';
-import { esc, escapeHtml } from '../lib/html';
+import { escapeHtml } from '@/lib/escape-html';
+import { esc } from '../lib/html';
 
 export const DOCUMENT_CSP =
   "default-src 'none'; style-src 'unsafe-inline'; img-src 'none'; font-src 'none'; " +

@@ -2,7 +2,8 @@
 // shop, the seller, the delivery address, every sold line and the totals.
 import { formatMoney, parseMoney, sumMoney } from '@/lib/format/money';
 import { formatDayMonthTime, readUtcTimestamp } from '@/lib/format/dates';
-import { esc, escapeHtml, plainText } from '../lib/html';
+import { escapeHtml } from '@/lib/escape-html';
+import { esc, plainText } from '../lib/html';
 import {
   DIVIDER,
   HEAVY_RULE,

@@ -1,4 +1,5 @@
-import { esc, escapeHtml } from './html';
+import { escapeHtml } from '@/lib/escape-html';
+import { esc } from './html';
 import { fileUrlFromPath } from './file-url';
 
 test('escaping turns markup and both quotes into text', () => {

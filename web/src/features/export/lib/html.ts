@@ -2,18 +2,7 @@
 // comes from the back office or from what a user typed, so none of it may be
 // read as markup: a name holding "<iframe src=file:///...>" must print as text.
 
-const ENTITIES: Record<string, string> = {
-  '&': '&amp;',
-  '<': '&lt;',
-  '>': '&gt;',
-  '"': '&quot;',
-  "'": '&#39;',
-};
-
-/** Escapes a text for HTML content and attribute values alike. */
-export function escapeHtml(text: string): string {
-  return text.replace(/[&<>"']/g, (ch) => ENTITIES[ch]);
-}
+import { escapeHtml } from '@/lib/escape-html';
 
 /**
  * The text of a record value in a document: a missing value is empty text, a

@@ -3,7 +3,7 @@
 // escaped: product names and customers come from people, not from us.
 import { formatMoney, parseMoney } from '@/lib/format/money';
 import type { TicketHtmlData } from '../types';
-import { escapeHtml } from './escape-html';
+import { escapeHtml } from '@/lib/escape-html';
 import { ticketDateText } from './ticket-date';
 
 const TICKET_STYLE = `
