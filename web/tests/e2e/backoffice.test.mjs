@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { callBridge, openQuor } from './support/quor-window.mjs';
+import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
 import { dataOf, envelopeOf, settingsStore as store, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 
 describe('the window against the fake back office', () => {
@@ -17,8 +17,7 @@ describe('the window against the fake back office', () => {
     quor = await openQuor();
   });
   after(async () => {
-    if (quor?.driver) await quor.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
     await office?.close();
   });
 

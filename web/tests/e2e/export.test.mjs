@@ -11,7 +11,7 @@ import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { openQuor } from './support/quor-window.mjs';
+import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
 
@@ -38,8 +38,7 @@ describe('document export in the window', () => {
     await pointPageAt(driver(), office.url, `/__e2e/export?${query}`);
   });
   after(async () => {
-    if (quor?.driver) await quor.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
     desktop?.cleanup();
     await office?.close();
     if (scratch) rmSync(scratch, { recursive: true, force: true });

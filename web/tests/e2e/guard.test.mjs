@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { openQuor } from './support/quor-window.mjs';
+import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
 
@@ -23,8 +23,7 @@ describe('the route guard', () => {
     quor = await openQuor();
   });
   after(async () => {
-    if (quor?.driver) await quor.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
     await office?.close();
   });
 

@@ -9,7 +9,7 @@ import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
+import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const shotsDir = path.join(repoRoot, 'build');
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -52,8 +52,7 @@ describe('the layout in the window', () => {
     await pointPageAt(driver(), office.url, '/__e2e/layout');
   });
   after(async () => {
-    if (quor?.driver) await quor.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
     await office?.close();
   });
 

@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { openQuor } from './support/quor-window.mjs';
+import { closeQuor, openQuor } from './support/quor-window.mjs';
 
 const run = promisify(execFile);
 
@@ -48,8 +48,7 @@ describe('notifications and workflows in the window', () => {
   }
   const pathname = () => driver().executeScript('return window.location.pathname');
   after(async () => {
-    if (quor?.driver) await quor.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
     await office?.close();
   });
 

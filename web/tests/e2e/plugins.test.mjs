@@ -6,7 +6,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { callBridge, instanceOwnerPid, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
+import { callBridge, closeQuor, instanceOwnerPid, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 
 const run = promisify(execFile);
@@ -47,8 +47,7 @@ describe('plugins in the real window', () => {
     await quor.driver.wait(until.elementLocated(By.css('#root *')), 15000);
   });
   after(async () => {
-    if (quor?.driver) await quor.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
     rmSync(scratch, { recursive: true, force: true });
   });
 
@@ -154,8 +153,7 @@ describe('restart after an update', () => {
       assert.equal(cmdline[0], quorBinary);
     } finally {
       if (restartedPid) process.kill(restartedPid, 'SIGTERM');
-      await quor.close().catch(() => {});
-      quor.cleanup();
+      await closeQuor(quor);
     }
   });
 });

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { toastWith, waitFor } from './support/page.mjs';
-import { callBridge, openQuor } from './support/quor-window.mjs';
+import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
 
 const HARNESS = 'app://localhost/__e2e/printing';
 
@@ -88,8 +88,7 @@ describe('printing in the window', () => {
   });
   after(async () => {
     listener?.close();
-    if (quor?.driver) await quor.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
   });
 
   it('prints the receipt through the browser when no printer is configured', async () => {

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { callBridge, openQuor } from './support/quor-window.mjs';
+import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
 
 describe('the quor window', () => {
   let quor;
@@ -10,8 +10,7 @@ describe('the quor window', () => {
     quor = await openQuor();
   });
   after(async () => {
-    if (quor.driver) await quor.close().catch(() => {});
-    quor.cleanup();
+    await closeQuor(quor);
   });
 
   it('shows the page under the title "Quor."', async () => {

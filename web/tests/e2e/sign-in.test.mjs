@@ -8,7 +8,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { openQuor } from './support/quor-window.mjs';
+import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { pointPageAt, settingsStore, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
 
@@ -31,8 +31,7 @@ describe('signing in through the sign-in screen', () => {
     settingsFile = path.join(quor.dataHome, 'ar.com.quor.desktop', 'settings.json');
   });
   after(async () => {
-    if (quor?.driver) await quor.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
     await office?.close();
   });
 

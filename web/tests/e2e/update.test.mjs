@@ -11,7 +11,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { instanceOwnerPid, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
+import { closeQuor, instanceOwnerPid, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
 import { waitFor } from './support/page.mjs';
 
 const run = promisify(execFile);
@@ -71,8 +71,7 @@ describe('the update notice', () => {
   });
   after(async () => {
     if (restartedPid) process.kill(restartedPid, 'SIGTERM');
-    await quor?.close().catch(() => {});
-    quor?.cleanup();
+    await closeQuor(quor);
     channel?.close();
     if (scratch) rmSync(scratch, { recursive: true, force: true });
   });

@@ -137,3 +137,9 @@ export async function screenshotWindow(driver, file) {
   const { x, y, width, height } = await driver.manage().window().getRect();
   await promisify(execFile)('import', ['-window', 'root', '-crop', `${width}x${height}+${Math.max(x, 0)}+${Math.max(y, 0)}`, '+repage', file]);
 }
+
+/** Ends the WebDriver session, if one started, and removes the run's data folder. */
+export async function closeQuor(quor) {
+  if (quor?.driver) await quor.close().catch(() => {});
+  quor?.cleanup();
+}

@@ -1,10 +1,8 @@
 // Test builds only: the layout around a sample page, for the signed-in user
 // the end-to-end test stored under "user" in the settings store.
 
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { BarChart3, DollarSign, ShoppingCart, Users } from 'lucide-react';
-import { useEffect, useState } from 'react';
-import { BrowserRouter, useInRouterContext } from 'react-router';
+import { useEffect } from 'react';
 import { useShowData } from '@/lib/stores/show-data';
 import { openSettingsStore } from '@/platform/settings-store';
 import { useAuthStore, useUser, type User } from '@/services/session/auth-store';
@@ -14,17 +12,8 @@ import { ThemeProvider } from '@/app/theme/ThemeProvider';
 import { AppLayout } from '../AppLayout';
 import { PageFrame } from '../PageFrame';
 
+// The root's router and query client hold it, as they hold every screen.
 export function LayoutHarness() {
-  const [client] = useState(() => new QueryClient({ defaultOptions: { queries: { retry: false } } }));
-  const frame = (
-    <QueryClientProvider client={client}>
-      <SignedInFrame />
-    </QueryClientProvider>
-  );
-  return useInRouterContext() ? frame : <BrowserRouter>{frame}</BrowserRouter>;
-}
-
-function SignedInFrame() {
   const user = useUser();
   useEffect(() => {
     void openSettingsStore()
