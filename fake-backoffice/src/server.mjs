@@ -7,6 +7,7 @@ import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
@@ -234,6 +235,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   }
 
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
+  addUserRoutes(route, { data: () => data, requireSession, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
