@@ -8,6 +8,7 @@ import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
+import { addPlacesRoutes } from './places.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
@@ -232,6 +233,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   }
 
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
+  addPlacesRoutes(route);
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
