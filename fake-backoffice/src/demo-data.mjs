@@ -5,6 +5,7 @@
 
 import { seedCashDesks } from './cash-desks.mjs';
 import { seedPricing } from './pricing.mjs';
+import { seedPromotions } from './promotions.mjs';
 import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
@@ -247,5 +248,6 @@ export function createDemoData() {
     },
   };
   seedPricing(demo.tables, at);
+  seedPromotions(demo.tables, at);
   return demo;
 }
