@@ -172,6 +172,8 @@ describe('loose lines', () => {
     expect(quantityForPrice(looseProduct, 100, available)).toEqual({ quantity: 200, price: 100 });
     expect(quantityForPrice(looseProduct, 1000, available)).toEqual({ quantity: 1500, price: 750 });
     expect(looseAvailable({ ...looseProduct, stockType: 'lts' }, [])).toBe(0);
+    expect(priceForQuantity(looseProduct, Number.NaN, available)).toEqual({ quantity: 0, price: 0 });
+    expect(quantityForPrice(looseProduct, Number.POSITIVE_INFINITY, available)).toEqual({ quantity: 0, price: 0 });
   });
 
   it('uses a rounded quantity or price as typed, and a cost of 0 gives a margin rate of 0', () => {
