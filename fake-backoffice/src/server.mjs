@@ -9,6 +9,7 @@ import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
+import { addClientRoutes, clientViews } from './clients.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
@@ -44,8 +45,12 @@ export function createBackOffice({ accessTtlMs } = {}) {
     };
   }
 
-  /** Tables limited to the rows of the session's business. */
+  /** Tables limited to the rows of the session's business, with the relations the reads ask for. */
   function visibleTables(session) {
+    return clientViews(ownTables(session), data.clientAccounts);
+  }
+
+  function ownTables(session) {
     return Object.fromEntries(
       Object.entries(data.tables).map(([name, rows]) => [
         name,
@@ -234,6 +239,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
   addPlacesRoutes(route);
+  addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
