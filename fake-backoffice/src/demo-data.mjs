@@ -6,6 +6,7 @@
 import { seedCashDesks } from './cash-desks.mjs';
 import { seedClients } from './clients.mjs';
 import { seedSalesOrders } from './sales.mjs';
+import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -224,6 +225,7 @@ export function createDemoData() {
       sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      people_employees: seedEmployees(at),
     },
   };
 }

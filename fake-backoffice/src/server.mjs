@@ -7,10 +7,12 @@ import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
 import { addClientRoutes, clientViews } from './clients.mjs';
 import { runQuery } from './graphql-tables.mjs';
+import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
 
@@ -24,6 +26,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   const csvReports = [];
   const jobs = new Map();
   const conversations = new Map();
+  const requestLog = createRequestLog();
 
   const account = (id) => data.accounts.find((entry) => entry.id === id);
   const business = (id) => data.tables.people_business.find((row) => row.id === id);
@@ -238,6 +241,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   }
 
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
+  addUserRoutes(route, { data: () => data, requireSession, sendJson });
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
@@ -364,8 +368,17 @@ export function createBackOffice({ accessTtlMs } = {}) {
   });
   route('GET', /^\/__test\/uploads$/, (ctx) => sendJson(ctx.response, 200, uploads, ctx.cors));
   route('GET', /^\/__test\/csv-reports$/, (ctx) => sendJson(ctx.response, 200, csvReports, ctx.cors));
+  route('GET', /^\/__test\/requests$/, (ctx) => {
+    const query = ctx.url.searchParams;
+    sendJson(ctx.response, 200, requestLog.entries({ method: query.get('method'), path: query.get('path') }), ctx.cors);
+  });
+  route('POST', /^\/__test\/failures$/, async (ctx) => {
+    requestLog.fail(await readJson(ctx.request));
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
   route('POST', /^\/__test\/reset$/, (ctx) => {
     data = createDemoData();
+    requestLog.clear();
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
@@ -379,6 +392,12 @@ export function createBackOffice({ accessTtlMs } = {}) {
     const address = server.address();
     const ctx = { request, response, url, cors, origin: `http://127.0.0.1:${address.port}` };
     try {
+      if (request.method !== 'GET' && request.method !== 'HEAD') request.bufferedBody = await readBody(request);
+      if (!url.pathname.startsWith('/__test/')) {
+        const entry = requestLog.record(request, url, request.bufferedBody, response);
+        const failure = requestLog.takeFailure(request.method, url.pathname);
+        if (failure) return answerFailure(failure, response, entry, cors, sendJson);
+      }
       for (const entry of routes) {
         if (entry.method !== request.method) continue;
         const match = entry.pattern.exec(url.pathname);
@@ -421,6 +440,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   return {
     server,
+    requestLog,
     pushNotification,
     sessions,
     get data() {
