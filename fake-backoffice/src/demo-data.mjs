@@ -6,6 +6,7 @@
 import { seedCashDesks } from './cash-desks.mjs';
 import { seedClients } from './clients.mjs';
 import { seedSalesOrders } from './sales.mjs';
+import { seedPricing } from './pricing.mjs';
 import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
@@ -209,7 +210,7 @@ export function createDemoData() {
   const notificationRows = notifications();
   const accountRows = accounts();
   const warehouseRows = warehouses();
-  return {
+  const demo = {
     accounts: accountRows,
     // Accounts of clients with store access (salted password hashes only).
     clientAccounts: [],
@@ -228,4 +229,6 @@ export function createDemoData() {
       people_employees: seedEmployees(at),
     },
   };
+  seedPricing(demo.tables, at);
+  return demo;
 }

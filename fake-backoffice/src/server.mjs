@@ -11,6 +11,7 @@ import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
 import { addClientRoutes, clientViews } from './clients.mjs';
+import { addPricingRoutes } from './pricing.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
@@ -244,6 +245,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addUserRoutes(route, { data: () => data, requireSession, sendJson });
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
