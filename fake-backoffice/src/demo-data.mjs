@@ -4,6 +4,7 @@
 // Every call builds a fresh copy, so one test never sees another's writes.
 
 import { seedCashDesks } from './cash-desks.mjs';
+import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -241,6 +242,7 @@ export function createDemoData() {
       people_buyers: buyers(),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      people_employees: seedEmployees(at),
     },
   };
 }
