@@ -3,7 +3,7 @@
 import type { MoneyInput } from '@/lib/format/money';
 import { costChain, roundingOf, stageRows, type CostChain } from './cost-chain';
 import { extraDiscountValue, rebaseExtras } from './extras';
-import { storedPercent } from './stored-percent';
+import { parsePercent } from '@/lib/format/percent';
 import type { ExtraDiscountEntry, PricedScheme } from './price';
 
 /**
@@ -64,8 +64,8 @@ export function computePriceCosts(price: PricedScheme, options: CostVariant = { 
   const counted = onStoredBase ? appliedExtraDiscounts.filter((extra) => extra.isExtra === true) : appliedExtraDiscounts;
   const extraDiscountsValue = counted.reduce((sum, extra) => round(sum + extraDiscountValue(extra, round)), 0);
   const finalCost = round(costBeforeExtras(chain) - extraDiscountsValue);
-  const profitMargin = storedPercent(price.profitMargin);
-  const wholesalerProfitMargin = storedPercent(price.wholesalerProfitMargin);
+  const profitMargin = parsePercent(price.profitMargin);
+  const wholesalerProfitMargin = parsePercent(price.wholesalerProfitMargin);
   const basePrice = round(finalCost + round((finalCost * profitMargin) / 100));
   const wholesalerNetProfit = round((finalCost * wholesalerProfitMargin) / 100);
   return {

@@ -2,7 +2,7 @@
 // the tax stage, discounts after taxes group by group. Extras are not stages.
 
 import { parseMoney } from '@/lib/format/money';
-import { storedPercent } from './stored-percent';
+import { parsePercent } from '@/lib/format/percent';
 import type { CostScheme, DiscountEntry, TaxEntry } from './price';
 
 /** Exact figures (no rounding until shown), or every product and subtotal rounded to cents as formed. */
@@ -37,7 +37,7 @@ function byGroup<E extends { group: number }>(entries: readonly E[]): [number, E
 function discountGroup(group: number, base: number, entries: DiscountEntry[], round: (value: number) => number): StageGroup {
   let subtotal = base;
   const rows = entries.map((entry) => {
-    const amount = round((base * storedPercent(entry.percentage)) / 100);
+    const amount = round((base * parsePercent(entry.percentage)) / 100);
     subtotal = round(subtotal - amount);
     return { entry, amount };
   });
@@ -62,7 +62,7 @@ export function costChain(scheme: CostScheme, options: ChainRounding = {}): Cost
     const base = beforeTaxes.at(-1)?.subtotal ?? baseCost;
     let subtotal = base;
     const rows = taxEntries.map((entry) => {
-      const amount = round((base * storedPercent(entry.percentage)) / 100);
+      const amount = round((base * parsePercent(entry.percentage)) / 100);
       subtotal = round(subtotal + amount);
       return { entry, amount };
     });

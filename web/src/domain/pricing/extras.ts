@@ -3,13 +3,13 @@
 
 import { formatAmountPlain, parseMoney } from '@/lib/format/money';
 import { stageNamed, type StageRow } from './cost-chain';
-import { storedPercent } from './stored-percent';
+import { parsePercent } from '@/lib/format/percent';
 import type { ExtraDiscountEntry } from './price';
 
 /** baseCost × (p + p × s / 100) / 100, s the sum of the extra's own taxes. */
 export function extraDiscountValue(extra: ExtraDiscountEntry, round: (value: number) => number = (value) => value): number {
-  const percentage = storedPercent(extra.percentage);
-  const ownTaxes = (extra.taxes ?? []).reduce((sum, tax) => sum + storedPercent(tax.percentage), 0);
+  const percentage = parsePercent(extra.percentage);
+  const ownTaxes = (extra.taxes ?? []).reduce((sum, tax) => sum + parsePercent(tax.percentage), 0);
   return round((parseMoney(extra.baseCost) * (percentage + (percentage * ownTaxes) / 100)) / 100);
 }
 
