@@ -90,16 +90,16 @@ function ExtraDiscountForm({ stages, priceTaxes, groupBase, onAdd, onClose }: Om
         ))}
         <div className="mt-1 grid gap-2 rounded-md border border-dashed border-slate-300 p-3 dark:border-slate-700">
           <p className="text-sm font-medium text-slate-700 dark:text-slate-300">Agregar otro impuesto</p>
-          <div className="grid grid-cols-[1fr_1fr_auto] items-end gap-2">
-            <Input
-              id={`${id}-tax-name`}
-              label="Nombre"
-              placeholder="Ingrese el nombre del impuesto..."
-              squared
-              autoComplete="off"
-              value={newTax.name}
-              onChange={(event) => setNewTax((current) => ({ ...current, name: event.target.value }))}
-            />
+          <Input
+            id={`${id}-tax-name`}
+            label="Nombre"
+            placeholder="Ingrese el nombre del impuesto..."
+            squared
+            autoComplete="off"
+            value={newTax.name}
+            onChange={(event) => setNewTax((current) => ({ ...current, name: event.target.value }))}
+          />
+          <div className="grid grid-cols-[1fr_auto] items-end gap-2">
             <PercentInput
               id={`${id}-tax-percentage`}
               label={groupBase ? 'Valor' : 'Porcentaje del impuesto (%)'}

@@ -47,6 +47,9 @@ const wholesaleTexts: MarginTexts = {
 
 const unreadable = 'Ingrese un porcentaje válido';
 
+// The field the other choice works out: shown, not typed in.
+const lockedField = 'bg-slate-100! text-slate-500 dark:bg-slate-900!';
+
 function MarginField({ texts, margin, finalCost, onMargin }: { texts: MarginTexts; margin: number; finalCost: number; onMargin: (margin: number) => void }) {
   const id = useId();
   const [mode, setMode] = useState<'percentage' | 'price'>('percentage');
@@ -87,6 +90,7 @@ function MarginField({ texts, margin, finalCost, onMargin }: { texts: MarginText
         label={texts.percentageLabel}
         placeholder={texts.percentagePlaceholder}
         disabled={byPrice}
+        className={byPrice ? lockedField : undefined}
         value={byPrice ? percentText(margin) : percentShown}
         errors={errors}
         onChange={(event) => typePercent(event.target.value)}
@@ -112,6 +116,7 @@ function MarginField({ texts, margin, finalCost, onMargin }: { texts: MarginText
         squared
         autoComplete="off"
         disabled={!byPrice}
+        className={byPrice ? undefined : lockedField}
         fixedDecimalLength={2}
         value={byPrice && priceDraft?.finalCost === finalCost ? priceDraft.text : formatAmount(priceForMargin(finalCost, margin))}
         onValueChange={(_, __, values) => typePrice(values.formatted, values.float)}

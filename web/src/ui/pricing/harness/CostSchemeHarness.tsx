@@ -30,7 +30,7 @@ export function CostSchemeHarness() {
         <h1 className="text-2xl font-semibold text-slate-900 dark:text-slate-100">Esquema de costos</h1>
         <p className="text-sm text-slate-500 dark:text-slate-400">Impuestos y descuentos sobre un costo base de {formatMoney(costs.baseCost)}</p>
       </header>
-      <div className="grid items-start gap-6 lg:grid-cols-[1fr_20rem]">
+      <div className="grid items-start gap-6 lg:grid-cols-[1fr_21rem]">
         <CostSchemeEditor value={price} onChange={changeScheme} />
         <aside className="grid gap-4">
           <section aria-label="Resumen de costos" className="rounded-lg border border-slate-200 bg-white p-4 shadow-sm dark:border-slate-800 dark:bg-slate-950">
@@ -39,7 +39,7 @@ export function CostSchemeHarness() {
               {figures.map(([key, label]) => (
                 <div key={key} className={`flex justify-between gap-4 ${key === 'finalCost' || key === 'basePrice' ? 'font-semibold text-slate-900 dark:text-slate-100' : 'text-slate-600 dark:text-slate-400'}`}>
                   <dt>{label}</dt>
-                  <dd data-testid={key} className="tabular-nums">
+                  <dd data-testid={key} className="whitespace-nowrap tabular-nums">
                     {formatMoney(costs[key])}
                   </dd>
                 </div>
