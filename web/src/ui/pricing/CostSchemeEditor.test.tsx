@@ -124,6 +124,16 @@ describe('CostSchemeEditor changes', () => {
     expect(section('Impuestos').getByText('$ 1.210,00')).toBeInTheDocument();
   });
 
+  it('takes a stored record without lists or own taxes, and percentages stored as text', async () => {
+    const stored = { baseCost: 1000, appliedDiscounts: [{ ...before('10.5', 1), name: 'Viejo' }], appliedTaxes: null, appliedExtraDiscounts: [{ ...extra(5, 2, 1, '895,00'), taxes: null }] };
+    const { last } = mount(stored as unknown as CostScheme);
+    expect(screen.getByText('10,5%')).toBeInTheDocument();
+    expect(section('Impuestos').getByText('No se aplicaron impuestos...')).toBeInTheDocument();
+    await user().click(section('Impuestos').getByRole('button', { name: 'Agregar impuesto sobre el costo base' }));
+    await fillEntry('IVA', '21');
+    expect(last()?.appliedTaxes).toEqual([expect.objectContaining({ group: 3, percentage: 21 })]);
+  });
+
   it('keeps the extras on the stage they name when the base cost changes outside it', () => {
     const onChange = vi.fn();
     const scheme = schemeOf(1000, before(10, 1), extra(10, 2, 1, '900,00'));

@@ -52,7 +52,15 @@ function withRebasedExtras<S extends CostScheme>(scheme: S, rounded: boolean): S
   return rebased && { ...scheme, appliedExtraDiscounts: rebased };
 }
 
-export function CostSchemeEditor<S extends CostScheme>({ value, onChange, rounded = false, bareBaseStageNames = false }: CostSchemeEditorProps<S>) {
+/** Stored records may hold no list at all; the editor works on empty ones. */
+function withLists<S extends CostScheme>(scheme: S): S {
+  const { appliedDiscounts, appliedTaxes, appliedExtraDiscounts } = scheme;
+  if (appliedDiscounts && appliedTaxes && appliedExtraDiscounts) return scheme;
+  return { ...scheme, appliedDiscounts: appliedDiscounts ?? [], appliedTaxes: appliedTaxes ?? [], appliedExtraDiscounts: appliedExtraDiscounts ?? [] };
+}
+
+export function CostSchemeEditor<S extends CostScheme>({ value: given, onChange, rounded = false, bareBaseStageNames = false }: CostSchemeEditorProps<S>) {
+  const value = withLists(given);
   const [opening, setOpening] = useState<Opening | null>(null);
   const round = rounded ? parseMoney : (amount: number) => amount;
   const chain = costChain(value, { rounded });
@@ -187,7 +195,7 @@ export function CostSchemeEditor<S extends CostScheme>({ value, onChange, rounde
                   <EntryRows>
                     {group.entries.map((extra, index) => (
                       <EntryRow key={extra.id} name={extra.name} percentage={extra.percentage} amount={values[index]} sign="-" onRemove={() => remove(extra.id)}>
-                        {extra.taxes.length > 0 && (
+                        {(extra.taxes ?? []).length > 0 && (
                           <div className="mt-1 border-l-2 border-slate-200 pl-2 text-xs text-slate-500 dark:border-slate-700 dark:text-slate-400">
                             <p>Impuestos aplicados para {extra.name || 'Sin nombre'}</p>
                             <ul className="flex flex-wrap gap-x-3">
