@@ -4,6 +4,8 @@
 // Every call builds a fresh copy, so one test never sees another's writes.
 
 import { seedCashDesks } from './cash-desks.mjs';
+import { seedPricing } from './pricing.mjs';
+import { seedPromotions } from './promotions.mjs';
 import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
@@ -229,7 +231,7 @@ export function createDemoData() {
   const notificationRows = notifications();
   const accountRows = accounts();
   const warehouseRows = warehouses();
-  return {
+  const demo = {
     accounts: accountRows,
     tables: {
       people_business: businesses(),
@@ -245,4 +247,7 @@ export function createDemoData() {
       people_employees: seedEmployees(at),
     },
   };
+  seedPricing(demo.tables, at);
+  seedPromotions(demo.tables, at);
+  return demo;
 }
