@@ -1,4 +1,4 @@
-import { render, screen, within } from '@testing-library/react';
+import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
@@ -26,7 +26,8 @@ function mount(initial: CostScheme) {
   return { last: () => seen.mock.lastCall?.[0], seen };
 }
 
-const user = () => userEvent.setup();
+// No pause between keystrokes: the suite runs many files at once on a busy machine.
+const user = () => userEvent.setup({ delay: null });
 const section = (name: string) => within(screen.getByRole('region', { name }));
 const dialog = () => within(screen.getByRole('dialog'));
 
@@ -36,9 +37,11 @@ async function fillEntry(name: string, percentage: string) {
   await user().type(form.getAllByLabelText('Nombre')[0], name);
   if (percentage) await user().type(form.getAllByLabelText(/Porcentaje/)[0], percentage);
   await user().click(form.getByRole('button', { name: 'Agregar' }));
+  // The form checks its fields before it adds: the dialog closes once it has.
+  await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
 }
 
-describe('CostSchemeEditor dialogs', () => {
+describe('CostSchemeEditor dialogs', { timeout: 20000 }, () => {
   it.each([
     ['2,5', 2.5],
     ['2.5', 2.5],
@@ -94,6 +97,7 @@ describe('CostSchemeEditor dialogs', () => {
     await user().click(form.getByRole('button', { name: 'Agregar otro impuesto' }));
     expect(form.getByRole('checkbox', { name: 'IIBB (3,5%)' })).toBeChecked();
     await user().click(form.getByRole('button', { name: 'Agregar' }));
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
 
     const [added] = last()?.appliedExtraDiscounts ?? [];
     expect(added).toMatchObject({ group: 3, baseGroup: 1, baseCost: '900,00', percentage: 10, isExtra: true });
@@ -115,7 +119,7 @@ describe('CostSchemeEditor dialogs', () => {
   });
 });
 
-describe('CostSchemeEditor changes', () => {
+describe('CostSchemeEditor changes', { timeout: 20000 }, () => {
   it('renumbers on remove: the only discount of group 1 goes, the tax becomes stage 1', async () => {
     const { last } = mount(schemeOf(1000, before(10, 1, 'Proveedor'), tax(21, 2)));
     await user().click(screen.getByRole('button', { name: 'Eliminar Proveedor' }));

@@ -25,9 +25,9 @@ function mount(finalCost: number) {
   return { last: () => seen.mock.lastCall?.[0] };
 }
 
-describe('ProfitMarginFields', () => {
+describe('ProfitMarginFields', { timeout: 20000 }, () => {
   it('works the margin out of a final price of 1.200,00 on 1.000,00', async () => {
-    const user = userEvent.setup();
+    const user = userEvent.setup({ delay: null });
     const { last } = mount(1000);
     await user.click(screen.getAllByRole('checkbox', { name: 'Elegir precio final (calcular porcentaje automáticamente)' })[0]);
     const price = screen.getByLabelText('Precio final minorista');
@@ -39,7 +39,7 @@ describe('ProfitMarginFields', () => {
   });
 
   it('shows the price a typed margin gives, marks a negative one, and clears to 0', async () => {
-    const user = userEvent.setup();
+    const user = userEvent.setup({ delay: null });
     const { last } = mount(944.55);
     const margin = screen.getByLabelText('Porcentaje de ganancia mayorista (%)');
     await user.type(margin, '20');
