@@ -4,6 +4,9 @@
 // Every call builds a fresh copy, so one test never sees another's writes.
 
 import { seedCashDesks } from './cash-desks.mjs';
+import { withBusinessConfiguration } from './configuration.mjs';
+import { seedIntegrations } from './integrations.mjs';
+import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -230,8 +233,10 @@ export function createDemoData() {
   const warehouseRows = warehouses();
   return {
     accounts: accountRows,
+    integrations: seedIntegrations(),
+    bigSuppliers: {},
     tables: {
-      people_business: businesses(),
+      people_business: withBusinessConfiguration(businesses()),
       inventory_warehouses: warehouseRows,
       supplier_brands: brandRows,
       catalog_categories: categoryRows,
@@ -241,6 +246,10 @@ export function createDemoData() {
       people_buyers: buyers(),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      inventory_inventories: seedInventories(productRows),
+      big_suppliers_big_supplier_products: [],
+      ...seedChecklistTables(),
+      ...seedReports(),
     },
   };
 }
