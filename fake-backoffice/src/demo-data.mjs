@@ -7,6 +7,7 @@ import { seedCashDesks } from './cash-desks.mjs';
 import { withBusinessConfiguration } from './configuration.mjs';
 import { seedIntegrations } from './integrations.mjs';
 import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
+import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -250,6 +251,7 @@ export function createDemoData() {
       big_suppliers_big_supplier_products: [],
       ...seedChecklistTables(),
       ...seedReports(),
+      people_employees: seedEmployees(at),
     },
   };
 }
