@@ -51,6 +51,8 @@ export const assistantRoot = serviceRoot(env.VITE_ASSISTANT_URL, 'https://assist
 /** Public root of the image store, where uploaded paths are served. */
 export const imageStoreRoot = serviceRoot(env.VITE_IMAGE_STORE_URL, 'https://images.quor.com.ar', '/images');
 export const storefrontDomain = setting(env.VITE_STOREFRONT_DOMAIN, 'quor.store');
+/** The maker's web site: the home screen's banner and the OAuth start pages. */
+export const webSiteUrl = setting(env.VITE_QUOR_WEB_SITE_URL, 'https://quor.com.ar');
 export const bookingSiteRoot = serviceRoot(env.VITE_BOOKING_SITE_URL, 'https://reservas.quor.com.ar');
 
 /** Origins that may receive the user's credentials from the page itself. */

@@ -4,6 +4,7 @@
 // and its menu entry stays hidden.
 
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import { lazyScreen } from '@/lib/lazy-libraries';
 import type { Right } from '../access/access-rights';
 
 export type RouteRow = {
@@ -24,6 +25,8 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
+const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/DashboardPage'), 'DashboardPage');
+
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
@@ -41,7 +44,7 @@ const b2b = { bigSupplierOnly: true };
 const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
   // Home, assistant, configuration, notifications, boards
-  ['/', '/', r],
+  ['/', '/', r, { screen: DashboardPage }],
   ['/chat', '/chat', r],
   ['/configuracion', '/', r],
   ['/configuracion/integraciones/mercado-pago', 'owner'],

@@ -1,8 +1,11 @@
 import { debtors } from './debtors';
 
-const buyer = (id: string, orders: unknown, initial: unknown, isDefault = false) => ({
+const buyer = (id: string, orders: number | string | null, initial: number | string | null, isDefault = false) => ({
   id,
   name: id,
+  lastName: null,
+  email: null,
+  avatar: null,
   isDefault,
   rel_orders_aggregate: { aggregate: { sum: { currentRemainingAmount: orders } } },
   rel_debts_aggregate: { aggregate: { sum: { remainingAmount: initial } } },
@@ -21,7 +24,7 @@ describe('debtors', () => {
       buyer('raul', 30, 0),
     ]);
     expect(rows.map((row) => row.id)).toEqual(['lucia', 'ana', 'club', 'raul', 'marta', 'pedro']);
-    expect(rows[1]).toMatchObject({ orderDebt: 1000.1, initialDebt: 200.2, totalDebt: 1200.3 });
+    expect(rows[1]).toMatchObject({ debtFromOrders: 1000.1, debtFromInitialDebts: 200.2, totalDebt: 1200.3 });
     // The badge sums every debtor, not only the five shown.
     expect(total).toBe(6560.3);
   });
