@@ -27,6 +27,10 @@ const NotificationsPage = lazy(() =>
 
 const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/DashboardPage'), 'DashboardPage');
 
+const ConfigurationScreen = lazyScreen(() => import('@/app/screens/ConfigurationScreen'), 'ConfigurationScreen');
+const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercado-libre/MercadoLibrePage'), 'MercadoLibrePage');
+const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
+
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
@@ -46,9 +50,9 @@ const rows: Row[] = [
   // Home, assistant, configuration, notifications, boards
   ['/', '/', r, { screen: DashboardPage }],
   ['/chat', '/chat', r],
-  ['/configuracion', '/', r],
-  ['/configuracion/integraciones/mercado-pago', 'owner'],
-  ['/configuracion/integraciones/mercado-libre', 'owner'],
+  ['/configuracion', '/', r, { screen: ConfigurationScreen }],
+  ['/configuracion/integraciones/mercado-pago', 'owner', r, { screen: MercadoPagoPage }],
+  ['/configuracion/integraciones/mercado-libre', 'owner', r, { screen: MercadoLibrePage }],
   ['/notificaciones', '/', r, { screen: NotificationsPage }],
   ['/tableros', '/tableros', r],
   ['/tableros/:id', '/tableros', r],
