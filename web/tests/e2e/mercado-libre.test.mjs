@@ -3,22 +3,14 @@
 // office as a credentialed POST; a failed disconnect leaves it connected.
 
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
-import { closeQuor, openQuor, quorBinary } from './support/quor-window.mjs';
+import { closeQuor, launchQuor, openQuor } from './support/quor-window.mjs';
 
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 
-function launch(args, env) {
-  return new Promise((resolve) => {
-    const child = spawn(quorBinary, args, { env: { ...process.env, ...env }, stdio: 'ignore' });
-    const timer = setTimeout(() => child.kill('SIGKILL'), 20000);
-    child.on('exit', (code) => (clearTimeout(timer), resolve(code)));
-  });
-}
 
 async function setStatus(officeUrl, state) {
   await fetch(`${officeUrl}/__test/integrations/status`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ provider: 'mercadolibre', state }) });
@@ -36,12 +28,7 @@ describe('the Mercado Libre page in the window', () => {
     await driver().get('app://localhost/');
     await signIn(driver(), office.url);
     await pointPageAt(driver(), office.url, '/configuracion/integraciones/mercado-libre');
-    try {
-      await driver().wait(until.elementLocated(byText('button', 'Conectar')), 20000);
-    } catch (error) {
-      console.error('PAGE:', await driver().executeScript('return location.pathname + " " + document.body.innerText'));
-      throw error;
-    }
+    await driver().wait(until.elementLocated(byText('button', 'Conectar')), 20000);
   });
   after(async () => {
     await closeQuor(quor);
@@ -50,7 +37,7 @@ describe('the Mercado Libre page in the window', () => {
 
   it('a callback link from a second launch connects it, and "Desconectar" posts the provider with the business', async () => {
     await setStatus(office.url, 'connected');
-    assert.equal(await launch(['quor:///integrations/mercadolibre/success?business_id=biz-almacen'], { XDG_DATA_HOME: quor.dataHome }), 0);
+    assert.equal(await launchQuor(['quor:///integrations/mercadolibre/success?business_id=biz-almacen'], { XDG_DATA_HOME: quor.dataHome }), 0);
     await driver().wait(until.elementLocated(toastWith('¡Mercado Libre conectado exitosamente!')), 15000);
     await driver().wait(until.elementLocated(byText('button', 'Desconectar')), 10000);
     assert.equal(await status(), 'Conectado');

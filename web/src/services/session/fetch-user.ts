@@ -34,6 +34,9 @@ export async function refreshSignedInUser(): Promise<User> {
   const user = await fetchCurrentUser();
   const store = await openSettingsStore();
   await store.set('user', user);
-  useAuthStore.getState().loginSuccess(user);
+  // The route guard checks again (unmounting the screen meanwhile) for every new
+  // user record; an unchanged record must not cost a screen its state, such as
+  // an open wizard.
+  if (JSON.stringify(useAuthStore.getState().user) !== JSON.stringify(user)) useAuthStore.getState().loginSuccess(user);
   return user;
 }
