@@ -1,7 +1,7 @@
 // The dashboard's report views for "Almacén Don Pepe" (GraphQL tables the
 // home screen reads, months 1..12 of the current year) and the tables its
 // start-up checklist and low-stock list read that no other module holds yet:
-// stock, prices, payment methods and sales orders.
+// stock and `orders_orders`.
 
 const B1 = 'biz-almacen';
 
@@ -65,11 +65,9 @@ export function seedInventories(products) {
   }));
 }
 
-/** Prices, payment methods and orders as the checklist reads them: prices exist, no payment method yet. */
+/** The sales orders table as the checklist's "first sale" reads it. */
 export function seedChecklistTables() {
   return {
-    pricing_prices: [{ id: 'price-leche', businessId: B1, variantId: 'prd-leche-v1', baseCost: 900, deleted: false }],
-    pricing_price_checkout_fees: [],
     orders_orders: [{ id: 'ord-1', businessId: B1, status: 'completed', total: '1250.00', createdAt: new Date().toISOString() }],
   };
 }
