@@ -45,9 +45,8 @@ describe('the home screen in the window', () => {
     assert.match(cards, /86,50 kg/);
     await driver().wait(until.elementLocated(By.css('[data-testid="chart-area"] svg')), 15000);
     await driver().wait(until.elementLocated(By.css('[data-testid="chart-line"] svg')), 5000);
-    await driver().findElement(byText('h2', '¿Cómo empezar?'));
-    // The fake holds no payment method: step 6 is the open one.
-    assert.equal(await driver().findElement(By.css('[data-step="paymentMethod"]')).getAttribute('data-state'), 'open');
+    // The demo business has done all seven start-up steps.
+    await driver().wait(until.elementLocated(byText('h2', '¡Felicitaciones! Ya estás listo para usar Quor')), 10000);
     mkdirSync(path.join(repoRoot, 'build'), { recursive: true });
     await new Promise((resolve) => setTimeout(resolve, 500));
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'dashboard-owner.png'));

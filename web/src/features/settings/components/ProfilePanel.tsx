@@ -4,7 +4,9 @@ import { useForm } from 'react-hook-form';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useUser } from '@/services/session/auth-store';
 import { refreshSignedInUser } from '@/services/session/fetch-user';
+import { useImageUpload } from '@/services/catalog/image-upload';
 import { LoadingButton } from '@/ui/button';
+import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
 import { Modal } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
 import { toast } from '@/ui/toast/use-toast';
@@ -22,6 +24,8 @@ export function ProfilePanel() {
   const [asking, setAsking] = useState(false);
   const [oldPassword, setOldPassword] = useState('');
   const [sending, setSending] = useState(false);
+  const [avatar, setAvatar] = useState<ImageValue>(user?.avatar ?? null);
+  const { uploadMainImage } = useImageUpload();
   const { errors } = form.formState;
   const newPassword = form.watch('newPassword');
   const repeatPassword = form.watch('repeatPassword');
@@ -31,7 +35,8 @@ export function ProfilePanel() {
     if (!user || sending) return;
     setSending(true);
     try {
-      unlessFailure((await coreApiClient.put(`/auth/update/${encodeURIComponent(user.id)}`, profileBody(values, loaded, { oldPassword: current }))).data);
+      const uploaded = avatar instanceof File ? await uploadMainImage(avatar, { type: 'user' }) : undefined;
+      unlessFailure((await coreApiClient.put(`/auth/update/${encodeURIComponent(user.id)}`, profileBody(values, loaded, { oldPassword: current, avatar: uploaded }))).data);
       setAsking(false);
       setOldPassword('');
       form.reset({ ...values, newPassword: '', repeatPassword: '' });
@@ -53,6 +58,7 @@ export function ProfilePanel() {
   return (
     <form onSubmit={submit} className="grid gap-3" data-testid="profile-form">
       <h3 className="font-medium">Datos de Perfil</h3>
+      <ImageField label="Foto de perfil" value={avatar} onChange={setAvatar} />
       <div className="grid gap-3 md:grid-cols-3">
         {field('name', 'Nombre')}
         {field('lastName', 'Apellido')}
