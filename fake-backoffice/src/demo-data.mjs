@@ -4,6 +4,9 @@
 // Every call builds a fresh copy, so one test never sees another's writes.
 
 import { seedCashDesks } from './cash-desks.mjs';
+import { withBusinessConfiguration } from './configuration.mjs';
+import { seedIntegrations } from './integrations.mjs';
+import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
 import { seedClients } from './clients.mjs';
 import { seedSalesOrders } from './sales.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -213,10 +216,12 @@ export function createDemoData() {
   const warehouseRows = warehouses();
   const demo = {
     accounts: accountRows,
+    integrations: seedIntegrations(),
+    bigSuppliers: {},
     // Accounts of clients with store access (salted password hashes only).
     clientAccounts: [],
     tables: {
-      people_business: businesses(),
+      people_business: withBusinessConfiguration(businesses()),
       inventory_warehouses: warehouseRows,
       supplier_brands: brandRows,
       catalog_categories: categoryRows,
@@ -227,6 +232,10 @@ export function createDemoData() {
       sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      inventory_inventories: seedInventories(productRows),
+      big_suppliers_big_supplier_products: [],
+      ...seedChecklistTables(),
+      ...seedReports(),
       people_employees: seedEmployees(at),
     },
   };

@@ -6,7 +6,10 @@ import { randomUUID } from 'node:crypto';
 import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
+import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addConfigurationRoutes } from './configuration.mjs';
+import { addIntegrationRoutes } from './integrations.mjs';
 import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
@@ -43,7 +46,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
       name: entry.name,
       lastName: entry.lastName,
       email: entry.email,
-      avatar: null,
+      avatar: entry.avatar ?? null,
       type: membership.type,
       paths: membership.type === 'owner' ? [] : entry.paths,
       assignedWarehouses: membership.type === 'owner' ? [] : entry.assignedWarehouses,
@@ -189,18 +192,6 @@ export function createBackOffice({ accessTtlMs } = {}) {
     if (session) sendJson(ctx.response, 200, visibleTables(session).supplier_brands.filter((row) => !row.deleted), ctx.cors);
   });
 
-  // No demo business is registered as a big supplier, so the B2B seller area stays closed.
-  route('GET', /^\/zelv-core\/api\/v1\/big-supplier\/whitelist-status$/, (ctx) => {
-    if (!requireSession(ctx)) return;
-    sendJson(ctx.response, 200, {
-      isWhitelisted: false,
-      isAlreadyBigSupplier: false,
-      bigSupplierId: null,
-      bigSupplierIsActive: false,
-      bigSupplierType: null,
-    }, ctx.cors);
-  });
-
   route('POST', /^\/zelv-core\/api\/v1\/supplier\/brands$/, async (ctx) => {
     const session = requireSession(ctx);
     if (!session) return;
@@ -242,7 +233,11 @@ export function createBackOffice({ accessTtlMs } = {}) {
     });
   }
 
-  addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
+  const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
+  addCashDeskRoutes(route, moduleTools);
+  addConfigurationRoutes(route, moduleTools);
+  addBigSupplierRoutes(route, moduleTools);
+  addIntegrationRoutes(route, moduleTools);
   addUserRoutes(route, { data: () => data, requireSession, sendJson });
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
@@ -270,7 +265,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
     sendJson(ctx.response, answer.errors ? 400 : 200, answer, ctx.cors);
   });
 
-  // --- Messaging and the credential-free API -------------------------------------
+  // --- Messaging -------------------------------------
   route('POST', /^\/api\/messaging\/notifications\/mark-all-as-read$/, async (ctx) => {
     const session = sessions.session(bearer(ctx.request));
     if (!session) return sendJson(ctx.response, 401, { error: invalidToken }, ctx.cors);
@@ -284,10 +279,6 @@ export function createBackOffice({ accessTtlMs } = {}) {
       }
     }
     sendJson(ctx.response, 200, { success: true, count }, ctx.cors);
-  });
-
-  route('GET', /^\/api\/v1\/integrations\/status$/, (ctx) => {
-    sendJson(ctx.response, 200, { provider: ctx.url.searchParams.get('provider'), connected: false }, ctx.cors);
   });
 
   // --- Assistant ---------------------------------------------------------------

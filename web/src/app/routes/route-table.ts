@@ -4,6 +4,7 @@
 // and its menu entry stays hidden.
 
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import { lazyScreen } from '@/lib/lazy-libraries';
 import type { Right } from '../access/access-rights';
 
 export type RouteRow = {
@@ -23,6 +24,12 @@ export type RouteRow = {
 const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
+
+const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/DashboardPage'), 'DashboardPage');
+
+const ConfigurationScreen = lazyScreen(() => import('@/app/screens/ConfigurationScreen'), 'ConfigurationScreen');
+const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercado-libre/MercadoLibrePage'), 'MercadoLibrePage');
+const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
 
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
@@ -50,11 +57,11 @@ const b2b = { bigSupplierOnly: true };
 const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
   // Home, assistant, configuration, notifications, boards
-  ['/', '/', r],
+  ['/', '/', r, { screen: DashboardPage }],
   ['/chat', '/chat', r],
-  ['/configuracion', '/', r],
-  ['/configuracion/integraciones/mercado-pago', 'owner'],
-  ['/configuracion/integraciones/mercado-libre', 'owner'],
+  ['/configuracion', '/', r, { screen: ConfigurationScreen }],
+  ['/configuracion/integraciones/mercado-pago', 'owner', r, { screen: MercadoPagoPage }],
+  ['/configuracion/integraciones/mercado-libre', 'owner', r, { screen: MercadoLibrePage }],
   ['/notificaciones', '/', r, { screen: NotificationsPage }],
   ['/tableros', '/tableros', r],
   ['/tableros/:id', '/tableros', r],
