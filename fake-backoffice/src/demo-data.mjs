@@ -3,6 +3,7 @@
 // variants, clients, suppliers, brands, categories and notifications.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
+import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
 
 export const demoPassword = 'demo1234';
@@ -241,6 +242,7 @@ export function createDemoData() {
       people_buyers: buyers(),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      board_boards: seedBoards(),
     },
   };
 }

@@ -1,21 +1,12 @@
 import { applyStreamEvent, chatHeaders, chatStreamEvents, streamChat, type ChatPart } from './chat-stream';
+import { streamOf } from './test-streams';
 
 const root = 'https://assistant.example.test';
 const credentials = { token: 'tok', businessId: 'biz' };
 
-function bodyOf(chunks: string[]): ReadableStream<Uint8Array> {
-  const encoder = new TextEncoder();
-  return new ReadableStream({
-    start(controller) {
-      for (const chunk of chunks) controller.enqueue(encoder.encode(chunk));
-      controller.close();
-    },
-  });
-}
-
 async function eventsOf(chunks: string[]) {
   const events = [];
-  for await (const event of chatStreamEvents(bodyOf(chunks))) events.push(event);
+  for await (const event of chatStreamEvents(streamOf(chunks))) events.push(event);
   return events;
 }
 
@@ -66,7 +57,7 @@ describe('chat credentials', () => {
 
   it('sends the exchange with the conversation id and reads the answer headers', async () => {
     const fetchImpl = vi.fn(async () =>
-      new Response(bodyOf(['data: {"type":"text-delta","delta":"ok"}\n\n', 'data: [DONE]\n\n']), {
+      new Response(streamOf(['data: {"type":"text-delta","delta":"ok"}\n\n', 'data: [DONE]\n\n']), {
         headers: { 'X-Conversation-Id': 'srv-1', 'X-Agent-Type': 'reports' },
       }),
     );
@@ -88,6 +79,6 @@ describe('chat credentials', () => {
   it('fails on an answer that is not OK and on an error event', async () => {
     const answer = (response: Response) => streamChat({ messages: [] }, credentials, { root, fetchImpl: (async () => response) as typeof fetch, onParts: () => {} });
     await expect(answer(new Response('no', { status: 401 }))).rejects.toThrow('HTTP 401');
-    await expect(answer(new Response(bodyOf(['data: {"type":"error","errorText":"caído"}\n\n'])))).rejects.toThrow('caído');
+    await expect(answer(new Response(streamOf(['data: {"type":"error","errorText":"caído"}\n\n'])))).rejects.toThrow('caído');
   });
 });
