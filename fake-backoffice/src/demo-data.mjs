@@ -5,6 +5,7 @@
 
 import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
+import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -242,6 +243,7 @@ export function createDemoData() {
       people_buyers: buyers(),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      people_employees: seedEmployees(at),
       board_boards: seedBoards(),
     },
   };

@@ -9,8 +9,10 @@ import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addAssistantRoutes } from './assistant.mjs';
 import { addBoardRoutes } from './boards.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { runQuery } from './graphql-tables.mjs';
+import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
 
@@ -22,6 +24,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   const sockets = new Set();
   const uploads = [];
   const csvReports = [];
+  const requestLog = createRequestLog();
 
   const account = (id) => data.accounts.find((entry) => entry.id === id);
   const business = (id) => data.tables.people_business.find((row) => row.id === id);
@@ -232,6 +235,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   }
 
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
+  addUserRoutes(route, { data: () => data, requireSession, sendJson });
   addBoardRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
@@ -289,8 +293,17 @@ export function createBackOffice({ accessTtlMs } = {}) {
   });
   route('GET', /^\/__test\/uploads$/, (ctx) => sendJson(ctx.response, 200, uploads, ctx.cors));
   route('GET', /^\/__test\/csv-reports$/, (ctx) => sendJson(ctx.response, 200, csvReports, ctx.cors));
+  route('GET', /^\/__test\/requests$/, (ctx) => {
+    const query = ctx.url.searchParams;
+    sendJson(ctx.response, 200, requestLog.entries({ method: query.get('method'), path: query.get('path') }), ctx.cors);
+  });
+  route('POST', /^\/__test\/failures$/, async (ctx) => {
+    requestLog.fail(await readJson(ctx.request));
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
   route('POST', /^\/__test\/reset$/, (ctx) => {
     data = createDemoData();
+    requestLog.clear();
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
@@ -304,6 +317,12 @@ export function createBackOffice({ accessTtlMs } = {}) {
     const address = server.address();
     const ctx = { request, response, url, cors, origin: `http://127.0.0.1:${address.port}` };
     try {
+      if (request.method !== 'GET' && request.method !== 'HEAD') request.bufferedBody = await readBody(request);
+      if (!url.pathname.startsWith('/__test/')) {
+        const entry = requestLog.record(request, url, request.bufferedBody, response);
+        const failure = requestLog.takeFailure(request.method, url.pathname);
+        if (failure) return answerFailure(failure, response, entry, cors, sendJson);
+      }
       for (const entry of routes) {
         if (entry.method !== request.method) continue;
         const match = entry.pattern.exec(url.pathname);
@@ -346,6 +365,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   return {
     server,
+    requestLog,
     pushNotification,
     sessions,
     get data() {
