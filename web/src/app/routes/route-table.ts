@@ -4,6 +4,7 @@
 // and its menu entry stays hidden.
 
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import { lazyScreen } from '@/lib/lazy-libraries';
 import type { Right } from '../access/access-rights';
 
 export type RouteRow = {
@@ -24,6 +25,10 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
+const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
+const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
+
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
@@ -42,13 +47,13 @@ const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
   // Home, assistant, configuration, notifications, boards
   ['/', '/', r],
-  ['/chat', '/chat', r],
+  ['/chat', '/', r, { screen: ChatPage }],
   ['/configuracion', '/', r],
   ['/configuracion/integraciones/mercado-pago', 'owner'],
   ['/configuracion/integraciones/mercado-libre', 'owner'],
   ['/notificaciones', '/', r, { screen: NotificationsPage }],
-  ['/tableros', '/tableros', r],
-  ['/tableros/:id', '/tableros', r],
+  ['/tableros', '/tableros', r, { screen: BoardsPage }],
+  ['/tableros/:id', '/tableros', r, { screen: BoardPage }],
   // Users, clients, suppliers and brands
   ['/usuarios', '/usuarios', r],
   ['/usuarios/agregar', '/usuarios', w],
