@@ -101,7 +101,7 @@ export function BoardColumns({
           <button
             type="button"
             onClick={columnActions.onAddColumn}
-            className="flex h-24 w-72 shrink-0 items-center justify-center gap-2 rounded-xl border-2 border-dashed border-slate-300 text-sm font-medium text-slate-500 hover:border-indigo-300 hover:text-indigo-600 dark:border-slate-700"
+            className="flex h-24 w-64 shrink-0 items-center justify-center gap-2 rounded-xl border-2 border-dashed border-slate-300 text-sm font-medium text-slate-500 hover:border-indigo-300 hover:text-indigo-600 dark:border-slate-700"
           >
             <Plus className="h-4 w-4" />
             Agregar Columna
@@ -141,7 +141,8 @@ function ColumnView({
     <section
       ref={drop.setNodeRef}
       data-testid={`column-${column.title}`}
-      className={`flex max-h-full w-72 shrink-0 flex-col rounded-xl border bg-slate-100/80 dark:bg-slate-900 ${drop.isOver ? 'border-indigo-400' : 'border-slate-200 dark:border-slate-800'} ${activeId === column.id ? 'opacity-50' : ''}`}
+      data-column-id={column.id}
+      className={`flex max-h-full w-64 shrink-0 flex-col rounded-xl border bg-slate-100/80 dark:bg-slate-900 ${drop.isOver ? 'border-indigo-400' : 'border-slate-200 dark:border-slate-800'} ${activeId === column.id ? 'opacity-50' : ''}`}
     >
       <header ref={drag.setNodeRef} className="flex items-center gap-2 border-b border-slate-200 px-3 py-2.5 dark:border-slate-800" style={{ borderTop: `4px solid ${column.color}`, borderTopLeftRadius: 12, borderTopRightRadius: 12 }}>
         {editable && settled && (
