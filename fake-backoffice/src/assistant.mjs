@@ -156,7 +156,7 @@ export function addAssistantRoutes(route, { requireSession, readJson, sendJson }
     const conversation = existing ?? { id, userId: session.accountId, businessId: session.businessId, title: question.replace(/\|\s*@\w+\s*$/, '').trim().slice(0, 60) || 'Conversación', messages: [], files: new Map() };
     conversation.messages.push({ id: `msg-${randomUUID()}`, role: 'user', content: question, createdAt: at }, { id: `msg-${randomUUID()}`, role: 'assistant', content: parts, createdAt: at });
     if (file) conversation.files.set(file.fileId, file);
-    Object.assign(conversation, { lastMessage: parts.filter((part) => part.type === 'text').at(-1)?.text.slice(0, 120) ?? '', updatedAt: at, messageCount: conversation.messages.length });
+    Object.assign(conversation, { lastMessage: (parts.filter((part) => part.type === 'text').at(-1)?.text ?? '').replace(/[#*|]+/g, ' ').replace(/\s+/g, ' ').trim().slice(0, 120), updatedAt: at, messageCount: conversation.messages.length });
     conversations.set(id, conversation);
     ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-cache', 'X-Conversation-Id': id, 'X-Agent-Type': agent });
     for (const event of events) {

@@ -93,6 +93,7 @@ describe('the assistant chat in the window', () => {
     await driver().wait(until.elementLocated(By.xpath('//*[@data-testid="chat-sidebar"]')), 15000);
     await driver().wait(until.elementLocated(By.xpath('//main//*[@data-testid="assistant-message"]//p[contains(., "asistente de demostración")]')), 15000);
     const active = await driver().wait(until.elementLocated(By.xpath('//*[@data-testid="conversation-row"]/span[contains(@class, "font-semibold")]')), 10000);
-    assert.equal(await active.getText(), 'Hola, ¿qué sabés hacer?');
+    // WebKitWebDriver answers "" for the text of truncating elements; the DOM does not.
+    assert.equal(await driver().executeScript('return arguments[0].innerText', active), 'Hola, ¿qué sabés hacer?');
   });
 });

@@ -36,7 +36,7 @@ export function BoardsPage() {
     <div className="mx-auto max-w-6xl">
       <PageHeader title="Tableros" subtitle="Organizá el trabajo de tu negocio en columnas y tareas." actions={list.length > 0 && addButton('Agregar Tablero')} />
       {boards.isPending ? (
-        <div className="grid gap-4 sm:grid-cols-2 lg:grid-cols-3">
+        <div className="grid grid-cols-[repeat(auto-fill,minmax(17rem,1fr))] gap-4">
           {[0, 1, 2].map((key) => (
             <Skeleton key={key} className="h-48 rounded-xl" />
           ))}
@@ -51,7 +51,7 @@ export function BoardsPage() {
           {addButton('Crear Tablero')}
         </div>
       ) : (
-        <div className="grid gap-4 sm:grid-cols-2 lg:grid-cols-3">
+        <div className="grid grid-cols-[repeat(auto-fill,minmax(17rem,1fr))] gap-4">
           {list.map((board) => (
             <BoardCard key={board.id} board={board} canModify={canModify} onDelete={() => setDoomed(board)} />
           ))}
@@ -126,8 +126,8 @@ function BoardCard({ board, canModify, onDelete }: { board: Board; canModify: bo
         )}
       </div>
       <div className="flex gap-2">
-        <Badge variant="secondary">{columns.length} columnas</Badge>
-        {taskCount > 0 && <Badge variant="info-outline">{taskCount} tareas</Badge>}
+        <Badge variant="secondary" className="whitespace-nowrap">{columns.length} columnas</Badge>
+        {taskCount > 0 && <Badge variant="info-outline" className="whitespace-nowrap">{taskCount} tareas</Badge>}
       </div>
       <div className="grid gap-1.5">
         <p className="text-xs font-medium uppercase tracking-wide text-slate-400">Distribución de tareas</p>

@@ -73,7 +73,8 @@ export function TaskDialog({
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [state]);
 
-  const others = employees.filter((employee) => employee.id !== me?.employeeId);
+  // The user is offered through "Asignar a mí", not a second time in the list.
+  const others = employees.filter((employee) => employee.id !== me?.employeeId && employee.userId !== me?.employeeId);
   const found = useMemo(() => {
     const text = search.trim().toLowerCase();
     return others.filter((employee) => !text || [employee.name, employee.lastName, employee.email].some((field) => (field ?? '').toLowerCase().includes(text)));

@@ -3,13 +3,13 @@
 
 import { format } from 'date-fns';
 import { Bot, Check, ChevronDown, ChevronRight, Copy, Loader2, User } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import type { ChatMessage } from '@/services/assistant/chat-stream';
 import { Badge } from '@/ui/badge';
 import { Tooltip } from '@/ui/tooltip';
 import { toast } from '@/ui/toast/use-toast';
 import { agentOf } from '../logic/agents';
-import { bubbleText, copiedText, gatherFileParts, isStepRunning, stepNote, textParts, toolFamily, toolStepName, toolSteps } from '../logic/message-parts';
+import { bubbleText, copiedText, gatherFileParts, isStepRunning, stepFace, stepNote, textParts, toolFamily, toolStepName, toolSteps } from '../logic/message-parts';
 import { FileChip } from './FileChip';
 import { MarkdownText } from './MarkdownText';
 
@@ -103,6 +103,7 @@ function Steps({ message, streaming, hasText }: { message: ChatMessage; streamin
     if (hasText) setOpen(false);
   }, [hasText]);
   const notes = textParts(message.parts).length;
+  const elapsed = useElapsed(streaming);
   return (
     <div className="rounded-lg border border-slate-200 bg-slate-50 text-xs dark:border-slate-700 dark:bg-slate-900">
       <button type="button" onClick={() => setOpen(!open)} className="flex w-full items-center gap-1 px-3 py-2 font-medium text-slate-600 dark:text-slate-300">
@@ -118,7 +119,9 @@ function Steps({ message, streaming, hasText }: { message: ChatMessage; streamin
       {open && (
         <ol className="grid gap-2 px-3 pb-3">
           {steps.map((step, index) => {
-            const running = streaming && isStepRunning(message.parts, step);
+            const face = stepFace(index, elapsed, streaming, isStepRunning(message.parts, step));
+            if (face === 'hidden') return null;
+            const running = face === 'running';
             const note = notes > 1 ? stepNote(message.parts, step) : undefined;
             return (
               <li key={step.toolCallId ?? index} className="grid gap-0.5">
@@ -135,6 +138,18 @@ function Steps({ message, streaming, hasText }: { message: ChatMessage; streamin
       )}
     </div>
   );
+}
+
+/** Milliseconds since the stream began, ticking while it runs. */
+function useElapsed(active: boolean): number {
+  const started = useRef(Date.now());
+  const [now, setNow] = useState(() => Date.now());
+  useEffect(() => {
+    if (!active) return;
+    const timer = setInterval(() => setNow(Date.now()), 100);
+    return () => clearInterval(timer);
+  }, [active]);
+  return now - started.current;
 }
 
 function CopyButton({ text }: { text: string }) {

@@ -2,7 +2,7 @@ import type { ChatPart } from '@/services/assistant/chat-stream';
 import { agents, withAgentCommand } from './agents';
 import { newConversationId, normalizeHistory } from './conversation';
 import { safeFileName, saveDialogFilters } from './file-download';
-import { fileSizeText, gatherFileParts, showsThinking, stepNote, toolFamily, toolStepName, toolSteps } from './message-parts';
+import { fileSizeText, gatherFileParts, showsThinking, stepFace, stepNote, toolFamily, toolStepName, toolSteps } from './message-parts';
 
 describe('conversation ids', () => {
   it('draws 14 characters of 0-9, A-Z, a-z and skips the bytes 62 and 63', () => {
@@ -86,6 +86,17 @@ describe('message parts', () => {
     const steps = toolSteps(parts);
     expect(steps.map((step) => step.toolCallId)).toEqual(['c1']);
     expect(stepNote(parts, steps[0])).toBe('Analicé las ventas.');
+  });
+
+  it.each([
+    [0, 100, true, false, 'running'],
+    [0, 650, true, false, 'done'],
+    [0, 650, true, true, 'running'],
+    [1, 500, true, false, 'hidden'],
+    [1, 700, true, false, 'running'],
+    [3, 0, false, true, 'done'],
+  ])('step %i at %i ms (stream %s, tool running %s) is %s', (index, elapsed, active, running, face) => {
+    expect(stepFace(index, elapsed, active, running)).toBe(face);
   });
 
   it('thinks until the answer shows text or a tool', () => {

@@ -94,3 +94,17 @@ export function showsThinking(messages: readonly ChatMessage[], loading: boolean
 
 /** "Copiar": every text part, one per line. */
 export const copiedText = (parts: readonly ChatPart[]) => textParts(parts).map((part) => part.text).join('\n');
+
+export type StepFace = 'hidden' | 'running' | 'done';
+
+/**
+ * While the stream runs, steps appear 600 ms apart and each spins for 500 ms
+ * before its check mark (longer while its tool has not answered); once the
+ * stream is over every step shows done.
+ */
+export function stepFace(index: number, elapsedMs: number, streamActive: boolean, toolRunning: boolean): StepFace {
+  if (!streamActive) return 'done';
+  const shownAt = index * 600;
+  if (elapsedMs < shownAt) return 'hidden';
+  return toolRunning || elapsedMs < shownAt + 500 ? 'running' : 'done';
+}
