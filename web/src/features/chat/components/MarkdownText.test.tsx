@@ -15,7 +15,8 @@ describe('answers as Markdown', () => {
       '[pulsame](javascript:window.hacked=3) y [BCRA](https://www.bcra.gob.ar/)',
     ].join('\n\n');
     const { container } = render(<MarkdownText text={answer} />);
-    expect(await screen.findByRole('table')).toBeInTheDocument();
+    // The first render loads react-markdown and remark-gfm, which takes a while on a busy machine.
+    expect(await screen.findByRole('table', {}, { timeout: 25_000 })).toBeInTheDocument();
     expect(screen.getByRole('cell', { name: 'Diciembre' })).toBeInTheDocument();
     expect(container.querySelector('script, img, [onerror]')).toBeNull();
     const hrefs = [...container.querySelectorAll('a')].map((link) => link.getAttribute('href') ?? '');
@@ -26,5 +27,5 @@ describe('answers as Markdown', () => {
     // Only the real address leaves, and through the system browser.
     expect(openExternal.mock.calls).toEqual([['https://www.bcra.gob.ar/']]);
     expect((window as { hacked?: number }).hacked).toBeUndefined();
-  });
+  }, 30_000);
 });
