@@ -3,6 +3,7 @@
 // variants, clients, suppliers, brands, categories and notifications.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
+import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
 import { withBusinessConfiguration } from './configuration.mjs';
 import { seedIntegrations } from './integrations.mjs';
@@ -237,6 +238,7 @@ export function createDemoData() {
       ...seedChecklistTables(),
       ...seedReports(),
       people_employees: seedEmployees(at),
+      board_boards: seedBoards(),
     },
   };
   seedPricing(demo.tables, at);

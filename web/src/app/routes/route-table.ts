@@ -30,6 +30,9 @@ const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/D
 const ConfigurationScreen = lazyScreen(() => import('@/app/screens/ConfigurationScreen'), 'ConfigurationScreen');
 const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercado-libre/MercadoLibrePage'), 'MercadoLibrePage');
 const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
+const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
+const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
@@ -58,13 +61,13 @@ const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
   // Home, assistant, configuration, notifications, boards
   ['/', '/', r, { screen: DashboardPage }],
-  ['/chat', '/chat', r],
+  ['/chat', '/', r, { screen: ChatPage }],
   ['/configuracion', '/', r, { screen: ConfigurationScreen }],
   ['/configuracion/integraciones/mercado-pago', 'owner', r, { screen: MercadoPagoPage }],
   ['/configuracion/integraciones/mercado-libre', 'owner', r, { screen: MercadoLibrePage }],
   ['/notificaciones', '/', r, { screen: NotificationsPage }],
-  ['/tableros', '/tableros', r],
-  ['/tableros/:id', '/tableros', r],
+  ['/tableros', '/tableros', r, { screen: BoardsPage }],
+  ['/tableros/:id', '/tableros', r, { screen: BoardPage }],
   // Users, clients, suppliers and brands
   ['/usuarios', '/usuarios', r],
   ['/usuarios/agregar', '/usuarios', w],
