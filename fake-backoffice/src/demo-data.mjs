@@ -7,6 +7,7 @@ import { seedCashDesks } from './cash-desks.mjs';
 import { seedClients } from './clients.mjs';
 import { seedSalesOrders } from './sales.mjs';
 import { seedPricing } from './pricing.mjs';
+import { seedPromotions } from './promotions.mjs';
 import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
@@ -230,5 +231,6 @@ export function createDemoData() {
     },
   };
   seedPricing(demo.tables, at);
+  seedPromotions(demo.tables, at);
   return demo;
 }

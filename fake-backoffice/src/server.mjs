@@ -12,6 +12,7 @@ import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
 import { addClientRoutes, clientViews } from './clients.mjs';
 import { addPricingRoutes } from './pricing.mjs';
+import { addPromotionRoutes } from './promotions.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
@@ -246,6 +247,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
