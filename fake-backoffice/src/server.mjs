@@ -7,10 +7,12 @@ import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addCategoryRoutes } from './categories.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
+import { addSupplierRoutes } from './suppliers.mjs';
 
 const invalidToken = { message: 'Token de autorización no válido', code: 'UNAUTHORIZED' };
 
@@ -33,6 +35,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
       id: entry.id,
       businessId: session.businessId,
       businessName: business(session.businessId)?.name,
+      industryIds: business(session.businessId)?.industryIds ?? [],
       name: entry.name,
       lastName: entry.lastName,
       email: entry.email,
@@ -173,11 +176,6 @@ export function createBackOffice({ accessTtlMs } = {}) {
   });
 
   // --- Core service ------------------------------------------------------------
-  route('GET', /^\/zelv-core\/api\/v1\/supplier\/brands$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (session) sendJson(ctx.response, 200, visibleTables(session).supplier_brands.filter((row) => !row.deleted), ctx.cors);
-  });
-
   // No demo business is registered as a big supplier, so the B2B seller area stays closed.
   route('GET', /^\/zelv-core\/api\/v1\/big-supplier\/whitelist-status$/, (ctx) => {
     if (!requireSession(ctx)) return;
@@ -188,23 +186,6 @@ export function createBackOffice({ accessTtlMs } = {}) {
       bigSupplierIsActive: false,
       bigSupplierType: null,
     }, ctx.cors);
-  });
-
-  route('POST', /^\/zelv-core\/api\/v1\/supplier\/brands$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const { name } = await readJson(ctx.request);
-    const rows = data.tables.supplier_brands;
-    if (typeof name !== 'string' || !name.trim()) {
-      return sendJson(ctx.response, 400, { message: 'El nombre es obligatorio', errorCode: 'REQUIRED_FIELD' }, ctx.cors);
-    }
-    if (rows.some((row) => row.businessId === session.businessId && row.name.toLowerCase() === name.trim().toLowerCase())) {
-      return sendJson(ctx.response, 409, { message: 'Duplicate brand', errorCode: 'DUPLICATE_ITEM' }, ctx.cors);
-    }
-    const now = new Date().toISOString();
-    const brand = { id: `br-${randomUUID()}`, mdId: null, businessId: session.businessId, name: name.trim(), imgUrl: null, deleted: false, deletedAt: null, createdAt: now, updatedAt: now };
-    rows.push(brand);
-    sendJson(ctx.response, 201, brand, ctx.cors);
   });
 
   route('POST', /^\/zelv-core\/api\/v1\/files$/, async (ctx) => {
@@ -232,6 +213,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
   }
 
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
+  addCategoryRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addSupplierRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
