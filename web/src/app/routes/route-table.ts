@@ -28,6 +28,18 @@ const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
 
+/** A screen loaded when its route is first opened: the module and the name it exports. */
+function lazyScreen<M>(load: () => Promise<M>, name: keyof M): LazyExoticComponent<ComponentType> {
+  return lazy(() => load().then((module) => ({ default: module[name] as ComponentType })));
+}
+
+const categories = {
+  list: lazyScreen(() => import('@/features/categories/components/CategoriesPage'), 'CategoriesPage'),
+  add: lazyScreen(() => import('@/features/categories/components/AddCategory'), 'AddCategory'),
+  addSub: lazyScreen(() => import('@/features/categories/components/AddSubcategory'), 'AddSubcategory'),
+  edit: lazyScreen(() => import('@/features/categories/components/EditCategory'), 'EditCategory'),
+};
+
 /** Where the guard sends a user without a session. */
 export const loginPath = '/login';
 
@@ -71,10 +83,10 @@ const rows: Row[] = [
   ['/inventario', '/inventario/administrar', r],
   ['/inventario/local/:warehouseId', '/inventario/administrar', r],
   ['/inventario/local/:warehouseId/:bulkId', '/inventario/administrar', r],
-  ['/inventario/categorias', '/inventario/categorias', r],
-  ['/inventario/categorias/agregar', '/inventario/categorias', w],
-  ['/inventario/categorias/agregar/subcategoria/:categoryId', '/inventario/categorias', w],
-  ['/inventario/categorias/editar/:categoryId', '/inventario/categorias', w],
+  ['/inventario/categorias', '/inventario/categorias', r, { screen: categories.list }],
+  ['/inventario/categorias/agregar', '/inventario/categorias', w, { screen: categories.add }],
+  ['/inventario/categorias/agregar/subcategoria/:categoryId', '/inventario/categorias', w, { screen: categories.addSub }],
+  ['/inventario/categorias/editar/:categoryId', '/inventario/categorias', w, { screen: categories.edit }],
   ['/inventario/locales', '/inventario/locales', r],
   ['/inventario/locales/agregar', '/inventario/locales', w],
   ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w],

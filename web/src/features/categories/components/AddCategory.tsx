@@ -1,0 +1,20 @@
+import { useEffect } from 'react';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { useCategoryStore } from '../logic/category-store';
+import { CategoryForm } from './CategoryForm';
+import { categoryCrumbs } from './crumbs';
+
+export function AddCategory() {
+  const clean = useCategoryStore((state) => state.clean);
+  useEffect(() => {
+    clean();
+    return clean;
+  }, [clean]);
+  return (
+    <div className="p-6">
+      <Breadcrumbs items={categoryCrumbs('Agregar', '/inventario/categorias/agregar')} />
+      <PageHeader title="Agregar categoría" />
+      <CategoryForm mode={{ kind: 'root' }} />
+    </div>
+  );
+}
