@@ -7,6 +7,7 @@
 import { seedCashDesks } from './cash-desks.mjs';
 import { seedCategories } from './categories.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
+import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -229,6 +230,7 @@ export function createDemoData() {
       people_buyers: buyers(),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      people_employees: seedEmployees(at),
     },
   };
 }

@@ -8,8 +8,10 @@ import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addCategoryRoutes } from './categories.mjs';
+import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { runQuery } from './graphql-tables.mjs';
+import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
 import { addSupplierRoutes } from './suppliers.mjs';
@@ -24,6 +26,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   const csvReports = [];
   const jobs = new Map();
   const conversations = new Map();
+  const requestLog = createRequestLog();
 
   const account = (id) => data.accounts.find((entry) => entry.id === id);
   const business = (id) => data.tables.people_business.find((row) => row.id === id);
@@ -215,6 +218,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
   addCategoryRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addSupplierRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addUserRoutes(route, { data: () => data, requireSession, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
@@ -339,8 +343,17 @@ export function createBackOffice({ accessTtlMs } = {}) {
   });
   route('GET', /^\/__test\/uploads$/, (ctx) => sendJson(ctx.response, 200, uploads, ctx.cors));
   route('GET', /^\/__test\/csv-reports$/, (ctx) => sendJson(ctx.response, 200, csvReports, ctx.cors));
+  route('GET', /^\/__test\/requests$/, (ctx) => {
+    const query = ctx.url.searchParams;
+    sendJson(ctx.response, 200, requestLog.entries({ method: query.get('method'), path: query.get('path') }), ctx.cors);
+  });
+  route('POST', /^\/__test\/failures$/, async (ctx) => {
+    requestLog.fail(await readJson(ctx.request));
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
   route('POST', /^\/__test\/reset$/, (ctx) => {
     data = createDemoData();
+    requestLog.clear();
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
@@ -354,6 +367,12 @@ export function createBackOffice({ accessTtlMs } = {}) {
     const address = server.address();
     const ctx = { request, response, url, cors, origin: `http://127.0.0.1:${address.port}` };
     try {
+      if (request.method !== 'GET' && request.method !== 'HEAD') request.bufferedBody = await readBody(request);
+      if (!url.pathname.startsWith('/__test/')) {
+        const entry = requestLog.record(request, url, request.bufferedBody, response);
+        const failure = requestLog.takeFailure(request.method, url.pathname);
+        if (failure) return answerFailure(failure, response, entry, cors, sendJson);
+      }
       for (const entry of routes) {
         if (entry.method !== request.method) continue;
         const match = entry.pattern.exec(url.pathname);
@@ -396,6 +415,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   return {
     server,
+    requestLog,
     pushNotification,
     sessions,
     get data() {
