@@ -18,6 +18,7 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { imageSource } from '@/ui/image-field-local';
 import { toast } from '@/ui/toast/use-toast';
@@ -47,12 +48,12 @@ export function CategoriesPage() {
       ) : list.query.isError ? (
         <MessageAlert message="Ocurrió un error al traer las categorías! Por favor, intente más tarde." />
       ) : tree.length === 0 ? (
-        <div className="grid justify-items-center gap-2 rounded-lg border border-dashed border-slate-300 p-10 text-center">
-          <FolderTree className="h-10 w-10 text-slate-400" aria-hidden />
-          <p className="font-medium">No hay categorías</p>
-          <p className="text-sm text-slate-500">Organiza tus productos creando categorías</p>
-          {canModify && <Button onClick={() => navigate(`${listPath}/agregar`)}>Crear categoría</Button>}
-        </div>
+        <EmptyState
+          icon={<FolderTree className="h-10 w-10" aria-hidden />}
+          title="No hay categorías"
+          text="Organiza tus productos creando categorías"
+          action={canModify && <Button onClick={() => navigate(`${listPath}/agregar`)}>Crear categoría</Button>}
+        />
       ) : (
         <div className="rounded-lg border border-slate-200 bg-white px-4 shadow-sm dark:border-slate-800 dark:bg-slate-950">
           <CategoryLevel nodes={tree} isRoot canModify={canModify} canDelete={canDelete} onDelete={(node, isRoot) => setDeleting({ node, isRoot })} />
