@@ -10,6 +10,7 @@ import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addCategoryRoutes } from './categories.mjs';
 import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
+import { addPlacesRoutes } from './places.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
@@ -219,6 +220,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addCategoryRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addSupplierRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addUserRoutes(route, { data: () => data, requireSession, sendJson });
+  addPlacesRoutes(route);
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
