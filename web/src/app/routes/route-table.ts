@@ -40,6 +40,12 @@ const categories = {
   edit: lazyScreen(() => import('@/features/categories/components/EditCategory'), 'EditCategory'),
 };
 
+const suppliers = {
+  list: lazyScreen(() => import('@/features/suppliers/components/SuppliersPage'), 'SuppliersPage'),
+  add: lazyScreen(() => import('@/features/suppliers/components/AddSupplier'), 'AddSupplier'),
+  edit: lazyScreen(() => import('@/features/suppliers/components/EditSupplier'), 'EditSupplier'),
+};
+
 /** Where the guard sends a user without a session. */
 export const loginPath = '/login';
 
@@ -71,9 +77,9 @@ const rows: Row[] = [
   ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r],
   ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w],
   ['/clientes/deudores', '/clientes/administrar', r],
-  ['/proveedores', '/proveedores', r],
-  ['/proveedores/agregar', '/proveedores', w],
-  ['/proveedores/editar/:id', '/proveedores', w],
+  ['/proveedores', '/proveedores', r, { screen: suppliers.list }],
+  ['/proveedores/agregar', '/proveedores', w, { screen: suppliers.add }],
+  ['/proveedores/editar/:id', '/proveedores', w, { screen: suppliers.edit }],
   ['/proveedores/marcas', '/proveedores/marcas', r],
   ['/proveedores/marcas/agregar', '/proveedores/marcas', w],
   ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w],

@@ -20,7 +20,7 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
-import { imageSource } from '@/ui/image-field-local';
+import { imageSource } from '@/ui/form-pieces/ImageField';
 import { toast } from '@/ui/toast/use-toast';
 import { categoriesTree, findNode, subtreeIds, type CategoryTreeNode } from '../logic/category-tree';
 import { useCategoryStore } from '../logic/category-store';
@@ -86,7 +86,7 @@ function CategoryLevel({ nodes, isRoot, canModify, canDelete, onDelete }: { node
     <Accordion type="multiple">
       {nodes.map((node) => {
         const children = (node.subCategories ?? []) as CategoryTreeNode[];
-        const image = imageSource(node.imageUrl ?? null);
+        const image = node.imageUrl ? imageSource(node.imageUrl) : null;
         return (
           <AccordionItem key={node.id} value={node.id} data-testid={`category-${node.id}`}>
             <AccordionTrigger className="gap-3">

@@ -12,7 +12,7 @@ import type { CategoryRow } from '@/services/catalog/catalog-lists';
 import { LoadingButton } from '@/ui/button';
 import { FormPageFaces } from '@/ui/form-page-faces';
 import { FormSection } from '@/ui/form-section';
-import { ImageFieldLocal } from '@/ui/image-field-local';
+import { ImageField } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
 import { createCategoryBody, editCategoryBody, type CategoryFormValues, type CategoryTreeNode } from '../logic/category-tree';
@@ -100,7 +100,7 @@ export function CategoryForm({ mode }: { mode: CategoryFormMode }) {
           title="Información general"
           description={mode.kind === 'edit' ? 'Aquí debes modificar los datos básicos de la categoría que deseas editar.' : `Aquí debes colocar los datos básicos de la ${what} que deseas agregar.`}
         >
-          <ImageFieldLocal label={`Imagen de la ${what}`} value={values.image} onChange={(image) => setValues({ ...values, image })} />
+          <ImageField label={`Imagen de la ${what}`} value={values.image} onChange={(image) => setValues({ ...values, image })} />
           <Input
             id="category-name"
             label="Nombre"

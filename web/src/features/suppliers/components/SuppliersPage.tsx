@@ -9,19 +9,14 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { BigSuppliersTab } from './BigSuppliersTab';
 import { SuppliersTab } from './SuppliersTab';
-
-export const supplierCrumbs = (name: string, path: string) => [
-  { name: 'Home', path: '/' },
-  { name: 'Proveedores', path: '/proveedores' },
-  { name, path },
-];
+import { supplierCrumbs } from './crumbs';
 
 export function SuppliersPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/proveedores');
   const [params, setParams] = useSearchParams();
-  const tab = params.get('tab') === 'big-suppliers' ? 'big-suppliers' : 'suppliers';
   const showUpdates = params.get('subtab') === 'pending-updates';
+  const tab = params.get('tab') === 'big-suppliers' || showUpdates ? 'big-suppliers' : 'suppliers';
   return (
     <div className="p-6">
       <Breadcrumbs items={supplierCrumbs('Administrar', '/proveedores')} />
