@@ -46,6 +46,12 @@ const suppliers = {
   edit: lazyScreen(() => import('@/features/suppliers/components/EditSupplier'), 'EditSupplier'),
 };
 
+const brands = {
+  list: lazyScreen(() => import('@/features/brands/components/BrandsPage'), 'BrandsPage'),
+  add: lazyScreen(() => import('@/features/brands/components/AddBrand'), 'AddBrand'),
+  edit: lazyScreen(() => import('@/features/brands/components/EditBrand'), 'EditBrand'),
+};
+
 /** Where the guard sends a user without a session. */
 export const loginPath = '/login';
 
@@ -80,9 +86,9 @@ const rows: Row[] = [
   ['/proveedores', '/proveedores', r, { screen: suppliers.list }],
   ['/proveedores/agregar', '/proveedores', w, { screen: suppliers.add }],
   ['/proveedores/editar/:id', '/proveedores', w, { screen: suppliers.edit }],
-  ['/proveedores/marcas', '/proveedores/marcas', r],
-  ['/proveedores/marcas/agregar', '/proveedores/marcas', w],
-  ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w],
+  ['/proveedores/marcas', '/proveedores/marcas', r, { screen: brands.list }],
+  ['/proveedores/marcas/agregar', '/proveedores/marcas', w, { screen: brands.add }],
+  ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w, { screen: brands.edit }],
   ['/big-supplier/:supplierId/catalogo', '/proveedores', r],
   ['/big-supplier/pending-price-update/:id', '/proveedores', r],
   // Inventory, categories, warehouses and products

@@ -1,15 +1,11 @@
-import { useEffect } from 'react';
+import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { useCategoryStore } from '../logic/category-store';
 import { CategoryForm } from './CategoryForm';
 import { categoryCrumbs } from './crumbs';
 
 export function AddCategory() {
-  const clean = useCategoryStore((state) => state.clean);
-  useEffect(() => {
-    clean();
-    return clean;
-  }, [clean]);
+  useFreshEditStore(useCategoryStore);
   return (
     <div className="p-6">
       <Breadcrumbs items={categoryCrumbs('Agregar', '/inventario/categorias/agregar')} />

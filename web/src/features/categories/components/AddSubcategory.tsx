@@ -1,4 +1,4 @@
-import { useEffect } from 'react';
+import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { useParams } from 'react-router';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useCategories } from '@/services/catalog/catalog-lists';
@@ -10,11 +10,7 @@ import { categoryCrumbs } from './crumbs';
 
 export function AddSubcategory() {
   const { categoryId = '' } = useParams();
-  const clean = useCategoryStore((state) => state.clean);
-  useEffect(() => {
-    clean();
-    return clean;
-  }, [clean]);
+  useFreshEditStore(useCategoryStore);
   const parentRead = useCategories({ operators: whereBoth('id', '_eq', '$id', categoryId, 'String'), extraKey: ['category', categoryId] });
   const parent = parentRead.items[0];
   return (

@@ -1,4 +1,5 @@
-import { useEffect, useState } from 'react';
+import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
+import { useState } from 'react';
 import { useAccess } from '@/app/access/use-access';
 import { useBusinessId } from '@/services/session/auth-store';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
@@ -12,12 +13,8 @@ import { supplierCrumbs } from './crumbs';
 export function AddSupplier() {
   const businessId = useBusinessId() ?? '';
   const { canModify } = useAccess('/proveedores');
-  const clean = useSupplierStore((state) => state.clean);
+  const clean = useFreshEditStore(useSupplierStore);
   const [round, setRound] = useState(0);
-  useEffect(() => {
-    clean();
-    return clean;
-  }, [clean]);
   return (
     <div className="p-6">
       <Breadcrumbs items={supplierCrumbs('Agregar proveedor', '/proveedores/agregar')} />

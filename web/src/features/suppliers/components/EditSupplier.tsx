@@ -1,5 +1,4 @@
-import { useEffect, useState } from 'react';
-import { useNavigate } from 'react-router';
+import { useStoredEntity } from '@/lib/stores/edit-store-pages';
 import { useBusinessId } from '@/services/session/auth-store';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { supplierValuesOf } from '../logic/supplier-form';
@@ -8,16 +7,8 @@ import { SupplierForm } from './SupplierForm';
 import { supplierCrumbs } from './crumbs';
 
 export function EditSupplier() {
-  const navigate = useNavigate();
   const businessId = useBusinessId() ?? '';
-  // The supplier the card stored when "Editar" was pressed; kept for this visit.
-  const [stored] = useState(() => useSupplierStore.getState().entity);
-  const cleanErrors = useSupplierStore((state) => state.cleanErrors);
-  useEffect(() => {
-    if (!stored) navigate(-1);
-    cleanErrors();
-    return () => useSupplierStore.getState().clean();
-  }, [stored, navigate, cleanErrors]);
+  const stored = useStoredEntity(useSupplierStore);
   if (!stored) return null;
   return (
     <div className="p-6">
