@@ -7,6 +7,8 @@
 import { seedCashDesks } from './cash-desks.mjs';
 import { seedCategories } from './categories.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
+import { seedPricing } from './pricing.mjs';
+import { seedPromotions } from './promotions.mjs';
 import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
@@ -214,7 +216,7 @@ export function createDemoData() {
   const notificationRows = notifications();
   const accountRows = accounts();
   const warehouseRows = warehouses();
-  return {
+  const demo = {
     accounts: accountRows,
     tables: {
       people_business: businesses(),
@@ -233,4 +235,7 @@ export function createDemoData() {
       people_employees: seedEmployees(at),
     },
   };
+  seedPricing(demo.tables, at);
+  seedPromotions(demo.tables, at);
+  return demo;
 }

@@ -11,6 +11,8 @@ import { addCategoryRoutes } from './categories.mjs';
 import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
+import { addPricingRoutes } from './pricing.mjs';
+import { addPromotionRoutes } from './promotions.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
@@ -221,6 +223,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addSupplierRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addUserRoutes(route, { data: () => data, requireSession, sendJson });
   addPlacesRoutes(route);
+  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
