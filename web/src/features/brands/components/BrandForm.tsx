@@ -35,7 +35,8 @@ export function BrandForm({ stored, onAnother }: { stored?: Brand; onAnother?: (
   const nameError = submitError ?? (stored ? editNameError(name, others.items, stored.id) : typingNameError(name, others.items));
 
   async function submit() {
-    if (!name.trim() || store.isLoading) return;
+    // Read from the store itself: a second click can come before the page re-renders.
+    if (!name.trim() || useBrandStore.getState().isLoading) return;
     if (!stored) {
       const exact = submitNameError(name, others.items);
       if (exact) return setSubmitError(exact);

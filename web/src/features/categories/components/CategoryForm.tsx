@@ -44,7 +44,8 @@ export function CategoryForm({ mode }: { mode: CategoryFormMode }) {
 
   async function submit() {
     setTouched(true);
-    if (nameMissing || waitingForParent) return;
+    // Read from the store itself: a second click can come before the page re-renders.
+    if (nameMissing || waitingForParent || useCategoryStore.getState().isLoading) return;
     store.setIsLoading(true);
     try {
       const chosen = values.image instanceof File ? await uploadMainImage(values.image, { type: 'categoryImage' }) : undefined;

@@ -37,7 +37,8 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
 
   async function submit() {
     setSubmitted(true);
-    if (Object.keys(errors).length > 0 || store.isLoading) return;
+    // Read from the store itself: a second click can come before the page re-renders.
+    if (Object.keys(errors).length > 0 || useSupplierStore.getState().isLoading) return;
     store.setIsLoading(true);
     try {
       if (mode.kind === 'create') unlessFailure((await coreApiClient.post('/supplier/suppliers', supplierPayload(values, mode))).data);
