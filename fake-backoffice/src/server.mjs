@@ -11,6 +11,7 @@ import { addCategoryRoutes } from './categories.mjs';
 import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
+import { addClientRoutes, clientViews } from './clients.mjs';
 import { addPricingRoutes } from './pricing.mjs';
 import { addPromotionRoutes } from './promotions.mjs';
 import { runQuery } from './graphql-tables.mjs';
@@ -52,8 +53,12 @@ export function createBackOffice({ accessTtlMs } = {}) {
     };
   }
 
-  /** Tables limited to the rows of the session's business. */
+  /** Tables limited to the rows of the session's business, with the relations the reads ask for. */
   function visibleTables(session) {
+    return clientViews(ownTables(session), data.clientAccounts);
+  }
+
+  function ownTables(session) {
     return Object.fromEntries(
       Object.entries(data.tables).map(([name, rows]) => [
         name,
@@ -223,6 +228,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addSupplierRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addUserRoutes(route, { data: () => data, requireSession, sendJson });
   addPlacesRoutes(route);
+  addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
