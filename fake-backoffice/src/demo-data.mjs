@@ -1,6 +1,7 @@
 // Seeded demo data: two businesses, an owner, a user of both businesses who
 // confirms with a code, an employee with limited rights, shops, products with
-// variants, clients, suppliers, brands, categories and notifications.
+// variants, clients, brands and notifications; the categories and the
+// suppliers come from their own modules.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
 import { seedBoards } from './boards.mjs';
@@ -8,6 +9,8 @@ import { seedCashDesks } from './cash-desks.mjs';
 import { withBusinessConfiguration } from './configuration.mjs';
 import { seedIntegrations } from './integrations.mjs';
 import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
+import { seedCategories } from './categories.mjs';
+import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
 import { seedClients } from './clients.mjs';
 import { seedSalesOrders } from './sales.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -72,8 +75,8 @@ function accounts() {
 
 function businesses() {
   return [
-    { id: B1, name: 'Almacén Don Pepe', cuit: '30-71234567-8', taxCondition: 1, createdAt: at(1), deleted: false },
-    { id: B2, name: 'Ferretería El Tornillo', cuit: '30-79876543-2', taxCondition: 2, createdAt: at(2), deleted: false },
+    { id: B1, name: 'Almacén Don Pepe', cuit: '30-71234567-8', taxCondition: 1, industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
+    { id: B2, name: 'Ferretería El Tornillo', cuit: '30-79876543-2', taxCondition: 2, industryIds: ['ind-ferreteria'], createdAt: at(2), deleted: false },
   ];
 }
 
@@ -105,24 +108,6 @@ function brands() {
     createdAt: at(1 + index),
     updatedAt: at(1 + index),
   }));
-}
-
-function categories() {
-  return [
-    { id: 'cat-almacen', businessId: B1, name: 'Almacén', parentId: null, deleted: false, createdAt: at(1) },
-    { id: 'cat-lacteos', businessId: B1, name: 'Lácteos', parentId: 'cat-almacen', deleted: false, createdAt: at(1) },
-    { id: 'cat-golosinas', businessId: B1, name: 'Golosinas', parentId: 'cat-almacen', deleted: false, createdAt: at(2) },
-    { id: 'cat-bebidas', businessId: B1, name: 'Bebidas', parentId: null, deleted: false, createdAt: at(2) },
-    { id: 'cat-herramientas', businessId: B2, name: 'Herramientas', parentId: null, deleted: false, createdAt: at(2) },
-  ];
-}
-
-function suppliers() {
-  return [
-    { id: 'sup-distrinorte', businessId: B1, name: 'Distribuidora Norte', email: 'ventas@distrinorte.com.ar', cuit: '30-70000001-1', deleted: false, createdAt: at(1), discounts: [], contacts: [] },
-    { id: 'sup-mayorista', businessId: B1, name: 'Mayorista Sur', email: 'pedidos@mayoristasur.com.ar', cuit: '30-70000002-2', deleted: false, createdAt: at(2), discounts: [], contacts: [] },
-    { id: 'sup-herramientas', businessId: B2, name: 'Herramientas SA', email: 'info@herramientas.com.ar', cuit: '30-70000003-3', deleted: false, createdAt: at(3), discounts: [], contacts: [] },
-  ];
 }
 
 function products(brandRows, categoryRows, supplierRows) {
@@ -196,8 +181,8 @@ function notifications() {
 /** A fresh set of tables, by GraphQL table name, plus the accounts. */
 export function createDemoData() {
   const brandRows = brands();
-  const categoryRows = categories();
-  const supplierRows = suppliers();
+  const categoryRows = seedCategories(B1, B2, at);
+  const { suppliers: supplierRows, bigSuppliers, pendingPriceUpdates } = seedSuppliers(B1, B2, at);
   const productRows = products(brandRows, categoryRows, supplierRows);
   const variantRows = productRows.flatMap((product) =>
     product.variants.map((variant) => ({
@@ -227,6 +212,9 @@ export function createDemoData() {
       supplier_brands: brandRows,
       catalog_categories: categoryRows,
       supplier_suppliers: supplierRows,
+      masterdata_brands: seedMasterBrands(at),
+      big_suppliers_big_suppliers: bigSuppliers,
+      big_suppliers_buyer_pending_price_updates: pendingPriceUpdates,
       catalog_products: productRows,
       catalog_products_variants: variantRows,
       ...seedClients(B1, B2, at),

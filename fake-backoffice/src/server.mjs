@@ -12,6 +12,7 @@ import { addBoardRoutes } from './boards.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
 import { addIntegrationRoutes } from './integrations.mjs';
+import { addCategoryRoutes } from './categories.mjs';
 import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
@@ -22,6 +23,7 @@ import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
+import { addSupplierRoutes } from './suppliers.mjs';
 
 const invalidToken = { message: 'Token de autorización no válido', code: 'UNAUTHORIZED' };
 
@@ -43,6 +45,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
       id: entry.id,
       businessId: session.businessId,
       businessName: business(session.businessId)?.name,
+      industryIds: business(session.businessId)?.industryIds ?? [],
       name: entry.name,
       lastName: entry.lastName,
       email: entry.email,
@@ -187,28 +190,6 @@ export function createBackOffice({ accessTtlMs } = {}) {
   });
 
   // --- Core service ------------------------------------------------------------
-  route('GET', /^\/zelv-core\/api\/v1\/supplier\/brands$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (session) sendJson(ctx.response, 200, visibleTables(session).supplier_brands.filter((row) => !row.deleted), ctx.cors);
-  });
-
-  route('POST', /^\/zelv-core\/api\/v1\/supplier\/brands$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const { name } = await readJson(ctx.request);
-    const rows = data.tables.supplier_brands;
-    if (typeof name !== 'string' || !name.trim()) {
-      return sendJson(ctx.response, 400, { message: 'El nombre es obligatorio', errorCode: 'REQUIRED_FIELD' }, ctx.cors);
-    }
-    if (rows.some((row) => row.businessId === session.businessId && row.name.toLowerCase() === name.trim().toLowerCase())) {
-      return sendJson(ctx.response, 409, { message: 'Duplicate brand', errorCode: 'DUPLICATE_ITEM' }, ctx.cors);
-    }
-    const now = new Date().toISOString();
-    const brand = { id: `br-${randomUUID()}`, mdId: null, businessId: session.businessId, name: name.trim(), imgUrl: null, deleted: false, deletedAt: null, createdAt: now, updatedAt: now };
-    rows.push(brand);
-    sendJson(ctx.response, 201, brand, ctx.cors);
-  });
-
   route('POST', /^\/zelv-core\/api\/v1\/files$/, async (ctx) => {
     const session = requireSession(ctx);
     if (!session) return;
@@ -238,6 +219,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addConfigurationRoutes(route, moduleTools);
   addBigSupplierRoutes(route, moduleTools);
   addIntegrationRoutes(route, moduleTools);
+  addCategoryRoutes(route, moduleTools);
+  addSupplierRoutes(route, moduleTools);
   addUserRoutes(route, { data: () => data, requireSession, sendJson });
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });

@@ -12,3 +12,15 @@ export function Switch({ className, ...props }: ComponentProps<typeof SwitchPrim
     </SwitchPrimitive.Root>
   );
 }
+
+/** A labelled switch row of the forms' visibility sections. */
+export function SwitchRow({ id, label, checked, onCheckedChange }: { id: string; label: string; checked: boolean; onCheckedChange: (checked: boolean) => void }) {
+  return (
+    <div className="flex items-center gap-3">
+      <Switch id={id} checked={checked} onCheckedChange={onCheckedChange} />
+      <label htmlFor={id} className="text-sm text-slate-700 dark:text-slate-300">
+        {label}
+      </label>
+    </div>
+  );
+}

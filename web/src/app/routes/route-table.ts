@@ -38,6 +38,26 @@ const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
 
+/** A screen loaded when its route is first opened: the module and the name it exports. */
+const categories = {
+  list: lazyScreen(() => import('@/features/categories/components/CategoriesPage'), 'CategoriesPage'),
+  add: lazyScreen(() => import('@/features/categories/components/AddCategory'), 'AddCategory'),
+  addSub: lazyScreen(() => import('@/features/categories/components/AddSubcategory'), 'AddSubcategory'),
+  edit: lazyScreen(() => import('@/features/categories/components/EditCategory'), 'EditCategory'),
+};
+
+const suppliers = {
+  list: lazyScreen(() => import('@/features/suppliers/components/SuppliersPage'), 'SuppliersPage'),
+  add: lazyScreen(() => import('@/features/suppliers/components/AddSupplier'), 'AddSupplier'),
+  edit: lazyScreen(() => import('@/features/suppliers/components/EditSupplier'), 'EditSupplier'),
+};
+
+const brands = {
+  list: lazyScreen(() => import('@/features/brands/components/BrandsPage'), 'BrandsPage'),
+  add: lazyScreen(() => import('@/features/brands/components/AddBrand'), 'AddBrand'),
+  edit: lazyScreen(() => import('@/features/brands/components/EditBrand'), 'EditBrand'),
+};
+
 const clientScreen = (name: 'ClientsPage' | 'AddClient' | 'EditClient' | 'DebtorsPage' | 'InitialDebtsPage' | 'AddInitialDebt', load: () => Promise<Record<string, ComponentType>>) =>
   lazy(() => load().then((module) => ({ default: module[name] })));
 const ClientsPage = clientScreen('ClientsPage', () => import('@/features/clients/components/ClientsPage'));
@@ -78,22 +98,22 @@ const rows: Row[] = [
   ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r, { screen: InitialDebtsPage }],
   ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w, { screen: AddInitialDebt }],
   ['/clientes/deudores', '/clientes/administrar', r, { screen: DebtorsPage }],
-  ['/proveedores', '/proveedores', r],
-  ['/proveedores/agregar', '/proveedores', w],
-  ['/proveedores/editar/:id', '/proveedores', w],
-  ['/proveedores/marcas', '/proveedores/marcas', r],
-  ['/proveedores/marcas/agregar', '/proveedores/marcas', w],
-  ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w],
+  ['/proveedores', '/proveedores', r, { screen: suppliers.list }],
+  ['/proveedores/agregar', '/proveedores', w, { screen: suppliers.add }],
+  ['/proveedores/editar/:id', '/proveedores', w, { screen: suppliers.edit }],
+  ['/proveedores/marcas', '/proveedores/marcas', r, { screen: brands.list }],
+  ['/proveedores/marcas/agregar', '/proveedores/marcas', w, { screen: brands.add }],
+  ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w, { screen: brands.edit }],
   ['/big-supplier/:supplierId/catalogo', '/proveedores', r],
   ['/big-supplier/pending-price-update/:id', '/proveedores', r],
   // Inventory, categories, warehouses and products
   ['/inventario', '/inventario/administrar', r],
   ['/inventario/local/:warehouseId', '/inventario/administrar', r],
   ['/inventario/local/:warehouseId/:bulkId', '/inventario/administrar', r],
-  ['/inventario/categorias', '/inventario/categorias', r],
-  ['/inventario/categorias/agregar', '/inventario/categorias', w],
-  ['/inventario/categorias/agregar/subcategoria/:categoryId', '/inventario/categorias', w],
-  ['/inventario/categorias/editar/:categoryId', '/inventario/categorias', w],
+  ['/inventario/categorias', '/inventario/categorias', r, { screen: categories.list }],
+  ['/inventario/categorias/agregar', '/inventario/categorias', w, { screen: categories.add }],
+  ['/inventario/categorias/agregar/subcategoria/:categoryId', '/inventario/categorias', w, { screen: categories.addSub }],
+  ['/inventario/categorias/editar/:categoryId', '/inventario/categorias', w, { screen: categories.edit }],
   ['/inventario/locales', '/inventario/locales', r],
   ['/inventario/locales/agregar', '/inventario/locales', w],
   ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w],

@@ -32,14 +32,82 @@ export function useBrands({ operators = [], enabled, extraKey, hasPagination = t
   });
 }
 
-export type Supplier = { id: string; name: string; email?: string; [key: string]: unknown };
+export type SupplierAddress = { street?: string | null; streetNumber?: string | null; postalCode?: string | null; city?: string | null; state?: string | null; country?: string | null };
+export type SupplierDiscount = { id: string; businessId?: string; supplierId?: string; name: string; rate: number; createdAt?: string; updatedAt?: string };
+export type SupplierContact = { id: string; supplierId?: string; name: string; role?: string | null; phone?: string | null; email?: string | null; notes?: string | null; isPrimary: boolean; createdAt?: string; updatedAt?: string };
+export type BigSupplierLinkStatus = 'pending' | 'approved' | 'rejected' | 'suspended';
+export type PriceUpdateMode = 'auto' | 'manual' | 'review';
+export type BigSupplierLink = {
+  id: string;
+  approvedAt: string | null;
+  approvedBy?: string | null;
+  autoAcceptOrders?: boolean;
+  bigSupplierId: string;
+  buyerBusinessId: string;
+  createdAt?: string;
+  localSupplierId?: string | null;
+  notes?: string | null;
+  paymentTermsDays?: number | null;
+  priceUpdateMode?: PriceUpdateMode | null;
+  requestedAt?: string | null;
+  status: BigSupplierLinkStatus;
+  updatedAt?: string;
+};
+export type OwedAmount = { id?: string; currentRemainingAmount?: unknown; totalAmount?: unknown; status?: string };
+
+export type Supplier = {
+  id: string;
+  name: string;
+  email?: string | null;
+  phone?: string | null;
+  taxId?: string | null;
+  address?: SupplierAddress | null;
+  businessId?: string;
+  createdAt?: string;
+  deletedAt?: string | null;
+  deleted?: boolean;
+  isActive?: boolean;
+  referenceContact?: Record<string, string> | null;
+  supplier_discounts?: SupplierDiscount[];
+  rel_purchases?: OwedAmount[];
+  rel_purchases_initial_debts?: (OwedAmount & { dueDates?: unknown })[];
+  supplier_contacts?: SupplierContact[];
+  bigSupplierId?: string | null;
+  isBigSupplier?: boolean;
+  rel_big_supplier_businesses?: BigSupplierLink[];
+};
+
+export const bigSupplierLinkFields =
+  'id approvedAt approvedBy autoAcceptOrders bigSupplierId buyerBusinessId createdAt localSupplierId notes paymentTermsDays priceUpdateMode requestedAt status updatedAt';
+
+const supplierFields = [
+  'id',
+  'name',
+  'email',
+  'phone',
+  'taxId',
+  'address',
+  'businessId',
+  'createdAt',
+  'deletedAt',
+  'deleted',
+  'isActive',
+  'referenceContact',
+  'bigSupplierId',
+  'isBigSupplier',
+  'supplier_discounts { id businessId createdAt name rate supplierId updatedAt }',
+  'rel_purchases { id currentRemainingAmount totalAmount status createdAt }',
+  'rel_purchases_initial_debts { id currentRemainingAmount totalAmount status dueDates }',
+  'supplier_contacts { id supplierId name role phone email notes isPrimary createdAt updatedAt }',
+  `rel_big_supplier_businesses { ${bigSupplierLinkFields} }`,
+];
 
 export function useSuppliers({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<Supplier>({
     queryKey: queryKeys.suppliers,
     queryName: 'getSuppliers',
     tableName: 'supplier_suppliers',
-    fields: ['id', 'name', 'email', 'cuit', 'createdAt', 'discounts', 'contacts'],
+    fields: supplierFields,
     operators,
     hasBusiness: true,
     hasPagination,
@@ -48,14 +116,30 @@ export function useSuppliers({ operators = [], enabled, extraKey, hasPagination 
   });
 }
 
-export type CategoryRow = { categoryId: string; name: string; parentId: string | null };
+export type CategoryRow = {
+  categoryId: string;
+  name: string;
+  parentId: string | null;
+  rootId?: string | null;
+  businessId?: string;
+  createdAt?: string;
+  updatedAt?: string;
+  deleted?: boolean;
+  deletedAt?: string | null;
+  hasDeal?: boolean;
+  imageUrl?: string | null;
+  isEcommerceActive?: boolean;
+  mdId?: string | null;
+  path?: string | null;
+  slug?: string | null;
+};
 
 export function useCategories({ operators = [], enabled, extraKey, hasPagination = false }: ListArgs = {}) {
   return useGraphqlList<CategoryRow>({
     queryKey: queryKeys.categories,
     queryName: 'getCategories',
     tableName: 'catalog_categories',
-    fields: ['categoryId: id', 'name', 'parentId', 'createdAt'],
+    fields: ['categoryId: id', 'businessId', 'createdAt', 'deleted', 'deletedAt', 'hasDeal', 'imageUrl', 'isEcommerceActive', 'mdId', 'name', 'parentId', 'path', 'rootId', 'slug', 'updatedAt'],
     operators: [...notDeleted(), ...operators],
     hasBusiness: true,
     hasPagination,

@@ -25,6 +25,8 @@ export type User = {
   type: 'owner' | 'employee';
   paths: UserPath[];
   assignedWarehouses: string[];
+  /** The business's industries; the brand master data is offered by them. */
+  industryIds?: string[];
 };
 
 export type NotificationMessage = {

@@ -1,0 +1,16 @@
+import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { useCategoryStore } from '../logic/category-store';
+import { CategoryForm } from './CategoryForm';
+import { categoryCrumbs } from './crumbs';
+
+export function AddCategory() {
+  useFreshEditStore(useCategoryStore);
+  return (
+    <div className="p-6">
+      <Breadcrumbs items={categoryCrumbs('Agregar', '/inventario/categorias/agregar')} />
+      <PageHeader title="Agregar categoría" />
+      <CategoryForm mode={{ kind: 'root' }} />
+    </div>
+  );
+}

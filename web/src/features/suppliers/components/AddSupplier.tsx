@@ -1,0 +1,29 @@
+import { useAccess } from '@/app/access/use-access';
+import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
+import { useBusinessId } from '@/services/session/auth-store';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { ExistingOrCustomTabs } from '@/ui/tabs';
+import { emptySupplierValues } from '../logic/supplier-form';
+import { useSupplierStore } from '../logic/supplier-store';
+import { BigSupplierSearch } from './BigSupplierSearch';
+import { SupplierForm } from './SupplierForm';
+import { supplierCrumbs } from './crumbs';
+
+export function AddSupplier() {
+  const businessId = useBusinessId() ?? '';
+  const { canModify } = useAccess('/proveedores');
+  const clean = useFreshEditStore(useSupplierStore);
+  return (
+    <div className="p-6">
+      <Breadcrumbs items={supplierCrumbs('Agregar proveedor', '/proveedores/agregar')} />
+      <PageHeader title="Agregar proveedor" />
+      <ExistingOrCustomTabs
+        existingLabel="Buscar proveedor existente"
+        customLabel="Proveedor personalizado"
+        existing={<BigSupplierSearch canModify={canModify} />}
+        custom={(another) => <SupplierForm mode={{ kind: 'create' }} initial={emptySupplierValues(businessId)} onAnother={another} />}
+        onAnother={clean}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,89 @@
+// The writes of the supplier lists: enable or disable, reactivate, and the
+// price-update mode of a large supplier.
+
+import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { failureDescription } from '@/lib/errors/error-text';
+import { queryKeys } from '@/lib/query-keys';
+import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import type { Supplier } from '@/services/catalog/catalog-lists';
+import { useBusinessId } from '@/services/session/auth-store';
+import { toast } from '@/ui/toast/use-toast';
+import { priceUpdateModeLabels } from '../logic/supplier-view';
+
+const supplierPath = (id: string) => `/supplier/suppliers/${encodeURIComponent(id)}`;
+
+function useRefetchSuppliers() {
+  const queryClient = useQueryClient();
+  const businessId = useBusinessId();
+  return () => queryClient.refetchQueries({ queryKey: [queryKeys.suppliers, businessId] });
+}
+
+/** One DELETE flips the supplier: the confirmation stays busy until it answers, so it is sent once. */
+export function useToggleSupplier(onDone: () => void) {
+  const refetch = useRefetchSuppliers();
+  return useMutation({
+    mutationFn: async (supplier: Supplier) => unlessFailure((await coreApiClient.delete(supplierPath(supplier.id))).data),
+    onSuccess: async (_, supplier) => {
+      const disabling = supplier.isActive !== false;
+      toast({
+        title: disabling ? 'Proveedro deshabilitado' : 'Proveedro habilitado',
+        description: `El proveedor ${supplier.name} ha sido ${disabling ? 'deshabilitado' : 'habilitado'} correctamente!`,
+        variant: 'success',
+        duration: 5000,
+      });
+      onDone();
+      await refetch();
+    },
+    onError: (error, supplier) => {
+      const verb = supplier.isActive !== false ? 'deshabilitar' : 'habilitar';
+      toast({ title: 'Error!', description: failureDescription(`Ocurrió un error al ${verb} al proveedor. Por favor, intente nuevamente.`, error), variant: 'destructive', duration: 5000 });
+    },
+  });
+}
+
+export function useReactivateSupplier(onDone: () => void) {
+  const refetch = useRefetchSuppliers();
+  return useMutation({
+    mutationFn: async (supplier: Supplier) => unlessFailure((await coreApiClient.post(`${supplierPath(supplier.id)}/reactivate`)).data),
+    onSuccess: async () => {
+      toast({ title: 'Proveedor reactivado', description: 'El proveedor se reactivó correctamente', variant: 'success', duration: 5000 });
+      onDone();
+      await refetch();
+    },
+    onError: (error) => {
+      const message = (error as { response?: { data?: { message?: unknown } } }).response?.data?.message;
+      toast({ title: 'Error', description: typeof message === 'string' && message ? message : 'Ocurrió un error al reactivar el proveedor', variant: 'destructive', duration: 5000 });
+    },
+  });
+}
+
+export function usePriceUpdateMode(onDone: () => void) {
+  const queryClient = useQueryClient();
+  const businessId = useBusinessId();
+  return useMutation({
+    mutationFn: async ({ bigSupplierId, mode }: { bigSupplierId: string; mode: 'auto' | 'manual' }) =>
+      unlessFailure((await coreApiClient.patch(`/big-supplier/${encodeURIComponent(bigSupplierId)}/price-update-mode`, { priceUpdateMode: mode })).data),
+    onSuccess: async (_, { mode }) => {
+      await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.suppliers, businessId] }), queryClient.invalidateQueries({ queryKey: [queryKeys.bigSuppliers] })]);
+      toast({ title: 'Configuración actualizada', description: `El modo de actualización de precios fue cambiado a "${priceUpdateModeLabels[mode]}"`, variant: 'success', duration: 5000 });
+      onDone();
+    },
+    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al actualizar la configuración. Intentá de nuevo.', variant: 'destructive', duration: 5000 }),
+  });
+}
+
+/** Asks a large supplier to connect; the caller shows "Solicitud pendiente" at once and reverts on failure. */
+export function useRequestConnection() {
+  const queryClient = useQueryClient();
+  return useMutation({
+    mutationFn: async ({ bigSupplierId, notes }: { bigSupplierId: string; notes: string }) =>
+      unlessFailure(
+        (await coreApiClient.post(`/big-supplier/${encodeURIComponent(bigSupplierId)}/request-connection`, { priceUpdateMode: 'auto', ...(notes.trim() ? { notes: notes.trim() } : {}) })).data,
+      ),
+    onSuccess: async () => {
+      await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.suppliers] }), queryClient.invalidateQueries({ queryKey: [queryKeys.bigSuppliers] })]);
+      toast({ title: 'Solicitud enviada', description: 'Tu solicitud de conexión fue enviada al proveedor. Te notificaremos cuando responda.', variant: 'success', duration: 5000 });
+    },
+    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al enviar la solicitud de conexión', variant: 'destructive', duration: 5000 }),
+  });
+}

@@ -1,0 +1,57 @@
+import { describe, expect, it } from 'vitest';
+import { connectionDateText, connectionState, orderPriceUpdates, priceIncreaseText, priceUpdateLabel, supplierDebtCents } from './supplier-view';
+
+describe('the supplier card', () => {
+  it('owes the purchases and the initial debts: 1.500,50 + 200,25 + 99,25 = 1.800,00', () => {
+    const supplier = { rel_purchases: [{ currentRemainingAmount: '1500.50' }, { currentRemainingAmount: 200.25 }], rel_purchases_initial_debts: [{ currentRemainingAmount: '99.25' }] };
+    expect(supplierDebtCents(supplier)).toBe(180000);
+    expect(supplierDebtCents({})).toBe(0);
+  });
+
+  it.each([
+    [undefined, 'not_connected'],
+    [[], 'not_connected'],
+    [[{ status: 'approved' as const }, { status: 'rejected' as const }], 'approved'],
+  ])('reads the connection of %j as %s', (links, state) => {
+    expect(connectionState(links)).toBe(state);
+  });
+
+  it.each([
+    [{ status: 'approved' as const, approvedAt: '2025-03-05T10:00:00', requestedAt: null }, 'Conectado desde 05/03/2025'],
+    [{ status: 'pending' as const, approvedAt: null, requestedAt: '2025-03-10T10:00:00' }, 'Solicitado el 10/03/2025'],
+    [{ status: 'rejected' as const, approvedAt: null, requestedAt: null }, 'Solicitud rechazada'],
+    [{ status: 'suspended' as const, approvedAt: null, requestedAt: null }, 'Conexión suspendida'],
+    [undefined, '-'],
+  ])('dates %j as %s', (link, text) => {
+    expect(connectionDateText(link)).toBe(text);
+  });
+});
+
+describe('the pending price updates', () => {
+  it('lists pending ones first, then the newest', () => {
+    const updates = [
+      { id: 'old-applied', status: 'applied', createdAt: '2025-03-01' },
+      { id: 'new-rejected', status: 'rejected', createdAt: '2025-03-20' },
+      { id: 'old-pending', status: 'pending', createdAt: '2025-03-02' },
+      { id: 'new-pending', status: 'pending', createdAt: '2025-03-15' },
+    ];
+    expect(orderPriceUpdates(updates).map((update) => update.id)).toEqual(['new-pending', 'old-pending', 'new-rejected', 'old-applied']);
+  });
+
+  it.each([
+    ['approved', 'Aplicada'],
+    ['applied', 'Aplicada'],
+    ['not_applicable', 'No aplicable'],
+    ['on_hold', 'on_hold'],
+  ])('labels %s as %s', (status, label) => {
+    expect(priceUpdateLabel(status)).toBe(label);
+  });
+
+  it.each([
+    [12.5, '+12,5%'],
+    [0, '0,0%'],
+    ['-3', '-3,0%'],
+  ])('writes an increase of %j as %s', (value, text) => {
+    expect(priceIncreaseText(value)).toBe(text);
+  });
+});

@@ -1,0 +1,82 @@
+// What the supplier lists show: the debt, a large supplier's connection and
+// dates, and the order and labels of the pending price updates.
+
+import { formatDate } from '@/lib/format/dates';
+import { parseApiAmount, sumMoney, toCents } from '@/lib/format/money';
+import type { BigSupplierLink, Supplier } from '@/services/catalog/catalog-lists';
+import type { PendingPriceUpdate } from '@/services/catalog/pending-price-updates';
+
+/** What the business owes the supplier, in cents: its purchases' and initial debts' remaining amounts. */
+export function supplierDebtCents(supplier: Pick<Supplier, 'rel_purchases' | 'rel_purchases_initial_debts'>): number {
+  const owed = [...(supplier.rel_purchases ?? []), ...(supplier.rel_purchases_initial_debts ?? [])].map((entry) => parseApiAmount(entry.currentRemainingAmount));
+  return toCents(sumMoney(owed));
+}
+
+export type ConnectionState = BigSupplierLink['status'] | 'not_connected';
+
+export function connectionState(links: readonly Pick<BigSupplierLink, 'status'>[] | null | undefined): ConnectionState {
+  return links?.[0]?.status ?? 'not_connected';
+}
+
+export const connectionLabels: Record<ConnectionState, string> = {
+  approved: 'Conectado',
+  pending: 'Solicitud pendiente',
+  rejected: 'Rechazado',
+  suspended: 'Suspendido',
+  not_connected: 'No conectado',
+};
+
+export const connectionExplanations: Record<ConnectionState, string> = {
+  approved: 'Estás conectado con este proveedor. Podés ver su catálogo de productos y precios.',
+  pending: 'Tu solicitud de conexión está pendiente de aprobación por parte del proveedor.',
+  rejected: 'Tu solicitud de conexión fue rechazada por el proveedor.',
+  suspended: 'La conexión con este proveedor está suspendida temporalmente.',
+  not_connected: 'No estás conectado con este proveedor.',
+};
+
+export const priceUpdateModeLabels: Record<string, string> = { auto: 'Automático', manual: 'Manual', review: 'Revisión' };
+
+const day = (value: string | null | undefined) => formatDate(value, 'dd/MM/yyyy');
+
+/** The date text of a large supplier's card. */
+export function connectionDateText(link: Pick<BigSupplierLink, 'status' | 'approvedAt' | 'requestedAt'> | undefined): string {
+  switch (link?.status) {
+    case 'approved':
+      return `Conectado desde ${day(link.approvedAt)}`;
+    case 'pending':
+      return `Solicitado el ${day(link.requestedAt)}`;
+    case 'rejected':
+      return 'Solicitud rechazada';
+    case 'suspended':
+      return 'Conexión suspendida';
+    default:
+      return '-';
+  }
+}
+
+/** Pending ones first, then newest first. */
+export function orderPriceUpdates<T extends Pick<PendingPriceUpdate, 'status' | 'createdAt'>>(updates: readonly T[]): T[] {
+  const pendingFirst = (update: T) => (update.status === 'pending' ? 0 : 1);
+  return [...updates].sort((a, b) => pendingFirst(a) - pendingFirst(b) || (a.createdAt < b.createdAt ? 1 : a.createdAt > b.createdAt ? -1 : 0));
+}
+
+const updateLabels: Record<string, string> = {
+  pending: 'Pendiente',
+  approved: 'Aplicada',
+  applied: 'Aplicada',
+  rejected: 'Rechazada',
+  ignored: 'Ignorada',
+  expired: 'Expirada',
+  not_applicable: 'No aplicable',
+};
+
+export function priceUpdateLabel(status: string): string {
+  return updateLabels[status] ?? status;
+}
+
+/** "+12,5%": a "+" when positive, one decimal. */
+export function priceIncreaseText(value: number | string | null | undefined): string {
+  const number = Number(value ?? 0);
+  const safe = Number.isFinite(number) ? number : 0;
+  return `${safe > 0 ? '+' : ''}${safe.toFixed(1).replace('.', ',')}%`;
+}

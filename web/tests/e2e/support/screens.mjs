@@ -1,0 +1,57 @@
+// Opening a screen of the page as the shop owner, and finding its controls by
+// their text, as the screens' end-to-end files do.
+
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { By, until } from 'selenium-webdriver';
+import { pointPageAt, signIn, startFakeBackOffice } from './fake-backoffice.mjs';
+import { clickWhenReady, waitFor } from './page.mjs';
+import { closeQuor, openQuor, repoRoot, screenshotWindow } from './quor-window.mjs';
+
+export const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
+export const inDialog = (tag, text) => By.xpath(`//*[@role="dialog" or @role="alertdialog"]//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
+export const byTestId = (id) => By.css(`[data-testid=${JSON.stringify(id)}]`);
+
+/** The fake back office and the window at 1200 x 800, signed in as the demo owner. */
+export async function openAsOwner() {
+  const office = await startFakeBackOffice();
+  const quor = await openQuor();
+  await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
+  await quor.driver.get('app://localhost/');
+  await signIn(quor.driver, office.url);
+  const driver = quor.driver;
+  return {
+    office,
+    driver,
+    open: (route) => pointPageAt(driver, office.url, route),
+    click: async (locator, timeoutMs = 10000) => {
+      await driver.wait(until.elementLocated(locator), timeoutMs);
+      return clickWhenReady(driver, locator, timeoutMs);
+    },
+    find: (locator, timeoutMs = 10000) => driver.wait(until.elementLocated(locator), timeoutMs),
+    // A field the screen renders again while it settles is found afresh.
+    type: (locator, text) =>
+      waitFor(async () => {
+        try {
+          const field = await driver.wait(until.elementLocated(locator), 10000);
+          await field.clear();
+          await field.sendKeys(text);
+          return (await field.getAttribute('value')) === text;
+        } catch (error) {
+          if (error.name !== 'StaleElementReferenceError' && error.name !== 'NoSuchElementError') throw error;
+          return false;
+        }
+      }, 10000, `typing into ${locator}`),
+    /** A picture of the window into build/, after the colour transitions. */
+    screenshot: async (name) => {
+      await new Promise((resolve) => setTimeout(resolve, 400));
+      const dir = path.join(repoRoot, 'build');
+      mkdirSync(dir, { recursive: true });
+      await screenshotWindow(driver, path.join(dir, `${name}.png`));
+    },
+    close: async () => {
+      await closeQuor(quor);
+      await office.close();
+    },
+  };
+}
