@@ -4,7 +4,7 @@
 // Every call builds a fresh copy, so one test never sees another's writes.
 
 import { seedCashDesks } from './cash-desks.mjs';
-import { seedEmployees } from './users.mjs';
+import { seedEmployeeAccounts, seedEmployees, seedReservables } from './users.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -227,7 +227,8 @@ export function createDemoData() {
     })),
   );
   const notificationRows = notifications();
-  const accountRows = accounts();
+  const accountRows = [...accounts(), ...seedEmployeeAccounts()];
+  const reservables = seedReservables(at);
   const warehouseRows = warehouses();
   return {
     accounts: accountRows,
@@ -243,6 +244,8 @@ export function createDemoData() {
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
       people_employees: seedEmployees(at),
+      reservation_reservable_items: reservables.items,
+      reservation_availability_slots: reservables.slots,
     },
   };
 }

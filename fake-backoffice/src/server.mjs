@@ -7,7 +7,8 @@ import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
-import { addUserRoutes } from './users.mjs';
+import { passwordMatches } from './passwords.mjs';
+import { addUserRoutes, authUserRows } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
@@ -41,21 +42,24 @@ export function createBackOffice({ accessTtlMs } = {}) {
       email: entry.email,
       avatar: null,
       type: membership.type,
-      paths: membership.type === 'owner' ? [] : entry.paths,
-      assignedWarehouses: membership.type === 'owner' ? [] : entry.assignedWarehouses,
+      // A membership may hold its own rights (employees added by the owner); else the account's.
+      paths: membership.type === 'owner' ? [] : (membership.paths ?? entry.paths),
+      assignedWarehouses: membership.type === 'owner' ? [] : (membership.assignedWarehouses ?? entry.assignedWarehouses),
     };
   }
 
   /** Tables limited to the rows of the session's business. */
   function visibleTables(session) {
-    return Object.fromEntries(
-      Object.entries(data.tables).map(([name, rows]) => [
+    return Object.fromEntries([
+      ...Object.entries(data.tables).map(([name, rows]) => [
         name,
         name === 'people_business'
           ? rows.filter((row) => row.id === session.businessId)
           : rows.filter((row) => row.businessId === undefined || row.businessId === session.businessId),
       ]),
-    );
+      // Accounts are read as of now, with only their link to this business.
+      ['auth_users', authUserRows(data.accounts, session.businessId)],
+    ]);
   }
 
   function tokensOrCode(entry, businessId) {
@@ -106,7 +110,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   route('POST', /^\/api\/v1\/auth\/local\/signin$/, async (ctx) => {
     const { email, password } = await readJson(ctx.request);
     const entry = data.accounts.find((item) => item.email === String(email ?? '').trim().toLowerCase());
-    if (!entry || password !== demoPassword) {
+    if (!entry || !passwordMatches(entry, password, demoPassword)) {
       return sendJson(ctx.response, 401, { message: 'Usuario o contraseña incorrectos', errorCode: 'INVALID_CREDENTIALS' }, ctx.cors);
     }
     if (entry.memberships.length > 1) {
@@ -235,7 +239,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   }
 
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
-  addUserRoutes(route, { data: () => data, requireSession, sendJson });
+  addUserRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
