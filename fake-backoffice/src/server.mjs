@@ -10,6 +10,7 @@ import { addCashDeskRoutes } from './cash-desks.mjs';
 import { passwordMatches } from './passwords.mjs';
 import { addUserRoutes, authUserRows } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
+import { addPlacesRoutes } from './places.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
@@ -240,6 +241,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
   addUserRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
+  addPlacesRoutes(route);
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
-import { toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, toastWith } from './support/page.mjs';
 import { closeQuor, openQuor } from './support/quor-window.mjs';
 
 const openPath = '/zelv-core/api/v1/treasury/cashdesks/open';
@@ -15,16 +15,7 @@ describe('a failing back-office call in the window', () => {
   let quor;
   let office;
   const driver = () => quor.driver;
-  const click = (locator) =>
-    waitFor(async () => {
-      try {
-        await driver().findElement(locator).click();
-        return true;
-      } catch (error) {
-        if (error.name !== 'ElementNotInteractableError' && error.name !== 'ElementClickInterceptedError') throw error;
-        return false;
-      }
-    }, 5000, 'a control to take the click');
+  const click = (locator) => clickWhenReady(driver(), locator);
 
   before(async () => {
     office = await startFakeBackOffice();
