@@ -13,7 +13,7 @@ import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
-import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
+import { corsHeaders, passOn, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
 
 const invalidToken = { message: 'Token de autorización no válido', code: 'UNAUTHORIZED' };
@@ -401,7 +401,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
         const match = entry.pattern.exec(url.pathname);
         if (!match) continue;
         ctx.match = match;
-        return await entry.handler(ctx);
+        // A handler may leave a call it does not serve to a later route of the same path.
+        if ((await entry.handler(ctx)) !== passOn) return;
       }
       sendJson(response, 404, { message: 'Not found' }, cors);
     } catch (error) {

@@ -6,6 +6,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readOpeningAmount } from './cash-desks.mjs';
+import { passOn } from './http-util.mjs';
 import { hashPassword } from './passwords.mjs';
 
 const B1 = 'biz-almacen';
@@ -274,19 +275,20 @@ export function addUserRoutes(route, { data, account, requireSession, readJson, 
   /** Runs a write; a refusal answers its status and code, and nothing has changed. */
   const guarded = (handler) => async (ctx) => {
     try {
-      await handler(ctx);
+      return await handler(ctx);
     } catch (error) {
       if (!(error instanceof Refusal)) throw error;
       sendJson(ctx.response, error.status, { message: error.message, errorCode: error.errorCode }, ctx.cors);
     }
   };
 
+  // Signups of other kinds (clients with store access) belong to their own module.
   route('POST', /^\/zelv-core\/api\/v1\/auth\/local\/signup$/, guarded(async (ctx) => {
+    const body = await readJson(ctx.request);
+    if (body.type !== 'employee') return passOn;
     const session = requireUserManager(ctx);
     if (!session) return;
-    const body = await readJson(ctx.request);
     if (body.businessId !== session.businessId) refuse(403, 'businessId is not the business of the session', 'ACCESS_DENIED');
-    if (body.type !== 'employee') refuse(400, 'type must be "employee"');
     const name = text(body.name, 'name');
     const lastName = text(body.lastName, 'lastName');
     const email = text(body.email, 'email').toLowerCase();
