@@ -24,6 +24,10 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
+const UsersPage = lazy(() => import('@/features/users/components/UsersPage').then((module) => ({ default: module.UsersPage })));
+const AddUser = lazy(() => import('@/features/users/components/AddUser').then((module) => ({ default: module.AddUser })));
+const EditUser = lazy(() => import('@/features/users/components/EditUser').then((module) => ({ default: module.EditUser })));
+
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
@@ -50,9 +54,9 @@ const rows: Row[] = [
   ['/tableros', '/tableros', r],
   ['/tableros/:id', '/tableros', r],
   // Users, clients, suppliers and brands
-  ['/usuarios', '/usuarios', r],
-  ['/usuarios/agregar', '/usuarios', w],
-  ['/usuarios/editar/:id', '/usuarios', w],
+  ['/usuarios', '/usuarios', r, { screen: UsersPage }],
+  ['/usuarios/agregar', '/usuarios', w, { screen: AddUser }],
+  ['/usuarios/editar/:id', '/usuarios', w, { screen: EditUser }],
   ['/clientes', '/clientes/administrar', r],
   ['/clientes/agregar', '/clientes/administrar', w],
   ['/clientes/editar/:id', '/clientes/administrar', w],
