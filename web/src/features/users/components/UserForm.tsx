@@ -34,6 +34,9 @@ function Section({ title, description, children }: { title: string; description?
 const toAttributes = (record: Record<string, string>): CustomAttribute[] => Object.entries(record).map(([title, description]) => ({ title, description }));
 const toRecord = (attributes: CustomAttribute[]) => Object.fromEntries(attributes.map((entry) => [entry.title, entry.description]));
 
+// Commissions are text fields with a decimal keyboard: a number field would
+// drop a typed "2,5", and shop people type the comma.
+
 /** A commission field's text; a typed value above 100 becomes 100 when `clamp`. */
 function commissionText(typed: string, clamp: boolean): string {
   const value = readPercent(typed);
@@ -125,10 +128,7 @@ export function UserForm({
               <Input
                 id="user-commission"
                 label="Comisión por defecto para ventas..."
-                type="number"
-                min={0}
-                max={100}
-                step="any"
+                inputMode="decimal"
                 placeholder="Ingrese la comisión por venta..."
                 helperText="Esta será la comisión que se le aplicará al empleado por cada venta que realice. En caso de no tener comisión, déjelo en 0."
                 value={field.value}
@@ -173,10 +173,7 @@ export function UserForm({
                 <Input
                   id="user-service-commission"
                   label="Comisión por defecto para servicios"
-                  type="number"
-                  min={0}
-                  max={100}
-                  step="any"
+                  inputMode="decimal"
                   placeholder="Ingrese la comisión..."
                   helperText="Esta será la comisión que se le aplicará al empleado por cada servicio reservable que realice."
                   value={field.value}
