@@ -1,6 +1,7 @@
 // "Permisos": select all, then one row per module with its own checkbox (all
 // three rights or none) and "Visualizar", "Modificar", "Eliminar".
 
+import { memo } from 'react';
 import type { PermissionModule } from '@/app/access/permission-modules';
 import { Checkbox } from '@/ui/fields';
 import { everyModuleFull, holdsAll, rightControls, selectAll, toggleModule, toggleRight } from '../logic/permission-toggles';
@@ -18,7 +19,9 @@ function CheckLabel({ id, checked, onChange, children, strong = false }: { id: s
   );
 }
 
-export function PermissionsEditor({ modules, onChange }: { modules: PermissionModule[]; onChange: (modules: PermissionModule[]) => void }) {
+// Memoised: the form re-renders on every key typed elsewhere, and 34 rows of
+// four check boxes need not follow it.
+export const PermissionsEditor = memo(function PermissionsEditor({ modules, onChange }: { modules: PermissionModule[]; onChange: (modules: PermissionModule[]) => void }) {
   return (
     <div className="grid gap-3">
       <CheckLabel id="perm-all" checked={everyModuleFull(modules)} onChange={(checked) => onChange(selectAll(modules, checked))} strong>
@@ -47,4 +50,4 @@ export function PermissionsEditor({ modules, onChange }: { modules: PermissionMo
       </ul>
     </div>
   );
-}
+});
