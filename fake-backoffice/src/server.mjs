@@ -11,6 +11,9 @@ import { passwordMatches } from './passwords.mjs';
 import { addUserRoutes, authUserRows } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
+import { addClientRoutes, clientViews } from './clients.mjs';
+import { addPricingRoutes } from './pricing.mjs';
+import { addPromotionRoutes } from './promotions.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, passOn, readBody, readJson, sendJson } from './http-util.mjs';
@@ -49,8 +52,12 @@ export function createBackOffice({ accessTtlMs } = {}) {
     };
   }
 
-  /** Tables limited to the rows of the session's business. */
+  /** Tables limited to the rows of the session's business, with the relations the reads ask for. */
   function visibleTables(session) {
+    return clientViews(ownTables(session), data.clientAccounts);
+  }
+
+  function ownTables(session) {
     return Object.fromEntries([
       ...Object.entries(data.tables).map(([name, rows]) => [
         name,
@@ -242,6 +249,9 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
   addUserRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
   addPlacesRoutes(route);
+  addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
