@@ -85,7 +85,7 @@ describe('employees and their permissions', () => {
     assert.deepEqual(signup.body.assignedWarehouses, ['wh-centro']);
   });
 
-  it('lets the new employee in with its own password, without "Usuarios" in the menu nor the users page', async () => {
+  it('lets the new employee in with its own password: "Clientes" without "Deuda inicial" in the menu, no "Usuarios", no "Agregar", no users page', async () => {
     await settingsStore(driver(), 'delete', { key: 'token' });
     await pointPageAt(driver(), office.url, '/login');
     await type('email', employee.email);
@@ -94,12 +94,23 @@ describe('employees and their permissions', () => {
     await waitForPath('/');
     const user = await driver().executeScript('return JSON.parse(localStorage.getItem("auth-storage")).state.user');
     assert.deepEqual([user.email, user.type, user.assignedWarehouses], [employee.email, 'employee', ['wh-centro']]);
+    // On the clients list, with the menu expanded: "Clientes" holds only what reading clients opens.
+    await pointPageAt(driver(), office.url, '/clientes');
     await element(By.css('[data-testid="route-guard"][data-access="granted"]'));
-    assert.equal((await driver().findElements(By.css('a[href="/usuarios"]'))).length, 0, 'no "Usuarios" entry');
+    await (await element(By.css('[aria-label="Mostrar u ocultar el menú"]'))).click();
+    const menu = await element(By.css('aside[data-state="expanded"]'));
+    await driver().wait(until.elementLocated(By.css('aside a[href="/clientes/deudores"]')), 10000);
+    const links = await Promise.all((await menu.findElements(By.css('a'))).map(async (link) => [await link.getAttribute('href'), (await link.getAttribute('textContent')).trim()]));
+    const hrefs = links.map(([href]) => new URL(href, 'app://localhost').pathname);
+    assert.ok(links.some(([, text]) => text === 'Administrar Clientes'), 'Administrar Clientes');
+    assert.ok(links.some(([, text]) => text === 'Deudores'), 'Deudores');
+    assert.ok(!hrefs.includes('/clientes/deuda-inicial'), 'no "Deuda inicial"');
+    assert.ok(!hrefs.includes('/usuarios'), 'no "Usuarios"');
+    await element(withText('ana.perez@correo.com.ar'));
+    assert.equal((await driver().findElements(button('Agregar'))).length, 0, 'no "Agregar" on the clients list');
 
     await pointPageAt(driver(), office.url, '/usuarios');
     await waitFor(() => shows('No autorizado 😰'), 10000, 'the refusal on /usuarios');
-    assert.equal((await driver().findElements(button('Agregar'))).length, 0, 'no "Agregar"');
   });
 
   it('edits the employee without a password: no newPassword is sent and the old one still works', async () => {
