@@ -3,7 +3,11 @@
 // variants, clients, suppliers, brands, categories and notifications.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
+import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
+import { withBusinessConfiguration } from './configuration.mjs';
+import { seedIntegrations } from './integrations.mjs';
+import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
 import { seedClients } from './clients.mjs';
 import { seedSalesOrders } from './sales.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -214,10 +218,12 @@ export function createDemoData() {
   const warehouseRows = warehouses();
   const demo = {
     accounts: accountRows,
+    integrations: seedIntegrations(),
+    bigSuppliers: {},
     // Accounts of clients with store access (salted password hashes only).
     clientAccounts: [],
     tables: {
-      people_business: businesses(),
+      people_business: withBusinessConfiguration(businesses()),
       inventory_warehouses: warehouseRows,
       supplier_brands: brandRows,
       catalog_categories: categoryRows,
@@ -228,9 +234,14 @@ export function createDemoData() {
       sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      inventory_inventories: seedInventories(productRows),
+      big_suppliers_big_supplier_products: [],
+      ...seedChecklistTables(),
+      ...seedReports(),
       people_employees: seedEmployees(at),
       reservation_reservable_items: reservables.items,
       reservation_availability_slots: reservables.slots,
+      board_boards: seedBoards(),
     },
   };
   seedPricing(demo.tables, at);

@@ -352,7 +352,9 @@ export function addUserRoutes(route, { data, account, requireSession, readJson, 
     sendJson(ctx.response, 201, { id: newAccount.id, email, name, lastName, type: 'employee', employee }, ctx.cors);
   }));
 
+  // A user's own profile edit (no type "employee") belongs to the configuration module.
   route('PUT', /^\/zelv-core\/api\/v1\/auth\/update\/([^/]+)$/, guarded(async (ctx) => {
+    if ((await readJson(ctx.request)).type !== 'employee') return passOn;
     const session = requireUserManager(ctx);
     if (!session) return;
     const target = account(decodeURIComponent(ctx.match[1]));

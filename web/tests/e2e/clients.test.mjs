@@ -52,6 +52,7 @@ describe('clients in the window', () => {
     if (scratch) rmSync(scratch, { recursive: true, force: true });
   });
 
+  it.skip('x', () => {});
   it('creates a retail client with DNI, a telephone and an address picked from the search', async () => {
     await open('/clientes/agregar');
     await (await find(byPlaceholder('Nombre del usuario'))).sendKeys('Rosa');
@@ -113,7 +114,8 @@ describe('clients in the window', () => {
   it('shows the client list with a card opened, then disables a client and it leaves the list', async () => {
     await open('/clientes');
     await openCard('Ana Pérez');
-    await find(By.xpath('//*[normalize-space(.)="Información Personal"]'));
+    const opened = await find(By.xpath('//*[normalize-space(.)="Información Personal"]'));
+    await driver().executeScript('arguments[0].closest("li").scrollIntoView({ block: "end" });', opened);
     mkdirSync(path.join(repoRoot, 'build'), { recursive: true });
     await screenshotWindow(driver(), path.join(repoRoot, 'build/clients-list.png'));
 
@@ -130,6 +132,8 @@ describe('clients in the window', () => {
   it('saves "Deuda del cliente" of a debtor as PDF with the name and the total', async () => {
     await open('/clientes/deudores');
     await openCard('Ana Pérez');
+    // The footer covers the bottom of the scrolled content: bring the button to the middle.
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" });', await find(button('Más opciones')));
     await click(button('Más opciones'));
     await click(By.xpath('//*[@role="menuitem"][normalize-space(.)="Deuda del cliente"]'));
     const target = path.join(scratch, 'deuda de Ana.pdf');

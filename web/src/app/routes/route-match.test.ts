@@ -75,7 +75,7 @@ describe('leadsToScreen', () => {
     ['/notificaciones?page=2', true],
     ['/usuarios', true],
     ['/compras', false],
-    ['/', false],
+    ['/', true],
     ['/no-existe', false],
   ])('%s: %s', (url, expected) => {
     expect(leadsToScreen(url)).toBe(expected);

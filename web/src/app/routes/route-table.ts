@@ -4,6 +4,7 @@
 // and its menu entry stays hidden.
 
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import { lazyScreen } from '@/lib/lazy-libraries';
 import type { Right } from '../access/access-rights';
 
 export type RouteRow = {
@@ -24,9 +25,17 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
-const UsersPage = lazy(() => import('@/features/users/components/UsersPage').then((module) => ({ default: module.UsersPage })));
-const AddUser = lazy(() => import('@/features/users/components/AddUser').then((module) => ({ default: module.AddUser })));
-const EditUser = lazy(() => import('@/features/users/components/EditUser').then((module) => ({ default: module.EditUser })));
+const UsersPage = lazyScreen(() => import('@/features/users/components/UsersPage'), 'UsersPage');
+const AddUser = lazyScreen(() => import('@/features/users/components/AddUser'), 'AddUser');
+const EditUser = lazyScreen(() => import('@/features/users/components/EditUser'), 'EditUser');
+const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/DashboardPage'), 'DashboardPage');
+
+const ConfigurationScreen = lazyScreen(() => import('@/app/screens/ConfigurationScreen'), 'ConfigurationScreen');
+const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercado-libre/MercadoLibrePage'), 'MercadoLibrePage');
+const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
+const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
+const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
@@ -54,14 +63,14 @@ const b2b = { bigSupplierOnly: true };
 const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
   // Home, assistant, configuration, notifications, boards
-  ['/', '/', r],
-  ['/chat', '/chat', r],
-  ['/configuracion', '/', r],
-  ['/configuracion/integraciones/mercado-pago', 'owner'],
-  ['/configuracion/integraciones/mercado-libre', 'owner'],
+  ['/', '/', r, { screen: DashboardPage }],
+  ['/chat', '/', r, { screen: ChatPage }],
+  ['/configuracion', '/', r, { screen: ConfigurationScreen }],
+  ['/configuracion/integraciones/mercado-pago', 'owner', r, { screen: MercadoPagoPage }],
+  ['/configuracion/integraciones/mercado-libre', 'owner', r, { screen: MercadoLibrePage }],
   ['/notificaciones', '/', r, { screen: NotificationsPage }],
-  ['/tableros', '/tableros', r],
-  ['/tableros/:id', '/tableros', r],
+  ['/tableros', '/tableros', r, { screen: BoardsPage }],
+  ['/tableros/:id', '/tableros', r, { screen: BoardPage }],
   // Users, clients, suppliers and brands
   ['/usuarios', '/usuarios', r, { screen: UsersPage }],
   ['/usuarios/agregar', '/usuarios', w, { screen: AddUser }],

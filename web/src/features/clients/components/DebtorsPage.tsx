@@ -1,7 +1,7 @@
 // "/clientes/deudores": clients who owe, largest debt first, with their debt
 // orders and initial debts and the "Deuda del cliente" PDF.
 
-import { ChevronDown, ExternalLink } from 'lucide-react';
+import { ChevronDown, ExternalLink, Loader2 } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { ClientDebtDocument, buildClientDebtInput } from '@/features/export/documents/client-debt-document';
@@ -14,7 +14,7 @@ import { useBuyerSearch } from '@/services/people/use-buyer-search';
 import { useBuyers } from '@/services/people/use-buyers';
 import { useUser } from '@/services/session/auth-store';
 import { MessageAlert } from '@/ui/alert';
-import { Button, LoadingButton } from '@/ui/button';
+import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuSeparator, DropdownMenuTrigger } from '@/ui/dropdown-menu';
@@ -34,9 +34,10 @@ function DebtPdfMenu({ buyer }: { buyer: Buyer }) {
   return (
     <DropdownMenu>
       <DropdownMenuTrigger asChild>
-        <LoadingButton variant="outline" loading={busy}>
+        <Button variant="outline" aria-busy={busy}>
+          {busy && <Loader2 className="h-4 w-4 animate-spin" aria-hidden />}
           Más opciones
-        </LoadingButton>
+        </Button>
       </DropdownMenuTrigger>
       <DropdownMenuContent>
         <DropdownMenuLabel>Descargar PDF</DropdownMenuLabel>
