@@ -15,7 +15,7 @@ import { seedClients } from './clients.mjs';
 import { seedSalesOrders } from './sales.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
-import { seedEmployees } from './users.mjs';
+import { seedEmployeeAccounts, seedEmployees, seedReservables } from './users.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -198,7 +198,8 @@ export function createDemoData() {
     })),
   );
   const notificationRows = notifications();
-  const accountRows = accounts();
+  const accountRows = [...accounts(), ...seedEmployeeAccounts()];
+  const reservables = seedReservables(at);
   const warehouseRows = warehouses();
   const demo = {
     accounts: accountRows,
@@ -226,6 +227,8 @@ export function createDemoData() {
       ...seedChecklistTables(),
       ...seedReports(),
       people_employees: seedEmployees(at),
+      reservation_reservable_items: reservables.items,
+      reservation_availability_slots: reservables.slots,
       board_boards: seedBoards(),
     },
   };

@@ -4,6 +4,9 @@ export const allowedOrigins = new Set(['app://localhost', 'http://127.0.0.1:5173
 
 const maxBody = 5 * 1024 * 1024;
 
+/** What a route handler answers to leave the call to the next matching route. */
+export const passOn = Symbol('pass on');
+
 export function readBody(request) {
   // The server reads every body once on arrival (for the request log).
   if (request.bufferedBody) return Promise.resolve(request.bufferedBody);

@@ -13,7 +13,8 @@ import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
 import { addIntegrationRoutes } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
-import { addUserRoutes } from './users.mjs';
+import { passwordMatches } from './passwords.mjs';
+import { addUserRoutes, authUserRows } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
 import { addPlacesRoutes } from './places.mjs';
 import { addClientRoutes, clientViews } from './clients.mjs';
@@ -21,7 +22,7 @@ import { addPricingRoutes } from './pricing.mjs';
 import { addPromotionRoutes } from './promotions.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
-import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
+import { corsHeaders, passOn, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
 import { addSupplierRoutes } from './suppliers.mjs';
 
@@ -51,8 +52,9 @@ export function createBackOffice({ accessTtlMs } = {}) {
       email: entry.email,
       avatar: entry.avatar ?? null,
       type: membership.type,
-      paths: membership.type === 'owner' ? [] : entry.paths,
-      assignedWarehouses: membership.type === 'owner' ? [] : entry.assignedWarehouses,
+      // A membership may hold its own rights (employees added by the owner); else the account's.
+      paths: membership.type === 'owner' ? [] : (membership.paths ?? entry.paths),
+      assignedWarehouses: membership.type === 'owner' ? [] : (membership.assignedWarehouses ?? entry.assignedWarehouses),
     };
   }
 
@@ -62,14 +64,16 @@ export function createBackOffice({ accessTtlMs } = {}) {
   }
 
   function ownTables(session) {
-    return Object.fromEntries(
-      Object.entries(data.tables).map(([name, rows]) => [
+    return Object.fromEntries([
+      ...Object.entries(data.tables).map(([name, rows]) => [
         name,
         name === 'people_business'
           ? rows.filter((row) => row.id === session.businessId)
           : rows.filter((row) => row.businessId === undefined || row.businessId === session.businessId),
       ]),
-    );
+      // Accounts are read as of now, with only their link to this business.
+      ['auth_users', authUserRows(data.accounts, session.businessId)],
+    ]);
   }
 
   function tokensOrCode(entry, businessId) {
@@ -120,7 +124,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   route('POST', /^\/api\/v1\/auth\/local\/signin$/, async (ctx) => {
     const { email, password } = await readJson(ctx.request);
     const entry = data.accounts.find((item) => item.email === String(email ?? '').trim().toLowerCase());
-    if (!entry || password !== demoPassword) {
+    if (!entry || !passwordMatches(entry, password, demoPassword)) {
       return sendJson(ctx.response, 401, { message: 'Usuario o contraseña incorrectos', errorCode: 'INVALID_CREDENTIALS' }, ctx.cors);
     }
     if (entry.memberships.length > 1) {
@@ -216,12 +220,13 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
   addCashDeskRoutes(route, moduleTools);
+  // Before the configuration's own-profile update, which shares the employee update's path.
+  addUserRoutes(route, moduleTools);
   addConfigurationRoutes(route, moduleTools);
   addBigSupplierRoutes(route, moduleTools);
   addIntegrationRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);
   addSupplierRoutes(route, moduleTools);
-  addUserRoutes(route, { data: () => data, requireSession, sendJson });
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
@@ -314,7 +319,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
         const match = entry.pattern.exec(url.pathname);
         if (!match) continue;
         ctx.match = match;
-        return await entry.handler(ctx);
+        // A handler may leave a call it does not serve to a later route of the same path.
+        if ((await entry.handler(ctx)) !== passOn) return;
       }
       sendJson(response, 404, { message: 'Not found' }, cors);
     } catch (error) {

@@ -1,13 +1,50 @@
-// Employees and their access: the GraphQL table people_employees (one row per
-// employee of a business, linked to its account by userId) and the core
-// service's switch that enables or disables an employee.
+// Employees and their access. The GraphQL tables people_employees (one row per
+// employee of a business, linked to its account by userId) and auth_users (the
+// accounts, read as of now with their link to the reading business); the core
+// service's employee signup, update and enable/disable switch; the BFF lists of
+// bookable resources and their weekly slots, which a bookable signup extends.
+
+import { randomUUID } from 'node:crypto';
+import { readOpeningAmount } from './cash-desks.mjs';
+import { passOn } from './http-util.mjs';
+import { hashPassword } from './passwords.mjs';
+
+const B1 = 'biz-almacen';
+const rights = new Set(['r', 'w', 'd']);
+const minPasswordLength = 8;
+
+/** Employee accounts this module adds to the demo data (the demo password signs them in). */
+export function seedEmployeeAccounts() {
+  return [
+    {
+      id: 'usr-carolina',
+      email: 'nutricion@quor.com.ar',
+      name: 'Carolina',
+      lastName: 'Méndez',
+      memberships: [
+        {
+          businessId: B1,
+          type: 'employee',
+          paths: [
+            { path: '/reservas/administrar', permissions: ['r', 'w'] },
+            { path: '/clientes/administrar', permissions: ['r'] },
+          ],
+          assignedWarehouses: ['wh-palermo'],
+        },
+      ],
+      has2fa: false,
+      paths: [],
+      assignedWarehouses: [],
+    },
+  ];
+}
 
 /** Demo employees of "Almacén Don Pepe", one per employee account of the demo data. */
 export function seedEmployees(at) {
   const employee = (id, userId, fields) => ({
     id,
     userId,
-    businessId: 'biz-almacen',
+    businessId: B1,
     avatar: null,
     baseSalary: '0.00',
     commission: 0,
@@ -42,19 +79,335 @@ export function seedEmployees(at) {
       createdAt: at(7),
       updatedAt: at(7),
     }),
+    employee('emp-carolina', 'usr-carolina', {
+      name: 'Carolina',
+      lastName: 'Méndez',
+      email: 'nutricion@quor.com.ar',
+      baseSalary: '320000.00',
+      commission: 0,
+      assignedWarehouses: ['wh-palermo'],
+      isReservable: true,
+      createdAt: at(8),
+      updatedAt: at(8),
+    }),
   ];
 }
 
-export function addUserRoutes(route, { data, requireSession, sendJson }) {
-  const employees = () => data().tables.people_employees;
+function reservableItem({ businessId, employee, warehouseId, commission, customAtribute, createdAt }) {
+  return {
+    id: `ri-${randomUUID()}`,
+    businessId,
+    name: `${employee.name} ${employee.lastName}`,
+    description: null,
+    category: null,
+    commission,
+    customAtribute,
+    maxConcurrent: 1,
+    linkedEmployeeId: employee.id,
+    warehouseId,
+    isEnabled: true,
+    isRemoved: false,
+    createdAt,
+    updatedAt: createdAt,
+  };
+}
+
+/** The bookable resource of the demo's bookable employee, open weekday mornings and Saturday. */
+export function seedReservables(at) {
+  const [carolina] = seedEmployees(at).filter((row) => row.isReservable);
+  const item = {
+    ...reservableItem({
+      businessId: B1,
+      employee: carolina,
+      warehouseId: 'wh-palermo',
+      commission: 15,
+      customAtribute: { Especialidad: 'Nutrición deportiva' },
+      createdAt: at(8),
+    }),
+    id: 'ri-carolina',
+  };
+  const slot = (dayOfWeek, startTime, endTime, isEnabled = true) => ({
+    id: `slot-carolina-${dayOfWeek}-${startTime.replace(':', '')}`,
+    businessId: B1,
+    reservableItemId: item.id,
+    serviceId: null,
+    dayOfWeek,
+    startTime,
+    endTime,
+    isEnabled,
+    maxConcurrent: 1,
+    effectiveFrom: null,
+    effectiveTo: null,
+    createdAt: at(8),
+    updatedAt: at(8),
+  });
+  return {
+    items: [item],
+    slots: [
+      ...[1, 2, 3, 4, 5].map((day) => slot(day, '09:00', '13:00')),
+      slot(2, '16:00', '19:00'),
+      slot(4, '16:00', '19:00', false),
+      slot(6, '10:00', '12:00'),
+    ],
+  };
+}
+
+const membershipIn = (account, businessId) => account.memberships.find((item) => item.businessId === businessId);
+const rightsOf = (account, membership) => ({
+  paths: membership.paths ?? account.paths ?? [],
+  assignedWarehouses: membership.assignedWarehouses ?? account.assignedWarehouses ?? [],
+});
+
+/** auth_users as one business reads it: its members, each with only its link to that business. */
+export function authUserRows(accounts, businessId) {
+  return accounts.flatMap((account) => {
+    const membership = membershipIn(account, businessId);
+    if (!membership) return [];
+    const createdAt = account.createdAt ?? '2025-03-01T10:00:00.000Z';
+    return [
+      {
+        id: account.id,
+        email: account.email,
+        name: account.name,
+        lastName: account.lastName,
+        authProviders: ['local'],
+        isActive: account.isActive ?? true,
+        isEmailVerified: true,
+        createdAt,
+        updatedAt: account.updatedAt ?? createdAt,
+        users_businesses: [
+          {
+            id: `${account.id}:${businessId}`,
+            userId: account.id,
+            businessId,
+            type: membership.type,
+            paths: membership.type === 'owner' ? [] : rightsOf(account, membership).paths,
+            isActive: true,
+            has2fa: Boolean(account.has2faFor?.includes(businessId)),
+            authPhone: null,
+            createdAt,
+            updatedAt: account.updatedAt ?? createdAt,
+          },
+        ],
+      },
+    ];
+  });
+}
+
+class Refusal extends Error {
+  constructor(status, message, errorCode) {
+    super(message);
+    this.status = status;
+    this.errorCode = errorCode;
+  }
+}
+
+const refuse = (status, message, errorCode = 'INVALID_INPUT') => {
+  throw new Refusal(status, message, errorCode);
+};
+
+const text = (value, field) => {
+  if (typeof value !== 'string' || !value.trim()) refuse(400, `${field} is required`);
+  return value.trim();
+};
+
+/** Rights as the page sends them (modules with id and alias too) reduced to {path, permissions}. */
+export function readPaths(paths) {
+  if (!Array.isArray(paths)) refuse(400, 'paths must be a list');
+  return paths.map((entry) => {
+    if (typeof entry?.path !== 'string' || !Array.isArray(entry.permissions) || !entry.permissions.every((letter) => rights.has(letter))) {
+      refuse(400, 'each path needs a path and permissions among r, w, d');
+    }
+    return { path: entry.path, permissions: [...new Set(entry.permissions)] };
+  });
+}
+
+function readCommission(value, field) {
+  if (value === undefined || value === null) return 0;
+  if (typeof value !== 'number' || !Number.isFinite(value) || value < 0 || value > 100) refuse(400, `${field} must be a number from 0 to 100`);
+  return value;
+}
+
+function readPassword(value) {
+  if (typeof value !== 'string' || value.length < minPasswordLength) refuse(400, `the password needs at least ${minPasswordLength} characters`);
+  return value;
+}
+
+export function addUserRoutes(route, { data, account, requireSession, readJson, sendJson }) {
+  const tables = () => data().tables;
+  const employees = () => tables().people_employees;
+
+  /** The session of a user who may write users of its business (owners, or "w" on "/usuarios"). */
+  function requireUserManager(ctx) {
+    const session = requireSession(ctx);
+    if (!session) return undefined;
+    const caller = account(session.accountId);
+    const membership = membershipIn(caller, session.businessId);
+    const allowed =
+      membership?.type === 'owner' ||
+      rightsOf(caller, membership).paths.some((entry) => entry.path === '/usuarios' && entry.permissions.includes('w'));
+    if (!allowed) {
+      sendJson(ctx.response, 403, { message: 'Not allowed to manage users', errorCode: 'INSUFFICIENT_PERMISSIONS' }, ctx.cors);
+      return undefined;
+    }
+    return session;
+  }
+
+  function readShops(value, businessId) {
+    const shops = tables().inventory_warehouses.filter((row) => row.businessId === businessId && !row.deleted).map((row) => row.id);
+    if (!Array.isArray(value) || value.length === 0 || !value.every((id) => shops.includes(id))) {
+      refuse(400, 'assignedWarehouses must name at least one shop of the business');
+    }
+    return [...new Set(value)];
+  }
+
+  function readBaseSalary(value) {
+    if (value === undefined) return undefined;
+    const amount = readOpeningAmount(value);
+    if (amount === undefined) refuse(400, 'baseSalary must be an amount like "1.234,50"');
+    return amount;
+  }
+
+  function refuseTakenEmail(email, exceptId) {
+    if (data().accounts.some((entry) => entry.email === email && entry.id !== exceptId)) refuse(409, 'E-mail already registered', 'DUPLICATE_EMAIL');
+  }
+
+  /** Runs a write; a refusal answers its status and code, and nothing has changed. */
+  const guarded = (handler) => async (ctx) => {
+    try {
+      return await handler(ctx);
+    } catch (error) {
+      if (!(error instanceof Refusal)) throw error;
+      sendJson(ctx.response, error.status, { message: error.message, errorCode: error.errorCode }, ctx.cors);
+    }
+  };
+
+  // Signups of other kinds (clients with store access) belong to their own module.
+  route('POST', /^\/zelv-core\/api\/v1\/auth\/local\/signup$/, guarded(async (ctx) => {
+    const body = await readJson(ctx.request);
+    if (body.type !== 'employee') return passOn;
+    const session = requireUserManager(ctx);
+    if (!session) return;
+    if (body.businessId !== session.businessId) refuse(403, 'businessId is not the business of the session', 'ACCESS_DENIED');
+    const name = text(body.name, 'name');
+    const lastName = text(body.lastName, 'lastName');
+    const email = text(body.email, 'email').toLowerCase();
+    const password = readPassword(body.password);
+    const paths = readPaths(body.paths);
+    const assignedWarehouses = readShops(body.assignedWarehouses, session.businessId);
+    const commission = readCommission(body.commission, 'commission');
+    const baseSalary = readBaseSalary(body.baseSalary) ?? '0.00';
+    const isReservable = body.isReservable === true;
+    const serviceCommission = isReservable ? readCommission(body.reservableItem?.commission, 'reservableItem.commission') : 0;
+    refuseTakenEmail(email);
+
+    const now = new Date().toISOString();
+    const newAccount = {
+      id: `usr-${randomUUID()}`,
+      email,
+      name,
+      lastName,
+      memberships: [{ businessId: session.businessId, type: 'employee', paths, assignedWarehouses }],
+      has2fa: false,
+      paths: [],
+      assignedWarehouses: [],
+      passwordHash: hashPassword(password),
+      createdAt: now,
+      updatedAt: now,
+    };
+    const employee = {
+      id: `emp-${randomUUID()}`,
+      userId: newAccount.id,
+      businessId: session.businessId,
+      name,
+      lastName,
+      email,
+      avatar: null,
+      baseSalary,
+      commission,
+      assignedWarehouses,
+      isActive: true,
+      isReservable,
+      lastLogin: null,
+      createdAt: now,
+      updatedAt: now,
+      deletedAt: null,
+      employees_phones: [],
+    };
+    data().accounts.push(newAccount);
+    employees().push(employee);
+    if (isReservable) {
+      const customAtribute = body.reservableItem?.customAtribute;
+      tables().reservation_reservable_items.push(
+        reservableItem({
+          businessId: session.businessId,
+          employee,
+          warehouseId: assignedWarehouses[0],
+          commission: serviceCommission,
+          customAtribute: customAtribute && typeof customAtribute === 'object' ? customAtribute : {},
+          createdAt: now,
+        }),
+      );
+    }
+    sendJson(ctx.response, 201, { id: newAccount.id, email, name, lastName, type: 'employee', employee }, ctx.cors);
+  }));
+
+  // A user's own profile edit (no type "employee") belongs to the configuration module.
+  route('PUT', /^\/zelv-core\/api\/v1\/auth\/update\/([^/]+)$/, guarded(async (ctx) => {
+    if ((await readJson(ctx.request)).type !== 'employee') return passOn;
+    const session = requireUserManager(ctx);
+    if (!session) return;
+    const target = account(decodeURIComponent(ctx.match[1]));
+    const membership = target && membershipIn(target, session.businessId);
+    if (!membership || membership.type !== 'employee') refuse(404, 'Employee not found', 'EMPLOYEE_NOT_FOUND');
+    const body = await readJson(ctx.request);
+    const name = text(body.name, 'name');
+    const lastName = text(body.lastName, 'lastName');
+    const email = text(body.email, 'email').toLowerCase();
+    const paths = readPaths(body.paths);
+    const assignedWarehouses = readShops(body.assignedWarehouses, session.businessId);
+    const commission = readCommission(body.commission, 'commission');
+    const baseSalary = readBaseSalary(body.baseSalary);
+    const passwordHash = body.newPassword === undefined ? undefined : hashPassword(readPassword(body.newPassword));
+    refuseTakenEmail(email, target.id);
+
+    const now = new Date().toISOString();
+    Object.assign(target, { name, lastName, email, updatedAt: now }, passwordHash ? { passwordHash } : {});
+    Object.assign(membership, { paths, assignedWarehouses });
+    const employee = employees().find((row) => row.userId === target.id && row.businessId === session.businessId);
+    if (employee) {
+      Object.assign(employee, { name, lastName, email, commission, assignedWarehouses, updatedAt: now }, baseSalary ? { baseSalary } : {});
+    }
+    sendJson(ctx.response, 200, { id: target.id, email, name, lastName, type: 'employee', employee }, ctx.cors);
+  }));
 
   // The core service flips the employee's active state; the page sends no body.
   route('PUT', /^\/zelv-core\/api\/v1\/people\/employees\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
+    const session = requireUserManager(ctx);
     if (!session) return;
     const row = employees().find((item) => item.id === decodeURIComponent(ctx.match[1]) && item.businessId === session.businessId);
     if (!row) return sendJson(ctx.response, 404, { message: 'Employee not found', errorCode: 'EMPLOYEE_NOT_FOUND' }, ctx.cors);
     Object.assign(row, { isActive: !row.isActive, updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, row, ctx.cors);
   });
+
+  // BFF lists of the reservation screens: {data, total}, filtered by the fields the page names.
+  const list = (path, tableName, filters) =>
+    route('GET', new RegExp(`^/api/v1/reservations/${path}$`), (ctx) => {
+      const session = requireSession(ctx);
+      if (!session) return;
+      const query = ctx.url.searchParams;
+      let rows = tables()[tableName].filter((row) => row.businessId === session.businessId && !row.isRemoved);
+      for (const field of filters) {
+        const wanted = query.get(field);
+        if (wanted !== null) rows = rows.filter((row) => String(row[field]) === wanted);
+      }
+      const total = rows.length;
+      const limit = Number.parseInt(query.get('limit') ?? '', 10);
+      const page = Math.max(Number.parseInt(query.get('page') ?? '1', 10) || 1, 1);
+      if (Number.isInteger(limit) && limit > 0) rows = rows.slice((page - 1) * limit, page * limit);
+      sendJson(ctx.response, 200, { data: rows, total }, ctx.cors);
+    });
+  list('reservable-items', 'reservation_reservable_items', ['linkedEmployeeId', 'warehouseId', 'isEnabled']);
+  list('availability-slots', 'reservation_availability_slots', ['reservableItemId', 'dayOfWeek', 'isEnabled']);
 }

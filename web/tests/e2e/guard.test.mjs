@@ -50,8 +50,8 @@ describe('the route guard', () => {
     assert.equal(await pathname(), '/notificaciones');
 
     // A route whose screen is not built yet still asks for its rights first.
-    await pointPageAt(driver(), office.url, '/clientes');
-    await waitFor(() => shows('Página no encontrada'), 10000, 'the not-found screen on /clientes');
+    await pointPageAt(driver(), office.url, '/inventario/productos');
+    await waitFor(() => shows('Página no encontrada'), 10000, 'the not-found screen on /inventario/productos');
   });
 
   it('shows the owner "404" on an unknown path, with a way home', async () => {

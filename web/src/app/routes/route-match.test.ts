@@ -73,7 +73,8 @@ describe('leadsToScreen', () => {
     ['/notificaciones', true],
     ['/login', true],
     ['/notificaciones?page=2', true],
-    ['/usuarios', false],
+    ['/usuarios', true],
+    ['/compras', false],
     ['/', true],
     ['/no-existe', false],
   ])('%s: %s', (url, expected) => {

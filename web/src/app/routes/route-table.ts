@@ -25,6 +25,9 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
+const UsersPage = lazyScreen(() => import('@/features/users/components/UsersPage'), 'UsersPage');
+const AddUser = lazyScreen(() => import('@/features/users/components/AddUser'), 'AddUser');
+const EditUser = lazyScreen(() => import('@/features/users/components/EditUser'), 'EditUser');
 const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/DashboardPage'), 'DashboardPage');
 
 const ConfigurationScreen = lazyScreen(() => import('@/app/screens/ConfigurationScreen'), 'ConfigurationScreen');
@@ -89,9 +92,9 @@ const rows: Row[] = [
   ['/tableros', '/tableros', r, { screen: BoardsPage }],
   ['/tableros/:id', '/tableros', r, { screen: BoardPage }],
   // Users, clients, suppliers and brands
-  ['/usuarios', '/usuarios', r],
-  ['/usuarios/agregar', '/usuarios', w],
-  ['/usuarios/editar/:id', '/usuarios', w],
+  ['/usuarios', '/usuarios', r, { screen: UsersPage }],
+  ['/usuarios/agregar', '/usuarios', w, { screen: AddUser }],
+  ['/usuarios/editar/:id', '/usuarios', w, { screen: EditUser }],
   ['/clientes', '/clientes/administrar', r, { screen: ClientsPage }],
   ['/clientes/agregar', '/clientes/administrar', w, { screen: AddClient }],
   ['/clientes/editar/:id', '/clientes/administrar', w, { screen: EditClient }],

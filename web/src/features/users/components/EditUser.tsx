@@ -1,0 +1,86 @@
+// "/usuarios/editar/:id": the employee stored by the list's "Editar", with
+// its module list; a typed password is sent as the new one.
+
+import { useQueryClient } from '@tanstack/react-query';
+import { useEffect } from 'react';
+import { Navigate } from 'react-router';
+import { errorCodeOf } from '@/lib/errors/error-text';
+import { getErrorMessage } from '@/lib/errors/error-messages';
+import { queryKeys } from '@/lib/query-keys';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { updateBody, type UserFormValues, type UserRights } from '../logic/user-bodies';
+import { updateUser } from '../logic/user-calls';
+import { editUserStore, type EditedUser } from '../logic/user-stores';
+import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
+import { UserForm } from './UserForm';
+
+const amountText = (value: unknown) => (value === null || value === undefined || value === '' ? '' : String(value).replace('.', ','));
+
+export function editFormValues({ employee, riCommission, customAtribute }: EditedUser): UserFormValues {
+  return {
+    name: employee.name ?? '',
+    lastName: employee.lastName ?? '',
+    email: employee.email ?? '',
+    password: '',
+    baseSalary: amountText(employee.baseSalary),
+    commission: employee.commission === null || employee.commission === undefined ? '' : String(employee.commission),
+    isReservable: employee.isReservable,
+    serviceCommission: riCommission === null ? '' : String(riCommission),
+    customAtribute,
+  };
+}
+
+export function EditUser() {
+  const queryClient = useQueryClient();
+  const { entity, isLoading, success, error } = editUserStore();
+  useEffect(() => () => editUserStore.getState().cleanErrors(), []);
+  if (!entity) return <Navigate to="/usuarios" replace />;
+  const { employee } = entity;
+
+  const save = async (values: UserFormValues, rights: UserRights) => {
+    const store = editUserStore.getState();
+    if (store.isLoading) return;
+    store.setIsLoading(true);
+    try {
+      await updateUser(employee.userId, updateBody(values, rights));
+      await queryClient.invalidateQueries({ queryKey: [queryKeys.usuarios] });
+      store.setSuccess(true);
+    } catch (failure) {
+      store.setError(errorCodeOf(failure));
+    } finally {
+      store.setIsLoading(false);
+    }
+  };
+
+  const crumbs = [
+    { name: 'Home', path: '/' },
+    { name: 'Usuarios', path: '/usuarios' },
+    { name: `Editar ${employee.name}`, path: `/usuarios/editar/${encodeURIComponent(employee.id)}` },
+  ];
+  return (
+    <div className="mx-auto max-w-5xl">
+      <Breadcrumbs items={crumbs} />
+      <PageHeader title="Editar usuario" subtitle={`${employee.name} ${employee.lastName}`} />
+      {isLoading ? (
+        <SavingFace />
+      ) : error.show ? (
+        <ErrorFace
+          message={`Hubo un error al editar el usuario: ${error.message || getErrorMessage()}. Por favor, intente nuevamente`}
+          onRetry={() => editUserStore.getState().cleanErrors()}
+        />
+      ) : (
+        success && <SuccessFace message="El usuario se editó correctamente." links={[{ to: '/usuarios', label: 'Volver a usuarios' }]} />
+      )}
+      <div hidden={isLoading || error.show || success}>
+        <UserForm
+          key={employee.id}
+          mode="edit"
+          defaultValues={editFormValues(entity)}
+          initialRights={{ paths: entity.paths, assignedWarehouses: employee.assignedWarehouses ?? [] }}
+          saving={isLoading}
+          onSubmit={save}
+        />
+      </div>
+    </div>
+  );
+}
