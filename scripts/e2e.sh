@@ -1,10 +1,63 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: the real quor window under Xvfb, on its own
-# session bus, driven through WebKitWebDriver.
+# session bus, driven through WebKitWebDriver. With no arguments the files
+# are spread over QUOR_E2E_SHARDS shards (default: half the cores, at most 4),
+# each with its own X display and session bus, so windows, dialogs and
+# xdotool never meet; the files of one shard run one after another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WEBKIT_DISABLE_COMPOSITING_MODE=1
 export WEBKIT_DISABLE_DMABUF_RENDERER=1
 export NO_AT_BRIDGE=1
-exec xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- \
-  node --test --test-concurrency=1 --test-timeout=120000 "${@:-web/tests/e2e/}"
+
+run_files() { # display number, then the files
+  local display=$1
+  shift
+  xvfb-run -n "$display" -s "-screen 0 1600x1000x24" dbus-run-session -- \
+    node --test --test-concurrency=1 --test-timeout=120000 "$@"
+}
+
+# A display number no X server holds, from `from` up.
+free_display() {
+  local n=$1
+  while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
+  echo "$n"
+}
+
+if (($#)); then
+  run_files "$(free_display 120)" "$@"
+  exit
+fi
+
+mapfile -t files < <(ls web/tests/e2e/*.test.mjs)
+cores=$(nproc)
+shards=${QUOR_E2E_SHARDS:-$(((cores / 2) < 4 ? (cores / 2) : 4))}
+((shards < 1)) && shards=1
+((shards > ${#files[@]})) && shards=${#files[@]}
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+pids=()
+display=120
+for ((shard = 0; shard < shards; shard++)); do
+  shard_files=()
+  for ((i = shard; i < ${#files[@]}; i += shards)); do shard_files+=("${files[i]}"); done
+  display=$(free_display "$display")
+  run_files "$display" "${shard_files[@]}" >"$logs/$shard.log" 2>&1 &
+  pids+=($!)
+  display=$((display + 1))
+  sleep 1 # lets this shard's X server take its display before the next looks
+done
+
+failed=0
+for ((shard = 0; shard < shards; shard++)); do
+  status=0
+  wait "${pids[shard]}" || status=$?
+  echo "=== end-to-end shard $((shard + 1)) of $shards (exit $status)"
+  cat "$logs/$shard.log"
+  ((status == 0)) || failed=1
+done
+
+# One closing line for the whole run.
+awk '/^# pass [0-9]+$/ { p += $3 } /^# fail [0-9]+$/ { f += $3 } END { printf "end-to-end: %d passed, %d failed\n", p, f }' "$logs"/*.log
+exit "$failed"

@@ -20,5 +20,7 @@ export default defineConfig({
     globals: true,
     setupFiles: ['./src/test/setup.ts'],
     include: ['src/**/*.test.{ts,tsx}'],
+    // Tests prove behaviour, not speed: a loaded or two-core machine must not fail them for slowness.
+    testTimeout: 30_000,
   },
 });

@@ -3,7 +3,16 @@
 // variants, clients, suppliers, brands, categories and notifications.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
+import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
+import { withBusinessConfiguration } from './configuration.mjs';
+import { seedIntegrations } from './integrations.mjs';
+import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
+import { seedClients } from './clients.mjs';
+import { seedSalesOrders } from './sales.mjs';
+import { seedPricing } from './pricing.mjs';
+import { seedPromotions } from './promotions.mjs';
+import { seedEmployees } from './users.mjs';
 
 export const demoPassword = 'demo1234';
 export const demoCode = 12345;
@@ -160,28 +169,6 @@ function products(brandRows, categoryRows, supplierRows) {
   });
 }
 
-function buyers() {
-  const rows = [
-    ['buy-ana', B1, 'Ana', 'Pérez', 'ana.perez@correo.com.ar'],
-    ['buy-jorge', B1, 'Jorge', 'Fernández', 'jorge.f@correo.com.ar'],
-    ['buy-lucia', B1, 'Lucía', 'Martínez', 'lucia.m@correo.com.ar'],
-    ['buy-club', B1, 'Club Social', 'Villa Crespo', 'compras@clubvc.org.ar'],
-    ['buy-obra', B2, 'Constructora', 'Litoral', 'obra@litoral.com.ar'],
-  ];
-  return rows.map(([id, businessId, name, lastName, email], index) => ({
-    id,
-    businessId,
-    name,
-    lastName,
-    email,
-    buyerType: index === 3 ? 2 : 1,
-    taxCondition: index === 3 ? 1 : 4,
-    deleted: false,
-    createdAt: at(5 + index),
-    addresses: [{ street: 'Av. Rivadavia', number: String(1000 + index * 100), city: 'CABA', isMain: true }],
-  }));
-}
-
 function notifications() {
   return [
     {
@@ -228,19 +215,33 @@ export function createDemoData() {
   const notificationRows = notifications();
   const accountRows = accounts();
   const warehouseRows = warehouses();
-  return {
+  const demo = {
     accounts: accountRows,
+    integrations: seedIntegrations(),
+    bigSuppliers: {},
+    // Accounts of clients with store access (salted password hashes only).
+    clientAccounts: [],
     tables: {
-      people_business: businesses(),
+      people_business: withBusinessConfiguration(businesses()),
       inventory_warehouses: warehouseRows,
       supplier_brands: brandRows,
       catalog_categories: categoryRows,
       supplier_suppliers: supplierRows,
       catalog_products: productRows,
       catalog_products_variants: variantRows,
-      people_buyers: buyers(),
+      ...seedClients(B1, B2, at),
+      sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      inventory_inventories: seedInventories(productRows),
+      big_suppliers_big_supplier_products: [],
+      ...seedChecklistTables(),
+      ...seedReports(),
+      people_employees: seedEmployees(at),
+      board_boards: seedBoards(),
     },
   };
+  seedPricing(demo.tables, at);
+  seedPromotions(demo.tables, at);
+  return demo;
 }

@@ -5,6 +5,8 @@ export const allowedOrigins = new Set(['app://localhost', 'http://127.0.0.1:5173
 const maxBody = 5 * 1024 * 1024;
 
 export function readBody(request) {
+  // The server reads every body once on arrival (for the request log).
+  if (request.bufferedBody) return Promise.resolve(request.bufferedBody);
   return new Promise((resolve, reject) => {
     const chunks = [];
     let size = 0;

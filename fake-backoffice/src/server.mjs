@@ -6,9 +6,20 @@ import { randomUUID } from 'node:crypto';
 import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
+import { addAssistantRoutes } from './assistant.mjs';
+import { addBigSupplierRoutes } from './big-suppliers.mjs';
+import { addBoardRoutes } from './boards.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addConfigurationRoutes } from './configuration.mjs';
+import { addIntegrationRoutes } from './integrations.mjs';
+import { addUserRoutes } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
+import { addPlacesRoutes } from './places.mjs';
+import { addClientRoutes, clientViews } from './clients.mjs';
+import { addPricingRoutes } from './pricing.mjs';
+import { addPromotionRoutes } from './promotions.mjs';
 import { runQuery } from './graphql-tables.mjs';
+import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
 
@@ -20,8 +31,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   const sockets = new Set();
   const uploads = [];
   const csvReports = [];
-  const jobs = new Map();
-  const conversations = new Map();
+  const requestLog = createRequestLog();
 
   const account = (id) => data.accounts.find((entry) => entry.id === id);
   const business = (id) => data.tables.people_business.find((row) => row.id === id);
@@ -36,15 +46,19 @@ export function createBackOffice({ accessTtlMs } = {}) {
       name: entry.name,
       lastName: entry.lastName,
       email: entry.email,
-      avatar: null,
+      avatar: entry.avatar ?? null,
       type: membership.type,
       paths: membership.type === 'owner' ? [] : entry.paths,
       assignedWarehouses: membership.type === 'owner' ? [] : entry.assignedWarehouses,
     };
   }
 
-  /** Tables limited to the rows of the session's business. */
+  /** Tables limited to the rows of the session's business, with the relations the reads ask for. */
   function visibleTables(session) {
+    return clientViews(ownTables(session), data.clientAccounts);
+  }
+
+  function ownTables(session) {
     return Object.fromEntries(
       Object.entries(data.tables).map(([name, rows]) => [
         name,
@@ -178,18 +192,6 @@ export function createBackOffice({ accessTtlMs } = {}) {
     if (session) sendJson(ctx.response, 200, visibleTables(session).supplier_brands.filter((row) => !row.deleted), ctx.cors);
   });
 
-  // No demo business is registered as a big supplier, so the B2B seller area stays closed.
-  route('GET', /^\/zelv-core\/api\/v1\/big-supplier\/whitelist-status$/, (ctx) => {
-    if (!requireSession(ctx)) return;
-    sendJson(ctx.response, 200, {
-      isWhitelisted: false,
-      isAlreadyBigSupplier: false,
-      bigSupplierId: null,
-      bigSupplierIsActive: false,
-      bigSupplierType: null,
-    }, ctx.cors);
-  });
-
   route('POST', /^\/zelv-core\/api\/v1\/supplier\/brands$/, async (ctx) => {
     const session = requireSession(ctx);
     if (!session) return;
@@ -231,7 +233,17 @@ export function createBackOffice({ accessTtlMs } = {}) {
     });
   }
 
-  addCashDeskRoutes(route, { data: () => data, account, requireSession, readJson, sendJson });
+  const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
+  addCashDeskRoutes(route, moduleTools);
+  addConfigurationRoutes(route, moduleTools);
+  addBigSupplierRoutes(route, moduleTools);
+  addIntegrationRoutes(route, moduleTools);
+  addUserRoutes(route, { data: () => data, requireSession, sendJson });
+  addPlacesRoutes(route);
+  addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addBoardRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
   // The image store's signed URLs: anyone holding one may put the file.
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
@@ -254,7 +266,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
     sendJson(ctx.response, answer.errors ? 400 : 200, answer, ctx.cors);
   });
 
-  // --- Messaging and the credential-free API -------------------------------------
+  // --- Messaging -------------------------------------
   route('POST', /^\/api\/messaging\/notifications\/mark-all-as-read$/, async (ctx) => {
     const session = sessions.session(bearer(ctx.request));
     if (!session) return sendJson(ctx.response, 401, { error: invalidToken }, ctx.cors);
@@ -270,80 +282,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
     sendJson(ctx.response, 200, { success: true, count }, ctx.cors);
   });
 
-  route('GET', /^\/api\/v1\/integrations\/status$/, (ctx) => {
-    sendJson(ctx.response, 200, { provider: ctx.url.searchParams.get('provider'), connected: false }, ctx.cors);
-  });
-
   // --- Assistant ---------------------------------------------------------------
-  route('GET', /^\/api\/conversations$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (session) sendJson(ctx.response, 200, { conversations: [...conversations.values()].filter((item) => item.userId === session.accountId) }, ctx.cors);
-  });
-
-  route('GET', /^\/api\/conversations\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const conversation = conversations.get(decodeURIComponent(ctx.match[1]));
-    if (!conversation || conversation.userId !== session.accountId) return sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
-    sendJson(ctx.response, 200, conversation, ctx.cors);
-  });
-
-  route('DELETE', /^\/api\/conversations\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    conversations.delete(decodeURIComponent(ctx.match[1]));
-    sendJson(ctx.response, 204, undefined, ctx.cors);
-  });
-
-  route('POST', /^\/api\/chat$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const body = await readJson(ctx.request);
-    const id = typeof body.conversationId === 'string' && body.conversationId ? body.conversationId : `conv-${randomUUID()}`;
-    const question = String(body.message ?? body.messages?.at?.(-1)?.content ?? '');
-    const reply = `Recibí tu consulta: "${question}". Esta es una respuesta de demostración.`;
-    const conversation = conversations.get(id) ?? { id, userId: session.accountId, title: question.slice(0, 40) || 'Conversación', messages: [] };
-    conversation.messages.push({ role: 'user', content: question }, { role: 'assistant', content: reply });
-    conversations.set(id, conversation);
-    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/event-stream', 'X-Conversation-Id': id, 'X-Agent-Type': 'catalog' });
-    for (const word of reply.split(' ')) ctx.response.write(`data: ${JSON.stringify({ type: 'text-delta', delta: `${word} ` })}\n\n`);
-    ctx.response.end(`data: ${JSON.stringify({ type: 'finish' })}\n\n`);
-  });
-
-  route('POST', /^\/api\/catalog\/bulk-analyze$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const body = await readJson(ctx.request);
-    const jobId = `job-${randomUUID()}`;
-    jobs.set(jobId, { businessId: session.businessId, products: Array.isArray(body.products) ? body.products : [], cancelled: false });
-    sendJson(ctx.response, 201, { jobId }, ctx.cors);
-  });
-
-  route('GET', /^\/api\/catalog\/bulk-analyze\/([^/]+)\/stream$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const jobId = decodeURIComponent(ctx.match[1]);
-    const job = jobs.get(jobId);
-    if (!job || job.businessId !== session.businessId) return sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
-    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-cache' });
-    const events = [
-      ['phase_started', { phase: 'mapping' }],
-      ['phase_completed', { phase: 'mapping', result: { mapped: job.products.length } }],
-      ['phase_started', { phase: 'categories' }],
-      ['phase_completed', { phase: 'categories', result: { suggestions: [] } }],
-      [job.cancelled ? 'cancelled' : 'completed', { type: job.cancelled ? 'cancelled' : 'completed', jobId, businessId: job.businessId }],
-    ];
-    for (const [name, payload] of events) ctx.response.write(`event: ${name}\ndata: ${JSON.stringify(payload)}\n\n`);
-    ctx.response.end();
-  });
-
-  route('DELETE', /^\/api\/catalog\/bulk-analyze\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const job = jobs.get(decodeURIComponent(ctx.match[1]));
-    if (job) job.cancelled = true;
-    sendJson(ctx.response, 204, undefined, ctx.cors);
-  });
+  addAssistantRoutes(route, { requireSession, readJson, sendJson });
 
   // --- Test controls (loopback only, like everything here) -----------------------
   route('POST', /^\/__test\/notifications$/, async (ctx) => {
@@ -356,8 +296,17 @@ export function createBackOffice({ accessTtlMs } = {}) {
   });
   route('GET', /^\/__test\/uploads$/, (ctx) => sendJson(ctx.response, 200, uploads, ctx.cors));
   route('GET', /^\/__test\/csv-reports$/, (ctx) => sendJson(ctx.response, 200, csvReports, ctx.cors));
+  route('GET', /^\/__test\/requests$/, (ctx) => {
+    const query = ctx.url.searchParams;
+    sendJson(ctx.response, 200, requestLog.entries({ method: query.get('method'), path: query.get('path') }), ctx.cors);
+  });
+  route('POST', /^\/__test\/failures$/, async (ctx) => {
+    requestLog.fail(await readJson(ctx.request));
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
   route('POST', /^\/__test\/reset$/, (ctx) => {
     data = createDemoData();
+    requestLog.clear();
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
@@ -371,6 +320,12 @@ export function createBackOffice({ accessTtlMs } = {}) {
     const address = server.address();
     const ctx = { request, response, url, cors, origin: `http://127.0.0.1:${address.port}` };
     try {
+      if (request.method !== 'GET' && request.method !== 'HEAD') request.bufferedBody = await readBody(request);
+      if (!url.pathname.startsWith('/__test/')) {
+        const entry = requestLog.record(request, url, request.bufferedBody, response);
+        const failure = requestLog.takeFailure(request.method, url.pathname);
+        if (failure) return answerFailure(failure, response, entry, cors, sendJson);
+      }
       for (const entry of routes) {
         if (entry.method !== request.method) continue;
         const match = entry.pattern.exec(url.pathname);
@@ -413,6 +368,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   return {
     server,
+    requestLog,
     pushNotification,
     sessions,
     get data() {

@@ -15,6 +15,8 @@ interface ImportMetaEnv {
   readonly VITE_DELIVERED_SHIPPING_METHOD_ID?: string;
   readonly VITE_ELECTRONIC_INVOICE_CHECKOUT_FEE_MD_IDS?: string;
   readonly VITE_DEFAULT_PRODUCT_TYPE_ID?: string;
+  readonly VITE_MAPS_SCRIPT_URL?: string;
+  readonly VITE_MAPS_API_KEY?: string;
 }
 
 interface ImportMeta {

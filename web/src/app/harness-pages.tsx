@@ -23,6 +23,9 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/notifications': lazy(() =>
           import('@/features/notifications/harness/NotificationsHarness').then((module) => ({ default: module.NotificationsHarness })),
         ),
+        '/__e2e/cost-scheme': lazy(() =>
+          import('@/ui/pricing/harness/CostSchemeHarness').then((module) => ({ default: module.CostSchemeHarness })),
+        ),
         '/__e2e/update': lazy(() => import('@/app/update/UpdateHarness').then((module) => ({ default: module.UpdateHarness }))),
       }
     : {};

@@ -50,7 +50,15 @@ export const assistantRoot = serviceRoot(env.VITE_ASSISTANT_URL, 'https://assist
 
 /** Public root of the image store, where uploaded paths are served. */
 export const imageStoreRoot = serviceRoot(env.VITE_IMAGE_STORE_URL, 'https://images.quor.com.ar', '/images');
+/**
+ * Google Maps JavaScript API with Places (the address search). Test builds
+ * load the fake back office's stand-in from the same root as every service.
+ */
+export const mapsScriptUrl = serviceRoot(env.VITE_MAPS_SCRIPT_URL, 'https://maps.googleapis.com/maps/api/js', '/maps/api/js');
+export const mapsApiKey = setting(env.VITE_MAPS_API_KEY, '');
 export const storefrontDomain = setting(env.VITE_STOREFRONT_DOMAIN, 'quor.store');
+/** The maker's web site: the home screen's banner and the OAuth start pages. */
+export const webSiteUrl = setting(env.VITE_QUOR_WEB_SITE_URL, 'https://quor.com.ar');
 export const bookingSiteRoot = serviceRoot(env.VITE_BOOKING_SITE_URL, 'https://reservas.quor.com.ar');
 
 /** Origins that may receive the user's credentials from the page itself. */

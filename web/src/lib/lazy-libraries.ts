@@ -7,6 +7,7 @@ export const loadWorkbook = () => import('exceljs');
 export const loadPdfViewer = () => import('pdfjs-dist');
 export const loadCsv = () => import('papaparse');
 export const loadMarkdown = () => import('react-markdown');
+export const loadMarkdownTables = () => import('remark-gfm');
 export const loadCharts = () => import('recharts');
 export const loadCalendar = () => import('react-big-calendar');
 export const loadBarcode = () => import('jsbarcode');

@@ -149,7 +149,8 @@ export function useCoreApi(): HttpClient {
 /** A 2xx core answer whose body says isFailure counts as a failure. */
 export function unlessFailure<T>(data: T, message = 'Backend reported failure'): T {
   if (data !== null && typeof data === 'object' && (data as { isFailure?: unknown }).isFailure === true) {
-    throw new Error(message);
+    // The body goes with the error, so the screens can name its errorCode.
+    throw Object.assign(new Error(message), { originalError: data });
   }
   return data;
 }

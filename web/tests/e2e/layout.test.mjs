@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
-import { toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const shotsDir = path.join(repoRoot, 'build');
@@ -28,17 +28,7 @@ describe('the layout in the window', () => {
   }
   // WebKitWebDriver answers "" for the text of truncating elements; the DOM does not.
   const textOf = (element) => driver().executeScript('return arguments[0].innerText', element);
-  // A control under a closing dialog takes clicks only once the dialog is gone.
-  const click = (locator) =>
-    waitFor(async () => {
-      try {
-        await driver().findElement(locator).click();
-        return true;
-      } catch (error) {
-        if (error.name !== 'ElementNotInteractableError' && error.name !== 'ElementClickInterceptedError') throw error;
-        return false;
-      }
-    }, 5000, 'a control to take the click');
+  const click = (locator) => clickWhenReady(driver(), locator);
   async function pressEscape() {
     await driver().actions().sendKeys(Key.ESCAPE).perform();
   }

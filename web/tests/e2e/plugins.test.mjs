@@ -1,12 +1,12 @@
 import assert from 'node:assert/strict';
-import { execFile, spawn } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { callBridge, closeQuor, instanceOwnerPid, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
+import { callBridge, closeQuor, instanceOwnerPid, launchQuor, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 
 const run = promisify(execFile);
@@ -27,16 +27,6 @@ async function seenEvents(driver, count, timeoutMs = 10000) {
   }
 }
 
-function launch(args, env) {
-  return new Promise((resolve) => {
-    const child = spawn(quorBinary, args, { env: { ...process.env, ...env }, stdio: 'ignore' });
-    const timer = setTimeout(() => child.kill('SIGKILL'), 20000);
-    child.on('exit', (code) => {
-      clearTimeout(timer);
-      resolve(code);
-    });
-  });
-}
 
 describe('plugins in the real window', () => {
   let quor;
@@ -56,12 +46,12 @@ describe('plugins in the real window', () => {
     await driver.executeScript(recordEvents);
     const env = { XDG_DATA_HOME: dataHome };
     // "integrations" as the host is no integrations path: nothing reaches the page.
-    assert.equal(await launch(['quor://integrations/mercadopago/success?business_id=b0'], env), 0);
+    assert.equal(await launchQuor(['quor://integrations/mercadopago/success?business_id=b0'], env), 0);
     assert.equal(
-      await launch(['quor:///integrations/mercadopago/success?business_id=b1&x=a+b&y=%C3%B1'], env),
+      await launchQuor(['quor:///integrations/mercadopago/success?business_id=b1&x=a+b&y=%C3%B1'], env),
       0,
     );
-    assert.equal(await launch(['quor://app/integrations/mercadolibre/error'], env), 0);
+    assert.equal(await launchQuor(['quor://app/integrations/mercadolibre/error'], env), 0);
     const seen = await seenEvents(driver, 2);
     assert.deepEqual(seen, [
       {

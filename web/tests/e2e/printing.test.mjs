@@ -104,36 +104,8 @@ describe('printing in the window', () => {
     assert.deepEqual(await driver().findElements(toastWith('Error de impresora')), []);
   });
 
-  it('"Probar impresora" sends the test page to a TCP printer', async (t) => {
-    const probe = await callBridge(driver(), 'test_printer', { config: { type: 'tcp', host: '127.0.0.1', port: await refusedPort() } });
-    if (!probe.ok && probe.error === 'Command test_printer not found') {
-      t.skip('the native printing commands are not in this build');
-      return;
-    }
-    await chooseConnection('tcp');
-    await typeInto('tcpHost', '127.0.0.1');
-    await typeInto('tcpPort', String(listener.port));
-    await driver().findElement(byText('button', 'Probar impresora')).click();
-    await driver().wait(until.elementLocated(toastWith('Prueba exitosa')), 15000);
-    const bytes = await waitFor(() => listener.bytes().length >= 142 && listener.bytes(), 5000, 'the test page bytes');
-    assert.equal(bytes.length, 142); // the whole test page, once
-    assert.deepEqual([...bytes.subarray(0, 2)], [0x1b, 0x40]); // ESC @ starts every job
-  });
-
-  it('saving and deleting the printer changes "printerConfig" in the settings file', async () => {
-    await chooseConnection('tcp');
-    await typeInto('tcpHost', '127.0.0.1');
-    await typeInto('tcpPort', String(listener.port));
-    await driver().findElement(byText('button', 'Guardar')).click();
-    await driver().wait(until.elementLocated(toastWith('Configuracion guardada')), 10000);
-    const saved = await waitFor(() => storedPrinterConfig(), 5000, 'printerConfig in settings.json');
-    assert.deepEqual(saved, { ticketPrinter: { type: 'tcp', host: '127.0.0.1', port: listener.port } });
-
-    await driver().findElement(byText('button', 'Eliminar configuración')).click();
-    await driver().wait(until.elementLocated(toastWith('Impresora eliminada')), 10000);
-    await waitFor(() => existsSync(settingsFile) && storedPrinterConfig() === undefined, 5000, 'printerConfig removed');
-    assert.equal(await driver().findElement(By.css('input[name="tcpHost"]')).getAttribute('value'), '');
-  });
+  // "Probar impresora" and saving or deleting "printerConfig" run on the configuration page's
+  // "Impresora" panel (configuration.test.mjs).
 
   it('a printer that refuses connections shows "Error de impresora" and prints through the browser', async () => {
     await chooseConnection('tcp');

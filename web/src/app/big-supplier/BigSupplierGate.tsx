@@ -1,6 +1,6 @@
 import { Outlet } from 'react-router';
 import { SpinnerBox } from '@/ui/feedback';
-import { isBigSupplier, useBigSupplierStatus } from './use-big-supplier-status';
+import { isBigSupplier, useBigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
 
 /** The B2B seller area opens only for businesses registered as big suppliers. */
 export function BigSupplierGate() {

@@ -45,6 +45,25 @@ vi.mock('../screens/NotFoundPage', async () => {
     },
   };
 });
+// The client screens the employee may read stand in the same way.
+vi.mock('@/features/clients/components/ClientsPage', async () => {
+  const { useLocation } = await import('react-router');
+  return {
+    ClientsPage: () => {
+      screenRenders.push(useLocation().pathname);
+      return <p>clientes</p>;
+    },
+  };
+});
+vi.mock('@/features/clients/components/DebtorsPage', async () => {
+  const { useLocation } = await import('react-router');
+  return {
+    DebtorsPage: () => {
+      screenRenders.push(useLocation().pathname);
+      return <p>deudores</p>;
+    },
+  };
+});
 
 const owner: User = { id: 'o1', businessId: 'b1', type: 'owner', paths: [], assignedWarehouses: [] };
 const employee: User = {

@@ -5,7 +5,7 @@ import { useAuthStore, useUser } from '@/services/session/auth-store';
 import { decideAccess, type Right } from '../access/access-rights';
 import { useAccess } from '../access/use-access';
 import { loginPath } from '../routes/route-table';
-import { fetchCurrentUser } from './fetch-user';
+import { fetchCurrentUser } from '@/services/session/fetch-user';
 
 export type AccessCheck = { checking: boolean; allowed: boolean };
 

@@ -4,7 +4,7 @@ import type { ReactNode } from 'react';
 import { useVisibleMenu } from '@/app/menu/use-visible-menu';
 import { Sidebar, SidebarContent, SidebarHeader, SidebarInset, SidebarRail, SidebarTrigger } from '@/ui/sidebar/sidebar';
 import { SidebarProvider, useSidebar } from '@/ui/sidebar/sidebar-context';
-import { QuorLogo } from './QuorLogo';
+import { QuorLogo } from '@/ui/QuorLogo';
 import { AppSidebarNav } from './SidebarNav';
 
 export function AppLayout({ children }: { children: ReactNode }) {

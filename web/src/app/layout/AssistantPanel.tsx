@@ -1,8 +1,12 @@
 // The assistant beside the page on wide windows: a strip with an arrow that
-// opens or closes a 400 px panel. The chat itself mounts into the panel.
+// opens or closes a 400 px panel. The chat comes in its own chunk, loaded
+// when the panel is first opened.
 
-import { ChevronLeft, ChevronRight, Sparkles } from 'lucide-react';
-import { useState } from 'react';
+import { ChevronLeft, ChevronRight } from 'lucide-react';
+import { lazy, Suspense, useState } from 'react';
+import { SpinnerBox } from '@/ui/feedback';
+
+const ChatPanel = lazy(() => import('@/features/chat/components/ChatPanel').then((module) => ({ default: module.ChatPanel })));
 
 export const assistantMinWindowWidth = 1024;
 
@@ -22,11 +26,9 @@ export function AssistantPanel() {
       </button>
       {open && (
         <section aria-label="Asistente" data-testid="assistant-panel" className="flex h-full w-[400px] flex-col border-l border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950">
-          <header className="flex h-11 shrink-0 items-center gap-2 border-b border-slate-200 px-4 text-sm font-medium text-slate-700 dark:border-slate-800 dark:text-slate-200">
-            <Sparkles className="h-4 w-4 text-brand" aria-hidden />
-            Asistente
-          </header>
-          <div className="min-h-0 flex-1 overflow-y-auto" />
+          <Suspense fallback={<SpinnerBox />}>
+            <ChatPanel />
+          </Suspense>
         </section>
       )}
     </div>

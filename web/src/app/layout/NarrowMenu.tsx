@@ -6,7 +6,7 @@ import { useState } from 'react';
 import { useVisibleMenu } from '@/app/menu/use-visible-menu';
 import { Sheet } from '@/ui/sheet';
 import { HeaderIconButton, HeaderSwitches } from './HeaderSwitches';
-import { QuorLogo } from './QuorLogo';
+import { QuorLogo } from '@/ui/QuorLogo';
 import { SidebarNav } from './SidebarNav';
 import { useSignOut } from './sign-out';
 

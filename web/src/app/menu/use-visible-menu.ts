@@ -1,6 +1,6 @@
 import { useMemo } from 'react';
 import { useUser } from '@/services/session/auth-store';
-import { isBigSupplier, useBigSupplierStatus } from '../big-supplier/use-big-supplier-status';
+import { isBigSupplier, useBigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
 import { leadsToScreen } from '../routes/route-match';
 import { bigSupplierEntryId, sidebarMenu, type MenuEntry } from './sidebar-menu';
 import { visibleMenu, withScreensOnly } from './visible-menu';

@@ -74,7 +74,7 @@ describe('leadsToScreen', () => {
     ['/login', true],
     ['/notificaciones?page=2', true],
     ['/usuarios', false],
-    ['/', false],
+    ['/', true],
     ['/no-existe', false],
   ])('%s: %s', (url, expected) => {
     expect(leadsToScreen(url)).toBe(expected);

@@ -4,6 +4,7 @@
 // and its menu entry stays hidden.
 
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import { lazyScreen } from '@/lib/lazy-libraries';
 import type { Right } from '../access/access-rights';
 
 export type RouteRow = {
@@ -24,9 +25,27 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
+const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/DashboardPage'), 'DashboardPage');
+
+const ConfigurationScreen = lazyScreen(() => import('@/app/screens/ConfigurationScreen'), 'ConfigurationScreen');
+const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercado-libre/MercadoLibrePage'), 'MercadoLibrePage');
+const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
+const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
+const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
+
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
+
+const clientScreen = (name: 'ClientsPage' | 'AddClient' | 'EditClient' | 'DebtorsPage' | 'InitialDebtsPage' | 'AddInitialDebt', load: () => Promise<Record<string, ComponentType>>) =>
+  lazy(() => load().then((module) => ({ default: module[name] })));
+const ClientsPage = clientScreen('ClientsPage', () => import('@/features/clients/components/ClientsPage'));
+const AddClient = clientScreen('AddClient', () => import('@/features/clients/components/ClientFormPage'));
+const EditClient = clientScreen('EditClient', () => import('@/features/clients/components/ClientFormPage'));
+const DebtorsPage = clientScreen('DebtorsPage', () => import('@/features/clients/components/DebtorsPage'));
+const InitialDebtsPage = clientScreen('InitialDebtsPage', () => import('@/features/clients/components/InitialDebtsPage'));
+const AddInitialDebt = clientScreen('AddInitialDebt', () => import('@/features/clients/components/AddInitialDebt'));
 
 /** Where the guard sends a user without a session. */
 export const loginPath = '/login';
@@ -41,24 +60,24 @@ const b2b = { bigSupplierOnly: true };
 const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
   // Home, assistant, configuration, notifications, boards
-  ['/', '/', r],
-  ['/chat', '/chat', r],
-  ['/configuracion', '/', r],
-  ['/configuracion/integraciones/mercado-pago', 'owner'],
-  ['/configuracion/integraciones/mercado-libre', 'owner'],
+  ['/', '/', r, { screen: DashboardPage }],
+  ['/chat', '/', r, { screen: ChatPage }],
+  ['/configuracion', '/', r, { screen: ConfigurationScreen }],
+  ['/configuracion/integraciones/mercado-pago', 'owner', r, { screen: MercadoPagoPage }],
+  ['/configuracion/integraciones/mercado-libre', 'owner', r, { screen: MercadoLibrePage }],
   ['/notificaciones', '/', r, { screen: NotificationsPage }],
-  ['/tableros', '/tableros', r],
-  ['/tableros/:id', '/tableros', r],
+  ['/tableros', '/tableros', r, { screen: BoardsPage }],
+  ['/tableros/:id', '/tableros', r, { screen: BoardPage }],
   // Users, clients, suppliers and brands
   ['/usuarios', '/usuarios', r],
   ['/usuarios/agregar', '/usuarios', w],
   ['/usuarios/editar/:id', '/usuarios', w],
-  ['/clientes', '/clientes/administrar', r],
-  ['/clientes/agregar', '/clientes/administrar', w],
-  ['/clientes/editar/:id', '/clientes/administrar', w],
-  ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r],
-  ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w],
-  ['/clientes/deudores', '/clientes/administrar', r],
+  ['/clientes', '/clientes/administrar', r, { screen: ClientsPage }],
+  ['/clientes/agregar', '/clientes/administrar', w, { screen: AddClient }],
+  ['/clientes/editar/:id', '/clientes/administrar', w, { screen: EditClient }],
+  ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r, { screen: InitialDebtsPage }],
+  ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w, { screen: AddInitialDebt }],
+  ['/clientes/deudores', '/clientes/administrar', r, { screen: DebtorsPage }],
   ['/proveedores', '/proveedores', r],
   ['/proveedores/agregar', '/proveedores', w],
   ['/proveedores/editar/:id', '/proveedores', w],

@@ -4,9 +4,6 @@
 
 export type OAuthProvider = 'mercadolibre' | 'mercadopago' | (string & {});
 
-/** The web site that hosts the OAuth start pages (a deployment setting). */
-export const webSiteUrl: string = import.meta.env.VITE_QUOR_WEB_SITE_URL ?? 'https://quor.com.ar';
-
 function utf8Base64(text: string): string {
   let binary = '';
   for (const byte of new TextEncoder().encode(text)) binary += String.fromCharCode(byte);

@@ -6,7 +6,8 @@ import { useCallback, useEffect, useRef } from 'react';
 import { onOAuthError, onOAuthSuccess, type OAuthSuccessPayload } from '@/platform/deep-link';
 import { open } from '@/platform/shell';
 import { useToast } from '@/ui/toast/use-toast';
-import { oauthStartParams, oauthStartUrl, waitingDescription, webSiteUrl, type OAuthProvider } from './oauth-start';
+import { webSiteUrl } from '@/lib/config';
+import { oauthStartParams, oauthStartUrl, waitingDescription, type OAuthProvider } from './oauth-start';
 
 export function useOAuthConnect(
   provider: OAuthProvider,

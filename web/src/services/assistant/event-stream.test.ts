@@ -1,15 +1,6 @@
 import { analysisEvent, belongsElsewhere, maskSampleRows, maskedEmail } from './bulk-analysis';
 import { EventBlockSplitter, parseEventBlock, readEventStream } from './event-stream';
-
-function streamOf(chunks: string[]): ReadableStream<Uint8Array> {
-  const encoder = new TextEncoder();
-  return new ReadableStream({
-    start(controller) {
-      for (const chunk of chunks) controller.enqueue(encoder.encode(chunk));
-      controller.close();
-    },
-  });
-}
+import { streamOf } from './test-streams';
 
 async function eventsOf(chunks: string[]) {
   const events = [];

@@ -106,7 +106,18 @@ export function useVariants({ operators = [], enabled, extraKey, hasPagination =
   });
 }
 
-export type Business = { id: string; name: string; [key: string]: unknown };
+export type BusinessAddress = { street?: string | null; streetNumber?: string | null; postalCode?: string | null; city?: string | null; state?: string | null; country?: string | null; uf?: string | null };
+export type Business = {
+  id: string;
+  name: string;
+  logo?: string | null;
+  businessEmail?: string | null;
+  legalName?: string | null;
+  phone?: string | null;
+  address?: BusinessAddress | null;
+  business_configs?: { allowOverselling?: boolean; hasElectronicBilling?: boolean }[];
+  [key: string]: unknown;
+};
 
 export function useBusiness({ enabled }: { enabled?: boolean } = {}) {
   const businessId = useAuthStore((state) => state.user?.businessId);
@@ -114,7 +125,11 @@ export function useBusiness({ enabled }: { enabled?: boolean } = {}) {
     queryKey: queryKeys.business,
     queryName: 'getBusiness',
     tableName: 'people_business',
-    fields: ['id', 'name', 'cuit', 'taxCondition', 'createdAt'],
+    fields: [
+      'id', 'name', 'cuit', 'taxCondition', 'createdAt', 'logo', 'businessEmail', 'legalName', 'phone',
+      'address { street streetNumber postalCode city state country uf }',
+      'business_configs { allowOverselling hasElectronicBilling }',
+    ],
     operators: whereBoth('id', '_eq', '$id', businessId),
     hasBusiness: false,
     hasPagination: true,

@@ -74,3 +74,39 @@ export async function pointPageAt(driver, officeUrl, route = '/') {
     10000,
   );
 }
+
+async function testControl(officeUrl, method, path, body) {
+  const response = await fetch(`${officeUrl}${path}`, {
+    method,
+    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`${method} ${path} answered ${response.status}: ${await response.text()}`);
+  const text = await response.text();
+  return text ? JSON.parse(text) : null;
+}
+
+/**
+ * The calls the fake back office received, oldest first, by method and path
+ * pattern (`*` one segment, `**` any run). Each entry: method, path, query,
+ * businessid, body (passwords masked) and status.
+ */
+export function loggedRequests(officeUrl, { method, path } = {}) {
+  const query = new URLSearchParams();
+  if (method) query.set('method', method);
+  if (path) query.set('path', path);
+  return testControl(officeUrl, 'GET', `/__test/requests?${query}`);
+}
+
+/**
+ * Fails the next `times` calls matching method and path without running
+ * them. `answer`: {isFailure: {errorCode, message}}, {status, body} or {drop: true}.
+ */
+export function failNext(officeUrl, { method, path, times = 1, answer }) {
+  return testControl(officeUrl, 'POST', '/__test/failures', { method, path, times, answer });
+}
+
+/** Restores the demo data and clears the request log and the failure rules. */
+export function resetBackOffice(officeUrl) {
+  return testControl(officeUrl, 'POST', '/__test/reset');
+}

@@ -16,3 +16,16 @@ export async function waitFor(check, timeoutMs, what) {
 /** The innermost element whose text holds `text` (a toast's title or description). */
 export const toastWith = (text) =>
   By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(text)}) and not(*[contains(normalize-space(.), ${JSON.stringify(text)})])]`);
+
+/** Clicks `locator` once it takes clicks: a control under a closing dialog takes them only once the dialog is gone. */
+export function clickWhenReady(driver, locator, timeoutMs = 5000) {
+  return waitFor(async () => {
+    try {
+      await driver.findElement(locator).click();
+      return true;
+    } catch (error) {
+      if (error.name !== 'ElementNotInteractableError' && error.name !== 'ElementClickInterceptedError') throw error;
+      return false;
+    }
+  }, timeoutMs, 'a control to take the click');
+}

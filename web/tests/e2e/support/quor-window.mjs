@@ -143,3 +143,18 @@ export async function closeQuor(quor) {
   if (quor?.driver) await quor.close().catch(() => {});
   quor?.cleanup();
 }
+
+/**
+ * Runs a second `quor` with `args` (a deep link hands its URL to the running
+ * window over the session bus and exits) and answers its exit code.
+ */
+export function launchQuor(args, env) {
+  return new Promise((resolve) => {
+    const child = spawn(quorBinary, args, { env: { ...process.env, ...env }, stdio: 'ignore' });
+    const timer = setTimeout(() => child.kill('SIGKILL'), 20000);
+    child.on('exit', (code) => {
+      clearTimeout(timer);
+      resolve(code);
+    });
+  });
+}

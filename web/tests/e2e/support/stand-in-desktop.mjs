@@ -1,13 +1,14 @@
-// A desktop whose only program for PDF and CSV files is a stand-in that
-// writes the path it was asked to open into a file, so that opening a saved
-// file works under Xvfb (which has no viewer) and can be checked. Pass `env`
-// to openQuor; it leaves XDG_DATA_HOME, where the program keeps its store.
+// A desktop whose only program for PDF and CSV files (and, with `browser`,
+// https links) is a stand-in that writes the path or address it was asked to
+// open into a file, so that opening works under Xvfb (which has no viewer or
+// browser) and can be checked. Pass `env` to openQuor; it leaves
+// XDG_DATA_HOME, where the program keeps its store.
 
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-export function makeStandInDesktop() {
+export function makeStandInDesktop({ browser = false } = {}) {
   const root = mkdtempSync(path.join(tmpdir(), 'quor-desktop-'));
   const opened = path.join(root, 'opened.txt');
   const recorder = path.join(root, 'recorder.sh');
@@ -20,16 +21,20 @@ export function makeStandInDesktop() {
     path.join(root, 'data', 'applications', 'recorder.desktop'),
     `[Desktop Entry]\nType=Application\nName=Recorder\nExec=${recorder} %f\nMimeType=${types.join(';')};\n`,
   );
+  // Links go to the stand-in as addresses (%u), files as paths (%f).
   writeFileSync(
-    path.join(root, 'config', 'mimeapps.list'),
-    `[Default Applications]\n${types.map((type) => `${type}=recorder.desktop`).join('\n')}\n`,
+    path.join(root, 'data', 'applications', 'recorder-browser.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Recorder browser\nExec=${recorder} %u\nMimeType=x-scheme-handler/https;\n`,
   );
+  const defaults = types.map((type) => `${type}=recorder.desktop`);
+  if (browser) defaults.push('x-scheme-handler/https=recorder-browser.desktop');
+  writeFileSync(path.join(root, 'config', 'mimeapps.list'), `[Default Applications]\n${defaults.join('\n')}\n`);
   return {
     env: {
       XDG_CONFIG_HOME: path.join(root, 'config'),
       XDG_DATA_DIRS: `${path.join(root, 'data')}:/usr/share`,
     },
-    /** The paths the stand-in was asked to open, in order. */
+    /** The paths and addresses the stand-in was asked to open, in order. */
     openedPaths: () => (existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : []),
     cleanup: () => rmSync(root, { recursive: true, force: true }),
   };

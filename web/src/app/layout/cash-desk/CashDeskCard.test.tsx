@@ -85,12 +85,13 @@ describe('a shop\'s card in the quick panel', () => {
     await waitFor(() => expect(toast).toHaveBeenCalledWith({ title: 'Error', description, variant: 'destructive', duration: 3000 }));
   });
 
-  it('counts a 2xx answer that says isFailure as a failure', async () => {
+  it('counts a 2xx answer that says isFailure as a failure and names its code', async () => {
     withDesks([]);
-    vi.mocked(coreApiClient.post).mockResolvedValue({ data: { isFailure: true }, status: 200, headers: new Headers() });
+    vi.mocked(coreApiClient.post).mockResolvedValue({ data: { isFailure: true, errorCode: 'INVALID_CASH_OPERATION' }, status: 200, headers: new Headers() });
     renderInShell(<CashDeskCard shop={shop} />);
     await typeAndOpen('100');
-    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'Error', variant: 'destructive' })));
+    const description = 'Hubo un error al abrir la caja. Por favor, intente nuevamente. La operación de caja no es válida';
+    await waitFor(() => expect(toast).toHaveBeenCalledWith({ title: 'Error', description, variant: 'destructive', duration: 3000 }));
   });
 
   it('shows the open desk and closes it after asking', async () => {

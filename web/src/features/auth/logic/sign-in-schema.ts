@@ -1,11 +1,8 @@
 import { z } from 'zod';
-
-// Letters, digits and ._%+- before the @; letters, digits, dots and hyphens
-// after it; a dot and two or more letters at the end.
-const emailPattern = /^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}$/;
+import { emailPattern, invalidEmailMessage } from '@/lib/email';
 
 export const signInSchema = z.object({
-  email: z.string().min(1, 'El email es requerido').regex(emailPattern, 'El email no es válido'),
+  email: z.string().min(1, 'El email es requerido').regex(emailPattern, invalidEmailMessage),
   password: z.string().min(1, 'La contraseña es requerida').min(5, 'Tiene que ser mayor a 5 caracteres'),
 });
 

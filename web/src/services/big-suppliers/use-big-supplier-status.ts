@@ -3,8 +3,8 @@
 
 import { useQuery } from '@tanstack/react-query';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
-import { useBusinessId } from '@/services/session/auth-store';
+import { coreApiClient, unlessFailure } from '../core-api-client';
+import { useBusinessId } from '../session/auth-store';
 
 export type BigSupplierType = 'manufacturer' | 'distributor' | 'wholesaler';
 

@@ -2,8 +2,9 @@
 // under way share it: React runs effects twice in development, and two
 // fetches racing to write the same record help nobody.
 
-import { BffClient } from '@/services/bff-client';
-import type { User } from '@/services/session/auth-store';
+import { BffClient } from '../bff-client';
+import { openSettingsStore } from '@/platform/settings-store';
+import { useAuthStore, type User } from './auth-store';
 
 export const currentUserPath = '/api/v1/auth/me';
 
@@ -23,4 +24,19 @@ export function fetchCurrentUser(): Promise<User> {
     pending = undefined;
   });
   return pending;
+}
+
+/**
+ * Reloads the signed-in user after a change of the profile, the business or
+ * an integration: into the settings key "user" and the sign-in state.
+ */
+export async function refreshSignedInUser(): Promise<User> {
+  const user = await fetchCurrentUser();
+  const store = await openSettingsStore();
+  await store.set('user', user);
+  // The route guard checks again (unmounting the screen meanwhile) for every new
+  // user record; an unchanged record must not cost a screen its state, such as
+  // an open wizard.
+  if (JSON.stringify(useAuthStore.getState().user) !== JSON.stringify(user)) useAuthStore.getState().loginSuccess(user);
+  return user;
 }

@@ -1,0 +1,204 @@
+// The assistant service: conversations, the streamed chat answer and the
+// files it generates, and the bulk analysis of product spreadsheets.
+
+import { randomUUID } from 'node:crypto';
+
+const agentTypes = new Set(['reports', 'web_search', 'search', 'pricing', 'general']);
+const commands = { '@reports': 'reports', '@web_search': 'web_search', '@search': 'search', '@pricing': 'pricing', '@chat': 'general' };
+
+/** The routing agent: the request's metadata, else a " | @command" at the end of the question. */
+export function routingAgent(body, question) {
+  const chosen = body?.metadata?.routingAgent;
+  if (agentTypes.has(chosen)) return chosen;
+  const command = /\|\s*(@\w+)\s*$/.exec(question)?.[1];
+  return commands[command] ?? 'general';
+}
+
+function questionOf(body) {
+  const last = Array.isArray(body?.messages) ? body.messages.filter((message) => message?.role === 'user').at(-1) : undefined;
+  if (!last) return String(body?.message ?? '');
+  const fromParts = Array.isArray(last.parts) ? last.parts.filter((part) => part?.type === 'text').map((part) => part.text).join('') : '';
+  return fromParts || (typeof last.content === 'string' ? last.content : '');
+}
+
+const salesCsv = 'mes;ventas;tickets\r\noctubre;1250000,50;412\r\nnoviembre;1380400,00;455\r\ndiciembre;1512300,75;498\r\n';
+
+/** The events of one answer, and the file it made (if any). */
+function answerOf(agent, question, origin, conversationId) {
+  const events = [];
+  const tool = (toolCallId, toolName, input, output) => {
+    events.push({ type: 'tool-input-start', toolCallId, toolName });
+    events.push({ type: 'tool-input-available', toolCallId, toolName, input });
+    events.push({ type: 'tool-output-available', toolCallId, output });
+  };
+  const say = (id, words) => {
+    events.push({ type: 'text-start', id });
+    // Sent in small pieces, as the service streams them.
+    for (const piece of words.match(/[\s\S]{1,24}/g) ?? []) events.push({ type: 'text-delta', id, delta: piece });
+    events.push({ type: 'text-end', id });
+  };
+  let file;
+  events.push({ type: 'start' });
+  if (agent === 'reports') {
+    tool(`call-${randomUUID()}`, 'reports_sales_summary', { period: 'month' }, { months: 3, total: 4143701.25 });
+    say('t1', 'Revisé las ventas de los últimos tres meses de tus locales.');
+    const fileId = `file-${randomUUID()}`;
+    file = { fileId, filename: 'ventas-del-mes.csv', sizeBytes: Buffer.byteLength(salesCsv), mime: 'text/csv', bytes: Buffer.from(salesCsv, 'utf8') };
+    const output = { fileId, filename: file.filename, sizeBytes: file.sizeBytes, mime: file.mime, downloadUrl: `${origin}/api/public-files/${encodeURIComponent(conversationId)}/${fileId}` };
+    tool(`call-${randomUUID()}`, 'generate_file', { format: 'csv' }, output);
+    say(
+      't2',
+      [
+        '## Ventas de diciembre',
+        '',
+        'Este mes vendiste **$ 1.512.300,75** en 498 tickets, un 9,6 % más que en noviembre.',
+        '',
+        '| Mes | Ventas | Tickets |',
+        '| --- | ---: | ---: |',
+        '| Octubre | $ 1.250.000,50 | 412 |',
+        '| Noviembre | $ 1.380.400,00 | 455 |',
+        '| Diciembre | $ 1.512.300,75 | 498 |',
+        '',
+        'Te dejé el detalle en una planilla para descargar.',
+      ].join('\n'),
+    );
+  } else if (agent === 'web_search') {
+    tool(`call-${randomUUID()}`, 'web_search', { query: question }, { results: 2 });
+    say('t1', 'Busqué en dos fuentes públicas.');
+    say('t2', `Esto encontré sobre "${question.replace(/\|\s*@\w+\s*$/, '').trim()}":\n\n- Fuente: [Banco Central](https://www.bcra.gob.ar/)\n- Los valores cambian durante el día.`);
+  } else {
+    tool(`call-${randomUUID()}`, 'search_products', { text: question }, { found: 0 });
+    say('t1', 'No hizo falta buscar en otras fuentes.');
+    say('t2', `Recibí tu consulta: "${question}". Soy Quor Agentic, el asistente de demostración.`);
+  }
+  events.push({ type: 'finish', finishReason: 'stop' });
+  events.push({ type: 'finish' });
+  return { events, file };
+}
+
+/** What the stored answer keeps of the events: its parts, as the page rebuilds them. */
+function partsOf(events) {
+  const parts = [];
+  for (const event of events) {
+    if (event.type === 'text-start') parts.push({ type: 'text', text: '' });
+    else if (event.type === 'text-delta') parts.at(-1).text += event.delta;
+    else if (event.type === 'tool-input-available') parts.push({ type: 'dynamic-tool', toolCallId: event.toolCallId, toolName: event.toolName, state: 'output-available', input: event.input });
+    else if (event.type === 'tool-output-available') parts.find((part) => part.toolCallId === event.toolCallId).output = event.output;
+  }
+  return parts;
+}
+
+export function addAssistantRoutes(route, { requireSession, readJson, sendJson }) {
+  const conversations = new Map();
+  const jobs = new Map();
+  const entryOf = ({ id, title, lastMessage, updatedAt, messageCount }) => ({ id, title, lastMessage, updatedAt, messageCount });
+  const own = (session, id) => {
+    const conversation = conversations.get(id);
+    return conversation && conversation.userId === session.accountId && conversation.businessId === session.businessId ? conversation : undefined;
+  };
+  const notFound = (ctx) => sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
+  const sendFile = (ctx, file) => {
+    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': file.mime, 'Content-Length': file.bytes.length });
+    ctx.response.end(file.bytes);
+  };
+
+  route('GET', /^\/api\/conversations$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const list = [...conversations.values()].filter((item) => own(session, item.id)).sort((a, b) => b.updatedAt.localeCompare(a.updatedAt));
+    sendJson(ctx.response, 200, { conversations: list.map(entryOf) }, ctx.cors);
+  });
+
+  route('GET', /^\/api\/conversations\/([^/]+)$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const conversation = own(session, decodeURIComponent(ctx.match[1]));
+    if (!conversation) return notFound(ctx);
+    sendJson(ctx.response, 200, { ...entryOf(conversation), messages: conversation.messages }, ctx.cors);
+  });
+
+  route('DELETE', /^\/api\/conversations\/([^/]+)$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const id = decodeURIComponent(ctx.match[1]);
+    if (!own(session, id)) return notFound(ctx);
+    conversations.delete(id);
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
+
+  route('GET', /^\/api\/conversations\/([^/]+)\/files\/([^/]+)$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const file = own(session, decodeURIComponent(ctx.match[1]))?.files.get(decodeURIComponent(ctx.match[2]));
+    if (!file) return notFound(ctx);
+    sendFile(ctx, file);
+  });
+
+  // The answer's downloadUrl: a link that works without credentials, as a signed address would.
+  route('GET', /^\/api\/public-files\/([^/]+)\/([^/]+)$/, (ctx) => {
+    const file = conversations.get(decodeURIComponent(ctx.match[1]))?.files.get(decodeURIComponent(ctx.match[2]));
+    if (!file) return notFound(ctx);
+    sendFile(ctx, file);
+  });
+
+  route('POST', /^\/api\/chat$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const body = await readJson(ctx.request);
+    const id = typeof body.conversationId === 'string' && body.conversationId ? body.conversationId : `conv-${randomUUID()}`;
+    const existing = conversations.get(id);
+    if (existing && !own(session, id)) return notFound(ctx);
+    const question = questionOf(body);
+    const agent = routingAgent(body, question);
+    const { events, file } = answerOf(agent, question, ctx.origin, id);
+    const parts = partsOf(events);
+    const at = new Date().toISOString();
+    const conversation = existing ?? { id, userId: session.accountId, businessId: session.businessId, title: question.replace(/\|\s*@\w+\s*$/, '').trim().slice(0, 60) || 'Conversación', messages: [], files: new Map() };
+    conversation.messages.push({ id: `msg-${randomUUID()}`, role: 'user', content: question, createdAt: at }, { id: `msg-${randomUUID()}`, role: 'assistant', content: parts, createdAt: at });
+    if (file) conversation.files.set(file.fileId, file);
+    Object.assign(conversation, { lastMessage: (parts.filter((part) => part.type === 'text').at(-1)?.text ?? '').replace(/[#*|]+/g, ' ').replace(/\s+/g, ' ').trim().slice(0, 120), updatedAt: at, messageCount: conversation.messages.length });
+    conversations.set(id, conversation);
+    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-cache', 'X-Conversation-Id': id, 'X-Agent-Type': agent });
+    for (const event of events) {
+      ctx.response.write(`data: ${JSON.stringify(event)}\n\n`);
+      // A little pause between events, so the page shows the answer growing.
+      await new Promise((resolve) => setTimeout(resolve, 15));
+    }
+    ctx.response.end('data: [DONE]\n\n');
+  });
+
+  route('POST', /^\/api\/catalog\/bulk-analyze$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const body = await readJson(ctx.request);
+    const jobId = `job-${randomUUID()}`;
+    jobs.set(jobId, { businessId: session.businessId, products: Array.isArray(body.products) ? body.products : [], cancelled: false });
+    sendJson(ctx.response, 201, { jobId }, ctx.cors);
+  });
+
+  route('GET', /^\/api\/catalog\/bulk-analyze\/([^/]+)\/stream$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const jobId = decodeURIComponent(ctx.match[1]);
+    const job = jobs.get(jobId);
+    if (!job || job.businessId !== session.businessId) return notFound(ctx);
+    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-cache' });
+    const events = [
+      ['phase_started', { phase: 'mapping' }],
+      ['phase_completed', { phase: 'mapping', result: { mapped: job.products.length } }],
+      ['phase_started', { phase: 'categories' }],
+      ['phase_completed', { phase: 'categories', result: { suggestions: [] } }],
+      [job.cancelled ? 'cancelled' : 'completed', { type: job.cancelled ? 'cancelled' : 'completed', jobId, businessId: job.businessId }],
+    ];
+    for (const [name, payload] of events) ctx.response.write(`event: ${name}\ndata: ${JSON.stringify(payload)}\n\n`);
+    ctx.response.end();
+  });
+
+  route('DELETE', /^\/api\/catalog\/bulk-analyze\/([^/]+)$/, (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const job = jobs.get(decodeURIComponent(ctx.match[1]));
+    if (job) job.cancelled = true;
+    sendJson(ctx.response, 204, undefined, ctx.cors);
+  });
+}

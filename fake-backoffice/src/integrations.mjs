@@ -1,0 +1,199 @@
+// Integrations: the credential-free connection status, the Mercado Libre
+// disconnect, and the BFF's Mercado Pago calls (accounts, branches and cash
+// registers, every answer under `data`). "Almacén Don Pepe" starts with no
+// Mercado Pago account; "Ferretería El Tornillo" has one with a branch and a
+// register. Tests set the status and add accounts through /__test controls.
+
+import { randomUUID } from 'node:crypto';
+
+const B2 = 'biz-ferreteria';
+
+function sellerCatalogue(userId) {
+  const mpStoreId = `mp-store-${userId}-1`;
+  return {
+    stores: [{ mpStoreId, name: 'Sucursal Centro', address: null, streetName: 'Av. Corrientes', streetNumber: '1234', city: 'CABA', state: 'Buenos Aires', latitude: -34.6037, longitude: -58.3816 }],
+    pos: { [mpStoreId]: [{ mpPosId: `mp-pos-${userId}-1`, name: 'Caja mostrador', category: 621102, fixedAmount: false }] },
+  };
+}
+
+function account(userId, fields = {}) {
+  const connectedAt = fields.connectedAt ?? new Date().toISOString();
+  return {
+    userId,
+    alias: fields.alias ?? null,
+    businessName: fields.businessName ?? `Vendedor ${userId}`,
+    isLiveMode: fields.isLiveMode ?? false,
+    connectedAt,
+    expiresAt: new Date(Date.parse(connectedAt) + 180 * 24 * 3600 * 1000).toISOString(),
+    seller: sellerCatalogue(userId),
+  };
+}
+
+export function seedIntegrations() {
+  const ferreteria = account(987001, { alias: 'Cuenta principal', businessName: 'Ferretería El Tornillo', isLiveMode: true, connectedAt: '2025-03-02T10:00:00.000Z' });
+  const [sellerStore] = ferreteria.seller.stores;
+  return {
+    status: { mercadolibre: 'disconnected' },
+    mercadoPago: {
+      [B2]: {
+        accounts: [ferreteria],
+        stores: [{ id: 'mps-rosario', name: 'Local Rosario', address: 'Córdoba 1020, Rosario', mpUserId: ferreteria.userId, mpStoreId: sellerStore.mpStoreId, externalId: 'wh-tornillo' }],
+        pos: [{ id: 'mpp-rosario-1', storeId: 'mps-rosario', name: 'Caja 1', pointTerminalId: null, mpQrImage: null, mpPosId: `mp-pos-${ferreteria.userId}-1`, warehouseId: 'wh-tornillo' }],
+      },
+    },
+  };
+}
+
+const publicAccount = ({ seller, ...rest }) => rest;
+
+export function addIntegrationRoutes(route, { data, requireSession, readJson, sendJson }) {
+  const state = () => data().integrations;
+  const fail = (ctx, status, message) => sendJson(ctx.response, status, { error: { message } }, ctx.cors);
+  const ok = (ctx, value, status = 200) => sendJson(ctx.response, status, { data: value }, ctx.cors);
+  const mpOf = (businessId) => (state().mercadoPago[businessId] ??= { accounts: [], stores: [], pos: [] });
+
+  // --- credential-free status and the Mercado Libre disconnect -----------------
+  route('GET', /^\/api\/v1\/integrations\/status$/, (ctx) => {
+    const provider = ctx.url.searchParams.get('provider');
+    const status = state().status[provider] ?? 'disconnected';
+    if (status === 'failing') {
+      ctx.response.writeHead(500, { ...ctx.cors, 'Content-Type': 'text/plain' });
+      return ctx.response.end('Internal Server Error');
+    }
+    sendJson(ctx.response, 200, { provider, connected: status === 'connected' }, ctx.cors);
+  });
+
+  route('POST', /^\/api\/v1\/integrations\/disconnect$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    if (ctx.request.headers.businessid !== session.businessId) return sendJson(ctx.response, 403, { message: 'businessid does not match the session' }, ctx.cors);
+    const { provider } = await readJson(ctx.request);
+    if (typeof provider !== 'string' || !provider) return sendJson(ctx.response, 400, { message: 'provider is required' }, ctx.cors);
+    state().status[provider] = 'disconnected';
+    sendJson(ctx.response, 200, { provider, connected: false }, ctx.cors);
+  });
+
+  // --- Mercado Pago (BFF) ---------------------------------------------------------
+  const mp = (method, pattern, handler) =>
+    route(method, pattern, async (ctx) => {
+      const session = requireSession(ctx);
+      if (session) await handler(ctx, mpOf(session.businessId), session);
+    });
+  const base = '^/api/v1/integrations';
+  const findAccount = (books, userId) => books.accounts.find((entry) => entry.userId === Number(userId));
+
+  mp('GET', new RegExp(`${base}/oauth/status$`), (ctx, books) => ok(ctx, { connected: books.accounts.length > 0, accountsCount: books.accounts.length }));
+  mp('GET', new RegExp(`${base}/oauth/accounts$`), (ctx, books) => ok(ctx, books.accounts.map(publicAccount)));
+  mp('DELETE', new RegExp(`${base}/oauth/accounts/([^/]+)$`), (ctx, books) => {
+    const userId = Number(decodeURIComponent(ctx.match[1]));
+    if (!findAccount(books, userId)) return fail(ctx, 404, 'Cuenta no encontrada');
+    if (books.stores.some((store) => store.mpUserId === userId)) return fail(ctx, 409, 'La cuenta tiene locales asociados');
+    books.accounts = books.accounts.filter((entry) => entry.userId !== userId);
+    ok(ctx, { userId });
+  });
+  mp('POST', new RegExp(`${base}/oauth/auth-url$`), async (ctx, books, session) => {
+    const { businessName } = await readJson(ctx.request);
+    if (typeof businessName !== 'string' || !businessName.trim()) return sendJson(ctx.response, 400, { error: { details: ['businessName es obligatorio'] } }, ctx.cors);
+    const url = new URL('https://auth.mercadopago.com.ar/authorization');
+    url.searchParams.set('client_id', 'quor-demo');
+    url.searchParams.set('state', `${session.businessId}:${randomUUID()}`);
+    ok(ctx, { authUrl: url.toString() });
+  });
+
+  mp('GET', new RegExp(`${base}/payment/stores$`), (ctx, books) => ok(ctx, books.stores));
+  mp('GET', new RegExp(`${base}/payment/mp-stores$`), (ctx, books) => {
+    const owner = findAccount(books, ctx.url.searchParams.get('mpUserId'));
+    if (!owner) return fail(ctx, 404, 'Cuenta no encontrada');
+    ok(ctx, owner.seller.stores.map((store) => ({ ...store, linkedStoreId: books.stores.find((own) => own.mpStoreId === store.mpStoreId)?.id ?? null })));
+  });
+  const addStore = (books, fields) => {
+    const store = { id: `mps-${randomUUID()}`, ...fields };
+    books.stores.push(store);
+    return store;
+  };
+  mp('POST', new RegExp(`${base}/payment/stores$`), async (ctx, books) => {
+    const body = await readJson(ctx.request);
+    const owner = findAccount(books, body.mpUserId);
+    if (!owner) return fail(ctx, 404, 'Cuenta no encontrada');
+    for (const key of ['name', 'address', 'streetNumber', 'city', 'state', 'externalId']) {
+      if (typeof body[key] !== 'string' || !body[key].trim()) return sendJson(ctx.response, 400, { error: { details: [`${key} es obligatorio`] } }, ctx.cors);
+    }
+    const mpStoreId = `mp-store-${randomUUID()}`;
+    owner.seller.stores.push({ mpStoreId, name: body.name, address: null, streetName: body.address, streetNumber: body.streetNumber, city: body.city, state: body.state, latitude: body.latitude, longitude: body.longitude });
+    owner.seller.pos[mpStoreId] = [];
+    const store = addStore(books, { name: body.name, address: `${body.address} ${body.streetNumber}, ${body.city}`, mpUserId: owner.userId, mpStoreId, externalId: body.externalId, partido: body.partido ?? null });
+    ok(ctx, { id: store.id }, 201);
+  });
+  mp('POST', new RegExp(`${base}/payment/import-mp-store$`), async (ctx, books) => {
+    const body = await readJson(ctx.request);
+    const owner = findAccount(books, body.mpUserId);
+    const seller = owner?.seller.stores.find((store) => store.mpStoreId === body.mpStoreId);
+    if (!seller) return fail(ctx, 404, 'Sucursal de Mercado Pago no encontrada');
+    if (books.stores.some((store) => store.mpStoreId === body.mpStoreId)) return fail(ctx, 409, 'La sucursal ya está importada');
+    const address = [body.streetName, body.streetNumber].filter(Boolean).join(' ');
+    const store = addStore(books, { name: body.name, address: [address, body.city].filter(Boolean).join(', '), mpUserId: owner.userId, mpStoreId: body.mpStoreId, externalId: body.externalId });
+    ok(ctx, { id: store.id }, 201);
+  });
+  mp('DELETE', new RegExp(`${base}/payment/stores/([^/]+)$`), (ctx, books) => {
+    const id = decodeURIComponent(ctx.match[1]);
+    if (!books.stores.some((store) => store.id === id)) return fail(ctx, 404, 'Local no encontrado');
+    books.stores = books.stores.filter((store) => store.id !== id);
+    books.pos = books.pos.filter((pos) => pos.storeId !== id);
+    ok(ctx, { id });
+  });
+
+  const storeOf = (books, id) => books.stores.find((store) => store.id === id);
+  mp('GET', new RegExp(`${base}/payment/pos/([^/]+)$`), (ctx, books) => ok(ctx, books.pos.filter((pos) => pos.storeId === decodeURIComponent(ctx.match[1])).map(({ mpPosId, warehouseId, ...pos }) => pos)));
+  mp('GET', new RegExp(`${base}/payment/mp-pos$`), (ctx, books) => {
+    const owner = findAccount(books, ctx.url.searchParams.get('mpUserId'));
+    const registers = owner?.seller.pos[ctx.url.searchParams.get('mpStoreId')];
+    if (!registers) return fail(ctx, 404, 'Sucursal de Mercado Pago no encontrada');
+    ok(ctx, registers.map((pos) => ({ ...pos, linkedWarehouseId: books.pos.find((own) => own.mpPosId === pos.mpPosId)?.warehouseId ?? null })));
+  });
+  const addPos = (ctx, books, body, mpPosId) => {
+    const store = storeOf(books, body.storeId);
+    if (!store) return fail(ctx, 404, 'Local no encontrado');
+    if (typeof body.name !== 'string' || !body.name.trim()) return sendJson(ctx.response, 400, { error: { details: ['name es obligatorio'] } }, ctx.cors);
+    const id = `mpp-${randomUUID()}`;
+    const posId = mpPosId ?? `mp-pos-${randomUUID()}`;
+    if (!mpPosId) findAccount(books, store.mpUserId)?.seller.pos[store.mpStoreId]?.push({ mpPosId: posId, name: body.name, category: 0, fixedAmount: false });
+    books.pos.push({ id, storeId: store.id, name: body.name.trim(), pointTerminalId: null, mpQrImage: `https://www.mercadopago.com/instore/merchant/qr/${encodeURIComponent(posId)}.png`, mpPosId: posId, warehouseId: body.warehouseId });
+    ok(ctx, { id }, 201);
+  };
+  mp('POST', new RegExp(`${base}/payment/pos$`), async (ctx, books) => addPos(ctx, books, await readJson(ctx.request)));
+  mp('POST', new RegExp(`${base}/payment/import-mp-pos$`), async (ctx, books) => {
+    const body = await readJson(ctx.request);
+    if (books.pos.some((pos) => pos.mpPosId === body.mpPosId)) return fail(ctx, 409, 'La caja ya está vinculada');
+    addPos(ctx, books, body, body.mpPosId);
+  });
+  mp('DELETE', new RegExp(`${base}/payment/pos/([^/]+)/([^/]+)$`), (ctx, books) => {
+    const [storeId, posId] = [ctx.match[1], ctx.match[2]].map(decodeURIComponent);
+    if (!books.pos.some((pos) => pos.id === posId && pos.storeId === storeId)) return fail(ctx, 404, 'Caja no encontrada');
+    books.pos = books.pos.filter((pos) => pos.id !== posId);
+    ok(ctx, { id: posId });
+  });
+  mp('PATCH', new RegExp(`${base}/payment/pos/([^/]+)/([^/]+)/point-terminal$`), async (ctx, books) => {
+    const [storeId, posId] = [ctx.match[1], ctx.match[2]].map(decodeURIComponent);
+    const pos = books.pos.find((entry) => entry.id === posId && entry.storeId === storeId);
+    if (!pos) return fail(ctx, 404, 'Caja no encontrada');
+    const { pointTerminalId } = await readJson(ctx.request);
+    if (typeof pointTerminalId !== 'string') return sendJson(ctx.response, 400, { error: { details: ['pointTerminalId es obligatorio'] } }, ctx.cors);
+    pos.pointTerminalId = pointTerminalId.trim() || null;
+    ok(ctx, { id: pos.id, pointTerminalId: pos.pointTerminalId });
+  });
+
+  // --- test controls --------------------------------------------------------------
+  route('POST', /^\/__test\/integrations\/status$/, async (ctx) => {
+    const { provider, state: status } = await readJson(ctx.request);
+    if (!['connected', 'disconnected', 'failing'].includes(status)) return sendJson(ctx.response, 400, { message: 'state is connected, disconnected or failing' }, ctx.cors);
+    state().status[provider] = status;
+    sendJson(ctx.response, 200, { provider, state: status }, ctx.cors);
+  });
+  route('POST', /^\/__test\/mercadopago\/accounts$/, async (ctx) => {
+    const { businessId, userId, ...fields } = await readJson(ctx.request);
+    const books = mpOf(businessId);
+    const added = account(Number(userId), fields);
+    books.accounts = [...books.accounts.filter((entry) => entry.userId !== added.userId), added];
+    sendJson(ctx.response, 201, publicAccount(added), ctx.cors);
+  });
+}

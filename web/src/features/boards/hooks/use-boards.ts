@@ -1,0 +1,90 @@
+// Boards of the business through the GraphQL service, and its active
+// employees, who may be assigned to tasks.
+
+import { useQuery } from '@tanstack/react-query';
+import { useNavigate } from 'react-router';
+import { queryKeys } from '@/lib/query-keys';
+import type { Operator } from '@/services/graphql/query-params';
+import { fetchGraphql, graphqlCallArgs, rowsOf } from '@/services/graphql/use-graphql-list';
+import { useBusinessId } from '@/services/session/auth-store';
+import type { Board } from '../logic/board-types';
+
+const minutes = (count: number) => count * 60_000;
+
+const boardFields = [
+  'businessId',
+  'createdAt',
+  'createdBy',
+  'description',
+  'id',
+  'title',
+  'updatedAt',
+  'updatedBy',
+  'columns { boardId color createdAt id order title updatedAt tasks { boardId businessId columnId createdAt createdBy dateRangeEnd dateRangeStart description id order priority status title updatedAt updatedBy task_assignees { assignedAt assignedBy avatar email employeeId name taskId } } }',
+];
+
+/** The key every board read starts with; optimistic edits address one board by its id after it. */
+export const boardsKey = (businessId: string | undefined, ...unique: unknown[]) => [queryKeys.boards, businessId, ...unique];
+
+export function useBoards({ operators = [], enabled = true, uniqueQuery = [] }: { operators?: Operator[]; enabled?: boolean; uniqueQuery?: unknown[] } = {}) {
+  const businessId = useBusinessId();
+  const navigate = useNavigate();
+  const read = { queryName: 'getBoards', tableName: 'board_boards', fields: boardFields, operators, hasBusiness: true, hasPagination: false };
+  return useQuery({
+    queryKey: boardsKey(businessId, ...uniqueQuery),
+    queryFn: () => fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate),
+    select: (data) => rowsOf<Board>(data, 'board_boards'),
+    staleTime: minutes(5),
+    gcTime: minutes(10),
+    refetchOnWindowFocus: false,
+    enabled: enabled && Boolean(businessId),
+  });
+}
+
+export function useBoard(boardId: string) {
+  const operators: Operator[] = [{ operator: 'where', fieldName: 'id', operation: '_eq', variableName: '$id', variableValue: boardId, type: 'String' }];
+  const query = useBoards({ operators, uniqueQuery: [boardId] });
+  return { ...query, board: query.data?.find((board) => board.id === boardId) };
+}
+
+export type Employee = { id: string; userId?: string | null; name?: string | null; lastName?: string | null; email?: string | null; avatar?: string | null; isActive?: boolean };
+
+const employeeFields = [
+  'assignedWarehouses',
+  'avatar',
+  'baseSalary',
+  'businessId',
+  'commission',
+  'createdAt',
+  'deletedAt',
+  'email',
+  'id',
+  'isActive',
+  'isReservable',
+  'lastLogin',
+  'lastName',
+  'name',
+  'updatedAt',
+  'userId',
+  'employees_phones { createdAt default employeeId id phone updatedAt }',
+];
+
+export function useEmployees({ enabled = true }: { enabled?: boolean } = {}) {
+  const businessId = useBusinessId();
+  const navigate = useNavigate();
+  const read = {
+    queryName: 'getEmployees',
+    tableName: 'people_employees',
+    fields: employeeFields,
+    operators: [{ operator: 'where' as const, fieldName: 'isActive', operation: '_eq', variableName: '$isActive', variableValue: true, type: 'Boolean' }],
+    hasBusiness: true,
+    hasPagination: false,
+  };
+  return useQuery({
+    queryKey: ['employees', businessId, 'active'],
+    queryFn: () => fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate),
+    select: (data) => rowsOf<Employee>(data, 'people_employees'),
+    staleTime: minutes(5),
+    enabled: enabled && Boolean(businessId),
+  });
+}

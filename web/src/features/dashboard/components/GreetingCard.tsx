@@ -1,0 +1,45 @@
+import { Sparkles } from 'lucide-react';
+import { useEffect, useState } from 'react';
+import { webSiteUrl } from '@/lib/config';
+import { open } from '@/platform/shell';
+import { useUser } from '@/services/session/auth-store';
+import { QuorLogo } from '@/ui/QuorLogo';
+import { greetingText, longDateText } from '../logic/greeting';
+
+/** Re-reads the clock every minute, so the greeting turns with the day. */
+function useMinuteClock(): Date {
+  const [now, setNow] = useState(() => new Date());
+  useEffect(() => {
+    const timer = setInterval(() => setNow(new Date()), 60_000);
+    return () => clearInterval(timer);
+  }, []);
+  return now;
+}
+
+export function GreetingCard() {
+  const user = useUser();
+  const now = useMinuteClock();
+  return (
+    <div className="grid gap-2">
+      <div className="relative overflow-hidden rounded-xl bg-gradient-to-r from-indigo-600 via-violet-600 to-sky-500 bg-[length:200%_200%] px-5 py-4 text-white shadow-sm motion-safe:animate-[quor-drift_12s_ease-in-out_infinite]">
+        <div className="flex items-center justify-between gap-4">
+          <div>
+            <h1 className="text-2xl font-semibold" data-testid="greeting">
+              {greetingText(now, user?.name)}
+            </h1>
+            <p className="mt-1 text-sm text-indigo-100">{longDateText(now)}</p>
+          </div>
+          <QuorLogo markOnly className="scale-150 opacity-90" />
+        </div>
+      </div>
+      <button
+        type="button"
+        onClick={() => void open(webSiteUrl).catch((error) => console.error('Failed to open the web site:', error))}
+        className="flex items-center gap-2 rounded-lg border border-indigo-200 bg-indigo-50 px-4 py-2 text-left text-sm font-medium text-indigo-800 hover:bg-indigo-100 dark:border-indigo-900 dark:bg-indigo-950 dark:text-indigo-200"
+      >
+        <Sparkles className="h-4 w-4" aria-hidden />
+        Próximamente: La Inteligencia Artificial llega a Quor
+      </button>
+    </div>
+  );
+}

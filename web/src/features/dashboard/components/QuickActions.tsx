@@ -1,0 +1,26 @@
+import { Boxes, PackagePlus, ShoppingBag, ShoppingCart, Tags } from 'lucide-react';
+import { Link } from 'react-router';
+import { Button } from '@/ui/button';
+
+const actions = [
+  { label: 'Nueva venta mostrador', to: '/ventas/crear-rapida', Icon: ShoppingCart },
+  { label: 'Agregar producto', to: '/inventario/productos/agregar', Icon: PackagePlus },
+  { label: 'Modificar inventario', to: '/inventario', Icon: Boxes },
+  { label: 'Administrar precios', to: '/precios', Icon: Tags },
+  { label: 'Crear compra', to: '/compras/crear', Icon: ShoppingBag },
+];
+
+export function QuickActions() {
+  return (
+    <div className="flex flex-wrap gap-2">
+      {actions.map(({ label, to, Icon }) => (
+        <Button key={to} asChild variant="outline" size="sm">
+          <Link to={to}>
+            <Icon className="h-4 w-4" aria-hidden />
+            {label}
+          </Link>
+        </Button>
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,52 @@
+// Month-over-month figures of the report views: the current month's row, the
+// change against the previous month and the chart series.
+
+import { parseApiAmount, toCents } from '@/lib/format/money';
+
+export type MonthValue = { month: number; value: unknown };
+
+export const monthLabels = ['Ene', 'Feb', 'Mar', 'Abr', 'May', 'Jun', 'Jul', 'Ago', 'Sep', 'Oct', 'Nov', 'Dic'] as const;
+
+export const previousMonth = (month: number) => (month === 1 ? 12 : month - 1);
+
+export function valueOfMonth(rows: readonly MonthValue[], month: number): number | undefined {
+  const row = rows.find((entry) => Number(entry.month) === month);
+  return row === undefined ? undefined : parseApiAmount(row.value);
+}
+
+export type Trend = { percent: number; text: string; direction: 'up' | 'down' };
+
+/**
+ * The change of the current month against the previous one, in percent with
+ * one decimal. A missing month, or a previous month of 0, gives 0. The
+ * previous value is taken as its size: a net margin can be negative, and going
+ * from -1.000 to -500 is a gain.
+ */
+export function monthOverMonth(rows: readonly MonthValue[], currentMonth: number): Trend {
+  const current = valueOfMonth(rows, currentMonth);
+  const previous = valueOfMonth(rows, previousMonth(currentMonth));
+  let percent = 0;
+  if (current !== undefined && previous !== undefined && toCents(previous) !== 0) {
+    percent = ((toCents(current) - toCents(previous)) / Math.abs(toCents(previous))) * 100;
+  }
+  const rounded = Math.round(percent * 10) / 10;
+  return { percent: rounded, text: (Object.is(rounded, -0) ? 0 : rounded).toFixed(1), direction: rounded >= 0 ? 'up' : 'down' };
+}
+
+/** The value axis: "1.0M" from a million, "12K" from a thousand, else the number. */
+export function axisLabel(value: number): string {
+  if (value >= 1_000_000) return `${(value / 1_000_000).toFixed(1)}M`;
+  if (value >= 1_000) return `${(value / 1_000).toFixed(0)}K`;
+  return String(value);
+}
+
+export type ChartPoint = { month: number; label: string; value: number };
+
+/** A chart's points sorted by month; hidden amounts give a flat line of zeros. */
+export function chartSeries(rows: readonly MonthValue[], hidden = false): ChartPoint[] {
+  return [...rows]
+    .map((row) => ({ month: Number(row.month), value: hidden ? 0 : parseApiAmount(row.value) }))
+    .filter((row) => row.month >= 1 && row.month <= 12)
+    .sort((a, b) => a.month - b.month)
+    .map((row) => ({ ...row, label: monthLabels[row.month - 1] }));
+}

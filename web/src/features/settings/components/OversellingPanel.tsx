@@ -1,0 +1,40 @@
+import { useState } from 'react';
+import type { Business } from '@/services/catalog/catalog-lists';
+import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { Switch } from '@/ui/switch';
+import { toast } from '@/ui/toast/use-toast';
+
+/**
+ * "Habilitación de Sobre-stock". The call flips the switch on the back office,
+ * so the switch stays disabled until the business is read again: a second
+ * click while the first runs would flip it back.
+ */
+export function OversellingPanel({ business, refetch, refetching }: { business: Business; refetch: () => Promise<unknown>; refetching: boolean }) {
+  const [toggling, setToggling] = useState(false);
+  const allowed = business.business_configs?.[0]?.allowOverselling === true;
+
+  async function toggle() {
+    if (toggling) return;
+    setToggling(true);
+    try {
+      unlessFailure((await coreApiClient.put(`/people/business/${encodeURIComponent(business.id)}/overselling`)).data);
+      toast({ title: 'Información actualizada', description: 'La información sobre sobre-stock se actualizó correctamente.', variant: 'success', duration: 5000 });
+    } catch (error) {
+      console.error('Overselling toggle failed:', error);
+      toast({ title: 'Error', description: 'Ocurrió un error al actualizar la información.', variant: 'destructive' });
+    } finally {
+      await refetch().catch(() => undefined);
+      setToggling(false);
+    }
+  }
+
+  return (
+    <div className="grid gap-2">
+      <h3 className="font-medium">Habilitación de Sobre-stock</h3>
+      <label className="flex items-center gap-3 text-sm">
+        <Switch checked={allowed} disabled={toggling || refetching} onCheckedChange={() => void toggle()} data-testid="overselling-switch" />
+        {allowed ? 'Deshabilitar' : 'Habilitar'} sobre-stock
+      </label>
+    </div>
+  );
+}

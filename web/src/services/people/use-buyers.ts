@@ -1,0 +1,30 @@
+// The client list: clients linked to the current business and active there,
+// read without the plain business filter (a client may belong to several
+// businesses; its link says which).
+
+import { queryKeys } from '@/lib/query-keys';
+import type { Operator } from '../graphql/query-params';
+import { useGraphqlList } from '../graphql/use-graphql-list';
+import { buyerFields, type Buyer } from './buyer';
+
+export type BuyersArgs = { operators?: Operator[]; extraKey?: readonly unknown[]; hasPagination?: boolean; enabled?: boolean };
+
+/** Active in this business, for the rows; the count asks only for the business link. */
+export const buyerListOperators: readonly Operator[] = [
+  { operator: 'customWhere', fieldName: 'buyer_businesses', variableValue: 'businessId: {_eq: $businessId}, isActive: {_eq: true}' },
+  { operator: 'customWhereAggregate', fieldName: 'buyer_businesses', variableValue: 'businessId: {_eq: $businessId}' },
+];
+
+export function useBuyers({ operators = [], extraKey = [], hasPagination = true, enabled }: BuyersArgs = {}) {
+  return useGraphqlList<Buyer>({
+    queryKey: queryKeys.buyers,
+    queryName: 'getBuyers',
+    tableName: 'people_buyers',
+    fields: buyerFields,
+    operators: [...buyerListOperators, ...operators],
+    hasBusiness: false,
+    hasPagination,
+    extraKey,
+    enabled,
+  });
+}

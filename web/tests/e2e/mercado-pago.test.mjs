@@ -1,0 +1,75 @@
+// The Mercado Pago set-up in the real window: a shop without an account
+// starts the wizard at the connection, the authorisation address goes to the
+// (stand-in) browser, the callback arrives as a second `quor` launch, the
+// seller's branch is imported and a register created even though its Point
+// terminal link fails.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { By, until } from 'selenium-webdriver';
+import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
+import { closeQuor, launchQuor, openQuor } from './support/quor-window.mjs';
+import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
+
+const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
+
+
+describe('the Mercado Pago set-up in the window', () => {
+  let quor;
+  let office;
+  let desktop;
+  const driver = () => quor.driver;
+  const step = async () => (await driver().findElement(By.css('[data-step]')).getAttribute('data-step'));
+  async function typeInto(css, text) {
+    const input = await driver().wait(until.elementLocated(By.css(css)), 10000);
+    await input.sendKeys(text);
+  }
+
+  before(async () => {
+    office = await startFakeBackOffice();
+    desktop = makeStandInDesktop({ browser: true });
+    quor = await openQuor({ env: desktop.env });
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
+    await driver().get('app://localhost/');
+    await signIn(driver(), office.url);
+    await pointPageAt(driver(), office.url, '/configuracion/integraciones/mercado-pago');
+    await driver().wait(until.elementLocated(By.css('[data-shop="wh-centro"]')), 20000);
+  });
+  after(async () => {
+    await closeQuor(quor);
+    await office?.close();
+    desktop?.cleanup();
+  });
+
+  it('connects an account, imports its branch and ends with a QR-only register when the terminal link fails', async () => {
+    await clickWhenReady(driver(), By.xpath('//*[@data-shop="wh-centro"]//button[normalize-space(.)="Configurar local"]'));
+    await driver().wait(until.elementLocated(byText('h2', 'Conectar cuenta MP')), 10000);
+    assert.equal(await step(), '1');
+    await typeInto('#mp-business-name', 'Almacén Don Pepe');
+    await clickWhenReady(driver(), byText('button', 'Conectar'));
+    const opened = await waitFor(() => desktop.openedPaths().find((entry) => entry.startsWith('https://auth.mercadopago.com.ar/')), 15000, 'the authorisation address in the browser');
+    assert.match(opened, /client_id=quor-demo/);
+    await driver().wait(until.elementLocated(toastWith('Esperando autorización en MP...')), 5000);
+
+    await fetch(`${office.url}/__test/mercadopago/accounts`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ businessId: 'biz-almacen', userId: 555, businessName: 'Don Pepe MP' }) });
+    assert.equal(await launchQuor(['quor:///integrations/mercadopago/success?user_id=555'], { XDG_DATA_HOME: quor.dataHome }), 0);
+    await driver().wait(until.elementLocated(byText('h2', 'Sucursal de Mercado Pago')), 15000);
+    await clickWhenReady(driver(), byText('button', 'Importar'), 10000);
+    await driver().wait(until.elementLocated(toastWith('Local creado. Ahora podés agregar cajas adentro.')), 10000);
+    const [imported] = await loggedRequests(office.url, { method: 'POST', path: '/api/v1/integrations/payment/import-mp-store' });
+    assert.equal(imported.body.externalId, 'wh-centro');
+    assert.equal(imported.body.mpUserId, 555);
+
+    await clickWhenReady(driver(), By.xpath('//*[@data-branch and @data-shop="wh-centro"]//button[normalize-space(.)="Agregar caja"]'), 15000);
+    await driver().wait(until.elementLocated(byText('h2', 'Caja del depósito')), 10000);
+    await typeInto('#register-name', 'Caja 1');
+    await typeInto('#register-terminal', 'PAX_A910__SN1');
+    await failNext(office.url, { method: 'PATCH', path: '/api/v1/integrations/payment/pos/*/*/point-terminal', answer: { status: 500, body: { error: { message: 'Point no disponible' } } } });
+    await clickWhenReady(driver(), byText('button', 'Crear caja'));
+    await driver().wait(until.elementLocated(toastWith('Caja vinculada al depósito.')), 15000);
+    await driver().wait(until.elementLocated(By.xpath('//*[@data-register]//*[normalize-space(.)="Sólo QR"]')), 10000);
+    const created = await loggedRequests(office.url, { method: 'POST', path: '/api/v1/integrations/payment/pos' });
+    assert.equal(created.length, 1);
+  });
+});
