@@ -5,6 +5,7 @@
 #include "export/csv_download.hpp"
 #include "support/export_files.hpp"
 #include "support/export_test_server.hpp"
+#include "support/loopback_http_server.hpp"
 #include "support/run_invoke.hpp"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace quor::test;
 namespace fs = std::filesystem;
@@ -350,5 +352,31 @@ TEST(CsvExport, AFullDiskMidReportLeavesNoFile) {
     EXPECT_EQ(answer.to_json_text(),
               envelope_with_error("Error al escribir en el archivo CSV: File too large"));
     EXPECT_EQ(events->seen, "\"start\"\"error\"");
+    EXPECT_TRUE(dir_entries(run.out_dir).empty());
+}
+
+TEST(CsvExport, AStalledDownloadEndedBySigtermLeavesNoFile) {
+    // Headers and one chunk, then silence: a report the server never finishes.
+    LoopbackHttpServer server;
+    server.respond_with(CannedResponse{.chunks = {"sku;precio\r\n", "A-1;10\r\n"},
+                                       .chunk_delay = std::chrono::seconds(4)});
+    CsvRun run;
+    fs::path target = run.out_dir / "precios.csv";
+    int pid = spawn_invoke("gen_price_csv", csv_args(kPriceParams, server.url("/csv")),
+                           {"--store", run.store.string(), "--save-to", target.string()});
+
+    // The hidden temporary file appears beside the target, readable by its owner only.
+    std::optional<fs::path> pending;
+    for (int i = 0; i < 200 && !pending; ++i) {
+        for (const auto& entry : fs::directory_iterator(run.out_dir)) pending = entry.path();
+        if (!pending) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(pending);
+    EXPECT_TRUE(pending->filename().string().starts_with(".precios.csv."));
+    EXPECT_EQ(fs::status(*pending).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_invoke(pid), 128 + SIGTERM);
     EXPECT_TRUE(dir_entries(run.out_dir).empty());
 }

@@ -5,6 +5,7 @@
 #include "export/browser_finder.hpp"
 #include "export/pdf_render.hpp"
 #include "support/export_files.hpp"
+#include "support/loopback_http_server.hpp"
 #include "support/run_invoke.hpp"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,35 @@ TEST(PdfExport, RendersASpanishDocumentWithChromium) {
     EXPECT_NE(text.find("Deuda del Cliente"), std::string::npos) << text;
     EXPECT_NE(text.find("Señor Ñandú, cañón, acción"), std::string::npos) << text;
     EXPECT_TRUE(run.tmp_is_empty());  // the export's private directory is gone
+}
+
+TEST(PdfExport, ADocumentLoadsNeitherLocalFilesNorRemoteResources) {
+    PdfRun run;
+    fs::path secret = run.dir / "secreto.txt";
+    write_file(secret, "CLAVE-DEL-EQUIPO-4471");
+    LoopbackHttpServer remote;
+    const std::string html =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><h1>Documento propio</h1>"
+        "<iframe src=\"file://" +
+        secret.string() +
+        "\" width=\"400\" height=\"100\"></iframe>"
+        "<iframe src=\"" +
+        remote.url("/frame") +
+        "\"></iframe>"
+        "<img src=\"" +
+        remote.url("/pixel.png") +
+        "\">"
+        "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\" alt=\"\"></body></html>";
+    fs::path target = run.dir / "documento.pdf";
+
+    auto result = run.run(html, target);
+    ASSERT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(result.last_line(),
+              R"({"error":null,"result":{"data":)" + nlohmann::json(target.string()).dump() + "}}");
+    std::string text = output_of("pdftotext '" + target.string() + "' -");
+    EXPECT_NE(text.find("Documento propio"), std::string::npos) << text;
+    EXPECT_EQ(text.find("CLAVE-DEL-EQUIPO"), std::string::npos) << text;
+    EXPECT_EQ(remote.request_count(), 0u);
 }
 
 TEST(PdfExport, TwoExportsAtOnceEachPrintTheirOwnDocument) {

@@ -216,8 +216,8 @@ TEST(QueryBuilder, EdgeCases) {
                         {"fieldName", "items"},
                         {"variableValue", "deleted: {_eq: false}"}}),
                     op({{"operator", "customFieldWhere"}, {"fieldName", "tags"}})}}}),
-         "query q  { t(where:{ } ) { id items: (where:{deleted: {_eq: false}}) { id qty } tags: "
-         "(where:{}) {  } } "
+         "query q  { t(where:{ } ) { id items(where:{deleted: {_eq: false}}) { id qty } "
+         "tags(where:{}) } "
          "t_aggregate { aggregate { count } } }"},
         {"unknown kinds and incomplete entries are skipped",
          minimal({{"operators",
@@ -294,4 +294,31 @@ TEST(QueryParamsRecord, DecodesObjectsAndArraysAndNamesTheRecordInErrors) {
         ASSERT_FALSE(decoded) << c.value;
         EXPECT_EQ(decoded.error(), c.reason);
     }
+}
+
+// The text must be GraphQL a server can read: parsed by the reference parser
+// (the `graphql` package the fake back office already installs).
+TEST(QueryBuilder, CustomFieldWhereOutputParsesAsGraphql) {
+    auto query =
+        build(minimal({{"fields", {"id", "items { id qty }", "tags"}},
+                       {"operators",
+                        {op({{"operator", "customFieldWhere"},
+                             {"fieldName", "items"},
+                             {"variableValue", "deleted: {_eq: false}"}}),
+                         op({{"operator", "customFieldWhere"}, {"fieldName", "tags"}})}}}));
+    ASSERT_TRUE(query) << query.error();
+    std::string dir = QUOR_REPO_DIR "/fake-backoffice";
+    std::string script =
+        "const { parse } = require('graphql');"
+        "let text = '';"
+        "process.stdin.on('data', (d) => (text += d));"
+        "process.stdin.on('end', () => { parse(text); console.log('parsed'); });";
+    std::string command = "cd '" + dir + "' && node -e \"" + script + "\" 2>&1";
+    FILE* node = ::popen(("printf '%s' '" + *query + "' | (" + command + ")").c_str(), "r");
+    ASSERT_NE(node, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, node)) out.append(buffer, n);
+    ::pclose(node);
+    EXPECT_EQ(out, "parsed\n") << *query;
 }

@@ -7,11 +7,16 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace quor;
 using nlohmann::json;
@@ -65,6 +70,31 @@ struct StandInDesktop {
     }
 };
 
+// Sets variables for one test and puts back what was there.
+class ScopedEnvironment {
+  public:
+    explicit ScopedEnvironment(const std::map<std::string, std::string>& values) {
+        for (const auto& [name, value] : values) {
+            const char* before = std::getenv(name.c_str());
+            saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, before] : saved_) {
+            if (before)
+                ::setenv(name.c_str(), before->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 }  // namespace
 
 TEST(ShellPlugin, OpensWebMailAndPhoneLinksWithTheDefaultProgram) {
@@ -99,10 +129,12 @@ TEST(ShellPlugin, RefusesOtherSchemesFilesItDidNotSaveAndNamedPrograms) {
 }
 
 TEST(ShellPlugin, OpensAFileTheProgramSavedInTheSameRun) {
-    // In this process (CTest runs each test on its own), so the grant of the
-    // write is still there when the file is opened.
+    // In this process, so the grant of the write is still there when the file
+    // is opened. The environment goes back as it was before the stand-in
+    // desktop is removed: tests after this one in the same process must not
+    // find TMPDIR or HOME pointing at a deleted folder.
     StandInDesktop desktop;
-    for (const auto& [name, value] : desktop.env) ::setenv(name.c_str(), value.c_str(), 1);
+    ScopedEnvironment environment(desktop.env);
     auto stores = std::make_shared<StoreRegistry>(desktop.root / "data");
     PluginServices services = default_plugin_services(stores);
     services.files = std::make_shared<FileGrants>(FsScope({desktop.root / "home"}));

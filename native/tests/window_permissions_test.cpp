@@ -197,3 +197,64 @@ TEST(FsPlugin, AFileChosenInADialogMayBeWrittenOutsideTheScope) {
         outside.last_line().starts_with("Command plugin:fs|write_file not allowed by ACL: "));
     fs::remove_all(root);
 }
+
+TEST(FsPlugin, HiddenPathsInHomeAreWrittenOnlyWhenChosenInASaveDialog) {
+    class AnswerWith final : public DialogService {
+      public:
+        explicit AnswerWith(fs::path path) : path_(std::move(path)) {}
+        std::optional<fs::path> save_file(const SaveDialogRequest&) override { return path_; }
+
+      private:
+        fs::path path_;
+    };
+    fs::path root = test::make_temp_dir();
+    fs::path home = root / "home";
+    fs::create_directories(home / ".config" / "autostart");
+    fs::create_directories(home / "Descargas");
+    std::ofstream(home / ".bashrc") << "# mine\n";
+    fs::path granted = home / ".config" / "quor-export.json";
+
+    auto stores = std::make_shared<StoreRegistry>(root / "data");
+    PluginServices services = default_plugin_services(stores);
+    services.files = std::make_shared<FileGrants>(FsScope({home, home / "Descargas"}, home));
+    auto app = std::make_shared<const App>(
+        stores, std::make_shared<const HttpClient>(ProxySettings{}), std::make_shared<NullEvents>(),
+        recording_dialogs(std::make_shared<AnswerWith>(granted), services.files));
+    auto dispatcher = make_dispatcher(app, build_plugin_registry(services));
+    auto write = [&](const fs::path& path) {
+        return test::call_and_wait(*dispatcher, "plugin:fs|write_file",
+                                   {{"path", path.string()}, {"data", "YTti"}});
+    };
+    const std::string hidden =
+        "is hidden in the home folder; it is written only when chosen in a save dialog";
+
+    for (const fs::path& refused : {home / ".bashrc", home / ".config" / "autostart" / "x.desktop",
+                                    home / "Descargas" / ".." / ".profile"}) {
+        auto outcome = write(refused);
+        ASSERT_FALSE(outcome.has_value()) << refused;
+        EXPECT_TRUE(outcome.error().ends_with(hidden)) << outcome.error();
+    }
+    EXPECT_FALSE(fs::exists(home / ".config" / "autostart" / "x.desktop"));
+    EXPECT_FALSE(fs::exists(home / ".profile"));
+    std::ifstream bashrc(home / ".bashrc");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(bashrc)), {}), "# mine\n");
+    // Reads stay as granted; plain paths are written as before.
+    EXPECT_EQ(*test::call_and_wait(*dispatcher, "plugin:fs|read_file",
+                                   {{"path", (home / ".bashrc").string()}}),
+              "\"IyBtaW5lCg==\"");
+    EXPECT_TRUE(write(home / "Descargas" / "lista.csv").has_value());
+
+    // The user chose the hidden path in a save dialog this run.
+    EXPECT_FALSE(write(granted).has_value());
+    auto chosen =
+        test::call_and_wait(*dispatcher, "plugin:dialog|save", {{"options", json::object()}});
+    EXPECT_EQ(*chosen, json(granted.string()).dump());
+    EXPECT_TRUE(write(granted).has_value());
+
+    // A NUL would cut the path the system sees; it is refused, not cut.
+    auto with_nul = write(home / std::string("lista.csv\0.bashrc", 17));
+    ASSERT_FALSE(with_nul.has_value());
+    EXPECT_TRUE(with_nul.error().ends_with("path holds a NUL character")) << with_nul.error();
+    EXPECT_FALSE(fs::exists(home / "lista.csv"));
+    fs::remove_all(root);
+}

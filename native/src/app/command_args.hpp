@@ -4,17 +4,19 @@
 //   invalid args `{key}` for command `{name}`: {reason}
 
 #include "app/json_decode.hpp"
+#include "app/json_parse.hpp"
 
 #include <fmt/format.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quor {
 
 class CommandArgs {
-public:
+  public:
     CommandArgs(std::string_view command, const nlohmann::json& args)
         : command_(command), args_(args) {}
 
@@ -46,7 +48,17 @@ public:
         return fmt::format("invalid args `{}` for command `{}`: {}", key, command_, reason);
     }
 
-private:
+    // A call whose arguments went deeper than the JSON limit: `path` leads from
+    // the argument object to the first value too deep, so its first step is the
+    // argument to name.
+    static std::string too_deep(std::string_view command, const std::vector<std::string>& path) {
+        static const nlohmann::json none;
+        return CommandArgs(command, none)
+            .rejection(path.empty() ? std::string_view("args") : std::string_view(path.front()),
+                       too_deep_reason());
+    }
+
+  private:
     const nlohmann::json* find(std::string_view key) const {
         if (!args_.is_object()) return nullptr;
         auto it = args_.find(key);

@@ -1,5 +1,7 @@
 #include "app/dispatcher.hpp"
 
+#include "app/json_decode.hpp"
+
 #include <fmt/format.h>
 
 #include <exception>
@@ -37,7 +39,9 @@ BridgeOutcome run_command(const CommandEntry& entry, const App& app, const nlohm
 
 }  // namespace
 
-void spawn_task(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+void spawn_task(std::function<void()> work) {
+    std::thread(std::move(work)).detach();
+}
 
 Dispatcher::Dispatcher(std::shared_ptr<const App> app, CommandTable commands,
                        PluginRegistry plugins, WindowPermissions permissions)
@@ -54,7 +58,7 @@ void Dispatcher::dispatch_command(const std::string& name, nlohmann::json args,
     }
     const CommandEntry* entry = commands_->find(name);
     if (!entry) {
-        reply(std::unexpected(fmt::format("Command {} not found", name)));
+        reply(std::unexpected(fmt::format("Command {} not found", decode::excerpt(name))));
         return;
     }
     if (entry->kind == CommandKind::MainThread) {
@@ -75,7 +79,8 @@ void Dispatcher::dispatch_plugin(const std::string& name, nlohmann::json args,
     const PluginHandler* handler = plugins_->find(name);
     if (!handler) {
         // Granted to the window but used by no page: a clear answer, not a stub.
-        reply(std::unexpected(fmt::format("Command {} is not available in this program", name)));
+        reply(std::unexpected(
+            fmt::format("Command {} is not available in this program", decode::excerpt(name))));
         return;
     }
     spawn_task([plugins = plugins_, app = app_, handler, args = std::move(args),

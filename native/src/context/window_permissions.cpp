@@ -1,5 +1,7 @@
 #include "context/window_permissions.hpp"
 
+#include "app/json_decode.hpp"
+
 #include <glib.h>
 
 #include <fmt/format.h>
@@ -137,7 +139,7 @@ WindowPermissions WindowPermissions::for_main_window() {
 }
 
 std::string acl_refusal(std::string_view key) {
-    return fmt::format("Command {} not allowed by ACL", key);
+    return fmt::format("Command {} not allowed by ACL", decode::excerpt(key));
 }
 
 namespace {
@@ -177,15 +179,32 @@ std::expected<fs::path, std::string> canonical_target_at(const fs::path& path, i
 }  // namespace
 
 std::expected<fs::path, std::string> canonical_target(const fs::path& path) {
+    if (path.native().find('\0') != std::string::npos)
+        return std::unexpected(std::string("path holds a NUL character"));
     return canonical_target_at(path, 40);
 }
 
-FsScope::FsScope(std::vector<fs::path> roots) {
-    for (const auto& root : roots) {
-        std::error_code ec;
-        fs::path canonical = fs::canonical(root, ec);
-        if (!ec && !canonical.empty()) roots_.push_back(canonical);
-    }
+namespace {
+
+std::optional<fs::path> canonical_dir(const fs::path& dir) {
+    std::error_code ec;
+    fs::path canonical = fs::canonical(dir, ec);
+    if (ec || canonical.empty()) return std::nullopt;
+    return canonical;
+}
+
+bool is_hidden_below(const fs::path& target, const fs::path& dir) {
+    for (const auto& name : target.lexically_relative(dir))
+        if (name.native().starts_with('.')) return true;
+    return false;
+}
+
+}  // namespace
+
+FsScope::FsScope(std::vector<fs::path> roots, std::optional<fs::path> home) {
+    for (const auto& root : roots)
+        if (auto canonical = canonical_dir(root)) roots_.push_back(*canonical);
+    if (home) home_ = canonical_dir(*home);
 }
 
 FsScope FsScope::for_user() {
@@ -199,7 +218,8 @@ FsScope FsScope::for_user() {
     add(std::getenv("HOME"));
     add(g_get_home_dir());
     add(g_get_tmp_dir());
-    return FsScope(std::move(roots));
+    const char* home = std::getenv("HOME");
+    return FsScope(std::move(roots), fs::path(home && *home ? home : g_get_home_dir()));
 }
 
 std::expected<fs::path, std::string> FsScope::resolve(const fs::path& path) const {
@@ -209,7 +229,23 @@ std::expected<fs::path, std::string> FsScope::resolve(const fs::path& path) cons
         if (is_within(*target, root)) return target;
     std::lock_guard lock(mutex_);
     if (files_.contains(*target)) return target;
-    return std::unexpected(fmt::format("path {} is outside the file-system scope", path.string()));
+    return std::unexpected(
+        fmt::format("path {} is outside the file-system scope", decode::excerpt(path.string())));
+}
+
+std::expected<fs::path, std::string> FsScope::resolve_for_writing(const fs::path& path) const {
+    auto target = resolve(path);
+    if (!target || !home_ || !is_within(*target, *home_) || !is_hidden_below(*target, *home_))
+        return target;
+    // Another root inside home (downloads, say) keeps its own rule.
+    for (const auto& root : roots_)
+        if (root != *home_ && is_within(*target, root) && !is_hidden_below(*target, root))
+            return target;
+    std::lock_guard lock(mutex_);
+    if (saved_choices_.contains(*target)) return target;
+    return std::unexpected(fmt::format(
+        "path {} is hidden in the home folder; it is written only when chosen in a save dialog",
+        decode::excerpt(path.string())));
 }
 
 void FsScope::allow_file(const fs::path& path) {
@@ -217,6 +253,14 @@ void FsScope::allow_file(const fs::path& path) {
     if (!target) return;
     std::lock_guard lock(mutex_);
     files_.insert(*target);
+}
+
+void FsScope::allow_saving_to(const fs::path& path) {
+    auto target = canonical_target(path);
+    if (!target) return;
+    std::lock_guard lock(mutex_);
+    files_.insert(*target);
+    saved_choices_.insert(*target);
 }
 
 }  // namespace quor

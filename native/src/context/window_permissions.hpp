@@ -6,6 +6,7 @@
 #include <expected>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,11 +39,21 @@ std::string acl_refusal(std::string_view key);
 // on canonical paths: symlinks and ".." are resolved first, and a file that
 // does not exist yet is judged by its canonical parent, so no spelling of a
 // path can step outside.
+//
+// Writes are narrower: inside the user's home folder, a hidden file or
+// anything in a hidden folder (~/.bashrc, ~/.config/autostart/...) is written
+// only when the user chose that very path in a save dialog this run, so a
+// page that went wrong cannot plant a start-up script. Other roots (downloads,
+// documents, desktop, temporary files) are open to writes as to reads.
 class FsScope {
   public:
-    explicit FsScope(std::vector<std::filesystem::path> roots);
+    explicit FsScope(std::vector<std::filesystem::path> roots,
+                     std::optional<std::filesystem::path> home = std::nullopt);
     FsScope(FsScope&& other) noexcept
-        : roots_(std::move(other.roots_)), files_(std::move(other.files_)) {}
+        : roots_(std::move(other.roots_)),
+          home_(std::move(other.home_)),
+          files_(std::move(other.files_)),
+          saved_choices_(std::move(other.saved_choices_)) {}
 
     // Home, downloads, documents, desktop and the temporary directory of the user.
     static FsScope for_user();
@@ -50,20 +61,28 @@ class FsScope {
     // The canonical path when it lies inside the scope, else the reason.
     std::expected<std::filesystem::path, std::string> resolve(
         const std::filesystem::path& path) const;
+    // resolve(), and the hidden-path rule for writes above.
+    std::expected<std::filesystem::path, std::string> resolve_for_writing(
+        const std::filesystem::path& path) const;
+
     // A file chosen in a dialog may be used even outside the roots.
     void allow_file(const std::filesystem::path& path);
+    // A save dialog's answer: also writable where hidden paths are not.
+    void allow_saving_to(const std::filesystem::path& path);
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
   private:
-    std::vector<std::filesystem::path> roots_;  // canonical
+    std::vector<std::filesystem::path> roots_;   // canonical
+    std::optional<std::filesystem::path> home_;  // canonical
     mutable std::mutex mutex_;
-    std::set<std::filesystem::path> files_;  // canonical
+    std::set<std::filesystem::path> files_;          // canonical
+    std::set<std::filesystem::path> saved_choices_;  // canonical
 };
 
 // The canonical form of a path that may not exist yet: its existing parent
 // resolved, the last name appended. Fails for an empty path, a relative one,
-// or a missing parent.
+// or a missing parent, and for one holding NUL (which the system would cut).
 std::expected<std::filesystem::path, std::string> canonical_target(
     const std::filesystem::path& path);
 

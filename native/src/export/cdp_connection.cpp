@@ -1,4 +1,5 @@
 #include "export/cdp_connection.hpp"
+#include "app/json_parse.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -63,11 +64,11 @@ std::expected<nlohmann::json, std::string> CdpConnection::next_message(Clock::ti
     while (true) {
         auto end = received_.find('\0');
         if (end != std::string::npos) {
-            auto message = nlohmann::json::parse(received_.substr(0, end), nullptr, false);
+            auto message = parse_json(std::string_view(received_).substr(0, end));
             received_.erase(0, end + 1);
-            if (message.is_discarded() || !message.is_object())
+            if (!message || !message->is_object())
                 return std::unexpected(std::string("the browser sent a message that is not JSON"));
-            return message;
+            return std::move(*message);
         }
         int wait_ms =
             std::min(static_cast<int>(idle_timeout_.count()), milliseconds_until(deadline));
@@ -103,7 +104,7 @@ std::expected<nlohmann::json, std::string> CdpConnection::call(std::string_view 
         if (!answer) return std::unexpected(fmt::format("{}: {}", method, answer.error()));
         auto answer_id = answer->find("id");
         if (answer_id == answer->end()) {
-            events_.push_back(std::move(*answer));
+            arrived(std::move(*answer));
             continue;
         }
         if (!answer_id->is_number_integer() || answer_id->get<long>() != id) continue;
@@ -117,6 +118,20 @@ std::expected<nlohmann::json, std::string> CdpConnection::call(std::string_view 
         auto result = answer->find("result");
         return result != answer->end() ? *result : nlohmann::json::object();
     }
+}
+
+std::expected<void, std::string> CdpConnection::notify(std::string_view method,
+                                                       nlohmann::json params,
+                                                       const std::string& session_id) {
+    nlohmann::json message = {
+        {"id", next_id_++}, {"method", method}, {"params", std::move(params)}};
+    if (!session_id.empty()) message["sessionId"] = session_id;
+    return send(message);
+}
+
+void CdpConnection::arrived(nlohmann::json event) {
+    if (hook_ && hook_(*this, event)) return;
+    events_.push_back(std::move(event));
 }
 
 std::expected<nlohmann::json, std::string> CdpConnection::wait_event(
@@ -140,6 +155,7 @@ std::expected<nlohmann::json, std::string> CdpConnection::wait_event(
         if (!message)
             return std::unexpected(fmt::format("waiting for {}: {}", method, message.error()));
         if (message->contains("id")) continue;
+        if (hook_ && hook_(*this, *message)) continue;
         if (fits(*message)) return message->value("params", nlohmann::json::object());
         events_.push_back(std::move(*message));
     }

@@ -34,8 +34,19 @@ class CdpConnection {
         const std::function<bool(const nlohmann::json& params)>& matches,
         Clock::time_point deadline);
 
+    // Sends a command without waiting for its answer (which is then skipped).
+    std::expected<void, std::string> notify(std::string_view method, nlohmann::json params,
+                                            const std::string& session_id = {});
+
+    // Sees every event as it arrives, before it is kept for wait_event; an
+    // event it answers (returns true for) is not kept.
+    using EventHook = std::function<bool(CdpConnection&, const nlohmann::json& event)>;
+    void on_event(EventHook hook) { hook_ = std::move(hook); }
+
   private:
     std::expected<void, std::string> send(const nlohmann::json& message);
+    // Hands an event to the hook, or keeps it.
+    void arrived(nlohmann::json event);
     std::expected<nlohmann::json, std::string> next_message(Clock::time_point deadline);
 
     int write_fd_;
@@ -44,6 +55,7 @@ class CdpConnection {
     long next_id_ = 1;
     std::string received_;
     std::deque<nlohmann::json> events_;
+    EventHook hook_;
 };
 
 }  // namespace quor

@@ -38,10 +38,38 @@ std::string text_or_empty(const json& object, const char* key) {
     return text_member(object, key).value_or("");
 }
 
+// The document may load only itself and what it carries (data: and blob:
+// URLs): every other request, a file: frame or a remote image alike, fails,
+// so a document cannot put a local file into its PDF nor tell a server it
+// was opened. Requests are held at the browser level, which sees every frame.
+std::expected<void, std::string> allow_only_the_document(CdpConnection& cdp,
+                                                         const std::string& document_url) {
+    cdp.on_event([document_url](CdpConnection& connection, const json& event) {
+        if (event.value("method", "") != "Fetch.requestPaused") return false;
+        const json params = event.value("params", json::object());
+        std::string id = text_or_empty(params, "requestId");
+        std::string url = text_or_empty(params.value("request", json::object()), "url");
+        bool own = url == document_url || url.starts_with("data:") || url.starts_with("blob:");
+        std::string session = event.value("sessionId", "");
+        if (own)
+            (void)connection.notify("Fetch.continueRequest", {{"requestId", id}}, session);
+        else
+            (void)connection.notify("Fetch.failRequest",
+                                    {{"requestId", id}, {"errorReason", "BlockedByClient"}},
+                                    session);
+        return true;
+    });
+    QUOR_TRY(json enabled,
+             cdp.call("Fetch.enable", {{"patterns", json::array({{{"urlPattern", "*"}}})}}));
+    return {};
+}
+
 // The steps between launch and close; any failure is the client's description.
 std::expected<std::string, std::string> print_in_tab(CdpConnection& cdp, const std::string& url,
                                                      const PdfRenderSettings& settings) {
     QUOR_TRY(json target, cdp.call("Target.createTarget", {{"url", "about:blank"}}));
+    if (auto guarded = allow_only_the_document(cdp, url); !guarded)
+        return std::unexpected(guarded.error());
     QUOR_TRY(std::string target_id, text_member(target, "targetId"));
     QUOR_TRY(json attached,
              cdp.call("Target.attachToTarget", {{"targetId", target_id}, {"flatten", true}}));

@@ -1,5 +1,7 @@
 #include "export/pending_file.hpp"
 
+#include "app/temporary_files.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,15 +24,10 @@ std::expected<PendingFile, std::string> PendingFile::create_beside(
     const std::filesystem::path& target) {
     std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
     std::string name = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    // 0600 while it fills: a half report is nobody else's to read.
     int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return std::unexpected(system_error());
-    // mkostemp makes it 0600; a saved report is an ordinary document.
-    if (fchmod(fd, 0644) != 0) {
-        std::string reason = system_error();
-        ::close(fd);
-        ::unlink(name.c_str());
-        return std::unexpected(reason);
-    }
+    temporary_files::track(name);
     return PendingFile(fd, name, target);
 }
 
@@ -47,7 +44,10 @@ PendingFile::~PendingFile() {
 void PendingFile::discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temporary_files::untrack(temp_.string());
+    }
     temp_.clear();
 }
 
@@ -66,10 +66,13 @@ std::expected<void, std::string> PendingFile::write_all(std::string_view bytes) 
 
 std::expected<void, std::string> PendingFile::commit() {
     if (::fdatasync(fd_) != 0) return std::unexpected(system_error());
+    // The whole report is an ordinary document.
+    if (::fchmod(fd_, 0644) != 0) return std::unexpected(system_error());
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return std::unexpected(system_error());
-    if (std::rename(temp_.c_str(), target_.c_str()) != 0) return std::unexpected(system_error());
+    if (!temporary_files::rename_over(temp_.string(), target_.string()))
+        return std::unexpected(system_error());
     temp_.clear();
     return {};
 }

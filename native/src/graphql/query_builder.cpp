@@ -180,8 +180,12 @@ class QueryBuilder {
         for (auto& field : fields_) {
             for (const Operator* op : filters) {
                 if (field.find(*op->field_name) == std::string::npos) continue;
-                field = fmt::format("{}: (where:{{{}}}) {{ {} }}", *op->field_name,
-                                    value_text(op->variable_value), inner_selection(field));
+                // The standard argument form: "items(where:{…}) { … }". A field
+                // without a selection of its own gets none (an empty one is no GraphQL).
+                std::string selection = inner_selection(field);
+                field = fmt::format("{}(where:{{{}}})", *op->field_name,
+                                    value_text(op->variable_value));
+                if (!selection.empty()) field += " { " + selection + " }";
                 break;
             }
         }

@@ -1,6 +1,7 @@
 #include "http/http_client.hpp"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -15,20 +16,37 @@ namespace {
 
 std::once_flag curl_init_once;
 
+bool is_redirect_status(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 struct Transfer {
     const HttpRequest* request;
     HttpResponse response;
     bool aborted = false;
+    bool too_large = false;
+    bool status_known = false;
     bool status_reported = false;
+    bool redirecting = false;  // this hop's answer is a redirect: its body is not the answer
     CURL* easy = nullptr;
 
-    void report_status() {
-        if (status_reported) return;
-        status_reported = true;
+    void learn_status() {
+        if (status_known) return;
+        status_known = true;
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = status;
-        if (request->on_status) request->on_status(status);
+        char* location = nullptr;
+        redirecting = is_redirect_status(status) &&
+                      curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+                      location;
+    }
+
+    void report_status() {
+        learn_status();
+        if (redirecting || status_reported) return;
+        status_reported = true;
+        if (request->on_status) request->on_status(response.status);
     }
 };
 
@@ -36,12 +54,17 @@ size_t on_write(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     size_t bytes = size * count;
     transfer->report_status();
+    if (transfer->redirecting) return bytes;
     if (transfer->request->on_body_chunk) {
         if (!transfer->request->on_body_chunk(std::string_view(data, bytes))) {
             transfer->aborted = true;
             return CURL_WRITEFUNC_ERROR;
         }
     } else {
+        if (transfer->response.body.size() + bytes > transfer->request->max_body_bytes) {
+            transfer->too_large = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
         transfer->response.body.append(data, bytes);
     }
     return bytes;
@@ -172,6 +195,29 @@ std::optional<std::string> url_host(std::string_view url) {
     return host;
 }
 
+std::optional<std::string> url_origin(std::string_view url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return std::nullopt;
+    std::string text(url);
+    std::optional<std::string> origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = std::string(scheme) + "://" + host + ":" + port;
+        std::transform(origin->begin(), origin->end(), origin->begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
 bool is_safe_header_text(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
@@ -192,26 +238,81 @@ HttpClient::HttpClient(ProxySettings proxies) : proxies_(std::move(proxies)) {
 
 HttpClient::~HttpClient() = default;
 
+namespace {
+
+// One request of a redirect chain: what changes from hop to hop.
+struct Hop {
+    std::string method;
+    std::string url;
+    HeaderList headers;
+    std::optional<std::string> body;
+};
+
+// The next hop after a redirect answer, as browsers and the usual clients do
+// it: 301, 302 and 303 turn into a GET without a body (HEAD stays HEAD), 307 and
+// 308 repeat the request. Leaving the first origin drops every header but the
+// body's type.
+Hop next_hop(const Hop& hop, long status, std::string location, bool same_origin) {
+    Hop next{hop.method, std::move(location), {}, hop.body};
+    bool becomes_get = (status == 301 || status == 302 || status == 303) && hop.method != "GET" &&
+                       hop.method != "HEAD";
+    if (becomes_get) {
+        next.method = "GET";
+        next.body.reset();
+    }
+    for (const auto& header : hop.headers) {
+        bool body_type = header_name_equals(header.first, "Content-Type");
+        if (body_type && !next.body) continue;
+        if (same_origin || body_type) next.headers.push_back(header);
+    }
+    return next;
+}
+
+}  // namespace
+
 std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& request) const {
-    std::string scheme = url_scheme(request.url);
-    if (scheme.empty())
-        return std::unexpected(HttpError{"unsupported URL (only http and https): " + request.url});
     // Checked here, for every caller: a CR or LF in a header would let a value
     // from the store or the page inject headers or a second request.
     if (auto unsafe = find_unsafe_header(request.headers))
         return std::unexpected(HttpError{*unsafe});
+    constexpr int max_redirects = 10;
+    const std::optional<std::string> first_origin = url_origin(request.url);
+    Hop hop{request.method, request.url, request.headers, request.body};
+    bool left_first_origin = false;
+    for (int redirects = 0;; ++redirects) {
+        std::string location;
+        auto answer = send_once(request, hop.method, hop.url, hop.headers, hop.body, location);
+        if (!answer) return answer;
+        if (location.empty()) return answer;
+        if (redirects == max_redirects)
+            return std::unexpected(HttpError{"Maximum (10) redirects followed"});
+        left_first_origin =
+            left_first_origin || !first_origin || url_origin(location) != first_origin;
+        hop = next_hop(hop, answer->status, std::move(location), !left_first_origin);
+    }
+}
+
+std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& request,
+                                                             const std::string& method,
+                                                             const std::string& url,
+                                                             const HeaderList& headers,
+                                                             const std::optional<std::string>& body,
+                                                             std::string& redirect_to) const {
+    std::string scheme = url_scheme(url);
+    if (scheme.empty())
+        return std::unexpected(HttpError{"unsupported URL (only http and https): " + url});
 
     CURL* easy = shared_->acquire();
     if (!easy) return std::unexpected(HttpError{"cannot create a request"});
-    Transfer transfer{&request, {}, false, false, easy};
+    Transfer transfer{&request, {}};
+    transfer.easy = easy;
     char error_buffer[CURL_ERROR_SIZE] = {0};
 
     curl_easy_setopt(easy, CURLOPT_SHARE, shared_->handle);
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are followed by send(), which decides what travels on.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // The pool keeps this many idle connections (libcurl's default is 5): a
     // screen fires a few dozen reads at once, and each would otherwise open a
@@ -229,24 +330,23 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     if (request.connect_timeout_ms > 0)
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connect_timeout_ms);
 
-    if (request.method == "GET") {
+    if (method == "GET") {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else if (request.method == "HEAD") {
+    } else if (method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
-    if (request.body) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(request.body->size()));
-        if (request.method == "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
+    if (body) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        if (method == "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
     }
 
     curl_slist* header_list = nullptr;
     bool has_expect = false;
     bool has_content_type = false;
-    for (const auto& [name, value] : request.headers) {
+    for (const auto& [name, value] : headers) {
         if (header_name_equals(name, "Expect")) has_expect = true;
         if (header_name_equals(name, "Content-Type")) has_content_type = true;
         std::string line = value.empty() ? name + ";" : name + ": " + value;
@@ -255,15 +355,25 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     // libcurl would add "Expect: 100-continue" to large bodies and a form
     // content type to bodies without one; neither was asked for.
     if (!has_expect) header_list = curl_slist_append(header_list, "Expect:");
-    if (request.body && !has_content_type)
-        header_list = curl_slist_append(header_list, "Content-Type:");
+    if (body && !has_content_type) header_list = curl_slist_append(header_list, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list);
 
     CURLcode code = curl_easy_perform(easy);
-    if (code == CURLE_OK) transfer.report_status();
+    if (code == CURLE_OK) {
+        transfer.learn_status();
+        char* location = nullptr;
+        if (transfer.redirecting &&
+            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+            redirect_to = location;
+        else
+            transfer.report_status();
+    }
     curl_slist_free_all(header_list);
     shared_->release(easy);
 
+    if (transfer.too_large)
+        return std::unexpected(HttpError{fmt::format("the answer is larger than {} MiB",
+                                                     request.max_body_bytes / (1024 * 1024))});
     if (code != CURLE_OK) {
         std::string message = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
         return std::unexpected(HttpError{message, transfer.aborted});

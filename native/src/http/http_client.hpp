@@ -1,11 +1,14 @@
 #pragma once
 // The one HTTP client that every HTTP-based command shares. It keeps
-// connections pooled across requests and threads, follows redirects, verifies
-// TLS, speaks only http and https, and has no time-out of its own unless a
-// request asks for one.
+// connections pooled across requests and threads, follows up to 10 redirects,
+// verifies TLS, speaks only http and https, and has no time-out of its own
+// unless a request asks for one. A redirect to another origin (scheme, host
+// and port) is followed without the request's headers: the login, the business
+// id and whatever the caller added were meant for the first origin only.
 
 #include "http/proxy_settings.hpp"
 
+#include <cstddef>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -31,6 +34,10 @@ struct HttpRequest {
     std::function<void(long status)> on_status;
     long timeout_ms = 0;          // 0: none
     long connect_timeout_ms = 0;  // 0: libcurl's default
+    // A body kept in memory (not streamed) larger than this is refused: a
+    // hostile or broken server must not make the program take all memory.
+    std::size_t max_body_bytes = default_max_body_bytes;
+    static constexpr std::size_t default_max_body_bytes = 64u * 1024 * 1024;
 };
 
 struct HttpResponse {
@@ -55,6 +62,15 @@ class HttpClient {
     std::expected<HttpResponse, HttpError> send(const HttpRequest& request) const;
 
   private:
+    // One request of a redirect chain; `redirect_to` gets the next URL when the
+    // answer is a redirect.
+    std::expected<HttpResponse, HttpError> send_once(const HttpRequest& request,
+                                                     const std::string& method,
+                                                     const std::string& url,
+                                                     const HeaderList& headers,
+                                                     const std::optional<std::string>& body,
+                                                     std::string& redirect_to) const;
+
     struct Shared;
     std::unique_ptr<Shared> shared_;
     ProxySettings proxies_;
@@ -64,6 +80,10 @@ using SharedHttpClient = std::shared_ptr<const HttpClient>;
 
 // Header names compare without regard to ASCII letter case.
 bool header_name_equals(std::string_view a, std::string_view b);
+
+// "{scheme}://{host}:{port}" of an http(s) URL, the port filled in when the
+// URL has none; nullopt when libcurl cannot parse it.
+std::optional<std::string> url_origin(std::string_view url);
 
 // "http" or "https" of a URL (lower-cased), or empty when it has neither.
 std::string url_scheme(std::string_view url);

@@ -1,4 +1,5 @@
 #include "http/response_rule.hpp"
+#include "app/json_parse.hpp"
 
 #include <cctype>
 
@@ -44,9 +45,9 @@ bool is_blank(std::string_view text) {
 
 std::string http_status_error_text(long status, std::string_view body) {
     std::string message;
-    json parsed = json::parse(body, nullptr, false);
+    json parsed = parse_json(body).value_or(json());
     bool found = false;
-    if (!parsed.is_discarded() && parsed.is_object()) {
+    if (parsed.is_object()) {
         auto it = parsed.find("message");
         if (it != parsed.end() && it->is_object()) {
             std::string joined;
@@ -76,18 +77,15 @@ std::expected<json, AppError> handle_response(const HttpResponse& response) {
         return std::unexpected(
             AppError::http_api(http_status_error_text(response.status, response.body)));
     if (is_blank(response.body)) return json();
-    try {
-        return json::parse(response.body);
-    } catch (const json::exception& e) {
-        return std::unexpected(AppError::json_serialization(e.what()));
-    }
+    auto parsed = parse_json(response.body);
+    if (!parsed) return std::unexpected(AppError::json_serialization(parsed.error()));
+    return std::move(*parsed);
 }
 
 std::expected<json, AppError> json_body_any_status(const HttpResponse& response) {
-    json parsed = json::parse(response.body, nullptr, false);
-    if (parsed.is_discarded())
-        return std::unexpected(AppError::http_request("error decoding response body"));
-    return parsed;
+    auto parsed = parse_json(response.body);
+    if (!parsed) return std::unexpected(AppError::http_request("error decoding response body"));
+    return std::move(*parsed);
 }
 
 }  // namespace quor

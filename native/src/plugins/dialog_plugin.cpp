@@ -79,7 +79,7 @@ PluginResult open(const App& app, const json& args) {
 }
 
 decode::Result<MessageKind> message_kind(const json& args) {
-    QUOR_TRY(auto kind, decode::optional_field(args, "kind", decode::text));
+    QUOR_TRY(auto kind, decode::optional_argument(args, "kind", decode::text));
     if (!kind || *kind == "info") return MessageKind::Info;
     if (*kind == "warning") return MessageKind::Warning;
     if (*kind == "error") return MessageKind::Error;
@@ -89,7 +89,7 @@ decode::Result<MessageKind> message_kind(const json& args) {
 PluginHandler message_dialog(MessageButtons buttons) {
     return [buttons](const App& app, const json& args) -> PluginResult {
         MessageDialogRequest request;
-        QUOR_TRY(request.message, decode::field(args, "message", decode::text));
+        QUOR_TRY(request.message, decode::argument(args, "message", decode::text));
         QUOR_TRY(request.title, optional_text(args, "title"));
         QUOR_TRY(request.kind, message_kind(args));
         request.buttons = buttons;

@@ -10,6 +10,11 @@ void FileGrants::saved(const std::filesystem::path& path) {
     saved_.insert(*target);
 }
 
+void FileGrants::chosen_for_saving(const std::filesystem::path& path) {
+    scope_.allow_saving_to(path);
+    saved(path);
+}
+
 bool FileGrants::was_saved(const std::filesystem::path& canonical_path) const {
     std::lock_guard lock(mutex_);
     return saved_.contains(canonical_path);

@@ -18,8 +18,11 @@ class FileGrants {
     const FsScope& scope() const { return scope_; }
     // The user picked this file in a dialog: the page may read or write it.
     void chosen(const std::filesystem::path& path) { scope_.allow_file(path); }
-    // The program wrote this file (a save dialog's answer, an fs write).
+    // The program wrote this file (an fs write).
     void saved(const std::filesystem::path& path);
+    // The user answered a save dialog with this path: it may be written even
+    // where the scope keeps writes out (a hidden file in home), and counts as saved.
+    void chosen_for_saving(const std::filesystem::path& path);
     bool was_saved(const std::filesystem::path& canonical_path) const;
 
   private:

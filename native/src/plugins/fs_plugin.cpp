@@ -20,10 +20,13 @@ namespace {
 // A spreadsheet or a saved document; anything larger is not a file the page means.
 constexpr std::uintmax_t max_read_bytes = 256ull * 1024 * 1024;
 
+enum class Access { Read, Write };
+
 std::expected<fs::path, std::string> scoped_path(const FileGrants& files, std::string_view command,
-                                                 const json& args) {
-    QUOR_TRY(auto raw, decode::field(args, "path", decode::text));
-    auto resolved = files.scope().resolve(fs::path(raw));
+                                                 const json& args, Access access = Access::Read) {
+    QUOR_TRY(auto raw, decode::argument(args, "path", decode::text));
+    auto resolved = access == Access::Write ? files.scope().resolve_for_writing(fs::path(raw))
+                                            : files.scope().resolve(fs::path(raw));
     if (!resolved)
         return std::unexpected(fmt::format(
             "{}: {}", acl_refusal(PluginRegistry::key("fs", command)), resolved.error()));
@@ -46,8 +49,8 @@ PluginResult read_file(const FileGrants& files, const json& args) {
 }
 
 PluginResult write_file(FileGrants& files, const json& args) {
-    QUOR_TRY(auto path, scoped_path(files, "write_file", args));
-    QUOR_TRY(auto encoded, decode::field(args, "data", decode::text));
+    QUOR_TRY(auto path, scoped_path(files, "write_file", args, Access::Write));
+    QUOR_TRY(auto encoded, decode::argument(args, "data", decode::text));
     auto bytes = base64_decode(encoded);
     if (!bytes) return std::unexpected(std::string("data is not Base64 text"));
     std::error_code ec;

@@ -55,7 +55,7 @@ class RecordingDialogs final : public DialogService {
 
     std::optional<fs::path> save_file(const SaveDialogRequest& request) override {
         auto chosen = inner_->save_file(request);
-        if (chosen) files_->saved(*chosen);
+        if (chosen) files_->chosen_for_saving(*chosen);
         return chosen;
     }
     std::optional<std::vector<fs::path>> open_files(const OpenDialogRequest& request) override {

@@ -9,7 +9,7 @@ using nlohmann::json;
 
 void register_process_plugin(PluginRegistry& registry, std::shared_ptr<WindowControl> window) {
     registry.add("process", "exit", [window](const App&, const json& args) -> PluginResult {
-        QUOR_TRY(auto code, decode::optional_field(args, "code", decode::i32));
+        QUOR_TRY(auto code, decode::optional_argument(args, "code", decode::i32));
         window->exit(code.value_or(0));
         return json();
     });

@@ -42,8 +42,8 @@ std::expected<std::string, std::string> saved_file_uri(const FileGrants& files,
 
 void register_shell_plugin(PluginRegistry& registry, std::shared_ptr<const FileGrants> files) {
     registry.add("shell", "open", [files](const App&, const json& args) -> PluginResult {
-        QUOR_TRY(auto target, decode::field(args, "path", decode::text));
-        QUOR_TRY(auto with, decode::optional_field(args, "with", decode::text));
+        QUOR_TRY(auto target, decode::argument(args, "path", decode::text));
+        QUOR_TRY(auto with, decode::optional_argument(args, "with", decode::text));
         if (with)
             return std::unexpected(std::string("opening with a named program is not allowed"));
         std::string uri = target;

@@ -1,4 +1,5 @@
 #include "plugins/store.hpp"
+#include "app/json_parse.hpp"
 
 #include "context/app_config.hpp"
 
@@ -22,8 +23,9 @@ Store::Store(fs::path file) : file_(std::move(file)) {
     if (!in) return;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    json parsed = json::parse(buffer.str(), nullptr, false);
-    if (parsed.is_object()) data_ = std::move(parsed);
+    // An unreadable file (or one nested deeper than any settings) starts empty.
+    auto parsed = parse_json(buffer.str());
+    if (parsed && parsed->is_object()) data_ = std::move(*parsed);
 }
 
 std::optional<json> Store::get(const std::string& key) const {
@@ -75,7 +77,9 @@ std::expected<void, std::string> Store::save() const {
     }
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
-    if (ec) return std::unexpected("cannot create " + file_.parent_path().string() + ": " + ec.message());
+    if (ec)
+        return std::unexpected("cannot create " + file_.parent_path().string() + ": " +
+                               ec.message());
     return write_file_atomically(file_, text);
 }
 
@@ -84,7 +88,9 @@ std::expected<std::shared_ptr<Store>, std::string> StoreRegistry::load(const std
     bool plain = !name.empty() && relative.is_relative();
     for (const auto& part : relative)
         if (part == ".." || part == ".") plain = false;
-    if (!plain) return std::unexpected("store path must be a plain name inside the data directory: " + name);
+    if (!plain)
+        return std::unexpected("store path must be a plain name inside the data directory: " +
+                               name);
     std::lock_guard lock(mutex_);
     auto it = stores_.find(name);
     if (it != stores_.end()) return it->second;
@@ -132,14 +138,17 @@ fs::path default_data_dir() {
     return base / std::string(app_config::identifier);
 }
 
-std::expected<void, std::string> write_file_atomically(const fs::path& target, std::string_view bytes,
-                                                       unsigned mode) {
+std::expected<void, std::string> write_file_atomically(const fs::path& target,
+                                                       std::string_view bytes, unsigned mode) {
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) return std::unexpected("cannot create a file in " + dir.string() + ": " + std::strerror(errno));
+    if (fd < 0)
+        return std::unexpected("cannot create a file in " + dir.string() + ": " +
+                               std::strerror(errno));
     auto fail = [&](const char* step) -> std::expected<void, std::string> {
-        std::string reason = std::string(step) + " " + target.string() + ": " + std::strerror(errno);
+        std::string reason =
+            std::string(step) + " " + target.string() + ": " + std::strerror(errno);
         ::close(fd);
         ::unlink(tmpl.c_str());
         return std::unexpected(reason);

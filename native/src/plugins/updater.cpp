@@ -1,4 +1,5 @@
 #include "plugins/updater.hpp"
+#include "app/json_parse.hpp"
 
 #include "http/credentials.hpp"
 #include "http/response_rule.hpp"
@@ -153,7 +154,7 @@ std::expected<std::optional<UpdateInfo>, std::string> check_for_update(
     if (response->status == 204) return std::optional<UpdateInfo>{};
     if (response->status < 200 || response->status >= 300)
         return std::unexpected(http_status_error_text(response->status, response->body));
-    json answer = json::parse(response->body, nullptr, false);
+    json answer = parse_json(response->body).value_or(json());
     auto info = read_description(answer, current_version);
     if (!info) return std::unexpected(info.error());
     auto order = compare_versions(info->version, current_version);

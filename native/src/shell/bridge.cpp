@@ -1,4 +1,5 @@
 #include "shell/bridge.hpp"
+#include "app/command_args.hpp"
 
 #include "context/app_config.hpp"
 #include "shell/main_thread.hpp"
@@ -57,24 +58,36 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
         return TRUE;
     }
     char* raw = jsc_value_to_string(message);
-    nlohmann::json call = nlohmann::json::parse(raw, nullptr, false);
+    auto parsed = parse_json_marking_depth(raw);
     g_free(raw);
+    nlohmann::json call = parsed ? std::move(parsed->value) : nlohmann::json();
     if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
         webkit_script_message_reply_return_error_message(reply, "malformed call");
         return TRUE;
     }
     std::string name = call["cmd"].get<std::string>();
+    if (!parsed->within_limit()) {
+        const auto& path = parsed->too_deep_at;
+        std::string refusal = path.size() > 1 && path.front() == "args"
+                                  ? CommandArgs::too_deep(name, {path.begin() + 1, path.end()})
+                                  : std::string("malformed call");
+        webkit_script_message_reply_return_error_message(reply, refusal.c_str());
+        return TRUE;
+    }
     nlohmann::json args = call.contains("args") ? call["args"] : nlohmann::json::object();
 
     webkit_script_message_reply_ref(reply);
     auto* context = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
-    state->dispatcher->dispatch_command(name, std::move(args), [reply, context](BridgeOutcome outcome) {
-        if (on_main_thread()) {
-            finish(reply, context, outcome);
-            return;
-        }
-        post_to_main([reply, context, outcome = std::move(outcome)] { finish(reply, context, outcome); });
-    });
+    state->dispatcher->dispatch_command(
+        name, std::move(args), [reply, context](BridgeOutcome outcome) {
+            if (on_main_thread()) {
+                finish(reply, context, outcome);
+                return;
+            }
+            post_to_main([reply, context, outcome = std::move(outcome)] {
+                finish(reply, context, outcome);
+            });
+        });
     return TRUE;
 }
 
@@ -92,13 +105,13 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     g_signal_connect(content, "script-message-with-reply-received::quor", G_CALLBACK(on_message),
                      state);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "quor",
-                                                                          bridge_world_name);
+                                                                           bridge_world_name);
 }
 
 void WebViewEventSink::emit(const std::string& event, const std::string& payload_json) {
-    std::string script = fmt::format(
-        "window.__QUOR_EVENTS__ ? (window.__QUOR_EVENTS__.emit({}, {}), true) : false",
-        nlohmann::json(event).dump(), payload_json);
+    std::string script =
+        fmt::format("window.__QUOR_EVENTS__ ? (window.__QUOR_EVENTS__.emit({}, {}), true) : false",
+                    nlohmann::json(event).dump(), payload_json);
     post_to_main([this, event, script = std::move(script)] {
         if (!view_) {
             std::fprintf(stderr, "Failed to emit %s: %s\n", event.c_str(), "no window");
@@ -110,10 +123,11 @@ void WebViewEventSink::emit(const std::string& event, const std::string& payload
             [](GObject* source, GAsyncResult* result, gpointer data) {
                 std::unique_ptr<std::string> event_name(static_cast<std::string*>(data));
                 GError* error = nullptr;
-                JSCValue* value =
-                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+                JSCValue* value = webkit_web_view_evaluate_javascript_finish(
+                    WEBKIT_WEB_VIEW(source), result, &error);
                 if (error) {
-                    std::fprintf(stderr, "Failed to emit %s: %s\n", event_name->c_str(), error->message);
+                    std::fprintf(stderr, "Failed to emit %s: %s\n", event_name->c_str(),
+                                 error->message);
                     g_error_free(error);
                     return;
                 }

@@ -3,8 +3,9 @@
 #include "app/application.hpp"
 #include "app/dotenv.hpp"
 #include "app/env_lookup.hpp"
-#include "context/app_context.hpp"
+#include "app/temporary_files.hpp"
 #include "context/app_config.hpp"
+#include "context/app_context.hpp"
 #include "plugins/updater_config.hpp"
 #include "shell/bridge.hpp"
 #include "shell/gtk_dialogs.hpp"
@@ -13,6 +14,7 @@
 #include "shell/single_instance.hpp"
 #include "shell/window_control.hpp"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <pthread.h>
 #include <signal.h>
@@ -46,8 +48,10 @@ std::expected<AppContext, std::string> build_context_on_thread() {
         &job);
     pthread_attr_destroy(&attr);
     if (rc != 0) {
-        std::fprintf(stderr, "failed to spawn the thread with an 8 MiB stack to build the application context: %s\n",
-                     std::strerror(rc));
+        std::fprintf(
+            stderr,
+            "failed to spawn the thread with an 8 MiB stack to build the application context: %s\n",
+            std::strerror(rc));
         std::exit(1);
     }
     pthread_join(thread, nullptr);
@@ -96,7 +100,8 @@ void run(int argc, char** argv) {
     PluginServices services = default_plugin_services(stores);
     services.window = window_control;
     services.updater = with_test_update_channel(services.updater, automation, process_env_lookup());
-    auto app = std::make_shared<const App>(stores, http, events, recording_dialogs(dialogs, services.files));
+    auto app = std::make_shared<const App>(stores, http, events,
+                                           recording_dialogs(dialogs, services.files));
     auto dispatcher = make_dispatcher(app, build_plugin_registry(services));
 
     auto context = build_context_on_thread();
@@ -121,9 +126,21 @@ void run(int argc, char** argv) {
     if (!automation) register_url_scheme_if_missing(running_executable());
     run_setup_hook_when_ready(*events, *window_control, *instance, std::move(start_urls));
 
+    // SIGTERM and SIGINT end the program the way closing the window does.
+    for (int signal_number : {SIGTERM, SIGINT})
+        g_unix_signal_add(
+            signal_number,
+            [](gpointer) -> gboolean {
+                gtk_main_quit();
+                return G_SOURCE_REMOVE;
+            },
+            nullptr);
+
     gtk_main();
 
-    // On the way out every open store reaches its file.
+    // A download still running is abandoned with its temporary file; every
+    // open store reaches its file.
+    temporary_files::remove_all();
     stores->save_all();
     std::fflush(stdout);
     std::fflush(stderr);

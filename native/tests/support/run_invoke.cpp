@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,19 +23,29 @@ std::string InvokeResult::last_line() const {
 }
 
 std::string make_temp_dir() {
-    std::string tmpl = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
-                       "/quor-test-XXXXXX";
+    std::string tmpl =
+        (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") + "/quor-test-XXXXXX";
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     return tmpl;
 }
 
+namespace {
+
+std::vector<std::string> invoke_arguments(const std::string& command, const std::string& args_json,
+                                          const std::vector<std::string>& options) {
+    std::vector<std::string> argv{QUOR_INVOKE_PATH};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.push_back(command);
+    if (!args_json.empty()) argv.push_back(args_json);
+    return argv;
+}
+
+}  // namespace
+
 InvokeResult run_invoke(const std::string& command, const std::string& args_json,
                         const std::vector<std::string>& options,
                         const std::map<std::string, std::string>& env) {
-    std::vector<std::string> argv_storage{QUOR_INVOKE_PATH};
-    argv_storage.insert(argv_storage.end(), options.begin(), options.end());
-    argv_storage.push_back(command);
-    argv_storage.push_back(args_json);
+    std::vector<std::string> argv_storage = invoke_arguments(command, args_json, options);
     std::vector<char*> argv;
     for (auto& a : argv_storage) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -86,9 +97,35 @@ InvokeResult run_invoke(const std::string& command, const std::string& args_json
     for (auto& f : fds)
         if (f.fd >= 0) close(f.fd);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.peak_rss_kb = usage.ru_maxrss;
     return result;
+}
+
+int spawn_invoke(const std::string& command, const std::string& args_json,
+                 const std::vector<std::string>& options) {
+    std::vector<std::string> argv_storage = invoke_arguments(command, args_json, options);
+    std::vector<char*> argv;
+    for (auto& a : argv_storage) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error(std::string("spawn failed: ") + std::strerror(rc));
+    return pid;
+}
+
+int wait_invoke(int pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1000;
+    if (WIFSIGNALED(status)) return -WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
 }
 
 }  // namespace quor::test

@@ -1,0 +1,192 @@
+// Answers and arguments made to hurt: nested far deeper than any record,
+// larger than any answer, or redirecting the login elsewhere. Each gets its
+// failure envelope or rejection, and the process lives to give it.
+
+#include "support/back_office_invoke.hpp"
+#include "support/loopback_http_server.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace quor::test;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+const json kSignedIn = {{"token", "tok-123"}, {"businessId", "biz-9"}};
+
+std::string nested_arrays(size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+const json kQueryParams = {
+    {"queryName", "Q"},           {"tableName", "items"},        {"fields", {"id"}},
+    {"operators", json::array()}, {"variables", json::object()}, {"hasBusiness", false},
+    {"hasPagination", false}};
+
+// Arguments too long for a command line go through a file.
+struct ArgsFile {
+    fs::path dir = make_temp_dir();
+    fs::path path = dir / "args.json";
+    explicit ArgsFile(const std::string& text) { std::ofstream(path) << text; }
+    ~ArgsFile() { fs::remove_all(dir); }
+};
+
+InvokeResult invoke_with_args_file(const std::string& command, const std::string& args_text,
+                                   const SettingsFile& store) {
+    ArgsFile file(args_text);
+    return run_invoke(command, "", {"--store", store.path(), "--args-file", file.path.string()},
+                      {{"NO_PROXY", "*"}, {"no_proxy", "*"}});
+}
+
+}  // namespace
+
+TEST(HostileAnswers, DeeplyNestedAnswersGiveTheFailureEnvelope) {
+    LoopbackHttpServer server;
+    SettingsFile store(kSignedIn);
+    const std::string rest_failure = "JSON serialization error: JSON nested deeper than 512 levels";
+    const std::string decode_failure = "HTTP request failed: error decoding response body";
+    for (size_t levels : {1000u, 80000u, 1000000u}) {
+        server.respond_with(CannedResponse::json(200, nested_arrays(levels)));
+        struct Case {
+            std::string command;
+            json args;
+            std::string message;
+        } cases[] = {
+            {"rest_get", {{"url", server.url("/deep")}}, rest_failure},
+            {"execute_graphql_query",
+             {{"params", kQueryParams},
+              {"boUrl", server.url("/api/hproxy")},
+              {"environment", "production"}},
+             decode_failure},
+            {"fetch_veltrum_public", {{"url", server.url("/public")}}, decode_failure},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.command + " " + std::to_string(levels));
+            auto result = invoke_direct(c.command, c.args, &store);
+            EXPECT_EQ(result.exit_status, 0) << result.err;
+            EXPECT_EQ(envelope_of(result),
+                      json({{"error", {{"message", c.message}}}, {"result", nullptr}}));
+        }
+    }
+}
+
+TEST(HostileAnswers, AnswerWithinTheDepthLimitPassesWhole) {
+    LoopbackHttpServer server;
+    SettingsFile store(kSignedIn);
+    server.respond_with(CannedResponse::json(200, nested_arrays(500)));
+    auto result = invoke_direct("rest_get", {{"url", server.url("/deep")}}, &store);
+    EXPECT_EQ(result.last_line(),
+              "{\"error\":null,\"result\":{\"data\":" + nested_arrays(500) + "}}");
+}
+
+TEST(HostileAnswers, DeeplyNestedArgumentsAreRejectedNamingTheArgument) {
+    LoopbackHttpServer server;
+    SettingsFile store(kSignedIn);
+    for (size_t levels : {1000u, 80000u, 1000000u}) {
+        const std::string deep = nested_arrays(levels);
+        struct Case {
+            std::string command;
+            std::string args;
+            std::string rejection;
+        } cases[] = {
+            {"rest_post", R"({"url":")" + server.url("/x") + R"(","body":)" + deep + "}",
+             "invalid args `body` for command `rest_post`: JSON nested deeper than 512 levels"},
+            {"execute_graphql_query",
+             R"({"boUrl":")" + server.url("/q") +
+                 R"(","environment":"production","params":{"queryName":"Q","variables":{"v":)" +
+                 deep + "}}}",
+             "invalid args `params` for command `execute_graphql_query`: JSON nested deeper than "
+             "512 levels"},
+            {"plugin:store|set", R"({"path":"settings.json","key":"k","value":)" + deep + "}",
+             "invalid args `value` for command `plugin:store|set`: JSON nested deeper than 512 "
+             "levels"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.command + " " + std::to_string(levels));
+            auto result = invoke_with_args_file(c.command, c.args, store);
+            EXPECT_EQ(result.exit_status, 2) << result.err;
+            EXPECT_EQ(result.last_line(), c.rejection);
+        }
+    }
+    EXPECT_EQ(server.request_count(), 0u);
+}
+
+TEST(HostileAnswers, AnAnswerOverSixtyFourMebibytesIsRefusedWithoutTakingTheMemory) {
+    const std::string huge = "\"" + std::string(65u * 1024 * 1024, 'a') + "\"";
+    LoopbackHttpServer server(
+        [&](const RecordedRequest&) { return CannedResponse::json(200, huge); });
+    SettingsFile store(kSignedIn);
+    auto result = invoke_direct("rest_get", {{"url", server.url("/huge")}}, &store);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(
+        envelope_of(result),
+        json({{"error", {{"message", "HTTP request failed: the answer is larger than 64 MiB"}}},
+              {"result", nullptr}}));
+    EXPECT_LT(result.peak_rss_kb, 200 * 1024);
+}
+
+TEST(HostileAnswers, ARedirectToAnotherOriginCarriesNoLoginNorCallerHeaders) {
+    LoopbackHttpServer elsewhere;
+    LoopbackHttpServer origin([&](const RecordedRequest& request) {
+        std::string to = request.path() == "/same" ? "/landed" : elsewhere.url("/landed");
+        return CannedResponse{.status = 302, .headers = {{"Location", to}}};
+    });
+    SettingsFile store(kSignedIn);
+    const json headers = {{"X-Trace", "t1"}};
+
+    auto away =
+        invoke_direct("rest_get", {{"url", origin.url("/away")}, {"headers", headers}}, &store);
+    EXPECT_EQ(envelope_of(away),
+              json({{"error", nullptr}, {"result", {{"data", json::object()}}}}));
+    ASSERT_EQ(elsewhere.request_count(), 1u);
+    auto landed = elsewhere.requests()[0];
+    EXPECT_EQ(landed.path(), "/landed");
+    EXPECT_FALSE(landed.header("Authorization"));
+    EXPECT_FALSE(landed.header("businessid"));
+    EXPECT_FALSE(landed.header("X-Trace"));
+
+    // The same origin is still the one the login was meant for.
+    auto same =
+        invoke_direct("rest_get", {{"url", origin.url("/same")}, {"headers", headers}}, &store);
+    ASSERT_EQ(origin.request_count(), 3u);
+    auto again = origin.requests()[2];
+    EXPECT_EQ(again.path(), "/landed");
+    EXPECT_EQ(again.header("Authorization"), "Bearer tok-123");
+    EXPECT_EQ(again.header("businessid"), "biz-9");
+    EXPECT_EQ(again.header("X-Trace"), "t1");
+}
+
+TEST(HostileAnswers, RejectionsQuoteAtMostTwoHundredCharactersAndNameTheArgument) {
+    SettingsFile store(kSignedIn);
+    const std::string long_text(5000, 'x');
+    const std::string quoted = std::string(200, 'x') + "\u2026";
+    struct Case {
+        std::string command;
+        json args;
+        std::string rejection;
+    } cases[] = {
+        {"rest_get",
+         {{"url", "u"}, {"headers", long_text}},
+         "invalid args `headers` for command `rest_get`: invalid type: string \"" + quoted +
+             "\", expected a map"},
+        {"rest_" + long_text, json::object(),
+         "Command rest_" + std::string(195, 'x') + "\u2026 not found"},
+        {"plugin:fs|exists",
+         {{"path", 5}},
+         "invalid args `path`: invalid type: integer `5`, expected a string"},
+        {"plugin:store|set",
+         {{"path", "settings.json"}, {"key", json::array()}},
+         "invalid args `key`: invalid type: sequence, expected a string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.substr(0, 20));
+        auto result = invoke_direct(c.command, c.args, &store);
+        EXPECT_EQ(result.exit_status, 2);
+        EXPECT_EQ(result.last_line(), c.rejection);
+    }
+}
