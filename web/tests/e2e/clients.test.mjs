@@ -52,7 +52,6 @@ describe('clients in the window', () => {
     if (scratch) rmSync(scratch, { recursive: true, force: true });
   });
 
-  it.skip('x', () => {});
   it('creates a retail client with DNI, a telephone and an address picked from the search', async () => {
     await open('/clientes/agregar');
     await (await find(byPlaceholder('Nombre del usuario'))).sendKeys('Rosa');

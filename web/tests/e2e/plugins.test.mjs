@@ -125,6 +125,8 @@ describe('restart after an update', () => {
     let restartedPid;
     try {
       const { driver, dataHome } = quor;
+      // A page that leaves the store alone: a signed-in screen would sign the made-up token out.
+      await driver.get('app://localhost/__e2e/session');
       await driver.wait(until.elementLocated(By.css('#root *')), 15000);
       const firstPid = await instanceOwnerPid();
       await callBridge(driver, 'plugin:store|load', { path: 'settings.json' });
