@@ -1,0 +1,62 @@
+// Changes the seller makes to lines in the order summary. Each returns the
+// new lines; the store then recalculates the order (promotions, the order's
+// list and the totals).
+
+import { parseMoney } from '@/lib/format/money';
+import { clampPercent, readPercent } from '@/lib/format/percent';
+import type { Coupon } from '../promotions/promotion';
+import type { LooseOrderItem, OrderItem } from './order-lines';
+
+const amountOf = (line: Pick<OrderItem, 'isGift'>, unitPrice: number, quantity: number) => (line.isGift ? 0 : unitPrice * quantity);
+
+/**
+ * A new quantity (typed values below 1 become 1); the line is flagged so the
+ * line promotions see it. Returns undefined when the line goes (down from 1).
+ */
+export function changeQuantity(line: OrderItem, quantity: number, { removeBelowOne = false } = {}): OrderItem | undefined {
+  if (removeBelowOne && quantity < 1) return undefined;
+  const next = Number.isFinite(quantity) ? Math.max(1, quantity) : 1;
+  return { ...line, quantity: next, finalPrice: amountOf(line, parseMoney(line.priceWithDiscount), next), modified: true };
+}
+
+/** One unit less; from 1 the line goes. */
+export const stepDown = (line: OrderItem) => changeQuantity(line, line.quantity - 1, { removeBelowOne: true });
+export const stepUp = (line: OrderItem) => changeQuantity(line, line.quantity + 1);
+
+/** The line goes, and so do the coupons it carried. */
+export function removeCountedLine(lines: readonly OrderItem[], coupons: readonly Coupon[], newId: string) {
+  const line = lines.find((item) => item.newId === newId);
+  const carried = new Set((line?.appliedCoupons ?? []).map((item) => item.id));
+  return { orderItems: lines.filter((item) => item.newId !== newId), appliedCoupons: coupons.filter((item) => !carried.has(item.id)) };
+}
+
+/** "Descuento individual": a percent of the price after the plan; empty clears it. */
+export function setIndividualDiscount(line: OrderItem, typed: unknown): OrderItem {
+  const rate = readPercent(typed);
+  const priceWithPlan = parseMoney(line.priceWithPlan);
+  if (rate === undefined) {
+    return { ...line, discountRate: null, discountValue: null, priceWithDiscount: priceWithPlan, finalPrice: amountOf(line, priceWithPlan, line.quantity) };
+  }
+  const discountRate = clampPercent(rate);
+  const discountValue = (priceWithPlan * discountRate) / 100;
+  const priceWithDiscount = priceWithPlan - discountValue;
+  return { ...line, discountRate, discountValue, priceWithDiscount, finalPrice: amountOf(line, priceWithDiscount, line.quantity) };
+}
+
+/** "Cambiar precio final": the typed amount, never below 0, is the line's amount. */
+export function setCustomFinalPrice(line: OrderItem, typed: unknown): OrderItem {
+  return { ...line, finalPrice: line.isGift ? 0 : Math.max(0, parseMoney(typed)), hasCustomFinalPrice: true };
+}
+
+/**
+ * A loose line's discount is a percent of its sale price (its cost would
+ * sell it at cost); clearing it restores the sale price.
+ */
+export function setLooseDiscount(line: LooseOrderItem, typed: unknown): LooseOrderItem {
+  const rate = readPercent(typed);
+  const price = parseMoney(line.price);
+  if (rate === undefined) return { ...line, discountRate: null, discountValue: null, finalPrice: line.isGift ? 0 : price };
+  const discountRate = clampPercent(rate);
+  const discountValue = (discountRate * price) / 100;
+  return { ...line, discountRate, discountValue, finalPrice: line.isGift ? 0 : price - discountValue };
+}
