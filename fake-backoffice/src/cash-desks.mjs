@@ -2,6 +2,7 @@
 // treasury_treasury_cash_desk and the core service's open and close calls.
 
 import { randomUUID } from 'node:crypto';
+import { readAmountText } from './amount-text.mjs';
 
 const userOf = (account) => (account ? { name: account.name, lastName: account.lastName, email: account.email } : null);
 
@@ -41,10 +42,7 @@ export function seedCashDesks(accounts, warehouses, at) {
 }
 
 /** An amount as the page sends it ("1.234,50"), as a dot-decimal text; undefined when unreadable. */
-export function readOpeningAmount(text) {
-  if (typeof text !== 'string' || !/^\d{1,3}(\.\d{3})*(,\d{1,2})?$|^\d+(,\d{1,2})?$/.test(text.trim())) return undefined;
-  return Number(text.trim().replaceAll('.', '').replace(',', '.')).toFixed(2);
-}
+export const readOpeningAmount = readAmountText;
 
 export function addCashDeskRoutes(route, { data, account, requireSession, readJson, sendJson }) {
   const desks = () => data().tables.treasury_treasury_cash_desk;

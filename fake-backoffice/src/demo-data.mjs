@@ -4,6 +4,8 @@
 // Every call builds a fresh copy, so one test never sees another's writes.
 
 import { seedCashDesks } from './cash-desks.mjs';
+import { seedClients } from './clients.mjs';
+import { seedSalesOrders } from './sales.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
 import { seedEmployees } from './users.mjs';
@@ -163,28 +165,6 @@ function products(brandRows, categoryRows, supplierRows) {
   });
 }
 
-function buyers() {
-  const rows = [
-    ['buy-ana', B1, 'Ana', 'Pérez', 'ana.perez@correo.com.ar'],
-    ['buy-jorge', B1, 'Jorge', 'Fernández', 'jorge.f@correo.com.ar'],
-    ['buy-lucia', B1, 'Lucía', 'Martínez', 'lucia.m@correo.com.ar'],
-    ['buy-club', B1, 'Club Social', 'Villa Crespo', 'compras@clubvc.org.ar'],
-    ['buy-obra', B2, 'Constructora', 'Litoral', 'obra@litoral.com.ar'],
-  ];
-  return rows.map(([id, businessId, name, lastName, email], index) => ({
-    id,
-    businessId,
-    name,
-    lastName,
-    email,
-    buyerType: index === 3 ? 2 : 1,
-    taxCondition: index === 3 ? 1 : 4,
-    deleted: false,
-    createdAt: at(5 + index),
-    addresses: [{ street: 'Av. Rivadavia', number: String(1000 + index * 100), city: 'CABA', isMain: true }],
-  }));
-}
-
 function notifications() {
   return [
     {
@@ -233,6 +213,8 @@ export function createDemoData() {
   const warehouseRows = warehouses();
   const demo = {
     accounts: accountRows,
+    // Accounts of clients with store access (salted password hashes only).
+    clientAccounts: [],
     tables: {
       people_business: businesses(),
       inventory_warehouses: warehouseRows,
@@ -241,7 +223,8 @@ export function createDemoData() {
       supplier_suppliers: supplierRows,
       catalog_products: productRows,
       catalog_products_variants: variantRows,
-      people_buyers: buyers(),
+      ...seedClients(B1, B2, at),
+      sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
       people_employees: seedEmployees(at),

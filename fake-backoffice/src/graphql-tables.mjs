@@ -103,12 +103,40 @@ function project(value, selectionSet, variables) {
     if (selection.kind !== Kind.FIELD) continue;
     const name = selection.name.value;
     const key = selection.alias?.value ?? name;
-    let field = value[name];
     const args = argumentsOf(selection, variables);
+    const relation = name.endsWith('_aggregate') ? value[name.slice(0, -'_aggregate'.length)] : undefined;
+    if (value[name] === undefined && Array.isArray(relation)) {
+      // A relation's aggregate, counted and summed over its rows at read time.
+      const rows = args.where ? relation.filter((item) => matches(item, args.where)) : relation;
+      out[key] = project(aggregateOf(rows, selection.selectionSet), selection.selectionSet, variables);
+      continue;
+    }
+    let field = value[name];
     if (Array.isArray(field) && args.where) field = field.filter((item) => matches(item, args.where));
     out[key] = project(field ?? null, selection.selectionSet, variables);
   }
   return out;
+}
+
+const numeric = (value) => (value === null || value === undefined || value === '' ? null : Number(value));
+const cents = (value) => Math.round(value * 100) / 100;
+
+/** {aggregate: {count, sum, avg, max, min}} of rows, for the fields the selection names. */
+function aggregateOf(rows, selectionSet) {
+  const aggregateField = selectionSet?.selections.find((selection) => selection.kind === Kind.FIELD && selection.name.value === 'aggregate');
+  const aggregate = { count: rows.length };
+  for (const part of aggregateField?.selectionSet?.selections ?? []) {
+    const kind = part.name?.value;
+    if (!['sum', 'avg', 'max', 'min'].includes(kind)) continue;
+    aggregate[kind] = {};
+    for (const field of part.selectionSet?.selections ?? []) {
+      const values = rows.map((row) => numeric(row[field.name.value])).filter((item) => Number.isFinite(item));
+      const total = values.reduce((sum, item) => sum + item, 0);
+      aggregate[kind][field.name.value] =
+        values.length === 0 ? null : kind === 'sum' ? cents(total) : kind === 'avg' ? cents(total / values.length) : kind === 'max' ? Math.max(...values) : Math.min(...values);
+    }
+  }
+  return { aggregate };
 }
 
 function argumentsOf(field, variables) {
@@ -168,8 +196,7 @@ export function runQuery(tables, { query, variables = {}, search = '' }) {
     }
     const searched = search ? rows.filter((row) => searchable(row).toLowerCase().includes(search.toLowerCase())) : rows;
     if (aggregate) {
-      const count = searched.filter((row) => matches(row, args.where)).length;
-      data[key] = project({ aggregate: { count } }, selection.selectionSet, variables);
+      data[key] = project(aggregateOf(searched.filter((row) => matches(row, args.where)), selection.selectionSet), selection.selectionSet, variables);
     } else {
       data[key] = project(selectRows(searched, args), selection.selectionSet, variables);
     }

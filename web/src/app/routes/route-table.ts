@@ -28,6 +28,15 @@ const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
 );
 
+const clientScreen = (name: 'ClientsPage' | 'AddClient' | 'EditClient' | 'DebtorsPage' | 'InitialDebtsPage' | 'AddInitialDebt', load: () => Promise<Record<string, ComponentType>>) =>
+  lazy(() => load().then((module) => ({ default: module[name] })));
+const ClientsPage = clientScreen('ClientsPage', () => import('@/features/clients/components/ClientsPage'));
+const AddClient = clientScreen('AddClient', () => import('@/features/clients/components/ClientFormPage'));
+const EditClient = clientScreen('EditClient', () => import('@/features/clients/components/ClientFormPage'));
+const DebtorsPage = clientScreen('DebtorsPage', () => import('@/features/clients/components/DebtorsPage'));
+const InitialDebtsPage = clientScreen('InitialDebtsPage', () => import('@/features/clients/components/InitialDebtsPage'));
+const AddInitialDebt = clientScreen('AddInitialDebt', () => import('@/features/clients/components/AddInitialDebt'));
+
 /** Where the guard sends a user without a session. */
 export const loginPath = '/login';
 
@@ -53,12 +62,12 @@ const rows: Row[] = [
   ['/usuarios', '/usuarios', r],
   ['/usuarios/agregar', '/usuarios', w],
   ['/usuarios/editar/:id', '/usuarios', w],
-  ['/clientes', '/clientes/administrar', r],
-  ['/clientes/agregar', '/clientes/administrar', w],
-  ['/clientes/editar/:id', '/clientes/administrar', w],
-  ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r],
-  ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w],
-  ['/clientes/deudores', '/clientes/administrar', r],
+  ['/clientes', '/clientes/administrar', r, { screen: ClientsPage }],
+  ['/clientes/agregar', '/clientes/administrar', w, { screen: AddClient }],
+  ['/clientes/editar/:id', '/clientes/administrar', w, { screen: EditClient }],
+  ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r, { screen: InitialDebtsPage }],
+  ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w, { screen: AddInitialDebt }],
+  ['/clientes/deudores', '/clientes/administrar', r, { screen: DebtorsPage }],
   ['/proveedores', '/proveedores', r],
   ['/proveedores/agregar', '/proveedores', w],
   ['/proveedores/editar/:id', '/proveedores', w],

@@ -24,6 +24,9 @@ export type LooseProductForSale = {
   baseUnitPrice: number | string;
 };
 
+/** A typed figure that reads as no number counts as 0, so no NaN reaches a price. */
+const typedFigure = (value: number) => (Number.isFinite(value) ? Math.max(0, value) : 0);
+
 const perFraction = (product: LooseProductForSale) => ({
   unitValue: parseApiAmount(product.unitValue),
   unitPrice: parseApiAmount(product.unitPrice),
@@ -40,7 +43,7 @@ export function looseAvailable(product: LooseProductForSale, lines: readonly Loo
 /** Typing a quantity gives its price; both held to what is available. */
 export function priceForQuantity(product: LooseProductForSale, quantity: number, available: number): { quantity: number; price: number } {
   const { unitValue, unitPrice } = perFraction(product);
-  const held = Math.min(Math.max(0, quantity), available);
+  const held = Math.min(typedFigure(quantity), available);
   return { quantity: held, price: unitValue > 0 ? (held * unitPrice) / unitValue : 0 };
 }
 
@@ -48,8 +51,8 @@ export function priceForQuantity(product: LooseProductForSale, quantity: number,
 export function quantityForPrice(product: LooseProductForSale, price: number, available: number): { quantity: number; price: number } {
   const { unitValue, unitPrice } = perFraction(product);
   if (unitPrice <= 0) return { quantity: 0, price: 0 };
-  const quantity = (Math.max(0, price) * unitValue) / unitPrice;
-  return quantity > available ? priceForQuantity(product, available, available) : { quantity, price: Math.max(0, price) };
+  const quantity = (typedFigure(price) * unitValue) / unitPrice;
+  return quantity > available ? priceForQuantity(product, available, available) : { quantity, price: typedFigure(price) };
 }
 
 export type LooseEntry = {

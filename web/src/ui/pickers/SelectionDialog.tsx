@@ -22,6 +22,8 @@ export type SelectionDialogProps<T> = {
   loading: boolean;
   failed: boolean;
   search: { inputValue: string; isSearching: boolean; handleInputChange: (value: string) => void };
+  /** Replaces the plain search field (the client pickers search by type). */
+  searchBox?: ReactNode;
   pagination?: PaginationState;
   /** What the caller holds already; shown ticked. */
   held?: T[];
@@ -32,7 +34,7 @@ export type SelectionDialogProps<T> = {
 };
 
 export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
-  const { open, onOpenChange, title, placeholder, emptyText, failureText, items, idOf, labelOf, loading, failed, search, pagination, held = [], onApply, header, children } = props;
+  const { open, onOpenChange, title, placeholder, emptyText, failureText, items, idOf, labelOf, loading, failed, search, searchBox, pagination, held = [], onApply, header, children } = props;
   const [selection, setSelection] = useState<Picked<T>[]>(() => initialSelection(held));
   const [applying, setApplying] = useState(false);
   const heldKey = held.map(idOf).join('|');
@@ -58,7 +60,7 @@ export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
   return (
     <Modal open={open} onOpenChange={onOpenChange} title={title}>
       <div className="grid w-[min(560px,90vw)] gap-3">
-        <Input kind="search" placeholder={placeholder} value={search.inputValue} onChange={(event) => search.handleInputChange(event.target.value)} onClear={() => search.handleInputChange('')} />
+        {searchBox ?? <Input kind="search" placeholder={placeholder} value={search.inputValue} onChange={(event) => search.handleInputChange(event.target.value)} onClear={() => search.handleInputChange('')} />}
         {children}
         {header}
         {failed ? (

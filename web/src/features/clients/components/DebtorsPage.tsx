@@ -1,0 +1,168 @@
+// "/clientes/deudores": clients who owe, largest debt first, with their debt
+// orders and initial debts and the "Deuda del cliente" PDF.
+
+import { ChevronDown, ExternalLink } from 'lucide-react';
+import { useState } from 'react';
+import { useNavigate } from 'react-router';
+import { ClientDebtDocument, buildClientDebtInput } from '@/features/export/documents/client-debt-document';
+import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
+import { formatDate } from '@/lib/format/dates';
+import { formatMoney, parseApiAmount } from '@/lib/format/money';
+import { whereBoth } from '@/services/graphql/query-params';
+import { fullName, type Buyer } from '@/services/people/buyer';
+import { useBuyerSearch } from '@/services/people/use-buyer-search';
+import { useBuyers } from '@/services/people/use-buyers';
+import { useUser } from '@/services/session/auth-store';
+import { MessageAlert } from '@/ui/alert';
+import { Button, LoadingButton } from '@/ui/button';
+import { cn } from '@/ui/cn';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuSeparator, DropdownMenuTrigger } from '@/ui/dropdown-menu';
+import { SpinnerBox } from '@/ui/feedback';
+import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
+import { debtOrders, debtorsOf, documentInitialDebts, documentOrders, openInitialDebts, type Debtor } from '../logic/debtors';
+import { ClientInfo } from './ClientInfo';
+import { EmptyFace } from './ResultFaces';
+
+const columns = 'grid grid-cols-[2fr_1fr_1fr_1fr_24px] items-center gap-3';
+const notDefault = whereBoth('isDefault', '_eq', '$isDefault', false, 'Boolean');
+const info = 'Aquí puedes ver todos los clientes que tienen deudas pendientes, ya sea por órdenes o deudas iniciales.';
+
+function DebtPdfMenu({ buyer }: { buyer: Buyer }) {
+  const businessName = useUser()?.businessName ?? '';
+  const { busy, run } = usePdfAction();
+  return (
+    <DropdownMenu>
+      <DropdownMenuTrigger asChild>
+        <LoadingButton variant="outline" loading={busy}>
+          Más opciones
+        </LoadingButton>
+      </DropdownMenuTrigger>
+      <DropdownMenuContent>
+        <DropdownMenuLabel>Descargar PDF</DropdownMenuLabel>
+        <DropdownMenuSeparator />
+        <DropdownMenuItem disabled={busy} onSelect={() => void run(() => ClientDebtDocument(buildClientDebtInput(buyer, businessName, documentOrders(buyer), documentInitialDebts(buyer))))}>
+          Deuda del cliente
+        </DropdownMenuItem>
+      </DropdownMenuContent>
+    </DropdownMenu>
+  );
+}
+
+type DebtRow = { id: string; cells: string[]; target: string };
+
+function DebtTable({ title, count, headers, openLabel, rows, onOpen }: { title: string; count: string; headers: string[]; openLabel: string; rows: DebtRow[]; onOpen: (target: string) => void }) {
+  return (
+    <div>
+      <p className="mb-2 font-semibold">
+        {title} <span className="font-normal text-slate-500">{count}</span>
+      </p>
+      <table className="w-full text-left">
+        <thead className="text-xs text-slate-500">
+          <tr>
+            {headers.map((header) => (
+              <th key={header}>{header}</th>
+            ))}
+            <th />
+          </tr>
+        </thead>
+        <tbody>
+          {rows.map((row) => (
+            <tr key={row.id} className="border-t border-slate-100 dark:border-slate-800">
+              {row.cells.map((cell, index) => (
+                <td key={index} className="py-1">
+                  {cell}
+                </td>
+              ))}
+              <td>
+                <Button size="icon" variant="ghost" aria-label={openLabel} onClick={() => onOpen(row.target)}>
+                  <ExternalLink className="h-4 w-4" />
+                </Button>
+              </td>
+            </tr>
+          ))}
+        </tbody>
+      </table>
+    </div>
+  );
+}
+
+function DebtorCard({ debtor }: { debtor: Debtor }) {
+  const [open, setOpen] = useState(false);
+  const navigate = useNavigate();
+  const { buyer } = debtor;
+  const orders = debtOrders(buyer);
+  const debts = openInitialDebts(buyer);
+  return (
+    <li className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+      <button type="button" aria-expanded={open} onClick={() => setOpen((value) => !value)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>
+        <span className="font-medium">{fullName(buyer)}</span>
+        <span>{formatMoney(debtor.debtFromInitialDebts)}</span>
+        <span>{formatMoney(debtor.debtFromOrders)}</span>
+        <span className="font-semibold text-red-600">{formatMoney(debtor.totalDebt)}</span>
+        <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
+      </button>
+      {open && (
+        <div className="grid gap-4 border-t border-slate-200 px-4 py-4 text-sm dark:border-slate-800">
+          <ClientInfo buyer={buyer} />
+          <div className="grid gap-4 md:grid-cols-2">
+            <DebtTable
+              title="Órdenes con deuda:"
+              count={`${orders.length} órdenes`}
+              headers={['ID de orden', 'Fecha', 'Deuda']}
+              openLabel="Ver orden"
+              rows={orders.map((order) => ({ id: order.id, cells: [order.id, formatDate(order.createdAt, 'dd/MM/yyyy', false), formatMoney(parseApiAmount(order.currentRemainingAmount))], target: `/ventas?orderId=${encodeURIComponent(order.id)}` }))}
+              onOpen={navigate}
+            />
+            <DebtTable
+              title="Deudas iniciales:"
+              count={`${debts.length} deudas`}
+              headers={['ID de deuda inicial', 'Deuda']}
+              openLabel="Ver deuda inicial"
+              rows={debts.map((debt) => ({ id: debt.id, cells: [debt.id, formatMoney(parseApiAmount(debt.remainingAmount))], target: `/clientes/deuda-inicial?initialDebtId=${encodeURIComponent(debt.id)}` }))}
+              onOpen={navigate}
+            />
+          </div>
+          <div className="flex justify-end">
+            <DebtPdfMenu buyer={buyer} />
+          </div>
+        </div>
+      )}
+    </li>
+  );
+}
+
+export function DebtorsPage() {
+  const search = useBuyerSearch();
+  const list = useBuyers({ operators: [...notDefault, ...search.operators], extraKey: ['debtors', ...search.extraKey], hasPagination: false });
+  const { debtors, total } = debtorsOf(list.items);
+  return (
+    <div className="mx-auto grid max-w-6xl gap-4 p-6">
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Deudores', path: '/clientes/deudores' }]} />
+      <PageHeader title="Deudores" infoTitle="Deudores" infoBody={info} below={<p className="text-sm">Total deuda: <span className="font-semibold text-red-600">{formatMoney(total)}</span></p>} />
+      <SearchByTypeBox search={search} className="max-w-xl" />
+      {list.query.isError ? (
+        <MessageAlert message="Ocurrió un error al traer los deudores! Por favor, intente más tarde." />
+      ) : list.query.isLoading || search.isSearching ? (
+        <SpinnerBox />
+      ) : debtors.length === 0 ? (
+        <EmptyFace title="¡Genial! No tienes deudores en este momento." text="Cuando un cliente deba una orden o una deuda inicial aparecerá aquí." />
+      ) : (
+        <>
+          <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+            <span>Cliente</span>
+            <span>Total deuda inicial</span>
+            <span>Total deuda órdenes</span>
+            <span>Total deuda</span>
+            <span />
+          </div>
+          <ul className="grid gap-2">
+            {debtors.map((debtor) => (
+              <DebtorCard key={debtor.buyer.id} debtor={debtor} />
+            ))}
+          </ul>
+        </>
+      )}
+    </div>
+  );
+}
