@@ -46,6 +46,12 @@ const CreateRetailList = lazyScreen(() => import('@/features/pricing/components/
 const EditRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'EditRetailList');
 const RetailPlansPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailPlansPage');
 const CreateRetailPlan = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailPlan');
+const CouponsPage = lazyScreen(() => import('@/features/promotions/components/PromotionsPage'), 'CouponsPage');
+const OffersPage = lazyScreen(() => import('@/features/promotions/components/PromotionsPage'), 'OffersPage');
+const CreateCoupon = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'CreateCoupon');
+const EditCoupon = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'EditCoupon');
+const CreateOffer = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'CreateOffer');
+const EditOffer = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'EditOffer');
 const EditRetailPlan = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'EditRetailPlan');
 
 /** Where the guard sends a user without a session. */
@@ -157,12 +163,12 @@ const rows: Row[] = [
   ['/cobros', '/cobranzas/cobranzas', r],
   ['/cobros/agregar', '/cobranzas/cobranzas', w],
   ['/cobros/asignar/:id', '/cobranzas/asignar', w],
-  ['/cupones', '/cupones/administrar', r],
-  ['/cupones/crear', '/cupones/administrar', w],
-  ['/cupones/editar/:id', '/cupones/administrar', w],
-  ['/cupones/ofertas', '/ofertas/administrar', r],
-  ['/cupones/ofertas/crear', '/ofertas/administrar', w],
-  ['/cupones/ofertas/editar/:id', '/ofertas/administrar', w],
+  ['/cupones', '/cupones/administrar', r, { screen: CouponsPage }],
+  ['/cupones/crear', '/cupones/administrar', w, { screen: CreateCoupon }],
+  ['/cupones/editar/:id', '/cupones/administrar', w, { screen: EditCoupon }],
+  ['/cupones/ofertas', '/ofertas/administrar', r, { screen: OffersPage }],
+  ['/cupones/ofertas/crear', '/ofertas/administrar', w, { screen: CreateOffer }],
+  ['/cupones/ofertas/editar/:id', '/ofertas/administrar', w, { screen: EditOffer }],
   // Treasury
   ['/caja', '/tesoreria/caja', r],
   ['/caja/local/:warehouseId', '/tesoreria/caja', r],
