@@ -23,8 +23,11 @@ describe('coupons in the window', () => {
   let code;
   let couponId;
   const driver = () => quor.driver;
-  const click = (locator, timeoutMs = 10000) => clickWhenReady(driver(), locator, timeoutMs);
   const find = (locator, timeoutMs = 15000) => driver().wait(until.elementLocated(locator), timeoutMs);
+  const click = async (locator, timeoutMs = 10000) => {
+    await find(locator, timeoutMs);
+    await clickWhenReady(driver(), locator, timeoutMs);
+  };
 
   before(async () => {
     office = await startFakeBackOffice();

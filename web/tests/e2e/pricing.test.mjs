@@ -17,8 +17,11 @@ describe('pricing rules in the window', () => {
   let office;
   let quor;
   const driver = () => quor.driver;
-  const click = (locator, timeoutMs = 10000) => clickWhenReady(driver(), locator, timeoutMs);
   const find = (locator, timeoutMs = 15000) => driver().wait(until.elementLocated(locator), timeoutMs);
+  const click = async (locator, timeoutMs = 10000) => {
+    await find(locator, timeoutMs);
+    await clickWhenReady(driver(), locator, timeoutMs);
+  };
   const type = async (locator, words) => (await find(locator)).sendKeys(words);
 
   /** Fills the retail list form: name, discount of `rate`, the named clients. */
