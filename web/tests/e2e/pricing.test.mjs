@@ -3,11 +3,15 @@
 // a credit-card payment method with its surcharge.
 
 import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady } from './support/page.mjs';
-import { closeQuor, openQuor } from './support/quor-window.mjs';
+import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
+
+const shots = path.join(repoRoot, 'build/screenshots');
 
 const core = '/zelv-core/api/v1';
 const button = (text) => By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -62,6 +66,10 @@ describe('pricing rules in the window', () => {
     await click(button('Volver a listas minoristas'));
     await find(text('Clientes frecuentes'));
     await find(text('-10 %'));
+    await click(By.xpath('//button[.//span[normalize-space(.)="Clientes frecuentes"]]'));
+    await find(text('Esta lista genera un descuento del 10% sobre el precio de los productos.'));
+    mkdirSync(shots, { recursive: true });
+    await screenshotWindow(driver(), path.join(shots, 'retail-lists.png'));
   });
 
   it('a refused creation names the error and "Volver a intentar" keeps the form', async () => {
@@ -79,6 +87,7 @@ describe('pricing rules in the window', () => {
   it('adds "Tarjeta de crédito" with a 10 % surcharge', async () => {
     await pointPageAt(driver(), office.url, '/precios/recargos/agregar');
     await click(By.xpath('//button[@role="radio"][normalize-space(.)="Tarjeta de crédito"]'));
+    await screenshotWindow(driver(), path.join(shots, 'payment-method-form.png'));
     assert.equal(await (await find(By.id('checkout-fee-name'))).getAttribute('value'), 'Tarjeta de crédito');
     await type(By.id('checkout-fee-rate'), '10');
     await click(By.xpath('//button[@type="submit"][normalize-space(.)="Agregar método de pago"]'));
@@ -87,5 +96,6 @@ describe('pricing rules in the window', () => {
     assert.deepEqual(call.body, { name: 'Tarjeta de crédito', rate: 10, icon: 'BsCreditCard', isElectronic: call.body.isElectronic, checkoutFeeMdId: 'mdcf-credito' });
     await click(button('Volver a métodos de pago'));
     await find(text('Recargo del 10%'));
+    await screenshotWindow(driver(), path.join(shots, 'payment-methods.png'));
   });
 });
