@@ -35,16 +35,23 @@ vi.mock('../update/use-update-check', () => ({ useUpdateCheck: () => null }));
 
 // Rows without a screen show the not-found screen once allowed; record where it
 // rendered, to prove no screen renders under a route whose right is undecided.
-const screenRenders = vi.hoisted(() => [] as string[]);
-vi.mock('../screens/NotFoundPage', async () => {
-  const { useLocation } = await import('react-router');
-  return {
-    NotFoundPage: () => {
-      screenRenders.push(useLocation().pathname);
-      return <p>404</p>;
-    },
+// The client rows have their screens now: they record the same way.
+const { screenRenders, recordingScreen } = vi.hoisted(() => {
+  const screenRenders: string[] = [];
+  const recordingScreen = async (name: string, text: string) => {
+    const { useLocation } = await import('react-router');
+    return {
+      [name]: () => {
+        screenRenders.push(useLocation().pathname);
+        return <p>{text}</p>;
+      },
+    };
   };
+  return { screenRenders, recordingScreen };
 });
+vi.mock('../screens/NotFoundPage', () => recordingScreen('NotFoundPage', '404'));
+vi.mock('@/features/clients/components/ClientsPage', () => recordingScreen('ClientsPage', 'clients'));
+vi.mock('@/features/clients/components/DebtorsPage', () => recordingScreen('DebtorsPage', 'debtors'));
 
 const owner: User = { id: 'o1', businessId: 'b1', type: 'owner', paths: [], assignedWarehouses: [] };
 const employee: User = {

@@ -135,7 +135,7 @@ function CheckoutFeeForm({ fee }: { fee?: CheckoutFee }) {
         {shown.checkoutFeeMdId && <p className="text-sm text-red-600">{shown.checkoutFeeMdId}</p>}
       </FormSection>
       <FormSection title="Nombre del método y recargo">
-        <div className="grid gap-4 sm:grid-cols-2">
+        <div className="grid items-start gap-4 sm:grid-cols-2">
           <Input
             id="checkout-fee-name"
             label="Nombre del método de pago"

@@ -184,7 +184,7 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
         </label>
       </FormSection>
       <FormSection title="Tipo y valor">
-        <div className="grid gap-4 sm:grid-cols-2">
+        <div className="grid items-start gap-4 sm:grid-cols-2">
           <div className="grid gap-2">
             <span className="text-sm font-medium text-slate-700 dark:text-slate-300">{texts.typeLabel}</span>
             <div role="radiogroup" aria-label={texts.typeLabel} className="flex gap-2">

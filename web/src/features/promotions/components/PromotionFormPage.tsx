@@ -126,7 +126,7 @@ function KindSection({ values, onChange }: { values: PromotionFormValues; onChan
                 </button>
               )}
             </legend>
-            <div className="grid gap-3 sm:grid-cols-2">
+            <div className="grid items-start gap-3 sm:grid-cols-2">
               <ConfigInput field={section.rules!.threshold} value={rule.greaterThan} onChange={(text) => setConfig({ rules: rules.map((entry, at) => (at === index ? { ...entry, greaterThan: text } : entry)) })} />
               <ConfigInput field={{ label: 'Porcentaje de descuento sobre el total:', kind: 'percent' }} value={rule.percentDiscount} onChange={(text) => setConfig({ rules: rules.map((entry, at) => (at === index ? { ...entry, percentDiscount: text } : entry)) })} />
             </div>
@@ -140,7 +140,7 @@ function KindSection({ values, onChange }: { values: PromotionFormValues; onChan
           </Button>
         </div>
       )}
-      <div className="grid gap-3 sm:grid-cols-2">
+      <div className="grid items-start gap-3 sm:grid-cols-2">
         {section.fields.map((field) => (
           <ConfigInput key={field.key} field={field} value={config[field.key] ?? ''} onChange={(text) => setConfig({ [field.key]: clearedValue(field.key, text) })} />
         ))}
@@ -289,7 +289,7 @@ function PromotionForm({ kind, start, id }: { kind: PromotionKindName; start?: P
           </span>
         </label>
       </Block>
-      <section className="grid gap-4 rounded-lg border border-slate-200 bg-white p-5 shadow-sm sm:grid-cols-2 dark:border-slate-800 dark:bg-slate-950">
+      <section className="grid gap-4 rounded-lg border border-slate-200 bg-white p-5 shadow-sm items-start sm:grid-cols-2 dark:border-slate-800 dark:bg-slate-950">
         <DateField label="Fecha de vencimiento" placeholder="Fecha de vencimiento..." value={values.deadline} onChange={(deadline) => set({ deadline })} />
         <Input squared required label="Cantidad de usos límite" inputMode="numeric" helperText="Colocar 0 si no hay límite de usos" value={values.limitQuantity} onChange={(event) => set({ limitQuantity: event.target.value })} errors={shown.limitQuantity ? [shown.limitQuantity] : []} />
       </section>
