@@ -70,6 +70,22 @@ const DebtorsPage = clientScreen('DebtorsPage', () => import('@/features/clients
 const InitialDebtsPage = clientScreen('InitialDebtsPage', () => import('@/features/clients/components/InitialDebtsPage'));
 const AddInitialDebt = clientScreen('AddInitialDebt', () => import('@/features/clients/components/AddInitialDebt'));
 
+const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/CheckoutFeesPage'), 'CheckoutFeesPage');
+const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
+const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
+const RetailListsPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailListsPage');
+const CreateRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailList');
+const EditRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'EditRetailList');
+const RetailPlansPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailPlansPage');
+const CreateRetailPlan = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailPlan');
+const CouponsPage = lazyScreen(() => import('@/features/promotions/components/PromotionsPage'), 'CouponsPage');
+const OffersPage = lazyScreen(() => import('@/features/promotions/components/PromotionsPage'), 'OffersPage');
+const CreateCoupon = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'CreateCoupon');
+const EditCoupon = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'EditCoupon');
+const CreateOffer = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'CreateOffer');
+const EditOffer = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'EditOffer');
+const EditRetailPlan = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'EditRetailPlan');
+
 /** Where the guard sends a user without a session. */
 export const loginPath = '/login';
 
@@ -142,18 +158,18 @@ const rows: Row[] = [
   ['/precios/aumento-masivo', '/precios/administrar', w],
   ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w],
   ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w],
-  ['/precios/listas-minoristas', '/precios/administrar', r],
-  ['/precios/listas-minoristas/crear', '/precios/administrar', w],
-  ['/precios/listas-minoristas/editar/:id', '/precios/administrar', w],
-  ['/precios/planes-minoristas', '/precios/planes', r],
-  ['/precios/planes-minoristas/crear', '/precios/planes', w],
-  ['/precios/planes-minoristas/editar/:id', '/precios/planes', w],
+  ['/precios/listas-minoristas', '/precios/administrar', r, { screen: RetailListsPage }],
+  ['/precios/listas-minoristas/crear', '/precios/administrar', w, { screen: CreateRetailList }],
+  ['/precios/listas-minoristas/editar/:id', '/precios/administrar', w, { screen: EditRetailList }],
+  ['/precios/planes-minoristas', '/precios/planes', r, { screen: RetailPlansPage }],
+  ['/precios/planes-minoristas/crear', '/precios/planes', w, { screen: CreateRetailPlan }],
+  ['/precios/planes-minoristas/editar/:id', '/precios/planes', w, { screen: EditRetailPlan }],
   ['/precios/planes-mayoristas', '/precios/planes-mayoristas', r],
   ['/precios/planes-mayoristas/crear', '/precios/planes-mayoristas', w],
   ['/precios/planes-mayoristas/editar/:id', '/precios/planes-mayoristas', w],
-  ['/precios/recargos', '/precios/recargos', r],
-  ['/precios/recargos/agregar', '/precios/recargos', w],
-  ['/precios/recargos/editar/:id', '/precios/recargos', w],
+  ['/precios/recargos', '/precios/recargos', r, { screen: CheckoutFeesPage }],
+  ['/precios/recargos/agregar', '/precios/recargos', w, { screen: AddCheckoutFee }],
+  ['/precios/recargos/editar/:id', '/precios/recargos', w, { screen: EditCheckoutFee }],
   ['/precios/listas-de-precios', '/precios/administrar', r],
   // Purchases and payments to suppliers
   ['/compras', '/compras/administrar', r],
@@ -179,12 +195,12 @@ const rows: Row[] = [
   ['/cobros', '/cobranzas/cobranzas', r],
   ['/cobros/agregar', '/cobranzas/cobranzas', w],
   ['/cobros/asignar/:id', '/cobranzas/asignar', w],
-  ['/cupones', '/cupones/administrar', r],
-  ['/cupones/crear', '/cupones/administrar', w],
-  ['/cupones/editar/:id', '/cupones/administrar', w],
-  ['/cupones/ofertas', '/ofertas/administrar', r],
-  ['/cupones/ofertas/crear', '/ofertas/administrar', w],
-  ['/cupones/ofertas/editar/:id', '/ofertas/administrar', w],
+  ['/cupones', '/cupones/administrar', r, { screen: CouponsPage }],
+  ['/cupones/crear', '/cupones/administrar', w, { screen: CreateCoupon }],
+  ['/cupones/editar/:id', '/cupones/administrar', w, { screen: EditCoupon }],
+  ['/cupones/ofertas', '/ofertas/administrar', r, { screen: OffersPage }],
+  ['/cupones/ofertas/crear', '/ofertas/administrar', w, { screen: CreateOffer }],
+  ['/cupones/ofertas/editar/:id', '/ofertas/administrar', w, { screen: EditOffer }],
   // Treasury
   ['/caja', '/tesoreria/caja', r],
   ['/caja/local/:warehouseId', '/tesoreria/caja', r],

@@ -18,7 +18,7 @@ import { FormSection } from '@/ui/client-form/FormSection';
 import { RequiredMark } from '@/ui/input';
 import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
 import { initialDebtAmountProblem, initialDebtBody } from '../logic/initial-debt-body';
-import { ErrorFace, SuccessFace } from './ResultFaces';
+import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 
 type Chosen = { id: string; name: string; buyerType: BuyerType };
 

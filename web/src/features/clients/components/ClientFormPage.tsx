@@ -20,7 +20,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { failingFields, scrollToFirstFailing } from '@/ui/form-pieces/required-fields';
 import { useClientEditStore } from '../hooks/client-edit-store';
-import { ErrorFace, SuccessFace } from './ResultFaces';
+import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 
 type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
 

@@ -22,7 +22,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
 import { debtOrders, debtorsOf, documentInitialDebts, documentOrders, openInitialDebts, type Debtor } from '../logic/debtors';
 import { ClientInfo } from './ClientInfo';
-import { EmptyFace } from './ResultFaces';
+import { EmptyFace } from '@/ui/ResultFaces';
 
 const columns = 'grid grid-cols-[2fr_1fr_1fr_1fr_24px] items-center gap-3';
 const notDefault = whereBoth('isDefault', '_eq', '$isDefault', false, 'Boolean');

@@ -24,7 +24,7 @@ import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { toast } from '@/ui/toast/use-toast';
 import { emptyInitialDebtFilters, initialDebtChips, initialDebtOperators, initialDebtPresets, initialDebtStatusChoices, type InitialDebtFilters } from '../logic/initial-debt-filters';
-import { EmptyFace } from './ResultFaces';
+import { EmptyFace } from '@/ui/ResultFaces';
 
 const columns = 'grid grid-cols-[1.6fr_1.2fr_1.4fr_1fr_1fr_0.8fr_24px] items-center gap-3';
 const dayTime = (value: string) => formatDate(value, "dd/MM/yyyy HH:mm'hs'", false);

@@ -1,5 +1,5 @@
 import { useEffect, useRef } from 'react';
-import { drawBarcode } from '../logic/barcode-svg';
+import { drawBarcode } from '@/ui/barcode/draw-barcode';
 import type { DrawingParams } from '../logic/label-sheet';
 
 export function BarcodePreview({ code, params }: { code: string; params: DrawingParams }) {

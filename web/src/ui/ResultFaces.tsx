@@ -2,7 +2,7 @@
 
 import { CheckCircle2, CircleX } from 'lucide-react';
 import type { ReactNode } from 'react';
-import { Button } from '@/ui/button';
+import { Button } from './button';
 
 export function SuccessFace({ message, children }: { message: string; children: ReactNode }) {
   return (

@@ -1,0 +1,204 @@
+// "Agregar método de pago" and "Editar método de pago": choose a master type
+// (fixed once saved), then name and surcharge.
+
+import { useQueryClient } from '@tanstack/react-query';
+import { useState, type FormEvent } from 'react';
+import { Navigate, useNavigate, useParams } from 'react-router';
+import { errorCodeOf } from '@/lib/errors/error-text';
+import { getErrorMessage } from '@/lib/errors/error-messages';
+import { parsePercent } from '@/lib/format/percent';
+import { queryKeys } from '@/lib/query-keys';
+import type { CheckoutFee } from '@/domain/sales/pricing-records';
+import { createCheckoutFee, updateCheckoutFee } from '@/services/pricing/pricing-calls';
+import { useCheckoutFees, useMasterCheckoutFees } from '@/services/pricing/pricing-reads';
+import { MessageAlert } from '@/ui/alert';
+import { Button, LoadingButton } from '@/ui/button';
+import { cn } from '@/ui/cn';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { SpinnerBox } from '@/ui/feedback';
+import { FormSection } from '@/ui/FormSection';
+import { Input } from '@/ui/input';
+import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
+import { checkoutFeeBody, checkoutFeeProblems, chooseMasterType, emptyCheckoutFeeForm, type CheckoutFeeFormValues } from '../logic/checkout-fee-form';
+import { CheckoutFeeIcon } from './CheckoutFeeIcon';
+import { checkoutFeesPath } from './CheckoutFeesPage';
+
+type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
+
+const instalmentsInfo = (
+  <div className="grid gap-3">
+    <p>Si aceptás pagos en cuotas, creá un método de pago por cada plan de cuotas, cada uno con su recargo. Por ejemplo:</p>
+    <ul className="grid gap-2">
+      <li className="rounded-md bg-slate-50 p-2 dark:bg-slate-800">Nombre: "Tarjeta de crédito 3 cuotas" — Recargo: 0%</li>
+      <li className="rounded-md bg-slate-50 p-2 dark:bg-slate-800">Nombre: "Tarjeta de crédito 6 cuotas" — Recargo: 15%</li>
+    </ul>
+  </div>
+);
+
+
+function MasterTypeGrid({ values, locked, onChoose }: { values: CheckoutFeeFormValues; locked: boolean; onChoose: (next: CheckoutFeeFormValues) => void }) {
+  const types = useMasterCheckoutFees();
+  if (types.query.isError) return <MessageAlert message="Ocurrió un error al traer los métodos de pago. Por favor, intente más tarde." />;
+  if (types.query.isLoading) return <SpinnerBox />;
+  return (
+    <div className="grid grid-cols-2 gap-3 sm:grid-cols-4" role="radiogroup" aria-label="Tipo de método de pago">
+      {types.items.map((type) => {
+        const chosen = values.checkoutFeeMdId === type.id;
+        return (
+          <button
+            key={type.id}
+            type="button"
+            role="radio"
+            aria-checked={chosen}
+            disabled={locked && !chosen}
+            onClick={() => !locked && onChoose(chooseMasterType(type))}
+            className={cn(
+              'grid justify-items-center gap-2 rounded-lg border p-4 text-sm font-medium transition-colors',
+              chosen ? 'border-sky-500 bg-sky-50 text-sky-800 dark:bg-sky-950 dark:text-sky-200' : 'border-slate-200 hover:bg-slate-50 dark:border-slate-800 dark:hover:bg-slate-900',
+              locked && !chosen && 'opacity-40',
+            )}
+          >
+            <CheckoutFeeIcon name={chooseMasterType(type).icon} className="h-6 w-6" />
+            {type.name}
+          </button>
+        );
+      })}
+    </div>
+  );
+}
+
+function valuesOf(fee: CheckoutFee): CheckoutFeeFormValues {
+  const rate = parsePercent(fee.rate, 0);
+  return { checkoutFeeMdId: fee.checkoutFeeMdId ?? '', name: fee.name, rate: rate ? String(rate).replace('.', ',') : '', icon: fee.icon ?? '', isElectronic: Boolean(fee.isElectronic) };
+}
+
+function CheckoutFeeForm({ fee }: { fee?: CheckoutFee }) {
+  const navigate = useNavigate();
+  const queryClient = useQueryClient();
+  const [values, setValues] = useState<CheckoutFeeFormValues>(fee ? valuesOf(fee) : emptyCheckoutFeeForm);
+  const [tried, setTried] = useState(false);
+  const [busy, setBusy] = useState(false);
+  const [outcome, setOutcome] = useState<Outcome>({ kind: 'form' });
+  const problems = checkoutFeeProblems(values);
+  const shown = tried ? problems : {};
+
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    setTried(true);
+    if (busy || Object.keys(problems).length > 0) return;
+    setBusy(true);
+    try {
+      const body = checkoutFeeBody(values);
+      if (fee) await updateCheckoutFee(fee.id, { name: body.name, rate: body.rate, icon: body.icon, checkoutFeeMdId: body.checkoutFeeMdId });
+      else await createCheckoutFee(body);
+      await queryClient.invalidateQueries({ queryKey: [queryKeys.checkoutFees] });
+      setOutcome({ kind: 'success' });
+    } catch (error) {
+      const sentence = fee ? 'Hubo un error al editar el método de pago' : 'Hubo un error al agregar el método de pago';
+      setOutcome({ kind: 'failure', message: `${sentence}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  if (outcome.kind === 'success') {
+    return fee ? (
+      <SuccessFace message="El método de pago se editó correctamente.">
+        <Button onClick={() => navigate(checkoutFeesPath)}>Volver a métodos de pago</Button>
+      </SuccessFace>
+    ) : (
+      <SuccessFace message="El método de pago se agregó correctamente.">
+        <Button variant="outline" onClick={() => navigate(checkoutFeesPath)}>
+          Volver a métodos de pago
+        </Button>
+        <Button
+          onClick={() => {
+            setValues(emptyCheckoutFeeForm);
+            setTried(false);
+            setOutcome({ kind: 'form' });
+          }}
+        >
+          Agregar otro método
+        </Button>
+      </SuccessFace>
+    );
+  }
+  if (outcome.kind === 'failure') return <ErrorFace message={outcome.message} onRetry={() => setOutcome({ kind: 'form' })} />;
+
+  return (
+    <form onSubmit={submit} noValidate className="grid gap-5">
+      <FormSection
+        title="Tipo de método de pago"
+        hint={fee ? 'Esta sección no la puedes editar. Si lo deseas, puedes borrar este método y crear otro nuevo.' : 'Primero elige un tipo de método de pago. Luego, elige un nombre y un porcentaje de recargo.'}
+      >
+        <MasterTypeGrid values={values} locked={Boolean(fee)} onChoose={setValues} />
+        {shown.checkoutFeeMdId && <p className="text-sm text-red-600">{shown.checkoutFeeMdId}</p>}
+      </FormSection>
+      <FormSection title="Nombre del método y recargo">
+        <div className="grid items-start gap-4 sm:grid-cols-2">
+          <Input
+            id="checkout-fee-name"
+            label="Nombre del método de pago"
+            required
+            squared
+            placeholder="Ej.: Efectivo, tarjeta, Mercado Pago..."
+            value={values.name}
+            onChange={(event) => setValues({ ...values, name: event.target.value })}
+            errors={shown.name ? [shown.name] : []}
+          />
+          <Input
+            id="checkout-fee-rate"
+            label="Porcentaje del recargo"
+            squared
+            inputMode="decimal"
+            placeholder="Ej.: 10, 35..."
+            endAdornment="%"
+            helperText="Si no se especifica un porcentaje, el porcentaje de recargo quedará en 0."
+            value={values.rate}
+            onChange={(event) => setValues({ ...values, rate: event.target.value })}
+            errors={shown.rate ? [shown.rate] : []}
+          />
+        </div>
+      </FormSection>
+      <div className="flex justify-end">
+        <LoadingButton type="submit" loading={busy}>
+          {fee ? 'Editar método de pago' : 'Agregar método de pago'}
+        </LoadingButton>
+      </div>
+    </form>
+  );
+}
+
+function FeeFrame({ title, path, children }: { title: string; path: string; children: React.ReactNode }) {
+  return (
+    <div className="mx-auto grid max-w-4xl gap-4 p-6">
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Métodos de pago y recargos', path: checkoutFeesPath }, { name: title, path }]} />
+      <PageHeader title={title} infoTitle="métodos de pago en cuotas" infoBody={instalmentsInfo} />
+      {children}
+    </div>
+  );
+}
+
+export function AddCheckoutFee() {
+  return (
+    <FeeFrame title="Agregar método de pago" path={`${checkoutFeesPath}/agregar`}>
+      <CheckoutFeeForm />
+    </FeeFrame>
+  );
+}
+
+export function EditCheckoutFee() {
+  const { id = '' } = useParams();
+  const fees = useCheckoutFees({ hasPagination: false });
+  const fee = fees.items.find((entry) => entry.id === id);
+  let body;
+  if (fees.query.isError) body = <MessageAlert message="Ocurrió un error al traer los métodos de pago. Por favor, intente más tarde." />;
+  else if (fees.query.isLoading) body = <SpinnerBox />;
+  else if (!fee) return <Navigate to={checkoutFeesPath} replace />;
+  else body = <CheckoutFeeForm key={fee.id} fee={fee} />;
+  return (
+    <FeeFrame title="Editar método de pago" path={`${checkoutFeesPath}/editar/${encodeURIComponent(id)}`}>
+      {body}
+    </FeeFrame>
+  );
+}
