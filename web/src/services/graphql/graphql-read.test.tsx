@@ -74,3 +74,17 @@ describe('usePagination', () => {
     expect(client.getQueryState(['brands', 'b1', 4, 10, true])).toBeDefined();
   });
 });
+
+describe('a GraphQL read', () => {
+  it('fails when the answer carries no data, so a screen shows its error rather than an empty list', async () => {
+    const { fetchGraphql } = await import('./use-graphql-list');
+    const invoke = vi.spyOn(await import('@/platform/invoke-command'), 'invokeCommand');
+    invoke.mockResolvedValueOnce({ message: 'Service Unavailable' });
+    await expect(fetchGraphql({}, undefined as never)).rejects.toThrow('Service Unavailable');
+    invoke.mockResolvedValueOnce(null);
+    await expect(fetchGraphql({}, undefined as never)).rejects.toThrow('La consulta no devolvió datos');
+    invoke.mockResolvedValueOnce({ data: { people_buyers: [] } });
+    await expect(fetchGraphql({}, undefined as never)).resolves.toEqual({ people_buyers: [] });
+    invoke.mockRestore();
+  });
+});

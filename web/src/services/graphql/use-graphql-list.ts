@@ -59,8 +59,12 @@ export function graphqlCallArgs(read: GraphqlRead, businessId: string | undefine
 }
 
 export async function fetchGraphql(args: Record<string, unknown>, navigate: Navigate): Promise<Record<string, unknown>> {
-  const answer = await invokeCommand<GraphqlAnswer | null>('execute_graphql_query', args, navigate);
-  return answer?.data ?? {};
+  const answer = await invokeCommand<(GraphqlAnswer & { message?: unknown }) | null>('execute_graphql_query', args, navigate);
+  // A proxy's own failure (a 5xx with {message}) carries no data: a failed read, never an empty list.
+  if (!answer?.data || typeof answer.data !== 'object') {
+    throw new Error(typeof answer?.message === 'string' && answer.message ? answer.message : 'La consulta no devolvió datos');
+  }
+  return answer.data;
 }
 
 export function rowsOf<T>(data: Record<string, unknown> | undefined, tableName: string): T[] {
