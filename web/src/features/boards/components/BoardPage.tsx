@@ -11,7 +11,8 @@ import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { SpinnerBox } from '@/ui/feedback';
 import { useBoardWrites, useColumnWrites, useTaskWrites } from '../hooks/use-board-mutations';
-import { useBoard, useEmployees } from '../hooks/use-boards';
+import { useActiveEmployees } from '@/services/people/employees';
+import { useBoard } from '../hooks/use-boards';
 import { boardBody } from '../logic/board-form';
 import { boardAssignees, isTaskShown, type BoardFilters as Filters } from '../logic/board-filters';
 import type { Assignee, Column, Task } from '../logic/board-types';
@@ -28,7 +29,7 @@ export function BoardPage() {
   const { canModify } = useAccess('/tableros');
   const user = useUser();
   const { board, isPending, isError } = useBoard(id);
-  const employees = useEmployees({ enabled: canModify });
+  const employees = useActiveEmployees({ enabled: canModify });
   const boardWrites = useBoardWrites(id);
   const columnWrites = useColumnWrites(id);
   const taskWrites = useTaskWrites(id);

@@ -7,7 +7,7 @@ import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Checkbox, SelectField, Textarea } from '@/ui/fields';
 import { InputField, RequiredMark } from '@/ui/input';
-import type { Employee } from '../hooks/use-boards';
+import type { Employee } from '@/services/people/employees';
 import { byOrder, priorities, priorityLabels, type Assignee, type Board, type Priority, type Task } from '../logic/board-types';
 import { formPriority, fullName, type TaskFormValues } from '../logic/task-form';
 

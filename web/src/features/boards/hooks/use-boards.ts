@@ -1,5 +1,4 @@
-// Boards of the business through the GraphQL service, and its active
-// employees, who may be assigned to tasks.
+// Boards of the business through the GraphQL service.
 
 import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
@@ -45,46 +44,4 @@ export function useBoard(boardId: string) {
   const operators: Operator[] = [{ operator: 'where', fieldName: 'id', operation: '_eq', variableName: '$id', variableValue: boardId, type: 'String' }];
   const query = useBoards({ operators, uniqueQuery: [boardId] });
   return { ...query, board: query.data?.find((board) => board.id === boardId) };
-}
-
-export type Employee = { id: string; userId?: string | null; name?: string | null; lastName?: string | null; email?: string | null; avatar?: string | null; isActive?: boolean };
-
-const employeeFields = [
-  'assignedWarehouses',
-  'avatar',
-  'baseSalary',
-  'businessId',
-  'commission',
-  'createdAt',
-  'deletedAt',
-  'email',
-  'id',
-  'isActive',
-  'isReservable',
-  'lastLogin',
-  'lastName',
-  'name',
-  'updatedAt',
-  'userId',
-  'employees_phones { createdAt default employeeId id phone updatedAt }',
-];
-
-export function useEmployees({ enabled = true }: { enabled?: boolean } = {}) {
-  const businessId = useBusinessId();
-  const navigate = useNavigate();
-  const read = {
-    queryName: 'getEmployees',
-    tableName: 'people_employees',
-    fields: employeeFields,
-    operators: [{ operator: 'where' as const, fieldName: 'isActive', operation: '_eq', variableName: '$isActive', variableValue: true, type: 'Boolean' }],
-    hasBusiness: true,
-    hasPagination: false,
-  };
-  return useQuery({
-    queryKey: ['employees', businessId, 'active'],
-    queryFn: () => fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate),
-    select: (data) => rowsOf<Employee>(data, 'people_employees'),
-    staleTime: minutes(5),
-    enabled: enabled && Boolean(businessId),
-  });
 }

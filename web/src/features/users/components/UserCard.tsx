@@ -18,7 +18,7 @@ import { cn } from '@/ui/cn';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
 import { toast } from '@/ui/toast/use-toast';
-import type { Employee } from '../hooks/use-employees';
+import type { Employee } from '@/services/people/employees';
 import { switchEmployee } from '../logic/user-calls';
 import { editUserStore } from '../logic/user-stores';
 import { weeklyHours } from '../logic/weekly-hours';

@@ -4,51 +4,13 @@
 import { queryKeys } from '@/lib/query-keys';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import type { Operator } from '@/services/graphql/query-params';
+import { employeeFields, type Employee } from '@/services/people/employees';
 import type { UserPath } from '@/services/session/auth-store';
-
-export type EmployeePhone = { id: string; employeeId: string; phone: string; default: boolean };
-
-export type Employee = {
-  id: string;
-  userId: string;
-  businessId: string;
-  name: string;
-  lastName: string;
-  email: string;
-  avatar: string | null;
-  baseSalary: string | number | null;
-  commission: number | null;
-  assignedWarehouses: string[] | null;
-  isActive: boolean;
-  isReservable: boolean;
-  lastLogin: string | null;
-  createdAt: string;
-  employees_phones?: EmployeePhone[];
-};
 
 export type UserBusinessLink = { businessId: string; type: string; paths: UserPath[] | null; isActive: boolean };
 
 export type BusinessUser = { id: string; email: string; name: string; lastName: string; isActive: boolean; users_businesses: UserBusinessLink[] };
 
-const employeeFields = [
-  'assignedWarehouses',
-  'avatar',
-  'baseSalary',
-  'businessId',
-  'commission',
-  'createdAt',
-  'deletedAt',
-  'email',
-  'id',
-  'isActive',
-  'isReservable',
-  'lastLogin',
-  'lastName',
-  'name',
-  'updatedAt',
-  'userId',
-  'employees_phones { createdAt default employeeId id phone updatedAt }',
-];
 
 /** Name or last name holding the searched text. */
 export function employeeSearchOperators(search: string): Operator[] {

@@ -4,7 +4,7 @@
 
 import type { PermissionModule } from '@/app/access/permission-modules';
 import { createEditStore } from '@/lib/stores/create-edit-store';
-import type { Employee } from '../hooks/use-employees';
+import type { Employee } from '@/services/people/employees';
 
 export type EditedUser = {
   employee: Employee;

@@ -1,0 +1,60 @@
+// The business's employees (GraphQL people_employees): the users screens
+// list and edit them, the boards assign tasks to the active ones.
+
+import { queryKeys } from '@/lib/query-keys';
+import { whereBoth } from '../graphql/query-params';
+import { useGraphqlRows } from '../graphql/use-graphql-rows';
+
+export type EmployeePhone = { id: string; employeeId: string; phone: string; default: boolean };
+
+export type Employee = {
+  id: string;
+  userId: string;
+  businessId: string;
+  name: string;
+  lastName: string;
+  email: string;
+  avatar: string | null;
+  baseSalary: string | number | null;
+  commission: number | null;
+  assignedWarehouses: string[] | null;
+  isActive: boolean;
+  isReservable: boolean;
+  lastLogin: string | null;
+  createdAt: string;
+  employees_phones?: EmployeePhone[];
+};
+
+export const employeeFields = [
+  'assignedWarehouses',
+  'avatar',
+  'baseSalary',
+  'businessId',
+  'commission',
+  'createdAt',
+  'deletedAt',
+  'email',
+  'id',
+  'isActive',
+  'isReservable',
+  'lastLogin',
+  'lastName',
+  'name',
+  'updatedAt',
+  'userId',
+  'employees_phones { createdAt default employeeId id phone updatedAt }',
+];
+
+/** The active employees, unpaged: the people a task can be assigned to. */
+export function useActiveEmployees({ enabled = true }: { enabled?: boolean } = {}) {
+  return useGraphqlRows<Employee>({
+    queryKey: queryKeys.usuarios,
+    extraKey: ['active-employees'],
+    queryName: 'getEmployees',
+    tableName: 'people_employees',
+    fields: employeeFields,
+    operators: whereBoth('isActive', '_eq', '$isActive', true, 'Boolean'),
+    staleTime: 5 * 60_000,
+    enabled,
+  });
+}
