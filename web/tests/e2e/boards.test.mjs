@@ -8,9 +8,9 @@ import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, openSignedIn } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
-import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
+import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const shotsDir = path.join(repoRoot, 'build');
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -47,12 +47,7 @@ describe('task boards in the window', () => {
   }
 
   before(async () => {
-    office = await startFakeBackOffice();
-    quor = await openQuor();
-    await driver().manage().window().setRect({ width: 1200, height: 800 });
-    await driver().get('app://localhost/');
-    await signIn(driver(), office.url);
-    await pointPageAt(driver(), office.url, '/tableros');
+    ({ office, quor } = await openSignedIn({ route: '/tableros' }));
   });
   after(async () => {
     await closeQuor(quor);

@@ -8,9 +8,9 @@ import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
 import { clickWhenReady, waitFor } from './support/page.mjs';
-import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
+import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const core = '/zelv-core/api/v1';
 const button = (text) => By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -30,10 +30,7 @@ describe('coupons in the window', () => {
   };
 
   before(async () => {
-    office = await startFakeBackOffice();
-    quor = await openQuor();
-    await driver().manage().window().setRect({ width: 1200, height: 800 });
-    await signIn(driver(), office.url);
+    ({ office, quor } = await openSignedIn());
   });
   after(async () => {
     await closeQuor(quor);

@@ -5,9 +5,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, openSignedIn } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith } from './support/page.mjs';
-import { closeQuor, openQuor } from './support/quor-window.mjs';
+import { closeQuor } from './support/quor-window.mjs';
 
 const openPath = '/zelv-core/api/v1/treasury/cashdesks/open';
 
@@ -18,12 +18,7 @@ describe('a failing back-office call in the window', () => {
   const click = (locator) => clickWhenReady(driver(), locator);
 
   before(async () => {
-    office = await startFakeBackOffice();
-    quor = await openQuor();
-    await driver().manage().window().setRect({ width: 1200, height: 800 });
-    await driver().get('app://localhost/');
-    await signIn(driver(), office.url);
-    await pointPageAt(driver(), office.url, '/__e2e/layout');
+    ({ office, quor } = await openSignedIn({ route: '/__e2e/layout' }));
   });
   after(async () => {
     await closeQuor(quor);

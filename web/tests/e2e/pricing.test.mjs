@@ -7,9 +7,9 @@ import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
 import { clickWhenReady } from './support/page.mjs';
-import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
+import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const shots = path.join(repoRoot, 'build/screenshots');
 
@@ -44,10 +44,7 @@ describe('pricing rules in the window', () => {
   };
 
   before(async () => {
-    office = await startFakeBackOffice();
-    quor = await openQuor();
-    await driver().manage().window().setRect({ width: 1200, height: 800 });
-    await signIn(driver(), office.url);
+    ({ office, quor } = await openSignedIn());
   });
   after(async () => {
     await closeQuor(quor);

@@ -3,7 +3,7 @@
 
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { callBridge, repoRoot } from './quor-window.mjs';
+import { callBridge, openQuor, repoRoot } from './quor-window.mjs';
 
 export async function startFakeBackOffice(options) {
   const { createBackOffice } = await import(pathToFileURL(path.join(repoRoot, 'fake-backoffice/src/server.mjs')).href);
@@ -109,4 +109,17 @@ export function failNext(officeUrl, { method, path, times = 1, answer }) {
 /** Restores the demo data and clears the request log and the failure rules. */
 export function resetBackOffice(officeUrl) {
   return testControl(officeUrl, 'POST', '/__test/reset');
+}
+
+/**
+ * What most end-to-end files start with: a fake back office of their own and
+ * the window at 1200 x 800, signed in as `email`, on `route` when given.
+ */
+export async function openSignedIn({ route, email, env } = {}) {
+  const office = await startFakeBackOffice();
+  const quor = await openQuor({ env });
+  await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
+  await signIn(quor.driver, office.url, email);
+  if (route) await pointPageAt(quor.driver, office.url, route);
+  return { office, quor };
 }
