@@ -358,7 +358,10 @@ TEST(CsvExport, AFullDiskMidReportLeavesNoFile) {
 TEST(CsvExport, AStalledDownloadEndedBySigtermLeavesNoFile) {
     // Headers and one chunk, then silence: a report the server never finishes.
     LoopbackHttpServer server;
-    server.respond_with(CannedResponse{.chunks = {"sku;precio\r\n", "A-1;10\r\n"},
+    server.respond_with(CannedResponse{.status = 200,
+                                       .headers = {},
+                                       .body = {},
+                                       .chunks = {"sku;precio\r\n", "A-1;10\r\n"},
                                        .chunk_delay = std::chrono::seconds(4)});
     CsvRun run;
     fs::path target = run.out_dir / "precios.csv";

@@ -134,7 +134,7 @@ TEST(HostileAnswers, ARedirectToAnotherOriginCarriesNoLoginNorCallerHeaders) {
     LoopbackHttpServer elsewhere;
     LoopbackHttpServer origin([&](const RecordedRequest& request) {
         std::string to = request.path() == "/same" ? "/landed" : elsewhere.url("/landed");
-        return CannedResponse{.status = 302, .headers = {{"Location", to}}};
+        return CannedResponse{.status = 302, .headers = {{"Location", to}}, .body = {}, .chunks = {}};
     });
     SettingsFile store(kSignedIn);
     const json headers = {{"X-Trace", "t1"}};

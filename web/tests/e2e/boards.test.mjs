@@ -78,7 +78,8 @@ describe('task boards in the window', () => {
       await type(By.css('input[placeholder="Ej: En progreso"]'), title);
       await clickWhenReady(driver(), byText('button', 'Crear columna'));
       await driver().wait(until.elementLocated(column(title)), 10000);
-      await driver().wait(until.stalenessOf(await driver().findElement(By.css('[role="dialog"]'))), 10000);
+      // The dialog may be gone already by the time the column shows.
+      await waitFor(async () => (await driver().findElements(By.css('[role="dialog"]'))).length === 0, 10000, 'the column dialog to close');
     }
     // "Agregar Tarea" appears once the column holds the id the service gave it.
     await clickWhenReady(driver(), By.xpath('//section[@data-testid="column-Por hacer"]//button[normalize-space(.)="Agregar Tarea"]'), 15000);
