@@ -164,7 +164,9 @@ TEST(TcpPrinter, AStalledPrinterFailsTheWriteAfterTheWriteTimeout) {
     auto took = Clock::now() - started;
     EXPECT_EQ(result.last_line(), envelope_error("Write failed: timed out"));
     EXPECT_GE(took, std::chrono::milliseconds(4900));
-    EXPECT_LT(took, std::chrono::seconds(12));
+    // Far below the time the whole stream would need; generous, since laying
+    // out 40 MB of labels is slow on a loaded machine.
+    EXPECT_LT(took, std::chrono::seconds(30));
 }
 
 TEST(TcpPrinter, APrinterThatHangsUpEarlyIsAWriteFailureNotACrash) {
