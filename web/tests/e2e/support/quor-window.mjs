@@ -10,6 +10,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { Builder } from 'selenium-webdriver';
+import { Name as Command } from 'selenium-webdriver/lib/command.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, '../../../..');
@@ -70,6 +71,7 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}
         'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] },
       })
       .build();
+    retrySearchesOverStaleNodes(driver);
   } catch (error) {
     driverProcess.kill('SIGTERM');
     rmSync(dataHome, { recursive: true, force: true });
@@ -86,6 +88,25 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}
   };
   const cleanup = () => rmSync(dataHome, { recursive: true, force: true });
   return { driver, dataHome, close, cleanup };
+}
+
+// WebKitWebDriver fails a whole search with "Stale element found when trying
+// to create the node handle" when a matching node leaves the page while the
+// search runs (React re-rendering a streamed answer, say). A search has no
+// effect on the page, so it is simply run again on the new nodes.
+function retrySearchesOverStaleNodes(driver) {
+  const searches = new Set([Command.FIND_ELEMENT, Command.FIND_ELEMENTS, Command.FIND_CHILD_ELEMENT, Command.FIND_CHILD_ELEMENTS]);
+  const execute = driver.execute.bind(driver);
+  driver.execute = async (command) => {
+    for (let attempt = 1; ; attempt += 1) {
+      try {
+        return await execute(command);
+      } catch (error) {
+        if (!searches.has(command.getName()) || error.name !== 'StaleElementReferenceError' || attempt === 5) throw error;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    }
+  };
 }
 
 /** Calls a native command through the page's bridge events, as the page does. */
