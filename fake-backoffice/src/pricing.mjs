@@ -307,13 +307,19 @@ export function addPricingRoutes(route, { data, requireSession, readJson, sendJs
   }));
 
   // Wholesale plans.
-  const wholesaleVariants = (value) =>
-    (Array.isArray(value) ? value : []).map((entry) => ({ variantId: text(entry?.variantId, 'variantId'), supplierId: text(entry?.supplierId, 'supplierId'), rate: rate(entry?.rate) }));
+  // Each entry names one supplier price of the business's own variant.
+  const wholesaleVariants = (value, session) =>
+    (Array.isArray(value) ? value : []).map((entry) => {
+      const found = { variantId: text(entry?.variantId, 'variantId'), supplierId: text(entry?.supplierId, 'supplierId'), rate: rate(entry?.rate) };
+      const priced = tables().pricing_prices.some((row) => row.businessId === session.businessId && row.variantId === found.variantId && row.supplierId === found.supplierId);
+      if (!priced) throw invalid(`no price of ${found.variantId} from ${found.supplierId}`);
+      return found;
+    });
   route('POST', core('price-wholesaler-plan'), guarded(async (ctx, session) => {
     const body = await readJson(ctx.request);
     const plan = storeWholesalePlan(tables(), {
       id: `pw-${randomUUID()}`, businessId: session.businessId, name: text(body.name, 'name'), rate: rate(body.rate), isActive: body.isActive !== false, applyToAll: false, ...who(session), updatedBy: session.accountId,
-      buyerIds: ids(body.buyerIds, 'buyerIds', { required: true }), brandIds: ids(body.brandIds, 'brandIds'), variants: wholesaleVariants(body.variants),
+      buyerIds: ids(body.buyerIds, 'buyerIds', { required: true }), brandIds: ids(body.brandIds, 'brandIds'), variants: wholesaleVariants(body.variants, session),
     });
     sendJson(ctx.response, 201, { id: plan.id }, ctx.cors);
   }));
@@ -325,7 +331,7 @@ export function addPricingRoutes(route, { data, requireSession, readJson, sendJs
     // The toggle sends only name and state; a full edit sends the rest.
     if (body.rate !== undefined) {
       plan.rate = rate(body.rate);
-      setWholesaleLinks(tables(), plan, { buyerIds: ids(body.buyerIds, 'buyerIds', { required: true }), brandIds: ids(body.brandIds, 'brandIds'), variants: wholesaleVariants(body.variants) }, { keepVariants: true });
+      setWholesaleLinks(tables(), plan, { buyerIds: ids(body.buyerIds, 'buyerIds', { required: true }), brandIds: ids(body.brandIds, 'brandIds'), variants: wholesaleVariants(body.variants, session) }, { keepVariants: true });
     }
     sendJson(ctx.response, 200, { id: plan.id }, ctx.cors);
   }));

@@ -76,6 +76,20 @@ describe('prices, lists, plans and payment methods', () => {
     assert.deepEqual(plan.price_wholesaler_plan_brands, []);
   });
 
+  it('creates a wholesale plan whose entries read back with supplier and product, and refuses an entry no price backs', async () => {
+    const body = { name: 'Almacenes', isActive: true, rate: 15, buyerIds: ['buy-club'], brandIds: ['br-arcor'], variants: [{ variantId: 'prd-leche-v1', supplierId: 'sup-mayorista', rate: 25 }] };
+    const created = await core('POST', '/price-wholesaler-plan', body);
+    assert.equal(created.status, 201);
+    const { pricing_price_wholesaler_plans: [plan] } = await read(
+      `query { pricing_price_wholesaler_plans(where: {id: {_eq: "${created.body.id}"}}) { rate price_wholesaler_plan_variants { rate rel_supplier { name } rel_variant { product { title } } } price_wholesaler_plan_buyers { buyerId } } }`,
+    );
+    assert.deepEqual(plan.price_wholesaler_plan_variants, [{ rate: 25, rel_supplier: { name: 'Mayorista Sur' }, rel_variant: { product: { title: 'Leche entera 1 L' } } }]);
+    assert.deepEqual(plan.price_wholesaler_plan_buyers, [{ buyerId: 'buy-club' }]);
+    const refused = await core('POST', '/price-wholesaler-plan', { ...body, variants: [{ variantId: 'prd-yogur-v1', supplierId: 'sup-mayorista', rate: 25 }] });
+    assert.equal(refused.status, 400);
+    assert.equal(refused.body.errorCode, 'INVALID_INPUT');
+  });
+
   it('adds a payment method of a master type, 0 % when no rate is sent, and deletes it', async () => {
     const { masterdata_checkout_fees: types } = await read('query { masterdata_checkout_fees { id name icon } }');
     assert.equal(types.length, 7);

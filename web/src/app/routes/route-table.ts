@@ -85,6 +85,9 @@ const EditCoupon = lazyScreen(() => import('@/features/promotions/components/Pro
 const CreateOffer = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'CreateOffer');
 const EditOffer = lazyScreen(() => import('@/features/promotions/components/PromotionFormPage'), 'EditOffer');
 const EditRetailPlan = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'EditRetailPlan');
+const WholesalePlansPage = lazyScreen(() => import('@/features/pricing/components/WholesalePlansPage'), 'WholesalePlansPage');
+const CreateWholesalePlan = lazyScreen(() => import('@/features/pricing/components/WholesalePlanFormPage'), 'CreateWholesalePlan');
+const EditWholesalePlan = lazyScreen(() => import('@/features/pricing/components/WholesalePlanFormPage'), 'EditWholesalePlan');
 
 /** Where the guard sends a user without a session. */
 export const loginPath = '/login';
@@ -164,9 +167,9 @@ const rows: Row[] = [
   ['/precios/planes-minoristas', '/precios/planes', r, { screen: RetailPlansPage }],
   ['/precios/planes-minoristas/crear', '/precios/planes', w, { screen: CreateRetailPlan }],
   ['/precios/planes-minoristas/editar/:id', '/precios/planes', w, { screen: EditRetailPlan }],
-  ['/precios/planes-mayoristas', '/precios/planes-mayoristas', r],
-  ['/precios/planes-mayoristas/crear', '/precios/planes-mayoristas', w],
-  ['/precios/planes-mayoristas/editar/:id', '/precios/planes-mayoristas', w],
+  ['/precios/planes-mayoristas', '/precios/planes-mayoristas', r, { screen: WholesalePlansPage }],
+  ['/precios/planes-mayoristas/crear', '/precios/planes-mayoristas', w, { screen: CreateWholesalePlan }],
+  ['/precios/planes-mayoristas/editar/:id', '/precios/planes-mayoristas', w, { screen: EditWholesalePlan }],
   ['/precios/recargos', '/precios/recargos', r, { screen: CheckoutFeesPage }],
   ['/precios/recargos/agregar', '/precios/recargos', w, { screen: AddCheckoutFee }],
   ['/precios/recargos/editar/:id', '/precios/recargos', w, { screen: EditCheckoutFee }],

@@ -168,13 +168,15 @@ export function useProducts({ operators = [], enabled, extraKey, hasPagination =
 
 export type Variant = ProductVariant & { product: { id: string; title: string } };
 
-export function useVariants({ operators = [], enabled, extraKey, hasPagination = true, search }: ListArgs & { search?: string } = {}) {
+/** `extraFields` reads more of each variant (its prices, for one); they get a cache key of their own. */
+export function useVariants<T extends Variant = Variant>({ operators = [], enabled, extraKey, hasPagination = true, search, extraFields = [] }: ListArgs & { search?: string; extraFields?: string[] } = {}) {
   const businessId = useAuthStore((state) => state.user?.businessId);
-  return useGraphqlList<Variant>({
+  const keyed = extraFields.length > 0 ? [...(extraKey ?? []), extraFields.join(' ')] : extraKey;
+  return useGraphqlList<T>({
     queryKey: queryKeys.variants,
     queryName: 'getVariants',
     tableName: 'catalog_products_variants',
-    fields: ['id', 'combination', 'barCode', 'isActive', 'createdAt', 'product { id title }'],
+    fields: ['id', 'combination', 'barCode', 'isActive', 'createdAt', 'product { id title }', ...extraFields],
     operators: [
       { operator: 'customWhere', fieldName: 'product', variableValue: 'businessId: {_eq: $businessId}' },
       { operator: 'customWhereAggregate', fieldName: 'product', variableValue: 'businessId: {_eq: $businessId}' },
@@ -185,7 +187,7 @@ export function useVariants({ operators = [], enabled, extraKey, hasPagination =
     hasBusiness: false,
     hasPagination,
     enabled,
-    extraKey: search ? [...(extraKey ?? []), search] : extraKey,
+    extraKey: search ? [...(keyed ?? []), search] : keyed,
     ...(search ? { searchQuery: search } : {}),
   });
 }

@@ -55,6 +55,21 @@ export function productFilterOperators(filters: ProductFilters): Operator[] {
   return operators;
 }
 
+/**
+ * The product filters as conditions of a variant read: suppliers, brand and
+ * category belong to the product, so they go under its `product` relation.
+ */
+export function variantFilterOperators(filters: ProductFilters): Operator[] {
+  const conditions: string[] = [];
+  if (filters.suppliers.length > 0) conditions.push(`products_suppliers: {supplierId: {_in: ${graphqlStringList(filters.suppliers.map((supplier) => supplier.supplierId))}}}`);
+  if (filters.brands.length > 0) conditions.push(`brandId: {_in: ${graphqlStringList(filters.brands.map((brand) => brand.id))}}`);
+  if (filters.category) conditions.push(`categoryId: {_eq: ${graphqlString(filters.category)}}`);
+  return conditions.flatMap((condition) => [
+    { operator: 'customWhere', fieldName: 'product', variableValue: condition },
+    { operator: 'customWhereAggregate', fieldName: 'product', variableValue: condition },
+  ]);
+}
+
 /** The extra key elements of a filtered list: each set filter, in a fixed order. */
 export function productFilterKey(filters: ProductFilters, search: string): unknown[] {
   const key: unknown[] = [];

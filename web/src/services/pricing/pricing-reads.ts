@@ -31,6 +31,9 @@ export const wholesalePlanFields = [
   'price_wholesaler_plan_brands { id planId brandId businessId createdAt rel_brand { id name imgUrl } }',
 ];
 
+/** A variant's prices as a wholesale plan takes them: final cost per supplier, and whether both are active. */
+export const variantPriceFields = ['rel_prices { id supplierId isActive finalCost rel_supplier { id name isActive deleted } }'];
+
 export const checkoutFeeFields = ['id', 'businessId', 'checkoutFeeMdId', 'name', 'rate', 'icon', 'isElectronic', 'createdAt', 'updatedAt'];
 
 export type MasterCheckoutFee = { id: string; name: string; icon: string | null; createdAt?: string };

@@ -5,7 +5,7 @@ import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { whereBoth } from '@/services/graphql/query-params';
 import { categoryTree, variantLabel, type CategoryNode } from '@/services/catalog/catalog-text';
 import { useBrands, useCategories, useProducts, useSuppliers, useVariants, type Brand, type CategoryRow, type Product, type Supplier, type Variant } from '@/services/catalog/catalog-lists';
-import { productFilterKey, productFilterOperators, type ProductFilters } from '@/services/catalog/product-filters';
+import { productFilterKey, productFilterOperators, variantFilterOperators, type ProductFilters } from '@/services/catalog/product-filters';
 import { SelectionDialog } from './SelectionDialog';
 import { countText, type Picked } from './selection';
 
@@ -54,9 +54,10 @@ export function BrandsDialog({ title = 'Seleccionar Marcas', placeholder = 'Busc
   );
 }
 
-/** The brand picker of the forms: the brands the caller holds are left out. */
-export function BrandPicker(props: PickerProps<Brand>) {
-  return <BrandsDialog {...props} title="Seleccionar marcas" placeholder="Buscar por nombre de marca..." excludeHeld />;
+/** The brand picker of the forms: the brands the caller holds (by id) are left out. */
+export function BrandPicker({ held = [], ...props }: Omit<PickerProps<Brand>, 'held'> & { held?: readonly Pick<Brand, 'id'>[] }) {
+  // Left out, not shown ticked: only their ids are read.
+  return <BrandsDialog {...props} held={held as Brand[]} title="Seleccionar marcas" placeholder="Buscar por nombre de marca..." excludeHeld />;
 }
 
 export function SuppliersDialog(props: PickerProps<Supplier>) {
@@ -120,13 +121,7 @@ export function ProductPicker({ filters, ...props }: PickerProps<Product> & { fi
 export function VariantPicker({ filters, ...props }: PickerProps<Variant> & { filters: ProductFilters }) {
   const search = useDebouncedSearch();
   const text = search.debouncedValue;
-  const productConditions = productFilterOperators({ ...filters, barCode: null, isActive: null, isNotActive: null })
-    .filter((entry) => entry.operator === 'customWhere' || entry.operator === 'customWhereAggregate' || entry.fieldName === 'categoryId' || entry.fieldName === 'brandId')
-    .map((entry) =>
-      entry.operator === 'customWhere' || entry.operator === 'customWhereAggregate'
-        ? { ...entry, fieldName: 'product', variableValue: `${entry.fieldName}: {${entry.variableValue}}` }
-        : entry,
-    );
+  const productConditions = variantFilterOperators(filters);
   const anyFilter = Boolean(text) || productFilterKey(filters, '').length > 0;
   const list = useVariants({
     operators: [...productConditions, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],

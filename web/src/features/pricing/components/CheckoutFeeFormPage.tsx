@@ -1,29 +1,22 @@
 // "Agregar método de pago" and "Editar método de pago": choose a master type
 // (fixed once saved), then name and surcharge.
 
-import { useQueryClient } from '@tanstack/react-query';
-import { useState, type FormEvent } from 'react';
-import { Navigate, useNavigate, useParams } from 'react-router';
-import { errorCodeOf } from '@/lib/errors/error-text';
-import { getErrorMessage } from '@/lib/errors/error-messages';
 import { parsePercent } from '@/lib/format/percent';
 import { queryKeys } from '@/lib/query-keys';
 import type { CheckoutFee } from '@/domain/sales/pricing-records';
 import { createCheckoutFee, updateCheckoutFee } from '@/services/pricing/pricing-calls';
 import { useCheckoutFees, useMasterCheckoutFees } from '@/services/pricing/pricing-reads';
 import { MessageAlert } from '@/ui/alert';
-import { Button, LoadingButton } from '@/ui/button';
+import { LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
-import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
-import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { checkoutFeeBody, checkoutFeeProblems, chooseMasterType, emptyCheckoutFeeForm, type CheckoutFeeFormValues } from '../logic/checkout-fee-form';
 import { CheckoutFeeIcon } from './CheckoutFeeIcon';
 import { checkoutFeesPath } from './CheckoutFeesPage';
-
-type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
+import { OutcomeFace, RuleEditPage, RuleFormFrame } from './RuleFormFaces';
+import { useRuleForm } from './use-rule-form';
 
 const instalmentsInfo = (
   <div className="grid gap-3">
@@ -34,7 +27,6 @@ const instalmentsInfo = (
     </ul>
   </div>
 );
-
 
 function MasterTypeGrid({ values, locked, onChoose }: { values: CheckoutFeeFormValues; locked: boolean; onChoose: (next: CheckoutFeeFormValues) => void }) {
   const types = useMasterCheckoutFees();
@@ -72,58 +64,29 @@ function valuesOf(fee: CheckoutFee): CheckoutFeeFormValues {
   return { checkoutFeeMdId: fee.checkoutFeeMdId ?? '', name: fee.name, rate: rate ? String(rate).replace('.', ',') : '', icon: fee.icon ?? '', isElectronic: Boolean(fee.isElectronic) };
 }
 
+const feeOutcomeTexts = {
+  path: checkoutFeesPath,
+  created: 'El método de pago se agregó correctamente.',
+  edited: 'El método de pago se editó correctamente.',
+  backToList: 'Volver a métodos de pago',
+  addAnother: 'Agregar otro método',
+};
+
 function CheckoutFeeForm({ fee }: { fee?: CheckoutFee }) {
-  const navigate = useNavigate();
-  const queryClient = useQueryClient();
-  const [values, setValues] = useState<CheckoutFeeFormValues>(fee ? valuesOf(fee) : emptyCheckoutFeeForm);
-  const [tried, setTried] = useState(false);
-  const [busy, setBusy] = useState(false);
-  const [outcome, setOutcome] = useState<Outcome>({ kind: 'form' });
-  const problems = checkoutFeeProblems(values);
-  const shown = tried ? problems : {};
-
-  const submit = async (event: FormEvent) => {
-    event.preventDefault();
-    setTried(true);
-    if (busy || Object.keys(problems).length > 0) return;
-    setBusy(true);
-    try {
+  const form = useRuleForm({
+    initial: fee ? valuesOf(fee) : emptyCheckoutFeeForm,
+    empty: emptyCheckoutFeeForm,
+    problemsOf: checkoutFeeProblems,
+    save: (values: CheckoutFeeFormValues) => {
       const body = checkoutFeeBody(values);
-      if (fee) await updateCheckoutFee(fee.id, { name: body.name, rate: body.rate, icon: body.icon, checkoutFeeMdId: body.checkoutFeeMdId });
-      else await createCheckoutFee(body);
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.checkoutFees] });
-      setOutcome({ kind: 'success' });
-    } catch (error) {
-      const sentence = fee ? 'Hubo un error al editar el método de pago' : 'Hubo un error al agregar el método de pago';
-      setOutcome({ kind: 'failure', message: `${sentence}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
-    } finally {
-      setBusy(false);
-    }
-  };
+      return fee ? updateCheckoutFee(fee.id, { name: body.name, rate: body.rate, icon: body.icon, checkoutFeeMdId: body.checkoutFeeMdId }) : createCheckoutFee(body);
+    },
+    queryKey: queryKeys.checkoutFees,
+    failureLead: fee ? 'Hubo un error al editar el método de pago' : 'Hubo un error al agregar el método de pago',
+  });
+  const { values, setValues, shown, busy, submit } = form;
 
-  if (outcome.kind === 'success') {
-    return fee ? (
-      <SuccessFace message="El método de pago se editó correctamente.">
-        <Button onClick={() => navigate(checkoutFeesPath)}>Volver a métodos de pago</Button>
-      </SuccessFace>
-    ) : (
-      <SuccessFace message="El método de pago se agregó correctamente.">
-        <Button variant="outline" onClick={() => navigate(checkoutFeesPath)}>
-          Volver a métodos de pago
-        </Button>
-        <Button
-          onClick={() => {
-            setValues(emptyCheckoutFeeForm);
-            setTried(false);
-            setOutcome({ kind: 'form' });
-          }}
-        >
-          Agregar otro método
-        </Button>
-      </SuccessFace>
-    );
-  }
-  if (outcome.kind === 'failure') return <ErrorFace message={outcome.message} onRetry={() => setOutcome({ kind: 'form' })} />;
+  if (form.outcome.kind !== 'form') return <OutcomeFace outcome={form.outcome} editing={Boolean(fee)} texts={feeOutcomeTexts} onAnother={form.another} onRetry={form.retry} />;
 
   return (
     <form onSubmit={submit} noValidate className="grid gap-5">
@@ -169,36 +132,17 @@ function CheckoutFeeForm({ fee }: { fee?: CheckoutFee }) {
   );
 }
 
-function FeeFrame({ title, path, children }: { title: string; path: string; children: React.ReactNode }) {
-  return (
-    <div className="mx-auto grid max-w-4xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Métodos de pago y recargos', path: checkoutFeesPath }, { name: title, path }]} />
-      <PageHeader title={title} infoTitle="métodos de pago en cuotas" infoBody={instalmentsInfo} />
-      {children}
-    </div>
-  );
-}
+const feeFrameTexts = { title: 'Métodos de pago y recargos', path: checkoutFeesPath, readFailure: 'Ocurrió un error al traer los métodos de pago. Por favor, intente más tarde.' };
 
 export function AddCheckoutFee() {
   return (
-    <FeeFrame title="Agregar método de pago" path={`${checkoutFeesPath}/agregar`}>
+    <RuleFormFrame texts={feeFrameTexts} title="Agregar método de pago" path={`${checkoutFeesPath}/agregar`} info={{ title: 'métodos de pago en cuotas', body: instalmentsInfo }}>
       <CheckoutFeeForm />
-    </FeeFrame>
+    </RuleFormFrame>
   );
 }
 
 export function EditCheckoutFee() {
-  const { id = '' } = useParams();
   const fees = useCheckoutFees({ hasPagination: false });
-  const fee = fees.items.find((entry) => entry.id === id);
-  let body;
-  if (fees.query.isError) body = <MessageAlert message="Ocurrió un error al traer los métodos de pago. Por favor, intente más tarde." />;
-  else if (fees.query.isLoading) body = <SpinnerBox />;
-  else if (!fee) return <Navigate to={checkoutFeesPath} replace />;
-  else body = <CheckoutFeeForm key={fee.id} fee={fee} />;
-  return (
-    <FeeFrame title="Editar método de pago" path={`${checkoutFeesPath}/editar/${encodeURIComponent(id)}`}>
-      {body}
-    </FeeFrame>
-  );
+  return <RuleEditPage texts={feeFrameTexts} title="Editar método de pago" info={{ title: 'métodos de pago en cuotas', body: instalmentsInfo }} read={fees} form={(fee) => <CheckoutFeeForm key={fee.id} fee={fee} />} />;
 }

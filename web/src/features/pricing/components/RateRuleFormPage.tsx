@@ -4,55 +4,32 @@
 // itself saves name, visibility, type and rate.
 
 import { useQueryClient } from '@tanstack/react-query';
-import { useState, type FormEvent, type ReactNode } from 'react';
-import { Navigate, useNavigate, useParams } from 'react-router';
+import { useState } from 'react';
 import type { PlanType } from '@/domain/sales/order-lines';
 import type { RetailList, RetailPlan } from '@/domain/sales/pricing-records';
-import { errorCodeOf } from '@/lib/errors/error-text';
-import { getErrorMessage } from '@/lib/errors/error-messages';
 import { parsePercent } from '@/lib/format/percent';
 import { queryKeys } from '@/lib/query-keys';
 import { emptyProductFilters } from '@/services/catalog/product-filters';
 import { fullName } from '@/services/people/buyer';
 import { addPlanBuyers, addPlanProducts, createRetailList, createRetailPlan, updateRetailList, updateRetailPlan } from '@/services/pricing/pricing-calls';
 import { useRetailLists, useRetailPlans } from '@/services/pricing/pricing-reads';
-import { MessageAlert } from '@/ui/alert';
-import { Button, LoadingButton } from '@/ui/button';
+import { LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
-import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { ProductPicker } from '@/ui/pickers/catalog-pickers';
-import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { Switch } from '@/ui/switch';
 import { toast } from '@/ui/toast/use-toast';
 import { emptyRateRuleForm, newIds, rateRuleBody, rateRuleProblems, type RateRuleFormValues, type RuleMember } from '../logic/rate-rule-form';
 import { planProducts, ruleBuyers } from '../logic/rule-members';
 import { ruleTexts, type RuleKind } from '../logic/rule-texts';
-import { RuleMembers } from './RuleMembers';
+import { MembersSection } from './MembersSection';
+import { OutcomeFace, RuleEditPage, RuleFormFrame } from './RuleFormFaces';
+import { useRuleForm } from './use-rule-form';
 import { usePlanMemberRemoval } from './use-plan-member-removal';
 
-type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
 type Rule = RetailList | RetailPlan;
-
-
-/** The chosen clients or products, and the button that opens their picker. */
-function MembersSection({ title, noun, members, busyId, error, onRemove, onAdd }: { title: string; noun: [chosen: string, none: string, addFirst: string, addMore: string]; members: RuleMember[]; busyId: string | null; error?: string; onRemove?: (member: RuleMember) => void; onAdd: () => void }) {
-  return (
-    <FormSection title={title}>
-      <p className="text-sm font-medium">{noun[0]}:</p>
-      {members.length === 0 ? <p className="text-sm text-slate-500">{noun[1]}</p> : <RuleMembers label={noun[0]} members={members} busyId={busyId} onRemove={onRemove} />}
-      {error && <p className="text-sm text-red-600">{error}</p>}
-      <div>
-        <Button type="button" variant="outline" onClick={onAdd}>
-          {members.length === 0 ? noun[2] : noun[3]}
-        </Button>
-      </div>
-    </FormSection>
-  );
-}
 
 function valuesOf(kind: RuleKind, rule: Rule): RateRuleFormValues {
   const rate = parsePercent(rule.rate, 0);
@@ -80,20 +57,29 @@ async function savePicked(planId: string, what: 'buyer' | 'product', ids: string
   }
 }
 
+async function saveRule(kind: RuleKind, rule: Rule | undefined, values: RateRuleFormValues) {
+  const body = rateRuleBody(values);
+  const buyers = values.buyers.map((entry) => entry.id);
+  if (kind === 'list') return rule ? updateRetailList(rule.id, { ...body, buyers }) : createRetailList({ ...body, buyers });
+  return rule ? updateRetailPlan(rule.id, body) : createRetailPlan({ ...body, buyers, products: values.products.map((entry) => entry.id) });
+}
+
 function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
   const texts = ruleTexts[kind];
-  const navigate = useNavigate();
   const queryClient = useQueryClient();
-  const [values, setValues] = useState<RateRuleFormValues>(rule ? valuesOf(kind, rule) : emptyRateRuleForm);
-  const [tried, setTried] = useState(false);
-  const [busy, setBusy] = useState(false);
-  const [outcome, setOutcome] = useState<Outcome>({ kind: 'form' });
+  const queryKey = kind === 'list' ? queryKeys.listas : queryKeys.planes;
+  const form = useRuleForm({
+    initial: rule ? valuesOf(kind, rule) : emptyRateRuleForm,
+    empty: emptyRateRuleForm,
+    problemsOf: (values: RateRuleFormValues) => rateRuleProblems(values, { needsProducts: kind === 'plan' }),
+    save: (values: RateRuleFormValues) => saveRule(kind, rule, values),
+    queryKey,
+    failureLead: rule ? texts.editFailure : texts.createFailure,
+  });
+  const { values, setValues, set, shown, busy, submit } = form;
   const [picking, setPicking] = useState<'buyers' | 'products' | null>(null);
   const editingPlan = kind === 'plan' && rule ? rule.id : null;
-  const problems = rateRuleProblems(values, { needsProducts: kind === 'plan' });
-  const shown = tried ? problems : {};
-  const set = (patch: Partial<RateRuleFormValues>) => setValues((current) => ({ ...current, ...patch }));
-  const refresh = () => queryClient.invalidateQueries({ queryKey: [kind === 'list' ? queryKeys.listas : queryKeys.planes] });
+  const refresh = () => queryClient.invalidateQueries({ queryKey: [queryKey] });
   const buyerRemoval = usePlanMemberRemoval(editingPlan ?? '', 'buyer', (gone) => setValues((current) => ({ ...current, buyers: current.buyers.filter((entry) => entry.id !== gone.id) })));
   const productRemoval = usePlanMemberRemoval(editingPlan ?? '', 'product', (gone) => setValues((current) => ({ ...current, products: current.products.filter((entry) => entry.id !== gone.id) })));
 
@@ -115,48 +101,7 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
   };
   const removable = (what: 'buyers' | 'products') => !editingPlan || values[what].length > 1;
 
-  const submit = async (event: FormEvent) => {
-    event.preventDefault();
-    setTried(true);
-    if (busy || Object.keys(problems).length > 0) return;
-    setBusy(true);
-    try {
-      const body = rateRuleBody(values);
-      const buyers = values.buyers.map((entry) => entry.id);
-      if (kind === 'list') await (rule ? updateRetailList(rule.id, { ...body, buyers }) : createRetailList({ ...body, buyers }));
-      else await (rule ? updateRetailPlan(rule.id, body) : createRetailPlan({ ...body, buyers, products: values.products.map((entry) => entry.id) }));
-      await refresh();
-      setOutcome({ kind: 'success' });
-    } catch (error) {
-      setOutcome({ kind: 'failure', message: `${rule ? texts.editFailure : texts.createFailure}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
-    } finally {
-      setBusy(false);
-    }
-  };
-
-  if (outcome.kind === 'success') {
-    return rule ? (
-      <SuccessFace message={texts.edited}>
-        <Button onClick={() => navigate(texts.path)}>{texts.backToList}</Button>
-      </SuccessFace>
-    ) : (
-      <SuccessFace message={texts.created}>
-        <Button variant="outline" onClick={() => navigate(texts.path)}>
-          {texts.backToList}
-        </Button>
-        <Button
-          onClick={() => {
-            setValues(emptyRateRuleForm);
-            setTried(false);
-            setOutcome({ kind: 'form' });
-          }}
-        >
-          {texts.addAnother}
-        </Button>
-      </SuccessFace>
-    );
-  }
-  if (outcome.kind === 'failure') return <ErrorFace message={outcome.message} onRetry={() => setOutcome({ kind: 'form' })} />;
+  if (form.outcome.kind !== 'form') return <OutcomeFace outcome={form.outcome} editing={Boolean(rule)} texts={texts} onAnother={form.another} onRetry={form.retry} />;
 
   const typeOption = (type: PlanType, label: string) => (
     <button
@@ -249,43 +194,21 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
   );
 }
 
-function RuleFrame({ kind, title, path, children }: { kind: RuleKind; title: string; path: string; children: ReactNode }) {
-  const texts = ruleTexts[kind];
-  return (
-    <div className="mx-auto grid max-w-4xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: texts.title, path: texts.path }, { name: title, path }]} />
-      <PageHeader title={title} />
-      {children}
-    </div>
-  );
-}
-
 function CreateRule({ kind }: { kind: RuleKind }) {
   const texts = ruleTexts[kind];
   return (
-    <RuleFrame kind={kind} title={texts.createTitle} path={`${texts.path}/crear`}>
+    <RuleFormFrame texts={texts} title={texts.createTitle} path={`${texts.path}/crear`}>
       <RateRuleForm kind={kind} />
-    </RuleFrame>
+    </RuleFormFrame>
   );
 }
 
 function EditRule({ kind }: { kind: RuleKind }) {
   const texts = ruleTexts[kind];
-  const { id = '' } = useParams();
   const lists = useRetailLists({ hasPagination: false, enabled: kind === 'list' });
   const plans = useRetailPlans({ enabled: kind === 'plan' });
   const read = kind === 'list' ? lists : plans;
-  const rule = (read.items as Rule[]).find((entry) => entry.id === id);
-  let body;
-  if (read.query.isError) body = <MessageAlert message={texts.readFailure} />;
-  else if (read.query.isLoading) body = <SpinnerBox />;
-  else if (!rule) return <Navigate to={texts.path} replace />;
-  else body = <RateRuleForm key={rule.id} kind={kind} rule={rule} />;
-  return (
-    <RuleFrame kind={kind} title={texts.editTitle} path={`${texts.path}/editar/${encodeURIComponent(id)}`}>
-      {body}
-    </RuleFrame>
-  );
+  return <RuleEditPage<Rule> texts={texts} title={texts.editTitle} read={read as { query: typeof read.query; items: Rule[] }} form={(rule) => <RateRuleForm key={rule.id} kind={kind} rule={rule} />} />;
 }
 
 export const CreateRetailList = () => <CreateRule kind="list" />;

@@ -1,25 +1,19 @@
 // "/precios/listas-minoristas" and "/precios/planes-minoristas": the retail
 // rules, searchable by name, one expandable card each.
 
-import { Pencil, Plus } from 'lucide-react';
+import { Pencil } from 'lucide-react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import type { RetailList, RetailPlan } from '@/domain/sales/pricing-records';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
-import { whereBoth } from '@/services/graphql/query-params';
 import { useRetailLists, useRetailPlans } from '@/services/pricing/pricing-reads';
-import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
-import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
-import { Input } from '@/ui/input';
-import { ListPager } from '@/ui/ListPager';
-import { EmptyFace } from '@/ui/ResultFaces';
 import { rateBadge } from '../logic/rate-rule-form';
 import { planProducts, ruleBuyers } from '../logic/rule-members';
 import { ruleTexts, type RuleKind } from '../logic/rule-texts';
+import { nameContainsOperators, RuleListFrame } from './RuleListFrame';
 import { RuleMembers } from './RuleMembers';
 import { ToggleRuleButton } from './ToggleRuleButton';
 import { usePlanMemberRemoval } from './use-plan-member-removal';
@@ -78,7 +72,7 @@ function RuleCard({ kind, rule, canModify }: { kind: RuleKind; rule: RetailList 
 }
 
 function useRules(kind: RuleKind, typed: string) {
-  const operators = typed ? whereBoth('name', '_ilike', '$nameContains', `%${typed}%`, 'String') : [];
+  const operators = nameContainsOperators(typed);
   const lists = useRetailLists({ operators, extraKey: [typed], enabled: kind === 'list' });
   const plans = useRetailPlans({ operators, extraKey: [typed], enabled: kind === 'plan' });
   return kind === 'list' ? lists : plans;
@@ -86,46 +80,17 @@ function useRules(kind: RuleKind, typed: string) {
 
 function RateRulesPage({ kind }: { kind: RuleKind }) {
   const texts = ruleTexts[kind];
-  const navigate = useNavigate();
   const { canModify } = useAccess(texts.accessKey);
   const search = useDebouncedSearch();
-  const typed = search.debouncedValue.trim();
-  const list = useRules(kind, typed);
-  const create = () => navigate(`${texts.path}/crear`);
+  const list = useRules(kind, search.debouncedValue.trim());
   return (
-    <div className="mx-auto grid max-w-5xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: texts.title, path: texts.path }]} />
-      <PageHeader
-        title={texts.title}
-        actions={canModify && (
-          <Button onClick={create}>
-            <Plus className="h-4 w-4" aria-hidden />
-            {texts.create}
-          </Button>
-        )}
-      />
-      <Input kind="search" className="max-w-md" placeholder={texts.searchPlaceholder} aria-label={texts.searchPlaceholder} value={search.inputValue} onChange={search.handleInputChange} onClear={() => search.handleInputChange('')} />
-      {list.query.isError ? (
-        <MessageAlert message={texts.readFailure} />
-      ) : list.query.isLoading || search.isSearching ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        typed ? (
-          <EmptyFace title={texts.notFoundTitle} text={texts.notFoundText(typed)} />
-        ) : (
-          <EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={create}>{texts.create}</Button>} />
-        )
-      ) : (
-        <>
-          <Accordion type="multiple" className="grid gap-2">
-            {(list.items as (RetailList | RetailPlan)[]).map((rule) => (
-              <RuleCard key={rule.id} kind={kind} rule={rule} canModify={canModify} />
-            ))}
-          </Accordion>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
-    </div>
+    <RuleListFrame texts={texts} canModify={canModify} search={search} list={list}>
+      <Accordion type="multiple" className="grid gap-2">
+        {(list.items as (RetailList | RetailPlan)[]).map((rule) => (
+          <RuleCard key={rule.id} kind={kind} rule={rule} canModify={canModify} />
+        ))}
+      </Accordion>
+    </RuleListFrame>
   );
 }
 

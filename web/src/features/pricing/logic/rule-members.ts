@@ -1,6 +1,6 @@
 // A rule's clients and products as its card and form show them.
 
-import type { RetailList, RetailPlan } from '@/domain/sales/pricing-records';
+import type { BuyerLink, RetailList, RetailPlan } from '@/domain/sales/pricing-records';
 import type { RuleMember } from './rate-rule-form';
 
 type LinkedBuyer = { id?: string; name?: string | null; lastName?: string | null; avatar?: string | null };
@@ -11,9 +11,13 @@ function buyerMember(buyerId: string, buyer: unknown): RuleMember {
   return { id: buyerId, name: name || 'Cliente sin nombre', image: linked.avatar ?? null };
 }
 
+/** The clients of any rule's client links, by their linked record. */
+export function linkedBuyers(links: readonly BuyerLink[] | null | undefined): RuleMember[] {
+  return (links ?? []).map((link) => buyerMember(link.buyerId, link.rel_buyer));
+}
+
 export function ruleBuyers(rule: RetailList | RetailPlan): RuleMember[] {
-  const links = ('price_list_buyers' in rule ? rule.price_list_buyers : (rule as RetailPlan).price_plans_buyers) ?? [];
-  return links.map((link) => buyerMember(link.buyerId, link.rel_buyer));
+  return linkedBuyers('price_list_buyers' in rule ? rule.price_list_buyers : (rule as RetailPlan).price_plans_buyers);
 }
 
 export function planProducts(plan: RetailPlan): RuleMember[] {

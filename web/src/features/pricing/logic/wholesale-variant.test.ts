@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { rateFromPrice, wholesaleRefusals, wholesaleVariantEntries, type WholesaleVariantInput } from './wholesale-variant';
+import { activeSupplierPrices, rateFromPrice, supplierChoices, wholesaleRefusals, wholesaleVariantEntries, type VariantPriceRow, type WholesaleVariantInput } from './wholesale-variant';
 
 const base: WholesaleVariantInput = {
   variantId: 'v-1',
@@ -39,5 +39,22 @@ describe('adding a variant to a wholesale plan', () => {
     ['a negative custom rate', { suppliers: [{ supplierId: 's-1', finalCost: 800, custom: { kind: 'rate' as const, text: '-5' } }] }, wholesaleRefusals.negativeRate],
   ])('refuses %s', (_, patch, refusal) => {
     expect(wholesaleVariantEntries({ ...base, ...patch })).toEqual({ refusal });
+  });
+
+  it('takes only active prices of active suppliers; a supplier\'s own entry wins over the custom rate', () => {
+    const supplier = (id: string, extra = {}) => ({ id, name: id, ...extra });
+    const prices: VariantPriceRow[] = [
+      { id: 'p-1', supplierId: 's-1', isActive: true, finalCost: '800', rel_supplier: supplier('s-1') },
+      { id: 'p-2', supplierId: 's-2', isActive: false, finalCost: 900, rel_supplier: supplier('s-2') },
+      { id: 'p-3', supplierId: 's-3', isActive: true, finalCost: 900, rel_supplier: supplier('s-3', { isActive: false }) },
+      { id: 'p-4', supplierId: 's-4', isActive: true, finalCost: 900, rel_supplier: supplier('s-4', { deleted: true }) },
+      { id: 'p-5', supplierId: 's-5', isActive: true, finalCost: null, rel_supplier: supplier('s-5') },
+    ];
+    const active = activeSupplierPrices(prices);
+    expect(active.map((row) => row.supplierId)).toEqual(['s-1', 's-5']);
+    expect(supplierChoices(active, { useCustomRate: true, customRate: '12', perSupplier: { 's-1': { kind: 'price', text: '1.000,00' } } })).toEqual([
+      { supplierId: 's-1', finalCost: 800, custom: { kind: 'price', text: '1.000,00' } },
+      { supplierId: 's-5', finalCost: null, custom: { kind: 'rate', text: '12' } },
+    ]);
   });
 });

@@ -59,3 +59,44 @@ export function wholesaleVariantEntries(input: WholesaleVariantInput): { entries
   if (rates.some((rate) => rate! < 0)) return { refusal: wholesaleRefusals.negativeRate };
   return { entries: input.suppliers.map((supplier, index) => ({ variantId: input.variantId, supplierId: supplier.supplierId, rate: rates[index]! })) };
 }
+
+/** A variant's price as the products tab reads it. */
+export type VariantPriceRow = {
+  id: string;
+  supplierId: string;
+  isActive: boolean;
+  finalCost: number | string | null;
+  rel_supplier?: { id: string; name: string; isActive?: boolean | null; deleted?: boolean | null } | null;
+};
+
+/** Only active prices of active suppliers take part in a plan. */
+export function activeSupplierPrices(prices: readonly VariantPriceRow[] | null | undefined): VariantPriceRow[] {
+  return (prices ?? []).filter((row) => row.isActive && row.rel_supplier?.isActive !== false && row.rel_supplier?.deleted !== true);
+}
+
+/** What the seller set on one variant before pressing "Agregar". */
+export type VariantRateChoice = {
+  useCustomRate: boolean;
+  /** "Porcentaje de ganancia personalizado", for every supplier. */
+  customRate: string;
+  /** A supplier's own rate or price, where the seller typed one. */
+  perSupplier: Record<string, { kind: 'rate' | 'price'; text: string } | undefined>;
+};
+
+export const noRateChoice: VariantRateChoice = { useCustomRate: false, customRate: '', perSupplier: {} };
+
+const readFinalCost = (value: VariantPriceRow['finalCost']): number | null => {
+  if (value === null || value === undefined || value === '') return null;
+  const number = typeof value === 'number' ? value : Number(value);
+  return Number.isFinite(number) ? number : null;
+};
+
+/** The validator's input: a supplier's own entry first, else the variant's custom rate. */
+export function supplierChoices(prices: readonly VariantPriceRow[], choice: VariantRateChoice): SupplierChoice[] {
+  return prices.map((row) => {
+    const own = choice.perSupplier[row.supplierId];
+    const typedOwn = own && own.text.trim() ? own : undefined;
+    const custom = typedOwn ?? (choice.useCustomRate && choice.customRate.trim() ? { kind: 'rate' as const, text: choice.customRate } : undefined);
+    return { supplierId: row.supplierId, finalCost: readFinalCost(row.finalCost), ...(custom ? { custom } : {}) };
+  });
+}
