@@ -143,7 +143,8 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
               Agregar marcas <Badge variant="secondary" className="ml-2">{values.brands.length}</Badge>
             </TabsTrigger>
           </TabsList>
-          <TabsContent value="products">
+          {/* Kept mounted, so the search and its filters survive a look at the brands. */}
+          <TabsContent value="products" forceMount className="data-[state=inactive]:hidden">
             <WholesaleVariantSearch values={values} onChange={setValues} />
           </TabsContent>
           <TabsContent value="brands" className="grid gap-3">

@@ -63,7 +63,7 @@ function SupplierRate({ row, choice, inherited, onChange }: { row: VariantPriceR
   );
 }
 
-function VariantEntry({ variant, values, onChange }: { variant: PricedVariant; values: WholesalePlanFormValues; onChange: (next: WholesalePlanFormValues) => void }) {
+function VariantEntry({ variant, values, onChange, onAdded }: { variant: PricedVariant; values: WholesalePlanFormValues; onChange: (next: WholesalePlanFormValues) => void; onAdded: () => void }) {
   const [choice, setChoice] = useState<VariantRateChoice>(noRateChoice);
   const [hint, setHint] = useState<string | null>(null);
   const prices = activeSupplierPrices(variant.rel_prices);
@@ -82,6 +82,7 @@ function VariantEntry({ variant, values, onChange }: { variant: PricedVariant; v
     }
     onChange(result.values);
     setChoice(noRateChoice);
+    onAdded();
     toast({ title: 'Producto agregado', description: 'El producto ha sido agregado a la lista de productos.', variant: 'success' });
   };
   return (
@@ -133,6 +134,7 @@ function VariantEntry({ variant, values, onChange }: { variant: PricedVariant; v
 
 export function WholesaleVariantSearch({ values, onChange }: { values: WholesalePlanFormValues; onChange: (next: WholesalePlanFormValues) => void }) {
   const productFilters = useProductFilters();
+  const [opened, setOpened] = useState('');
   const { filters, dialogs, toggleDialog, updateFilter, removeFilter } = productFilters;
   const anyFilter = !productFilters.hasNoFilters;
   const search = productFilters.debouncedValue.trim();
@@ -182,9 +184,9 @@ export function WholesaleVariantSearch({ values, onChange }: { values: Wholesale
         <p className="py-6 text-center text-sm text-slate-500">No se encontraron productos con los filtros seleccionados...</p>
       ) : (
         <>
-          <Accordion type="single" collapsible className="grid gap-2">
+          <Accordion type="single" collapsible value={opened} onValueChange={setOpened} className="grid gap-2">
             {list.items.map((variant) => (
-              <VariantEntry key={variant.id} variant={variant} values={values} onChange={onChange} />
+              <VariantEntry key={variant.id} variant={variant} values={values} onChange={onChange} onAdded={() => setOpened('')} />
             ))}
           </Accordion>
           <ListPager pagination={list} />
