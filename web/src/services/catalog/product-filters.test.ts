@@ -1,4 +1,4 @@
-import { emptyProductFilters, hasNoProductFilters, productFilterKey, productFilterOperators } from './product-filters';
+import { emptyProductFilters, hasNoProductFilters, productFilterKey, productFilterOperators, variantFilterOperators } from './product-filters';
 
 describe('product filters', () => {
   it('writes supplier ids and the barcode into the filter text as GraphQL strings', () => {
@@ -23,6 +23,16 @@ describe('product filters', () => {
       ['where', 'isActive', false],
       ['whereAggregate', 'isActive', false],
     ]);
+  });
+
+  it('puts a variant read\'s supplier, brand and category conditions under its product, as GraphQL strings', () => {
+    const operators = variantFilterOperators({ ...emptyProductFilters, suppliers: [{ supplierId: 's"1', name: 'x' }], brands: [{ id: 'b1', name: 'Arcor' }], category: 'c1', barCode: '779', isActive: true });
+    expect(operators.filter((entry) => entry.operator === 'customWhere').map((entry) => [entry.fieldName, entry.variableValue])).toEqual([
+      ['product', 'products_suppliers: {supplierId: {_in: ["s\\"1"]}}'],
+      ['product', 'brandId: {_in: ["b1"]}'],
+      ['product', 'categoryId: {_eq: "c1"}'],
+    ]);
+    expect(operators.filter((entry) => entry.operator === 'customWhereAggregate')).toHaveLength(3);
   });
 
   it('keys only the filters that are set', () => {
