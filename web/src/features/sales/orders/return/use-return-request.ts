@@ -4,6 +4,7 @@
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { useEffect, useRef } from 'react';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { returnOrder } from '@/services/sales/order-calls';
 import { toast } from '@/ui/toast/use-toast';
@@ -13,7 +14,6 @@ const refreshedKeys = [queryKeys.orders, queryKeys.cashDesk, queryKeys.notificat
 
 export function useReturnRequest() {
   const queryClient = useQueryClient();
-  const running = useRef(false);
   const timers = useRef<ReturnType<typeof setTimeout>[]>([]);
   useEffect(() => () => timers.current.forEach(clearTimeout), []);
   const refresh = () => {
@@ -29,17 +29,6 @@ export function useReturnRequest() {
     onError: () => toast({ title: 'Error', description: 'Ocurrió un error al procesar la devolución', variant: 'destructive', duration: 5000 }),
   });
   /** True once the back office took the return. */
-  const send = async (orderId: string, body: unknown): Promise<boolean> => {
-    if (running.current) return false;
-    running.current = true;
-    try {
-      await mutation.mutateAsync({ orderId, body });
-      return true;
-    } catch {
-      return false;
-    } finally {
-      running.current = false;
-    }
-  };
+  const send = useSingleFlight((orderId: string, body: unknown) => mutation.mutateAsync({ orderId, body }));
   return { send, isPending: mutation.isPending };
 }
