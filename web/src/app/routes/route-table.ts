@@ -37,6 +37,7 @@ const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsP
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
 const OrdersPage = lazyScreen(() => import('@/features/sales/orders/components/OrdersPage'), 'OrdersPage');
 const EditOrderRedirect = lazyScreen(() => import('@/features/sales/orders/components/EditOrderRedirect'), 'EditOrderRedirect');
+const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftProductsPage'), 'GiftProductsPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 
 const LoginPage = lazy(() =>
@@ -193,7 +194,7 @@ const rows: Row[] = [
   ['/ventas/editar/:id', '/ventas/ordenes/administrar', w, { screen: EditOrderRedirect }],
   ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w],
   ['/ventas/facturacion', '/ventas/ordenes/administrar', w],
-  ['/ventas/productos-regalo', 'owner'],
+  ['/ventas/productos-regalo', 'owner', r, { screen: GiftProductsPage }],
   ['/cobros', '/cobranzas/cobranzas', r],
   ['/cobros/agregar', '/cobranzas/cobranzas', w],
   ['/cobros/asignar/:id', '/cobranzas/asignar', w],
