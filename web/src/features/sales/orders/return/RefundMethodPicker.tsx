@@ -3,7 +3,7 @@
 // A new total to refund starts the entries afresh.
 
 import { useEffect, useRef, useState } from 'react';
-import { CheckoutFeeIcon } from '@/features/pricing/components/CheckoutFeeIcon';
+import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
 import { formatAmount } from '@/lib/format/money';
 import { useCheckoutFees } from '@/services/pricing/pricing-reads';
 import { MessageAlert } from '@/ui/alert';
