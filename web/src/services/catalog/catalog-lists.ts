@@ -61,6 +61,7 @@ export type Supplier = {
   email?: string | null;
   phone?: string | null;
   taxId?: string | null;
+  taxCondition?: string | null;
   address?: SupplierAddress | null;
   businessId?: string;
   createdAt?: string;
@@ -201,6 +202,7 @@ export type Business = {
   address?: BusinessAddress | null;
   business_configs?: { allowOverselling?: boolean; hasElectronicBilling?: boolean }[];
   taxId?: string | null;
+  taxCondition?: string | null;
   /** The shops that may invoice, with their AFIP point-of-sale number. */
   pointsOfSale?: { id?: string; name?: string; warehouseId: string; pointOfSaleId?: number | null }[] | null;
   afipCertPath?: string | null;

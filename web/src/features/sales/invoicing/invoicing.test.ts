@@ -79,3 +79,18 @@ describe('invoice data and the selection', () => {
     expect(store.getState()).toMatchObject({ orders: [], success: true });
   });
 });
+
+describe('"Ver factura"', () => {
+  it.each([
+    ['https://facturas.example.com.ar/f/1.pdf', 'https://facturas.example.com.ar/f/1.pdf'],
+    ['http://127.0.0.1:4010/zelv-core/api/v1/invoices/documents/ord-1.pdf', 'http://127.0.0.1:4010/zelv-core/api/v1/invoices/documents/ord-1.pdf'],
+    ['http://facturas.example.com.ar/f/1.pdf', null],
+    ['file:///etc/passwd', null],
+    ['javascript:alert(1)', null],
+    ['/relative/path.pdf', null],
+    [null, null],
+  ])('%s', async (path, expected) => {
+    const { invoiceLink } = await import('./invoice-link');
+    expect(invoiceLink(path)).toBe(expected);
+  });
+});
