@@ -10,6 +10,9 @@ import { addAssistantRoutes } from './assistant.mjs';
 import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addBoardRoutes } from './boards.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addCartReservationRoutes } from './cart-reservations.mjs';
+import { addReservationRoutes } from './reservations.mjs';
+import { addSalesRoutes } from './sales.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
 import { addIntegrationRoutes } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
@@ -20,6 +23,8 @@ import { addPlacesRoutes } from './places.mjs';
 import { addClientRoutes, clientViews } from './clients.mjs';
 import { addPricingRoutes } from './pricing.mjs';
 import { addPromotionRoutes } from './promotions.mjs';
+import { addOrderRoutes } from './sales-orders.mjs';
+import { addInvoicingRoutes } from './invoicing.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, passOn, readBody, readJson, sendJson } from './http-util.mjs';
@@ -220,6 +225,11 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
   addCashDeskRoutes(route, moduleTools);
+  addSalesRoutes(route, moduleTools);
+  addCartReservationRoutes(route, moduleTools);
+  addReservationRoutes(route, moduleTools);
+  addOrderRoutes(route, moduleTools);
+  addInvoicingRoutes(route, moduleTools);
   // Before the configuration's own-profile update, which shares the employee update's path.
   addUserRoutes(route, moduleTools);
   addConfigurationRoutes(route, moduleTools);

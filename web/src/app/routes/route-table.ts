@@ -35,6 +35,10 @@ const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercad
 const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
 const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const OrdersPage = lazyScreen(() => import('@/features/sales/orders/components/OrdersPage'), 'OrdersPage');
+const EditOrderRedirect = lazyScreen(() => import('@/features/sales/orders/components/EditOrderRedirect'), 'EditOrderRedirect');
+const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftProductsPage'), 'GiftProductsPage');
+const InvoicingPage = lazyScreen(() => import('@/features/sales/invoicing/InvoicingPage'), 'InvoicingPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 
 const LoginPage = lazy(() =>
@@ -187,14 +191,14 @@ const rows: Row[] = [
   ['/compras/deuda-inicial', '/compras/compra-inicial', r],
   ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w],
   // Sales, collections and coupons
-  ['/ventas', '/ventas/ordenes/administrar', r],
+  ['/ventas', '/ventas/ordenes/administrar', r, { screen: OrdersPage }],
   ['/ventas/crear', '/ventas/ordenes/administrar', w],
   ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, quickSale],
-  ['/ventas/editar/:id', '/ventas/ordenes/administrar', w],
+  ['/ventas/editar/:id', '/ventas/ordenes/administrar', w, { screen: EditOrderRedirect }],
   ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w],
-  ['/ventas/facturacion', '/ventas/ordenes/administrar', w],
-  ['/ventas/productos-regalo', 'owner'],
+  ['/ventas/facturacion', '/ventas/ordenes/administrar', w, { screen: InvoicingPage }],
+  ['/ventas/productos-regalo', 'owner', r, { screen: GiftProductsPage }],
   ['/cobros', '/cobranzas/cobranzas', r],
   ['/cobros/agregar', '/cobranzas/cobranzas', w],
   ['/cobros/asignar/:id', '/cobranzas/asignar', w],

@@ -13,7 +13,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { checkoutFeeBody, checkoutFeeProblems, chooseMasterType, emptyCheckoutFeeForm, type CheckoutFeeFormValues } from '../logic/checkout-fee-form';
-import { CheckoutFeeIcon } from './CheckoutFeeIcon';
+import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
 import { checkoutFeesPath } from './CheckoutFeesPage';
 import { OutcomeFace, RuleEditPage, RuleFormFrame } from './RuleFormFaces';
 import { useRuleForm } from './use-rule-form';
