@@ -1,6 +1,8 @@
 // Status words and kinds shared by the screens: values are the back office's,
 // labels are what the page shows.
 
+export type BadgeVariant = 'default' | 'secondary' | 'destructive' | 'success' | 'warning' | 'info' | 'outline';
+
 export type Option<V extends string | number = string> = { value: V; label: string };
 
 export const taxConditions: readonly Option<number>[] = [
@@ -25,13 +27,36 @@ export const buyerTypes: readonly Option<number>[] = [
 ];
 export const buyerTypeCodes = { 1: 'retail', 2: 'wholesaler' } as const;
 
+type Badge = { label: string; variant: BadgeVariant };
+
+/** Each label with the badge colour of its value. */
+function badgesOf(labels: Readonly<Record<string, string>>, variants: Readonly<Record<string, BadgeVariant>>): Readonly<Record<string, Badge>> {
+  return Object.fromEntries(Object.entries(labels).map(([value, label]) => [value, { label, variant: variants[value] ?? 'secondary' }]));
+}
+
 export const salesChannels = ['pos', 'ecommerce'] as const;
 
+/** Sales order channels; the order filters offer only the first two. */
+export const salesChannelLabels: Readonly<Record<string, string>> = { pos: 'POS', ecommerce: 'E-commerce', b2b_big_supplier: 'B2B' };
+
+/** A channel the page does not know is shown as it comes. */
+export function salesChannelLabel(channel: string | null | undefined): string {
+  if (!channel) return '';
+  return Object.hasOwn(salesChannelLabels, channel) ? salesChannelLabels[channel] : channel;
+}
+
+/** Payment status as the order filters name it. */
 export const orderPaymentStatusLabels = {
   pending: 'Pendiente',
   'partially-paid': 'Parcialmente pago',
   paid: 'Pago',
 } as const;
+
+/** Payment status in lists and badges. */
+export const orderPaymentStatusBadges = badgesOf(
+  { paid: 'Pago', pending: 'Pendiente', 'partially-paid': 'Parcial' },
+  { paid: 'success', pending: 'warning', 'partially-paid': 'info' },
+);
 
 export const orderShippingStatusLabels = {
   pending: 'Pendiente',
@@ -41,11 +66,33 @@ export const orderShippingStatusLabels = {
   cancelled: 'Cancelado',
 } as const;
 
+export const orderShippingStatusBadges = badgesOf(orderShippingStatusLabels, {
+  pending: 'warning',
+  shipped: 'info',
+  delivered: 'success',
+  cancelled: 'destructive',
+});
+
 export const salesOrderStatuses = ['requested', 'pending', 'confirmed', 'rejected', 'completed', 'cancelled', 'error'] as const;
-export const salesOrderStatusLabels: Partial<Record<(typeof salesOrderStatuses)[number], string>> = {
+export const salesOrderStatusLabels: Readonly<Record<(typeof salesOrderStatuses)[number], string>> = {
   requested: 'Solicitada',
   pending: 'Pendiente',
+  confirmed: 'Confirmada',
+  rejected: 'Rechazada',
+  completed: 'Completada',
+  cancelled: 'Cancelada',
+  error: 'Error',
 };
+
+export const salesOrderStatusBadges = badgesOf(salesOrderStatusLabels, {
+  requested: 'info',
+  pending: 'warning',
+  confirmed: 'info',
+  rejected: 'destructive',
+  completed: 'success',
+  cancelled: 'destructive',
+  error: 'destructive',
+});
 
 export const purchaseStatuses = ['pending', 'received', 'completed', 'cancelled'] as const;
 /** Supplier payments spell "canceled" with one "l", as the back office does. */
@@ -60,7 +107,6 @@ export const stockOrderStatusLabels = {
 } as const;
 export const stockOrderStatusLabelsLong = { ...stockOrderStatusLabels, cancelled: 'Cancelado', received: 'Recibido' } as const;
 
-export type BadgeVariant = 'default' | 'secondary' | 'destructive' | 'success' | 'warning' | 'info' | 'outline';
 
 export const b2bOrderStatuses: Readonly<Record<string, { label: string; variant: BadgeVariant }>> = {
   pending_approval: { label: 'Pendiente Aprobación', variant: 'warning' },
