@@ -3,23 +3,14 @@ import { changeQuantity, setIndividualDiscount } from '@/domain/sales/line-edits
 import { toCents } from '@/lib/format/money';
 import { countedLine, looseLine } from '@/test/order-fixtures';
 import { changePlan, choosePrice, countedEditBlocked, priceChanged } from './counted-line-edit';
-import { allowedShippingStatuses, orderEditability } from './editability';
+import { allowedShippingStatuses } from './shipping-transitions';
 import { countedItemBody, discountBody, listBody, looseItemBody, shippingInfoBody } from './edit-requests';
 import { editedLooseLine, looseFiguresForPrice, looseFiguresForQuantity } from './loose-line-edit';
 import { deliveryRefusal, pickupShort, quantityIncreaseRefusal } from './stock-checks';
 
 const cents = (record: Record<string, number | null>) => Object.fromEntries(Object.entries(record).map(([key, value]) => [key, value === null ? null : toCents(value)]));
 
-describe('what an order lets the seller change', () => {
-  it.each([
-    ['cancelled', { status: 'cancelled', shippingStatus: 'pending' }, { editable: false, linesEditable: false }],
-    ['delivered', { status: 'completed', shippingStatus: 'delivered' }, { editable: false, linesEditable: false }],
-    ['shipped', { status: 'pending', shippingStatus: 'shipped' }, { editable: true, linesEditable: false }],
-    ['pending', { status: 'pending', shippingStatus: 'pending' }, { editable: true, linesEditable: true }],
-  ])('%s', (_name, order, expected) => {
-    expect(orderEditability(order)).toEqual(expected);
-  });
-
+describe('delivery status changes', () => {
   it.each([
     ['pending', ['shipped', 'delivered']],
     ['shipped', ['delivered', 'returned']],

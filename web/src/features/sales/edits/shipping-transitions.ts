@@ -1,22 +1,7 @@
-// What an order still lets the seller change, and where its delivery may go
-// next. A delivered or cancelled order is closed; lines change only before
-// the goods leave the shop.
+// Where an order's delivery may go next: forward only, and a cancelled or
+// returned order goes nowhere.
 
 export type ShippingStatus = 'pending' | 'shipped' | 'delivered' | 'returned' | 'cancelled';
-
-export type EditableOrderState = { status?: string | null; shippingStatus?: string | null };
-
-export type OrderEditability = {
-  /** Price list, general discount, delivery method, address and status. */
-  editable: boolean;
-  /** Add, change and remove lines. */
-  linesEditable: boolean;
-};
-
-export function orderEditability(order: EditableOrderState): OrderEditability {
-  const editable = order.status !== 'cancelled' && order.shippingStatus !== 'delivered' && order.shippingStatus !== 'cancelled';
-  return { editable, linesEditable: editable && order.shippingStatus === 'pending' };
-}
 
 export const shippingStatusLabels: Record<ShippingStatus, string> = {
   pending: 'Pendiente',
