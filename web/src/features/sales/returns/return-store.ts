@@ -105,3 +105,9 @@ export const createReturnStore = () =>
 
 /** The return page's one store. */
 export const useReturnStore = createReturnStore();
+
+/** The names the replacement lines were found by, for the summary and the confirmation. */
+export const useReplacementTitleStore = create<{ titles: Record<string, string>; setTitles: (update: (titles: Record<string, string>) => Record<string, string>) => void }>()((set) => ({
+  titles: {},
+  setTitles: (update) => set((state) => ({ titles: update(state.titles) })),
+}));
