@@ -12,7 +12,8 @@ import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs
 import { seedCategories } from './categories.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
 import { seedClients } from './clients.mjs';
-import { seedSalesOrders } from './sales.mjs';
+import { seedOrderReservations, seedOrders, seedSalesOrders } from './sales.mjs';
+import { withInvoicing } from './invoicing.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
 import { seedEmployeeAccounts, seedEmployees, seedReservables } from './users.mjs';
@@ -208,7 +209,7 @@ export function createDemoData() {
     // Accounts of clients with store access (salted password hashes only).
     clientAccounts: [],
     tables: {
-      people_business: withBusinessConfiguration(businesses()),
+      people_business: withInvoicing(withBusinessConfiguration(businesses())),
       inventory_warehouses: warehouseRows,
       supplier_brands: brandRows,
       catalog_categories: categoryRows,
@@ -225,6 +226,8 @@ export function createDemoData() {
       inventory_inventories: seedInventories(productRows),
       big_suppliers_big_supplier_products: [],
       ...seedChecklistTables(),
+      orders_orders: seedOrders(B1, at),
+      reservation_reservations: seedOrderReservations(B1, at),
       ...seedReports(),
       people_employees: seedEmployees(at),
       reservation_reservable_items: reservables.items,

@@ -1,7 +1,10 @@
 // Sales orders (`sales_orders`), started with demo orders of the demo clients
 // so their debts show: Ana owes an unpaid order, Jorge's only debt is a
 // cancelled order (so he owes nothing), the club pays an order in parts.
-// The order screens extend this module with their calls.
+// The order screens extend this module with their calls; the stored orders
+// (`orders_orders`) of the order screens live in sales-orders.mjs.
+
+export { addOrderRoutes, seedOrderReservations, seedOrders } from './sales-orders.mjs';
 
 export function seedSalesOrders(businessId, at) {
   const order = (id, buyerId, fields) => ({

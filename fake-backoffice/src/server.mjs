@@ -21,6 +21,8 @@ import { addPlacesRoutes } from './places.mjs';
 import { addClientRoutes, clientViews } from './clients.mjs';
 import { addPricingRoutes } from './pricing.mjs';
 import { addPromotionRoutes } from './promotions.mjs';
+import { addOrderRoutes } from './sales.mjs';
+import { addInvoicingRoutes } from './invoicing.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, passOn, readBody, readJson, sendJson } from './http-util.mjs';
@@ -221,7 +223,9 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
   addCashDeskRoutes(route, moduleTools);
+  addOrderRoutes(route, moduleTools);
   addOrderEditRoutes(route, moduleTools);
+  addInvoicingRoutes(route, moduleTools);
   // Before the configuration's own-profile update, which shares the employee update's path.
   addUserRoutes(route, moduleTools);
   addConfigurationRoutes(route, moduleTools);
