@@ -36,6 +36,7 @@ const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado
 const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
+const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
 
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
@@ -189,7 +190,7 @@ const rows: Row[] = [
   ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/editar/:id', '/ventas/ordenes/administrar', w],
-  ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w],
+  ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w, { screen: ReturnPage }],
   ['/ventas/facturacion', '/ventas/ordenes/administrar', w],
   ['/ventas/productos-regalo', 'owner'],
   ['/cobros', '/cobranzas/cobranzas', r],

@@ -28,6 +28,8 @@ export type ProductSearchDialogProps = {
   cardTexts?: Partial<SaleCardTexts>;
   /** Units of a variant and supplier the caller already holds. */
   heldUnits?: (variantId: string, supplierId: string | null) => number;
+  /** Loose products are offered too (an order's edits add none). */
+  withLoose?: boolean;
   /** What may still be taken of a loose product. */
   looseAvailable: (product: LooseProductForSale) => number;
   /** The line with the name it is shown by. */
@@ -80,7 +82,7 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
                   texts={props.cardTexts}
                   onAdd={(line) => props.onAddCounted(line, name)}
                 />
-                {looseProductsForSale(row, props.warehouseId).map((loose) => (
+                {(props.withLoose === false ? [] : looseProductsForSale(row, props.warehouseId)).map((loose) => (
                   <LooseProductCard
                     key={loose.id}
                     product={loose}

@@ -57,10 +57,3 @@ export function typeRefundAmount(lines: readonly RefundLine[], methodId: string,
 
 export const refundLinesCents = (lines: readonly RefundLine[]) => lines.reduce((sum, line) => sum + toCents(line.amount), 0);
 
-/** The lines a picker hands back, each changed amount held to what the others leave of the total. */
-export function capRefundLines(previous: readonly RefundLine[], next: readonly RefundLine[], totalCents: number): RefundLine[] {
-  return next.reduce<RefundLine[]>((lines, line) => {
-    const before = previous.find((entry) => entry.checkoutFeeId === line.checkoutFeeId);
-    return before && toCents(before.amount) === toCents(line.amount) ? lines : typeRefundAmount(lines, line.checkoutFeeId, line.amount, totalCents);
-  }, [...next]);
-}

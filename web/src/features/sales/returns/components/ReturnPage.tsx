@@ -9,11 +9,11 @@ import { formatMoney } from '@/lib/format/money';
 import type { SalesOrder } from '@/services/sales/sales-order';
 import { Button, LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
-import { useReturnRequest } from '../../orders/return/use-return-request';
 import { buildReturnBody, countedSupplierId } from '../return-body';
 import { isInvoiced, landingAfterReturn, returnSteps } from '../return-steps';
 import { useReplacementTitleStore, useReturnStore } from '../return-store';
 import { useReturnFigures } from '../use-return-figures';
+import { useSendReturn } from '../use-send-return';
 import { ConfirmStep } from './ConfirmStep';
 import { FiscalStep } from './FiscalStep';
 import { ProductsStep } from './ProductsStep';
@@ -32,7 +32,7 @@ function ReturnWizard({ order }: { order: SalesOrder }) {
   const [ready, setReady] = useState(false);
   const [stepIndex, setStepIndex] = useState(0);
   const { state, figures, plan, warnings } = useReturnFigures(order);
-  const { send, isPending } = useReturnRequest();
+  const { send, isPending } = useSendReturn();
   // A second click before the first re-render must not post twice.
   const sending = useRef(false);
 

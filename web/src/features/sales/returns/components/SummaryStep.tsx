@@ -4,11 +4,10 @@ import type { SalesOrder } from '@/services/sales/sales-order';
 import { formatMoney } from '@/lib/format/money';
 import { Alert, AlertDescription } from '@/ui/alert';
 import { Textarea } from '@/ui/fields';
-import { RefundMethodPicker } from '../../orders/return/RefundMethodPicker';
-import { capRefundLines } from '../refund-lines';
 import type { ReverseType } from '../return-store';
 import { useReturnFigures } from '../use-return-figures';
 import { AddedLines, DifferenceBlock, RemovedLines } from './ReturnedLines';
+import { RefundLinesPicker } from './RefundLinesPicker';
 
 const reverseTypes: { value: ReverseType; label: string }[] = [
   { value: 'refund', label: 'Devolucion de dinero' },
@@ -45,19 +44,10 @@ export function SummaryStep({ order }: { order: SalesOrder }) {
         </fieldset>
       )}
       {plan.refundLinesNeeded && (
-        <RefundMethodPicker
-          total={figures.refundCents / 100}
-          value={state.paymentMethods}
-          onChange={(lines) => state.setPaymentMethods(capRefundLines(state.paymentMethods, lines, figures.refundCents))}
-        />
+        <RefundLinesPicker totalCents={figures.refundCents} value={state.paymentMethods} onChange={state.setPaymentMethods} />
       )}
       {plan.differenceLinesNeeded && (
-        <RefundMethodPicker
-          label="Metodo de pago para la diferencia"
-          total={figures.differenceCents / 100}
-          value={state.exchangePaymentMethods}
-          onChange={(lines) => state.setExchangePaymentMethods(capRefundLines(state.exchangePaymentMethods, lines, figures.differenceCents))}
-        />
+        <RefundLinesPicker label="Metodo de pago para la diferencia" totalCents={figures.differenceCents} value={state.exchangePaymentMethods} onChange={state.setExchangePaymentMethods} />
       )}
       {warnings.map((warning) => (
         <Alert key={warning.text} variant={warning.destructive ? 'destructive' : 'warning'}>
