@@ -12,7 +12,7 @@ import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs
 import { seedCategories } from './categories.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
 import { seedClients } from './clients.mjs';
-import { seedOrderReservations, seedOrders, seedSalesOrders } from './sales.mjs';
+import { seedOrderReservations, seedOrders, seedSalesOrders, seedShippingMethods } from './sales.mjs';
 import { withInvoicing } from './invoicing.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
@@ -228,6 +228,7 @@ export function createDemoData() {
       ...seedChecklistTables(),
       orders_orders: seedOrders(B1, at),
       reservation_reservations: seedOrderReservations(B1, at),
+      masterdata_shipping_methods: seedShippingMethods(at),
       ...seedReports(),
       people_employees: seedEmployees(at),
       reservation_reservable_items: reservables.items,

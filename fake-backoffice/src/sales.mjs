@@ -4,7 +4,7 @@
 // The order screens extend this module with their calls; the stored orders
 // (`orders_orders`) of the order screens live in sales-orders.mjs.
 
-export { addOrderRoutes, seedOrderReservations, seedOrders } from './sales-orders.mjs';
+export { addOrderRoutes, seedOrderReservations, seedOrders, seedShippingMethods } from './sales-orders.mjs';
 
 export function seedSalesOrders(businessId, at) {
   const order = (id, buyerId, fields) => ({

@@ -1,7 +1,9 @@
 // A menu that drops from a button.
 
 import * as MenuPrimitive from '@radix-ui/react-dropdown-menu';
+import { Loader2 } from 'lucide-react';
 import type { ComponentProps } from 'react';
+import { Button } from './button';
 import { cn } from './cn';
 
 export const DropdownMenu = MenuPrimitive.Root;
@@ -43,4 +45,16 @@ export function DropdownMenuLabel({ className, ...props }: ComponentProps<typeof
 
 export function DropdownMenuSeparator({ className, ...props }: ComponentProps<typeof MenuPrimitive.Separator>) {
   return <MenuPrimitive.Separator className={cn('-mx-1 my-1 h-px bg-slate-200 dark:bg-slate-700', className)} {...props} />;
+}
+
+/** "Más opciones": the trigger of a documents menu, spinning while one is made. */
+export function MoreOptionsTrigger({ busy }: { busy: boolean }) {
+  return (
+    <DropdownMenuTrigger asChild>
+      <Button variant="outline" aria-busy={busy}>
+        {busy && <Loader2 className="h-4 w-4 animate-spin" aria-hidden />}
+        Más opciones
+      </Button>
+    </DropdownMenuTrigger>
+  );
 }

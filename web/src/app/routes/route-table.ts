@@ -35,6 +35,8 @@ const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercad
 const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
 const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const OrdersPage = lazyScreen(() => import('@/features/sales/orders/components/OrdersPage'), 'OrdersPage');
+const EditOrderRedirect = lazyScreen(() => import('@/features/sales/orders/components/EditOrderRedirect'), 'EditOrderRedirect');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
 
@@ -185,11 +187,11 @@ const rows: Row[] = [
   ['/compras/deuda-inicial', '/compras/compra-inicial', r],
   ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w],
   // Sales, collections and coupons
-  ['/ventas', '/ventas/ordenes/administrar', r],
+  ['/ventas', '/ventas/ordenes/administrar', r, { screen: OrdersPage }],
   ['/ventas/crear', '/ventas/ordenes/administrar', w],
   ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, quickSale],
-  ['/ventas/editar/:id', '/ventas/ordenes/administrar', w],
+  ['/ventas/editar/:id', '/ventas/ordenes/administrar', w, { screen: EditOrderRedirect }],
   ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w, { screen: ReturnPage }],
   ['/ventas/facturacion', '/ventas/ordenes/administrar', w],
   ['/ventas/productos-regalo', 'owner'],

@@ -200,6 +200,12 @@ export type Business = {
   phone?: string | null;
   address?: BusinessAddress | null;
   business_configs?: { allowOverselling?: boolean; hasElectronicBilling?: boolean }[];
+  taxId?: string | null;
+  taxCondition?: string | null;
+  /** The AFIP point of sale of each shop that can invoice. */
+  pointsOfSale?: { warehouseId: string; pointOfSaleId: number }[] | null;
+  afipCertPath?: string | null;
+  afipKeyPath?: string | null;
   [key: string]: unknown;
 };
 
@@ -213,6 +219,7 @@ export function useBusiness({ enabled }: { enabled?: boolean } = {}) {
       'id', 'name', 'cuit', 'taxCondition', 'createdAt', 'logo', 'businessEmail', 'legalName', 'phone',
       'address { street streetNumber postalCode city state country uf }',
       'business_configs { allowOverselling hasElectronicBilling }',
+      'taxId', 'pointsOfSale', 'afipCertPath', 'afipKeyPath',
     ],
     operators: whereBoth('id', '_eq', '$id', businessId),
     hasBusiness: false,

@@ -3,6 +3,7 @@
 // Typed texts and picked ids travel as variables, never inside query text.
 
 import { useQuery } from '@tanstack/react-query';
+import { useMemo } from 'react';
 import { useNavigate } from 'react-router';
 import { queryKeys } from '@/lib/query-keys';
 import { useBusinessId } from '../session/auth-store';
@@ -10,6 +11,7 @@ import { whereBoth, type Operator } from '../graphql/query-params';
 import { timestampRangeOperators, type TimestampRange } from '../graphql/range-conditions';
 import { fetchGraphql, graphqlCallArgs, rowsOf, useGraphqlList } from '../graphql/use-graphql-list';
 import type { SalesOrder } from './sales-order';
+import { withNumericAmounts } from './sales-order-amounts';
 
 export const salesOrderTable = 'orders_orders';
 
@@ -86,19 +88,24 @@ export const newestOrdersFirst: Operator = { operator: 'order_by', fieldName: 'c
 
 type ListOptions = { extraOperators?: Operator[]; order?: Operator; enabled?: boolean; allowedWarehouseIds?: readonly string[] };
 
-/** The paged list; always read afresh, as other screens and the back office change orders. */
+/**
+ * The paged list; always read afresh, as other screens and the back office
+ * change orders. Amounts come as numbers (see `withNumericAmounts`).
+ */
 export function useSalesOrders(filters: SalesOrderFilters, { extraOperators = [], order = newestOrdersFirst, enabled, allowedWarehouseIds }: ListOptions = {}) {
-  return useGraphqlList<SalesOrder>({
+  const list = useGraphqlList<SalesOrder>({
     queryKey: queryKeys.orders, queryName: 'getOrders', tableName: salesOrderTable, fields: salesOrderFields,
     operators: [...salesOrderFilterOperators(filters, allowedWarehouseIds), ...extraOperators, order],
     hasBusiness: true, hasPagination: true, extraKey: [filters, allowedWarehouseIds, extraOperators, order], enabled, staleTime: 0,
   });
+  const items = useMemo(() => list.items.map(withNumericAmounts), [list.items]);
+  return { ...list, items };
 }
 
 /** The cache key of one order; it starts with the list's, so refreshing the orders refreshes it too. */
 export const salesOrderKey = (businessId: string | undefined, orderId: string) => [queryKeys.orders, businessId, 'order', orderId];
 
-/** One whole order by id; null when the business has no such order. */
+/** One whole order by id, amounts as numbers; null when the business has no such order. */
 export function useSalesOrder(orderId: string | undefined) {
   const navigate = useNavigate();
   const businessId = useBusinessId();
@@ -109,7 +116,8 @@ export function useSalesOrder(orderId: string | undefined) {
         queryName: 'getOrder', tableName: salesOrderTable, fields: salesOrderFields,
         operators: whereBoth('id', '_eq', '$orderId', orderId, 'String'), hasBusiness: true, hasPagination: false,
       };
-      return rowsOf<SalesOrder>(await fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate), salesOrderTable)[0] ?? null;
+      const [row] = rowsOf<SalesOrder>(await fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate), salesOrderTable);
+      return row ? withNumericAmounts(row) : null;
     },
     staleTime: 0,
     enabled: Boolean(businessId && orderId),

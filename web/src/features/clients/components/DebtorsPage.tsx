@@ -1,7 +1,7 @@
 // "/clientes/deudores": clients who owe, largest debt first, with their debt
 // orders and initial debts and the "Deuda del cliente" PDF.
 
-import { ChevronDown, ExternalLink, Loader2 } from 'lucide-react';
+import { ChevronDown, ExternalLink } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { ClientDebtDocument, buildClientDebtInput } from '@/features/export/documents/client-debt-document';
@@ -17,7 +17,7 @@ import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuSeparator, DropdownMenuTrigger } from '@/ui/dropdown-menu';
+import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuSeparator, MoreOptionsTrigger } from '@/ui/dropdown-menu';
 import { SpinnerBox } from '@/ui/feedback';
 import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
 import { debtOrders, debtorsOf, documentInitialDebts, documentOrders, openInitialDebts, type Debtor } from '../logic/debtors';
@@ -33,12 +33,7 @@ function DebtPdfMenu({ buyer }: { buyer: Buyer }) {
   const { busy, run } = usePdfAction();
   return (
     <DropdownMenu>
-      <DropdownMenuTrigger asChild>
-        <Button variant="outline" aria-busy={busy}>
-          {busy && <Loader2 className="h-4 w-4 animate-spin" aria-hidden />}
-          Más opciones
-        </Button>
-      </DropdownMenuTrigger>
+      <MoreOptionsTrigger busy={busy} />
       <DropdownMenuContent>
         <DropdownMenuLabel>Descargar PDF</DropdownMenuLabel>
         <DropdownMenuSeparator />

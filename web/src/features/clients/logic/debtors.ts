@@ -23,20 +23,5 @@ export function debtOrders(buyer: Pick<Buyer, 'rel_orders'>): BuyerOrder[] {
   return (buyer.rel_orders ?? []).filter((order) => order.status !== 'cancelled' && owes(order.currentRemainingAmount)).sort(byRemaining((order) => order.currentRemainingAmount));
 }
 
-/** "Deudas iniciales:": something left to pay, largest first. */
-export function openInitialDebts(buyer: Pick<Buyer, 'rel_debts'>) {
-  return (buyer.rel_debts ?? []).filter((debt) => owes(debt.remainingAmount)).sort(byRemaining((debt) => debt.remainingAmount));
-}
-
-/** The document's orders: unpaid (payment pending), not cancelled, with a remaining amount; newest first. */
-export function documentOrders(buyer: Pick<Buyer, 'rel_orders'>) {
-  return (buyer.rel_orders ?? [])
-    .filter((order) => order.status !== 'cancelled' && order.paymentStatus === 'pending' && owes(order.currentRemainingAmount))
-    .sort((a, b) => String(b.createdAt).localeCompare(String(a.createdAt)))
-    .map((order) => ({ ...order, currentRemainingAmount: parseApiAmount(order.currentRemainingAmount) }));
-}
-
-/** Initial debts for the document, as numbers (the document reads amounts the page's way). */
-export function documentInitialDebts(buyer: Pick<Buyer, 'rel_debts'>) {
-  return openInitialDebts(buyer).map((debt) => ({ remainingAmount: parseApiAmount(debt.remainingAmount) }));
-}
+// The client-debt document's figures are shared with the order detail.
+export { documentInitialDebts, documentOrders, openInitialDebts } from '@/services/people/debt-document';

@@ -1,0 +1,140 @@
+// "/ventas": the business's sales orders, newest first, filtered in the
+// drawer; a row opens in place into the order's detail.
+
+import { ChevronDown, Copy, Plus } from 'lucide-react';
+import { useCallback, useMemo, useRef, useState } from 'react';
+import { useNavigate } from 'react-router';
+import { useAccess } from '@/app/access/use-access';
+import { orderPaymentStatusBadges, salesChannelLabel, salesOrderStatusBadges } from '@/lib/enums';
+import { formatMoney } from '@/lib/format/money';
+import type { SalesOrder } from '@/services/sales/sales-order';
+import { useSalesOrders } from '@/services/sales/sales-order-reads';
+import { MessageAlert } from '@/ui/alert';
+import { Badge } from '@/ui/badge';
+import { Button } from '@/ui/button';
+import { cn } from '@/ui/cn';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { SpinnerBox } from '@/ui/feedback';
+import { FilterButton, FilterChips, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { useListFilters } from '@/ui/filters/use-list-filters';
+import { ListPager } from '@/ui/ListPager';
+import { EmptyFace } from '@/ui/ResultFaces';
+import { toast } from '@/ui/toast/use-toast';
+import { useOrderScope } from '../hooks/use-order-scope';
+import { emptyOrderFilters, orderFilterChips, orderFilterPresets, orderReadFilters, type OrderFilterValues } from '../logic/order-filters';
+import { buyerName, orderDateText, orderDebt } from '../logic/order-texts';
+import { OrderDetail } from '../detail/OrderDetail';
+import { OrderFilterDrawer } from './OrderFilterDrawer';
+import { StatusBadge } from './StatusBadge';
+
+const columns = 'grid grid-cols-[1.5fr_1.3fr_1.4fr_1fr_1fr_0.9fr_0.8fr_1fr_1.5rem] items-center gap-3';
+export const ordersLoadFailure = 'Ocurrió un error al traer las órdenes. Por favor, intente más tarde.';
+
+async function copyId(id: string) {
+  try {
+    await navigator.clipboard.writeText(id);
+    toast({ title: 'ID copiado', description: `El ID ${id} se copió al portapapeles.`, variant: 'success' });
+  } catch {
+    toast({ title: 'Error!', description: 'No se pudo copiar el ID.', variant: 'destructive' });
+  }
+}
+
+function OrderRow({ order, open, onToggle }: { order: SalesOrder; open: boolean; onToggle: () => void }) {
+  const debt = orderDebt(order);
+  return (
+    <li data-testid="order-row" data-order-id={order.id} className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+      <div
+        role="button"
+        tabIndex={0}
+        aria-expanded={open}
+        onClick={onToggle}
+        onKeyDown={(event) => (event.key === 'Enter' || event.key === ' ') && (event.preventDefault(), onToggle())}
+        className={cn(columns, 'cursor-pointer px-4 py-3 text-sm')}
+      >
+        <span className="flex min-w-0 items-center gap-1 font-mono text-xs">
+          <span className="truncate">{order.id}</span>
+          <Button size="icon" variant="ghost" className="h-7 w-7 shrink-0" aria-label="Copiar ID" onClick={(event) => (event.stopPropagation(), void copyId(order.id))}>
+            <Copy className="h-3.5 w-3.5" aria-hidden />
+          </Button>
+        </span>
+        <span>{orderDateText(order.createdAt)}</span>
+        <span className="truncate">{buyerName(order.rel_buyer)}</span>
+        <span className="font-medium">{formatMoney(order.total)}</span>
+        <span>{debt > 0 ? <Badge variant="destructive">{formatMoney(debt)}</Badge> : <span className="text-slate-500">Sin deuda</span>}</span>
+        <span><StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} /></span>
+        <span>{salesChannelLabel(order.channel)}</span>
+        <span><StatusBadge badges={salesOrderStatusBadges} value={order.status} /></span>
+        <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
+      </div>
+      {open && <OrderDetail orderId={order.id} />}
+    </li>
+  );
+}
+
+export function OrdersPage() {
+  const navigate = useNavigate();
+  const { canModify } = useAccess('/ventas/ordenes/administrar');
+  const [openId, setOpenId] = useState<string | null>(null);
+  const backToFirstPage = useRef<() => void>(() => undefined);
+  const filters = useListFilters<OrderFilterValues>(emptyOrderFilters, orderFilterPresets, () => backToFirstPage.current());
+  const read = useMemo(() => orderReadFilters(filters.applied), [filters.applied]);
+  const allowedWarehouseIds = useOrderScope();
+  const list = useSalesOrders(read, { allowedWarehouseIds });
+  backToFirstPage.current = list.reset;
+  const { openDrawer } = filters;
+  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  const chips = orderFilterChips(filters.applied);
+  // One order looked up by id opens at once.
+  const shownId = openId ?? (filters.applied.orderId && list.items.length === 1 ? list.items[0].id : null);
+  // The wizard starts a fresh order when it is opened from here.
+  const create = () => navigate('/ventas/crear', { state: { freshOrder: true } });
+
+  return (
+    <div className="mx-auto grid max-w-6xl gap-4 p-6">
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Ventas', path: '/ventas' }]} />
+      <PageHeader
+        title="Órdenes de venta"
+        infoTitle="Órdenes de venta"
+        infoBody="Aquí puedes ver las órdenes de venta de tu negocio. Abre una orden para ver su detalle, descargar sus documentos, cancelarla o registrar una devolución."
+        actions={canModify && (
+          <Button onClick={create}>
+            <Plus className="h-4 w-4" aria-hidden />
+            Crear orden
+          </Button>
+        )}
+      />
+      <div className="flex flex-wrap items-center gap-3">
+        <FilterButton onClick={openDrawer} count={chips.length} />
+        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof OrderFilterValues)} onClear={filters.clear} />
+      </div>
+      {list.query.isError ? (
+        <MessageAlert title="Error" message={ordersLoadFailure} />
+      ) : list.query.isLoading ? (
+        <SpinnerBox />
+      ) : list.items.length === 0 ? (
+        <EmptyFace title="No hay ventas registradas" text="Comienza a registrar tus ventas" action={canModify && <Button onClick={create}>Crear orden</Button>} />
+      ) : (
+        <>
+          <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+            <span>ID de la orden</span>
+            <span>Fecha</span>
+            <span>Cliente</span>
+            <span>Total</span>
+            <span>Deuda</span>
+            <span>Estado del pago</span>
+            <span>Canal</span>
+            <span>Estado de la orden</span>
+            <span />
+          </div>
+          <ul className="grid gap-2">
+            {list.items.map((order) => (
+              <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
+            ))}
+          </ul>
+          {list.totalPages > 1 && <ListPager pagination={list} />}
+        </>
+      )}
+      <OrderFilterDrawer filters={filters} />
+    </div>
+  );
+}

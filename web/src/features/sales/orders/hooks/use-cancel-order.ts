@@ -1,0 +1,32 @@
+// "Cancelar orden": one request however often it is clicked, then the orders
+// read again.
+
+import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { useRef } from 'react';
+import { queryKeys } from '@/lib/query-keys';
+import { cancelOrder } from '@/services/sales/order-calls';
+import { toast } from '@/ui/toast/use-toast';
+
+export function useCancelOrder() {
+  const queryClient = useQueryClient();
+  const running = useRef(false);
+  const mutation = useMutation({
+    mutationFn: (orderId: string) => cancelOrder(orderId),
+    onSuccess: () => toast({ title: 'Orden cancelada', description: 'La orden ha sido cancelada correctamente.', variant: 'success', duration: 5000 }),
+    onError: () => toast({ title: 'Error!', description: 'Ha ocurrido un error al cancelar la orden.', variant: 'destructive', duration: 5000 }),
+    onSettled: () => queryClient.invalidateQueries({ queryKey: [queryKeys.orders] }),
+  });
+  const cancel = async (orderId: string): Promise<boolean> => {
+    if (running.current) return false;
+    running.current = true;
+    try {
+      await mutation.mutateAsync(orderId);
+      return true;
+    } catch {
+      return false;
+    } finally {
+      running.current = false;
+    }
+  };
+  return { cancel, isPending: mutation.isPending };
+}
