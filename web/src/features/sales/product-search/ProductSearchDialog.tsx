@@ -32,8 +32,8 @@ export type ProductSearchDialogProps = {
   withLoose?: boolean;
   /** What may still be taken of a loose product. */
   looseAvailable: (product: LooseProductForSale) => number;
-  /** The line with the name it is shown by. */
-  onAddCounted: (line: OrderItem, title: string) => void;
+  /** The line with the name it is shown by and the variant it was found as. */
+  onAddCounted: (line: OrderItem, title: string, row: SaleVariantRow) => void;
   onAddLoose: (line: LooseOrderItem, title: string) => void;
 };
 
@@ -80,7 +80,7 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
                   allowOverselling={props.allowOverselling}
                   heldUnits={(supplierId) => props.heldUnits?.(row.id, supplierId) ?? 0}
                   texts={props.cardTexts}
-                  onAdd={(line) => props.onAddCounted(line, name)}
+                  onAdd={(line) => props.onAddCounted(line, name, row)}
                 />
                 {(props.withLoose === false ? [] : looseProductsForSale(row, props.warehouseId)).map((loose) => (
                   <LooseProductCard

@@ -5,7 +5,9 @@ import { Plus } from 'lucide-react';
 import { useState } from 'react';
 import { alreadyAddedToast, isSameLine } from '@/domain/sales/line-identity';
 import type { OrderItem } from '@/domain/sales/order-lines';
+import { parseApiAmount } from '@/lib/format/money';
 import type { SalesOrder } from '@/services/sales/sales-order';
+import type { SaleVariantRow } from '@/services/sales/variant-reads';
 import { Button } from '@/ui/button';
 import { toast } from '@/ui/toast/use-toast';
 import { Tooltip } from '@/ui/tooltip';
@@ -25,9 +27,12 @@ export function AddProduct({ order, enabled }: { order: SalesOrder; enabled: boo
   const { allowOverselling } = useSaleBusiness();
   const { send } = useOrderEdit(texts);
   const lines = order.order_items.map((line) => countedDraft(line));
-  const add = async (line: OrderItem) => {
+  const add = async (line: OrderItem, row: SaleVariantRow) => {
     if (lines.some((existing) => isSameLine(existing, line))) return toast(alreadyAddedToast);
-    if (await send({ method: 'POST', path: editPaths.addItem(order.id), body: { item: countedItemBody({ ...line, warehouseId: line.warehouseId ?? order.warehouseId }) } })) setOpen(false);
+    // A retail line added to an order costs the price record's base cost.
+    const record = row.rel_prices.find((price) => price.supplierId === line.supplierId);
+    const item = { ...line, warehouseId: line.warehouseId ?? order.warehouseId, baseCost: record ? parseApiAmount(record.baseCost) : line.baseCost };
+    if (await send({ method: 'POST', path: editPaths.addItem(order.id), body: { item: countedItemBody(item) } })) setOpen(false);
   };
   return (
     <>
@@ -50,7 +55,7 @@ export function AddProduct({ order, enabled }: { order: SalesOrder; enabled: boo
           heldUnits={(variantId, supplierId) => lines.filter((line) => line.variantId === variantId && line.supplierId === supplierId).reduce((sum, line) => sum + line.quantity, 0)}
           withLoose={false}
           looseAvailable={() => 0}
-          onAddCounted={(line) => void add(line)}
+          onAddCounted={(line, _title, row) => void add(line, row)}
           onAddLoose={() => undefined}
         />
       )}
