@@ -9,6 +9,9 @@ import { unitValue } from '../return-values';
 import { ReturnLineRow } from './ReturnLineRow';
 
 export const lineTitle = (line: { rel_product?: { title?: string } | null; productId: string }) => line.rel_product?.title || line.productId;
+/** A variant's combination, shown only when the product has variants. */
+export const variantBadge = (combination: string | null | undefined) => (combination && combination !== 'NONE' ? combination : undefined);
+
 export const looseTitle = (line: { rel_loose?: { product?: { title?: string } | null } | null; productId: string }) => line.rel_loose?.product?.title || line.productId;
 
 export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; missingSupplier: boolean }) {
@@ -32,7 +35,7 @@ export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; mi
                 <ReturnLineRow
                   key={line.id}
                   title={lineTitle(line)}
-                  variant={line.combinationString || undefined}
+                  variant={variantBadge(line.combinationString)}
                   detail={`${formatMoney(unitValue(line, choice.maxQuantity))} x ${choice.maxQuantity}`}
                   amount={parseApiAmount(line.finalPrice)}
                   choice={choice}
@@ -55,7 +58,7 @@ export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; mi
                 <ReturnLineRow
                   key={line.id}
                   title={looseTitle(line)}
-                  variant={line.combinationString || undefined}
+                  variant={variantBadge(line.combinationString)}
                   detail={`${choice.maxQuantity} ${line.unitType}`}
                   amount={parseApiAmount(line.finalPrice)}
                   choice={choice}
