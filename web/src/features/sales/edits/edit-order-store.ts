@@ -6,12 +6,13 @@ import type { LooseOrderItem, OrderItem, PlanType } from '@/domain/sales/order-l
 import type { LinePlan } from './counted-line-edit';
 import { changePlan } from './counted-line-edit';
 import { setIndividualDiscount } from '@/domain/sales/line-edits';
+import type { SalesOrder } from '@/services/sales/sales-order';
 import type { ShippingAddressBody } from './edit-requests';
 
 export type EditedLine = OrderItem | LooseOrderItem;
 
 export type EditOrderState = {
-  order: Record<string, unknown> | null;
+  order: SalesOrder | null;
   productToEdit: EditedLine | null;
   oldProductToEdit: EditedLine | null;
   productToAdd: OrderItem | null;
@@ -31,7 +32,7 @@ export type EditOrderState = {
 };
 
 export type EditOrderActions = {
-  setEditOrder: (order: Record<string, unknown>) => void;
+  setEditOrder: (order: SalesOrder) => void;
   setProductToEdit: (line: EditedLine | null) => void;
   setOldProductToEdit: (line: EditedLine | null) => void;
   /** The counted line under edit takes a plan (or none). */

@@ -4,6 +4,7 @@ import { toCents } from '@/lib/format/money';
 import { countedLine, looseLine } from '@/test/order-fixtures';
 import { changePlan, choosePrice, countedEditBlocked, priceChanged } from './counted-line-edit';
 import { allowedShippingStatuses } from './shipping-transitions';
+import { createEditOrderStore } from './edit-order-store';
 import { countedItemBody, discountBody, listBody, looseItemBody, shippingInfoBody } from './edit-requests';
 import { editedLooseLine, looseFiguresForPrice, looseFiguresForQuantity } from './loose-line-edit';
 import { deliveryRefusal, pickupShort, quantityIncreaseRefusal } from './stock-checks';
@@ -149,5 +150,21 @@ describe('handing the goods over', () => {
   it('in-store pickup needs the available stock', () => {
     expect(pickupShort([{ quantity: 5, inventoryId: 'reservedOnly' }], stockOf)).toBe(true);
     expect(pickupShort([{ quantity: 1, inventoryId: 'none' }], stockOf)).toBe(false);
+  });
+});
+
+describe('the edit store', () => {
+  it('recomputes the line under edit and clears it, keeping the order', () => {
+    const store = createEditOrderStore();
+    store.getState().setEditOrder({ id: 'ord-1' } as never);
+    store.getState().setProductToEdit(countedLine(1000, 2, { discountRate: 5 }));
+    store.getState().setProductPlan({ id: 'plan-d', rate: 10, type: 'discount' });
+    expect(toCents((store.getState().productToEdit as { finalPrice: number }).finalPrice)).toBe(171000);
+    store.getState().setProductDiscount('');
+    expect(store.getState().productToEdit).toMatchObject({ discountRate: null, priceWithDiscount: 900, finalPrice: 1800 });
+    store.getState().cleanEditOrder();
+    expect(store.getState()).toMatchObject({ order: { id: 'ord-1' }, productToEdit: null });
+    store.getState().resetEditOrder();
+    expect(store.getState().order).toBeNull();
   });
 });

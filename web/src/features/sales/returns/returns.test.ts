@@ -76,9 +76,10 @@ describe('what a return is worth', () => {
 
   it.each([
     ['returning 200,00 for 250,00 charges 50,00', 250, { differenceCents: 5000, refundCents: 0 }, { offersReverseType: false, differenceLinesNeeded: true }, 'El cliente debe abonar $ 50,00.'],
-    ['returning 200,00 for 150,00 refunds 50,00', 150, { differenceCents: -5000, refundCents: 5000 }, { offersReverseType: true, refundLinesNeeded: true }, 'Se devuelven $ 50,00 al cliente.'],
-  ])('an exchange %s', (_name, replacement, figures, plan, sentence) => {
-    const walked = walk([{ id: 'a', finalPrice: '200.00', quantity: 1 }], { a: 1 }, [replacement]);
+    ['returning 250,00 for 200,00 refunds 50,00', 200, { differenceCents: -5000, refundCents: 5000 }, { offersReverseType: true, refundLinesNeeded: true }, 'Se devuelven $ 50,00 al cliente.'],
+  ])('an exchange %s', (name, replacement, figures, plan, sentence) => {
+    const returned = name.startsWith('returning 250') ? '250.00' : '200.00';
+    const walked = walk([{ id: 'a', finalPrice: returned, quantity: 1 }], { a: 1 }, [replacement]);
     expect(walked.figures).toMatchObject(figures);
     expect(walked.plan).toMatchObject(plan);
     expect(differenceSentence(walked.figures.differenceCents)).toBe(sentence);

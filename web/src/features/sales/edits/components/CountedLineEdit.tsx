@@ -91,6 +91,7 @@ export function CountedLineEdit({ order, line }: { order: SalesOrder; line: Sale
   };
   return (
     <EditDialog
+      order={order}
       open={open}
       onOpenChange={openWith}
       label={`Editar ${title}`}

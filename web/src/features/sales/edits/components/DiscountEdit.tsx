@@ -24,6 +24,7 @@ export function DiscountEdit({ order }: { order: SalesOrder }) {
   };
   return (
     <EditDialog
+      order={order}
       open={open}
       onOpenChange={openWith}
       label="Editar descuento general"

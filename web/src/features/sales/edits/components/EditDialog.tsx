@@ -3,11 +3,14 @@
 // attempt, whatever the answer; the toast tells which.
 
 import { Pencil } from 'lucide-react';
-import type { ReactNode } from 'react';
+import { useEffect, type ReactNode } from 'react';
+import type { SalesOrder } from '@/services/sales/sales-order';
+import { useEditOrderStore } from '../edit-order-store';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 
 export function EditDialog({
+  order,
   open,
   onOpenChange,
   label,
@@ -17,8 +20,8 @@ export function EditDialog({
   blocked = false,
   pending,
   onConfirm,
-  trigger,
 }: {
+  order: SalesOrder;
   open: boolean;
   onOpenChange: (open: boolean) => void;
   /** The pencil's accessible name. */
@@ -29,15 +32,17 @@ export function EditDialog({
   blocked?: boolean;
   pending: boolean;
   onConfirm: () => void;
-  trigger?: ReactNode;
 }) {
+  // The dialogs share the edit store: it holds the order while one is open.
+  useEffect(() => {
+    if (open) useEditOrderStore.getState().setEditOrder(order);
+    else useEditOrderStore.getState().cleanEditOrder();
+  }, [open, order]);
   return (
     <>
-      {trigger ?? (
-        <Button type="button" size="icon" variant="ghost" aria-label={label} title={label} className="h-7 w-7" onClick={() => onOpenChange(true)}>
+      <Button type="button" size="icon" variant="ghost" aria-label={label} title={label} className="h-7 w-7" onClick={() => onOpenChange(true)}>
           <Pencil className="h-4 w-4" />
-        </Button>
-      )}
+      </Button>
       <Modal open={open} onOpenChange={(next) => !pending && onOpenChange(next)} title={title}>
         <div className="grid w-[min(30rem,85vw)] gap-4 text-sm">{children}</div>
         <DialogFooter>

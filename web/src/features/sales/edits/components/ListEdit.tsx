@@ -30,6 +30,7 @@ export function ListEdit({ order }: { order: SalesOrder }) {
   const options = [{ value: none, label: 'Sin lista de precios' }, ...clientLists.map((entry) => ({ value: entry.id, label: rateLabel(entry.name, entry.type, listRate(entry.type, entry.rate)) }))];
   return (
     <EditDialog
+      order={order}
       open={open}
       onOpenChange={(next) => {
         if (next) setChosen(order.listId ?? none);

@@ -57,6 +57,7 @@ export function LooseLineEdit({ order, line }: { order: SalesOrder; line: SalesO
   const emptyRound = roundQuantity?.trim() === '' || roundPrice?.trim() === '';
   return (
     <EditDialog
+      order={order}
       open={open}
       onOpenChange={openWith}
       label={`Editar ${title}`}

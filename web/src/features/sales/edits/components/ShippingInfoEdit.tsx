@@ -60,6 +60,7 @@ export function ShippingInfoEdit({ order }: { order: SalesOrder }) {
   };
   return (
     <EditDialog
+      order={order}
       open={open}
       onOpenChange={(next) => {
         if (next) {

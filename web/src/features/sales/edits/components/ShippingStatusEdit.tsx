@@ -41,6 +41,7 @@ export function ShippingStatusEdit({ order }: { order: SalesOrder }) {
   };
   return (
     <EditDialog
+      order={order}
       open={open}
       onOpenChange={openWith}
       label="Editar estado del envío"
