@@ -8,26 +8,11 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
+import { stockMilk } from './support/sale-stock.mjs';
 import { byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 const orders = '/zelv-core/api/v1/order/orders';
 const byLabel = (label) => By.css(`[aria-label=${JSON.stringify(label)}]`);
-
-/** Milk in "Local Centro" from its supplier, so the product search has stock to sell. */
-function stockMilk(backOffice) {
-  const variant = backOffice.data.tables.catalog_products_variants.find((row) => row.id === 'prd-leche-v1');
-  variant.rel_inventories = [
-    {
-      id: 'inv-prd-leche',
-      warehouseId: 'wh-centro',
-      variantId: variant.id,
-      productId: 'prd-leche',
-      availableStock: 40,
-      isActive: true,
-      inventory_suppliers: [{ id: 'is-leche', supplierId: 'sup-distrinorte', priority: 1, availableStock: 40, isActive: true, rel_supplier: { id: 'sup-distrinorte', name: 'Distribuidora Norte' } }],
-    },
-  ];
-}
 
 describe('order edits in the window', () => {
   let screen;

@@ -8,6 +8,7 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
+import { stockMilk } from './support/sale-stock.mjs';
 import { byText, openAsOwner } from './support/screens.mjs';
 
 const returnPath = '/zelv-core/api/v1/order/orders/ord-2003/return';
@@ -25,6 +26,7 @@ describe('returns in the window', () => {
 
   before(async () => {
     screen = await openAsOwner();
+    stockMilk(screen.office.backOffice);
   });
   after(async () => screen?.close());
 
@@ -67,6 +69,32 @@ describe('returns in the window', () => {
     const last = (await returns()).at(-1);
     assert.equal(last.body.reverseType, 'creditnote');
     assert.equal(last.body.paymentRefundMethod, undefined);
+  });
+
+  it('exchanges a unit for a dearer product, the client paying the difference', async () => {
+    await startReturn();
+    await screen.click(byLabel('Leche entera 1 L'));
+    await screen.type(By.css('input[type="number"][max="3"]'), '1');
+    await screen.click(byLabel('Quiero cambiar por otro producto'));
+    await screen.find(byText('h1', 'Cambio de productos'));
+    await screen.click(byText('button', 'Siguiente'));
+    await screen.click(byText('button', 'Buscar producto por nombre'));
+    await screen.type(By.xpath('//*[@role="dialog"]//input[@aria-label="Nombre del producto..."]'), 'Leche');
+    await screen.click(By.xpath('//*[@role="dialog"]//article[@aria-label="Leche entera 1 L"]//button[normalize-space(.)="Agregar producto"]'), 15000);
+    await screen.find(toastWith('El producto se agrego correctamente'));
+    await screen.click(By.xpath('//*[@role="dialog"]//button[normalize-space(.)="Close"]'));
+    await screen.find(byText('h3', 'Productos de reemplazo (1)'));
+    await screen.screenshot('return-stepper-replacement');
+    await screen.click(byText('button', 'Siguiente'));
+    await screen.find(toastWith('El cliente debe pagar la diferencia de $ 662,30. Selecciona un metodo de pago.'));
+    await screen.click(By.xpath('//label[normalize-space(.)="Efectivo"]//button[@role="checkbox"]'));
+    await screen.click(byText('button', 'Siguiente'));
+    await screen.click(byText('button', 'Confirmar cambio'));
+    await waitFor(async () => (await path()) === '/ventas', 10000, 'the page to land on /ventas');
+    const last = (await returns()).at(-1);
+    assert.deepEqual(last.body.addedOrderItems.map((line) => [line.productId, line.quantity, line.finalPrice]), [['prd-leche', 1, '762.3']]);
+    assert.deepEqual(last.body.exchangePaymentMethods.map((line) => [line.checkoutFeeName, line.amount]), [['Efectivo', '662.3']]);
+    assert.deepEqual(last.body.paymentRefundMethod, [], 'no money goes back');
   });
 
   it('sends a page opened without its order back to the orders', async () => {
