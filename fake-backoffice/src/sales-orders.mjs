@@ -1,8 +1,9 @@
 // The stored sales orders (`orders_orders`) of the orders screens: one demo
-// order in each state a shop meets, the cancel and return calls, and the BFF
-// list of the reservations an order charged.
+// order in each state a shop meets, the booking one of them charged (for the
+// BFF reservations list of reservations.mjs), and the cancel and return calls.
 
 import { randomUUID } from 'node:crypto';
+import { deliveredShippingMethodId, inStoreShippingMethodId } from './sales.mjs';
 
 const money = (value) => (Math.round(value * 100) / 100).toFixed(2);
 
@@ -127,7 +128,7 @@ function order(id, businessId, fields, { lines = [], loose = [], reservations = 
   return {
     id, businessId, buyerId, buyerType: buyerId === 'buy-club' ? 'wholesaler' : 'retail', warehouseId, channel: 'pos',
     status: 'pending', paymentStatus: remaining === 0 ? 'paid' : paid > 0 ? 'partially-paid' : 'pending', shippingStatus: 'pending',
-    shippingMethod: 'in-store', shippingMethodId: 'shm-retiro', shippingPrice: '0.00',
+    shippingMethod: 'in-store', shippingMethodId: inStoreShippingMethodId, shippingPrice: '0.00',
     listId: listRate ? 'lst-minorista' : null, listRate: listRate || null, listType: listRate ? 'discount' : null, listAppliedValue: money(listAppliedValue),
     discount: money(discount), discountPercentage: discountPercentage || null,
     totalItemsAmount: money(totalItemsAmount), amountWithListDiscount: money(amountWithListDiscount), amountWithDiscount: money(amountWithDiscount),
@@ -164,7 +165,7 @@ export function seedOrders(businessId, at) {
       loose: [cheeseByWeight('li-2001-1', 25)],
       listRate: 10, discountPercentage: 5,
     }),
-    seed('ord-2002', { buyerId: 'buy-lucia', status: 'confirmed', shippingStatus: 'shipped', shippingMethod: 'home-delivery', shippingMethodId: 'shm-envio', shippingPrice: '0.00', createdAt: [13, 17],
+    seed('ord-2002', { buyerId: 'buy-lucia', status: 'confirmed', shippingStatus: 'shipped', shippingMethod: 'home-delivery', shippingMethodId: deliveredShippingMethodId, shippingPrice: '0.00', createdAt: [13, 17],
       orders_shipping_addresses: [{ id: 'sa-2002', countryCode: 'AR', uf: 'C', country: 'Argentina', state: 'Buenos Aires', city: 'CABA', postalCode: '1425', street: 'Gurruchaga', streetNumber: '1820' }],
       observations: [{ message: 'Entregar por la tarde, timbre 3B', createdByName: 'Laura Giménez' }] }, {
       lines: [countedLine('oi-2002-1', products.alfajor, { quantity: 3, basePrice: 800, supplierId: 'sup-mayorista', combination: 'Chocolate' })],
@@ -208,11 +209,6 @@ export function seedOrders(businessId, at) {
       lines: [countedLine('oi-2008-1', products.fideos, { quantity: 5, basePrice: 500 })],
     }),
   ];
-}
-
-/** The master-data shipping methods; `name` is the kind. */
-export function seedShippingMethods(at) {
-  return [['shm-envio', 'home-delivery'], ['shm-retiro', 'in-store'], ['shm-punto', 'meetup-point']].map(([id, name]) => ({ id, name, isActive: true, createdAt: at(1) }));
 }
 
 /** The booking charged by the demo order with a reservation line, as the BFF lists it. */
@@ -269,14 +265,5 @@ export function addOrderRoutes(route, { data, requireSession, readJson, sendJson
     }
     row.updatedAt = transaction.createdAt;
     sendJson(ctx.response, 201, { orderId: row.id, transaction }, ctx.cors);
-  });
-
-  // The BFF reservations list: {data, total}, narrowed by the order that charged them.
-  route('GET', /^\/api\/v1\/reservations$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const orderId = ctx.url.searchParams.get('orderId');
-    const rows = (tables().reservation_reservations ?? []).filter((row) => row.businessId === session.businessId && (orderId === null || row.orderId === orderId));
-    sendJson(ctx.response, 200, { data: rows, total: rows.length }, ctx.cors);
   });
 }

@@ -10,6 +10,9 @@ import { addAssistantRoutes } from './assistant.mjs';
 import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addBoardRoutes } from './boards.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addCartReservationRoutes } from './cart-reservations.mjs';
+import { addReservationRoutes } from './reservations.mjs';
+import { addSalesRoutes } from './sales.mjs';
 import { addOrderEditRoutes } from './order-edits.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
 import { addIntegrationRoutes } from './integrations.mjs';
@@ -21,7 +24,7 @@ import { addPlacesRoutes } from './places.mjs';
 import { addClientRoutes, clientViews } from './clients.mjs';
 import { addPricingRoutes } from './pricing.mjs';
 import { addPromotionRoutes } from './promotions.mjs';
-import { addOrderRoutes } from './sales.mjs';
+import { addOrderRoutes } from './sales-orders.mjs';
 import { addInvoicingRoutes } from './invoicing.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
@@ -223,6 +226,9 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
   addCashDeskRoutes(route, moduleTools);
+  addSalesRoutes(route, moduleTools);
+  addCartReservationRoutes(route, moduleTools);
+  addReservationRoutes(route, moduleTools);
   addOrderRoutes(route, moduleTools);
   addOrderEditRoutes(route, moduleTools);
   addInvoicingRoutes(route, moduleTools);

@@ -37,6 +37,8 @@ const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsP
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
 const OrdersPage = lazyScreen(() => import('@/features/sales/orders/components/OrdersPage'), 'OrdersPage');
 const EditOrderRedirect = lazyScreen(() => import('@/features/sales/orders/components/EditOrderRedirect'), 'EditOrderRedirect');
+const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftProductsPage'), 'GiftProductsPage');
+const InvoicingPage = lazyScreen(() => import('@/features/sales/invoicing/InvoicingPage'), 'InvoicingPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
 
@@ -193,8 +195,8 @@ const rows: Row[] = [
   ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/editar/:id', '/ventas/ordenes/administrar', w, { screen: EditOrderRedirect }],
   ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w, { screen: ReturnPage }],
-  ['/ventas/facturacion', '/ventas/ordenes/administrar', w],
-  ['/ventas/productos-regalo', 'owner'],
+  ['/ventas/facturacion', '/ventas/ordenes/administrar', w, { screen: InvoicingPage }],
+  ['/ventas/productos-regalo', 'owner', r, { screen: GiftProductsPage }],
   ['/cobros', '/cobranzas/cobranzas', r],
   ['/cobros/agregar', '/cobranzas/cobranzas', w],
   ['/cobros/asignar/:id', '/cobranzas/asignar', w],

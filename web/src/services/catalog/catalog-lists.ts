@@ -61,6 +61,7 @@ export type Supplier = {
   email?: string | null;
   phone?: string | null;
   taxId?: string | null;
+  taxCondition?: string | null;
   address?: SupplierAddress | null;
   businessId?: string;
   createdAt?: string;
@@ -202,8 +203,8 @@ export type Business = {
   business_configs?: { allowOverselling?: boolean; hasElectronicBilling?: boolean }[];
   taxId?: string | null;
   taxCondition?: string | null;
-  /** The AFIP point of sale of each shop that can invoice. */
-  pointsOfSale?: { warehouseId: string; pointOfSaleId: number }[] | null;
+  /** The shops that may invoice, with their AFIP point-of-sale number. */
+  pointsOfSale?: { id?: string; name?: string; warehouseId: string; pointOfSaleId?: number | null }[] | null;
   afipCertPath?: string | null;
   afipKeyPath?: string | null;
   [key: string]: unknown;
@@ -219,7 +220,7 @@ export function useBusiness({ enabled }: { enabled?: boolean } = {}) {
       'id', 'name', 'cuit', 'taxCondition', 'createdAt', 'logo', 'businessEmail', 'legalName', 'phone',
       'address { street streetNumber postalCode city state country uf }',
       'business_configs { allowOverselling hasElectronicBilling }',
-      'taxId', 'pointsOfSale', 'afipCertPath', 'afipKeyPath',
+      'taxId', 'pointsOfSale { id name warehouseId pointOfSaleId }', 'afipCertPath', 'afipKeyPath',
     ],
     operators: whereBoth('id', '_eq', '$id', businessId),
     hasBusiness: false,

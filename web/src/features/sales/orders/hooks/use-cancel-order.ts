@@ -2,31 +2,19 @@
 // read again.
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
-import { useRef } from 'react';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { cancelOrder } from '@/services/sales/order-calls';
 import { toast } from '@/ui/toast/use-toast';
 
 export function useCancelOrder() {
   const queryClient = useQueryClient();
-  const running = useRef(false);
   const mutation = useMutation({
     mutationFn: (orderId: string) => cancelOrder(orderId),
     onSuccess: () => toast({ title: 'Orden cancelada', description: 'La orden ha sido cancelada correctamente.', variant: 'success', duration: 5000 }),
     onError: () => toast({ title: 'Error!', description: 'Ha ocurrido un error al cancelar la orden.', variant: 'destructive', duration: 5000 }),
     onSettled: () => queryClient.invalidateQueries({ queryKey: [queryKeys.orders] }),
   });
-  const cancel = async (orderId: string): Promise<boolean> => {
-    if (running.current) return false;
-    running.current = true;
-    try {
-      await mutation.mutateAsync(orderId);
-      return true;
-    } catch {
-      return false;
-    } finally {
-      running.current = false;
-    }
-  };
+  const cancel = useSingleFlight((orderId: string) => mutation.mutateAsync(orderId));
   return { cancel, isPending: mutation.isPending };
 }

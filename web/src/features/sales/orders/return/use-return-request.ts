@@ -1,0 +1,34 @@
+// The return request: one POST however often it is confirmed; on success the
+// orders, the cash desks and the notifications are read now and again 6 s
+// later, as the back office applies a return a moment after answering.
+
+import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { useEffect, useRef } from 'react';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
+import { queryKeys } from '@/lib/query-keys';
+import { returnOrder } from '@/services/sales/order-calls';
+import { toast } from '@/ui/toast/use-toast';
+
+export const returnRefreshDelayMs = 6000;
+const refreshedKeys = [queryKeys.orders, queryKeys.cashDesk, queryKeys.notifications];
+
+export function useReturnRequest() {
+  const queryClient = useQueryClient();
+  const timers = useRef<ReturnType<typeof setTimeout>[]>([]);
+  useEffect(() => () => timers.current.forEach(clearTimeout), []);
+  const refresh = () => {
+    for (const key of refreshedKeys) void queryClient.invalidateQueries({ queryKey: [key] });
+  };
+  const mutation = useMutation({
+    mutationFn: ({ orderId, body }: { orderId: string; body: unknown }) => returnOrder(orderId, body),
+    onSuccess: () => {
+      toast({ title: 'Devolución en proceso', description: 'La devolución se está procesando. Los cambios se verán reflejados en unos segundos.', variant: 'success', duration: 5000 });
+      refresh();
+      timers.current.push(setTimeout(refresh, returnRefreshDelayMs));
+    },
+    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al procesar la devolución', variant: 'destructive', duration: 5000 }),
+  });
+  /** True once the back office took the return. */
+  const send = useSingleFlight((orderId: string, body: unknown) => mutation.mutateAsync({ orderId, body }));
+  return { send, isPending: mutation.isPending };
+}
