@@ -8,7 +8,6 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { stockMilk } from './support/sale-stock.mjs';
 import { byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 const orders = '/zelv-core/api/v1/order/orders';
@@ -20,7 +19,6 @@ describe('order edits in the window', () => {
 
   before(async () => {
     screen = await openAsOwner();
-    stockMilk(screen.office.backOffice);
     await screen.open('/ventas?orderId=ord-2001');
     await screen.find(byLabel('Editar descuento general'), 20000);
   });
@@ -44,7 +42,7 @@ describe('order edits in the window', () => {
     await screen.find(toastWith('El producto se agregó correctamente a la orden'));
     const call = await logged('POST', `${orders}/ord-2001/order-item`);
     assert.deepEqual(call.body.item, {
-      warehouseId: 'wh-centro', productId: 'prd-leche', inventoryId: 'inv-prd-leche', variantId: 'prd-leche-v1', supplierId: 'sup-distrinorte', combinationString: 'NONE',
+      warehouseId: 'wh-centro', productId: 'prd-leche', inventoryId: 'inv-2', variantId: 'prd-leche-v1', supplierId: 'sup-distrinorte', combinationString: 'NONE',
       quantity: 1, isGift: false, baseCost: '500,00', basePrice: '762,30', planId: null, hasCustomPrice: false, planRate: null, planNetValue: null,
       priceWithPlan: '762,30', planType: null, discountRate: null, discountValue: null, priceWithDiscount: '762,30', hasCustomFinalPrice: false, finalPrice: '762,30',
     });

@@ -8,7 +8,6 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { stockMilk } from './support/sale-stock.mjs';
 import { byText, openAsOwner } from './support/screens.mjs';
 
 const returnPath = '/zelv-core/api/v1/order/orders/ord-2003/return';
@@ -26,7 +25,6 @@ describe('returns in the window', () => {
 
   before(async () => {
     screen = await openAsOwner();
-    stockMilk(screen.office.backOffice);
   });
   after(async () => screen?.close());
 

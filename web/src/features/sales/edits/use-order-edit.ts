@@ -2,7 +2,7 @@
 // its toast, and the order list and open details read again on success.
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
-import { useRef } from 'react';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { toast } from '@/ui/toast/use-toast';
@@ -23,7 +23,6 @@ async function runEdit({ method, path, body }: EditCall) {
 
 export function useOrderEdit(texts: EditOutcomeTexts) {
   const queryClient = useQueryClient();
-  const running = useRef(false);
   const mutation = useMutation({
     mutationFn: runEdit,
     onSuccess: () => {
@@ -33,17 +32,6 @@ export function useOrderEdit(texts: EditOutcomeTexts) {
     onError: () => toast({ ...texts.failure, variant: 'destructive', duration: texts.duration ?? 3000 }),
   });
   /** Sends once however often it is clicked; resolves whether the edit went through. */
-  const send = async (call: EditCall) => {
-    if (running.current) return false;
-    running.current = true;
-    try {
-      await mutation.mutateAsync(call);
-      return true;
-    } catch {
-      return false;
-    } finally {
-      running.current = false;
-    }
-  };
+  const send = useSingleFlight((call: EditCall) => mutation.mutateAsync(call));
   return { send, isPending: mutation.isPending };
 }

@@ -15,6 +15,7 @@ import { ListPager } from '@/ui/ListPager';
 import { LooseProductCard } from '@/ui/sales/LooseProductCard';
 import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
 import type { SaleCardTexts } from '@/ui/sales/sale-card-texts';
+import { variantLabel } from './variant-label';
 
 export type ProductSearchTexts = { placeholder: string; start: string; none: string };
 
@@ -68,12 +69,13 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
           <div className="grid max-h-[55vh] gap-3 overflow-auto pr-1">
             {rows.map((row) => {
               const title = row.product?.title ?? row.productId;
-              const name = row.combinationString ? `${title} - ${row.combinationString}` : title;
+              const variant = variantLabel(row.combinationString);
+              const name = variant ? `${title} - ${variant}` : title;
               return (
               <div key={row.id} className="grid gap-2">
                 <ProductSaleCard
                   title={title}
-                  variantLabel={row.combinationString || undefined}
+                  variantLabel={variant}
                   image={row.image ?? row.product?.image}
                   variant={variantForSale(row, props.warehouseId)}
                   suppliers={shopSuppliers(row, props.warehouseId)}

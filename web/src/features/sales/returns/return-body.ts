@@ -4,7 +4,7 @@
 
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
 import { parseApiAmount, toCents } from '@/lib/format/money';
-import type { RefundLine } from './refund-lines';
+import type { RefundEntry } from '../orders/return/refund-entries';
 import type { ReturnChoice } from './return-values';
 import type { ReverseType } from './return-store';
 
@@ -96,7 +96,7 @@ function unitFinalPrice(line: Stored): string {
   return String(sold > 0 ? amount / sold : amount);
 }
 
-function paymentLines(lines: readonly RefundLine[]) {
+function paymentLines(lines: readonly RefundEntry[]) {
   return lines.map((line) => {
     const amount = toCents(line.amount);
     const fee = toCents(line.checkoutFee);
@@ -113,8 +113,8 @@ export type ReturnBodyInput = {
   selectedLooseItems: Readonly<Record<string, ReturnChoice>>;
   addedItems: readonly OrderItem[];
   addedLooseItems: readonly LooseOrderItem[];
-  paymentMethods: readonly RefundLine[];
-  exchangePaymentMethods: readonly RefundLine[];
+  paymentMethods: readonly RefundEntry[];
+  exchangePaymentMethods: readonly RefundEntry[];
   reason: string;
   emitCreditNoteNow: boolean;
 };

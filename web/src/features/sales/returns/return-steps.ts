@@ -1,9 +1,9 @@
 // The return stepper: which steps there are, what each needs before
 // "Siguiente", and the four payment warnings of "Resumen".
 
-import { formatMoney } from '@/lib/format/money';
+import { formatMoney, toCents } from '@/lib/format/money';
 import type { ReturnFigures } from './return-values';
-import { refundLinesCents, type RefundLine } from './refund-lines';
+import { refundedTotal, type RefundEntry } from '../orders/return/refund-entries';
 import type { ReverseType } from './return-store';
 
 export type ReturnStep = 'Productos' | 'Reemplazo' | 'Resumen' | 'Fiscal' | 'Confirmar';
@@ -47,20 +47,20 @@ export type ReturnWarning = { text: string; destructive: boolean };
 export function returnWarnings(
   plan: ReturnPlan,
   figures: ReturnFigures,
-  refundLines: readonly RefundLine[],
-  differenceLines: readonly RefundLine[],
+  refundLines: readonly RefundEntry[],
+  differenceLines: readonly RefundEntry[],
 ): ReturnWarning[] {
   const warnings: ReturnWarning[] = [];
   if (plan.refundLinesNeeded) {
     if (refundLines.length === 0) warnings.push({ text: 'Selecciona al menos un metodo de pago para la devolucion.', destructive: false });
-    else if (refundLinesCents(refundLines) < figures.refundCents) {
+    else if (toCents(refundedTotal(refundLines)) < figures.refundCents) {
       warnings.push({ text: `El monto total de los metodos de pago no cubre el valor de la devolucion (${money(figures.refundCents)}).`, destructive: false });
     }
   }
   if (plan.differenceLinesNeeded) {
     if (differenceLines.length === 0) {
       warnings.push({ text: `El cliente debe pagar la diferencia de ${money(figures.differenceCents)}. Selecciona un metodo de pago.`, destructive: true });
-    } else if (refundLinesCents(differenceLines) < figures.differenceCents) {
+    } else if (toCents(refundedTotal(differenceLines)) < figures.differenceCents) {
       warnings.push({ text: `El monto total de los metodos de pago no cubre la diferencia (${money(figures.differenceCents)}).`, destructive: false });
     }
   }

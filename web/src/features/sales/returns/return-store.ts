@@ -5,7 +5,7 @@
 import { create } from 'zustand';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
 import { clampReturnQuantity, type ReturnChoice } from './return-values';
-import type { RefundLine } from './refund-lines';
+import type { RefundEntry } from '../orders/return/refund-entries';
 
 export type ReverseType = 'refund' | 'creditnote';
 
@@ -18,8 +18,8 @@ export type ReturnState = {
   addedItems: OrderItem[];
   addedLooseItems: LooseOrderItem[];
   reverseType: ReverseType;
-  paymentMethods: RefundLine[];
-  exchangePaymentMethods: RefundLine[];
+  paymentMethods: RefundEntry[];
+  exchangePaymentMethods: RefundEntry[];
   reason: string;
   emitCreditNoteNow: boolean;
 };
@@ -37,8 +37,8 @@ export type ReturnActions = {
   addLooseItem: (line: LooseOrderItem) => void;
   removeLooseItem: (index: number) => void;
   setReverseType: (reverseType: ReverseType) => void;
-  setPaymentMethods: (lines: RefundLine[]) => void;
-  setExchangePaymentMethods: (lines: RefundLine[]) => void;
+  setPaymentMethods: (lines: RefundEntry[]) => void;
+  setExchangePaymentMethods: (lines: RefundEntry[]) => void;
   setReason: (reason: string) => void;
   setEmitCreditNoteNow: (now: boolean) => void;
   reset: () => void;

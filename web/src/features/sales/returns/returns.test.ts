@@ -1,13 +1,17 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { countedLine } from '@/test/order-fixtures';
-import { addRefundLine, typeRefundAmount } from './refund-lines';
+import { addRefundMethod, setRefundAmount } from '../orders/return/refund-entries';
 import { buildReturnBody } from './return-body';
 import { differenceSentence, isInvoiced, landingAfterReturn, returnPlan, returnSteps, returnWarnings, showsCreditNoteRow } from './return-steps';
 import { createReturnStore } from './return-store';
 import { returnFigures } from './return-values';
 
-const cash = { id: 'fee-cash', name: 'Efectivo', percentage: 0 };
-const card = { id: 'fee-card', name: 'Tarjeta', percentage: 10 };
+const cash = { id: 'fee-cash', name: 'Efectivo', rate: 0, checkoutFeeMdId: null };
+/** The refund picker's entries for a total in cents. */
+const refundWith = (totalCents: number, typed?: number) => {
+  const entries = addRefundMethod([], cash, totalCents / 100);
+  return typed === undefined ? entries : setRefundAmount(entries, cash.id, typed, totalCents / 100);
+};
 
 const order = (lines: { id: string; finalPrice: string; quantity: number }[]) => ({
   id: 'ord-1',
@@ -39,7 +43,7 @@ describe('what a return is worth', () => {
     const { store, record, figures } = walk([{ id: 'a', finalPrice: '300.00', quantity: 3 }], { a: 2 });
     expect(figures.refundCents).toBe(20000);
     const state = store.getState();
-    const body = buildReturnBody({ order: record, ...state, paymentMethods: addRefundLine([], cash, figures.refundCents) });
+    const body = buildReturnBody({ order: record, ...state, paymentMethods: refundWith(figures.refundCents) });
     expect(body.removedOrderItems).toEqual([{ product: expect.objectContaining({ quantity: 2, finalPrice: '100', supplierId: 'sup-1', warehouseId: 'wh-centro', basePrice: '0' }), recirculate: true }]);
     expect(body.paymentRefundMethod).toEqual([expect.objectContaining({ amount: '200', checkoutFee: '0', taxesOverCheckoutFee: '0', totalAmount: '200' })]);
     expect(body).toMatchObject({ reverseType: 'refund', emitCreditNoteNow: true, appliedCoupons: [], appliedOffers: [] });
@@ -50,7 +54,7 @@ describe('what a return is worth', () => {
   it('1 of 3 units of 100,00 is 33,33: the refund line covers it, no warning', () => {
     const { figures, plan } = walk([{ id: 'a', finalPrice: '100.00', quantity: 3 }], { a: 1 });
     expect(figures.refundCents).toBe(3333);
-    const lines = addRefundLine([], cash, figures.refundCents);
+    const lines = refundWith(figures.refundCents);
     expect(lines[0].amount).toBe(33.33);
     expect(returnWarnings(plan, figures, lines, [])).toEqual([]);
   });
@@ -87,7 +91,7 @@ describe('what a return is worth', () => {
 
   it.each([
     ['no difference line', [], 'El cliente debe pagar la diferencia de $ 50,00. Selecciona un metodo de pago.'],
-    ['a short one', typeRefundAmount(addRefundLine([], cash, 5000), 'fee-cash', 20, 5000), 'El monto total de los metodos de pago no cubre la diferencia ($ 50,00).'],
+    ['a short one', refundWith(5000, 20), 'El monto total de los metodos de pago no cubre la diferencia ($ 50,00).'],
   ])('the difference with %s warns', (_name, lines, text) => {
     const { figures, plan } = walk([{ id: 'a', finalPrice: '200.00', quantity: 1 }], { a: 1 }, [250]);
     expect(returnWarnings(plan, figures, [], lines).map((warning) => warning.text)).toEqual([text]);
@@ -104,21 +108,10 @@ describe('what a return is worth', () => {
   });
 });
 
-describe('refund lines', () => {
-  it('never go negative and a typed amount stops at what is left of the total', () => {
-    const lines = addRefundLine(addRefundLine([], cash, 10000), card, 10000);
-    expect(lines.map((line) => line.amount)).toEqual([100, 0]);
-    const typed = typeRefundAmount(typeRefundAmount(lines, 'fee-cash', 60, 10000), 'fee-card', 500, 10000);
-    expect(typed.map((line) => [line.amount, line.checkoutFee])).toEqual([
-      [60, 0],
-      [40, 4],
-    ]);
-    expect(typeRefundAmount(typed, 'fee-cash', -5, 10000)[0].amount).toBe(0);
-  });
-
+describe('refund warnings', () => {
   it.each([
     ['no line', [], 'Selecciona al menos un metodo de pago para la devolucion.'],
-    ['lines short of the total', typeRefundAmount(addRefundLine([], cash, 20000), 'fee-cash', 150, 20000), 'El monto total de los metodos de pago no cubre el valor de la devolucion ($ 200,00).'],
+    ['lines short of the total', refundWith(20000, 150), 'El monto total de los metodos de pago no cubre el valor de la devolucion ($ 200,00).'],
   ])('a money refund with %s warns', (_name, lines, text) => {
     const { figures, plan } = walk([{ id: 'a', finalPrice: '300.00', quantity: 3 }], { a: 2 });
     expect(returnWarnings(plan, figures, lines, []).map((warning) => warning.text)).toEqual([text]);

@@ -6,12 +6,10 @@ import { Alert, AlertDescription } from '@/ui/alert';
 import { Switch } from '@/ui/switch';
 import { useReturnStore } from '../return-store';
 import { unitValue } from '../return-values';
+import { variantLabel } from '../../product-search/variant-label';
 import { ReturnLineRow } from './ReturnLineRow';
 
 export const lineTitle = (line: { rel_product?: { title?: string } | null; productId: string }) => line.rel_product?.title || line.productId;
-/** A variant's combination, shown only when the product has variants. */
-export const variantBadge = (combination: string | null | undefined) => (combination && combination !== 'NONE' ? combination : undefined);
-
 export const looseTitle = (line: { rel_loose?: { product?: { title?: string } | null } | null; productId: string }) => line.rel_loose?.product?.title || line.productId;
 
 export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; missingSupplier: boolean }) {
@@ -35,7 +33,7 @@ export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; mi
                 <ReturnLineRow
                   key={line.id}
                   title={lineTitle(line)}
-                  variant={variantBadge(line.combinationString)}
+                  variant={variantLabel(line.combinationString)}
                   detail={`${formatMoney(unitValue(line, choice.maxQuantity))} x ${choice.maxQuantity}`}
                   amount={parseApiAmount(line.finalPrice)}
                   choice={choice}
@@ -58,7 +56,7 @@ export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; mi
                 <ReturnLineRow
                   key={line.id}
                   title={looseTitle(line)}
-                  variant={variantBadge(line.combinationString)}
+                  variant={variantLabel(line.combinationString)}
                   detail={`${choice.maxQuantity} ${line.unitType}`}
                   amount={parseApiAmount(line.finalPrice)}
                   choice={choice}

@@ -3,7 +3,7 @@
 // navigation from its detail; without it the page goes back to "/ventas".
 
 import { ArrowLeft, Check } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { Navigate, useLocation, useNavigate, useParams } from 'react-router';
 import { formatMoney } from '@/lib/format/money';
 import type { SalesOrder } from '@/services/sales/sales-order';
@@ -13,7 +13,7 @@ import { buildReturnBody, countedSupplierId } from '../return-body';
 import { isInvoiced, landingAfterReturn, returnSteps } from '../return-steps';
 import { useReplacementTitleStore, useReturnStore } from '../return-store';
 import { useReturnFigures } from '../use-return-figures';
-import { useSendReturn } from '../use-send-return';
+import { useReturnRequest } from '../../orders/return/use-return-request';
 import { ConfirmStep } from './ConfirmStep';
 import { FiscalStep } from './FiscalStep';
 import { ProductsStep } from './ProductsStep';
@@ -32,9 +32,7 @@ function ReturnWizard({ order }: { order: SalesOrder }) {
   const [ready, setReady] = useState(false);
   const [stepIndex, setStepIndex] = useState(0);
   const { state, figures, plan, warnings } = useReturnFigures(order);
-  const { send, isPending } = useSendReturn();
-  // A second click before the first re-render must not post twice.
-  const sending = useRef(false);
+  const { send, isPending } = useReturnRequest();
 
   useEffect(() => {
     useReturnStore.getState().initItems(order);
@@ -57,14 +55,9 @@ function ReturnWizard({ order }: { order: SalesOrder }) {
 
   const back = () => (at === 0 ? navigate(-1) : setStepIndex(at - 1));
   const confirm = async () => {
-    if (sending.current) return;
-    sending.current = true;
-    try {
-      const body = buildReturnBody({ order, ...state, reverseType: plan.reverseType });
-      if (await send(order.id, body)) navigate(landingAfterReturn(plan.reverseType), { replace: true });
-    } finally {
-      sending.current = false;
-    }
+    // The request sends once however often it is confirmed.
+    const body = buildReturnBody({ order, ...state, reverseType: plan.reverseType });
+    if (await send(order.id, body)) navigate(landingAfterReturn(plan.reverseType), { replace: true });
   };
 
   if (!ready) return null;

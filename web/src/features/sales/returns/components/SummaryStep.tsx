@@ -7,7 +7,7 @@ import { Textarea } from '@/ui/fields';
 import type { ReverseType } from '../return-store';
 import { useReturnFigures } from '../use-return-figures';
 import { AddedLines, DifferenceBlock, RemovedLines } from './ReturnedLines';
-import { RefundLinesPicker } from './RefundLinesPicker';
+import { RefundMethodPicker } from '../../orders/return/RefundMethodPicker';
 
 const reverseTypes: { value: ReverseType; label: string }[] = [
   { value: 'refund', label: 'Devolucion de dinero' },
@@ -44,10 +44,10 @@ export function SummaryStep({ order }: { order: SalesOrder }) {
         </fieldset>
       )}
       {plan.refundLinesNeeded && (
-        <RefundLinesPicker totalCents={figures.refundCents} value={state.paymentMethods} onChange={state.setPaymentMethods} />
+        <RefundMethodPicker total={figures.refundCents / 100} value={state.paymentMethods} onChange={state.setPaymentMethods} />
       )}
       {plan.differenceLinesNeeded && (
-        <RefundLinesPicker label="Metodo de pago para la diferencia" totalCents={figures.differenceCents} value={state.exchangePaymentMethods} onChange={state.setExchangePaymentMethods} />
+        <RefundMethodPicker label="Metodo de pago para la diferencia" total={figures.differenceCents / 100} value={state.exchangePaymentMethods} onChange={state.setExchangePaymentMethods} />
       )}
       {warnings.map((warning) => (
         <Alert key={warning.text} variant={warning.destructive ? 'destructive' : 'warning'}>
