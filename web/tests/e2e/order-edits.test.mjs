@@ -1,7 +1,7 @@
 // Order edits in the real window against the fake back office: on a pending
-// order a general discount, an added product and a delivery status reach the
-// back office with their bodies, and the dialog of an edit at 1200 x 800 for
-// the eye.
+// order a general discount, a line whose price changed since the sale, an
+// added product and a delivery status reach the back office with their
+// bodies; two edit dialogs at 1200 x 800 for the eye.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -32,6 +32,21 @@ describe('order edits in the window', () => {
     await screen.find(toastWith('El descuento de la orden se editó correctamente'));
     const call = await logged('PUT', `${orders}/ord-2001/discount`);
     assert.deepEqual(call.body, { discount: '167,50', discountPercentage: 10 });
+  });
+
+  it('keeps the price of a line that changed since the sale, marking it custom-priced', async () => {
+    await screen.click(byLabel('Editar Yogur bebible'));
+    await screen.find(byText('button', 'Mantener el precio'));
+    await screen.screenshot('order-edit-line');
+    await screen.click(byText('button', 'Mantener el precio'));
+    await screen.find(byText('p', 'Este producto tiene un precio personalizado.'));
+    await screen.click(inDialog('button', 'Modificar'));
+    await screen.find(toastWith('El producto de la orden fue editado correctamente'));
+    const call = await logged('PUT', `${orders}/ord-2001/order-item/oi-2001-1`);
+    assert.deepEqual(
+      [call.body.item.hasCustomPrice, call.body.item.basePrice, call.body.item.priceWithPlan, call.body.item.planNetValue, call.body.item.finalPrice],
+      [true, '125,00', '100,00', '25,00', '1.000,00'],
+    );
   });
 
   it('adds a product found by its name', async () => {

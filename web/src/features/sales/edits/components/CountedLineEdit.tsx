@@ -3,7 +3,7 @@
 
 import { useState } from 'react';
 import { changeQuantity, setIndividualDiscount } from '@/domain/sales/line-edits';
-import type { OrderItem } from '@/domain/sales/order-lines';
+import type { OrderItem, PlanType } from '@/domain/sales/order-lines';
 import { rateLabel } from '@/domain/sales/rate-label';
 import { planRate } from '@/domain/sales/plan-price';
 import { formatMoney, parseMoney } from '@/lib/format/money';
@@ -68,9 +68,12 @@ export function CountedLineEdit({ order, line }: { order: SalesOrder; line: Sale
   const record = prices.data?.[0]?.rel_prices?.find((price) => price.supplierId === line.supplierId);
   const today = currentPrice(record, order.buyerType === 'wholesaler');
   const changed = !priceChoiceMade && priceChanged(start, today);
-  const clientPlans = plans.items.filter(
-    (plan) => plan.isActive !== false && (plan.price_plans_buyers ?? []).some((link) => link.buyerId === order.buyerId) && (plan.price_plans_products ?? []).some((entry) => entry.productId === line.productId),
-  );
+  const offered = plans.items
+    .filter((plan) => plan.isActive !== false && (plan.price_plans_buyers ?? []).some((link) => link.buyerId === order.buyerId) && (plan.price_plans_products ?? []).some((entry) => entry.productId === line.productId))
+    .map((plan) => ({ id: plan.id, name: plan.name, rate: plan.rate, type: plan.type }));
+  // The plan the line was sold with stays on offer even when the client no longer has it.
+  const own = line.rel_plan && !offered.some((plan) => plan.id === line.rel_plan?.id) ? [{ id: line.rel_plan.id, name: line.rel_plan.name ?? 'Plan', rate: line.rel_plan.rate, type: line.rel_plan.type as PlanType }] : [];
+  const clientPlans = [...own, ...offered];
   const refusal = quantityIncreaseRefusal({ title }, start.quantity, draft.quantity, stocks.stockOf(line.inventoryId), allowOverselling);
   const sent = customOn ? { ...draft, finalPrice: Math.max(0, parseMoney(customPrice)), hasCustomFinalPrice: true } : draft;
 
