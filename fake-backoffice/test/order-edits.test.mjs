@@ -65,7 +65,8 @@ describe('order edits', () => {
     assert.equal((await edit('PUT', '/shipping/status', { newStatus: 'pending', observation })).body.errorCode, 'INVALID_SHIPPING_STATUS');
     assert.equal((await edit('PUT', '/order-item/b', { item: { quantity: 1, finalPrice: '500,00' } })).body.errorCode, 'ORDER_NOT_EDITABLE', 'lines are fixed once shipped');
     const address = { street: 'Av. Corrientes', streetNumber: '1234', city: 'CABA', postalCode: 'C1043' };
-    assert.equal((await edit('PUT', '/shipping/info', { shippingMethod: 'home-delivery', shippingMethodId: 'shm-envio', shippingAddress: address })).status, 200);
+    const homeDelivery = office.backOffice.data.tables.masterdata_shipping_methods.find((row) => row.name === 'home-delivery');
+    assert.equal((await edit('PUT', '/shipping/info', { shippingMethod: 'home-delivery', shippingMethodId: homeDelivery.id, shippingAddress: address })).status, 200);
     assert.deepEqual(stored().orders_shipping_addresses.map(({ id, ...rest }) => rest), [address]);
   });
 
