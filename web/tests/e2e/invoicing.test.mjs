@@ -4,13 +4,13 @@
 // "Facturar" is clicked, and the fiscal key is kept nowhere.
 
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
-import { loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
+import { loggedRequests, openSignedIn, settingsStore } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
-import { closeQuor } from './support/quor-window.mjs';
+import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { byTestId, byText } from './support/screens.mjs';
 
 const fiscalKey = 'Clave-Fiscal-9f3c';
@@ -31,7 +31,16 @@ describe('electronic invoicing in the window', () => {
   async function typeInto(locator, text) {
     const input = await driver().wait(until.elementLocated(locator), 10000);
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', input);
-    await input.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE, text);
+    await input.sendKeys(Key.chord(Key.CONTROL, 'a'));
+    await input.sendKeys(Key.BACK_SPACE);
+    await input.sendKeys(text);
+  }
+
+  async function press(text) {
+    const locator = By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)} and not(@disabled)]`);
+    const button = await driver().wait(until.elementLocated(locator), 15000);
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', button);
+    await clickWhenReady(driver(), locator, 10000);
   }
 
   before(async () => {
@@ -39,6 +48,7 @@ describe('electronic invoicing in the window', () => {
     await watchConsole();
   });
   after(async () => {
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'invoicing-last.png')).catch(() => undefined);
     await closeQuor(quor);
     await office?.close();
   });
@@ -52,7 +62,7 @@ describe('electronic invoicing in the window', () => {
     await typeInto(By.css('input[name="taxId"]'), '20123456789');
     await typeInto(By.css('input[name="fiscalKey"]'), fiscalKey);
     assert.equal(await driver().findElement(By.css('input[name="fiscalKey"]')).getAttribute('type'), 'password');
-    await clickWhenReady(driver(), By.xpath('//button[normalize-space(.)="Agregar datos" and not(@disabled)]'), 10000);
+    await press('Agregar datos');
     await driver().wait(until.elementLocated(toastWith('El certificado se creó correctamente.')), 20000);
     const [enable] = await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/people/business/*/enable-invoice' });
     assert.equal(enable.status, 200, 'the back office took the key it was sent');
@@ -61,7 +71,7 @@ describe('electronic invoicing in the window', () => {
     assert.deepEqual(enable.body.address, { street: 'Av. Corrientes', streetNumber: '1234', postalCode: '1043', city: 'CABA', state: 'Buenos Aires', country: 'Argentina', uf: '' });
 
     await driver().wait(until.elementLocated(byTestId('points-of-sale')), 15000);
-    await clickWhenReady(driver(), By.xpath('//button[normalize-space(.)="Agregar puntos de venta" and not(@disabled)]'), 10000);
+    await press('Agregar puntos de venta');
     await driver().wait(until.elementLocated(toastWith('Los puntos de venta se actualizaron correctamente.')), 15000);
     const [points] = await loggedRequests(office.url, { method: 'PUT', path: '/zelv-core/api/v1/people/business/*/upsert-points-of-sale' });
     assert.deepEqual(points.body.pointsOfSales.map((entry) => entry.pointOfSaleId), [1, 2, 3]);
@@ -76,6 +86,8 @@ describe('electronic invoicing in the window', () => {
       await box.click();
     }
     await driver().wait(until.elementLocated(toastWith('2 órdenes seleccionadas')), 5000);
+    // The set-up's toasts sit over the footer's corner until they go.
+    await waitFor(async () => (await driver().findElements(toastWith('Los puntos de venta se actualizaron correctamente.'))).length === 0, 15000, 'the toasts gone');
     const invoiceButton = await driver().findElement(By.xpath('//footer//button[normalize-space(.)="Facturar"]'));
     await driver().actions().doubleClick(invoiceButton).perform();
     await driver().wait(until.elementLocated(toastWith('Las facturas se generaron correctamente.')), 20000);
@@ -83,21 +95,25 @@ describe('electronic invoicing in the window', () => {
     assert.equal(posts.length, 1, 'one request');
     assert.deepEqual(posts[0].body.orders.map((entry) => entry.orderId), ['ord-2001', 'ord-2007']);
     assert.deepEqual(posts[0].body.orders[0].buyerTaxInfo, {
-      fullName: 'Ana Pérez', invoiceType: 6, taxCondition: 'CONSUMIDOR_FINAL', identificationType: 'dni', identificationNumber: '30123456',
+      // A Monotributo business (as just set up) invoices a final consumer with a "C".
+      fullName: 'Ana Pérez', invoiceType: 11, taxCondition: 'CONSUMIDOR_FINAL', identificationType: 'dni', identificationNumber: '30123456',
       address: { street: 'Av. Rivadavia', streetNumber: '5100', postalCode: '1406', city: 'CABA', state: 'Buenos Aires', country: 'Argentina' },
     });
 
-    await clickWhenReady(driver(), byText('button', 'Volver a facturación'), 10000);
+    await press('Volver a facturación');
     await driver().wait(until.elementLocated(By.css('[data-order-id="ord-2001"]')), 15000);
     const card = await driver().findElement(By.css('[data-order-id="ord-2001"]'));
     assert.match(await card.getText(), /Ver factura/);
   });
 
   it('keeps the fiscal key out of the settings file, the console and the back office log', async () => {
+    // The store as the program holds it, written out, and whatever else it wrote to disk.
+    await settingsStore(driver(), 'save');
     const settingsFile = path.join(quor.dataHome, 'ar.com.quor.desktop', 'settings.json');
-    const settings = existsSync(settingsFile) ? readFileSync(settingsFile, 'utf8') : '';
-    assert.ok(settings.length > 0, 'the settings file was written (the session lives there)');
-    assert.ok(!settings.includes(fiscalKey), 'not in settings.json');
+    assert.ok(existsSync(settingsFile) && readFileSync(settingsFile, 'utf8').includes('token'), 'settings.json holds the session');
+    const written = readdirSync(quor.dataHome, { recursive: true }).map((name) => path.join(quor.dataHome, String(name))).filter((file) => statSync(file).isFile());
+    assert.deepEqual(written.filter((file) => readFileSync(file).includes(fiscalKey)), [], 'not in settings.json nor any file the program wrote');
+    assert.ok(!JSON.stringify(await settingsStore(driver(), 'entries')).includes(fiscalKey), 'not in the store');
     const lines = await driver().executeScript('return window.__consoleLines');
     assert.ok(Array.isArray(lines) && !lines.some((line) => line.includes(fiscalKey)), 'not in the console');
     const log = await loggedRequests(office.url);

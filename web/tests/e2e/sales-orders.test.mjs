@@ -78,6 +78,17 @@ describe('sales orders in the window', () => {
     assert.match(text, /\$ 750,00/);
   });
 
+  it('"Deuda del cliente" saves the debt of the order\'s client', async () => {
+    const target = path.join(scratch, 'deuda de Ana.pdf');
+    await clickWhenReady(driver(), byText('button', 'Más opciones'), 10000);
+    await clickWhenReady(driver(), By.xpath('//*[@role="menuitem"][normalize-space(.)="Deuda del cliente"]'), 10000);
+    await answerSaveDialog('^Guardar$', target);
+    // The first PDF's toast may still show: wait for this file itself.
+    await waitFor(() => desktop.openedPaths().includes(target), 60000, 'the debt PDF saved and opened');
+    const { stdout: text } = await run('pdftotext', ['-layout', target, '-']);
+    assert.match(text, /Cliente: Ana Pérez/);
+  });
+
   it('cancelling asks first, sends one request for a double click and marks the order cancelled', async () => {
     await openOrder('ord-2001');
     await clickWhenReady(driver(), byText('button', 'Cancelar orden'), 10000);

@@ -55,6 +55,7 @@ function CertificateFields({ business, initial, submitText, onDone, onCancel }: 
     >
       <Input
         squared
+        id="invoicing-tax-id"
         label="Número de CUIT"
         name="taxId"
         inputMode="numeric"
@@ -64,7 +65,7 @@ function CertificateFields({ business, initial, submitText, onDone, onCancel }: 
         onChange={(event) => set('taxId', event.target.value)}
         errors={shown('taxId')}
       />
-      <Input squared type="password" label="Clave fiscal" name="fiscalKey" autoComplete="new-password" value={form.password} onChange={(event) => set('password', event.target.value)} errors={shown('password')} />
+      <Input squared id="invoicing-fiscal-key" type="password" label="Clave fiscal" name="fiscalKey" autoComplete="new-password" value={form.password} onChange={(event) => set('password', event.target.value)} errors={shown('password')} />
       <SelectField label="Condición" options={businessTaxConditions} value={form.taxCondition} onChange={(value) => set('taxCondition', value)} />
       <SingleAddressPicker label="Dirección del negocio" value={form.address} onChange={(address) => set('address', address)} />
       {form.address.street && <p className="text-xs text-slate-500">Dirección: {form.address.street} {form.address.streetNumber}, {form.address.city}</p>}

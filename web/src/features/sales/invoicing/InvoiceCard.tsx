@@ -53,7 +53,7 @@ function AddressChoice({ order, value, onChange }: { order: SalesOrder; value: I
   return (
     <div className="grid grid-cols-2 gap-2">
       {addressFields.map(([key, label]) => (
-        <Input key={key} squared label={label} value={value[key]} onChange={(event) => onChange({ ...value, [key]: event.target.value })} />
+        <Input key={key} squared id={`${order.id}-${key}`} label={label} value={value[key]} onChange={(event) => onChange({ ...value, [key]: event.target.value })} />
       ))}
     </div>
   );
@@ -105,11 +105,11 @@ export function InvoiceCard({ order, data, onData, complete, ticked, onTick, bus
           {!complete && <p className="text-xs text-slate-500">Por favor, completa todos los datos para poder seleccionar la orden para facturar.</p>}
           {open && (
             <div className="grid gap-2 md:grid-cols-2">
-              <Input squared label="Nombre completo" placeholder="Ingrese el nombre completo aquí..." value={data.fullName} onChange={(event) => set('fullName', event.target.value)} />
+              <Input squared id={`${order.id}-full-name`} label="Nombre completo" placeholder="Ingrese el nombre completo aquí..." value={data.fullName} onChange={(event) => set('fullName', event.target.value)} />
               <SelectField label="Tipo de factura" options={invoiceTypeOptions(businessCondition).map((option) => ({ value: String(option.value), label: option.label }))} value={String(data.invoiceType)} onChange={(value) => set('invoiceType', Number(value))} />
               <SelectField label="Condición" options={conditionOptions} value={data.taxCondition} onChange={(value) => set('taxCondition', value)} />
               <SelectField label="Tipo de documento" options={documentOptions} value={data.identificationType} onChange={(value) => set('identificationType', value)} />
-              <Input squared label="Número de documento" value={data.identificationNumber} onChange={(event) => set('identificationNumber', event.target.value)} />
+              <Input squared id={`${order.id}-document`} label="Número de documento" value={data.identificationNumber} onChange={(event) => set('identificationNumber', event.target.value)} />
               <div className="md:col-span-2">
                 <AddressChoice order={order} value={data.address ?? emptyInvoiceAddress} onChange={(address) => set('address', address)} />
               </div>

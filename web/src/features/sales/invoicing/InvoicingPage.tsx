@@ -117,7 +117,7 @@ export function InvoicingPage() {
       ) : (
         <>
           <p className="text-sm text-slate-600 dark:text-slate-300">
-            Esta página -{list.currentPage + 1}- {tab === 'pending' ? 'tiene un monto por facturar de: ' : 'tiene un monto facturado de: '}
+            Esta página -{list.currentPage}- {tab === 'pending' ? 'tiene un monto por facturar de: ' : 'tiene un monto facturado de: '}
             <span className="font-semibold">{formatMoney(pageSum)}</span>
           </p>
           <ul className="grid gap-2">

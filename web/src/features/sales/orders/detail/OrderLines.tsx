@@ -16,6 +16,7 @@ import { orderEditSlots } from './order-edit-slots';
 
 const head = 'px-2 py-1.5 text-left text-xs font-semibold uppercase tracking-wide text-slate-500';
 const cell = 'px-2 py-1.5 align-middle';
+const amountCell = 'whitespace-nowrap px-2 py-1.5 align-middle';
 
 /** "+10%" for a wholesale plan, else the retail plan's sign and rate; "---" without one. */
 export function planText(line: Pick<SalesOrderItem, 'planRate' | 'planType' | 'rel_wholesaler_plan'>): string {
@@ -94,12 +95,12 @@ export function OrderLines({ order, actions }: { order: SalesOrder; actions: Ord
                   </td>
                   <td className={cell}>{line.rel_product?.brand?.name ?? '---'}</td>
                   <td className={cell}>{line.rel_supplier?.name ?? '---'}</td>
-                  <td className={cell}>{formatMoney(line.basePrice)}</td>
+                  <td className={amountCell}>{formatMoney(line.basePrice)}</td>
                   <td className={cell}>{planText(line)}</td>
                   <td className={cell}>{line.quantity}</td>
                   <td className={cell}>{line.discountRate ? `${rateText(Number(line.discountRate))}%` : '---'}</td>
                   <td className={cell}><PromotionsCell line={line} /></td>
-                  <td className={cell}>{finalPriceCell(line.isGift, line.finalPrice)}</td>
+                  <td className={amountCell}>{finalPriceCell(line.isGift, line.finalPrice)}</td>
                   <td className={cell}>{actions.editLines ? <CountedLineActions order={order} line={line} /> : '---'}</td>
                 </tr>
               ))}
@@ -111,12 +112,12 @@ export function OrderLines({ order, actions }: { order: SalesOrder; actions: Ord
                   </td>
                   <td className={cell}>{line.rel_loose?.product?.brand?.name ?? '---'}</td>
                   <td className={cell}>{line.rel_loose?.supplier?.name ?? '---'}</td>
-                  <td className={cell}>{formatMoney(line.unitPrice)} <span className="text-xs text-slate-500">cada {line.baseUnitValue}{line.unitType}</span></td>
+                  <td className={amountCell}>{formatMoney(line.unitPrice)} <span className="block text-xs text-slate-500">cada {line.baseUnitValue}{line.unitType}</span></td>
                   <td className={cell}>---</td>
                   <td className={cell}>{line.quantity} {line.unitType || 'u.'}</td>
                   <td className={cell}>{line.discountRate ? `${rateText(Number(line.discountRate))}%` : '---'}</td>
                   <td className={cell}>No</td>
-                  <td className={cell}>{finalPriceCell(line.isGift, line.finalPrice)}</td>
+                  <td className={amountCell}>{finalPriceCell(line.isGift, line.finalPrice)}</td>
                   <td className={cell}>{actions.editLines ? <LooseLineActions order={order} line={line} /> : '---'}</td>
                 </tr>
               ))}

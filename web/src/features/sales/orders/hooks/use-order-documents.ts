@@ -32,7 +32,7 @@ export function useOrderDocuments(order: SalesOrder, reservations: readonly Orde
   const debtPdf = async () => {
     let buyer: Buyer | undefined;
     try {
-      const read = { queryName: 'getBuyer', tableName: 'people_buyers', fields: buyerFields, operators: whereBoth('id', '_eq', '$buyerId', order.buyerId, 'String'), hasBusiness: true, hasPagination: false };
+      const read = { queryName: 'getBuyer', tableName: 'people_buyers', fields: buyerFields, operators: whereBoth('id', '_eq', '$buyerId', order.buyerId, 'String'), hasBusiness: false, hasPagination: false };
       [buyer] = rowsOf<Buyer>(await fetchGraphql(graphqlCallArgs(read, user?.businessId, 0, 0), navigate), 'people_buyers');
     } catch {
       buyer = undefined;

@@ -12,10 +12,11 @@ import { Checkbox, CurrencyInput } from '@/ui/fields';
 import { addRefundMethod, removeRefundMethod, setRefundAmount, type RefundEntry } from './refund-entries';
 
 /** The typed text stays while typing; leaving the field shows the amount kept (capped to what is left). */
-function RefundAmountField({ label, amount, onAmount }: { label: string; amount: number; onAmount: (amount: number) => void }) {
+function RefundAmountField({ id, label, amount, onAmount }: { id: string; label: string; amount: number; onAmount: (amount: number) => void }) {
   const [text, setText] = useState(formatAmount(amount));
   return (
     <CurrencyInput
+      id={id}
       label={label}
       value={text}
       onValueChange={(typed, _name, values) => {
@@ -56,7 +57,7 @@ export function RefundMethodPicker({ total, value, onChange, label = 'Método de
               <CheckoutFeeIcon name={fee.icon} className="h-4 w-4" />
               {fee.name}
             </label>
-            {entry && <RefundAmountField label={`Monto a devolver con ${fee.name}`} amount={entry.amount} onAmount={(amount) => onChange(setRefundAmount(value, fee.id, amount, total))} />}
+            {entry && <RefundAmountField id={`refund-amount-${fee.id}`} label={`Monto a devolver con ${fee.name}`} amount={entry.amount} onAmount={(amount) => onChange(setRefundAmount(value, fee.id, amount, total))} />}
           </div>
         );
       })}
