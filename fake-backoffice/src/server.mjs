@@ -13,6 +13,7 @@ import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addCartReservationRoutes } from './cart-reservations.mjs';
 import { addReservationRoutes } from './reservations.mjs';
 import { addSalesRoutes } from './sales.mjs';
+import { addOrderEditRoutes } from './order-edits.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
 import { addIntegrationRoutes } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
@@ -229,6 +230,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addCartReservationRoutes(route, moduleTools);
   addReservationRoutes(route, moduleTools);
   addOrderRoutes(route, moduleTools);
+  addOrderEditRoutes(route, moduleTools);
   addInvoicingRoutes(route, moduleTools);
   // Before the configuration's own-profile update, which shares the employee update's path.
   addUserRoutes(route, moduleTools);

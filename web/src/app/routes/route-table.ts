@@ -40,6 +40,7 @@ const EditOrderRedirect = lazyScreen(() => import('@/features/sales/orders/compo
 const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftProductsPage'), 'GiftProductsPage');
 const InvoicingPage = lazyScreen(() => import('@/features/sales/invoicing/InvoicingPage'), 'InvoicingPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
+const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
 
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
@@ -196,7 +197,7 @@ const rows: Row[] = [
   ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/editar/:id', '/ventas/ordenes/administrar', w, { screen: EditOrderRedirect }],
-  ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w],
+  ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w, { screen: ReturnPage }],
   ['/ventas/facturacion', '/ventas/ordenes/administrar', w, { screen: InvoicingPage }],
   ['/ventas/productos-regalo', 'owner', r, { screen: GiftProductsPage }],
   ['/cobros', '/cobranzas/cobranzas', r],

@@ -3,6 +3,14 @@
 
 import type { ComponentType } from 'react';
 import type { SalesOrder, SalesOrderItem, SalesOrderLooseItem } from '@/services/sales/sales-order';
+import { AddProduct } from '../../edits/components/AddProduct';
+import { CountedLineEdit } from '../../edits/components/CountedLineEdit';
+import { DiscountEdit } from '../../edits/components/DiscountEdit';
+import { ListEdit } from '../../edits/components/ListEdit';
+import { LooseLineEdit } from '../../edits/components/LooseLineEdit';
+import { RemoveLine } from '../../edits/components/RemoveLine';
+import { ShippingInfoEdit } from '../../edits/components/ShippingInfoEdit';
+import { ShippingStatusEdit } from '../../edits/components/ShippingStatusEdit';
 
 export type OrderSlotProps = { order: SalesOrder };
 
@@ -23,14 +31,30 @@ export type OrderEditSlots = {
   ShippingInfoEdit: ComponentType<OrderSlotProps>;
 };
 
-const Nothing = () => null;
+function CountedLineActions({ order, line }: OrderSlotProps & { line: SalesOrderItem }) {
+  return (
+    <span className="flex items-center gap-1">
+      <CountedLineEdit order={order} line={line} />
+      <RemoveLine order={order} lineId={line.id} title={line.rel_product?.title ?? 'Producto'} counted />
+    </span>
+  );
+}
+
+function LooseLineActions({ order, line }: OrderSlotProps & { line: SalesOrderLooseItem }) {
+  return (
+    <span className="flex items-center gap-1">
+      <LooseLineEdit order={order} line={line} />
+      <RemoveLine order={order} lineId={line.id} title={line.rel_loose?.product?.title ?? 'Producto suelto'} counted={false} />
+    </span>
+  );
+}
 
 export const orderEditSlots: OrderEditSlots = {
-  ListEdit: Nothing,
-  DiscountEdit: Nothing,
-  AddProduct: Nothing,
-  CountedLineActions: Nothing,
-  LooseLineActions: Nothing,
-  ShippingStatusEdit: Nothing,
-  ShippingInfoEdit: Nothing,
+  ListEdit,
+  DiscountEdit,
+  AddProduct,
+  CountedLineActions,
+  LooseLineActions,
+  ShippingStatusEdit,
+  ShippingInfoEdit,
 };

@@ -1,0 +1,64 @@
+// "Agregar producto": a counted line added to a pending order, found with the
+// sale's product search. A line the order already has is refused.
+
+import { Plus } from 'lucide-react';
+import { useState } from 'react';
+import { alreadyAddedToast, isSameLine } from '@/domain/sales/line-identity';
+import type { OrderItem } from '@/domain/sales/order-lines';
+import { parseApiAmount } from '@/lib/format/money';
+import type { SalesOrder } from '@/services/sales/sales-order';
+import type { SaleVariantRow } from '@/services/sales/variant-reads';
+import { Button } from '@/ui/button';
+import { toast } from '@/ui/toast/use-toast';
+import { Tooltip } from '@/ui/tooltip';
+import { ProductSearchDialog } from '../../product-search/ProductSearchDialog';
+import { useSaleBusiness } from '../../quick-sale/api/quick-sale-reads';
+import { countedItemBody, editPaths } from '../edit-requests';
+import { countedDraft } from '../line-drafts';
+import { useOrderEdit } from '../use-order-edit';
+
+const texts = {
+  success: { title: 'Producto agregado', description: 'El producto se agregó correctamente a la orden' },
+  failure: { title: 'Error al agregar producto', description: 'Ocurrió un error al agregar el producto a la orden' },
+};
+
+export function AddProduct({ order, enabled }: { order: SalesOrder; enabled: boolean }) {
+  const [open, setOpen] = useState(false);
+  const { allowOverselling } = useSaleBusiness();
+  const { send } = useOrderEdit(texts);
+  const lines = order.order_items.map((line) => countedDraft(line));
+  const add = async (line: OrderItem, row: SaleVariantRow) => {
+    if (lines.some((existing) => isSameLine(existing, line))) return toast(alreadyAddedToast);
+    // A retail line added to an order costs the price record's base cost.
+    const record = row.rel_prices.find((price) => price.supplierId === line.supplierId);
+    const item = { ...line, warehouseId: line.warehouseId ?? order.warehouseId, baseCost: record ? parseApiAmount(record.baseCost) : line.baseCost };
+    if (await send({ method: 'POST', path: editPaths.addItem(order.id), body: { item: countedItemBody(item) } })) setOpen(false);
+  };
+  return (
+    <>
+      <Tooltip content={enabled ? 'Agregar producto a la orden' : 'No es posible agregar productos a la orden si la misma ha sido enviada o entregada'}>
+        <span>
+          <Button type="button" size="sm" variant="outline" disabled={!enabled} onClick={() => setOpen(true)}>
+            <Plus className="mr-1 h-4 w-4" />
+            Agregar producto
+          </Button>
+        </span>
+      </Tooltip>
+      {enabled && (
+        <ProductSearchDialog
+          open={open}
+          onOpenChange={setOpen}
+          title="Agregar producto"
+          warehouseId={order.warehouseId}
+          allowOverselling={allowOverselling}
+          texts={{ placeholder: 'Nombre del producto...', start: 'Empieza a escribir el nombre de un producto para agregarlo...', none: 'No se encontraron productos...' }}
+          heldUnits={(variantId, supplierId) => lines.filter((line) => line.variantId === variantId && line.supplierId === supplierId).reduce((sum, line) => sum + line.quantity, 0)}
+          withLoose={false}
+          looseAvailable={() => 0}
+          onAddCounted={(line, _title, row) => void add(line, row)}
+          onAddLoose={() => undefined}
+        />
+      )}
+    </>
+  );
+}

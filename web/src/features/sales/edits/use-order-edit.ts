@@ -1,0 +1,37 @@
+// One edit of an order: the call, an `isFailure` answer counted as a failure,
+// its toast, and the order list and open details read again on success.
+
+import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
+import { queryKeys } from '@/lib/query-keys';
+import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { toast } from '@/ui/toast/use-toast';
+
+export type EditCall = { method: 'POST' | 'PUT' | 'DELETE'; path: string; body?: unknown };
+
+export type EditOutcomeTexts = {
+  success: { title: string; description: string };
+  failure: { title: string; description: string };
+  /** Toasts stay 3 s unless the edit says otherwise. */
+  duration?: number;
+};
+
+async function runEdit({ method, path, body }: EditCall) {
+  const answer = method === 'DELETE' ? await coreApiClient.delete(path) : method === 'POST' ? await coreApiClient.post(path, body) : await coreApiClient.put(path, body);
+  return unlessFailure(answer.data);
+}
+
+export function useOrderEdit(texts: EditOutcomeTexts) {
+  const queryClient = useQueryClient();
+  const mutation = useMutation({
+    mutationFn: runEdit,
+    onSuccess: () => {
+      toast({ ...texts.success, variant: 'success', duration: texts.duration ?? 3000 });
+      void queryClient.invalidateQueries({ queryKey: [queryKeys.orders] });
+    },
+    onError: () => toast({ ...texts.failure, variant: 'destructive', duration: texts.duration ?? 3000 }),
+  });
+  /** Sends once however often it is clicked; resolves whether the edit went through. */
+  const send = useSingleFlight((call: EditCall) => mutation.mutateAsync(call));
+  return { send, isPending: mutation.isPending };
+}

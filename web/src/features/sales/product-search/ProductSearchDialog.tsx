@@ -1,0 +1,108 @@
+// A product search over the shop's catalogue whose results are the sale
+// cards: a counted product card per variant and a loose card per active loose
+// product of the variant in the shop. What adding means (duplicates, stock,
+// toasts) is the caller's.
+
+import type { LooseProductForSale } from '@/domain/sales/loose-line';
+import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
+import type { InventorySupplier } from '@/domain/sales/supplier-choice';
+import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
+import { looseProductsForSale, shopInventory, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
+import { Modal } from '@/ui/dialogs';
+import { SpinnerBox } from '@/ui/feedback';
+import { Input } from '@/ui/input';
+import { ListPager } from '@/ui/ListPager';
+import { LooseProductCard } from '@/ui/sales/LooseProductCard';
+import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
+import type { SaleCardTexts } from '@/ui/sales/sale-card-texts';
+import { variantLabel } from './variant-label';
+
+export type ProductSearchTexts = { placeholder: string; start: string; none: string };
+
+export type ProductSearchDialogProps = {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  title: string;
+  warehouseId: string;
+  allowOverselling: boolean;
+  texts: ProductSearchTexts;
+  cardTexts?: Partial<SaleCardTexts>;
+  /** Units of a variant and supplier the caller already holds. */
+  heldUnits?: (variantId: string, supplierId: string | null) => number;
+  /** Loose products are offered too (an order's edits add none). */
+  withLoose?: boolean;
+  /** What may still be taken of a loose product. */
+  looseAvailable: (product: LooseProductForSale) => number;
+  /** The line with the name it is shown by and the variant it was found as. */
+  onAddCounted: (line: OrderItem, title: string, row: SaleVariantRow) => void;
+  onAddLoose: (line: LooseOrderItem, title: string) => void;
+};
+
+function shopSuppliers(row: SaleVariantRow, warehouseId: string): InventorySupplier[] {
+  return (shopInventory(row, warehouseId)?.inventory_suppliers ?? []).map((entry) => ({
+    supplierId: entry.supplierId,
+    name: entry.rel_supplier?.name,
+    priority: Number(entry.priority ?? 0),
+    isActive: entry.isActive !== false,
+    availableStock: entry.availableStock,
+  }));
+}
+
+export function ProductSearchDialog(props: ProductSearchDialogProps) {
+  const search = useDebouncedSearch();
+  const typed = search.debouncedValue.trim();
+  const variants = useSaleVariants({ warehouseId: props.warehouseId, search: typed, enabled: props.open && typed.length > 0 });
+  const rows = typed ? variants.items : [];
+  return (
+    <Modal open={props.open} onOpenChange={props.onOpenChange} title={props.title}>
+      <div className="grid w-[min(44rem,90vw)] gap-4">
+        <Input kind="search" aria-label={props.texts.placeholder} placeholder={props.texts.placeholder} value={search.inputValue} onChange={search.handleInputChange} onClear={() => search.handleInputChange('')} autoFocus />
+        {!typed ? (
+          <p className="py-6 text-center text-sm text-slate-500">{props.texts.start}</p>
+        ) : variants.query.isLoading || search.isSearching ? (
+          <SpinnerBox />
+        ) : variants.query.isError ? (
+          <p className="py-6 text-center text-sm text-red-600">No se pudieron traer los productos. Por favor, intente nuevamente.</p>
+        ) : rows.length === 0 ? (
+          <p className="py-6 text-center text-sm text-slate-500">{props.texts.none}</p>
+        ) : (
+          <div className="grid max-h-[55vh] gap-3 overflow-auto pr-1">
+            {rows.map((row) => {
+              const title = row.product?.title ?? row.productId;
+              const variant = variantLabel(row.combinationString);
+              const name = variant ? `${title} - ${variant}` : title;
+              return (
+              <div key={row.id} className="grid gap-2">
+                <ProductSaleCard
+                  title={title}
+                  variantLabel={variant}
+                  image={row.image ?? row.product?.image}
+                  variant={variantForSale(row, props.warehouseId)}
+                  suppliers={shopSuppliers(row, props.warehouseId)}
+                  allowOverselling={props.allowOverselling}
+                  heldUnits={(supplierId) => props.heldUnits?.(row.id, supplierId) ?? 0}
+                  texts={props.cardTexts}
+                  onAdd={(line) => props.onAddCounted(line, name, row)}
+                />
+                {(props.withLoose === false ? [] : looseProductsForSale(row, props.warehouseId)).map((loose) => (
+                  <LooseProductCard
+                    key={loose.id}
+                    product={loose}
+                    title={title}
+                    available={props.looseAvailable(loose)}
+                    warehouseId={props.warehouseId}
+                    warnWithoutStock
+                    texts={props.cardTexts}
+                    onAdd={(line) => props.onAddLoose(line, name)}
+                  />
+                ))}
+              </div>
+              );
+            })}
+          </div>
+        )}
+        {typed && <ListPager pagination={variants} />}
+      </div>
+    </Modal>
+  );
+}

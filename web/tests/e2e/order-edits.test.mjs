@@ -1,0 +1,82 @@
+// Order edits in the real window against the fake back office: on a pending
+// order a general discount, a line whose price changed since the sale, an
+// added product and a delivery status reach the back office with their
+// bodies; two edit dialogs at 1200 x 800 for the eye.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { By } from 'selenium-webdriver';
+import { loggedRequests } from './support/fake-backoffice.mjs';
+import { toastWith, waitFor } from './support/page.mjs';
+import { byText, inDialog, openAsOwner } from './support/screens.mjs';
+
+const orders = '/zelv-core/api/v1/order/orders';
+const byLabel = (label) => By.css(`[aria-label=${JSON.stringify(label)}]`);
+
+describe('order edits in the window', () => {
+  let screen;
+  const logged = async (method, path) => waitFor(async () => (await loggedRequests(screen.office.url, { method, path })).at(-1), 10000, `${method} ${path}`);
+
+  before(async () => {
+    screen = await openAsOwner();
+    await screen.open('/ventas?orderId=ord-2001');
+    await screen.find(byLabel('Editar descuento general'), 20000);
+  });
+  after(async () => screen?.close());
+
+  it('changes the general discount', async () => {
+    await screen.click(byLabel('Editar descuento general'));
+    await screen.type(By.xpath('//*[@role="dialog"]//input'), '10');
+    await screen.screenshot('order-edit-discount');
+    await screen.click(inDialog('button', 'Modificar'));
+    await screen.find(toastWith('El descuento de la orden se editó correctamente'));
+    const call = await logged('PUT', `${orders}/ord-2001/discount`);
+    assert.deepEqual(call.body, { discount: '167,50', discountPercentage: 10 });
+  });
+
+  it('keeps the price of a line that changed since the sale, marking it custom-priced', async () => {
+    await screen.click(byLabel('Editar Yogur bebible'));
+    await screen.find(byText('button', 'Mantener el precio'));
+    await screen.screenshot('order-edit-line');
+    await screen.click(byText('button', 'Mantener el precio'));
+    await screen.find(byText('p', 'Este producto tiene un precio personalizado.'));
+    await screen.click(inDialog('button', 'Modificar'));
+    await screen.find(toastWith('El producto de la orden fue editado correctamente'));
+    const call = await logged('PUT', `${orders}/ord-2001/order-item/oi-2001-1`);
+    assert.deepEqual(
+      [call.body.item.hasCustomPrice, call.body.item.basePrice, call.body.item.priceWithPlan, call.body.item.planNetValue, call.body.item.finalPrice],
+      [true, '125,00', '100,00', '25,00', '1.000,00'],
+    );
+  });
+
+  it('adds a product found by its name', async () => {
+    await screen.click(byText('button', 'Agregar producto'));
+    await screen.type(By.xpath('//*[@role="dialog"]//input[@aria-label="Nombre del producto..."]'), 'Leche');
+    await screen.find(By.css('[role="dialog"] article[aria-label="Leche entera 1 L"]'), 15000);
+    await screen.click(By.xpath('//*[@role="dialog"]//article[@aria-label="Leche entera 1 L"]//button[normalize-space(.)="Agregar producto"]'));
+    await screen.find(toastWith('El producto se agregó correctamente a la orden'));
+    const call = await logged('POST', `${orders}/ord-2001/order-item`);
+    assert.deepEqual(call.body.item, {
+      warehouseId: 'wh-centro', productId: 'prd-leche', inventoryId: 'inv-2', variantId: 'prd-leche-v1', supplierId: 'sup-distrinorte', combinationString: 'NONE',
+      quantity: 1, isGift: false, baseCost: '500,00', basePrice: '762,30', planId: null, hasCustomPrice: false, planRate: null, planNetValue: null,
+      priceWithPlan: '762,30', planType: null, discountRate: null, discountValue: null, priceWithDiscount: '762,30', hasCustomFinalPrice: false, finalPrice: '762,30',
+    });
+    const stored = screen.office.backOffice.data.tables.orders_orders.find((row) => row.id === 'ord-2001');
+    assert.equal(stored.order_items.at(-1).productId, 'prd-leche', 'the order holds the new line');
+  });
+
+  it('moves the delivery to "En tránsito" with an observation', async () => {
+    await screen.click(byLabel('Editar estado del envío'));
+    const status = await screen.find(By.xpath('//*[@role="dialog"]//select'));
+    assert.equal(await status.getAttribute('value'), 'shipped', 'the first allowed state is preselected');
+    await screen.type(By.xpath('//*[@role="dialog"]//textarea'), 'Sale con el flete de la tarde');
+    await screen.click(inDialog('button', 'Modificar'));
+    await screen.find(toastWith('El estado de envío de la orden se editó correctamente'));
+    const call = await logged('PUT', `${orders}/ord-2001/shipping/status`);
+    assert.equal(call.body.newStatus, 'shipped');
+    assert.deepEqual({ ...call.body.observation, createdAt: undefined }, { message: 'Sale con el flete de la tarde', createdAt: undefined, createdByName: 'Laura Giménez', createdBy: 'usr-owner' });
+    assert.ok(!Number.isNaN(Date.parse(call.body.observation.createdAt)));
+    // Shipped: lines are fixed, the discount still changes.
+    await waitFor(async () => !(await (await screen.find(byText('button', 'Agregar producto'))).isEnabled()), 10000, '"Agregar producto" to be disabled');
+  });
+});
