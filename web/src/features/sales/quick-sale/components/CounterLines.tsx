@@ -1,7 +1,7 @@
 // "Productos agregados:": the counted lines, then the loose ones.
 
 import { Minus, Package, Plus, Trash2 } from 'lucide-react';
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { formatMoney } from '@/lib/format/money';
 import type { OrderItem } from '@/domain/sales/order-lines';
 import { useInventoriesById } from '@/services/sales/variant-reads';
@@ -44,6 +44,12 @@ export function CounterLines({ tab, actions, allowOverselling }: { tab: QuickSal
   const looseLines = tab.order((state) => state.looseOrderItems);
   const displays = tab.view((state) => state.displays);
   const inventories = useInventoriesById(lines.map((line) => line.inventoryId).filter((id): id is string => Boolean(id)));
+  // Stock is read again whenever a reservation of the tab lands, so the limits count it.
+  const reservations = lines.map((line) => `${line.reservationId ?? ''}@${line.expiresAt ?? ''}`).join('|');
+  const { refetch } = inventories;
+  useEffect(() => {
+    if (reservations) void refetch();
+  }, [reservations, refetch]);
   const [promotionsOf, setPromotionsOf] = useState<string | null>(null);
 
   if (lines.length === 0 && looseLines.length === 0) {

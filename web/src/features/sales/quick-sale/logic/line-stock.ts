@@ -6,11 +6,16 @@ import { lastUnitsText, negativeStockText } from '@/domain/sales/stock-limits';
 import type { OrderItem } from '@/domain/sales/order-lines';
 import type { InventoryRow } from '@/services/sales/variant-reads';
 
-/** 0 when the line has no supplier or the shop no active entry for it. */
-export function lineStock(line: Pick<OrderItem, 'inventoryId' | 'supplierId'>, inventories: readonly InventoryRow[]): number {
+/**
+ * 0 when the line has no supplier or the shop no active entry for it. The
+ * line's own reservation has already left the entry's available stock, so
+ * it counts back for the line itself.
+ */
+export function lineStock(line: Pick<OrderItem, 'inventoryId' | 'supplierId' | 'reservationId' | 'quantity'>, inventories: readonly InventoryRow[]): number {
   const inventory = inventories.find((row) => row.id === line.inventoryId);
   const entry = inventory?.inventory_suppliers.find((candidate) => candidate.supplierId === line.supplierId && candidate.isActive !== false);
-  return entry ? parseApiAmount(entry.availableStock) : 0;
+  if (!entry) return 0;
+  return parseApiAmount(entry.availableStock) + (line.reservationId ? line.quantity : 0);
 }
 
 export type LineLimits = { max: number | undefined; warning: string | undefined };
