@@ -29,8 +29,15 @@ describe('the quick sale in the window', () => {
     await find(locator, timeoutMs);
     await clickWhenReady(driver(), locator, timeoutMs);
   };
-  /** A scanner: the code's keys in a burst, then Enter, wherever the focus is. */
-  const scan = (code) => driver().actions().sendKeys(code, Key.ENTER).perform();
+  /**
+   * A scanner: the code's keys in a burst, then Enter. Sent to the page
+   * rather than into the barcode field, so no field re-renders between keys
+   * and the burst stays as fast as a scanner's on a loaded machine.
+   */
+  const scan = async (code) => {
+    await driver().executeScript('document.activeElement?.blur()');
+    await driver().actions().sendKeys(code, Key.ENTER).perform();
+  };
   const lineQuantities = async () => {
     const inputs = await driver().findElements(By.css('[data-testid="counter-line"] input[aria-label="Cantidad"]'));
     return Promise.all(inputs.map((input) => input.getAttribute('value')));
@@ -88,7 +95,7 @@ describe('the quick sale in the window', () => {
 
   it('"Ver ticket" then "Finalizar orden" clicked twice creates one order and confirms its reservation', async () => {
     await click(byText('button', 'Ir a pagar'));
-    await click(By.xpath('//label[.//*[normalize-space(.)="Efectivo"]]|//button[.//*[normalize-space(.)="Efectivo"]]'));
+    await click(By.css('[data-testid="payment-method"] button[aria-label="Efectivo"]'));
     const seeTicket = await find(byText('button', 'Ver ticket'));
     await waitFor(async () => seeTicket.isEnabled(), 10000, '"Ver ticket" once the sale is paid');
     await seeTicket.click();
@@ -114,12 +121,17 @@ describe('the quick sale in the window', () => {
     await new Promise((resolve) => setTimeout(resolve, 500));
     await scan(yogurtCode);
     await waitFor(async () => (await lineQuantities()).length === 2, 10000, 'the yogurt line');
-    const milkQuantity = (await driver().findElements(By.css('[data-testid="counter-line"] input[aria-label="Cantidad"]')))[0];
-    await milkQuantity.sendKeys(Key.chord(Key.CONTROL, 'a'), '4');
+    // Six milks reach the coupon's minimum purchase of 5.000,00.
+    const moreMilk = By.xpath('(//li[@data-testid="counter-line"])[1]//button[@aria-label="Sumar"]');
+    for (let quantity = 2; quantity <= 6; quantity += 1) {
+      await click(moreMilk);
+      await waitFor(async () => (await lineQuantities())[0] === String(quantity), 10000, `${quantity} milks`);
+    }
     const coupon = await find(By.css('input[placeholder="Ingrese el código de cupón..."]'));
     await coupon.sendKeys('BIENVENIDA');
     await click(byText('button', 'Agregar cupón'));
     await waitFor(async () => (await (await find(byTestId('summary-coupons'))).getText()) === '1', 10000, 'the coupon in the summary');
+    assert.match(await (await find(byTestId('summary-discounts'))).getText(), /-\$500,00/);
     await driver().executeScript('document.activeElement?.blur()');
     await new Promise((resolve) => setTimeout(resolve, 3500));
     mkdirSync(path.join(repoRoot, 'build/screenshots'), { recursive: true });

@@ -33,34 +33,48 @@ export function BarcodeEntry({ tab, warehouseId, actions, listening }: { tab: Qu
   const [looseRecord, setLooseRecord] = useState<BarcodeRecord | null>(null);
   const looseLines = tab.order((state) => state.looseOrderItems);
 
-  const ready = () => {
+  const clearField = () => {
     field.handleInputChange('');
     input.current?.focus();
   };
 
-  const handleCode = async (code: string) => {
-    ready();
+  /** Looks the code up and acts on it; answers whether the code found something. */
+  const handleCode = async (code: string): Promise<boolean> => {
     let records: BarcodeRecord[];
     try {
       records = await lookup(code);
     } catch {
       toast(lookupFailedToast);
-      return;
+      return false;
     }
-    if (records.length === 0) toast(notFoundToast);
-    else if (records.length > 1) setChoices(records);
+    if (records.length === 0) {
+      toast(notFoundToast);
+      return false;
+    }
+    if (records.length > 1) setChoices(records);
     else if (records[0].type === 'loose') setLooseRecord(records[0]);
     else actions.addScanned(records[0]);
-    input.current?.focus();
+    return true;
+  };
+
+  // A scan also typed its keys into the field when it had the focus: the
+  // field lets go of them at once, so the code is not looked up twice.
+  const fromScanner = (code: string) => {
+    clearField();
+    void handleCode(code);
+  };
+  // A code typed by hand stays in the field until it finds something, so a typo can be mended.
+  const fromField = async (code: string) => {
+    if (await handleCode(code)) clearField();
   };
 
   const dialogOpen = choices.length > 0 || looseRecord !== null;
-  useBarcodeListener((code) => void handleCode(code), { enabled: listening && !dialogOpen });
+  useBarcodeListener(fromScanner, { enabled: listening && !dialogOpen });
 
   // A code typed by hand is looked up once typing pauses.
   const typed = field.debouncedValue.trim();
   useEffect(() => {
-    if (typed) void handleCode(typed);
+    if (typed) void fromField(typed);
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [typed]);
 

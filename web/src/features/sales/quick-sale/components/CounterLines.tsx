@@ -30,7 +30,7 @@ function QuantityStepper({ line, max, onChange }: { line: OrderItem; max: number
         disabled={locked}
         value={line.quantity}
         onChange={(event) => onChange(Math.max(1, Number(event.target.value) || 1))}
-        className="h-8 w-12 rounded-md border border-slate-300 bg-white text-center text-sm disabled:bg-slate-100 dark:border-slate-700 dark:bg-slate-950"
+        className="h-8 w-12 rounded-md border border-slate-300 bg-white text-center text-sm [appearance:textfield] disabled:bg-slate-100 dark:border-slate-700 dark:bg-slate-950 [&::-webkit-inner-spin-button]:appearance-none"
       />
       <Button type="button" size="icon" variant="outline" className="h-8 w-8" aria-label="Sumar" disabled={locked || (max !== undefined && line.quantity >= max)} onClick={() => onChange(line.quantity + 1)}>
         <Plus className="h-3.5 w-3.5" />
@@ -74,6 +74,7 @@ export function CounterLines({ tab, actions, allowOverselling }: { tab: QuickSal
             {display?.image ? <img src={display.image} alt="" className="h-10 w-10 rounded object-cover" /> : <span className="flex h-10 w-10 items-center justify-center rounded bg-slate-100 text-slate-400 dark:bg-slate-800"><Package className="h-5 w-5" /></span>}
             <div className="min-w-0 flex-1">
               <p className="truncate text-sm font-medium">{display ? (display.variantLabel ? `${display.title} - ${display.variantLabel}` : display.title) : 'Producto'}</p>
+              <p className="text-xs text-slate-500">{line.isGift ? formatMoney(0) : `${formatMoney(line.priceWithDiscount)} c/u`}</p>
               <div className="mt-0.5 flex flex-wrap gap-1">
                 {line.outOfStock && <Badge variant="destructive">Sin stock</Badge>}
                 {line.isGift && <Badge variant="success-outline">Producto de regalo</Badge>}

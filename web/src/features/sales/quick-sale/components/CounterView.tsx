@@ -65,7 +65,7 @@ export function CounterView({ tab, warehouseId, shopName, allowOverselling }: { 
       </div>
       <div className="grid content-start gap-4">
         <Panel>
-          <CouponField actions={actions} />
+          <CouponField tab={tab} actions={actions} />
         </Panel>
         <OrderSummaryCard tab={tab} withSurcharges={false}>
           <Button type="button" size="lg" disabled={lineCount === 0} onClick={() => tab.view.getState().setShowPaymentSection(true)}>

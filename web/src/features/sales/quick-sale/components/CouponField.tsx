@@ -4,9 +4,12 @@ import { TicketPercent } from 'lucide-react';
 import { useState } from 'react';
 import { LoadingButton } from '@/ui/button';
 import { Input } from '@/ui/input';
+import { Badge } from '@/ui/badge';
 import type { useCounterActions } from '../hooks/use-counter-actions';
+import type { QuickSaleTab } from '../logic/quick-sale-tab';
 
-export function CouponField({ actions }: { actions: ReturnType<typeof useCounterActions> }) {
+export function CouponField({ tab, actions }: { tab: QuickSaleTab; actions: ReturnType<typeof useCounterActions> }) {
+  const applied = tab.order((state) => state.appliedCoupons);
   const [code, setCode] = useState('');
   const [checking, setChecking] = useState(false);
   const apply = async () => {
@@ -19,18 +22,25 @@ export function CouponField({ actions }: { actions: ReturnType<typeof useCounter
   };
   return (
     <form
-      className="flex items-end gap-2"
+      className="grid gap-2"
       onSubmit={(event) => {
         event.preventDefault();
         if (code.trim() && !checking) void apply();
       }}
     >
-      <div className="flex-1">
-        <Input label="Cupón:" icon={<TicketPercent className="h-4 w-4" />} placeholder="Ingrese el código de cupón..." value={code} onChange={(event) => setCode(event.target.value)} />
-      </div>
+      <Input label="Cupón:" icon={<TicketPercent className="h-4 w-4" />} placeholder="Ingrese el código de cupón..." value={code} onChange={(event) => setCode(event.target.value)} />
       <LoadingButton type="submit" variant="outline" loading={checking} disabled={!code.trim()}>
         Agregar cupón
       </LoadingButton>
+      {applied.length > 0 && (
+        <ul className="flex flex-wrap gap-1" aria-label="Cupones aplicados">
+          {applied.map((coupon) => (
+            <li key={coupon.id}>
+              <Badge variant="success-outline">{coupon.code ?? coupon.name}</Badge>
+            </li>
+          ))}
+        </ul>
+      )}
     </form>
   );
 }

@@ -2,7 +2,6 @@
 // the way the sale ends (invoice, ticket preview, or straight away).
 
 import { ArrowLeft } from 'lucide-react';
-import { useCheckoutFees } from '@/services/pricing/pricing-reads';
 import { useOrderPaymentBlock } from '@/services/sales/use-order-payment-block';
 import { Button, LoadingButton } from '@/ui/button';
 import { Checkbox } from '@/ui/fields';
@@ -18,8 +17,7 @@ export function paymentButtonLabel(invoicing: boolean, printTicket: boolean) {
 }
 
 export function PaymentSection({ tab, warehouseId, business, submit, isSending }: TabContext) {
-  const fees = useCheckoutFees({ hasPagination: false });
-  const payment = useOrderPaymentBlock(tab.order, { items: fees.items, loading: fees.query.isLoading, error: fees.query.isError });
+  const payment = useOrderPaymentBlock(tab.order);
   const order = tab.order();
   const view = tab.view();
   const invoicingOffered = isPointOfSale(business.business, warehouseId);

@@ -8,6 +8,7 @@ import { addScannedProduct } from '@/domain/sales/barcode-line';
 import { changeQuantity, removeCountedLine } from '@/domain/sales/line-edits';
 import { addedToast, alreadyAddedToast, isSameLine } from '@/domain/sales/line-identity';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
+import { variantLabel } from '@/services/catalog/catalog-text';
 import type { Buyer } from '@/services/people/buyer';
 import { useCouponByCode } from '@/services/promotions/promotion-reads';
 import { changeReservedQuantity, releaseLineReservation, reserveLine } from '@/services/sales/line-reservations';
@@ -21,7 +22,7 @@ import type { LineDisplay } from '../logic/receipt';
 export function recordDisplay(record: BarcodeRecord): LineDisplay {
   const variant = record.products_variant;
   const product = record.rel_product ?? variant?.product;
-  return { title: product?.title ?? record.rel_loose?.product?.title ?? 'Producto', variantLabel: variant?.combinationString || undefined, image: variant?.image ?? product?.image ?? null };
+  return { title: product?.title ?? record.rel_loose?.product?.title ?? 'Producto', variantLabel: variantLabel(variant?.combinationString, '') || undefined, image: variant?.image ?? product?.image ?? null };
 }
 
 export function useCounterActions({ order: store, view }: QuickSaleTab, warehouseId: string) {

@@ -1,5 +1,6 @@
 // A search result of the counter as the sale cards take it.
 
+import { variantLabel } from '@/services/catalog/catalog-text';
 import { looseAvailable, type LooseProductForSale } from '@/domain/sales/loose-line';
 import type { LooseOrderItem } from '@/domain/sales/order-lines';
 import type { InventorySupplier } from '@/domain/sales/supplier-choice';
@@ -32,7 +33,7 @@ export function searchResult(row: SaleVariantRow, warehouseId: string, looseLine
   return {
     key: row.id,
     title: row.product?.title ?? 'Producto',
-    variantLabel: row.combinationString ?? row.combination ?? '',
+    variantLabel: variantLabel(row.combinationString ?? row.combination, ''),
     image: row.image ?? row.product?.image ?? null,
     variant: variantForSale(row, warehouseId),
     suppliers: shopSuppliers(row, warehouseId),
