@@ -1,12 +1,13 @@
 // The counter of one tab: who buys, the barcode field, the lines, the
 // coupon and the summary.
 
-import { Search, Store, Truck, UserRound } from 'lucide-react';
+import { Search, Store, Truck, UserPlus, UserRound } from 'lucide-react';
 import { useState } from 'react';
 import type { Buyer } from '@/services/people/buyer';
 import { Button } from '@/ui/button';
 import { Panel } from '@/ui/panel';
 import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
+import { CreateClientDialog } from '@/ui/sales/CreateClientDialog';
 import { useCounterActions } from '../hooks/use-counter-actions';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
 import { BarcodeEntry } from './BarcodeEntry';
@@ -33,6 +34,7 @@ export function CounterView({ tab, warehouseId, shopName, allowOverselling }: { 
   const lineCount = tab.order((state) => state.orderItems.length + state.looseOrderItems.length);
   const [choosingClient, setChoosingClient] = useState(false);
   const [searching, setSearching] = useState(false);
+  const [creatingClient, setCreatingClient] = useState(false);
   const clientName = client.name ? `${client.name} ${client.lastName ?? ''}`.trim() : '...';
 
   return (
@@ -44,6 +46,9 @@ export function CounterView({ tab, warehouseId, shopName, allowOverselling }: { 
               <Button type="button" size="sm" variant="outline" onClick={() => setChoosingClient(true)}>
                 Cambiar cliente
               </Button>
+              <Button type="button" size="sm" variant="outline" onClick={() => setCreatingClient(true)}>
+                <UserPlus className="mr-1 h-4 w-4" /> Crear cliente nuevo
+              </Button>
             </HeaderLine>
             <HeaderLine icon={<Store className="h-4 w-4" />} label="Local:" value={shopName ?? '...'} />
             <HeaderLine icon={<Truck className="h-4 w-4" />} label="Método de envío:" value="Retiro en local" />
@@ -52,7 +57,7 @@ export function CounterView({ tab, warehouseId, shopName, allowOverselling }: { 
         <Panel>
           <div className="flex flex-wrap items-start gap-3">
             <div className="min-w-[18rem] flex-1">
-              <BarcodeEntry tab={tab} warehouseId={warehouseId} actions={actions} listening={!choosingClient && !searching} />
+              <BarcodeEntry tab={tab} warehouseId={warehouseId} actions={actions} listening={!choosingClient && !searching && !creatingClient} />
             </div>
             <Button type="button" variant="secondary" onClick={() => setSearching(true)}>
               <Search className="mr-1 h-4 w-4" /> Buscar producto por nombre
@@ -74,6 +79,7 @@ export function CounterView({ tab, warehouseId, shopName, allowOverselling }: { 
         </OrderSummaryCard>
       </div>
       <BuyerSelectDialog open={choosingClient} onOpenChange={setChoosingClient} selectedId={buyerId} onSelect={actions.chooseClient} />
+      <CreateClientDialog open={creatingClient} onOpenChange={setCreatingClient} onCreated={actions.chooseClient} />
       <ProductSearchDialog open={searching} onOpenChange={setSearching} tab={tab} warehouseId={warehouseId} allowOverselling={allowOverselling} actions={actions} />
     </div>
   );
