@@ -29,14 +29,25 @@ describe('the quick sale in the window', () => {
     await find(locator, timeoutMs);
     await clickWhenReady(driver(), locator, timeoutMs);
   };
+  const lookupsOf = async (code) =>
+    (await loggedRequests(office.url, { method: 'POST', path: '/api/hproxy' })).filter((call) => (call.body?.variables ?? call.body)?.barcode === code).length;
   /**
-   * A scanner: the code's keys in a burst, then Enter. Sent to the page
-   * rather than into the barcode field, so no field re-renders between keys
-   * and the burst stays as fast as a scanner's on a loaded machine.
+   * A scanner: the code's keys in a burst, then Enter, sent to the page. On a
+   * loaded machine the window may take the keys too slowly for a scan; then,
+   * as at a till, the code is scanned again (a burst that was not read as a
+   * scan never looked the code up, so nothing is added twice).
    */
   const scan = async (code) => {
-    await driver().executeScript('document.activeElement?.blur()');
-    await driver().actions().sendKeys(code, Key.ENTER).perform();
+    const before = await lookupsOf(code);
+    for (let attempt = 0; attempt < 4; attempt += 1) {
+      await driver().executeScript('document.activeElement?.blur()');
+      await driver().actions().sendKeys(code, Key.ENTER).perform();
+      const read = await waitFor(async () => (await lookupsOf(code)) > before, 3000, 'the scan').catch(() => false);
+      if (read) return;
+      // The broken burst's keys are forgotten after half a second.
+      await new Promise((resolve) => setTimeout(resolve, 600));
+    }
+    throw new Error(`the window never read ${code} as a scan`);
   };
   const lineQuantities = async () => {
     const inputs = await driver().findElements(By.css('[data-testid="counter-line"] input[aria-label="Cantidad"]'));
@@ -52,6 +63,13 @@ describe('the quick sale in the window', () => {
     await find(By.css('input[aria-label="Código de barras"]'));
   };
 
+  /** A picture of the window into build/screenshots/, after the colour transitions. */
+  const picture = async (name) => {
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    mkdirSync(path.join(repoRoot, 'build/screenshots'), { recursive: true });
+    await screenshotWindow(driver(), path.join(repoRoot, `build/screenshots/${name}.png`));
+  };
+
   before(async () => {
     ({ office, quor } = await openSignedIn({ route: '/ventas/crear-rapida' }));
   });
@@ -62,6 +80,8 @@ describe('the quick sale in the window', () => {
 
   it('opens the counter of "Local Centro" from the shop choice', async () => {
     await find(byText('h1', 'Seleccione un local'));
+    await find(By.xpath('//a[.//span[normalize-space(.)="Local Centro"]]'));
+    await picture('quick-sale-shops');
     await click(By.xpath('//a[.//span[normalize-space(.)="Local Centro"]]'));
     await waitFor(async () => (await driver().getCurrentUrl()).endsWith('/ventas/crear-rapida/wh-centro'), 10000, 'the counter of Local Centro');
     await find(text('No hay ninguna venta abierta'));
@@ -98,12 +118,14 @@ describe('the quick sale in the window', () => {
     await click(By.css('[data-testid="payment-method"] button[aria-label="Efectivo"]'));
     const seeTicket = await find(byText('button', 'Ver ticket'));
     await waitFor(async () => seeTicket.isEnabled(), 10000, '"Ver ticket" once the sale is paid');
+    await picture('quick-sale-payment');
     await seeTicket.click();
     await find(byText('h2', 'Vista previa del ticket'));
+    await picture('quick-sale-ticket-preview');
     const finish = await find(byText('button', 'Finalizar orden'));
     await driver().actions().doubleClick(finish).perform();
     await find(text('La orden se creó correctamente.'));
-    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await picture('quick-sale-created');
     const orders = await loggedRequests(office.url, { method: 'POST', path: `${core}/order/orders/v2` });
     assert.equal(orders.length, 1);
     assert.equal(orders[0].status, 201);
@@ -133,9 +155,32 @@ describe('the quick sale in the window', () => {
     await waitFor(async () => (await (await find(byTestId('summary-coupons'))).getText()) === '1', 10000, 'the coupon in the summary');
     assert.match(await (await find(byTestId('summary-discounts'))).getText(), /-\$500,00/);
     await driver().executeScript('document.activeElement?.blur()');
-    await new Promise((resolve) => setTimeout(resolve, 3500));
-    mkdirSync(path.join(repoRoot, 'build/screenshots'), { recursive: true });
-    await screenshotWindow(driver(), path.join(repoRoot, 'build/screenshots/quick-sale-counter.png'));
+    // The toasts go before the picture.
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    await picture('quick-sale-counter');
+  });
+
+  it('finds a product by name and asks the invoice data of a sale at a point of sale', async () => {
+    await newSale();
+    await click(byText('button', 'Buscar producto por nombre'));
+    await (await find(By.css('input[aria-label="Buscar producto"]'))).sendKeys('Queso');
+    await find(By.xpath('//*[@role="dialog"]//article[starts-with(@aria-label, "SUELTO")]'));
+    await picture('quick-sale-search');
+    await click(By.xpath('//*[@role="dialog"]//article[@aria-label="Queso cremoso"]//button[normalize-space(.)="Agregar producto"]'));
+    await find(text('Producto agregado'));
+    await click(By.xpath('//*[@role="dialog"]//button[.//span[normalize-space(.)="Close"]]'));
+    await waitFor(async () => (await lineQuantities()).length === 1, 10000, 'the cheese line');
+    await click(byText('button', 'Ir a pagar'));
+    await click(By.css('[data-testid="payment-method"] button[aria-label="Efectivo"]'));
+    await click(By.xpath('//label[normalize-space(.)="Emitir factura para esta orden"]//button'));
+    const invoice = await find(byText('button', 'Emitir factura'));
+    await waitFor(async () => invoice.isEnabled(), 10000, '"Emitir factura" once the sale is paid');
+    await invoice.click();
+    await find(text('Tipo de factura'));
+    const send = await find(byText('button', 'Emitir factura y finalizar'));
+    // The walk-in client has no address and the type is still the placeholder.
+    assert.equal(await send.isEnabled(), false);
+    await picture('quick-sale-invoice');
   });
 });
 

@@ -25,7 +25,7 @@ function AddressEntry({ onAdd }: { onAdd: (address: InvoiceAddress) => void }) {
   return (
     <fieldset className="grid gap-2">
       <legend className="mb-1 text-sm font-medium">Dirección del cliente</legend>
-      <div className="grid grid-cols-2 gap-2">
+      <div className="grid grid-cols-2 gap-2 sm:grid-cols-3">
         {field('street', 'Calle')}
         {field('streetNumber', 'Número')}
         {field('postalCode', 'Código postal')}
