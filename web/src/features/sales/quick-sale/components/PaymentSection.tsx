@@ -7,7 +7,7 @@ import { Button, LoadingButton } from '@/ui/button';
 import { Checkbox } from '@/ui/fields';
 import { Panel } from '@/ui/panel';
 import { PaymentBlock } from '@/ui/payments/PaymentBlock';
-import { isPointOfSale } from '../api/quick-sale-reads';
+import { shopMayInvoice } from '@/domain/sales/invoice-types';
 import { paymentButtonDisabled } from '../logic/finishing';
 import { OrderSummaryCard } from './OrderSummaryCard';
 import type { TabContext } from './QuickSaleTabContent';
@@ -20,7 +20,7 @@ export function PaymentSection({ tab, warehouseId, business, submit, isSending }
   const payment = useOrderPaymentBlock(tab.order);
   const order = tab.order();
   const view = tab.view();
-  const invoicingOffered = isPointOfSale(business.business, warehouseId);
+  const invoicingOffered = shopMayInvoice(business.business?.pointsOfSale, warehouseId);
   const invoicing = invoicingOffered && order.generateInvoice;
   const disabled = paymentButtonDisabled(order, { sending: isSending, businessLoading: business.isPending });
 

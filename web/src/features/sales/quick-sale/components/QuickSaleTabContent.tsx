@@ -4,7 +4,8 @@
 import { useOffersInForce } from '@/services/promotions/promotion-reads';
 import { useReservationRenewal } from '@/services/sales/use-reservation-renewal';
 import { useSubmitOrder } from '@/services/sales/submit-order';
-import { useSaleBusiness, useWalkInClient, useWarehouseById } from '../api/quick-sale-reads';
+import { useWalkInClient } from '@/services/sales/walk-in-client';
+import { useSaleBusiness, useWarehouseById } from '../api/quick-sale-reads';
 import { useTabStart } from '../hooks/use-tab-start';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
 import { CounterView } from './CounterView';
@@ -19,7 +20,7 @@ export function QuickSaleTabContent({ tab, warehouseId }: { tab: QuickSaleTab; w
   const business = useSaleBusiness();
   // The guard above has checked the user may use this shop.
   const shop = useWarehouseById(warehouseId, true);
-  useTabStart(tab, walkIn.walkIn, offers.query.isSuccess ? offers.offers : undefined);
+  useTabStart(tab, walkIn.client, offers.query.isSuccess ? offers.offers : undefined);
   useReservationRenewal(tab.order);
   const { submit, isSending } = useSubmitOrder(tab.order, 'quick-sale');
 

@@ -14,7 +14,8 @@ import { useCouponByCode } from '@/services/promotions/promotion-reads';
 import { changeReservedQuantity, releaseLineReservation, reserveLine } from '@/services/sales/line-reservations';
 import { scannedProduct, type BarcodeRecord } from '@/services/sales/variant-reads';
 import { useToast } from '@/ui/toast/use-toast';
-import { clientChange, repriced } from '../logic/counter-changes';
+import { changeSaleClient } from '@/services/sales/change-client';
+import { repriced } from '../logic/counter-changes';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
 import type { LineDisplay } from '../logic/receipt';
 
@@ -136,11 +137,10 @@ export function useCounterActions({ order: store, view }: QuickSaleTab, warehous
 
   const chooseClient = useCallback(
     (buyer: Buyer) => {
-      const order = store.getState();
-      const change = clientChange(order, buyer);
-      order.setCreateOrder({ ...change.fields, appliedCoupons: change.coupons });
-      order.setProducts(change.coupons.length === order.appliedCoupons.length ? order.orderItems : repriced(order.orderItems));
-      change.toasts.forEach((entry) => toast(entry));
+      // The counter keeps its lines and payments: it sells at retail prices whoever buys.
+      const toasts = changeSaleClient(store, buyer, { keepLines: true });
+      if (toasts.length) store.getState().setProducts(repriced(store.getState().orderItems));
+      toasts.forEach((entry) => toast(entry));
     },
     [store, toast],
   );

@@ -4,9 +4,9 @@
 import { useEffect } from 'react';
 import { inStoreShippingMethodId } from '@/lib/config';
 import type { Offer } from '@/domain/promotions/promotion';
-import { buyerTypeOf, type Buyer } from '@/services/people/buyer';
+import type { Buyer } from '@/services/people/buyer';
+import { changeSaleClient } from '@/services/sales/change-client';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
-import { clientTaxInfo } from '../logic/counter-changes';
 
 export function useTabStart({ order }: QuickSaleTab, walkIn: Buyer | undefined, offers: Offer[] | undefined) {
   useEffect(() => {
@@ -20,7 +20,7 @@ export function useTabStart({ order }: QuickSaleTab, walkIn: Buyer | undefined, 
   useEffect(() => {
     const state = order.getState();
     if (!walkIn || state.buyerId) return;
-    state.setCreateOrder({ client: walkIn, buyerInfo: walkIn, buyerId: walkIn.id, buyerType: buyerTypeOf(walkIn), buyerIsDefault: true, buyerTaxInfo: clientTaxInfo(walkIn) });
+    changeSaleClient(order, walkIn, { keepLines: true });
   }, [order, walkIn]);
 
   useEffect(() => {
