@@ -1,9 +1,10 @@
 // The quick sale in the real window against the fake back office: a code
 // scanned twice at "Local Centro" makes one line of 2 whose reservation is
 // updated from 1 to 2; "Ver ticket" then "Finalizar orden" (clicked twice)
-// creates one order and confirms its reservation; an employee of "Local
-// Centro" is refused the counter of "Local Palermo"; and the counter with
-// two lines and a coupon at 1200 x 800 for the eye.
+// creates one order and confirms its reservation, which closing the tab
+// leaves sold; a product found by name and the invoice data of a point of
+// sale; an employee of "Local Centro" is refused the counter of "Local
+// Palermo"; and the counter with two lines and a coupon at 1200 x 800.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -134,6 +135,10 @@ describe('the quick sale in the window', () => {
     assert.equal(orders[0].body.orderItems[0].quantity, 2);
     const confirms = await loggedRequests(office.url, { method: 'POST', path: `${core}/ecommerce/pos/cart/confirm` });
     assert.equal(confirms.length, 1);
+    // Closing the sold tab leaves its reservation sold.
+    await click(By.css('button[aria-label="Cerrar Orden 1"]'));
+    await find(text('No hay ninguna venta abierta'));
+    assert.equal((await loggedRequests(office.url, { method: 'DELETE', path: `${core}/ecommerce/pos/cart/reserve/*` })).length, 0);
   });
 
   it('shows the counter with two lines, a coupon and the summary at 1200 x 800', async () => {

@@ -7,6 +7,7 @@ import { useSubmitOrder } from '@/services/sales/submit-order';
 import { useWalkInClient } from '@/services/sales/walk-in-client';
 import { useSaleBusiness, useWarehouseById } from '../api/quick-sale-reads';
 import { useTabStart } from '../hooks/use-tab-start';
+import { maySend } from '../logic/finishing';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
 import { CounterView } from './CounterView';
 import { InvoiceSection } from './InvoiceSection';
@@ -22,7 +23,9 @@ export function QuickSaleTabContent({ tab, warehouseId }: { tab: QuickSaleTab; w
   const shop = useWarehouseById(warehouseId, true);
   useTabStart(tab, walkIn.client, offers.query.isSuccess ? offers.offers : undefined);
   useReservationRenewal(tab.order);
-  const { submit, isSending } = useSubmitOrder(tab.order, 'quick-sale');
+  const { submit: send, isSending } = useSubmitOrder(tab.order, 'quick-sale');
+  // Every finishing path checks again that the sale is paid in full and its invoice complete.
+  const submit = () => (maySend(tab.order.getState()) ? send() : Promise.resolve(false));
 
   const success = tab.order((state) => state.success);
   const error = tab.order((state) => state.error);

@@ -29,8 +29,10 @@ function TabsBoard({ warehouseId }: { warehouseId: string | undefined }) {
   };
   const close = (id: string) => {
     setChosen(selectionAfterClose(tabIds, id, selected));
-    // Failures are logged by the reservation client; the tab goes anyway.
-    releaseReservations(getStore(id).order);
+    const { order } = getStore(id);
+    // A created order's reservations became the sale: releasing them could
+    // put sold stock back. Otherwise failures are only logged; the tab goes anyway.
+    if (!order.getState().success) releaseReservations(order);
     removeTab(id);
   };
 
