@@ -45,4 +45,15 @@ describe('changing the sale client', () => {
     expect(order).toMatchObject({ buyerId: 'buy-jorge', buyerType: 'wholesaler', buyerIsDefault: false });
     expect(order.buyerTaxInfo).toMatchObject({ fullName: 'Jorge Fernández', taxCondition: 'CONSUMIDOR_FINAL', invoiceType: -1, address: chosenAddress });
   });
+
+  it('a kept line loses the line coupon meant for Ana, so the quick sale charges Jorge the full price', () => {
+    const store = createOrderStore();
+    store.getState().setClient({ id: 'buy-ana', buyerType: 'retail' });
+    store.getState().setCoupons([coupon('productUnityPercent', { percentDiscount: 10 }, { id: 'ana-10', isAllBuyer: false, applyingBuyersIds: ['buy-ana'] })]);
+    store.getState().addProduct(countedLine(1000, 1, { newId: 'n1' }));
+    expect(store.getState().orderItems[0].finalPrice).toBe(900);
+    changeSaleClient(store, jorge, { keepLines: true });
+    expect(store.getState().orderItems[0]).toMatchObject({ finalPrice: 1000, appliedCoupons: [] });
+    expect(store.getState().total).toBe(1000);
+  });
 });

@@ -5,6 +5,9 @@
 
 import { couponsForClient } from '@/domain/promotions/coupons-for-client';
 import type { CouponToast } from '@/domain/promotions/coupon-entry';
+import type { Coupon } from '@/domain/promotions/promotion';
+import { changeQuantity } from '@/domain/sales/line-edits';
+import type { OrderItem } from '@/domain/sales/order-lines';
 import { noInvoiceType } from '@/domain/sales/invoice-types';
 import type { BuyerTaxInfo } from '@/domain/sales/order-state';
 import type { OrderStoreApi } from '@/domain/sales/order-store';
@@ -31,6 +34,16 @@ export function buyerTaxInfoFor(client: SaleClient, address: 'none' | 'first'): 
   };
 }
 
+/**
+ * The engine adds line promotions and never takes one off a line, so a kept line is priced again
+ * from its unit price and the promotions still in force are worked anew. A typed final price stays.
+ */
+function withoutDroppedCoupons(line: OrderItem, kept: readonly Coupon[]): OrderItem {
+  const appliedCoupons = line.appliedCoupons.filter((applied) => kept.some((coupon) => coupon.id === applied.id));
+  if (line.hasCustomFinalPrice) return { ...line, appliedCoupons };
+  return { ...(changeQuantity(line, line.quantity) ?? line), appliedOffers: [], appliedCoupons: [], effectiveQuantity: null };
+}
+
 /** Sets the client; answers the toasts of the coupons dropped. `keepLines`: the quick sale keeps its lines and payments. */
 export function changeSaleClient(store: OrderStoreApi, client: SaleClient, { keepLines }: { keepLines: boolean }): CouponToast[] {
   const state = store.getState();
@@ -45,5 +58,6 @@ export function changeSaleClient(store: OrderStoreApi, client: SaleClient, { kee
   store.getState().setBuyerTaxInfo(buyerTaxInfoFor(client, keepLines ? 'first' : 'none'));
   const { kept, toasts } = couponsForClient(store.getState().appliedCoupons, client.id);
   store.getState().setCoupons(kept);
+  if (keepLines && toasts.length) store.getState().setProducts(store.getState().orderItems.map((line) => withoutDroppedCoupons(line, kept)));
   return toasts;
 }
