@@ -138,9 +138,7 @@ export function useCounterActions({ order: store, view }: QuickSaleTab, warehous
   const chooseClient = useCallback(
     (buyer: Buyer) => {
       // The counter keeps its lines and payments: it sells at retail prices whoever buys.
-      const toasts = changeSaleClient(store, buyer, { keepLines: true });
-      if (toasts.length) store.getState().setProducts(repriced(store.getState().orderItems));
-      toasts.forEach((entry) => toast(entry));
+      changeSaleClient(store, buyer, { keepLines: true }).forEach((entry) => toast(entry));
     },
     [store, toast],
   );

@@ -20,7 +20,6 @@ describe('a client change at the counter', () => {
     expect(store.getState().subtotal).toBe(900);
 
     const toasts = changeSaleClient(store, buyer('buy-jorge'), { keepLines: true });
-    store.getState().setProducts(repriced(store.getState().orderItems));
 
     const order = store.getState();
     expect(toasts.map((toast) => toast.title)).toEqual(['Cupón no aplicable al cliente seleccionado']);
