@@ -30,6 +30,9 @@ const AddUser = lazyScreen(() => import('@/features/users/components/AddUser'), 
 const EditUser = lazyScreen(() => import('@/features/users/components/EditUser'), 'EditUser');
 const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/DashboardPage'), 'DashboardPage');
 
+const QuickSaleShopChoice = lazyScreen(() => import('@/features/sales/quick-sale/components/QuickSaleShopChoice'), 'QuickSaleShopChoice');
+const QuickSaleCounterScreen = lazyScreen(() => import('@/app/screens/QuickSaleCounterScreen'), 'QuickSaleCounterScreen');
+
 const ConfigurationScreen = lazyScreen(() => import('@/app/screens/ConfigurationScreen'), 'ConfigurationScreen');
 const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercado-libre/MercadoLibrePage'), 'MercadoLibrePage');
 const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
@@ -194,8 +197,8 @@ const rows: Row[] = [
   // Sales, collections and coupons
   ['/ventas', '/ventas/ordenes/administrar', r, { screen: OrdersPage }],
   ['/ventas/crear', '/ventas/ordenes/administrar', w],
-  ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, quickSale],
-  ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, quickSale],
+  ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, { ...quickSale, screen: QuickSaleShopChoice }],
+  ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, { ...quickSale, screen: QuickSaleCounterScreen }],
   ['/ventas/editar/:id', '/ventas/ordenes/administrar', w, { screen: EditOrderRedirect }],
   ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w, { screen: ReturnPage }],
   ['/ventas/facturacion', '/ventas/ordenes/administrar', w, { screen: InvoicingPage }],

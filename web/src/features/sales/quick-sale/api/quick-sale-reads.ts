@@ -1,7 +1,7 @@
 // What the counter reads besides the catalogue: the shops to sell from, the
-// walk-in client and the business's invoicing data.
+// tab's shop, and the business as a sale needs it.
 
-import { buyerFields, type Buyer } from '@/services/people/buyer';
+import { useBusiness } from '@/services/catalog/catalog-lists';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { useUser } from '@/services/session/auth-store';
@@ -52,54 +52,12 @@ export function useWarehouseById(warehouseId: string | undefined, enabled: boole
   return { ...read, warehouse: read.data?.[0] };
 }
 
-export function useWalkInClient() {
-  const read = useGraphqlRows<Buyer>({
-    queryKey: 'defaultBuyer',
-    queryName: 'getDefaultBuyer',
-    tableName: 'people_buyers',
-    fields: buyerFields,
-    hasBusiness: false,
-    operators: [
-      ...whereBoth('isDefault', '_eq', '$isDefault', true, 'Boolean'),
-      { operator: 'customWhere', fieldName: 'buyer_businesses', variableValue: 'businessId: {_eq: $businessId}' },
-    ],
-  });
-  return { ...read, walkIn: read.data?.[0] };
-}
-
-export type SaleBusiness = {
-  id: string;
-  name: string;
-  phone?: string | null;
-  address?: unknown;
-  taxCondition?: string | number | null;
-  pointsOfSale?: { warehouseId: string; name?: string }[] | null;
-  business_configs?: { allowOverselling?: boolean | null }[] | null;
-};
-
+/** The business as the counter needs it: its invoicing condition, points of sale and overselling. */
 export function useSaleBusiness() {
-  const user = useUser();
-  const read = useGraphqlRows<SaleBusiness>({
-    queryKey: 'business',
-    extraKey: ['sale'],
-    queryName: 'getBusinessForSale',
-    tableName: 'people_business',
-    fields: ['id', 'name', 'phone', 'address', 'taxCondition', 'pointsOfSale', 'business_configs { allowOverselling }'],
-    hasBusiness: false,
-    operators: whereBoth('id', '_eq', '$id', user?.businessId ?? '', 'String'),
-    enabled: Boolean(user?.businessId),
-  });
-  const business = read.data?.[0];
-  return {
-    ...read,
-    business,
-    allowOverselling: Boolean(business?.business_configs?.[0]?.allowOverselling),
-  };
+  const read = useBusiness();
+  const business = read.items[0];
+  return { business, isPending: read.query.isPending, allowOverselling: Boolean(business?.business_configs?.[0]?.allowOverselling) };
 }
-
-/** Invoices are offered only in a shop that is one of the business's points of sale. */
-export const isPointOfSale = (business: SaleBusiness | undefined, warehouseId: string) =>
-  (business?.pointsOfSale ?? []).some((point) => point.warehouseId === warehouseId);
 
 export function shopAddressLines(address: SaleWarehouse['address']): [string, string] | undefined {
   if (!address) return undefined;

@@ -1,8 +1,9 @@
-// One open sale of the counter: its order store, the sections it shows and
-// the session id its stock reservations travel with.
+// One open sale of the counter: its order store and the sections it shows.
+// The store's reservation client gives every tab its own session id.
 
 import { create } from 'zustand';
-import { createOrderStore } from '@/domain/sales/order-store';
+import { createOrderStore, type OrderStoreApi } from '@/domain/sales/order-store';
+import type { LineDisplay } from './receipt';
 
 export type TabView = {
   showPaymentSection: boolean;
@@ -10,10 +11,13 @@ export type TabView = {
   showTicketPreview: boolean;
   /** "Imprimir ticket" is ticked: finishing goes through the ticket preview. */
   printTicket: boolean;
+  /** What each line shows (and its receipt prints), by the line's id. */
+  displays: Record<string, LineDisplay>;
   setShowPaymentSection: (show: boolean) => void;
   setShowInvoiceSection: (show: boolean) => void;
   setShowTicketPreview: (show: boolean) => void;
   setPrintTicket: (print: boolean) => void;
+  setDisplay: (newId: string, display: LineDisplay) => void;
 };
 
 export function createTabViewStore() {
@@ -22,26 +26,25 @@ export function createTabViewStore() {
     showInvoiceSection: false,
     showTicketPreview: false,
     printTicket: true,
+    displays: {},
     setShowPaymentSection: (showPaymentSection) => set({ showPaymentSection }),
     setShowInvoiceSection: (showInvoiceSection) => set({ showInvoiceSection }),
     setShowTicketPreview: (showTicketPreview) => set({ showTicketPreview }),
     setPrintTicket: (printTicket) => set({ printTicket }),
+    setDisplay: (newId, display) => set((state) => ({ displays: { ...state.displays, [newId]: display } })),
   }));
 }
 
-export type OrderStoreHook = ReturnType<typeof createOrderStore>;
 export type TabViewHook = ReturnType<typeof createTabViewStore>;
 
 export type QuickSaleTab = {
   id: string;
-  order: OrderStoreHook;
+  order: OrderStoreApi;
   view: TabViewHook;
-  /** Every reservation call of the tab carries it. */
-  sessionId: string;
 };
 
 export function createQuickSaleTab(warehouseId: string, id: string = crypto.randomUUID()): QuickSaleTab {
   const order = createOrderStore();
   order.getState().setWarehouse(warehouseId);
-  return { id, order, view: createTabViewStore(), sessionId: crypto.randomUUID().slice(0, 10) };
+  return { id, order, view: createTabViewStore() };
 }

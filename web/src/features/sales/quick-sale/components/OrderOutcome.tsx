@@ -1,0 +1,46 @@
+// What a tab shows once its order was sent: the failure with a retry, or
+// the success with the receipt to print.
+
+import { CheckCircle2, Printer, TriangleAlert } from 'lucide-react';
+import { useState } from 'react';
+import { Button, LoadingButton } from '@/ui/button';
+import { useQuickSalePrinting } from './printing-context';
+import type { TabContext } from './QuickSaleTabContent';
+import { useTabReceipt } from './TicketPreviewStep';
+
+export function OrderError({ message, onRetry }: { message: string; onRetry: () => void }) {
+  return (
+    <div role="alert" className="mx-auto grid max-w-lg justify-items-center gap-3 rounded-lg border border-red-200 bg-red-50 p-8 text-center dark:border-red-900 dark:bg-red-950">
+      <TriangleAlert className="h-10 w-10 text-red-600" />
+      <p className="text-sm text-red-800 dark:text-red-200">Hubo un error al crear la orden: {message}. Por favor, intente nuevamente</p>
+      <Button type="button" variant="destructive" onClick={onRetry}>
+        Volver a intentar
+      </Button>
+    </div>
+  );
+}
+
+export function OrderSuccess(context: TabContext) {
+  const { usePrintReceipt } = useQuickSalePrinting();
+  const print = usePrintReceipt();
+  const receipt = useTabReceipt(context);
+  const [printing, setPrinting] = useState(false);
+  const printNow = async () => {
+    setPrinting(true);
+    try {
+      await print(receipt);
+    } finally {
+      setPrinting(false);
+    }
+  };
+  return (
+    <div className="mx-auto grid max-w-lg justify-items-center gap-3 rounded-lg border border-emerald-200 bg-emerald-50 p-8 text-center dark:border-emerald-900 dark:bg-emerald-950">
+      <CheckCircle2 className="h-10 w-10 text-emerald-600" />
+      <p className="font-medium text-emerald-900 dark:text-emerald-100">La orden se creó correctamente.</p>
+      <LoadingButton type="button" variant="success" loading={printing} onClick={() => void printNow()}>
+        {!printing && <Printer className="h-4 w-4" />}
+        {printing ? 'Imprimiendo...' : 'Imprimir ticket'}
+      </LoadingButton>
+    </div>
+  );
+}
