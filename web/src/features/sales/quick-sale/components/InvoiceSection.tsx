@@ -45,7 +45,9 @@ export function InvoiceSection({ tab, business, submit, isSending }: TabContext)
   const info = order.buyerTaxInfo;
   const addresses = (Array.isArray(info.addresses) ? info.addresses : []) as (InvoiceAddress & { id?: string })[];
   const setInfo = (fields: Partial<BuyerTaxInfo>) => order.setBuyerTaxInfo({ ...order.buyerTaxInfo, ...fields });
-  const condition = typeof business.business?.taxCondition === 'string' ? business.business.taxCondition : taxConditionCodes[business.business?.taxCondition as keyof typeof taxConditionCodes];
+  // Older records carry the condition as its number rather than its word.
+  const rawCondition: unknown = business.business?.taxCondition;
+  const condition = typeof rawCondition === 'string' ? rawCondition : taxConditionCodes[rawCondition as keyof typeof taxConditionCodes];
   const typeOptions = invoiceTypeOptions(condition).filter((option) => option.value !== noInvoiceType).map((option) => ({ value: String(option.value), label: option.label }));
   const chosenType = Number(info.invoiceType) > 0 ? String(info.invoiceType) : '';
 
