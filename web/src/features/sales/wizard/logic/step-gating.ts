@@ -22,10 +22,14 @@ type GatedOrder = Pick<
   'buyerId' | 'warehouseId' | 'buyerIsDefault' | 'shippingMethodId' | 'shippingMethod' | 'shippingAddress' | 'orderItems' | 'looseOrderItems' | 'reservationOrderItems' | 'currentRemainingAmount'
 >;
 
-/** Counted lines that ask for more than their inventory holds. */
+/**
+ * Counted lines that ask for more than their inventory holds. A line whose
+ * reservation holds its quantity is served: the back office already took
+ * that quantity out of the available stock for it.
+ */
 export function linesShortOfStock(order: Pick<OrderData, 'orderItems'>, availableStock: GatingReads['availableStock']) {
   return order.orderItems.filter((line) => {
-    if (!line.inventoryId) return false;
+    if (!line.inventoryId || (line.reservationId && !line.outOfStock)) return false;
     const stock = availableStock(line.inventoryId);
     return stock !== undefined && line.quantity > stock;
   });

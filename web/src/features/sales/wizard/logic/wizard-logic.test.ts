@@ -39,6 +39,7 @@ describe('"Siguiente paso" is held', () => {
     ['no delivery method', 1, { ...ready, shippingMethodId: '' }, reads(), true],
     ['in-store with a line short of stock', 1, ready, reads({ availableStock: () => 1 }), true],
     ['in-store with enough stock', 1, ready, reads({ availableStock: () => 2 }), false],
+    ['in-store with a line whose reservation holds its units', 1, { ...ready, orderItems: [countedLine(100, 2, { reservationId: 'res-1' })] }, reads({ availableStock: () => 0 }), false],
     ['an address without postal code', 1, { ...ready, shippingMethodId: 'shp-home', shippingMethod: 'home-delivery', shippingAddress: address({ street: 'Thames', streetNumber: '1650' }) }, reads(), true],
     ['an address with postal code', 1, { ...ready, shippingMethodId: 'shp-home', shippingMethod: 'home-delivery', shippingAddress: address({ street: 'Thames', postalCode: '1414' }) }, reads(), false],
     ['a short line does not hold a home delivery', 1, { ...ready, shippingMethodId: 'shp-home', shippingMethod: 'home-delivery', shippingAddress: address({ postalCode: '1414' }) }, reads({ availableStock: () => 0 }), false],

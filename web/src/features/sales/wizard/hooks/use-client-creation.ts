@@ -1,0 +1,59 @@
+// "Crear cliente nuevo": the creation call, then the new client read back (by
+// the answer's id) so the order takes the whole record with its addresses.
+
+import { useQueryClient } from '@tanstack/react-query';
+import { useState } from 'react';
+import { useNavigate } from 'react-router';
+import { errorCodeOf } from '@/lib/errors/error-text';
+import { queryKeys } from '@/lib/query-keys';
+import { whereBoth } from '@/services/graphql/query-params';
+import { fetchGraphql, graphqlCallArgs, rowsOf } from '@/services/graphql/use-graphql-list';
+import { buyerFields, type Buyer } from '@/services/people/buyer';
+import { createClient } from '@/services/people/client-calls';
+import type { ClientFormValues } from '@/services/people/client-form';
+import { buyerListOperators } from '@/services/people/use-buyers';
+import { useBusinessId } from '@/services/session/auth-store';
+import { createdClientMissing, findCreatedClient } from '../logic/created-client';
+
+const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+
+export function useClientCreation(onCreated: (buyer: Buyer) => void) {
+  const navigate = useNavigate();
+  const queryClient = useQueryClient();
+  const businessId = useBusinessId() ?? '';
+  const [sending, setSending] = useState(false);
+  const [failure, setFailure] = useState<string | null>(null);
+
+  const readOne = async (field: 'id' | 'email', value: string) => {
+    const read = { queryName: 'getBuyers', tableName: 'people_buyers', fields: buyerFields, hasBusiness: false, hasPagination: true, operators: [...buyerListOperators, ...whereBoth(field, '_eq', `$${field}`, value, 'String')] };
+    return rowsOf<Buyer>(await fetchGraphql(graphqlCallArgs(read, businessId, 1, 0), navigate), 'people_buyers')[0];
+  };
+
+  const create = async (values: ClientFormValues): Promise<boolean> => {
+    if (sending) return false;
+    setSending(true);
+    setFailure(null);
+    try {
+      let answer: unknown;
+      try {
+        answer = await createClient(values, businessId);
+      } catch (error) {
+        setFailure(`Ocurrió un error al crear el cliente: ${errorCodeOf(error)}`);
+        return false;
+      }
+      await queryClient.invalidateQueries({ queryKey: [queryKeys.buyers] });
+      try {
+        const buyer = await findCreatedClient({ answer, typedEmail: values.email, byId: (id) => readOne('id', id), byEmail: (email) => readOne('email', email), wait });
+        onCreated(buyer);
+        return true;
+      } catch {
+        setFailure(`Ocurrió un error al crear el cliente: ${createdClientMissing}`);
+        return false;
+      }
+    } finally {
+      setSending(false);
+    }
+  };
+
+  return { create, sending, failure, clearFailure: () => setFailure(null) };
+}

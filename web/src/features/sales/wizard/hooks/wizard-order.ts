@@ -1,0 +1,11 @@
+// The wizard's order store and the page's own state beside it (the step index
+// lives in the page, not in the order).
+
+import { create } from 'zustand';
+import { salesWizardOrder } from '@/lib/stores/sales-wizard-order';
+
+export const useWizardOrder = salesWizardOrder;
+
+type WizardPageState = { step: number; setStep: (step: number) => void };
+
+export const useWizardStep = create<WizardPageState>()((set) => ({ step: 0, setStep: (step) => set({ step }) }));
