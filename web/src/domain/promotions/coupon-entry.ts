@@ -38,6 +38,13 @@ export function checkCouponEntry({ fieldText, found, appliedCoupons, buyerId, no
   return { accepted: true, coupon };
 }
 
+/** Checks 3 and 4: a client is chosen and the coupon is meant for them. */
+export function clientRefusal(coupon: Coupon, buyerId: string | null | undefined): CouponRefusal | undefined {
+  if (!buyerId) return 'No se ha seleccionado un comprador';
+  if (!coupon.isAllBuyer && !(coupon.applyingBuyersIds ?? []).includes(buyerId)) return 'Cupón no aplicable al cliente seleccionado';
+  return undefined;
+}
+
 function refusalOf(
   coupon: Coupon | undefined,
   appliedCoupons: readonly Pick<Coupon, 'id'>[],
@@ -46,8 +53,8 @@ function refusalOf(
 ): CouponRefusal | undefined {
   if (!coupon) return 'Cupón no encontrado';
   if (appliedCoupons.some((applied) => applied.id === coupon.id)) return 'Cupón ya aplicado';
-  if (!buyerId) return 'No se ha seleccionado un comprador';
-  if (!coupon.isAllBuyer && !(coupon.applyingBuyersIds ?? []).includes(buyerId)) return 'Cupón no aplicable al cliente seleccionado';
+  const forClient = clientRefusal(coupon, buyerId);
+  if (forClient) return forClient;
   if (deadlinePassed(coupon.deadline, now)) return 'Cupón expirado';
   if (!coupon.isActive) return 'Cupón inactivo';
   const left = usesLeft(coupon);

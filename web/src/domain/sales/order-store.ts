@@ -193,3 +193,6 @@ export function createOrderStore(now: () => Date = () => new Date()) {
     };
   });
 }
+
+/** One order store as the screens and services hold it (`store.getState()`, `store(selector)`). */
+export type OrderStoreApi = ReturnType<typeof createOrderStore>;

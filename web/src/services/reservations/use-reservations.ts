@@ -1,0 +1,75 @@
+// The BFF reservations list, as every screen that shows reservations reads
+// it. Each item is checked against the list's shape (one that does not
+// match fails the whole list rather than showing half a reservation), and
+// gets its service and resource as records even when the list only named them.
+
+import { z } from 'zod';
+import { queryKeys } from '@/lib/query-keys';
+import type { Operator } from '../graphql/query-params';
+import { useRestList, type RestList } from '../rest-list';
+
+export type ReservationStatus = 'requested' | 'confirmed' | 'on-going' | 'delivered' | 'completed' | 'canceled';
+
+const amount = z.union([z.string(), z.number()]);
+const related = z.object({ id: z.string(), name: z.string().optional() }).catchall(z.unknown());
+
+const listItem = z
+  .object({
+    id: z.string(),
+    status: z.string(),
+    channel: z.string().nullish(),
+    startReservation: z.string(),
+    endReservation: z.string(),
+    serviceId: z.string(),
+    serviceName: z.string().optional(),
+    reservableItemId: z.string(),
+    reservableItemName: z.string().optional(),
+    warehouseId: z.string(),
+    buyerId: z.string().optional(),
+    buyerName: z.string().optional(),
+    price: amount,
+    createdAt: z.string().optional(),
+    initialPayment: amount.nullish(),
+    remainingAmount: amount.nullish(),
+    orderId: z.string().nullish(),
+    buyer: z.record(z.string(), z.unknown()).nullish(),
+    reservations_service: related.nullish(),
+    reservations_reservable_item: related.nullish(),
+  })
+  .catchall(z.unknown());
+
+type RelatedRecord = { id: string; name?: string; [field: string]: unknown };
+
+export type Reservation = Omit<z.infer<typeof listItem>, 'reservations_service' | 'reservations_reservable_item'> & {
+  reservations_service: RelatedRecord;
+  reservations_reservable_item: RelatedRecord;
+};
+
+/** Throws when the item does not have the list's shape. */
+export function normaliseReservation(raw: unknown): Reservation {
+  const item = listItem.parse(raw);
+  return {
+    ...item,
+    reservations_service: item.reservations_service ?? { id: item.serviceId, name: item.serviceName },
+    reservations_reservable_item: item.reservations_reservable_item ?? { id: item.reservableItemId, name: item.reservableItemName },
+  };
+}
+
+export const reservationsUrl = '/api/v1/reservations';
+
+export function useReservations({
+  operators = [],
+  enabled = true,
+  uniqueQuery = [],
+  hasPagination = true,
+}: { operators?: readonly Operator[]; enabled?: boolean; uniqueQuery?: readonly unknown[]; hasPagination?: boolean } = {}): RestList<Reservation> {
+  return useRestList<Reservation>({
+    queryKey: queryKeys.reservations,
+    url: reservationsUrl,
+    operators,
+    enabled,
+    uniqueQuery,
+    hasPagination,
+    itemSchema: { parse: normaliseReservation },
+  });
+}
