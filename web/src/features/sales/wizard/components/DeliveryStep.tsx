@@ -143,7 +143,7 @@ export function DeliveryStep() {
           <AddressChoice />
           <label className="grid max-w-xs gap-1 text-sm font-medium">
             Costo de envío
-            <CurrencyInput defaultValue={undefined} onValueChange={(text) => order.setShippingPrice(text)} placeholder={shippingPrice ? String(shippingPrice) : '0'} />
+            <CurrencyInput onValueChange={(text) => order.setShippingPrice(text)} placeholder={shippingPrice ? String(shippingPrice) : '0'} />
           </label>
         </>
       )}

@@ -4,7 +4,7 @@
 import { X } from 'lucide-react';
 import { useState } from 'react';
 import { identificationTypeCodes, identificationTypes, taxConditionCodes, taxConditions } from '@/lib/enums';
-import { invoiceTypeFor, invoiceTypeOptions } from '@/domain/sales/invoice-types';
+import { hasAddress, invoiceTypeFor, invoiceTypeOptions } from '@/domain/sales/invoice-types';
 import type { BuyerTaxInfo } from '@/domain/sales/order-state';
 import type { BuyerAddress } from '@/services/people/buyer';
 import { MessageAlert } from '@/ui/alert';
@@ -13,7 +13,6 @@ import { SelectField } from '@/ui/fields';
 import { Input, InputField } from '@/ui/input';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { addressLine } from '../logic/delivery-texts';
-import { addressGiven } from '../logic/step-gating';
 import { useSaleBusiness } from '../hooks/use-wizard-reads';
 import { useWizardOrder } from '../hooks/wizard-order';
 
@@ -36,7 +35,7 @@ const text = (value: unknown) => (typeof value === 'string' ? value : '');
 function InvoiceAddressField({ info, onChange }: { info: BuyerTaxInfo; onChange: (info: BuyerTaxInfo) => void }) {
   const addresses = (info.addresses as BuyerAddress[] | undefined) ?? [];
   const [typed, setTyped] = useState<InvoiceAddress>(emptyInvoiceAddress);
-  if (addressGiven(info.address)) {
+  if (hasAddress(info.address)) {
     return (
       <div className="flex items-center gap-2 text-sm">
         <span className="font-medium">Dirección agregada:</span>

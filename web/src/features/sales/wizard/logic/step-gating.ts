@@ -2,8 +2,9 @@
 // own condition or that of any earlier step holds, so jumping back never lets
 // an unfinished step through.
 
-import { inStoreShippingKind } from './shipping-kinds';
+import { invoiceDataMissing } from '@/domain/sales/invoice-types';
 import { toCents } from '@/lib/format/money';
+import { inStoreShippingKind } from './shipping-kinds';
 import type { OrderData } from '@/domain/sales/order-state';
 
 export const wizardSteps = ['Cliente y local', 'Envío', 'Productos', 'Método de pago', 'Facturación'] as const;
@@ -51,19 +52,7 @@ export function nextStepDisabled(step: number, order: GatedOrder, reads: GatingR
   return blockedBy.slice(0, step + 1).some((blocked) => blocked(order, reads));
 }
 
-const filled = (value: unknown) => (typeof value === 'string' ? value.trim() !== '' : value !== undefined && value !== null);
-
-/** An address counts only with some field in it. */
-export function addressGiven(address: unknown): boolean {
-  if (!address || typeof address !== 'object') return false;
-  return Object.values(address as Record<string, unknown>).some((value) => typeof value === 'string' && value.trim() !== '');
-}
-
-/** Invoicing needs every fiscal datum; without invoicing nothing is asked. */
-export function invoiceDataMissing(order: Pick<OrderData, 'generateInvoice' | 'buyerTaxInfo'>): boolean {
-  if (!order.generateInvoice) return false;
-  const info = order.buyerTaxInfo;
-  const invoiceType = Number(info.invoiceType);
-  if (!Number.isFinite(invoiceType) || invoiceType <= 0 || info.invoiceType === '') return true;
-  return !['taxCondition', 'identificationType', 'identificationNumber', 'fullName'].every((key) => filled(info[key])) || !addressGiven(info.address);
+/** "Crear orden" waits while the order is sent and, when invoicing, for every fiscal datum. */
+export function createOrderDisabled(order: Pick<OrderData, 'isLoading' | 'generateInvoice' | 'buyerTaxInfo'>): boolean {
+  return order.isLoading || (order.generateInvoice && invoiceDataMissing(order.buyerTaxInfo, { withNameAndAddress: true }));
 }

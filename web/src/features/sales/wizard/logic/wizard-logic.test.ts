@@ -5,7 +5,7 @@ import { addPaymentLine, editPaymentAmount } from '@/domain/sales/payment-lines'
 import { paymentSituation } from '@/domain/sales/payment-status';
 import { countedLine, order } from '@/test/order-fixtures';
 import { cashDeskNotice } from './cash-desk-state';
-import { addressGiven, invoiceDataMissing, nextStepDisabled, type GatingReads } from './step-gating';
+import { createOrderDisabled, nextStepDisabled, type GatingReads } from './step-gating';
 
 const cash = { id: 'cf-cash', name: 'Efectivo', rate: 0, checkoutFeeMdId: 'md-cash' };
 const reads = (fields: Partial<GatingReads> = {}): GatingReads => ({ openDeskFound: true, availableStock: () => 10, ...fields });
@@ -60,22 +60,22 @@ describe('"Siguiente paso" is held', () => {
   });
 });
 
-describe('invoice data', () => {
+describe('"Crear orden"', () => {
   const info = { invoiceType: 6, taxCondition: 'CONSUMIDOR_FINAL', identificationType: 'dni', identificationNumber: '30111222', fullName: 'Ana Gómez', address: address({ street: 'Thames' }) };
   it.each([
-    ['complete', info, false],
+    ['invoicing with every datum', info, false],
     ['the placeholder type', { ...info, invoiceType: -1 }, true],
     ['no document number', { ...info, identificationNumber: ' ' }, true],
     ['no name', { ...info, fullName: '' }, true],
     ['an address without any field', { ...info, address: address({}) }, true],
     ['no address chosen', { ...info, address: -1 }, true],
-  ])('%s', (_case, buyerTaxInfo, missing) => {
-    expect(invoiceDataMissing({ generateInvoice: true, buyerTaxInfo })).toBe(missing);
-    expect(invoiceDataMissing({ generateInvoice: false, buyerTaxInfo })).toBe(false);
+  ])('%s', (_case, buyerTaxInfo, disabled) => {
+    expect(createOrderDisabled({ isLoading: false, generateInvoice: true, buyerTaxInfo })).toBe(disabled);
+    expect(createOrderDisabled({ isLoading: false, generateInvoice: false, buyerTaxInfo })).toBe(false);
   });
 
-  it('an address counts with one filled field', () => {
-    expect([addressGiven(null), addressGiven({ street: '' }), addressGiven({ city: 'CABA' })]).toEqual([false, false, true]);
+  it('waits while the order is being sent', () => {
+    expect(createOrderDisabled({ isLoading: true, generateInvoice: false, buyerTaxInfo: info })).toBe(true);
   });
 });
 
