@@ -36,6 +36,7 @@ const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado
 const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
+const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
@@ -185,7 +186,7 @@ const rows: Row[] = [
   ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w],
   // Sales, collections and coupons
   ['/ventas', '/ventas/ordenes/administrar', r],
-  ['/ventas/crear', '/ventas/ordenes/administrar', w],
+  ['/ventas/crear', '/ventas/ordenes/administrar', w, { screen: SalesWizardPage }],
   ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, quickSale],
   ['/ventas/editar/:id', '/ventas/ordenes/administrar', w],

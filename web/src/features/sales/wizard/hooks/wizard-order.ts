@@ -9,3 +9,13 @@ export const useWizardOrder = salesWizardOrder;
 type WizardPageState = { step: number; setStep: (step: number) => void };
 
 export const useWizardStep = create<WizardPageState>()((set) => ({ step: 0, setStep: (step) => set({ step }) }));
+
+type LineTitles = { titles: Record<string, string>; remember: (variantId: string, title: string) => void };
+
+/** What the summary calls each variant: the lines carry ids only. */
+export const useLineTitles = create<LineTitles>()((set) => ({
+  titles: {},
+  remember: (variantId, title) => set((state) => ({ titles: { ...state.titles, [variantId]: title } })),
+}));
+
+export const lineTitle = (title: string, combination?: string | null) => (combination ? `${title} - ${combination}` : title);
