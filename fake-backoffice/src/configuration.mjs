@@ -13,6 +13,8 @@ export function withBusinessConfiguration(rows) {
       ? { street: 'Av. Corrientes', streetNumber: '1234', postalCode: '1043', city: 'CABA', state: 'Buenos Aires', country: 'Argentina', uf: '' }
       : null,
     business_configs: [{ allowOverselling: false, hasElectronicBilling: false }],
+    // The shops that may invoice (AFIP points of sale).
+    pointsOfSale: row.id === 'biz-almacen' ? [{ id: 'pos-1', number: 1, name: 'Local Centro', warehouseId: 'wh-centro' }] : [],
     ...row,
   }));
 }

@@ -12,7 +12,9 @@ import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs
 import { seedCategories } from './categories.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
 import { seedClients } from './clients.mjs';
-import { seedSalesOrders } from './sales.mjs';
+import { seedSalesOrders, seedShippingMethods } from './sales.mjs';
+import { seedSaleStock } from './inventory.mjs';
+import { seedReservations } from './reservations.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
 import { seedEmployeeAccounts, seedEmployees, seedReservables } from './users.mjs';
@@ -75,8 +77,8 @@ function accounts() {
 
 function businesses() {
   return [
-    { id: B1, name: 'Almacén Don Pepe', cuit: '30-71234567-8', taxCondition: 1, industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
-    { id: B2, name: 'Ferretería El Tornillo', cuit: '30-79876543-2', taxCondition: 2, industryIds: ['ind-ferreteria'], createdAt: at(2), deleted: false },
+    { id: B1, name: 'Almacén Don Pepe', cuit: '30-71234567-8', taxCondition: 'RESPONSABLE_INSCRIPTO', industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
+    { id: B2, name: 'Ferretería El Tornillo', cuit: '30-79876543-2', taxCondition: 'MONOTRIBUTO', industryIds: ['ind-ferreteria'], createdAt: at(2), deleted: false },
   ];
 }
 
@@ -230,9 +232,12 @@ export function createDemoData() {
       reservation_reservable_items: reservables.items,
       reservation_availability_slots: reservables.slots,
       board_boards: seedBoards(),
+      masterdata_shipping_methods: seedShippingMethods(at),
+      reservation_reservations: seedReservations(at),
     },
   };
   seedPricing(demo.tables, at);
   seedPromotions(demo.tables, at);
+  seedSaleStock(demo.tables);
   return demo;
 }

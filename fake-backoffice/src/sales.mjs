@@ -1,7 +1,13 @@
 // Sales orders (`sales_orders`), started with demo orders of the demo clients
 // so their debts show: Ana owes an unpaid order, Jorge's only debt is a
 // cancelled order (so he owes nothing), the club pays an order in parts.
-// The order screens extend this module with their calls.
+// The order screens extend this module with their calls: the order
+// creation, kept in `orders_orders` with the relations the order screens
+// read, and the delivery methods of the master data.
+
+import { randomUUID } from 'node:crypto';
+import { readAmountText } from './amount-text.mjs';
+import { linkOne } from './relations.mjs';
 
 export function seedSalesOrders(businessId, at) {
   const order = (id, buyerId, fields) => ({
@@ -24,4 +30,78 @@ export function seedSalesOrders(businessId, at) {
     order('ord-1004', 'buy-club', { paymentStatus: 'partially-paid', totalAmount: 12000, currentRemainingAmount: 4250, createdAt: at(9, 11) }),
     order('ord-1005', 'buy-club', { totalAmount: 2380.75, currentRemainingAmount: 2380.75, createdAt: at(13, 16) }),
   ];
+}
+
+
+/** The master-data delivery methods; `name` is the kind. The ids are the page's configured in-store and delivered ones. */
+export const inStoreShippingMethodId = 'sgx60NO1i2nygN';
+export const deliveredShippingMethodId = '4dEfM64vQ4RqPZ';
+
+export function seedShippingMethods(at) {
+  return [
+    { id: inStoreShippingMethodId, name: 'in-store', isActive: true, createdAt: at(1) },
+    { id: deliveredShippingMethodId, name: 'home-delivery', isActive: true, createdAt: at(1) },
+    { id: 'shm-meetup', name: 'meetup-point', isActive: true, createdAt: at(1) },
+  ];
+}
+
+const amountKeys = new Set([
+  'shippingPrice', 'totalItemsAmount', 'listAppliedValue', 'amountWithDiscount', 'amountWithListDiscount', 'amountWithoutTaxes', 'amount',
+  'checkoutFee', 'taxesOverCheckoutFee', 'totalAmount', 'discount', 'subtotal', 'taxesOverAmount', 'totalFees', 'totalTaxOverFees', 'total',
+  'initialPayment', 'currentRemainingAmount', 'baseCost', 'basePrice', 'planNetValue', 'priceWithPlan', 'discountValue', 'priceWithDiscount',
+  'finalPrice', 'baseUnitPrice', 'unitPrice', 'price', 'marginValue', 'remainingAmount', 'appliedOffersAmount', 'appliedCouponsAmount', 'customTotal',
+]);
+
+/** The order's amount texts ("1.234,50") kept as the back office keeps amounts ("1234.50"); other texts as sent. */
+function storedAmounts(value, key) {
+  if (Array.isArray(value)) return value.map((item) => storedAmounts(item));
+  if (value && typeof value === 'object') return Object.fromEntries(Object.entries(value).map(([field, inner]) => [field, storedAmounts(inner, field)]));
+  return typeof value === 'string' && amountKeys.has(key) ? (readAmountText(value) ?? value) : value;
+}
+
+export function addSalesRoutes(route, { data, account, requireSession, readJson, sendJson }) {
+  const tables = () => data().tables;
+  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode, isFailure: true }, ctx.cors);
+
+  route('POST', /^\/zelv-core\/api\/v1\/order\/orders\/v2$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const body = await readJson(ctx.request);
+    if (!body || typeof body.buyerId !== 'string' || typeof body.warehouseId !== 'string') return fail(ctx, 400, 'buyerId and warehouseId are required', 'INVALID_INPUT');
+    const shop = tables().inventory_warehouses.find((row) => row.id === body.warehouseId && row.businessId === session.businessId && !row.deleted);
+    const client = tables().people_buyer_businesses.find((link) => link.buyerId === body.buyerId && link.businessId === session.businessId);
+    if (!shop || !client) return fail(ctx, 404, 'Unknown shop or client', 'NOT_FOUND');
+    const lines = [...(body.orderItems ?? []), ...(body.looseOrderItems ?? []), ...(body.reservationOrderItems ?? [])];
+    if (!lines.length) return fail(ctx, 400, 'The order has no lines', 'INVALID_INPUT');
+
+    const creator = account(session.accountId);
+    const id = `ord-${randomUUID()}`;
+    const now = new Date().toISOString();
+    const { orderItems, looseOrderItems, reservationOrderItems, observation, ...fields } = storedAmounts(body);
+    const line = (item, index, prefix) => ({ id: `${prefix}-${id}-${index + 1}`, orderId: id, ...item });
+    const order = {
+      ...fields,
+      id,
+      businessId: session.businessId,
+      status: 'completed',
+      shippingStatus: fields.shippingStatus || (fields.shippingMethodId === inStoreShippingMethodId ? 'delivered' : 'pending'),
+      observations: observation ? [observation] : [],
+      createdAt: now,
+      updatedAt: now,
+      createdBy: creator.id,
+      order_items: (orderItems ?? []).map((item, index) => {
+        const row = line(item, index, 'oi');
+        linkOne(row, 'rel_product', tables(), 'catalog_products', 'productId');
+        return linkOne(row, 'rel_supplier', tables(), 'supplier_suppliers', 'supplierId');
+      }),
+      loose_order_items: (looseOrderItems ?? []).map((item, index) => linkOne(line(item, index, 'loi'), 'rel_loose', tables(), 'inventory_loose_products', 'looseProductId')),
+      reservation_order_items: (reservationOrderItems ?? []).map((item, index) => line(item, index, 'roi')),
+      orders_shipping_addresses: fields.shippingAddress ? [fields.shippingAddress] : [],
+      rel_user: { id: creator.id, name: creator.name, lastName: creator.lastName, email: creator.email },
+    };
+    linkOne(order, 'rel_buyer', tables(), 'people_buyers', 'buyerId');
+    linkOne(order, 'rel_warehouse', tables(), 'inventory_warehouses', 'warehouseId');
+    tables().orders_orders.push(order);
+    sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
+  });
 }

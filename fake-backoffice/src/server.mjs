@@ -10,6 +10,9 @@ import { addAssistantRoutes } from './assistant.mjs';
 import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addBoardRoutes } from './boards.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addCartReservationRoutes } from './cart-reservations.mjs';
+import { addReservationRoutes } from './reservations.mjs';
+import { addSalesRoutes } from './sales.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
 import { addIntegrationRoutes } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
@@ -220,6 +223,9 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
   addCashDeskRoutes(route, moduleTools);
+  addSalesRoutes(route, moduleTools);
+  addCartReservationRoutes(route, moduleTools);
+  addReservationRoutes(route, moduleTools);
   // Before the configuration's own-profile update, which shares the employee update's path.
   addUserRoutes(route, moduleTools);
   addConfigurationRoutes(route, moduleTools);

@@ -21,3 +21,17 @@ export async function startBackOffice(options) {
     (await request('POST', '/api/v1/auth/local/signin', { body: { email, password: 'demo1234' } })).body;
   return { backOffice, url, request, signIn, close: () => backOffice.close() };
 }
+
+/** One back office for a test file, reset and signed in again before each test: `handle.office`, `handle.token`. */
+export function freshBackOfficeEachTest(hooks, email) {
+  const handle = {};
+  hooks.before(async () => {
+    handle.office = await startBackOffice();
+  });
+  hooks.beforeEach(async () => {
+    await handle.office.request('POST', '/__test/reset');
+    handle.token = (await handle.office.signIn(email)).accessToken;
+  });
+  hooks.after(() => handle.office.close());
+  return handle;
+}

@@ -5,7 +5,6 @@
 
 import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
-import type { Offer } from '@/domain/promotions/promotion';
 import type { ScannedProduct } from '@/domain/sales/barcode-line';
 import type { LooseProductForSale } from '@/domain/sales/loose-line';
 import type { LinePriceRecord } from '@/domain/sales/pricing-records';
@@ -58,7 +57,7 @@ export type SaleVariantRow = {
   product: SaleProduct;
   rel_prices: LinePriceRecord[];
   rel_inventories: InventoryRow[];
-  offers_variants: { offerId: string; offer?: Offer | null }[];
+  offers_variants: { offerId: string }[];
   rel_loose: LooseRow[];
 };
 
