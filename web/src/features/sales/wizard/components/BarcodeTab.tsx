@@ -75,7 +75,6 @@ export function BarcodeTab({ warehouseId }: { warehouseId: string }) {
     if (!typed.trim()) return undefined;
     const timer = setTimeout(() => void find(typed), typedCodeDelay);
     return () => clearTimeout(timer);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [typed]);
 
   return (
@@ -101,8 +100,7 @@ export function BarcodeTab({ warehouseId }: { warehouseId: string }) {
           {result.records.map((record) => (
             <div key={record.id} className="flex items-center justify-between rounded-md border border-slate-200 p-2 text-sm dark:border-slate-800">
               <span>
-                {record.products_variant?.product.title ?? record.rel_product?.title}
-                {record.products_variant?.combinationString ? ` - ${record.products_variant.combinationString}` : ''}
+                {lineTitle(record.products_variant?.product.title ?? record.rel_product?.title ?? '', record.products_variant?.combinationString)}
               </span>
               <Button
                 size="sm"

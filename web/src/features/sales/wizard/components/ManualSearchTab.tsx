@@ -2,6 +2,7 @@
 // card followed by its loose products.
 
 import { Search } from 'lucide-react';
+import { variantLabel } from '@/services/catalog/catalog-text';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { looseAvailable } from '@/domain/sales/loose-line';
 import { unitsInOrder } from '@/domain/sales/line-identity';
@@ -34,7 +35,7 @@ function VariantCards({ row, warehouseId, allowOverselling }: { row: SaleVariant
     <>
       <ProductSaleCard
         title={row.product.title}
-        variantLabel={row.combinationString || undefined}
+        variantLabel={variantLabel(row.combinationString, '') || undefined}
         image={row.image ?? row.product.image}
         variant={variant}
         suppliers={suppliers}

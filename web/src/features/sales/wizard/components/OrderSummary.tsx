@@ -131,7 +131,7 @@ function CouponField() {
   return (
     <div className="grid gap-1">
       <span className="text-sm">Cupón:</span>
-      <div className="flex gap-2">
+      <div className="grid grid-cols-[minmax(0,1fr)_auto] gap-2">
         <InputField placeholder="Ingrese el código de cupón..." value={code} onChange={(event) => setCode(event.target.value)} />
         <Button variant="outline" disabled={!code.trim() || busy} onClick={() => void add()}>
           Agregar cupón
@@ -183,7 +183,7 @@ export function OrderSummary() {
       <Row label="Subtotal:" value={formatMoney(order.totalItemsAmount || 0)} />
       <label className="grid gap-1 text-sm">
         Descuento general:
-        <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={order.discountPercentage ?? ''} onChange={(event) => order.setGeneralDiscount({ generalDiscount: event.target.value })} />
+        <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={order.discountPercentage ? String(order.discountPercentage) : ''} onChange={(event) => order.setGeneralDiscount({ generalDiscount: event.target.value })} />
       </label>
       <CouponField />
       {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${order.discountPercentage}%):`} value={`-${formatMoney(order.discount || 0)}`} />}

@@ -38,7 +38,6 @@ export function useWizardOpening(fromReservation: boolean) {
   useEffect(() => {
     if (offersQuery.isSuccess) useWizardOrder.getState().setOffers(offers as Offer[]);
     // The offers are loaded once per read, not on every render's new array.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [offersQuery.isSuccess, offersQuery.dataUpdatedAt]);
 
   const buyerId = useWizardOrder((order) => order.buyerId);

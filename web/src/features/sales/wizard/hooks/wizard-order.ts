@@ -3,6 +3,7 @@
 
 import { create } from 'zustand';
 import { salesWizardOrder } from '@/lib/stores/sales-wizard-order';
+import { variantLabel } from '@/services/catalog/catalog-text';
 
 export const useWizardOrder = salesWizardOrder;
 
@@ -18,4 +19,8 @@ export const useLineTitles = create<LineTitles>()((set) => ({
   remember: (variantId, title) => set((state) => ({ titles: { ...state.titles, [variantId]: title } })),
 }));
 
-export const lineTitle = (title: string, combination?: string | null) => (combination ? `${title} - ${combination}` : title);
+/** The product title, a dash and the variant label; a product without variants is its title. */
+export function lineTitle(title: string, combination?: string | null): string {
+  const label = variantLabel(combination, '');
+  return label ? `${title} - ${label}` : title;
+}
