@@ -1,19 +1,20 @@
-// "Crear cliente nuevo": the creation call, then the new client read back (by
-// the answer's id) so the order takes the whole record with its addresses.
+// "Crear cliente nuevo" of the sale screens: the creation call, then the new
+// client read back (by the answer's id) so the sale takes the whole record
+// with its addresses.
 
 import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
-import { whereBoth } from '@/services/graphql/query-params';
-import { fetchGraphql, graphqlCallArgs, rowsOf } from '@/services/graphql/use-graphql-list';
-import { buyerFields, type Buyer } from '@/services/people/buyer';
-import { createClient } from '@/services/people/client-calls';
-import type { ClientFormValues } from '@/services/people/client-form';
-import { buyerListOperators } from '@/services/people/use-buyers';
-import { useBusinessId } from '@/services/session/auth-store';
-import { createdClientMissing, findCreatedClient } from '../logic/created-client';
+import { whereBoth } from '../graphql/query-params';
+import { fetchGraphql, graphqlCallArgs, rowsOf } from '../graphql/use-graphql-list';
+import { buyerFields, type Buyer } from './buyer';
+import { createClient } from './client-calls';
+import type { ClientFormValues } from './client-form';
+import { buyerListOperators } from './use-buyers';
+import { useBusinessId } from '../session/auth-store';
+import { createdClientMissing, findCreatedClient } from './created-client';
 
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 

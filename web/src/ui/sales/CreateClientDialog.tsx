@@ -1,15 +1,15 @@
-// "Crear cliente nuevo": the client form's sections in a dialog; the new
-// client becomes the order's client.
+// "Crear cliente nuevo" of the sale screens: the client form's sections in a
+// dialog; the caller takes the new client as the sale's client.
 
 import { zodResolver } from '@hookform/resolvers/zod';
 import { FormProvider, useForm, useWatch } from 'react-hook-form';
 import type { Buyer } from '@/services/people/buyer';
 import { clientFormDefaults, createClientSchema, type ClientFormValues } from '@/services/people/client-form';
-import { MessageAlert } from '@/ui/alert';
-import { Button, LoadingButton } from '@/ui/button';
-import { ClientFormSections } from '@/ui/client-form/ClientFormSections';
-import { Modal } from '@/ui/dialogs';
-import { useClientCreation } from '../hooks/use-client-creation';
+import { MessageAlert } from '../alert';
+import { Button, LoadingButton } from '../button';
+import { ClientFormSections } from '../client-form/ClientFormSections';
+import { Modal } from '../dialogs';
+import { useClientCreation } from '@/services/people/use-client-creation';
 
 function CreateClientForm({ onClose, onCreated }: { onClose: () => void; onCreated: (buyer: Buyer) => void }) {
   const form = useForm<ClientFormValues>({ resolver: zodResolver(createClientSchema), defaultValues: clientFormDefaults, mode: 'onTouched' });
