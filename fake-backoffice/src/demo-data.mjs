@@ -12,7 +12,7 @@ import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs
 import { seedCategories } from './categories.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
 import { seedClients } from './clients.mjs';
-import { seedSalesOrders, seedShippingMethods } from './sales.mjs';
+import { seedBanks, seedSalesOrders, seedShippingMethods } from './sales.mjs';
 import { seedSaleStock } from './inventory.mjs';
 import { seedReservations } from './reservations.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -233,6 +233,7 @@ export function createDemoData() {
       reservation_availability_slots: reservables.slots,
       board_boards: seedBoards(),
       masterdata_shipping_methods: seedShippingMethods(at),
+      masterdata_banks: seedBanks(at),
       reservation_reservations: seedReservations(at),
     },
   };

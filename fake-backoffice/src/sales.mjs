@@ -45,6 +45,16 @@ export function seedShippingMethods(at) {
   ];
 }
 
+/** The banks of the master data, for the cheques a sale receives. */
+export function seedBanks(at) {
+  return [
+    ['bank-nacion', 'Banco de la Nación Argentina'],
+    ['bank-provincia', 'Banco de la Provincia de Buenos Aires'],
+    ['bank-galicia', 'Banco Galicia'],
+    ['bank-santander', 'Banco Santander'],
+  ].map(([id, name]) => ({ id, name, createdAt: at(1) }));
+}
+
 const amountKeys = new Set([
   'shippingPrice', 'totalItemsAmount', 'listAppliedValue', 'amountWithDiscount', 'amountWithListDiscount', 'amountWithoutTaxes', 'amount',
   'checkoutFee', 'taxesOverCheckoutFee', 'totalAmount', 'discount', 'subtotal', 'taxesOverAmount', 'totalFees', 'totalTaxOverFees', 'total',

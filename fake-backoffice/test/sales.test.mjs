@@ -119,9 +119,11 @@ describe('taking a sale', () => {
     assert.deepEqual(variant, { id: 'prd-queso-v1', rel_loose: [{ id: 'loose-queso', availableStock: 4.5 }] });
   });
 
-  it('names the delivery methods by kind and the business by its tax condition and points of sale', async () => {
+  it('names the delivery methods by kind, the banks, and the business by its tax condition and points of sale', async () => {
     const { masterdata_shipping_methods: methods } = await graphql('query q { masterdata_shipping_methods { id name } }');
     assert.deepEqual(methods, [{ id: 'sgx60NO1i2nygN', name: 'in-store' }, { id: '4dEfM64vQ4RqPZ', name: 'home-delivery' }, { id: 'shm-meetup', name: 'meetup-point' }]);
+    const { masterdata_banks: banks } = await graphql('query q { masterdata_banks(order_by: {name: asc}) { name } }');
+    assert.equal(banks.length, 4);
     const { people_business: [business] } = await graphql('query q { people_business { taxCondition pointsOfSale { warehouseId name } business_configs { allowOverselling } } }');
     assert.deepEqual(business, { taxCondition: 'RESPONSABLE_INSCRIPTO', pointsOfSale: [{ warehouseId: 'wh-centro', name: 'Local Centro' }], business_configs: [{ allowOverselling: false }] });
   });

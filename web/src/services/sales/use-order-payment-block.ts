@@ -7,19 +7,20 @@ import type { OrderData } from '@/domain/sales/order-state';
 import type { OrderStoreApi } from '@/domain/sales/order-store';
 import { amountDue } from '@/domain/sales/order-totals';
 import { paymentSituation } from '@/domain/sales/payment-status';
-import type { CheckoutFee } from '@/domain/sales/pricing-records';
 import type { PaymentBlockProps } from '@/ui/payments/PaymentBlock';
+import { useCheckoutFees } from '../pricing/pricing-reads';
+import { useBanks } from '../treasury/banks';
 
 /** True while the payments leave something to pay: the finishing buttons wait. */
 export function orderLeftToPay(order: Pick<OrderData, 'hasCustomTotal' | 'customTotal' | 'shippingPrice' | 'total' | 'paymentMethods' | 'checkInfo'>): boolean {
   return paymentSituation(amountDue(order), order.paymentMethods, order.checkInfo).left > 0;
 }
 
-export function useOrderPaymentBlock(
-  store: OrderStoreApi,
-  methods: { items: readonly CheckoutFee[]; loading?: boolean; error?: boolean },
-): PaymentBlockProps {
+/** The business's payment methods and the banks are read here, so a screen mounts the block with its store alone. */
+export function useOrderPaymentBlock(store: OrderStoreApi): PaymentBlockProps {
   const order = store();
+  const methods = useCheckoutFees({ hasPagination: false });
+  const banks = useBanks();
   const due = amountDue(order);
   const { paymentMethods, checkInfo } = order;
 
@@ -34,8 +35,10 @@ export function useOrderPaymentBlock(
   return {
     due,
     methods: methods.items,
-    methodsLoading: methods.loading,
-    methodsError: methods.error,
+    methodsLoading: methods.query.isLoading,
+    methodsError: methods.query.isError,
+    banks: { items: banks.items, loading: banks.query.isLoading, error: banks.query.isError },
+    disabled: order.isLoading,
     lines: paymentMethods,
     cheques: checkInfo,
     taxes: order.taxes,

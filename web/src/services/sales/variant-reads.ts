@@ -90,36 +90,27 @@ function titleSearch(search: string): Operator[] {
   ];
 }
 
-export function useSaleVariants({
-  warehouseId,
-  search,
-  filters,
-  enabled = true,
-}: {
-  warehouseId: string | null;
-  search: string;
-  filters?: ProductFilters;
-  enabled?: boolean;
-}): GraphqlList<SaleVariantRow> {
-  const businessId = useBusinessId();
+export type SaleVariantsArgs = { warehouseId: string | null; search: string; filters?: ProductFilters; enabled?: boolean };
+
+/** The picker's read: the text is a variable of the query, never part of its text. */
+export function saleVariantsRead({ warehouseId, search, filters }: SaleVariantsArgs, businessId: string | undefined) {
   const typed = search.trim();
-  return useGraphqlList<SaleVariantRow>({
+  return {
     queryKey: queryKeys.variants,
     extraKey: ['for-sale', warehouseId, ...(filters ? productFilterKey(filters, typed) : [typed])],
     queryName: 'getSaleVariants',
     tableName: 'catalog_products_variants',
     fields: saleVariantFields,
-    operators: [
-      ...ofBusiness,
-      ...whereBoth('isActive', '_eq', '$isActive', true, 'Boolean'),
-      ...titleSearch(typed),
-      ...(filters ? productFilterOperators(filters) : []),
-    ],
+    operators: [...ofBusiness, ...whereBoth('isActive', '_eq', '$isActive', true, 'Boolean'), ...titleSearch(typed), ...(filters ? productFilterOperators(filters) : [])],
     variables: { businessId, ...(typed ? { titleSearch: `%${typed}%` } : {}) },
     hasBusiness: false,
     hasPagination: true,
-    enabled: enabled && Boolean(warehouseId),
-  });
+  };
+}
+
+export function useSaleVariants(args: SaleVariantsArgs): GraphqlList<SaleVariantRow> {
+  const businessId = useBusinessId();
+  return useGraphqlList<SaleVariantRow>({ ...saleVariantsRead(args, businessId), enabled: args.enabled !== false && Boolean(args.warehouseId) });
 }
 
 export type BarcodeRecord = {

@@ -20,7 +20,7 @@ import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { checkoutFeeBody, checkoutFeeProblems, chooseMasterType, emptyCheckoutFeeForm, type CheckoutFeeFormValues } from '../logic/checkout-fee-form';
-import { CheckoutFeeIcon } from './CheckoutFeeIcon';
+import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
 import { checkoutFeesPath } from './CheckoutFeesPage';
 
 type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };

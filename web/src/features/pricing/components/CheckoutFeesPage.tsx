@@ -22,7 +22,7 @@ import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
 import { surchargeLabel } from '../logic/checkout-fee-form';
-import { CheckoutFeeIcon } from './CheckoutFeeIcon';
+import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
 
 export const checkoutFeesPath = '/precios/recargos';
 const intro = 'Aquí puedes crear los métodos de pago y sus recargos para aplicar a los precios de los productos.';
