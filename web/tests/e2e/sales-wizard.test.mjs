@@ -134,6 +134,7 @@ describe('the sales wizard in the window', () => {
     const addressChoice = await find(By.xpath('//select[option[normalize-space(.)="Selecciona una dirección..."]]'));
     await addressChoice.findElement(By.xpath('./option[2]')).click();
     await find(text('Dirección agregada:'));
+    await screenshot('sales-wizard-invoice-data');
     await click(button('Crear orden'));
     await find(text('La orden se creó correctamente.'));
     const created = await orders();

@@ -111,7 +111,8 @@ export function InvoicingStep() {
           Generar factura
         </TabsTrigger>
       </TabsList>
-      <TabsContent value="none">
+      <TabsContent value="none" className="grid gap-3">
+        <p className="text-sm text-slate-500">La orden se creará sin factura.</p>
         {!isPointOfSale && business && (
           <MessageAlert
             variant="warning"
