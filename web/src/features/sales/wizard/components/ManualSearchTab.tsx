@@ -13,6 +13,8 @@ import { InputField } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { LooseProductCard } from '@/ui/sales/LooseProductCard';
 import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
+import { useWholesalePlans } from '@/services/pricing/pricing-reads';
+import { priceForClient } from '../logic/wholesale-pricing';
 import { addCountedLine, addLooseLine } from '../hooks/cart-lines';
 import { useSaleBusiness } from '../hooks/use-wizard-reads';
 import { lineTitle, useLineTitles, useWizardOrder } from '../hooks/wizard-order';
@@ -20,6 +22,9 @@ import { lineTitle, useLineTitles, useWizardOrder } from '../hooks/wizard-order'
 function VariantCards({ row, warehouseId, allowOverselling }: { row: SaleVariantRow; warehouseId: string; allowOverselling: boolean }) {
   const orderItems = useWizardOrder((order) => order.orderItems);
   const looseLines = useWizardOrder((order) => order.looseOrderItems);
+  const buyerId = useWizardOrder((order) => order.buyerId);
+  const buyerType = useWizardOrder((order) => order.buyerType);
+  const wholesalePlans = useWholesalePlans({ hasPagination: false, enabled: buyerType === 'wholesaler' });
   const inventory = shopInventory(row, warehouseId);
   const suppliers = (inventory?.inventory_suppliers ?? []).map((entry) => ({
     supplierId: entry.supplierId,
@@ -43,7 +48,7 @@ function VariantCards({ row, warehouseId, allowOverselling }: { row: SaleVariant
         heldUnits={(supplierId) => unitsInOrder(orderItems, { productId: variant.productId, combinationString: variant.combinationString, supplierId })}
         onAdd={(line) => {
           remember(line.variantId, title);
-          addCountedLine(line);
+          addCountedLine(priceForClient(line, variant, { buyerId, buyerType }, wholesalePlans.items));
         }}
       />
       {looseProductsForSale(row, warehouseId).map((loose) => (

@@ -5,6 +5,7 @@ import { addPaymentLine, editPaymentAmount } from '@/domain/sales/payment-lines'
 import { paymentSituation } from '@/domain/sales/payment-status';
 import { countedLine, order } from '@/test/order-fixtures';
 import { cashDeskNotice } from './cash-desk-state';
+import { priceForClient } from './wholesale-pricing';
 import { createOrderDisabled, nextStepDisabled, type GatingReads } from './step-gating';
 
 const cash = { id: 'cf-cash', name: 'Efectivo', rate: 0, checkoutFeeMdId: 'md-cash' };
@@ -88,5 +89,28 @@ describe('the cash-desk notice', () => {
     ['opened 3 days ago', '2026-03-07T12:00:00', true, { text: 'La caja de este local está abierta, pero fue abierta hace 3 días.', action: 'Cerrar caja' }],
   ])('%s', (_case, openedAt, open, notice) => {
     expect(cashDeskNotice(openedAt, open, now)).toEqual(notice);
+  });
+});
+
+describe('a wholesale client', () => {
+  const variant = {
+    productId: 'p1',
+    variantId: 'v1',
+    combinationString: '',
+    brandId: 'br-1',
+    warehouseId: 'wh-centro',
+    inventoryId: 'i1',
+    prices: [{ supplierId: 's1', baseCost: 400, finalCost: 500, basePrice: 800, wholesalerFinalPrice: 650 }],
+  };
+  const retail = countedLine(800, 2, { supplierId: 's1', baseCost: 500 });
+  const plan = { id: 'wp-1', name: 'Mayorista', rate: 20, isActive: true, price_wholesaler_plan_buyers: [{ buyerId: 'buy-club' }], price_wholesaler_plan_variants: [], price_wholesaler_plan_brands: [{ brandId: 'br-1' }] };
+
+  it.each([
+    ['a retail client keeps the card\'s line', { buyerId: 'buy-ana', buyerType: 'retail' }, [], 800],
+    ['a wholesale client pays the wholesale price', { buyerId: 'buy-club', buyerType: 'wholesaler' }, [], 650],
+    ['a wholesale client with a brand plan pays the final cost plus its rate', { buyerId: 'buy-club', buyerType: 'wholesaler' }, [plan], 600],
+  ])('%s', (_case, client, plans, unitPrice) => {
+    const line = priceForClient(retail, variant, client, plans as never);
+    expect([line.priceWithPlan, line.quantity, line.newId]).toEqual([unitPrice, 2, retail.newId]);
   });
 });
