@@ -20,6 +20,7 @@ import { shortOfStockTexts } from '../logic/delivery-texts';
 import { removeLine, removeLooseLine, removeReservationLine, setLineQuantity } from '../hooks/cart-lines';
 import { useShortLines } from '../hooks/use-cart-stock';
 import { useLineTitles, useWizardOrder } from '../hooks/wizard-order';
+import { OrderListChoice } from './OrderListChoice';
 
 function Row({ label, value, strong }: { label: React.ReactNode; value: string; strong?: boolean }) {
   return (
@@ -181,6 +182,7 @@ export function OrderSummary() {
       {order.shippingMethod === inStoreShippingKind && shortLines.length > 0 && <p className="text-sm text-red-600">{shortOfStockTexts.summary}</p>}
       <Divider />
       <Row label="Subtotal:" value={formatMoney(order.totalItemsAmount || 0)} />
+      <OrderListChoice />
       <label className="grid gap-1 text-sm">
         Descuento general:
         <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={order.discountPercentage ? String(order.discountPercentage) : ''} onChange={(event) => order.setGeneralDiscount({ generalDiscount: event.target.value })} />
