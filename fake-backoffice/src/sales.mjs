@@ -33,15 +33,18 @@ export function seedSalesOrders(businessId, at) {
 }
 
 
-/** The master-data delivery methods; `name` is the kind. The ids are the page's configured in-store and delivered ones. */
+/**
+ * The master-data delivery methods; `name` is the kind. In-store pickup has the page's configured
+ * id. None has the configured "delivered" id (4dEfM64vQ4RqPZ): choosing that one marks an order
+ * delivered and drops its address and charge, which a home delivery must keep.
+ */
 export const inStoreShippingMethodId = 'sgx60NO1i2nygN';
-export const deliveredShippingMethodId = '4dEfM64vQ4RqPZ';
 
 export function seedShippingMethods(at) {
   return [
     { id: inStoreShippingMethodId, name: 'in-store', isActive: true, createdAt: at(1) },
-    { id: deliveredShippingMethodId, name: 'home-delivery', isActive: true, createdAt: at(1) },
-    { id: 'shm-meetup', name: 'meetup-point', isActive: true, createdAt: at(1) },
+    { id: 'shm-envio', name: 'home-delivery', isActive: true, createdAt: at(1) },
+    { id: 'shm-punto', name: 'meetup-point', isActive: true, createdAt: at(1) },
   ];
 }
 

@@ -121,7 +121,7 @@ describe('taking a sale', () => {
 
   it('names the delivery methods by kind, the banks, and the business by its tax condition and points of sale', async () => {
     const { masterdata_shipping_methods: methods } = await graphql('query q { masterdata_shipping_methods { id name } }');
-    assert.deepEqual(methods, [{ id: 'sgx60NO1i2nygN', name: 'in-store' }, { id: '4dEfM64vQ4RqPZ', name: 'home-delivery' }, { id: 'shm-meetup', name: 'meetup-point' }]);
+    assert.deepEqual(methods, [{ id: 'sgx60NO1i2nygN', name: 'in-store' }, { id: 'shm-envio', name: 'home-delivery' }, { id: 'shm-punto', name: 'meetup-point' }]);
     const { masterdata_banks: banks } = await graphql('query q { masterdata_banks(order_by: {name: asc}) { name } }');
     assert.equal(banks.length, 4);
     const { people_business: [business] } = await graphql('query q { people_business { taxCondition pointsOfSale { warehouseId name } business_configs { allowOverselling } } }');

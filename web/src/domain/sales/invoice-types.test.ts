@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { invoiceDataMissing, invoiceTypeFor, invoiceTypeOptions } from './invoice-types';
+import { invoiceDataMissing, invoiceTypeFor, invoiceTypeOptions, shopMayInvoice } from './invoice-types';
 
 describe('invoice types', () => {
   it.each([
@@ -38,5 +38,13 @@ describe('invoice types', () => {
     const info = { ...complete, ...change };
     expect(invoiceDataMissing(info)).toBe(missing);
     expect(invoiceDataMissing(info, { withNameAndAddress: true })).toBe(missingWithAll);
+  });
+
+  it.each([
+    ['wh-centro', true],
+    ['wh-palermo', false],
+    [null, false],
+  ])('the shop %s may invoice: %s', (warehouseId, expected) => {
+    expect(shopMayInvoice([{ warehouseId: 'wh-centro' }], warehouseId)).toBe(expected);
   });
 });

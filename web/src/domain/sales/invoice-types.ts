@@ -47,3 +47,8 @@ export function invoiceDataMissing(info: BuyerTaxInfo, { withNameAndAddress = fa
   if (blank(info.taxCondition) || blank(info.identificationType) || blank(info.identificationNumber)) return true;
   return withNameAndAddress && (blank(info.fullName) || !hasAddress(info.address));
 }
+
+/** Only a shop among the business's points of sale can invoice. */
+export function shopMayInvoice(pointsOfSale: readonly { warehouseId?: string | null }[] | null | undefined, warehouseId: string | null | undefined): boolean {
+  return Boolean(warehouseId) && (pointsOfSale ?? []).some((point) => point.warehouseId === warehouseId);
+}

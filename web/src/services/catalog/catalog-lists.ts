@@ -200,6 +200,8 @@ export type Business = {
   phone?: string | null;
   address?: BusinessAddress | null;
   business_configs?: { allowOverselling?: boolean; hasElectronicBilling?: boolean }[];
+  /** The shops that may invoice. */
+  pointsOfSale?: { id?: string; name?: string; warehouseId: string }[] | null;
   [key: string]: unknown;
 };
 
@@ -213,6 +215,7 @@ export function useBusiness({ enabled }: { enabled?: boolean } = {}) {
       'id', 'name', 'cuit', 'taxCondition', 'createdAt', 'logo', 'businessEmail', 'legalName', 'phone',
       'address { street streetNumber postalCode city state country uf }',
       'business_configs { allowOverselling hasElectronicBilling }',
+      'pointsOfSale { id name warehouseId }',
     ],
     operators: whereBoth('id', '_eq', '$id', businessId),
     hasBusiness: false,

@@ -10,6 +10,35 @@ import { useRestList, type RestList } from '../rest-list';
 
 export type ReservationStatus = 'requested' | 'confirmed' | 'on-going' | 'delivered' | 'completed' | 'canceled';
 
+type RelatedRecord = { id: string; name?: string; [field: string]: unknown };
+type Amount = string | number;
+
+/** A reservation as the list gives it, its service and resource always as records. */
+export type Reservation = {
+  id: string;
+  status: string;
+  channel?: string | null;
+  startReservation: string;
+  endReservation: string;
+  serviceId: string;
+  serviceName?: string;
+  reservableItemId: string;
+  reservableItemName?: string;
+  warehouseId: string;
+  buyerId?: string;
+  buyerName?: string;
+  price: Amount;
+  createdAt?: string;
+  initialPayment?: Amount | null;
+  remainingAmount?: Amount | null;
+  orderId?: string | null;
+  buyer?: Record<string, unknown> | null;
+  reservations_service: RelatedRecord;
+  reservations_reservable_item: RelatedRecord;
+  /** Fields of the detail record, as the back office sends them. */
+  [field: string]: unknown;
+};
+
 const amount = z.union([z.string(), z.number()]);
 const related = z.object({ id: z.string(), name: z.string().optional() }).catchall(z.unknown());
 
@@ -37,13 +66,6 @@ const listItem = z
     reservations_reservable_item: related.nullish(),
   })
   .catchall(z.unknown());
-
-type RelatedRecord = { id: string; name?: string; [field: string]: unknown };
-
-export type Reservation = Omit<z.infer<typeof listItem>, 'reservations_service' | 'reservations_reservable_item'> & {
-  reservations_service: RelatedRecord;
-  reservations_reservable_item: RelatedRecord;
-};
 
 /** Throws when the item does not have the list's shape. */
 export function normaliseReservation(raw: unknown): Reservation {

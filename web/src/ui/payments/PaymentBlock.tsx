@@ -140,7 +140,7 @@ export function PaymentBlock({
           }
         />
       ) : (
-        <div className="grid grid-cols-2 gap-3">
+        <div className="grid grid-cols-2 items-start gap-3">
           {methods.map((method) => (
             <MethodCard
               key={method.id}
