@@ -2,15 +2,16 @@
 // reservation screens can hand a finished reservation over to it and the
 // wizard keeps its order while the user looks elsewhere.
 
-import { orderClient, clientTaxInfo } from '@/domain/sales/order-client';
 import { createOrderStore } from '@/domain/sales/order-store';
 import { reservationLine, type ChargedReservation } from '@/domain/sales/reservation-line';
+import { buyerTaxInfoFor, saleBuyerType, type SaleClient } from '@/services/sales/change-client';
 
 export const salesWizardOrder = createOrderStore();
 
 export const fromReservationPath = '/ventas/crear?fromReservation=true';
 
-type ReservationBuyer = Parameters<typeof clientTaxInfo>[0] & { buyerType?: string | null };
+/** A reservation's buyer may carry its type itself instead of the business link. */
+type ReservationBuyer = Omit<SaleClient, 'isDefault'> & { isDefault?: boolean; buyerType?: string | null };
 
 export type HandedReservation = ChargedReservation & {
   warehouseId: string;
@@ -22,8 +23,10 @@ export function handOverReservation(reservation: HandedReservation): string {
   const order = salesWizardOrder.getState();
   order.resetCreateOrder();
   order.setWarehouse(reservation.warehouseId);
-  order.setClient(orderClient(reservation.buyer));
-  order.setBuyerTaxInfo(clientTaxInfo(reservation.buyer));
+  const buyer = { ...reservation.buyer, isDefault: Boolean(reservation.buyer.isDefault) };
+  const buyerType = buyer.buyerType === 'wholesaler' || buyer.buyerType === 'retail' ? buyer.buyerType : saleBuyerType(buyer);
+  order.setClient({ ...buyer, buyerType });
+  order.setBuyerTaxInfo(buyerTaxInfoFor(buyer, 'none'));
   order.addReservation(reservationLine(reservation));
   return fromReservationPath;
 }

@@ -6,7 +6,7 @@ import { useWizardOrder } from './wizard-order';
 
 const released = vi.hoisted(() => [] as string[][]);
 vi.mock('@/services/sales/line-reservations', () => ({
-  releaseReservations: (store: typeof useWizardOrder) => released.push(store.getState().orderItems.map((line) => line.reservationId ?? '')),
+  releaseReservations: (_store: unknown, lines: { reservationId?: string | null }[]) => released.push(lines.map((line) => line.reservationId ?? '')),
 }));
 const toasts = vi.hoisted(() => [] as unknown[]);
 vi.mock('@/ui/toast/use-toast', () => ({ toast: (entry: unknown) => toasts.push(entry) }));

@@ -5,12 +5,13 @@
 import { useEffect } from 'react';
 import { inStoreShippingMethodId } from '@/lib/config';
 import { useOffersInForce } from '@/services/promotions/promotion-reads';
-import { clientTaxInfo, orderClient } from '@/domain/sales/order-client';
 import type { Offer } from '@/domain/promotions/promotion';
 import type { Buyer } from '@/services/people/buyer';
 import { releaseReservations } from '@/services/sales/line-reservations';
 import { inStoreShippingKind } from '../logic/shipping-kinds';
-import { useSaleShops, useWalkInClient } from './use-wizard-reads';
+import { useWalkInClient } from '@/services/sales/walk-in-client';
+import { chooseClient } from './use-client-change';
+import { useSaleShops } from './use-wizard-reads';
 import { useWizardOrder, useWizardStep } from './wizard-order';
 
 function inStoreDelivery() {
@@ -21,7 +22,7 @@ function inStoreDelivery() {
 
 export function useWizardOpening(fromReservation: boolean) {
   const { shops } = useSaleShops();
-  const walkIn = useWalkInClient();
+  const { client: walkIn } = useWalkInClient();
   const { offers, query: offersQuery } = useOffersInForce();
   const singleShop = shops.length === 1 ? shops[0]!.id : undefined;
 
@@ -59,8 +60,4 @@ export function useWizardOpening(fromReservation: boolean) {
   };
 }
 
-function preselect(walkIn: Buyer) {
-  const order = useWizardOrder.getState();
-  order.setClient(orderClient(walkIn));
-  order.setBuyerTaxInfo(clientTaxInfo(walkIn));
-}
+const preselect = (walkIn: Buyer) => chooseClient(walkIn);

@@ -1,12 +1,10 @@
 // What the wizard reads beside the order: the user's shops, the chosen shop's
-// open cash desk, the walk-in client, the shipping methods and the business's
-// fiscal record.
+// open cash desk, the shipping methods and the business's fiscal record.
 
 import { queryKeys } from '@/lib/query-keys';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
-import { useBuyers } from '@/services/people/use-buyers';
 import { useAuthStore } from '@/services/session/auth-store';
 import { useCashDesks } from '@/services/treasury/cash-desks';
 
@@ -27,11 +25,6 @@ export function useOpenCashDesk(warehouseId: string | null) {
   });
   const desk = list.items[0];
   return { desk, found: list.query.isSuccess ? Boolean(desk) : undefined, loading: list.query.isLoading };
-}
-
-export function useWalkInClient() {
-  const list = useBuyers({ operators: whereBoth('isDefault', '_eq', '$isDefault', true, 'Boolean'), hasPagination: false, extraKey: ['walk-in'] });
-  return list.items[0];
 }
 
 export type ShippingMethod = { id: string; name: string; isActive: boolean; createdAt?: string };
