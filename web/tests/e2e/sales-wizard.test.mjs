@@ -118,11 +118,19 @@ describe('the sales wizard in the window', () => {
     await waitFor(async () => (await loggedRequests(office.url, { method: 'POST', path: `${core}/ecommerce/pos/cart/confirm` })).length === 1, 10000, 'one confirm');
   });
 
-  it('invoices a sale to a final consumer with type 6 ("B")', async () => {
+  it('invoices a sale delivered home to a final consumer with type 6 ("B")', async () => {
     await click(button('Crear otra orden'));
     await chooseClient('Ana Pérez');
     await chooseShop('Local Centro');
     await next();
+    await click(button('Modificar'));
+    await click(inDialog(By.xpath('//button[.//p[normalize-space(.)="Envío a domicilio"]]')));
+    await click(inDialog(button('Confirmar')));
+    await find(text('Debes elegir una dirección de entrega'));
+    assert.equal(await isEnabled('Siguiente paso'), false);
+    await click(By.xpath('//label[contains(., "Av. Rivadavia")]//*[@role="checkbox"]'));
+    await waitFor(async () => (await driver().findElements(text('Debes elegir una dirección de entrega'))).length === 0, 10000, 'the address to be taken');
+    await screenshot('sales-wizard-home-delivery');
     await next();
     await addMilk();
     await next();
@@ -144,6 +152,9 @@ describe('the sales wizard in the window', () => {
     assert.equal(body.buyerTaxInfo.invoiceType, 6);
     assert.equal(body.buyerTaxInfo.taxCondition, 'CONSUMIDOR_FINAL');
     assert.equal(body.buyerTaxInfo.fullName, 'Ana Pérez');
+    assert.equal(body.shippingMethod, 'home-delivery');
+    assert.equal(body.shippingAddress.street, 'Av. Rivadavia');
+    assert.match(body.shippingAddress.postalCode, /^C14/);
   });
 
   it('creates a client without access and takes it as the order\'s client by the answer\'s id', async () => {
