@@ -118,8 +118,21 @@ describe('the sales wizard in the window', () => {
     await waitFor(async () => (await loggedRequests(office.url, { method: 'POST', path: `${core}/ecommerce/pos/cart/confirm` })).length === 1, 10000, 'one confirm');
   });
 
-  it('invoices a sale delivered home to a final consumer with type 6 ("B")', async () => {
+  it('"Limpiar orden" gives a cart\'s stock back, "Crear otra orden" never releases a sold one', async () => {
     await click(button('Crear otra orden'));
+    await find(By.xpath('//*[@data-testid="order-client"]//p[normalize-space(.)="Cliente Mostrador"]'));
+    assert.deepEqual(await loggedRequests(office.url, { method: 'DELETE', path: `${core}/ecommerce/pos/cart/reserve/*` }), []);
+    await chooseShop('Local Centro');
+    await next();
+    await next();
+    await addMilk();
+    await waitFor(async () => (await loggedRequests(office.url, { method: 'POST', path: `${core}/ecommerce/pos/cart/reserve` })).length === 2, 10000, 'the second reserve');
+    await click(button('Limpiar orden'));
+    await find(text('Seleccionar cliente'));
+    await waitFor(async () => (await loggedRequests(office.url, { method: 'DELETE', path: `${core}/ecommerce/pos/cart/reserve/*` })).length === 1, 10000, 'one release');
+  });
+
+  it('invoices a sale delivered home to a final consumer with type 6 ("B")', async () => {
     await chooseClient('Ana Pérez');
     await chooseShop('Local Centro');
     await next();

@@ -49,7 +49,8 @@ export function useWizardOpening(fromReservation: boolean) {
   /** "Limpiar orden" and the success view's buttons. */
   return () => {
     const order = useWizardOrder.getState();
-    releaseReservations(useWizardOrder);
+    // A created order's reservations became the sale: only an abandoned cart gives its stock back.
+    if (!order.success) releaseReservations(useWizardOrder);
     order.cleanErrors();
     order.resetCreateOrder();
     if (offersQuery.isSuccess) order.setOffers(offers as Offer[]);
