@@ -26,16 +26,18 @@ export type ProductSaleCardProps = {
   /** Units of this variant and supplier the sale already holds. */
   heldUnits?: (supplierId: string | null) => number;
   texts?: Partial<SaleCardTexts>;
+  /** The unit price shown, when the screen prices the line otherwise (default: the supplier's retail price). */
+  priceOf?: (supplierId: string | null) => number;
   newId?: () => string;
   onAdd: (line: OrderItem) => void;
 };
 
-export function ProductSaleCard({ title, variantLabel, image, variant, suppliers, allowOverselling, heldUnits, texts, newId = () => crypto.randomUUID(), onAdd }: ProductSaleCardProps) {
+export function ProductSaleCard({ title, variantLabel, image, variant, suppliers, allowOverselling, heldUnits, texts, priceOf, newId = () => crypto.randomUUID(), onAdd }: ProductSaleCardProps) {
   const t = withTexts(texts);
   const [choice, setChoice] = useState<ProductCardChoice>(() => ({ supplierId: initialSupplier(suppliers, allowOverselling), quantity: 1, isGift: false }));
   const [moreOpen, setMoreOpen] = useState(false);
   const held = heldUnits?.(choice.supplierId) ?? 0;
-  const figures = productCardFigures(variant, suppliers, choice, { allowOverselling, held });
+  const figures = productCardFigures(variant, suppliers, choice, { allowOverselling, held, priceOf });
   const limits = { available: figures.available, allowOverselling };
   const setQuantity = (typed: number) => setChoice((current) => ({ ...current, quantity: cardQuantity(typed, limits) }));
   const active = suppliers.filter((entry) => entry.isActive);

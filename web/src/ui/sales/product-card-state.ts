@@ -26,11 +26,11 @@ export function productCardFigures(
   variant: VariantForSale,
   entries: readonly InventorySupplier[],
   choice: ProductCardChoice,
-  { allowOverselling, held }: { allowOverselling: boolean; held: number },
+  { allowOverselling, held, priceOf }: { allowOverselling: boolean; held: number; priceOf?: (supplierId: string | null) => number },
 ): ProductCardFigures {
   const entry = entries.find((candidate) => candidate.isActive && candidate.supplierId === choice.supplierId);
   const available = Math.max(0, availableOf(entry) - held);
-  const basePrice = retailBasePrice({ variant, supplierId: choice.supplierId });
+  const basePrice = priceOf ? priceOf(choice.supplierId) : retailBasePrice({ variant, supplierId: choice.supplierId });
   const limits = { available, allowOverselling };
   const warning = stockWarning(choice.quantity, limits);
   return {

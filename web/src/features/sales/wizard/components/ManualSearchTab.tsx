@@ -14,7 +14,7 @@ import { ListPager } from '@/ui/ListPager';
 import { LooseProductCard } from '@/ui/sales/LooseProductCard';
 import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
 import { useWholesalePlans } from '@/services/pricing/pricing-reads';
-import { priceForClient } from '../logic/wholesale-pricing';
+import { priceForClient, wholesaleUnitPrice } from '../logic/wholesale-pricing';
 import { addCountedLine, addLooseLine } from '../hooks/cart-lines';
 import { useSaleBusiness } from '../hooks/use-wizard-reads';
 import { lineTitle, useLineTitles, useWizardOrder } from '../hooks/wizard-order';
@@ -45,6 +45,7 @@ function VariantCards({ row, warehouseId, allowOverselling }: { row: SaleVariant
         variant={variant}
         suppliers={suppliers}
         allowOverselling={allowOverselling}
+        priceOf={wholesaleUnitPrice(variant, { buyerId, buyerType }, wholesalePlans.items)}
         heldUnits={(supplierId) => unitsInOrder(orderItems, { productId: variant.productId, combinationString: variant.combinationString, supplierId })}
         onAdd={(line) => {
           remember(line.variantId, title);

@@ -7,9 +7,20 @@ import type { WholesalePlan } from '@/domain/sales/pricing-records';
 import type { VariantForSale } from '@/domain/sales/retail-line';
 import { buildWholesaleLine, preselectedWholesalePlan, wholesalePlansFor } from '@/domain/sales/wholesale-line';
 
-export function priceForClient(line: OrderItem, variant: VariantForSale, client: { buyerId?: string; buyerType?: string }, plans: readonly WholesalePlan[]): OrderItem {
-  if (client.buyerType !== 'wholesaler') return line;
+type SaleClient = { buyerId?: string; buyerType?: string };
+
+function wholesaleLine(line: Pick<OrderItem, 'newId' | 'supplierId' | 'quantity' | 'isGift'>, variant: VariantForSale, client: SaleClient, plans: readonly WholesalePlan[]): OrderItem {
   const choice = { variantId: variant.variantId, supplierId: line.supplierId, brandId: variant.brandId };
   const plan = preselectedWholesalePlan(wholesalePlansFor(plans, client.buyerId, choice)) ?? null;
   return buildWholesaleLine({ newId: line.newId, variant, supplierId: line.supplierId, plan, quantity: line.quantity, isGift: line.isGift });
+}
+
+export function priceForClient(line: OrderItem, variant: VariantForSale, client: SaleClient, plans: readonly WholesalePlan[]): OrderItem {
+  return client.buyerType === 'wholesaler' ? wholesaleLine(line, variant, client, plans) : line;
+}
+
+/** The unit price the card shows a wholesale client; undefined: the card's own retail price. */
+export function wholesaleUnitPrice(variant: VariantForSale, client: SaleClient, plans: readonly WholesalePlan[]) {
+  if (client.buyerType !== 'wholesaler') return undefined;
+  return (supplierId: string | null) => wholesaleLine({ newId: '', supplierId, quantity: 1, isGift: false }, variant, client, plans).priceWithPlan;
 }

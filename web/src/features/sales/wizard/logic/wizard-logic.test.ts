@@ -5,7 +5,7 @@ import { addPaymentLine, editPaymentAmount } from '@/domain/sales/payment-lines'
 import { paymentSituation } from '@/domain/sales/payment-status';
 import { countedLine, order } from '@/test/order-fixtures';
 import { cashDeskNotice } from './cash-desk-state';
-import { priceForClient } from './wholesale-pricing';
+import { priceForClient, wholesaleUnitPrice } from './wholesale-pricing';
 import { createOrderDisabled, nextStepDisabled, type GatingReads } from './step-gating';
 
 const cash = { id: 'cf-cash', name: 'Efectivo', rate: 0, checkoutFeeMdId: 'md-cash' };
@@ -112,5 +112,7 @@ describe('a wholesale client', () => {
   ])('%s', (_case, client, plans, unitPrice) => {
     const line = priceForClient(retail, variant, client, plans as never);
     expect([line.priceWithPlan, line.quantity, line.newId]).toEqual([unitPrice, 2, retail.newId]);
+    // The card shows what the line will charge.
+    expect(wholesaleUnitPrice(variant, client, plans as never)?.('s1') ?? 800).toBe(unitPrice);
   });
 });
