@@ -5,7 +5,8 @@ import { Minus, Plus, Trash2, X } from 'lucide-react';
 import { useState } from 'react';
 import { checkCouponEntry } from '@/domain/promotions/coupon-entry';
 import { lineBadges, summaryPromotionRows } from '@/domain/promotions/descriptions';
-import { readyTaxes, taxRows } from '@/domain/sales/order-taxes';
+import { customTax, readyTaxes, taxRows } from '@/domain/sales/order-taxes';
+import { rateText } from '@/domain/sales/rate-label';
 import { formatMoney, parseMoney } from '@/lib/format/money';
 import { useCouponByCode } from '@/services/promotions/promotion-reads';
 import { Badge } from '@/ui/badge';
@@ -142,21 +143,65 @@ function CouponField() {
   );
 }
 
+function OtherTax() {
+  const [name, setName] = useState('');
+  const [percentage, setPercentage] = useState('');
+  const [open, setOpen] = useState(false);
+  const tax = customTax(name, percentage);
+  if (!open)
+    return (
+      <Button variant="link" size="sm" className="h-auto justify-self-start p-0" onClick={() => setOpen(true)}>
+        Agregar otro impuesto
+      </Button>
+    );
+  return (
+    <div className="grid grid-cols-[minmax(0,1fr)_80px_auto] gap-2">
+      <InputField aria-label="Nombre del impuesto" placeholder="Nombre" value={name} onChange={(event) => setName(event.target.value)} />
+      <InputField aria-label="Porcentaje del impuesto" placeholder="%" inputMode="decimal" value={percentage} onChange={(event) => setPercentage(event.target.value)} />
+      <Button
+        variant="outline"
+        size="sm"
+        disabled={!tax}
+        onClick={() => {
+          if (tax) useWizardOrder.getState().addTax(tax);
+          setName('');
+          setPercentage('');
+          setOpen(false);
+        }}
+      >
+        Agregar
+      </Button>
+    </div>
+  );
+}
+
 function TaxChoice() {
   const taxes = useWizardOrder((order) => order.taxes);
   const order = useWizardOrder.getState();
+  const ready = new Set(readyTaxes.map((tax) => tax.id));
   return (
-    <div className="flex flex-wrap items-center gap-3 text-sm">
-      <span>Impuestos:</span>
-      {readyTaxes.map((tax) => {
-        const on = taxes.some((held) => held.id === tax.id);
-        return (
-          <label key={tax.id} className="flex items-center gap-1">
-            <Checkbox checked={on} onCheckedChange={(checked) => (checked ? order.addTax({ id: tax.id, type: tax.type, percentage: tax.percentage }) : order.removeTax(tax))} />
-            {tax.label}
-          </label>
-        );
-      })}
+    <div className="grid gap-1 text-sm">
+      <div className="flex flex-wrap items-center gap-3">
+        <span>Impuestos:</span>
+        {readyTaxes.map((tax) => {
+          const on = taxes.some((held) => held.id === tax.id);
+          return (
+            <label key={tax.id} className="flex items-center gap-1">
+              <Checkbox checked={on} onCheckedChange={(checked) => (checked ? order.addTax({ id: tax.id, type: tax.type, percentage: tax.percentage }) : order.removeTax(tax))} />
+              {tax.label}
+            </label>
+          );
+        })}
+        {taxes
+          .filter((tax) => !ready.has(tax.id))
+          .map((tax) => (
+            <label key={tax.id} className="flex items-center gap-1">
+              <Checkbox checked onCheckedChange={() => order.removeTax(tax)} />
+              {`${tax.type} ${rateText(Number(tax.percentage))}%`}
+            </label>
+          ))}
+      </div>
+      <OtherTax />
     </div>
   );
 }
