@@ -84,17 +84,34 @@ describe('reservation renewal', () => {
   });
 
   it('one cart speaks with one session id, and an answer for a removed line releases the reservation', async () => {
-    vi.mocked(coreApiClient.post).mockResolvedValue(answer('late', T + 600_000));
+    let answerNow: (value: ReturnType<typeof answer>) => void = () => {};
+    vi.mocked(coreApiClient.post).mockImplementation(() => new Promise((resolve) => (answerNow = resolve)));
     vi.mocked(coreApiClient.delete).mockResolvedValue({ data: {}, status: 200, headers: new Headers() });
     const store = storeWith({});
     const [line] = store.getState().orderItems;
     reserveLine(store, line);
-    reserveLine(store, { ...line, newId: 'n2' });
-    store.getState().setProducts([]);
     await vi.advanceTimersByTimeAsync(0);
-    const sessions = reserveCalls().map(([, body]) => (body as { sessionId: string }).sessionId);
-    expect(new Set(sessions).size).toBe(1);
-    expect(sessions[0]).toMatch(/^[0-9a-f-]{10}$/);
+    store.getState().setProducts([]);
+    answerNow(answer('late', T + 600_000));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(reserveCalls()).toHaveLength(1);
+    expect((reserveCalls()[0][1] as { sessionId: string }).sessionId).toMatch(/^[0-9a-f-]{10}$/);
     expect(coreApiClient.delete).toHaveBeenCalledWith('/ecommerce/pos/cart/reserve/late');
+  });
+
+  it('a second scan while the first reservation is on its way updates it instead of reserving again', async () => {
+    vi.mocked(coreApiClient.post).mockResolvedValue(answer('r1', T + 600_000));
+    vi.mocked(coreApiClient.put).mockResolvedValue(answer('r1', T + 700_000));
+    const store = storeWith({ quantity: 1, finalPrice: 100 });
+    const [first] = store.getState().orderItems;
+    reserveLine(store, first);
+    store.getState().setProducts([{ ...first, quantity: 2 }]);
+    changeReservedQuantity(store, first, 2);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(reserveCalls().map(([, body]) => (body as { quantity: number }).quantity)).toEqual([1]);
+    expect(coreApiClient.put).toHaveBeenCalledTimes(1);
+    expect(coreApiClient.put).toHaveBeenCalledWith('/ecommerce/pos/cart/reserve/r1', expect.objectContaining({ quantity: 2, oldQuantity: 1 }));
+    const [put] = vi.mocked(coreApiClient.put).mock.calls;
+    expect((put[1] as { sessionId: string }).sessionId).toBe((reserveCalls()[0][1] as { sessionId: string }).sessionId);
   });
 });
