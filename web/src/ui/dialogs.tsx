@@ -25,12 +25,23 @@ export function DialogCloseButton({ className }: { className?: string }) {
   );
 }
 
+/**
+ * The address search's suggestions are drawn on the page body, outside the
+ * dialog: choosing one must not close the dialog that holds the search.
+ */
+function keepForAddressSuggestions(event: { target: EventTarget | null; preventDefault: () => void }) {
+  if (event.target instanceof Element && event.target.closest('.pac-container')) event.preventDefault();
+}
+
 export function Modal({ open, onOpenChange, title, subtitle, children }: { open: boolean; onOpenChange: (open: boolean) => void; title: ReactNode; subtitle?: ReactNode; children: ReactNode }) {
   return (
     <DialogPrimitive.Root open={open} onOpenChange={onOpenChange}>
       <DialogPrimitive.Portal>
         <DialogPrimitive.Overlay className="fixed inset-0 z-50 bg-black/40" />
-        <DialogPrimitive.Content className="fixed left-1/2 top-1/2 z-50 grid max-h-[90vh] w-max max-w-[95vw] -translate-x-1/2 -translate-y-1/2 gap-4 overflow-auto rounded-lg bg-white p-6 shadow-xl dark:bg-slate-900 dark:text-slate-100">
+        <DialogPrimitive.Content
+          onInteractOutside={keepForAddressSuggestions}
+          className="fixed left-1/2 top-1/2 z-50 grid max-h-[90vh] w-max max-w-[95vw] -translate-x-1/2 -translate-y-1/2 gap-4 overflow-auto rounded-lg bg-white p-6 shadow-xl dark:bg-slate-900 dark:text-slate-100"
+        >
           <DialogHeader>
             <DialogPrimitive.Title className="text-lg font-semibold">{title}</DialogPrimitive.Title>
             {subtitle ? <DialogPrimitive.Description className="text-sm text-slate-500 dark:text-slate-400">{subtitle}</DialogPrimitive.Description> : <DialogPrimitive.Description className="sr-only">{title}</DialogPrimitive.Description>}

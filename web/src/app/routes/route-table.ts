@@ -44,6 +44,7 @@ const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftPro
 const InvoicingPage = lazyScreen(() => import('@/features/sales/invoicing/InvoicingPage'), 'InvoicingPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
+const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
 const LoginPage = lazy(() =>
   import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
@@ -196,7 +197,7 @@ const rows: Row[] = [
   ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w],
   // Sales, collections and coupons
   ['/ventas', '/ventas/ordenes/administrar', r, { screen: OrdersPage }],
-  ['/ventas/crear', '/ventas/ordenes/administrar', w],
+  ['/ventas/crear', '/ventas/ordenes/administrar', w, { screen: SalesWizardPage }],
   ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, { ...quickSale, screen: QuickSaleShopChoice }],
   ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, { ...quickSale, screen: QuickSaleCounterScreen }],
   ['/ventas/editar/:id', '/ventas/ordenes/administrar', w, { screen: EditOrderRedirect }],

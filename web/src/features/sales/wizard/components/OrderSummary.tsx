@@ -1,0 +1,285 @@
+// "Resumen de la compra": the lines with their steppers, the discounts, the
+// coupon field, the cart promotions, shipping, taxes and the total.
+
+import { Minus, Plus, Trash2, X } from 'lucide-react';
+import { useState } from 'react';
+import { checkCouponEntry } from '@/domain/promotions/coupon-entry';
+import { lineBadges, summaryPromotionRows } from '@/domain/promotions/descriptions';
+import { customTax, readyTaxes, taxRows } from '@/domain/sales/order-taxes';
+import { rateText } from '@/domain/sales/rate-label';
+import { formatMoney, parseMoney } from '@/lib/format/money';
+import { useCouponByCode } from '@/services/promotions/promotion-reads';
+import { Badge } from '@/ui/badge';
+import { Button } from '@/ui/button';
+import { Checkbox, CurrencyInput } from '@/ui/fields';
+import { Divider } from '@/ui/feedback';
+import { InputField } from '@/ui/input';
+import { Switch } from '@/ui/switch';
+import { toast } from '@/ui/toast/use-toast';
+import { inStoreShippingKind } from '../logic/shipping-kinds';
+import { shortOfStockTexts } from '../logic/delivery-texts';
+import { removeLine, removeLooseLine, removeReservationLine, setLineQuantity } from '../hooks/cart-lines';
+import { useShortLines } from '../hooks/use-cart-stock';
+import { useLineTitles, useWizardOrder } from '../hooks/wizard-order';
+import { OrderListChoice } from './OrderListChoice';
+
+function Row({ label, value, strong }: { label: React.ReactNode; value: string; strong?: boolean }) {
+  return (
+    <div className={`flex items-center justify-between gap-2 text-sm ${strong ? 'text-base font-semibold' : ''}`}>
+      <span>{label}</span>
+      <span className="whitespace-nowrap tabular-nums">{value}</span>
+    </div>
+  );
+}
+
+function CountedLines() {
+  const lines = useWizardOrder((order) => order.orderItems);
+  const titles = useLineTitles((state) => state.titles);
+  return lines.map((line) => (
+    <li key={line.newId} className="grid gap-1 border-b border-slate-100 pb-2 dark:border-slate-800">
+      <div className="flex items-start justify-between gap-2">
+        <span className="text-sm font-medium">
+          {titles[line.variantId] ?? line.combinationString}
+        </span>
+        <span className="whitespace-nowrap text-sm tabular-nums">{formatMoney(line.finalPrice)}</span>
+      </div>
+      <div className="flex flex-wrap items-center gap-1">
+        {line.outOfStock && <Badge variant="destructive">Sin stock</Badge>}
+        {line.isGift && <Badge variant="info">Producto de regalo</Badge>}
+        {lineBadges(line).map((badge) => (
+          <Badge key={badge} variant="success-outline">
+            {badge}
+          </Badge>
+        ))}
+        <span className="ml-auto flex items-center gap-1">
+          <Button variant="outline" size="icon" aria-label="Restar una unidad" disabled={line.outOfStock || line.quantity <= 1} onClick={() => setLineQuantity(line.newId, line.quantity - 1)}>
+            <Minus className="h-3 w-3" />
+          </Button>
+          <span className="w-8 text-center text-sm tabular-nums" aria-label="Cantidad">
+            {line.quantity}
+          </span>
+          <Button variant="outline" size="icon" aria-label="Sumar una unidad" disabled={line.outOfStock} onClick={() => setLineQuantity(line.newId, line.quantity + 1)}>
+            <Plus className="h-3 w-3" />
+          </Button>
+          <Button variant="ghost" size="icon" aria-label="Quitar producto" onClick={() => removeLine(line.newId)}>
+            <Trash2 className="h-4 w-4" />
+          </Button>
+        </span>
+      </div>
+    </li>
+  ));
+}
+
+function OtherLines() {
+  const loose = useWizardOrder((order) => order.looseOrderItems);
+  const reservations = useWizardOrder((order) => order.reservationOrderItems);
+  const titles = useLineTitles((state) => state.titles);
+  return (
+    <>
+      {loose.map((line) => (
+        <li key={line.newId} className="flex items-center justify-between gap-2 border-b border-slate-100 pb-2 text-sm dark:border-slate-800">
+          <span className="grid">
+            <span className="flex items-center gap-1">
+              <Badge variant="warning-outline">Suelto</Badge>
+              {line.isGift && <Badge variant="info">Producto de regalo</Badge>}
+            </span>
+            <span className="font-medium">{titles[line.variantId] ?? line.combinationString}</span>
+            <span className="text-xs text-slate-500">{`Cantidad ${line.quantity}${line.unitType}`}</span>
+          </span>
+          <span className="flex items-center gap-1 tabular-nums">
+            {formatMoney(line.finalPrice)}
+            <Button variant="ghost" size="icon" aria-label="Quitar producto suelto" onClick={() => removeLooseLine(line.newId)}>
+              <Trash2 className="h-4 w-4" />
+            </Button>
+          </span>
+        </li>
+      ))}
+      {reservations.map((line) => (
+        <li key={line.id} className="grid gap-0.5 border-b border-slate-100 pb-2 text-sm dark:border-slate-800">
+          <span className="flex items-center justify-between">
+            <span className="font-medium">{(line.service as { name?: string } | undefined)?.name ?? 'Reserva'}</span>
+            <Button variant="ghost" size="icon" aria-label="Quitar reserva" onClick={() => removeReservationLine(line.id)}>
+              <Trash2 className="h-4 w-4" />
+            </Button>
+          </span>
+          <Row label="Precio base:" value={formatMoney(line.price)} />
+          <Row label="Pago inicial:" value={formatMoney(line.initialPayment)} />
+        </li>
+      ))}
+    </>
+  );
+}
+
+function CouponField() {
+  const findCoupon = useCouponByCode();
+  const [code, setCode] = useState('');
+  const [busy, setBusy] = useState(false);
+  const add = async () => {
+    const typed = code;
+    setBusy(true);
+    try {
+      const found = await findCoupon(typed);
+      const order = useWizardOrder.getState();
+      const outcome = checkCouponEntry({ fieldText: typed, found: found ? [found] : [], appliedCoupons: order.appliedCoupons, buyerId: order.buyerId, now: new Date() });
+      if (!outcome.accepted) toast(outcome.toast);
+      else {
+        order.setCoupons([...order.appliedCoupons, outcome.coupon]);
+        setCode('');
+      }
+    } finally {
+      setBusy(false);
+    }
+  };
+  return (
+    <div className="grid gap-1">
+      <span className="text-sm">Cupón:</span>
+      <div className="grid grid-cols-[minmax(0,1fr)_auto] gap-2">
+        <InputField placeholder="Ingrese el código de cupón..." value={code} onChange={(event) => setCode(event.target.value)} />
+        <Button variant="outline" disabled={!code.trim() || busy} onClick={() => void add()}>
+          Agregar cupón
+        </Button>
+      </div>
+    </div>
+  );
+}
+
+function OtherTax() {
+  const [name, setName] = useState('');
+  const [percentage, setPercentage] = useState('');
+  const [open, setOpen] = useState(false);
+  const tax = customTax(name, percentage);
+  if (!open)
+    return (
+      <Button variant="link" size="sm" className="h-auto justify-self-start p-0" onClick={() => setOpen(true)}>
+        Agregar otro impuesto
+      </Button>
+    );
+  return (
+    <div className="grid grid-cols-[minmax(0,1fr)_80px_auto] gap-2">
+      <InputField aria-label="Nombre del impuesto" placeholder="Nombre" value={name} onChange={(event) => setName(event.target.value)} />
+      <InputField aria-label="Porcentaje del impuesto" placeholder="%" inputMode="decimal" value={percentage} onChange={(event) => setPercentage(event.target.value)} />
+      <Button
+        variant="outline"
+        size="sm"
+        disabled={!tax}
+        onClick={() => {
+          if (tax) useWizardOrder.getState().addTax(tax);
+          setName('');
+          setPercentage('');
+          setOpen(false);
+        }}
+      >
+        Agregar
+      </Button>
+    </div>
+  );
+}
+
+function TaxChoice() {
+  const taxes = useWizardOrder((order) => order.taxes);
+  const order = useWizardOrder.getState();
+  const ready = new Set(readyTaxes.map((tax) => tax.id));
+  return (
+    <div className="grid gap-1 text-sm">
+      <div className="flex flex-wrap items-center gap-3">
+        <span>Impuestos:</span>
+        {readyTaxes.map((tax) => {
+          const on = taxes.some((held) => held.id === tax.id);
+          return (
+            <label key={tax.id} className="flex items-center gap-1">
+              <Checkbox checked={on} onCheckedChange={(checked) => (checked ? order.addTax({ id: tax.id, type: tax.type, percentage: tax.percentage }) : order.removeTax(tax))} />
+              {tax.label}
+            </label>
+          );
+        })}
+        {taxes
+          .filter((tax) => !ready.has(tax.id))
+          .map((tax) => (
+            <label key={tax.id} className="flex items-center gap-1">
+              <Checkbox checked onCheckedChange={() => order.removeTax(tax)} />
+              {`${tax.type} ${rateText(Number(tax.percentage))}%`}
+            </label>
+          ))}
+      </div>
+      <OtherTax />
+    </div>
+  );
+}
+
+export function OrderSummary() {
+  const order = useWizardOrder();
+  const shortLines = useShortLines();
+  const [customOn, setCustomOn] = useState(order.hasCustomTotal);
+  const empty = order.orderItems.length + order.looseOrderItems.length + order.reservationOrderItems.length === 0;
+  const promotionRows = summaryPromotionRows(order, order.orderItems);
+  const shipping = parseMoney(order.shippingPrice);
+  return (
+    <aside className="grid content-start gap-3 rounded-lg border border-slate-200 bg-white p-4 dark:border-slate-800 dark:bg-slate-950" aria-label="Resumen de la compra">
+      <h2 className="text-base font-semibold">Resumen de la compra</h2>
+      {empty ? (
+        <p className="text-sm text-slate-500">Aún no has agregado productos a la orden...</p>
+      ) : (
+        <ul className="grid max-h-64 gap-2 overflow-auto pr-1">
+          <CountedLines />
+          <OtherLines />
+        </ul>
+      )}
+      {order.shippingMethod === inStoreShippingKind && shortLines.length > 0 && <p className="text-sm text-red-600">{shortOfStockTexts.summary}</p>}
+      <Divider />
+      <Row label="Subtotal:" value={formatMoney(order.totalItemsAmount || 0)} />
+      <OrderListChoice />
+      <label className="grid gap-1 text-sm">
+        Descuento general:
+        <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={order.discountPercentage ? String(order.discountPercentage) : ''} onChange={(event) => order.setGeneralDiscount({ generalDiscount: event.target.value })} />
+      </label>
+      <CouponField />
+      {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${order.discountPercentage}%):`} value={`-${formatMoney(order.discount || 0)}`} />}
+      {promotionRows.map((row) => (
+        <div key={`${row.badge}-${row.label}`} className="flex items-center justify-between gap-2 text-sm">
+          <span className="flex items-center gap-1">
+            {row.badge && <Badge variant="success-outline">{row.badge}</Badge>}
+            {row.label}
+          </span>
+          <span className="flex items-center gap-1 tabular-nums">
+            {row.amount}
+            {row.removableCouponId && (
+              <Button variant="ghost" size="icon" aria-label="Quitar cupón" onClick={() => order.removeCoupon(row.removableCouponId!)}>
+                <X className="h-3 w-3" />
+              </Button>
+            )}
+          </span>
+        </div>
+      ))}
+      <Row label="Costo de envío:" value={`${shipping > 0 ? '+' : ''}${formatMoney(shipping)}`} />
+      <Row label="Subtotal:" value={formatMoney(order.amountWithoutTaxes || 0)} />
+      <TaxChoice />
+      {taxRows(order.taxes, parseMoney(order.amountWithoutTaxes)).map((row) => (
+        <Row key={row.tax.id} label={row.label} value={`+${formatMoney(row.amount)}`} />
+      ))}
+      <Divider />
+      <Row label="Total:" value={formatMoney(order.subtotal || 0)} strong />
+      <label className="flex items-center gap-2 text-sm">
+        <Switch
+          checked={customOn}
+          onCheckedChange={(on) => {
+            setCustomOn(on);
+            if (!on) {
+              order.setCustomTotal('');
+              order.setHasCustomTotal(false);
+            }
+          }}
+        />
+        Precio personalizado
+      </label>
+      {customOn && (
+        <CurrencyInput
+          placeholder="Ingrese el precio personalizado..."
+          onValueChange={(text) => {
+            order.setCustomTotal(text);
+            order.setHasCustomTotal(text.trim() !== '');
+          }}
+        />
+      )}
+    </aside>
+  );
+}

@@ -1,0 +1,133 @@
+// "/ventas/crear": one sales order in five steps, created with one request.
+
+import { Check } from 'lucide-react';
+import { useNavigate, useSearchParams } from 'react-router';
+import { useReservationRenewal } from '@/services/sales/use-reservation-renewal';
+import { useSubmitOrder } from '@/services/sales/submit-order';
+import { Button, LoadingButton } from '@/ui/button';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
+import { createOrderDisabled, lastStep, nextStepDisabled, wizardSteps } from '../logic/step-gating';
+import { useCartStock } from '../hooks/use-cart-stock';
+import { useOpenCashDesk } from '../hooks/use-wizard-reads';
+import { useWizardOpening } from '../hooks/use-wizard-opening';
+import { useWizardOrder, useWizardStep } from '../hooks/wizard-order';
+import { ClientChoice } from './ClientChoice';
+import { DeliveryStep } from './DeliveryStep';
+import { InvoicingStep } from './InvoicingStep';
+import { PaymentStep } from './PaymentStep';
+import { ProductsStep } from './ProductsStep';
+import { ShopChoice } from './ShopChoice';
+
+const crumbs = [
+  { name: 'Home', path: '/' },
+  { name: 'Órdenes de venta', path: '/ventas' },
+  { name: 'Crear orden', path: '/ventas/crear' },
+];
+
+function Stepper({ step }: { step: number }) {
+  return (
+    <ol className="flex flex-wrap items-center gap-2" aria-label="Pasos">
+      {wizardSteps.map((title, index) => {
+        const done = index < step;
+        const current = index === step;
+        return (
+          <li key={title} className="flex items-center gap-2" aria-current={current ? 'step' : undefined}>
+            <span className={`flex h-7 w-7 items-center justify-center rounded-full text-xs font-semibold ${current ? 'bg-brand text-white dark:text-slate-900' : done ? 'bg-emerald-600 text-white' : 'bg-slate-200 text-slate-600 dark:bg-slate-800 dark:text-slate-300'}`}>
+              {done ? <Check className="h-4 w-4" /> : index + 1}
+            </span>
+            <span className={`text-sm ${current ? 'font-semibold' : 'text-slate-500'}`}>{title}</span>
+            {index < lastStep && <span aria-hidden className="mx-1 h-px w-6 bg-slate-300 dark:bg-slate-700" />}
+          </li>
+        );
+      })}
+    </ol>
+  );
+}
+
+function StepContent({ step }: { step: number }) {
+  if (step === 0)
+    return (
+      <div className="grid gap-6 md:grid-cols-2">
+        <ClientChoice />
+        <ShopChoice />
+      </div>
+    );
+  if (step === 1) return <DeliveryStep />;
+  if (step === 2) return <ProductsStep />;
+  if (step === 3) return <PaymentStep />;
+  return <InvoicingStep />;
+}
+
+export function SalesWizardPage() {
+  const navigate = useNavigate();
+  const [params] = useSearchParams();
+  const fromReservation = params.has('fromReservation');
+  const clearOrder = useWizardOpening(fromReservation);
+  useReservationRenewal(useWizardOrder);
+  const order = useWizardOrder();
+  const step = useWizardStep((state) => state.step);
+  const setStep = useWizardStep((state) => state.setStep);
+  const desk = useOpenCashDesk(order.warehouseId);
+  const availableStock = useCartStock();
+  const { submit, isSending } = useSubmitOrder(useWizardOrder, 'wizard');
+
+  let body;
+  if (order.success) {
+    body = (
+      <SuccessFace message="La orden se creó correctamente.">
+        <Button
+          variant="outline"
+          onClick={() => {
+            clearOrder();
+            navigate('/ventas');
+          }}
+        >
+          Volver a ordenes
+        </Button>
+        <Button onClick={clearOrder}>Crear otra orden</Button>
+      </SuccessFace>
+    );
+  } else if (order.error.show) {
+    body = <ErrorFace message={`Hubo un error al crear la orden: ${order.error.message}. Por favor, intente nuevamente`} onRetry={order.cleanErrors} />;
+  } else {
+    const held = nextStepDisabled(step, order, { openDeskFound: desk.found, availableStock });
+    body = (
+      <div className="grid gap-5">
+        <section className="rounded-lg border border-slate-200 bg-white p-5 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+          <StepContent step={step} />
+        </section>
+        <div className="flex flex-wrap items-center justify-between gap-2">
+          <Button variant="ghost" onClick={clearOrder}>
+            Limpiar orden
+          </Button>
+          <div className="flex gap-2">
+            {step > 0 && (
+              <Button variant="outline" onClick={() => setStep(step - 1)}>
+                Volver
+              </Button>
+            )}
+            {step < lastStep ? (
+              <Button disabled={held} onClick={() => setStep(step + 1)}>
+                Siguiente paso
+              </Button>
+            ) : (
+              <LoadingButton loading={isSending} disabled={held || createOrderDisabled(order)} onClick={() => void submit()}>
+                Crear orden
+              </LoadingButton>
+            )}
+          </div>
+        </div>
+      </div>
+    );
+  }
+
+  return (
+    <div className="mx-auto grid max-w-6xl gap-4 p-6">
+      <Breadcrumbs items={crumbs} />
+      <PageHeader title="Crear orden de venta" />
+      {!order.success && !order.error.show && <Stepper step={step} />}
+      {body}
+    </div>
+  );
+}
