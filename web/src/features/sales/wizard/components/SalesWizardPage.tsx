@@ -1,7 +1,8 @@
 // "/ventas/crear": one sales order in five steps, created with one request.
 
 import { Check } from 'lucide-react';
-import { useNavigate, useSearchParams } from 'react-router';
+import { useEffect } from 'react';
+import { useLocation, useNavigate, useSearchParams } from 'react-router';
 import { useReservationRenewal } from '@/services/sales/use-reservation-renewal';
 import { useSubmitOrder } from '@/services/sales/submit-order';
 import { Button, LoadingButton } from '@/ui/button';
@@ -64,6 +65,14 @@ export function SalesWizardPage() {
   const [params] = useSearchParams();
   const fromReservation = params.has('fromReservation');
   const clearOrder = useWizardOpening(fromReservation);
+  // The orders list's "Crear orden" starts afresh; any other way in resumes the cart.
+  const location = useLocation();
+  const freshOrder = (location.state as { freshOrder?: boolean } | null)?.freshOrder === true;
+  useEffect(() => {
+    if (!freshOrder) return;
+    clearOrder();
+    navigate(`${location.pathname}${location.search}`, { replace: true, state: null });
+  }, [freshOrder]);
   useReservationRenewal(useWizardOrder);
   const order = useWizardOrder();
   const step = useWizardStep((state) => state.step);
