@@ -26,6 +26,9 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/cost-scheme': lazy(() =>
           import('@/ui/pricing/harness/CostSchemeHarness').then((module) => ({ default: module.CostSchemeHarness })),
         ),
+        '/__e2e/file-drop': lazy(() =>
+          import('@/app/file-drop/FileDropHarness').then((module) => ({ default: module.FileDropHarness })),
+        ),
         '/__e2e/update': lazy(() => import('@/app/update/UpdateHarness').then((module) => ({ default: module.UpdateHarness }))),
       }
     : {};
