@@ -1,4 +1,4 @@
-import { fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, screen } from '@testing-library/react';
 import { PageFrame } from './PageFrame';
 import { renderInShell } from './test/layout-test-support';
 
@@ -7,10 +7,12 @@ vi.mock('@/platform/app', () => ({ getVersion: vi.fn(async () => '2.0.76') }));
 
 const footerLine = `© ${new Date().getFullYear()} Quor · v2.0.76`;
 
-/** Renders the frame and waits for its version line, the last thing it loads. */
+/** Renders the frame with its version line loaded (the read resolves inside act). */
 async function frameAt(width: number, path: string, noSidebar = false) {
   Object.defineProperty(window, 'innerWidth', { configurable: true, value: width });
-  renderInShell(<PageFrame noSidebar={noSidebar}>contenido</PageFrame>, { path });
+  await act(async () => {
+    renderInShell(<PageFrame noSidebar={noSidebar}>contenido</PageFrame>, { path });
+  });
   await screen.findByText(footerLine);
 }
 
