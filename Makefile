@@ -6,34 +6,78 @@ NATIVE_DIR  := $(BUILD_DIR)/native
 JOBS        ?= $(shell nproc)
 QUOR_WERROR ?= OFF
 # Which service roots the page is built with (web/.env.<mode>): "production"
-# keeps the back office's own; `make run` and `make test` use the fake back
-# office on 127.0.0.1:8787 instead.
+# keeps the back office's own; `make test` uses the fake back office with the
+# test-only pages ("fake-backoffice"), `make run` the fake without them ("run").
 WEB_MODE    ?= production
+# The port `make run` starts the fake back office on (and builds the page for).
+QUOR_FAKE_PORT ?= 8787
 
 PREFIX      ?= /usr/local
 DESTDIR     ?=
 BINDIR      := $(PREFIX)/bin
 APP_ID      := ar.com.quor.desktop
 
-.PHONY: all deps build web native run test test-native test-web test-e2e bench clean install uninstall
+.PHONY: all deps build web native run test test-native test-web test-e2e bench clean install uninstall FORCE
 
 all: build
 
-deps:
+# deps.sh asks dpkg about every package, which takes seconds: it runs again
+# only when it or a package list changed.
+DEPS_DONE := $(BUILD_DIR)/deps-installed
+
+deps: $(DEPS_DONE)
+
+$(DEPS_DONE): scripts/deps.sh $(wildcard web/package-lock.json fake-backoffice/package-lock.json)
 	bash scripts/deps.sh
+	@mkdir -p $(@D) && touch $@
 
 build: deps web native
 
-web:
+# The page is built again only when one of its sources changed or it was last
+# built for another mode (or, for `make run`, another port).
+WEB_SOURCES := $(shell find web/src web/public web/index.html web/vite.config.ts web/package-lock.json \
+  web/tsconfig.json $(wildcard web/.env.*) -type f 2>/dev/null)
+WEB_BUILT   := $(BUILD_DIR)/web-built
+WEB_FOR     := $(BUILD_DIR)/web-mode
+
+web: $(WEB_BUILT)
+
+$(WEB_BUILT): $(WEB_SOURCES) $(WEB_FOR)
 	cd web && npx tsc -b && npx vite build --mode $(WEB_MODE)
+	@touch $@
 
+# Rewritten only when the mode differs from the last build's, so that make
+# sees it change then and only then.
+$(WEB_FOR): FORCE
+	@mkdir -p $(@D)
+	@echo '$(WEB_MODE) $(VITE_BFF_URL)' | cmp -s - $@ || echo '$(WEB_MODE) $(VITE_BFF_URL)' > $@
+
+# cmake --build configures again by itself when a CMakeLists.txt changes.
 native:
-	cmake -S native -B $(NATIVE_DIR) -DQUOR_WERROR=$(QUOR_WERROR) >/dev/null
-	cmake --build $(NATIVE_DIR) -j $(JOBS)
+	@grep -qx 'QUOR_WERROR:BOOL=$(QUOR_WERROR)' $(NATIVE_DIR)/CMakeCache.txt 2>/dev/null || \
+	  cmake -S native -B $(NATIVE_DIR) -DQUOR_WERROR=$(QUOR_WERROR) >/dev/null
+	cmake --build $(NATIVE_DIR) -j $(JOBS) $(NATIVE_TARGETS)
 
-run: WEB_MODE = fake-backoffice
-run: build
-	bash scripts/run.sh
+# The window program, built again only when a native source or the page
+# changed (a no-op `cmake --build` alone takes seconds).
+NATIVE_SOURCES := $(shell find native/src native/tools native/CMakeLists.txt -type f 2>/dev/null)
+
+$(BUILD_DIR)/quor: $(NATIVE_SOURCES) $(WEB_BUILT)
+	@$(MAKE) --no-print-directory native NATIVE_TARGETS='--target quor'
+	@touch $@
+
+# The page without its test-only pages, pointed at the fake back office on
+# QUOR_FAKE_PORT; only the window program is built.
+run: WEB_MODE = run
+run: export VITE_BFF_URL = http://127.0.0.1:$(QUOR_FAKE_PORT)
+run: export VITE_CORE_URL = http://127.0.0.1:$(QUOR_FAKE_PORT)
+run: export VITE_BACKOFFICE_URL = http://127.0.0.1:$(QUOR_FAKE_PORT)
+run: export VITE_ASSISTANT_URL = http://127.0.0.1:$(QUOR_FAKE_PORT)
+run: export VITE_IMAGE_STORE_URL = http://127.0.0.1:$(QUOR_FAKE_PORT)/images
+run: export VITE_MAPS_SCRIPT_URL = http://127.0.0.1:$(QUOR_FAKE_PORT)/maps/api/js
+run: export QUOR_FAKE_PORT := $(QUOR_FAKE_PORT)
+run: deps web $(BUILD_DIR)/quor
+	@bash scripts/run.sh
 
 test: WEB_MODE = fake-backoffice
 test: build
@@ -71,3 +115,5 @@ uninstall:
 
 clean:
 	rm -rf $(BUILD_DIR) web/dist
+
+FORCE:

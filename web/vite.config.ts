@@ -13,6 +13,10 @@ export default defineConfig({
     outDir: 'dist',
     emptyOutDir: true,
     chunkSizeWarningLimit: 2000,
+    // Libraries built for server components open with "use client", which a
+    // page bundle has no use for; the bundler warned once per file (hundreds
+    // of lines on every build, none of them a fault).
+    rolldownOptions: { checks: { moduleLevelDirective: false } },
   },
   server: { port: 5173, host: '127.0.0.1', strictPort: true },
   test: {

@@ -17,7 +17,12 @@ function portFromArgs(argv) {
 }
 
 const backOffice = createBackOffice();
-const url = await backOffice.listen(portFromArgs(process.argv.slice(2)));
+const port = portFromArgs(process.argv.slice(2));
+const url = await backOffice.listen(port).catch((error) => {
+  if (error.code !== 'EADDRINUSE') throw error;
+  console.error(`El puerto ${port} está ocupado por otro programa.`);
+  process.exit(1);
+});
 console.log(`Fake back office listening on ${url}`);
 const stop = () => backOffice.close().then(() => process.exit(0));
 process.on('SIGINT', stop);

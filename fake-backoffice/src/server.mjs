@@ -304,6 +304,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
     requestLog.fail(await readJson(ctx.request));
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
+  // `make run` asks this before trusting a port: a program that answers here is this fake.
+  route('GET', /^\/__test\/health$/, (ctx) => sendJson(ctx.response, 200, { service: 'quor-fake-backoffice' }, ctx.cors));
   route('POST', /^\/__test\/reset$/, (ctx) => {
     data = createDemoData();
     requestLog.clear();

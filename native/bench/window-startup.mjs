@@ -4,62 +4,12 @@
 //  - median round trip page -> native -> page (an unknown command's rejection);
 //  - peak resident memory of the whole process tree (quor and WebKit's children).
 
-import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
 import { callBridge, openQuor } from '../../web/tests/e2e/support/quor-window.mjs';
-
-const clockTicks = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
-const bootTimeMs =
-  Number(/^btime (\d+)$/m.exec(readFileSync('/proc/stat', 'utf8'))[1]) * 1000;
-
-function children(pid) {
-  const out = [];
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      if (Number(fields[1]) === pid) out.push(Number(entry));
-    } catch {
-      // gone
-    }
-  }
-  return out;
-}
-
-function tree(pid) {
-  const all = [pid];
-  for (const child of children(pid)) all.push(...tree(child));
-  return all;
-}
-
-function startTimeMs(pid) {
-  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-  return bootTimeMs + (Number(fields[19]) / clockTicks) * 1000;
-}
-
-function rssKb(pids) {
-  let total = 0;
-  for (const pid of pids) {
-    try {
-      const status = readFileSync(`/proc/${pid}/status`, 'utf8');
-      total += Number(/^VmRSS:\s+(\d+)/m.exec(status)?.[1] ?? 0);
-    } catch {
-      // gone
-    }
-  }
-  return total;
-}
-
-function findQuor() {
-  const out = execFileSync('pgrep', ['-x', 'quor']).toString().trim().split('\n');
-  return Number(out[out.length - 1]);
-}
+import { quorPid, rssKb, startTimeMs, tree } from '../../web/tests/e2e/support/processes.mjs';
 
 const quor = await openQuor();
 const { driver } = quor;
-const pid = findQuor();
+const pid = quorPid(quor.driverPid);
 let firstAnswerMs;
 for (;;) {
   const reply = await callBridge(driver, 'nosuch');

@@ -32,10 +32,10 @@ PluginRegistry build_plugin_registry() {
 }
 
 std::shared_ptr<const Dispatcher> make_dispatcher(std::shared_ptr<const App> app,
-                                                  PluginRegistry plugins) {
+                                                  PluginRegistry plugins,
+                                                  WindowPermissions permissions) {
     return std::make_shared<const Dispatcher>(std::move(app), build_command_table(),
-                                              std::move(plugins),
-                                              WindowPermissions::for_main_window());
+                                              std::move(plugins), std::move(permissions));
 }
 
 }  // namespace quor

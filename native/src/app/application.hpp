@@ -14,7 +14,10 @@ PluginRegistry build_plugin_registry(const PluginServices& services);
 // The same without a window (the user's scope, the built-in update channel).
 PluginRegistry build_plugin_registry();
 
-std::shared_ptr<const Dispatcher> make_dispatcher(std::shared_ptr<const App> app,
-                                                  PluginRegistry plugins);
+// The window's permissions unless told otherwise (a test-only command under
+// --automation is granted on top of them).
+std::shared_ptr<const Dispatcher> make_dispatcher(
+    std::shared_ptr<const App> app, PluginRegistry plugins,
+    WindowPermissions permissions = WindowPermissions::for_main_window());
 
 }  // namespace quor

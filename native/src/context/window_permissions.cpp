@@ -222,19 +222,24 @@ FsScope FsScope::for_user() {
     return FsScope(std::move(roots), fs::path(home && *home ? home : g_get_home_dir()));
 }
 
-std::expected<fs::path, std::string> FsScope::resolve(const fs::path& path) const {
+std::expected<fs::path, std::string> FsScope::resolve_granted(const fs::path& path,
+                                                              bool reading) const {
     auto target = canonical_target(path);
     if (!target) return target;
     for (const auto& root : roots_)
         if (is_within(*target, root)) return target;
     std::lock_guard lock(mutex_);
-    if (files_.contains(*target)) return target;
+    if (files_.contains(*target) || (reading && readable_files_.contains(*target))) return target;
     return std::unexpected(
         fmt::format("path {} is outside the file-system scope", decode::excerpt(path.string())));
 }
 
+std::expected<fs::path, std::string> FsScope::resolve(const fs::path& path) const {
+    return resolve_granted(path, true);
+}
+
 std::expected<fs::path, std::string> FsScope::resolve_for_writing(const fs::path& path) const {
-    auto target = resolve(path);
+    auto target = resolve_granted(path, false);
     if (!target || !home_ || !is_within(*target, *home_) || !is_hidden_below(*target, *home_))
         return target;
     // Another root inside home (downloads, say) keeps its own rule.
@@ -248,19 +253,17 @@ std::expected<fs::path, std::string> FsScope::resolve_for_writing(const fs::path
         decode::excerpt(path.string())));
 }
 
-void FsScope::allow_file(const fs::path& path) {
+void FsScope::grant(const fs::path& path, std::initializer_list<std::set<fs::path>*> sets) {
     auto target = canonical_target(path);
     if (!target) return;
     std::lock_guard lock(mutex_);
-    files_.insert(*target);
+    for (auto* set : sets) set->insert(*target);
 }
 
-void FsScope::allow_saving_to(const fs::path& path) {
-    auto target = canonical_target(path);
-    if (!target) return;
-    std::lock_guard lock(mutex_);
-    files_.insert(*target);
-    saved_choices_.insert(*target);
-}
+void FsScope::allow_file(const fs::path& path) { grant(path, {&files_}); }
+
+void FsScope::allow_reading(const fs::path& path) { grant(path, {&readable_files_}); }
+
+void FsScope::allow_saving_to(const fs::path& path) { grant(path, {&files_, &saved_choices_}); }
 
 }  // namespace quor

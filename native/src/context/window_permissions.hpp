@@ -5,6 +5,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -53,6 +54,7 @@ class FsScope {
         : roots_(std::move(other.roots_)),
           home_(std::move(other.home_)),
           files_(std::move(other.files_)),
+          readable_files_(std::move(other.readable_files_)),
           saved_choices_(std::move(other.saved_choices_)) {}
 
     // Home, downloads, documents, desktop and the temporary directory of the user.
@@ -67,16 +69,26 @@ class FsScope {
 
     // A file chosen in a dialog may be used even outside the roots.
     void allow_file(const std::filesystem::path& path);
+    // A file dropped onto the window may be read even outside the roots.
+    void allow_reading(const std::filesystem::path& path);
     // A save dialog's answer: also writable where hidden paths are not.
     void allow_saving_to(const std::filesystem::path& path);
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
   private:
+    // Within the roots or granted; `reading` also admits the files granted for reading only.
+    std::expected<std::filesystem::path, std::string> resolve_granted(
+        const std::filesystem::path& path, bool reading) const;
+    // Adds the canonical form of `path` to each of `sets`.
+    void grant(const std::filesystem::path& path,
+               std::initializer_list<std::set<std::filesystem::path>*> sets);
+
     std::vector<std::filesystem::path> roots_;   // canonical
     std::optional<std::filesystem::path> home_;  // canonical
     mutable std::mutex mutex_;
     std::set<std::filesystem::path> files_;          // canonical
+    std::set<std::filesystem::path> readable_files_; // canonical
     std::set<std::filesystem::path> saved_choices_;  // canonical
 };
 

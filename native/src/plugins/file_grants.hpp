@@ -18,6 +18,8 @@ class FileGrants {
     const FsScope& scope() const { return scope_; }
     // The user picked this file in a dialog: the page may read or write it.
     void chosen(const std::filesystem::path& path) { scope_.allow_file(path); }
+    // The user dropped this file onto the window: the page may read it, not write it.
+    void readable(const std::filesystem::path& path) { scope_.allow_reading(path); }
     // The program wrote this file (an fs write).
     void saved(const std::filesystem::path& path);
     // The user answered a save dialog with this path: it may be written even

@@ -4,6 +4,7 @@
 #include "plugins/desktop_notification.hpp"
 #include "shell/asset_scheme.hpp"
 #include "shell/external_open.hpp"
+#include "shell/file_drop_target.hpp"
 
 #include <string>
 #include <thread>
@@ -123,6 +124,7 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), nullptr);
     g_signal_connect(view_, "permission-request", G_CALLBACK(on_permission_request), nullptr);
     g_signal_connect(view_, "show-notification", G_CALLBACK(on_show_notification), nullptr);
+    if (options.files) accept_file_drops(view_, options.files, events);
 
     window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     std::string title(app_config::window_title);

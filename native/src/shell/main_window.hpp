@@ -3,6 +3,7 @@
 // embedded page.
 
 #include "app/dispatcher.hpp"
+#include "plugins/file_grants.hpp"
 #include "shell/bridge.hpp"
 
 #include <gtk/gtk.h>
@@ -15,6 +16,8 @@ namespace quor {
 struct MainWindowOptions {
     // Lets WebKitWebDriver drive the window (end-to-end tests).
     bool automation = false;
+    // Files dropped onto the window are granted here for reading.
+    std::shared_ptr<FileGrants> files;
 };
 
 class MainWindow {

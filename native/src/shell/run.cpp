@@ -6,6 +6,7 @@
 #include "app/temporary_files.hpp"
 #include "context/app_config.hpp"
 #include "context/app_context.hpp"
+#include "plugins/file_drop.hpp"
 #include "plugins/updater_config.hpp"
 #include "shell/bridge.hpp"
 #include "shell/gtk_dialogs.hpp"
@@ -102,7 +103,10 @@ void run(int argc, char** argv) {
     services.updater = with_test_update_channel(services.updater, automation, process_env_lookup());
     auto app = std::make_shared<const App>(stores, http, events,
                                            recording_dialogs(dialogs, services.files));
-    auto dispatcher = make_dispatcher(app, build_plugin_registry(services));
+    PluginRegistry plugins = build_plugin_registry(services);
+    WindowPermissions permissions = WindowPermissions::for_main_window();
+    if (automation) add_automation_drop(plugins, permissions, services.files);
+    auto dispatcher = make_dispatcher(app, std::move(plugins), std::move(permissions));
 
     auto context = build_context_on_thread();
     if (!context) {
@@ -119,7 +123,7 @@ void run(int argc, char** argv) {
         std::exit(1);
     }
 
-    MainWindow window(dispatcher, *events, MainWindowOptions{automation});
+    MainWindow window(dispatcher, *events, MainWindowOptions{automation, services.files});
     dialogs->set_parent(window.window());
     window_control->attach(window.window());
     g_signal_connect(window.window(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);

@@ -13,13 +13,6 @@ class NoEvents final : public EventSink {
     void emit(const std::string&, const std::string&) override {}
 };
 
-class CancelledDialogs final : public DialogService {
-  public:
-    std::optional<std::filesystem::path> save_file(const SaveDialogRequest&) override {
-        return std::nullopt;
-    }
-};
-
 }  // namespace
 
 std::shared_ptr<const App> make_test_app(const std::optional<nlohmann::json>& settings) {

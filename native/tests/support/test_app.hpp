@@ -7,10 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 namespace quor::test {
+
+// Every save dialog cancelled.
+class CancelledDialogs final : public DialogService {
+  public:
+    std::optional<std::filesystem::path> save_file(const SaveDialogRequest&) override {
+        return std::nullopt;
+    }
+};
 
 // With `settings`, "settings.json" is open with that content, as if the page
 // had opened it.

@@ -29,6 +29,9 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/payment-block': lazy(() =>
           import('@/ui/payments/harness/PaymentBlockHarness').then((module) => ({ default: module.PaymentBlockHarness })),
         ),
+        '/__e2e/file-drop': lazy(() =>
+          import('@/app/file-drop/FileDropHarness').then((module) => ({ default: module.FileDropHarness })),
+        ),
         '/__e2e/update': lazy(() => import('@/app/update/UpdateHarness').then((module) => ({ default: module.UpdateHarness }))),
       }
     : {};

@@ -1,13 +1,22 @@
 // A short text shown over a control on hover or focus.
 
 import * as TooltipPrimitive from '@radix-ui/react-tooltip';
-import type { ReactElement, ReactNode } from 'react';
+import { useState, type ReactElement, type ReactNode } from 'react';
 
 export const TooltipProvider = TooltipPrimitive.Provider;
 
-export function Tooltip({ content, side = 'bottom', children }: { content: ReactNode; side?: 'top' | 'right' | 'bottom' | 'left'; children: ReactElement }) {
+type TooltipProps = {
+  content: ReactNode;
+  side?: 'top' | 'right' | 'bottom' | 'left';
+  /** Kept closed while true: a control whose menu is open shows the menu, not its tooltip. */
+  hidden?: boolean;
+  children: ReactElement;
+};
+
+export function Tooltip({ content, side = 'bottom', hidden = false, children }: TooltipProps) {
+  const [open, setOpen] = useState(false);
   return (
-    <TooltipPrimitive.Root>
+    <TooltipPrimitive.Root open={open && !hidden} onOpenChange={setOpen}>
       <TooltipPrimitive.Trigger asChild>{children}</TooltipPrimitive.Trigger>
       <TooltipPrimitive.Portal>
         <TooltipPrimitive.Content

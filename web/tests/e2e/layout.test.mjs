@@ -73,6 +73,42 @@ describe('the layout in the window', () => {
     assert.deepEqual(await driver().findElements(By.css('[role="dialog"]')), []);
   });
 
+  // The text of each open tooltip and the box of the menu items on screen.
+  const overlays = () =>
+    driver().executeScript(`
+      const box = (element) => { const r = element.getBoundingClientRect(); return { left: r.left, right: r.right, top: r.top, bottom: r.bottom }; };
+      return {
+        tooltips: [...document.querySelectorAll('[role="tooltip"]')].map((hidden) => ({ text: hidden.textContent, box: box(hidden.parentElement) })),
+        items: [...document.querySelectorAll('[role="menuitem"]')].map(box),
+      };`);
+  const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+  it('keeps tooltips off the menu they belong to and off an opened panel', async () => {
+    await pointPageAt(driver(), office.url, '/__e2e/layout');
+    const cajas = await driver().wait(until.elementLocated(byLabel('Cajas')), 15000);
+    await driver().actions().move({ origin: cajas }).perform();
+    await waitFor(async () => (await overlays()).tooltips.some((tip) => tip.text === 'Cajas'), 5000, 'the tooltip on hover');
+    await cajas.click();
+    await driver().wait(until.elementLocated(By.xpath('//*[@role="menuitem"][normalize-space(.)="Abrir/cerrar cajas"]')), 5000);
+    await screenshot('cash-desk-menu');
+    const withMenu = await overlays();
+    assert.equal(withMenu.items.length, 1);
+    assert.ok(withMenu.tooltips.every((tip) => !overlap(tip.box, withMenu.items[0])), 'no tooltip over "Abrir/cerrar cajas"');
+    await pressEscape();
+
+    const opener = await driver().findElement(byLabel('Abrir asistente'));
+    assert.equal(await driver().executeScript('return arguments[0].hasAttribute("title")', opener), false, 'no system tooltip, which outlives the click');
+    await driver().actions().move({ origin: opener }).perform();
+    await waitFor(async () => (await overlays()).tooltips.some((tip) => tip.text === 'Abrir asistente'), 5000, 'the tooltip on hover');
+    await opener.click();
+    await driver().wait(until.elementLocated(By.css('[data-testid="assistant-panel"]')), 5000);
+    // Longer than the tooltips' delay: a tooltip that comes back would be up by now.
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    await screenshot('assistant-open');
+    assert.deepEqual((await overlays()).tooltips, [], 'no tooltip once the panel is open');
+    await driver().findElement(byLabel('Cerrar asistente')).click();
+  });
+
   it('opens a shop\'s cash desk from the quick panel', async () => {
     await pointPageAt(driver(), office.url, '/__e2e/layout');
     await driver().wait(until.elementLocated(By.css('[data-testid="business-name"]')), 15000);

@@ -8,10 +8,13 @@ import { useShowDataStore } from '@/lib/stores/show-data';
 import { cn } from '@/ui/cn';
 import { Tooltip } from '@/ui/tooltip';
 
-/** A round icon button of the header; its tooltip is also its accessible name. */
-export const HeaderIconButton = forwardRef<HTMLButtonElement, ButtonHTMLAttributes<HTMLButtonElement> & { label: string }>(
-  ({ label, className, children, ...props }, ref) => (
-    <Tooltip content={label}>
+/**
+ * A round icon button of the header; its tooltip is also its accessible name.
+ * `menuOpen` hides the tooltip while the button's own menu is open below it.
+ */
+export const HeaderIconButton = forwardRef<HTMLButtonElement, ButtonHTMLAttributes<HTMLButtonElement> & { label: string; menuOpen?: boolean }>(
+  ({ label, menuOpen = false, className, children, ...props }, ref) => (
+    <Tooltip content={label} hidden={menuOpen}>
       <button
         ref={ref}
         type="button"

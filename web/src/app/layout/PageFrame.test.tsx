@@ -1,19 +1,25 @@
-import { fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, screen } from '@testing-library/react';
 import { PageFrame } from './PageFrame';
 import { renderInShell } from './test/layout-test-support';
 
 vi.mock('@/features/notifications/components/NotificationBell', () => ({ NotificationBell: () => null }));
 vi.mock('@/platform/app', () => ({ getVersion: vi.fn(async () => '2.0.76') }));
 
-function frameAt(width: number, path: string, noSidebar = false) {
+const footerLine = `© ${new Date().getFullYear()} Quor · v2.0.76`;
+
+/** Renders the frame with its version line loaded (the read resolves inside act). */
+async function frameAt(width: number, path: string, noSidebar = false) {
   Object.defineProperty(window, 'innerWidth', { configurable: true, value: width });
-  return renderInShell(<PageFrame noSidebar={noSidebar}>contenido</PageFrame>, { path });
+  await act(async () => {
+    renderInShell(<PageFrame noSidebar={noSidebar}>contenido</PageFrame>, { path });
+  });
+  await screen.findByText(footerLine);
 }
 
 describe('the page frame', () => {
   it('ends with the year, the product and its version', async () => {
-    frameAt(1200, '/');
-    expect(await screen.findByText(`© ${new Date().getFullYear()} Quor · v2.0.76`)).toBeInTheDocument();
+    await frameAt(1200, '/');
+    expect(screen.getByText(footerLine)).toBeInTheDocument();
     expect(screen.getByRole('main')).toHaveTextContent('contenido');
   });
 
@@ -23,13 +29,13 @@ describe('the page frame', () => {
     [1023, '/', false, false],
     [1200, '/chat', false, false],
     [1200, '/ventas/crear-rapida', true, false],
-  ])('at %i px on %s (no sidebar: %s) offers the assistant: %s', (width, path, noSidebar, offered) => {
-    frameAt(width, path, noSidebar);
+  ])('at %i px on %s (no sidebar: %s) offers the assistant: %s', async (width, path, noSidebar, offered) => {
+    await frameAt(width, path, noSidebar);
     expect(screen.queryByRole('button', { name: 'Abrir asistente' }) !== null).toBe(offered);
   });
 
-  it('opens and closes the assistant panel from its strip', () => {
-    frameAt(1200, '/');
+  it('opens and closes the assistant panel from its strip', async () => {
+    await frameAt(1200, '/');
     expect(screen.queryByTestId('assistant-panel')).toBeNull();
     fireEvent.click(screen.getByRole('button', { name: 'Abrir asistente' }));
     expect(screen.getByTestId('assistant-panel')).toHaveClass('w-[400px]');

@@ -87,7 +87,7 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}
     }
   };
   const cleanup = () => rmSync(dataHome, { recursive: true, force: true });
-  return { driver, dataHome, close, cleanup };
+  return { driver, dataHome, close, cleanup, driverPid: driverProcess.pid };
 }
 
 // WebKitWebDriver fails a whole search with "Stale element found when trying

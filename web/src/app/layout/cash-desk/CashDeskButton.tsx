@@ -1,4 +1,5 @@
 import { Wallet } from 'lucide-react';
+import { useState } from 'react';
 import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from '@/ui/dropdown-menu';
 import { HeaderIconButton } from '../HeaderSwitches';
@@ -6,10 +7,11 @@ import { HeaderIconButton } from '../HeaderSwitches';
 /** The header's entry to the quick cash-desk panel. */
 export function CashDeskButton() {
   const openPanel = cashDeskPanelStore((state) => state.openPanel);
+  const [menuOpen, setMenuOpen] = useState(false);
   return (
-    <DropdownMenu>
+    <DropdownMenu open={menuOpen} onOpenChange={setMenuOpen}>
       <DropdownMenuTrigger asChild>
-        <HeaderIconButton label="Cajas">
+        <HeaderIconButton label="Cajas" menuOpen={menuOpen}>
           <Wallet />
         </HeaderIconButton>
       </DropdownMenuTrigger>

@@ -1,7 +1,18 @@
 import { render } from '@testing-library/react';
 import { LoginBackdrop } from './LoginBackdrop';
 
-const context = { setTransform() {}, clearRect() {}, beginPath() {}, arc() {}, fill() {}, fillStyle: '', globalAlpha: 1 };
+const gradient = { addColorStop() {} };
+const context = {
+  setTransform() {},
+  fillRect() {},
+  drawImage() {},
+  createRadialGradient: () => gradient,
+  beginPath() {},
+  arc() {},
+  fill() {},
+  fillStyle: '' as unknown,
+  globalAlpha: 1,
+};
 
 function motionPreference(reduce: boolean) {
   vi.stubGlobal('matchMedia', (query: string) => ({ matches: reduce && query.includes('reduce'), media: query }));
@@ -10,10 +21,14 @@ function motionPreference(reduce: boolean) {
 describe('the sign-in backdrop', () => {
   beforeEach(() => {
     vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockReturnValue(context as unknown as CanvasRenderingContext2D);
+    vi.spyOn(document, 'hasFocus').mockReturnValue(true);
     vi.stubGlobal('requestAnimationFrame', vi.fn(() => 7));
     vi.stubGlobal('cancelAnimationFrame', vi.fn());
   });
-  afterEach(() => vi.unstubAllGlobals());
+  afterEach(() => {
+    vi.unstubAllGlobals();
+    vi.restoreAllMocks();
+  });
 
   it('animates frame by frame and stops with the screen', () => {
     motionPreference(false);
@@ -21,6 +36,16 @@ describe('the sign-in backdrop', () => {
     expect(requestAnimationFrame).toHaveBeenCalledTimes(1);
     unmount();
     expect(cancelAnimationFrame).toHaveBeenCalledWith(7);
+  });
+
+  it('waits for the window to be focused before animating', () => {
+    motionPreference(false);
+    vi.mocked(document.hasFocus).mockReturnValue(false);
+    render(<LoginBackdrop />);
+    expect(requestAnimationFrame).not.toHaveBeenCalled();
+    vi.mocked(document.hasFocus).mockReturnValue(true);
+    window.dispatchEvent(new Event('focus'));
+    expect(requestAnimationFrame).toHaveBeenCalledTimes(1);
   });
 
   it('draws the dots once and stands still when reduced motion is asked for', () => {

@@ -1,45 +1,56 @@
 import { useEffect, useRef } from 'react';
+import { paintBackdropLayer } from '../logic/backdrop-layer';
+import { BackdropMotion } from '../logic/backdrop-motion';
 import { createDots, drawDots, stepDots, type Pointer } from '../logic/drifting-dots';
+import { startPacedLoop, windowLoopHost } from '../logic/paced-loop';
+
+// Slow drifting dots read as smooth at this rate.
+export const backdropFps = 20;
 
 function prefersReducedMotion(): boolean {
   return typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
 }
 
 /**
- * The dark backdrop of the sign-in screen: drifting dots on a canvas and two
- * blurred shapes. The animation runs one frame per display frame and stops
- * with the screen; with reduced motion asked for, the dots stand still.
+ * The dark backdrop of the sign-in screen, all on one canvas: two soft glows
+ * and drifting dots that fade in and lean towards the pointer. It draws at
+ * most `backdropFps` frames a second, only while `BackdropMotion` says the
+ * dots move, none while the window is hidden or not focused, and stops with
+ * the screen; with reduced motion asked for, the dots stand still.
  */
 export function LoginBackdrop() {
   const canvasRef = useRef<HTMLCanvasElement>(null);
 
   useEffect(() => {
     const canvas = canvasRef.current;
-    const context = canvas?.getContext('2d');
-    if (!canvas || !context) return;
+    const context = canvas?.getContext('2d', { alpha: false });
+    const layer = document.createElement('canvas');
+    const layerContext = layer.getContext('2d');
+    if (!canvas || !context || !layerContext) return;
     const still = prefersReducedMotion();
     let width = 0;
     let height = 0;
     let pointer: Pointer = null;
-    let frame = 0;
 
     const fit = () => {
       const ratio = window.devicePixelRatio || 1;
       width = canvas.clientWidth;
       height = canvas.clientHeight;
-      canvas.width = Math.max(1, Math.round(width * ratio));
-      canvas.height = Math.max(1, Math.round(height * ratio));
+      for (const target of [canvas, layer]) {
+        target.width = Math.max(1, Math.round(width * ratio));
+        target.height = Math.max(1, Math.round(height * ratio));
+      }
       context.setTransform(ratio, 0, 0, ratio, 0, 0);
+      layerContext.setTransform(ratio, 0, 0, ratio, 0, 0);
+      paintBackdropLayer(layerContext, width, height);
     };
     fit();
     const dots = createDots(width, height);
     if (still) for (const dot of dots) dot.alpha = dot.targetAlpha;
 
-    const draw = () => drawDots(context, dots, width, height, still ? null : pointer);
-    const tick = () => {
-      stepDots(dots, width || 1, height || 1);
-      draw();
-      frame = requestAnimationFrame(tick);
+    const draw = () => {
+      context.drawImage(layer, 0, 0, width, height);
+      drawDots(context, dots, still ? null : pointer);
     };
     const onResize = () => {
       fit();
@@ -54,24 +65,58 @@ export function LoginBackdrop() {
     };
 
     window.addEventListener('resize', onResize);
-    if (still) draw();
-    else {
-      window.addEventListener('pointermove', onPointer);
-      document.addEventListener('pointerleave', onLeave);
-      frame = requestAnimationFrame(tick);
-    }
+    draw();
+    if (still) return () => window.removeEventListener('resize', onResize);
+
+    const motion = new BackdropMotion(performance.now());
+    const wakers = new Set<() => void>();
+    const wake = () => wakers.forEach((waker) => waker());
+    let quietTimer: number | undefined;
+    const onKey = () => {
+      motion.keyPressed(performance.now());
+      window.clearTimeout(quietTimer);
+      const endsIn = motion.quietEndsIn(performance.now());
+      if (endsIn !== undefined) quietTimer = window.setTimeout(wake, endsIn);
+    };
+    const onPointerMove = (event: PointerEvent) => {
+      onPointer(event);
+      motion.pointerMoved(performance.now());
+      wake();
+    };
+    const windowHost = windowLoopHost(() => motion.moving(performance.now()));
+    const stop = startPacedLoop(
+      (elapsedMs) => {
+        stepDots(dots, width || 1, height || 1, elapsedMs);
+        draw();
+      },
+      backdropFps,
+      {
+        ...windowHost,
+        onActivityChange(callback) {
+          wakers.add(callback);
+          const unsubscribe = windowHost.onActivityChange(callback);
+          return () => {
+            wakers.delete(callback);
+            unsubscribe();
+          };
+        },
+      },
+    );
+    window.addEventListener('pointermove', onPointerMove, { passive: true });
+    window.addEventListener('keydown', onKey, { capture: true, passive: true });
+    document.addEventListener('pointerleave', onLeave);
     return () => {
-      cancelAnimationFrame(frame);
+      stop();
+      window.clearTimeout(quietTimer);
       window.removeEventListener('resize', onResize);
-      window.removeEventListener('pointermove', onPointer);
+      window.removeEventListener('pointermove', onPointerMove);
+      window.removeEventListener('keydown', onKey, { capture: true });
       document.removeEventListener('pointerleave', onLeave);
     };
   }, []);
 
   return (
     <div aria-hidden className="pointer-events-none absolute inset-0 overflow-hidden">
-      <div className="absolute -left-32 -top-40 h-[28rem] w-[28rem] rounded-full bg-gradient-to-br from-red-600 to-pink-500 opacity-40 blur-3xl" />
-      <div className="absolute -bottom-48 -right-24 h-[32rem] w-[32rem] rounded-full bg-gradient-to-tr from-red-500 to-pink-600 opacity-30 blur-3xl" />
       <canvas ref={canvasRef} className="absolute inset-0 h-full w-full" />
     </div>
   );

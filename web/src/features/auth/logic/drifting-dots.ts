@@ -8,6 +8,8 @@ export const dotCount = 250;
 const leanRadius = 160;
 const leanStrength = 0.25;
 const fadePerFrame = 0.01;
+// Speeds are given per frame of a 60 Hz display; fewer frames move further.
+const frameMs = 1000 / 60;
 
 export function createDots(width: number, height: number, count = dotCount, random: () => number = Math.random): Dot[] {
   return Array.from({ length: count }, () => ({
@@ -21,12 +23,13 @@ export function createDots(width: number, height: number, count = dotCount, rand
   }));
 }
 
-/** Moves every dot one frame on; dots leaving one edge come back at the other. */
-export function stepDots(dots: Dot[], width: number, height: number): void {
+/** Moves every dot on by `elapsedMs`; dots leaving one edge come back at the other. */
+export function stepDots(dots: Dot[], width: number, height: number, elapsedMs = frameMs): void {
+  const frames = elapsedMs / frameMs;
   for (const dot of dots) {
-    dot.x = (dot.x + dot.vx + width) % width;
-    dot.y = (dot.y + dot.vy + height) % height;
-    dot.alpha = Math.min(dot.targetAlpha, dot.alpha + fadePerFrame);
+    dot.x = (((dot.x + dot.vx * frames) % width) + width) % width;
+    dot.y = (((dot.y + dot.vy * frames) % height) + height) % height;
+    dot.alpha = Math.min(dot.targetAlpha, dot.alpha + fadePerFrame * frames);
   }
 }
 
@@ -44,8 +47,8 @@ export function leanedPosition(dot: Dot, pointer: Pointer): { x: number; y: numb
   return { x: dot.x + dx * pull, y: dot.y + dy * pull };
 }
 
-export function drawDots(context: CanvasRenderingContext2D, dots: Dot[], width: number, height: number, pointer: Pointer): void {
-  context.clearRect(0, 0, width, height);
+/** Every frame starts from the painted backdrop (see backdrop-layer.ts), so nothing needs clearing. */
+export function drawDots(context: CanvasRenderingContext2D, dots: Dot[], pointer: Pointer): void {
   context.fillStyle = '#ffffff';
   for (const dot of dots) {
     const { x, y } = leanedPosition(dot, pointer);
