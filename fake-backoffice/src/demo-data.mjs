@@ -13,7 +13,7 @@ import { seedCategories } from './categories.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
 import { seedClients } from './clients.mjs';
 import { seedBanks, seedSalesOrders, seedShippingMethods } from './sales.mjs';
-import { seedOrderReservations, seedOrders } from './sales-orders.mjs';
+import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sales-orders.mjs';
 import { withInvoicing } from './invoicing.mjs';
 import { seedSaleStock } from './inventory.mjs';
 import { seedReservations } from './reservations.mjs';
@@ -243,5 +243,6 @@ export function createDemoData() {
   seedPricing(demo.tables, at);
   seedPromotions(demo.tables, at);
   seedSaleStock(demo.tables);
+  linkOrderLinesToStock(demo.tables);
   return demo;
 }

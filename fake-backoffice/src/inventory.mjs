@@ -21,6 +21,7 @@ const stockRows = [
   ['inv-10', 'wh-centro', 'prd-galletitas', 'Clásicas', ['sup-mayorista', 1, 15]],
   ['inv-11', 'wh-centro', 'prd-dulce', 'NONE', ['sup-distrinorte', 1, 10]],
   ['inv-12', 'wh-palermo', 'prd-leche', 'NONE', ['sup-distrinorte', 1, 20]],
+  ['inv-13', 'wh-centro', 'prd-fideos', 'NONE', ['sup-distrinorte', 1, 40]],
 ];
 
 /** The code printed on the alfajor box: both flavours carry it. */

@@ -3,7 +3,7 @@
 // BFF reservations list of reservations.mjs), and the cancel and return calls.
 
 import { randomUUID } from 'node:crypto';
-import { deliveredShippingMethodId, inStoreShippingMethodId } from './sales.mjs';
+import { homeDeliveryShippingMethodId, inStoreShippingMethodId } from './sales.mjs';
 
 const money = (value) => (Math.round(value * 100) / 100).toFixed(2);
 
@@ -165,7 +165,7 @@ export function seedOrders(businessId, at) {
       loose: [cheeseByWeight('li-2001-1', 25)],
       listRate: 10, discountPercentage: 5,
     }),
-    seed('ord-2002', { buyerId: 'buy-lucia', status: 'confirmed', shippingStatus: 'shipped', shippingMethod: 'home-delivery', shippingMethodId: deliveredShippingMethodId, shippingPrice: '0.00', createdAt: [13, 17],
+    seed('ord-2002', { buyerId: 'buy-lucia', status: 'confirmed', shippingStatus: 'shipped', shippingMethod: 'home-delivery', shippingMethodId: homeDeliveryShippingMethodId, shippingPrice: '0.00', createdAt: [13, 17],
       orders_shipping_addresses: [{ id: 'sa-2002', countryCode: 'AR', uf: 'C', country: 'Argentina', state: 'Buenos Aires', city: 'CABA', postalCode: '1425', street: 'Gurruchaga', streetNumber: '1820' }],
       observations: [{ message: 'Entregar por la tarde, timbre 3B', createdByName: 'Laura Giménez' }] }, {
       lines: [countedLine('oi-2002-1', products.alfajor, { quantity: 3, basePrice: 800, supplierId: 'sup-mayorista', combination: 'Chocolate' })],
@@ -209,6 +209,24 @@ export function seedOrders(businessId, at) {
       lines: [countedLine('oi-2008-1', products.fideos, { quantity: 5, basePrice: 500 })],
     }),
   ];
+}
+
+/**
+ * Points the demo orders' counted lines at the shop's real inventory and
+ * variant, so that the stock checks of edits and deliveries read real stock.
+ * Run once the sale stock is seeded.
+ */
+export function linkOrderLinesToStock(tables) {
+  for (const order of tables.orders_orders) {
+    for (const line of order.order_items) {
+      const inventory = tables.inventory_inventories.find(
+        (row) => row.warehouseId === order.warehouseId && row.productId === line.productId && row.combinationString === line.combinationString,
+      );
+      if (!inventory) continue;
+      line.inventoryId = inventory.id;
+      if (inventory.variantId) line.variantId = inventory.variantId;
+    }
+  }
 }
 
 /** The booking charged by the demo order with a reservation line, as the BFF lists it. */

@@ -40,11 +40,12 @@ export function seedSalesOrders(businessId, at) {
  * delivered and drops its address and charge, which a home delivery must keep.
  */
 export const inStoreShippingMethodId = 'sgx60NO1i2nygN';
+export const homeDeliveryShippingMethodId = 'shm-envio';
 
 export function seedShippingMethods(at) {
   return [
     { id: inStoreShippingMethodId, name: 'in-store', isActive: true, createdAt: at(1) },
-    { id: 'shm-envio', name: 'home-delivery', isActive: true, createdAt: at(1) },
+    { id: homeDeliveryShippingMethodId, name: 'home-delivery', isActive: true, createdAt: at(1) },
     { id: 'shm-punto', name: 'meetup-point', isActive: true, createdAt: at(1) },
   ];
 }

@@ -24,6 +24,18 @@ describe('sales orders and invoicing', () => {
     assert.equal((await readOrder('ord-2005')).invoiceHistory[0].creditNote.type, 'full');
   });
 
+  it('points the open orders\' lines at stock the shop holds, so they can be delivered', () => {
+    const { orders_orders: orders, inventory_inventories: inventories } = office.backOffice.data.tables;
+    for (const id of ['ord-2001', 'ord-2002', 'ord-2007']) {
+      const order = orders.find((row) => row.id === id);
+      for (const line of order.order_items) {
+        const inventory = inventories.find((row) => row.id === line.inventoryId);
+        assert.equal(inventory?.warehouseId, order.warehouseId, `${id}: ${line.productId}`);
+        assert.equal(inventory.variantId, line.variantId);
+      }
+    }
+  });
+
   it('cancels once and keeps each return as the next numbered transaction', async () => {
     assert.equal((await core('PUT', '/order/orders/ord-2002/cancel')).status, 200);
     assert.equal((await core('PUT', '/order/orders/ord-2002/cancel')).body.errorCode, 'ORDER_ALREADY_CANCELLED');
