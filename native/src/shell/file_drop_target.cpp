@@ -50,7 +50,7 @@ gboolean on_drop(GtkWidget*, GdkDragContext* drag, gint x, gint y, guint time, g
 }  // namespace
 
 void accept_file_drops(WebKitWebView* view, std::shared_ptr<FileGrants> files, EventSink& events) {
-    auto* target = new DropTarget{std::move(files), &events};
+    auto* target = new DropTarget{std::move(files), &events, nullptr, {}};
     g_object_set_data_full(G_OBJECT(view), "quor-drop-target", target,
                            [](gpointer data) { delete static_cast<DropTarget*>(data); });
     g_signal_connect(view, "drag-data-received", G_CALLBACK(on_data_received), target);

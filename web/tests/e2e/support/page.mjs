@@ -17,15 +17,20 @@ export async function waitFor(check, timeoutMs, what) {
 export const toastWith = (text) =>
   By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(text)}) and not(*[contains(normalize-space(.), ${JSON.stringify(text)})])]`);
 
-/** Clicks `locator` once it takes clicks: a control under a closing dialog takes them only once the dialog is gone. */
+// What a control can be while the page is still getting to it: not there
+// yet (the screen still loading), replaced by a re-render, or covered by a
+// closing dialog.
+const notReadyYet = new Set(['NoSuchElementError', 'StaleElementReferenceError', 'ElementNotInteractableError', 'ElementClickInterceptedError']);
+
+/** Clicks `locator` once it is there and takes clicks: a control under a closing dialog takes them only once the dialog is gone. */
 export function clickWhenReady(driver, locator, timeoutMs = 5000) {
   return waitFor(async () => {
     try {
       await driver.findElement(locator).click();
       return true;
     } catch (error) {
-      if (error.name !== 'ElementNotInteractableError' && error.name !== 'ElementClickInterceptedError') throw error;
+      if (!notReadyYet.has(error.name)) throw error;
       return false;
     }
-  }, timeoutMs, 'a control to take the click');
+  }, timeoutMs, `${locator} to take the click`);
 }
