@@ -37,8 +37,14 @@ const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsP
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 
+// The sign-in screen is the first screen of nearly every start: its chunk is
+// fetched while the guard still reads the stored token, not after it. A failed
+// early fetch is tried again when the screen is first shown.
+const loadLoginPage = () => import('@/features/auth/components/LoginPage');
+const loginPageEarly = loadLoginPage();
+loginPageEarly.catch(() => undefined);
 const LoginPage = lazy(() =>
-  import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
+  loginPageEarly.catch(loadLoginPage).then((module) => ({ default: module.LoginPage })),
 );
 
 /** A screen loaded when its route is first opened: the module and the name it exports. */
