@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <future>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace quor {
@@ -94,101 +92,6 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-// One thread drives every request whose answer is kept in memory through one
-// libcurl multi handle: dozens of calls at once cost one poll loop instead of
-// one blocking thread and one wake-up each. The caller's thread waits for its
-// own transfer; time-outs, redirects (one hop per submission) and the size
-// limit are the easy handle's and the write callback's as before. Streamed
-// answers stay on the caller's thread (see HttpClient::send_once): their
-// callbacks write files, and a slow disk must not stall everybody else.
-class TransferLoop {
-  public:
-    TransferLoop() {
-        multi_ = curl_multi_init();
-        if (!multi_) throw std::runtime_error("cannot create the HTTP client");
-        thread_ = std::thread([this] { run(); });
-    }
-    ~TransferLoop() {
-        {
-            std::lock_guard guard(lock_);
-            stopping_ = true;
-        }
-        curl_multi_wakeup(multi_);
-        thread_.join();
-        curl_multi_cleanup(multi_);
-    }
-    TransferLoop(const TransferLoop&) = delete;
-    TransferLoop& operator=(const TransferLoop&) = delete;
-
-    // Runs the prepared handle to its end and answers libcurl's result.
-    CURLcode perform(CURL* easy) {
-        Submission submission{easy, {}};
-        auto done = submission.result.get_future();
-        {
-            std::lock_guard guard(lock_);
-            if (stopping_) return CURLE_ABORTED_BY_CALLBACK;
-            incoming_.push_back(&submission);
-        }
-        curl_multi_wakeup(multi_);
-        return done.get();
-    }
-
-  private:
-    struct Submission {
-        CURL* easy;
-        std::promise<CURLcode> result;
-    };
-
-    void run() {
-        std::vector<Submission*> running;
-        for (;;) {
-            {
-                std::lock_guard guard(lock_);
-                if (stopping_) break;
-                for (Submission* submission : incoming_) {
-                    curl_easy_setopt(submission->easy, CURLOPT_PRIVATE, submission);
-                    CURLMcode added = curl_multi_add_handle(multi_, submission->easy);
-                    if (added != CURLM_OK) {
-                        submission->result.set_value(CURLE_FAILED_INIT);
-                        continue;
-                    }
-                    running.push_back(submission);
-                }
-                incoming_.clear();
-            }
-            int still_running = 0;
-            curl_multi_perform(multi_, &still_running);
-            int queued = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-                if (message->msg != CURLMSG_DONE) continue;
-                CURL* easy = message->easy_handle;
-                CURLcode code = message->data.result;
-                Submission* submission = nullptr;
-                curl_easy_getinfo(easy, CURLINFO_PRIVATE, &submission);
-                curl_multi_remove_handle(multi_, easy);
-                std::erase(running, submission);
-                submission->result.set_value(code);
-            }
-            // Woken by libcurl's sockets and timers or by curl_multi_wakeup.
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
-        }
-        // Only when the client goes: whoever still waits gets an error.
-        for (Submission* submission : running) {
-            curl_multi_remove_handle(multi_, submission->easy);
-            submission->result.set_value(CURLE_ABORTED_BY_CALLBACK);
-        }
-        std::lock_guard guard(lock_);
-        for (Submission* submission : incoming_) submission->result.set_value(CURLE_ABORTED_BY_CALLBACK);
-        incoming_.clear();
-    }
-
-    CURLM* multi_ = nullptr;
-    std::mutex lock_;
-    std::vector<Submission*> incoming_;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
 }  // namespace
 
 // One libcurl share object pools connections, DNS answers and TLS sessions
@@ -208,7 +111,6 @@ struct HttpClient::Shared {
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
     ~Shared() {
-        loop.reset();  // its handles use the share object
         for (CURL* easy : idle) curl_easy_cleanup(easy);
         curl_share_cleanup(handle);
     }
@@ -248,8 +150,6 @@ struct HttpClient::Shared {
     static void unlock(CURL*, curl_lock_data data, void* user) {
         static_cast<Shared*>(user)->locks[data].unlock();
     }
-
-    std::unique_ptr<TransferLoop> loop = std::make_unique<TransferLoop>();
 };
 
 bool header_name_equals(std::string_view a, std::string_view b) {
@@ -458,11 +358,10 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     if (body && !has_content_type) header_list = curl_slist_append(header_list, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list);
 
-    bool streamed = request.on_body_chunk || request.on_status;
     // A streamed answer (a report of hundreds of megabytes) is taken in large
     // pieces: libcurl's 16 KiB default means one file write per 16 KiB.
-    if (streamed) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
-    CURLcode code = streamed ? curl_easy_perform(easy) : shared_->loop->perform(easy);
+    if (request.on_body_chunk) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
+    CURLcode code = curl_easy_perform(easy);
     if (code == CURLE_OK) {
         transfer.learn_status();
         char* location = nullptr;

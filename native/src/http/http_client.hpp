@@ -2,9 +2,7 @@
 // The one HTTP client that every HTTP-based command shares. It keeps
 // connections pooled across requests and threads, follows up to 10 redirects,
 // verifies TLS, speaks only http and https, and has no time-out of its own
-// unless a request asks for one. Answers kept in memory are all driven by one
-// libcurl event loop on one thread; streamed answers run on the caller's
-// thread. A redirect to another origin (scheme, host
+// unless a request asks for one. A redirect to another origin (scheme, host
 // and port) is followed without the request's headers: the login, the business
 // id and whatever the caller added were meant for the first origin only.
 
