@@ -93,6 +93,9 @@ test-web:
 test-e2e:
 	bash scripts/e2e.sh
 
+# The signed-in window figures need the page of the tests' build (service
+# roots of the fake back office that the bench starts on a free port).
+bench: WEB_MODE = fake-backoffice
 bench: build
 	bash scripts/bench.sh
 

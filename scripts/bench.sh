@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Benchmarks: native micro-benchmarks (Google Benchmark) and the real window's
-# start-up, bridge and memory figures under Xvfb.
+# Benchmarks (not part of `make test` or CI): the native micro-benchmarks and
+# the export ratios (Google Benchmark), then the window's start-up, bridge and
+# memory ratios against a bare WebKitGTK window under Xvfb. Figures and how to
+# read them: docs/performance.md. QUOR_BENCH_PAIRS sets the pairs (at least 7).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ -x build/native/quor_bench ]]; then build/native/quor_bench; fi
 export WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_DMABUF_RENDERER=1 NO_AT_BRIDGE=1
-xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/window-startup.mjs
-xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/sign-in-cpu.mjs
+# The machine is shared: the benchmarks run at low priority, and the figures
+# are ratios over alternating pairs, which noise moves far less than times.
+nice -n 10 build/native/quor_bench --benchmark_counters_tabular=true ${QUOR_BENCH_FILTER:+--benchmark_filter="$QUOR_BENCH_FILTER"}
+nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/window-bench.mjs
+nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/sign-in-cpu.mjs

@@ -2,9 +2,11 @@
 // connection reuse of the shared client, and concurrent calls while one server
 // never answers. Figures and how to run them: docs/performance.md.
 
+#include "app/application.hpp"
 #include "app/command_table.hpp"
 #include "graphql/query_builder.hpp"
 #include "graphql/query_params.hpp"
+#include "pair_ratios.hpp"
 #include "support/loopback_http_server.hpp"
 #include "support/test_app.hpp"
 
@@ -96,54 +98,65 @@ void BM_SequentialRestGet(benchmark::State& state) {
 }
 BENCHMARK(BM_SequentialRestGet)->Unit(benchmark::kMillisecond);
 
-// 64 rest_get calls at once, one of them to a server that never answers. The
-// other 63 must all finish; their median latency is compared with the median
-// of single calls made one at a time.
+// 64 rest_get calls at once through the dispatcher, as the page fires them,
+// one of them to a server that never answers. The other 63 must all finish;
+// each round pairs their median latency with the median of single calls made
+// one at a time just before or after (bench/pair_ratios.hpp).
 void BM_ConcurrentRestGetWithOneSilentServer(benchmark::State& state) {
     LoopbackHttpServer server;
-    auto app = make_test_app(json{{"token", "tok"}});
-    auto body = build_command_table().find("rest_get")->body;
+    auto dispatcher = make_dispatcher(make_test_app(json{{"token", "tok"}}), PluginRegistry{});
     json args = {{"url", server.url("/api/v1/items")}};
 
-    std::vector<double> singles;
-    for (int i = 0; i < 200; ++i) singles.push_back(call_micros(body, *app, args));
-    double single = median(singles);
-
+    // Each call's latency from dispatch to reply, in microseconds.
     auto burst = [&](int count) {
-        std::vector<std::future<double>> calls;
-        for (int i = 0; i < count; ++i)
-            calls.push_back(
-                std::async(std::launch::async, [&] { return call_micros(body, *app, args); }));
-        std::vector<double> latencies;
-        for (auto& call : calls) latencies.push_back(call.get());
-        return latencies;
+        std::vector<std::promise<double>> replies(count);
+        std::vector<std::future<double>> latencies;
+        for (auto& reply : replies) latencies.push_back(reply.get_future());
+        for (auto& reply : replies) {
+            auto start = Clock::now();
+            dispatcher->dispatch_command("rest_get", args, [&reply, start](BridgeOutcome outcome) {
+                if (!outcome) throw std::runtime_error("rest_get refused");
+                reply.set_value(
+                    std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            });
+        }
+        std::vector<double> out;
+        for (auto& latency : latencies) out.push_back(latency.get());
+        return out;
     };
-    burst(63);  // warms the pool: later bursts find their connections open
+    auto single = [&] {
+        std::vector<double> calls;
+        for (int i = 0; i < 20; ++i) calls.push_back(burst(1).front());
+        return median(calls);
+    };
+    burst(63);  // warms the pool: later bursts find their connections and workers
 
-    std::vector<double> latencies;
     double finished = 0;
     for (auto _ : state) {
         auto silent = std::make_unique<LoopbackHttpServer>();
         silent->respond_with(CannedResponse::hang());
-        auto hung = std::async(std::launch::async, [&, url = silent->url("/never")] {
-            return body(*app, {{"url", url}});
-        });
+        std::promise<void> hung_done;
+        auto hung = hung_done.get_future();
+        dispatcher->dispatch_command("rest_get", {{"url", silent->url("/never")}},
+                                     [&hung_done](BridgeOutcome) { hung_done.set_value(); });
         silent->wait_for_requests(1);
 
-        auto round = burst(63);
-        finished = static_cast<double>(round.size());
-        latencies.insert(latencies.end(), round.begin(), round.end());
+        auto pairs = bench::alternate(
+            bench::pair_count(),
+            [&] {
+                auto round = burst(63);
+                finished = static_cast<double>(round.size());
+                return median(round);
+            },
+            single);
         if (hung.wait_for(std::chrono::milliseconds(0)) != std::future_status::timeout)
             state.SkipWithError("the call to the silent server finished");
         silent.reset();  // ends the hung call
         hung.get();
+        bench::report_pairs(state, pairs, "us");
     }
-    double concurrent = median(latencies);
-    state.counters["single_median_us"] = single;
-    state.counters["concurrent_median_us"] = concurrent;
-    state.counters["ratio"] = concurrent / single;
     state.counters["finished_of_63"] = finished;
 }
-BENCHMARK(BM_ConcurrentRestGetWithOneSilentServer)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ConcurrentRestGetWithOneSilentServer)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "app/dispatcher.hpp"
 
 #include "app/json_decode.hpp"
+#include "app/worker_pool.hpp"
 
 #include <fmt/format.h>
 
 #include <exception>
-#include <thread>
 
 namespace quor {
 
@@ -39,9 +39,7 @@ BridgeOutcome run_command(const CommandEntry& entry, const App& app, const nlohm
 
 }  // namespace
 
-void spawn_task(std::function<void()> work) {
-    std::thread(std::move(work)).detach();
-}
+void spawn_task(std::function<void()> work) { WorkerPool::shared().run(std::move(work)); }
 
 Dispatcher::Dispatcher(std::shared_ptr<const App> app, CommandTable commands,
                        PluginRegistry plugins, WindowPermissions permissions)

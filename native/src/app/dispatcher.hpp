@@ -25,8 +25,8 @@ public:
                WindowPermissions permissions);
 
     // Called on the thread that received the call. Asynchronous work gets a
-    // worker thread of its own so that a long print or export never holds up
-    // another command.
+    // worker of its own (app/worker_pool.hpp) so that a long print or export
+    // never holds up another command.
     void dispatch_command(const std::string& name, nlohmann::json args, BridgeReply reply) const;
 
     const App& app() const { return *app_; }
@@ -40,7 +40,7 @@ private:
     WindowPermissions permissions_;
 };
 
-// Runs the work on a detached worker thread.
+// Runs the work on a worker of the shared pool, never behind another call.
 void spawn_task(std::function<void()> work);
 
 }  // namespace quor

@@ -358,6 +358,9 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     if (body && !has_content_type) header_list = curl_slist_append(header_list, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list);
 
+    // A streamed answer (a report of hundreds of megabytes) is taken in large
+    // pieces: libcurl's 16 KiB default means one file write per 16 KiB.
+    if (request.on_body_chunk) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
     CURLcode code = curl_easy_perform(easy);
     if (code == CURLE_OK) {
         transfer.learn_status();

@@ -5,6 +5,7 @@
 #include "shell/asset_scheme.hpp"
 #include "shell/external_open.hpp"
 #include "shell/file_drop_target.hpp"
+#include "shell/startup_probe.hpp"
 
 #include <string>
 #include <thread>
@@ -114,6 +115,7 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
         g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view_);
     }
     install_bridge(content, view_, std::move(dispatcher));
+    startup_probe::install(content);
     events.set_view(view_);
 
     WebKitSettings* settings = webkit_web_view_get_settings(view_);
@@ -138,6 +140,7 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
     webkit_web_view_load_uri(view_, start.c_str());
     if (app_config::window_starts_maximized) gtk_window_maximize(window_);
     gtk_widget_show_all(GTK_WIDGET(window_));
+    startup_probe::mark("window-shown");
     g_object_unref(content);
     g_object_unref(context);
 }

@@ -13,6 +13,7 @@
 #include "shell/launch.hpp"
 #include "shell/main_window.hpp"
 #include "shell/single_instance.hpp"
+#include "shell/startup_probe.hpp"
 #include "shell/window_control.hpp"
 
 #include <glib-unix.h>
@@ -68,6 +69,7 @@ bool has_flag(int argc, char** argv, std::string_view flag) {
 }  // namespace
 
 void run(int argc, char** argv) {
+    startup_probe::start_from_environment();
     signal(SIGPIPE, SIG_IGN);  // a printer or child that hangs up early is an error, not death
     bool automation = has_flag(argc, argv, "--automation");
     if (!automation) {

@@ -46,8 +46,14 @@ const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'),
 const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
+// The sign-in screen is the first screen of nearly every start: its chunk is
+// fetched while the guard still reads the stored token, not after it. A failed
+// early fetch is tried again when the screen is first shown.
+const loadLoginPage = () => import('@/features/auth/components/LoginPage');
+const loginPageEarly = loadLoginPage();
+loginPageEarly.catch(() => undefined);
 const LoginPage = lazy(() =>
-  import('@/features/auth/components/LoginPage').then((module) => ({ default: module.LoginPage })),
+  loginPageEarly.catch(loadLoginPage).then((module) => ({ default: module.LoginPage })),
 );
 
 /** A screen loaded when its route is first opened: the module and the name it exports. */

@@ -85,7 +85,9 @@ export const useAuthStore = create<AuthState>()(
       cleanErrors: () => set({ loading: false, success: false, error: noLoginErrors }),
       logout: async () => {
         const store = await openSettingsStore();
-        for (const key of sessionKeys) await store.delete(key);
+        // Sent together (still in this order) and awaited together: one
+        // round trip to the native side instead of one per key.
+        await Promise.all(sessionKeys.map((key) => store.delete(key)));
         // Saved at once: the tokens must not wait on disk for the program to exit.
         await store.save();
         set({ user: null, loading: false, success: false, error: noLoginErrors, socket: null });
