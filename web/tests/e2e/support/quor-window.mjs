@@ -86,7 +86,9 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}
       driverProcess.kill('SIGTERM');
     }
   };
-  const cleanup = () => rmSync(dataHome, { recursive: true, force: true });
+  // The program may still be saving its settings for a moment after the
+  // session ends, so the removal tries again while files keep appearing.
+  const cleanup = () => rmSync(dataHome, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
   return { driver, dataHome, close, cleanup, driverPid: driverProcess.pid };
 }
 
