@@ -13,7 +13,7 @@ import { BuyerAvatar } from './BuyerAvatar';
 import { ClientInfo } from './ClientInfo';
 import { ToggleClientButton } from './ToggleClientButton';
 
-export const clientColumns = 'grid grid-cols-[2.2fr_1fr_1.6fr_1fr_0.8fr_24px] items-center gap-3';
+export const clientColumns = 'grid grid-cols-[minmax(0,2.2fr)_minmax(0,1fr)_minmax(0,1.6fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] items-center gap-3';
 
 export function ClientCard({ buyer, canModify, canAddDebt }: { buyer: Buyer; canModify: boolean; canAddDebt: boolean }) {
   const [open, setOpen] = useState(false);

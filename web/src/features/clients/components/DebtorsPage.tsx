@@ -24,7 +24,7 @@ import { debtOrders, debtorsOf, documentInitialDebts, documentOrders, openInitia
 import { ClientInfo } from './ClientInfo';
 import { EmptyFace } from '@/ui/ResultFaces';
 
-const columns = 'grid grid-cols-[2fr_1fr_1fr_1fr_24px] items-center gap-3';
+const columns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_24px] items-center gap-3';
 const notDefault = whereBoth('isDefault', '_eq', '$isDefault', false, 'Boolean');
 const info = 'Aquí puedes ver todos los clientes que tienen deudas pendientes, ya sea por órdenes o deudas iniciales.';
 

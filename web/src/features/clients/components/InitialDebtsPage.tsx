@@ -26,7 +26,7 @@ import { toast } from '@/ui/toast/use-toast';
 import { emptyInitialDebtFilters, initialDebtChips, initialDebtOperators, initialDebtPresets, initialDebtStatusChoices, type InitialDebtFilters } from '../logic/initial-debt-filters';
 import { EmptyFace } from '@/ui/ResultFaces';
 
-const columns = 'grid grid-cols-[1.6fr_1.2fr_1.4fr_1fr_1fr_0.8fr_24px] items-center gap-3';
+const columns = 'grid grid-cols-[minmax(0,1.6fr)_minmax(0,1.2fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] items-center gap-3';
 const dayTime = (value: string) => formatDate(value, "dd/MM/yyyy HH:mm'hs'", false);
 const statusVariant = { pending: 'warning-outline', completed: 'success-outline', cancelled: 'destructive-outline' } as const;
 

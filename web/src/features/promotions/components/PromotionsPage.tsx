@@ -28,8 +28,8 @@ import { emptyListFilters, listChips, listReadFilters, type ListFilterValues } f
 import { deadlineCell, kindText, promotionTexts } from '../logic/promotion-texts';
 import { PromotionDetails } from './PromotionDetails';
 
-const couponColumns = 'grid grid-cols-[2fr_1.4fr_1.6fr_1.2fr_0.8fr_2rem] items-center gap-3';
-const offerColumns = 'grid grid-cols-[2fr_1.6fr_1.2fr_0.8fr_2rem] items-center gap-3';
+const couponColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1.4fr)_minmax(0,1.6fr)_minmax(0,1.2fr)_minmax(0,0.8fr)_2rem] items-center gap-3';
+const offerColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1.6fr)_minmax(0,1.2fr)_minmax(0,0.8fr)_2rem] items-center gap-3';
 
 async function copyCode(code: string) {
   try {

@@ -28,7 +28,7 @@ const withGifts: Operator[] = [
   { operator: 'customWhereAggregate', fieldName: 'order_items', variableValue: 'isGift: {_eq: true}' },
 ];
 const chipDay = (day: string) => formatDate(`${day}T12:00:00`, 'dd/MMM/yyyy', false);
-const columns = 'grid grid-cols-[2fr_1fr_1.5rem] items-center gap-3';
+const columns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_1.5rem] items-center gap-3';
 
 function GiftOrderRow({ order }: { order: SalesOrder }) {
   const [open, setOpen] = useState(false);

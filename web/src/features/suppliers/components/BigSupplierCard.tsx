@@ -11,7 +11,7 @@ import { cn } from '@/ui/cn';
 import { connectionDateText, connectionExplanations, connectionLabels, connectionState, priceUpdateModeLabels, type ConnectionState } from '../logic/supplier-view';
 import { PriceModeDialog } from './PriceModeDialog';
 
-export const bigSupplierColumns = 'grid grid-cols-[2fr_1fr_1.2fr_1fr] items-center gap-3';
+export const bigSupplierColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1.2fr)_minmax(0,1fr)] items-center gap-3';
 
 export const connectionBadge: Record<ConnectionState, BadgeVariant> = { approved: 'success', pending: 'warning', rejected: 'destructive', suspended: 'secondary', not_connected: 'outline' };
 

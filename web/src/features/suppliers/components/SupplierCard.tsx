@@ -17,7 +17,7 @@ import { useReactivateSupplier, useToggleSupplier } from '../hooks/use-supplier-
 import { supplierDebtCents } from '../logic/supplier-view';
 import { useSupplierStore } from '../logic/supplier-store';
 
-export const supplierColumns = 'grid grid-cols-[1.4fr_1.6fr_1fr_1fr_0.7fr] items-center gap-3';
+export const supplierColumns = 'grid grid-cols-[minmax(0,1.4fr)_minmax(0,1.6fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.7fr)] items-center gap-3';
 
 export function SupplierCard({ supplier, canModify }: { supplier: Supplier; canModify: boolean }) {
   const navigate = useNavigate();

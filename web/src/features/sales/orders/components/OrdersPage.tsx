@@ -27,7 +27,7 @@ import { OrderDetail } from '../detail/OrderDetail';
 import { OrderFilterDrawer } from './OrderFilterDrawer';
 import { StatusBadge } from './StatusBadge';
 
-const columns = 'grid grid-cols-[1.5fr_1.3fr_1.4fr_1fr_1fr_0.9fr_0.8fr_1fr_1.5rem] items-center gap-3';
+const columns = 'grid grid-cols-[minmax(0,1.5fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.9fr)_minmax(0,0.8fr)_minmax(0,1fr)_1.5rem] items-center gap-3';
 export const ordersLoadFailure = 'Ocurrió un error al traer las órdenes. Por favor, intente más tarde.';
 
 async function copyId(id: string) {
