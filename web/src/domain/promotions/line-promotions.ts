@@ -1,7 +1,8 @@
 // Line promotions: buy N pay M, progressive by quantity and per-unit percent.
 // They touch only lines flagged `modified` (just added or re-counted), so a
 // line keeps its price until its next change; the buy-N-pay-M coupon is the
-// one exception and recomputes every line on every run. Gift lines stay at 0.
+// one exception and recomputes every line on every run. Gift lines stay at 0,
+// and a line whose final price the seller typed keeps it.
 
 import { parseMoney, toCents } from '@/lib/format/money';
 import type { OrderItem } from '../sales/order-lines';
@@ -117,7 +118,8 @@ export function applyLinePromotions(lines: OrderItem[], promotions: readonly (Of
     for (const promotion of promotions.filter((item) => item.discountType === (kind as LineKind))) {
       const terms = readTerms(promotion);
       if (!terms) continue;
-      result = result.map((line) => (line.isGift ? line : applyToLine(line, promotion, terms, source)));
+      // A final price the seller typed is the line's amount: no promotion works it again.
+      result = result.map((line) => (line.isGift || line.hasCustomFinalPrice ? line : applyToLine(line, promotion, terms, source)));
     }
   }
   return result;

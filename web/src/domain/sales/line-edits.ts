@@ -12,11 +12,13 @@ const amountOf = (line: Pick<OrderItem, 'isGift'>, unitPrice: number, quantity: 
 /**
  * A new quantity (typed values below 1 become 1); the line is flagged so the
  * line promotions see it. Returns undefined when the line goes (down from 1).
+ * The amount is worked again from the unit price, so a typed final price
+ * no longer stands.
  */
 export function changeQuantity(line: OrderItem, quantity: number, { removeBelowOne = false } = {}): OrderItem | undefined {
   if (removeBelowOne && quantity < 1) return undefined;
   const next = Number.isFinite(quantity) ? Math.max(1, quantity) : 1;
-  return { ...line, quantity: next, finalPrice: amountOf(line, parseMoney(line.priceWithDiscount), next), modified: true };
+  return { ...line, quantity: next, finalPrice: amountOf(line, parseMoney(line.priceWithDiscount), next), hasCustomFinalPrice: false, modified: true };
 }
 
 /** One unit less; from 1 the line goes. */
@@ -30,22 +32,40 @@ export function removeCountedLine(lines: readonly OrderItem[], coupons: readonly
   return { orderItems: lines.filter((item) => item.newId !== newId), appliedCoupons: coupons.filter((item) => !carried.has(item.id)) };
 }
 
-/** "Descuento individual": a percent of the price after the plan; empty clears it. */
+/**
+ * "Descuento individual": a percent of the price after the plan; empty clears
+ * it. The amount is worked from the new unit price, replacing a typed one.
+ */
 export function setIndividualDiscount(line: OrderItem, typed: unknown): OrderItem {
   const rate = readPercent(typed);
   const priceWithPlan = parseMoney(line.priceWithPlan);
   if (rate === undefined) {
-    return { ...line, discountRate: null, discountValue: null, priceWithDiscount: priceWithPlan, finalPrice: amountOf(line, priceWithPlan, line.quantity) };
+    return { ...line, discountRate: null, discountValue: null, priceWithDiscount: priceWithPlan, finalPrice: amountOf(line, priceWithPlan, line.quantity), hasCustomFinalPrice: false };
   }
   const discountRate = clampPercent(rate);
   const discountValue = (priceWithPlan * discountRate) / 100;
   const priceWithDiscount = priceWithPlan - discountValue;
-  return { ...line, discountRate, discountValue, priceWithDiscount, finalPrice: amountOf(line, priceWithDiscount, line.quantity) };
+  return { ...line, discountRate, discountValue, priceWithDiscount, finalPrice: amountOf(line, priceWithDiscount, line.quantity), hasCustomFinalPrice: false };
+}
+
+/**
+ * A percentage field's text, as the summary takes it: empty clears, a number
+ * is a rate, anything else is refused (undefined) so a slip of the keyboard
+ * never wipes a discount already set.
+ */
+export function typedRate(text: string): '' | number | undefined {
+  if (text.trim() === '') return '';
+  return readPercent(text);
 }
 
 /** "Cambiar precio final": the typed amount, never below 0, is the line's amount. */
 export function setCustomFinalPrice(line: OrderItem, typed: unknown): OrderItem {
   return { ...line, finalPrice: line.isGift ? 0 : Math.max(0, parseMoney(typed)), hasCustomFinalPrice: true };
+}
+
+/** The typed final price taken back: the line's amount is its unit price times its units again. */
+export function clearCustomFinalPrice(line: OrderItem): OrderItem {
+  return { ...line, finalPrice: amountOf(line, parseMoney(line.priceWithDiscount), line.quantity), hasCustomFinalPrice: false };
 }
 
 /**

@@ -22,6 +22,7 @@ import { removeLine, removeLooseLine, removeReservationLine, setLineQuantity } f
 import { useShortLines } from '../hooks/use-cart-stock';
 import { useLineTitles, useWizardOrder } from '../hooks/wizard-order';
 import { OrderListChoice } from './OrderListChoice';
+import { CountedLineOptions, LooseLineOptions, OptionsToggle } from './SummaryLineOptions';
 
 function Row({ label, value, strong }: { label: React.ReactNode; value: string; strong?: boolean }) {
   return (
@@ -32,9 +33,16 @@ function Row({ label, value, strong }: { label: React.ReactNode; value: string; 
   );
 }
 
+/** Which line has its options open: one at a time keeps the summary short. */
+function useOpenOptions() {
+  const [openId, setOpenId] = useState<string | null>(null);
+  return { isOpen: (id: string) => openId === id, toggle: (id: string) => setOpenId((current) => (current === id ? null : id)) };
+}
+
 function CountedLines() {
   const lines = useWizardOrder((order) => order.orderItems);
   const titles = useLineTitles((state) => state.titles);
+  const options = useOpenOptions();
   return lines.map((line) => (
     <li key={line.newId} className="grid gap-1 border-b border-slate-100 pb-2 dark:border-slate-800">
       <div className="flex items-start justify-between gap-2">
@@ -61,11 +69,13 @@ function CountedLines() {
           <Button variant="outline" size="icon" aria-label="Sumar una unidad" disabled={line.outOfStock} onClick={() => setLineQuantity(line.newId, line.quantity + 1)}>
             <Plus className="h-3 w-3" />
           </Button>
+          <OptionsToggle open={options.isOpen(line.newId)} onToggle={() => options.toggle(line.newId)} />
           <Button variant="ghost" size="icon" aria-label="Quitar producto" onClick={() => removeLine(line.newId)}>
             <Trash2 className="h-4 w-4" />
           </Button>
         </span>
       </div>
+      {options.isOpen(line.newId) && <CountedLineOptions line={line} />}
     </li>
   ));
 }
@@ -74,24 +84,29 @@ function OtherLines() {
   const loose = useWizardOrder((order) => order.looseOrderItems);
   const reservations = useWizardOrder((order) => order.reservationOrderItems);
   const titles = useLineTitles((state) => state.titles);
+  const options = useOpenOptions();
   return (
     <>
       {loose.map((line) => (
-        <li key={line.newId} className="flex items-center justify-between gap-2 border-b border-slate-100 pb-2 text-sm dark:border-slate-800">
-          <span className="grid">
-            <span className="flex items-center gap-1">
-              <Badge variant="warning-outline">Suelto</Badge>
-              {line.isGift && <Badge variant="info">Producto de regalo</Badge>}
+        <li key={line.newId} className="grid gap-1 border-b border-slate-100 pb-2 text-sm dark:border-slate-800">
+          <span className="flex items-center justify-between gap-2">
+            <span className="grid">
+              <span className="flex items-center gap-1">
+                <Badge variant="warning-outline">Suelto</Badge>
+                {line.isGift && <Badge variant="info">Producto de regalo</Badge>}
+              </span>
+              <span className="font-medium">{titles[line.variantId] ?? line.combinationString}</span>
+              <span className="text-xs text-slate-500">{`Cantidad ${line.quantity}${line.unitType}`}</span>
             </span>
-            <span className="font-medium">{titles[line.variantId] ?? line.combinationString}</span>
-            <span className="text-xs text-slate-500">{`Cantidad ${line.quantity}${line.unitType}`}</span>
+            <span className="flex items-center gap-1 tabular-nums">
+              {formatMoney(line.finalPrice)}
+              <OptionsToggle open={options.isOpen(line.newId)} onToggle={() => options.toggle(line.newId)} />
+              <Button variant="ghost" size="icon" aria-label="Quitar producto suelto" onClick={() => removeLooseLine(line.newId)}>
+                <Trash2 className="h-4 w-4" />
+              </Button>
+            </span>
           </span>
-          <span className="flex items-center gap-1 tabular-nums">
-            {formatMoney(line.finalPrice)}
-            <Button variant="ghost" size="icon" aria-label="Quitar producto suelto" onClick={() => removeLooseLine(line.newId)}>
-              <Trash2 className="h-4 w-4" />
-            </Button>
-          </span>
+          {options.isOpen(line.newId) && <LooseLineOptions line={line} />}
         </li>
       ))}
       {reservations.map((line) => (

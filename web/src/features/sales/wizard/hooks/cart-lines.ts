@@ -2,7 +2,7 @@
 // its units, a quantity change updates the reservation, a removal releases it.
 
 import { addedToast, alreadyAddedToast, isSameLine } from '@/domain/sales/line-identity';
-import { removeCountedLine, changeQuantity } from '@/domain/sales/line-edits';
+import { removeCountedLine, changeQuantity, clearCustomFinalPrice, setCustomFinalPrice, setIndividualDiscount, setLooseDiscount, typedRate } from '@/domain/sales/line-edits';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
 import { changeReservedQuantity, releaseLineReservation, reserveLine } from '@/services/sales/line-reservations';
 import { toast } from '@/ui/toast/use-toast';
@@ -56,4 +56,34 @@ export function removeLooseLine(newId: string) {
 export function removeReservationLine(id: string) {
   const order = useWizardOrder.getState();
   order.setReservations(order.reservationOrderItems.filter((item) => item.id !== id));
+}
+
+/**
+ * "Descuento individual" on a counted line. The line is flagged like a
+ * quantity change, so its promotions are worked again on the new price and
+ * the order's list on the new amounts. Unreadable text changes nothing
+ * (false).
+ */
+export function setLineDiscount(newId: string, text: string): boolean {
+  const rate = typedRate(text);
+  if (rate === undefined) return false;
+  const order = useWizardOrder.getState();
+  order.setProducts(order.orderItems.map((line) => (line.newId === newId ? { ...setIndividualDiscount(line, rate), modified: true } : line)));
+  return true;
+}
+
+/** "Cambiar precio final": the typed amount is the line's amount; empty gives the worked one back. */
+export function setLineFinalPrice(newId: string, text: string) {
+  const order = useWizardOrder.getState();
+  const typed = text.trim();
+  order.setProducts(order.orderItems.map((line) => (line.newId !== newId ? line : typed ? setCustomFinalPrice(line, typed) : clearCustomFinalPrice(line))));
+}
+
+/** A loose line's discount; unreadable text changes nothing (false). */
+export function setLooseLineDiscount(newId: string, text: string): boolean {
+  const rate = typedRate(text);
+  if (rate === undefined) return false;
+  const order = useWizardOrder.getState();
+  order.setLooseProducts(order.looseOrderItems.map((line) => (line.newId === newId ? setLooseDiscount(line, rate) : line)));
+  return true;
 }
