@@ -2,8 +2,9 @@
 // owner's wizard holds at a shop whose desk is closed, a cash sale to the
 // walk-in client (one order, one reserve, one confirm, also after a double
 // click), an invoiced sale to a final consumer, a client created in the dialog
-// that becomes the order's client by the creation's id, and a failed creation
-// that keeps the order for another try.
+// that becomes the order's client by the creation's id, a failed creation
+// that keeps the order for another try, and a line discounted by 10 % in the
+// summary that reaches the stored order.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -220,5 +221,34 @@ describe('the sales wizard in the window', () => {
     await click(button('Volver'));
     await click(button('Volver'));
     await find(By.xpath('//aside[@aria-label="Resumen de la compra"]//*[starts-with(normalize-space(.), "Leche entera 1 L")]'));
+  });
+
+  it('takes 10 % off one line in the summary, and the stored order carries the line\'s discount', async () => {
+    // Still at "Productos" with the milk of the retried order.
+    const summary = '//aside[@aria-label="Resumen de la compra"]';
+    await click(By.xpath(`${summary}//button[@aria-label="Más opciones"]`));
+    const discount = await find(By.xpath(`${summary}//*[@data-testid="line-options"]//label[starts-with(normalize-space(.), "Descuento individual")]//input`));
+    await discount.sendKeys('10');
+    await find(By.xpath(`${summary}//*[starts-with(normalize-space(.), "Precio unitario con descuento (-10%)")]`));
+    await screenshot('sales-wizard-line-discount');
+    await next();
+    // The cash line was made for the amount before the discount: it is made again.
+    await click(By.xpath('//*[@role="checkbox"][@aria-label="Efectivo"] | //label[normalize-space(.)="Efectivo"]//*[@role="checkbox"]'));
+    await payAllInCash();
+    await next();
+    const before = (await orders()).length;
+    await click(button('Crear orden'));
+    await find(text('La orden se creó correctamente.'));
+    const sent = (await orders()).slice(before);
+    assert.equal(sent.length, 1);
+    assert.equal(sent[0].status, 201);
+    const [item] = sent[0].body.orderItems;
+    assert.equal(item.discountRate, 10);
+    const stored = office.backOffice.data.tables.orders_orders.at(-1).order_items[0];
+    const cents = (amount) => Math.round(Number(amount) * 100);
+    assert.equal(stored.discountRate, 10);
+    assert.equal(cents(stored.discountValue), Math.round(cents(stored.priceWithPlan) / 10));
+    assert.equal(cents(stored.priceWithDiscount), cents(stored.priceWithPlan) - cents(stored.discountValue));
+    assert.equal(cents(stored.finalPrice), cents(stored.priceWithDiscount) * stored.quantity);
   });
 });
