@@ -4,12 +4,13 @@
 // creates one order and confirms its reservation, which closing the tab
 // leaves sold; a product found by name and the invoice data of a point of
 // sale; an employee of "Local Centro" is refused the counter of "Local
-// Palermo"; and the counter with two lines and a coupon at 1200 x 800.
+// Palermo"; the counter with two lines and a coupon at 1200 x 800, whose
+// creation fails once and is sent again from the kept sale.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
-import { loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
 import { clickWhenReady, waitFor } from './support/page.mjs';
 import { byTestId, byText } from './support/screens.mjs';
 import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
@@ -163,6 +164,35 @@ describe('the quick sale in the window', () => {
     // The toasts go before the picture.
     await new Promise((resolve) => setTimeout(resolve, 3000));
     await picture('quick-sale-counter');
+  });
+
+  it('shows the creation error, keeps the sale for "Volver a intentar", then creates it once', async () => {
+    // The counter of the sale above: six milks, a yogurt and the coupon.
+    await click(byText('button', 'Ir a pagar'));
+    await click(By.css('[data-testid="payment-method"] button[aria-label="Efectivo"]'));
+    const seeTicket = await find(byText('button', 'Ver ticket'));
+    await waitFor(async () => seeTicket.isEnabled(), 10000, '"Ver ticket" once the sale is paid');
+    await seeTicket.click();
+    const before = (await loggedRequests(office.url, { method: 'POST', path: `${core}/order/orders/v2` })).length;
+    await failNext(office.url, { method: 'POST', path: `${core}/order/orders/v2`, answer: { status: 500, body: { message: 'down' } } });
+    await click(byText('button', 'Finalizar orden'));
+    await find(text('Hubo un error al crear la orden: Error código 3312. Por favor, intente nuevamente'));
+    await picture('quick-sale-error');
+    await click(byText('button', 'Volver a intentar'));
+    // Back where the seller pressed it, with the sale as it was.
+    await find(byText('h2', 'Vista previa del ticket'));
+    await click(byText('button', 'Volver'));
+    await click(byText('button', 'Volver'));
+    await waitFor(async () => (await lineQuantities()).join() === '6,1', 10000, 'the two lines still there');
+    await waitFor(async () => (await (await find(byTestId('summary-coupons'))).getText()) === '1', 10000, 'the coupon still there');
+    await click(byText('button', 'Ir a pagar'));
+    await click(byText('button', 'Ver ticket'));
+    await click(byText('button', 'Finalizar orden'));
+    await find(text('La orden se creó correctamente.'));
+    const posts = (await loggedRequests(office.url, { method: 'POST', path: `${core}/order/orders/v2` })).slice(before);
+    assert.deepEqual(posts.map((call) => call.status), [500, 201]);
+    assert.deepEqual(posts[1].body.orderItems.map((item) => item.quantity), [6, 1]);
+    assert.equal(posts[1].body.appliedCoupons.length, 1);
   });
 
   it('finds a product by name and asks the invoice data of a sale at a point of sale', async () => {
