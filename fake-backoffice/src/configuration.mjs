@@ -13,8 +13,9 @@ export function withBusinessConfiguration(rows) {
       ? { street: 'Av. Corrientes', streetNumber: '1234', postalCode: '1043', city: 'CABA', state: 'Buenos Aires', country: 'Argentina', uf: '' }
       : null,
     business_configs: [{ allowOverselling: false, hasElectronicBilling: false }],
-    // The shops that may invoice (AFIP points of sale).
-    pointsOfSale: row.id === 'biz-almacen' ? [{ id: 'pos-1', number: 1, name: 'Local Centro', warehouseId: 'wh-centro' }] : [],
+    // The shops that may invoice: each shop with its AFIP point-of-sale number,
+    // the shape the points-of-sale upsert stores.
+    pointsOfSale: row.id === 'biz-almacen' ? [{ warehouseId: 'wh-centro', pointOfSaleId: 1 }] : [],
     ...row,
   }));
 }

@@ -124,8 +124,9 @@ describe('taking a sale', () => {
     assert.deepEqual(methods, [{ id: 'sgx60NO1i2nygN', name: 'in-store' }, { id: 'shm-envio', name: 'home-delivery' }, { id: 'shm-punto', name: 'meetup-point' }]);
     const { masterdata_banks: banks } = await graphql('query q { masterdata_banks(order_by: {name: asc}) { name } }');
     assert.equal(banks.length, 4);
-    const { people_business: [business] } = await graphql('query q { people_business { taxCondition pointsOfSale { warehouseId name } business_configs { allowOverselling } } }');
-    assert.deepEqual(business, { taxCondition: 'RESPONSABLE_INSCRIPTO', pointsOfSale: [{ warehouseId: 'wh-centro', name: 'Local Centro' }], business_configs: [{ allowOverselling: false }] });
+    const { people_business: [business] } = await graphql('query q { people_business { taxCondition pointsOfSale { warehouseId pointOfSaleId } business_configs { allowOverselling } } }');
+    // The seeded point of sale has the shape the upsert stores, so the set-up shows its number.
+    assert.deepEqual(business, { taxCondition: 'RESPONSABLE_INSCRIPTO', pointsOfSale: [{ warehouseId: 'wh-centro', pointOfSaleId: 1 }], business_configs: [{ allowOverselling: false }] });
   });
 
   it('lists the reservations of the BFF, filtered by client and status', async () => {

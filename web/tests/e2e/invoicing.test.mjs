@@ -70,8 +70,15 @@ describe('electronic invoicing in the window', () => {
     assert.equal(enable.body.taxCondition, 'MONOTRIBUTO');
     assert.deepEqual(enable.body.address, { street: 'Av. Corrientes', streetNumber: '1234', postalCode: '1043', city: 'CABA', state: 'Buenos Aires', country: 'Argentina', uf: '' });
 
-    await driver().wait(until.elementLocated(byTestId('points-of-sale')), 15000);
-    await press('Agregar puntos de venta');
+    // The seeded point of sale shows with its number: "Local Centro" is number 1.
+    const table = await driver().wait(until.elementLocated(byTestId('points-of-sale')), 15000);
+    const seeded = await table.findElements(By.css('tbody tr'));
+    assert.deepEqual(await Promise.all(seeded.map((row) => row.getAttribute('data-warehouse-id'))), ['wh-centro']);
+    assert.equal(await seeded[0].findElement(By.css('td')).getText(), '1');
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'invoicing-points-of-sale.png'));
+    // Saved numbers that leave shops out are proposed afresh, every shop numbered.
+    await press('Modificar puntos de venta');
+    await press('Actualizar puntos de venta');
     await driver().wait(until.elementLocated(toastWith('Los puntos de venta se actualizaron correctamente.')), 15000);
     const [points] = await loggedRequests(office.url, { method: 'PUT', path: '/zelv-core/api/v1/people/business/*/upsert-points-of-sale' });
     assert.deepEqual(points.body.pointsOfSales.map((entry) => entry.pointOfSaleId), [1, 2, 3]);

@@ -6,6 +6,7 @@ import { whereBoth, type Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
 import { useRestList } from '../rest-list';
 import { useAuthStore } from '../session/auth-store';
+import { pointsOfSaleSelection, type PointOfSaleRecord } from '../sales/points-of-sale';
 
 export type ListArgs = {
   operators?: Operator[];
@@ -206,7 +207,7 @@ export type Business = {
   taxId?: string | null;
   taxCondition?: string | null;
   /** The shops that may invoice, with their AFIP point-of-sale number. */
-  pointsOfSale?: { id?: string; name?: string; warehouseId: string; pointOfSaleId?: number | null }[] | null;
+  pointsOfSale?: PointOfSaleRecord[] | null;
   afipCertPath?: string | null;
   afipKeyPath?: string | null;
   [key: string]: unknown;
@@ -222,7 +223,7 @@ export function useBusiness({ enabled }: { enabled?: boolean } = {}) {
       'id', 'name', 'cuit', 'taxCondition', 'createdAt', 'logo', 'businessEmail', 'legalName', 'phone',
       'address { street streetNumber postalCode city state country uf }',
       'business_configs { allowOverselling hasElectronicBilling }',
-      'taxId', 'pointsOfSale { id name warehouseId pointOfSaleId }', 'afipCertPath', 'afipKeyPath',
+      'taxId', pointsOfSaleSelection, 'afipCertPath', 'afipKeyPath',
     ],
     operators: whereBoth('id', '_eq', '$id', businessId),
     hasBusiness: false,

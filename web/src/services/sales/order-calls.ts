@@ -2,6 +2,7 @@
 // are encoded into paths; a 2xx answer that says isFailure is a failure.
 
 import { coreApiClient, corePaths, unlessFailure } from '../core-api-client';
+import type { PointOfSale } from './points-of-sale';
 
 const id = (value: string) => encodeURIComponent(value);
 
@@ -27,7 +28,6 @@ export type InvoiceAddress = { street: string; streetNumber: string; postalCode:
 export type EnableInvoiceBody = { taxId: string; password: string; taxCondition: string; address: InvoiceAddress & { uf: string } };
 export const enableInvoice = (businessId: string, body: EnableInvoiceBody) => send('post', orderPaths.enableInvoice(businessId), body);
 
-export type PointOfSale = { warehouseId: string; pointOfSaleId: number };
 export const upsertPointsOfSale = (businessId: string, pointsOfSales: PointOfSale[]) => send('put', orderPaths.pointsOfSale(businessId), { pointsOfSales });
 
 export type InvoiceBuyerTaxInfo = {

@@ -2,9 +2,11 @@
 // from 1 to 99999 (AFIP's range: a lone shop registered as point of sale 3
 // must be able to say 3); taking a number another shop holds swaps the two.
 
-export type PointOfSaleRow = { warehouseId: string; pointOfSaleId: number };
+import type { PointOfSale, PointOfSaleRecord } from '@/services/sales/points-of-sale';
+
+export type PointOfSaleRow = PointOfSale;
 export type Shop = { id: string; name: string };
-export type SavedPoint = { warehouseId: string; pointOfSaleId?: number | null };
+export type SavedPoint = PointOfSaleRecord;
 
 export const maxPointOfSale = 99999;
 

@@ -4,7 +4,7 @@
 import { X } from 'lucide-react';
 import { useState } from 'react';
 import { identificationTypeCodes, identificationTypes, taxConditionCodes, taxConditions } from '@/lib/enums';
-import { hasAddress, invoiceTypeFor, invoiceTypeOptions } from '@/domain/sales/invoice-types';
+import { hasAddress, invoiceTypeFor, invoiceTypeOptions, shopMayInvoice } from '@/domain/sales/invoice-types';
 import type { BuyerTaxInfo } from '@/domain/sales/order-state';
 import type { BuyerAddress } from '@/services/people/buyer';
 import { MessageAlert } from '@/ui/alert';
@@ -82,7 +82,7 @@ export function InvoicingStep() {
   const generateInvoice = useWizardOrder((order) => order.generateInvoice);
   const info = useWizardOrder((order) => order.buyerTaxInfo);
   const order = useWizardOrder.getState();
-  const isPointOfSale = (business?.pointsOfSale ?? []).some((point) => point.warehouseId === warehouseId);
+  const isPointOfSale = shopMayInvoice(business?.pointsOfSale, warehouseId);
   const options = invoiceTypeOptions(business?.taxCondition).map((option) => ({ value: String(option.value), label: option.label }));
 
   const choose = (tab: string) => {

@@ -5,6 +5,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
+import { pointsOfSaleSelection, type PointOfSaleRecord } from '@/services/sales/points-of-sale';
 import { useAuthStore } from '@/services/session/auth-store';
 import { useCashDesks } from '@/services/treasury/cash-desks';
 
@@ -43,7 +44,7 @@ export function useShippingMethods() {
 export type SaleBusiness = {
   id: string;
   taxCondition: string | null;
-  pointsOfSale: { warehouseId: string }[] | null;
+  pointsOfSale: PointOfSaleRecord[] | null;
   business_configs: { allowOverselling?: boolean }[] | null;
 };
 
@@ -54,7 +55,7 @@ export function useSaleBusiness() {
     extraKey: ['sale'],
     queryName: 'getBusiness',
     tableName: 'people_business',
-    fields: ['id', 'taxCondition', 'pointsOfSale { warehouseId }', 'business_configs { allowOverselling }'],
+    fields: ['id', 'taxCondition', pointsOfSaleSelection, 'business_configs { allowOverselling }'],
     operators: whereBoth('id', '_eq', '$id', businessId, 'String'),
     hasBusiness: false,
     enabled: Boolean(businessId),
