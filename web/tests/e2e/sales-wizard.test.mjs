@@ -230,7 +230,16 @@ describe('the sales wizard in the window', () => {
     const discount = await find(By.xpath(`${summary}//*[@data-testid="line-options"]//label[starts-with(normalize-space(.), "Descuento individual")]//input`));
     await discount.sendKeys('10');
     await find(By.xpath(`${summary}//*[starts-with(normalize-space(.), "Precio unitario con descuento (-10%)")]`));
-    await screenshot('sales-wizard-line-discount');
+    const lineAmount = async () => (await find(By.xpath(`${summary}//li[1]/div[1]/span[2]`))).getText();
+    const discounted = await lineAmount();
+    // A typed final price stands for the line, and switching it off gives the discounted amount back.
+    const customSwitch = By.xpath(`${summary}//label[normalize-space(.)="Precio personalizado"]//button[@role="switch"]`);
+    await click(customSwitch);
+    await (await find(By.css('input[aria-label="Cambiar precio final"]'))).sendKeys('500');
+    await waitFor(async () => (await lineAmount()) === '$ 500,00', 10000, 'the typed final price');
+    await screenshot('sales-wizard-line-final-price');
+    await click(customSwitch);
+    await waitFor(async () => (await lineAmount()) === discounted, 10000, 'the discounted amount back');
     await next();
     // The cash line was made for the amount before the discount: it is made again.
     await click(By.xpath('//*[@role="checkbox"][@aria-label="Efectivo"] | //label[normalize-space(.)="Efectivo"]//*[@role="checkbox"]'));

@@ -52,7 +52,15 @@ export function CountedLineOptions({ line }: { line: OrderItem }) {
   const [customOn, setCustomOn] = useState(Boolean(line.hasCustomFinalPrice));
   return (
     <div className="grid grid-cols-2 gap-2 rounded-md bg-slate-50 p-2 dark:bg-slate-900" data-testid="line-options">
-      <DiscountField rate={line.discountRate} onRate={(text) => setLineDiscount(line.newId, text)} />
+      <DiscountField
+        rate={line.discountRate}
+        onRate={(text) => {
+          const applied = setLineDiscount(line.newId, text);
+          // A discount works the amount again, so a typed final price no longer stands.
+          if (applied) setCustomOn(false);
+          return applied;
+        }}
+      />
       <div className="grid content-start gap-1 text-xs">
         <label className="flex items-center gap-2">
           <Switch
