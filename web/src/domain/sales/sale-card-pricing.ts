@@ -9,7 +9,7 @@ import type { Option } from '@/lib/enums';
 import { setCustomFinalPrice, setIndividualDiscount } from './line-edits';
 import type { OrderItem } from './order-lines';
 import type { RetailPlan, WholesalePlan } from './pricing-records';
-import { buildRetailLine, noPlan, preselectedRetailPlan, retailPlanOptions, type VariantForSale } from './retail-line';
+import { buildRetailLine, noPlan, preselectedRetailPlan, retailPlanOptions, retailPlansFor, type VariantForSale } from './retail-line';
 import { buildWholesaleLine, preselectedWholesalePlan, wholesalePlanOptions, wholesalePlansFor } from './wholesale-line';
 
 export type CardPlans =
@@ -17,6 +17,12 @@ export type CardPlans =
   | { kind: 'retail'; plans: readonly RetailPlan[] }
   /** Every wholesale plan; those of this client, variant, supplier or brand are picked here. */
   | { kind: 'wholesale'; plans: readonly WholesalePlan[]; buyerId: string | undefined };
+
+/** A wholesale client gets every wholesale plan (the card picks its own); any other client the retail plans that list it and the product. */
+export function cardPlansFor(client: { buyerId?: string; buyerType?: string }, productId: string, retail: readonly RetailPlan[], wholesale: readonly WholesalePlan[]): CardPlans {
+  if (client.buyerType === 'wholesaler') return { kind: 'wholesale', plans: wholesale, buyerId: client.buyerId };
+  return { kind: 'retail', plans: retailPlansFor(retail, client.buyerId, productId) };
+}
 
 export type CardPriceChoice = {
   supplierId: string | null;

@@ -16,9 +16,10 @@ import { LooseProductCard } from '@/ui/sales/LooseProductCard';
 import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
 import type { CardPaymentMethods } from '@/ui/sales/SurchargePreview';
 import type { RetailPlan, WholesalePlan } from '@/domain/sales/pricing-records';
+import { cardPlansFor } from '@/domain/sales/sale-card-pricing';
 import { ProductSearchBar } from '../../product-search/ProductSearchBar';
 import { shopSuppliers } from '../../product-search/shop-suppliers';
-import { plansForClient, variantOffers } from '../logic/card-pricing';
+import { variantOffers } from '../logic/card-pricing';
 import { addCountedLine, addLooseLine } from '../hooks/cart-lines';
 import { useSaleBusiness } from '../hooks/use-wizard-reads';
 import { lineTitle, useLineTitles, useWizardOrder } from '../hooks/wizard-order';
@@ -46,7 +47,7 @@ function VariantCards({ row, context }: { row: SaleVariantRow; context: CardCont
         variant={variant}
         suppliers={shopSuppliers(row, warehouseId)}
         allowOverselling={context.allowOverselling}
-        plans={plansForClient({ buyerId, buyerType }, variant.productId, context.retailPlans, context.wholesalePlans)}
+        plans={cardPlansFor({ buyerId, buyerType }, variant.productId, context.retailPlans, context.wholesalePlans)}
         customPrice
         paymentMethods={context.paymentMethods}
         offers={variantOffers(offers, row.offers_variants)}

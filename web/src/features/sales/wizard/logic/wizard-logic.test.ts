@@ -5,8 +5,8 @@ import { addPaymentLine, editPaymentAmount } from '@/domain/sales/payment-lines'
 import { paymentSituation } from '@/domain/sales/payment-status';
 import { countedLine, order } from '@/test/order-fixtures';
 import { cashDeskNotice } from './cash-desk-state';
-import { cardLine } from '@/domain/sales/sale-card-pricing';
-import { plansForClient, variantOffers } from './card-pricing';
+import { cardLine, cardPlansFor } from '@/domain/sales/sale-card-pricing';
+import { variantOffers } from './card-pricing';
 import { createOrderDisabled, nextStepDisabled, type GatingReads } from './step-gating';
 
 const cash = { id: 'cf-cash', name: 'Efectivo', rate: 0, checkoutFeeMdId: 'md-cash' };
@@ -112,7 +112,7 @@ describe('a wholesale client', () => {
     ['a wholesale client pays the wholesale price', { buyerId: 'buy-club', buyerType: 'wholesaler' }, [], 650],
     ['a wholesale client with a brand plan pays the final cost plus its rate', { buyerId: 'buy-club', buyerType: 'wholesaler' }, [plan], 600],
   ])('%s', (_case, client, wholesale, unitPrice) => {
-    const plans = plansForClient(client, 'p1', [retailPlan] as never, wholesale as never);
+    const plans = cardPlansFor(client, 'p1', [retailPlan] as never, wholesale as never);
     const line = cardLine('n1', variant, { supplierId: 's1', quantity: 2, isGift: false }, plans);
     expect([line.priceWithPlan, line.finalPrice, line.quantity]).toEqual([unitPrice, unitPrice * 2, 2]);
   });
