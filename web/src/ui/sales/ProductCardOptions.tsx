@@ -33,7 +33,7 @@ export function ProductCardOptions({ open, onOpenChange, name, texts: t, supplie
   const planLabel = planOptions?.find((option) => option.value === planId && planId !== '')?.label;
   const { line } = figures;
   return (
-    <Modal open={open} onOpenChange={onOpenChange} title={t.moreOptionsTitle} subtitle={name}>
+    <Modal open={open} onOpenChange={onOpenChange} title={planOptions ? t.planOptionsTitle : t.moreOptionsTitle} subtitle={name}>
       <div className="grid w-[min(28rem,85vw)] gap-4 text-sm">
         {planOptions && <SelectField label={t.plan} options={planOptions} value={planId} placeholder={planOptions[0]?.label} onChange={onPlan} />}
         {suppliers.length > 1 && <SelectField label={t.chooseSupplier} options={supplierOptions(suppliers)} value={supplierId ?? ''} onChange={onSupplier} />}

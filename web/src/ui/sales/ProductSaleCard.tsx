@@ -13,7 +13,7 @@ import type { Offer } from '@/domain/promotions/promotion';
 import type { OrderItem } from '@/domain/sales/order-lines';
 import { canChooseCustomPrice, supplierPrice, type VariantForSale } from '@/domain/sales/retail-line';
 import { cardPlanChoices, chosenPlanId, type CardPlans } from '@/domain/sales/sale-card-pricing';
-import type { InventorySupplier } from '@/domain/sales/supplier-choice';
+import { availableOf, type InventorySupplier } from '@/domain/sales/supplier-choice';
 import { Alert, AlertDescription } from '../alert';
 import { Button } from '../button';
 import { Checkbox, CurrencyInput } from '../fields';
@@ -50,6 +50,9 @@ export type ProductSaleCardProps = {
   newId?: () => string;
   onAdd: (line: OrderItem) => void;
 };
+
+/** "Proveedor {name}: 12 unidades disponibles" (one: "1 unidad disponible"). */
+const stockLine = (t: SaleCardTexts, name: string, units: number) => `${t.supplier} ${name}: ${units}${units === 1 ? t.unitAvailable : ` ${t.unitsAvailable}`}`;
 
 function Toggle({ checked, disabled, onChange, children }: { checked: boolean; disabled?: boolean; onChange: (checked: boolean) => void; children: string }) {
   return (
@@ -90,12 +93,25 @@ export function ProductSaleCard(props: ProductSaleCardProps) {
         {image ? <img src={image} alt="" className="h-12 w-12 rounded object-cover" /> : <span className="flex h-12 w-12 items-center justify-center rounded bg-slate-100 text-slate-400 dark:bg-slate-800"><Package className="h-6 w-6" /></span>}
         <div className="min-w-0 flex-1">
           <p className="truncate font-medium text-slate-900 dark:text-slate-100">{name}</p>
-          <p className="text-sm text-slate-500">{choice.supplierId === null ? t.noSupplier : `${figures.available} ${t.units}`}</p>
+          {choice.supplierId === null ? (
+            <p className="text-sm text-slate-500">{t.noSupplier}</p>
+          ) : (
+            <ul className="text-sm text-slate-500" aria-label={t.stockBySupplier}>
+              {suppliers
+                .filter((entry) => entry.isActive)
+                .map((entry) => (
+                  <li key={entry.supplierId}>{stockLine(t, entry.name ?? entry.supplierId, Math.max(0, availableOf(entry) - (heldUnits?.(entry.supplierId) ?? 0)))}</li>
+                ))}
+            </ul>
+          )}
           {planLabel && <p className="truncate text-xs text-slate-500">{`${t.appliedPlan} ${planLabel}`}</p>}
         </div>
-        <p className="whitespace-nowrap font-semibold" aria-label="Precio">
-          {formatMoney(figures.line.priceWithPlan)}
-        </p>
+        <div className="text-right">
+          <p className="whitespace-nowrap font-semibold" aria-label="Precio">
+            {formatMoney(figures.line.priceWithPlan)}
+          </p>
+          {planLabel && figures.line.priceWithPlan !== figures.line.basePrice && <p className="whitespace-nowrap text-xs text-slate-400 line-through">{formatMoney(figures.line.basePrice)}</p>}
+        </div>
       </div>
       {(props.customPrice || adjustments) && (
         <div className="grid gap-2 sm:grid-cols-2">

@@ -6,6 +6,8 @@ import { lastUnitsText, negativeStockText, noStockText } from '@/domain/sales/st
 export const saleCardTexts = {
   moreOptions: 'Ver más opciones...',
   moreOptionsTitle: 'Ver medios de pago y recargos',
+  /** The title where the options hold the client's plans (the card shows the payment methods itself). */
+  planOptionsTitle: 'Más opciones del producto',
   chooseSupplier: 'Seleccionar un proveedor:',
   stockBySupplier: 'Stock por proveedores:',
   priceSummary: 'Resumen de precios',
@@ -24,6 +26,9 @@ export const saleCardTexts = {
   add: 'Agregar producto',
   quantity: 'Cantidad',
   units: 'unidades',
+  supplier: 'Proveedor',
+  unitsAvailable: 'unidades disponibles',
+  unitAvailable: ' unidad disponible',
   noStock: noStockText,
   lastUnits: lastUnitsText,
   negativeStock: negativeStockText,
