@@ -17,7 +17,6 @@ import { availableOf, type InventorySupplier } from '@/domain/sales/supplier-cho
 import { Alert, AlertDescription } from '../alert';
 import { Button } from '../button';
 import { Checkbox, CurrencyInput } from '../fields';
-import { Input } from '../input';
 import { CardOffers } from './CardOffers';
 import { ProductCardOptions } from './ProductCardOptions';
 import { cardQuantity, initialSupplier, productCardFigures, productCardLine, type ProductCardChoice } from './product-card-state';
@@ -114,26 +113,41 @@ export function ProductSaleCard(props: ProductSaleCardProps) {
         </div>
       </div>
       {(props.customPrice || adjustments) && (
-        <div className="grid gap-2 sm:grid-cols-2">
+        <div className="flex flex-wrap items-start gap-x-6 gap-y-2">
           {props.customPrice && (
             <div className="grid gap-1">
               <Toggle checked={choice.customPrice !== undefined} disabled={!customPriceAllowed} onChange={(on) => change({ customPrice: on ? '' : undefined })}>
                 {t.customPrice}
               </Toggle>
               {choice.customPrice !== undefined && customPriceAllowed && (
-                <CurrencyInput aria-label={t.customPriceField} placeholder="0,00" squared value={choice.customPrice} onValueChange={(text) => change({ customPrice: text })} />
+                <div className="w-44">
+                  <CurrencyInput aria-label={t.customPriceField} placeholder="0,00" squared autoFocus value={choice.customPrice} onValueChange={(text) => change({ customPrice: text })} />
+                </div>
               )}
             </div>
           )}
           {adjustments && (
             <>
-              <Input label={t.individualDiscount} aria-label={t.individualDiscount} inputMode="decimal" placeholder="0" squared endAdornment="%" value={choice.discount ?? ''} onChange={(event) => change({ discount: event.target.value })} />
+              <label className="flex items-center gap-2 text-sm">
+                {t.individualDiscount}
+                <input
+                  aria-label={t.individualDiscount}
+                  inputMode="decimal"
+                  placeholder="0"
+                  value={choice.discount ?? ''}
+                  onChange={(event) => change({ discount: event.target.value })}
+                  className="h-8 w-16 rounded-md border border-slate-300 bg-white px-2 text-right text-sm dark:border-slate-700 dark:bg-slate-950"
+                />
+                %
+              </label>
               <div className="grid gap-1">
                 <Toggle checked={choice.customFinalPrice !== undefined} onChange={(on) => change({ customFinalPrice: on ? '' : undefined })}>
                   {t.customFinalPrice}
                 </Toggle>
                 {choice.customFinalPrice !== undefined && (
-                  <CurrencyInput aria-label={t.customFinalPriceField} placeholder="0,00" squared value={choice.customFinalPrice} onValueChange={(text) => change({ customFinalPrice: text })} />
+                  <div className="w-44">
+                    <CurrencyInput aria-label={t.customFinalPriceField} placeholder="0,00" squared autoFocus value={choice.customFinalPrice} onValueChange={(text) => change({ customFinalPrice: text })} />
+                  </div>
                 )}
               </div>
             </>

@@ -1,0 +1,40 @@
+import { fireEvent, render, screen } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
+import type { OrderItem } from '@/domain/sales/order-lines';
+import type { VariantForSale } from '@/domain/sales/retail-line';
+import { ProductSaleCard } from './ProductSaleCard';
+
+const suppliers = [{ supplierId: 's1', name: 'Lácteos SA', priority: 1, isActive: true, availableStock: 5 }];
+const variantWith = (finalCost: number): VariantForSale => ({
+  productId: 'p1', variantId: 'v1', combinationString: 'NONE', warehouseId: 'w1', inventoryId: 'inv-1',
+  prices: [{ supplierId: 's1', baseCost: 500, finalCost, basePrice: 1000, wholesalerFinalPrice: 0 }],
+});
+const plan = { id: 'pp-1', name: 'Vecinos', type: 'discount' as const, rate: 10, isActive: true };
+
+function card(finalCost: number, onAdd: (line: OrderItem) => void = () => undefined) {
+  render(
+    <ProductSaleCard title="Leche" variant={variantWith(finalCost)} suppliers={suppliers} allowOverselling={false} plans={{ kind: 'retail', plans: [plan] }} customPrice
+      offers={[]} paymentMethods={{ items: [{ id: 'cf-1', name: 'Tarjeta', rate: 10, checkoutFeeMdId: null }], isLoading: false, isError: false }} onAdd={onAdd} />,
+  );
+}
+
+describe('the wizard\'s product card', () => {
+  it('adds the preselected plan\'s line, at a typed base price, and previews its surcharge', () => {
+    const onAdd = vi.fn();
+    card(600, onAdd);
+    expect(screen.getByLabelText('Precio').textContent).toBe('$ 900,00');
+    fireEvent.click(screen.getByRole('checkbox', { name: 'Elegir precio personalizado' }));
+    fireEvent.change(screen.getByLabelText('Precio personalizado'), { target: { value: '2000' } });
+    fireEvent.click(screen.getByRole('button', { name: 'Ver medios de pago' }));
+    expect(screen.getByText('Recargo del: 10%')).toBeTruthy();
+    expect(screen.getByText('$ 1.980,00')).toBeTruthy();
+    fireEvent.click(screen.getByRole('button', { name: 'Agregar producto' }));
+    const line: OrderItem = onAdd.mock.calls[0][0];
+    expect([line.basePrice, line.planId, line.priceWithPlan, line.hasCustomPrice]).toEqual([2000, 'pp-1', 1800, true]);
+  });
+
+  it('offers no custom price while the supplier\'s final cost is 0', () => {
+    card(0);
+    expect((screen.getByRole('checkbox', { name: 'Elegir precio personalizado' }) as HTMLButtonElement).disabled).toBe(true);
+  });
+});
