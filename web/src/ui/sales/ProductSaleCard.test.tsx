@@ -1,5 +1,6 @@
 import { fireEvent, render, screen } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
+import type { Offer } from '@/domain/promotions/promotion';
 import type { OrderItem } from '@/domain/sales/order-lines';
 import type { VariantForSale } from '@/domain/sales/retail-line';
 import { ProductSaleCard } from './ProductSaleCard';
@@ -11,10 +12,14 @@ const variantWith = (finalCost: number): VariantForSale => ({
 });
 const plan = { id: 'pp-1', name: 'Vecinos', type: 'discount' as const, rate: 10, isActive: true };
 
-function card(finalCost: number, onAdd: (line: OrderItem) => void = () => undefined) {
+const offer = (limitQuantity: number, remainingQuantity: number): Offer => ({
+  id: 'of-1', name: '3x2 en leche', discountType: 'productNxM', configuration: { unitToBuy: 3, unitToPay: 2 }, isActive: true, deleted: false, isAllVariants: false, limitQuantity, remainingQuantity,
+});
+
+function card(finalCost: number, onAdd: (line: OrderItem) => void = () => undefined, offers: Offer[] = []) {
   render(
     <ProductSaleCard title="Leche" variant={variantWith(finalCost)} suppliers={suppliers} allowOverselling={false} plans={{ kind: 'retail', plans: [plan] }} customPrice
-      offers={[]} paymentMethods={{ items: [{ id: 'cf-1', name: 'Tarjeta', rate: 10, checkoutFeeMdId: null }], isLoading: false, isError: false }} onAdd={onAdd} />,
+      offers={offers} paymentMethods={{ items: [{ id: 'cf-1', name: 'Tarjeta', rate: 10, checkoutFeeMdId: null }], isLoading: false, isError: false }} onAdd={onAdd} />,
   );
 }
 
@@ -36,5 +41,13 @@ describe('the wizard\'s product card', () => {
   it('offers no custom price while the supplier\'s final cost is 0', () => {
     card(0);
     expect((screen.getByRole('checkbox', { name: 'Elegir precio personalizado' }) as HTMLButtonElement).disabled).toBe(true);
+  });
+
+  it.each([
+    { case: 'with uses left', uses: [5, 2], shown: true },
+    { case: 'used up', uses: [5, 5], shown: false },
+  ])('describes an offer of the variant $case', ({ uses, shown }) => {
+    card(600, undefined, [offer(uses[0], uses[1])]);
+    expect([screen.queryByText('Ofertas:') !== null, screen.queryByText('- Llevando 3 unidades o más, paga solo 2') !== null]).toEqual([shown, shown]);
   });
 });
