@@ -35,7 +35,19 @@ export function ProductCardOptions({ open, onOpenChange, name, texts: t, supplie
   return (
     <Modal open={open} onOpenChange={onOpenChange} title={planOptions ? t.planOptionsTitle : t.moreOptionsTitle} subtitle={name}>
       <div className="grid w-[min(28rem,85vw)] gap-4 text-sm">
-        {planOptions && <SelectField label={t.plan} options={planOptions} value={planId} placeholder={planOptions[0]?.label} onChange={onPlan} />}
+        {planOptions && (
+          // "Sin plan de precios" is a choice of its own, so the list has no placeholder.
+          <label className="grid gap-1 text-sm font-medium text-slate-700 dark:text-slate-300">
+            {t.plan}
+            <select value={planId} onChange={(event) => onPlan(event.target.value)} className="h-9 rounded-md border border-slate-300 bg-white px-3 text-sm font-normal text-slate-900 dark:border-slate-700 dark:bg-slate-950 dark:text-slate-100">
+              {planOptions.map((option) => (
+                <option key={option.value} value={option.value}>
+                  {option.label}
+                </option>
+              ))}
+            </select>
+          </label>
+        )}
         {suppliers.length > 1 && <SelectField label={t.chooseSupplier} options={supplierOptions(suppliers)} value={supplierId ?? ''} onChange={onSupplier} />}
         <div>
           <p className="font-medium">{t.stockBySupplier}</p>

@@ -38,6 +38,15 @@ describe('the wizard\'s product card', () => {
     expect([line.basePrice, line.planId, line.priceWithPlan, line.hasCustomPrice]).toEqual([2000, 'pp-1', 1800, true]);
   });
 
+  it('takes the plan off through "Ver más opciones..."', () => {
+    card(600);
+    fireEvent.click(screen.getByRole('button', { name: 'Ver más opciones...' }));
+    const plans = screen.getByLabelText('Plan de precios') as HTMLSelectElement;
+    expect([plans.value, [...plans.options].map((option) => option.text)]).toEqual(['pp-1', ['Sin plan de precios', 'Vecinos (-10%)']]);
+    fireEvent.change(plans, { target: { value: '' } });
+    expect(screen.getByLabelText('Precio').textContent).toBe('$ 1.000,00');
+  });
+
   it('offers no custom price while the supplier\'s final cost is 0', () => {
     card(0);
     expect((screen.getByRole('checkbox', { name: 'Elegir precio personalizado' }) as HTMLButtonElement).disabled).toBe(true);
