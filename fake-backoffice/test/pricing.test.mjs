@@ -29,6 +29,15 @@ describe('prices, lists, plans and payment methods', () => {
     assert.ok(first.basePrice > first.finalCost, 'sold above its final cost');
   });
 
+  it('has a demo retail plan that lists a demo client and a product sold in "Local Centro"', async () => {
+    const data = await read(
+      'query { pricing_price_plans(where: {isActive: {_eq: true}}) { id price_plans_buyers { buyerId } price_plans_products { productId } } inventory_inventories(where: {warehouseId: {_eq: "wh-centro"}}) { productId } }',
+    );
+    const sold = new Set(data.inventory_inventories.map((row) => row.productId));
+    const usable = data.pricing_price_plans.filter((plan) => plan.price_plans_buyers.length > 0 && plan.price_plans_products.some((link) => sold.has(link.productId)));
+    assert.ok(usable.length > 0, 'a new user sees a plan in the wizard');
+  });
+
   it('creates a retail list whose clients read back, and a toggle keeps them', async () => {
     const created = await core('POST', '/price-list', { name: 'Jubilados', isActive: true, type: 'discount', rate: 10, buyers: ['buy-ana', 'buy-jorge'] });
     assert.equal(created.status, 201);

@@ -1,7 +1,8 @@
 // Order edits in the real window against the fake back office: on a pending
 // order a general discount, a line whose price changed since the sale, an
-// added product and a delivery status reach the back office with their
-// bodies; two edit dialogs at 1200 x 800 for the eye.
+// added product on the client's retail plan, another with an individual
+// discount, and a delivery status reach the back office with their bodies;
+// the edit dialogs at 1200 x 800 for the eye.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -49,20 +50,43 @@ describe('order edits in the window', () => {
     );
   });
 
-  it('adds a product found by its name', async () => {
+  const addProduct = async (search, title) => {
     await screen.click(byText('button', 'Agregar producto'));
-    await screen.type(By.xpath('//*[@role="dialog"]//input[@aria-label="Nombre del producto..."]'), 'Leche');
-    await screen.find(By.css('[role="dialog"] article[aria-label="Leche entera 1 L"]'), 15000);
-    await screen.click(By.xpath('//*[@role="dialog"]//article[@aria-label="Leche entera 1 L"]//button[normalize-space(.)="Agregar producto"]'));
+    await screen.type(By.xpath('//*[@role="dialog"]//input[@aria-label="Nombre del producto..."]'), search);
+    await screen.find(By.css(`[role="dialog"] article[aria-label="${title}"]`), 15000);
+    return `//*[@role="dialog"]//article[@aria-label="${title}"]`;
+  };
+  const amount = (text) => Number(text.replace(/\./g, '').replace(',', '.'));
+
+  it('adds a product found by its name, priced by the client\'s retail plan', async () => {
+    const card = await addProduct('Leche', 'Leche entera 1 L');
+    await screen.find(By.xpath(`${card}//p[normalize-space(.)="Plan aplicado: Lácteos para Jorge (-15%)"]`));
+    await screen.screenshot('order-edit-add-product');
+    await screen.click(By.xpath(`${card}//button[normalize-space(.)="Agregar producto"]`));
     await screen.find(toastWith('El producto se agregó correctamente a la orden'));
     const call = await logged('POST', `${orders}/ord-2001/order-item`);
     assert.deepEqual(call.body.item, {
       warehouseId: 'wh-centro', productId: 'prd-leche', inventoryId: 'inv-2', variantId: 'prd-leche-v1', supplierId: 'sup-distrinorte', combinationString: 'NONE',
-      quantity: 1, isGift: false, baseCost: '500,00', basePrice: '762,30', planId: null, hasCustomPrice: false, planRate: null, planNetValue: null,
-      priceWithPlan: '762,30', planType: null, discountRate: null, discountValue: null, priceWithDiscount: '762,30', hasCustomFinalPrice: false, finalPrice: '762,30',
+      quantity: 1, isGift: false, baseCost: '500,00', basePrice: '762,30', planId: 'pp-lacteos', hasCustomPrice: false, planRate: 15, planNetValue: '114,35',
+      priceWithPlan: '647,96', planType: 'discount', discountRate: null, discountValue: null, priceWithDiscount: '647,96', hasCustomFinalPrice: false, finalPrice: '647,96',
     });
     const stored = screen.office.backOffice.data.tables.orders_orders.find((row) => row.id === 'ord-2001');
     assert.equal(stored.order_items.at(-1).productId, 'prd-leche', 'the order holds the new line');
+    assert.equal(stored.order_items.at(-1).planId, 'pp-lacteos');
+  });
+
+  it('adds a product with an individual discount of 10 %', async () => {
+    const card = await addProduct('Queso', 'Queso cremoso');
+    await screen.type(By.xpath(`${card}//input[@aria-label="Descuento individual"]`), '10');
+    await screen.click(By.xpath(`${card}//button[normalize-space(.)="Agregar producto"]`));
+    await screen.find(toastWith('El producto se agregó correctamente a la orden'));
+    const { item } = (await waitFor(async () => (await loggedRequests(screen.office.url, { method: 'POST', path: `${orders}/ord-2001/order-item` }))[1], 10000, 'the second add')).body;
+    assert.deepEqual([item.productId, item.planId, item.discountRate, item.hasCustomFinalPrice], ['prd-queso', null, 10, false]);
+    // Each amount is rounded to cents on its own, so the two may part by a cent.
+    const cents = (value) => Math.round(value * 100);
+    assert.ok(Math.abs(cents(amount(item.discountValue)) - cents(amount(item.priceWithPlan) / 10)) <= 1, 'a tenth of the price with plan');
+    assert.ok(Math.abs(cents(amount(item.priceWithDiscount)) - (cents(amount(item.priceWithPlan)) - cents(amount(item.discountValue)))) <= 1, 'the price less the discount');
+    assert.equal(item.finalPrice, item.priceWithDiscount);
   });
 
   it('moves the delivery to "En tránsito" with an observation', async () => {

@@ -4,7 +4,8 @@
 // click), an invoiced sale to a final consumer, a client created in the dialog
 // that becomes the order's client by the creation's id, a failed creation
 // that keeps the order for another try, and a line discounted by 10 % in the
-// summary that reaches the stored order.
+// summary that reaches the stored order. The final consumer's milk is priced by
+// her retail plan, which the product card preselects.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -146,7 +147,21 @@ describe('the sales wizard in the window', () => {
     await waitFor(async () => (await driver().findElements(text('Debes elegir una dirección de entrega'))).length === 0, 10000, 'the address to be taken');
     await screenshot('sales-wizard-home-delivery');
     await next();
-    await addMilk();
+    await (await find(By.css('input[aria-label="Buscar producto"]'))).sendKeys('Leche');
+    const milk = '//article[starts-with(@aria-label, "Leche entera 1 L")]';
+    await find(By.xpath(`${milk}//p[normalize-space(.)="Plan aplicado: Lácteos para Jorge (-15%)"]`));
+    await click(By.xpath(`${milk}//button[normalize-space(.)="Ver medios de pago"]`));
+    await find(By.xpath(`${milk}//*[normalize-space(.)="Recargo del: 15%"]`));
+    await screenshot('sales-wizard-card');
+    await click(By.xpath(`${milk}//button[normalize-space(.)="Ver más opciones..."]`));
+    const planChoice = await find(inDialog(By.xpath('//select[option[normalize-space(.)="Sin plan de precios"]]')));
+    assert.equal(await planChoice.getAttribute('value'), 'pp-lacteos', 'the one matching plan is preselected');
+    await find(inDialog(By.xpath('//*[normalize-space(.)="Plan aplicado:"]')));
+    await screenshot('sales-wizard-card-options');
+    await driver().actions().sendKeys('\uE00C').perform();
+    await waitFor(async () => (await driver().findElements(By.css('[role="dialog"]'))).length === 0, 10000, 'the options to close');
+    await click(By.xpath(`${milk}//button[normalize-space(.)="Agregar producto"]`));
+    await find(By.xpath('//aside[@aria-label="Resumen de la compra"]//*[starts-with(normalize-space(.), "Leche entera 1 L")]'));
     await next();
     await payAllInCash();
     await next();
@@ -169,6 +184,12 @@ describe('the sales wizard in the window', () => {
     assert.equal(body.shippingMethod, 'home-delivery');
     assert.equal(body.shippingAddress.street, 'Av. Rivadavia');
     assert.match(body.shippingAddress.postalCode, /^C14/);
+    const [line] = body.orderItems;
+    assert.deepEqual([line.planId, line.planType, line.planRate, line.priceWithPlan], ['pp-lacteos', 'discount', 15, line.finalPrice]);
+    assert.notEqual(line.priceWithPlan, line.basePrice, 'the plan changed the price');
+    const stored = office.backOffice.data.tables.orders_orders.find((row) => row.buyerId === 'buy-ana' && row.order_items?.some((item) => item.planId === 'pp-lacteos'));
+    assert.ok(stored, 'the stored order keeps the line\'s plan');
+    assert.equal(stored.order_items[0].priceWithPlan, stored.order_items[0].finalPrice);
   });
 
   it('creates a client without access and takes it as the order\'s client by the answer\'s id', async () => {

@@ -35,4 +35,11 @@ describe('the counted sale card', () => {
     const figures = productCardFigures(variant, entries, { supplierId: 's1', quantity, isGift: gift }, { allowOverselling: false, held });
     expect([figures.finalPrice, figures.addDisabled, figures.warning?.title]).toEqual([final, blocked, warning]);
   });
+
+  it('holds a wholesale line whose plan would price it at 0 (a final cost of 0)', () => {
+    const noCost: VariantForSale = { ...variant, brandId: 'br-1', prices: [{ ...price, finalCost: 0 }] };
+    const plan = { id: 'wp', name: 'Marca', rate: 20, isActive: true, price_wholesaler_plan_buyers: [{ buyerId: 'b1' }], price_wholesaler_plan_brands: [{ brandId: 'br-1' }] };
+    const figures = productCardFigures(noCost, entries, { supplierId: 's1', quantity: 1, isGift: false }, { allowOverselling: false, held: 0, plans: { kind: 'wholesale', plans: [plan], buyerId: 'b1' } });
+    expect([figures.line.planId, figures.line.priceWithPlan, figures.addDisabled]).toEqual(['wp', 0, true]);
+  });
 });

@@ -3,6 +3,7 @@
 
 import type { LooseOrderItem, OrderItem, PlanType } from '@/domain/sales/order-lines';
 import { listBase, listRate } from '@/domain/sales/order-list';
+import type { LinePriceRecord } from '@/domain/sales/pricing-records';
 import { formatAmount, parseApiAmount, parseMoney } from '@/lib/format/money';
 import { clampPercent, readPercent } from '@/lib/format/percent';
 
@@ -74,6 +75,17 @@ export function countedItemBody(line: OrderItem) {
     hasCustomFinalPrice: line.hasCustomFinalPrice,
     finalPrice: fa(line.finalPrice),
   };
+}
+
+/**
+ * "Agregar producto": the line the sale card priced for the order's client. A
+ * retail line costs its price record's base cost; a wholesale line keeps the
+ * final cost its plan worked on.
+ */
+export function addedItemBody(line: OrderItem, order: { buyerType?: string | null; warehouseId: string }, prices: readonly LinePriceRecord[]) {
+  const record = prices.find((price) => price.supplierId === line.supplierId);
+  const baseCost = order.buyerType === 'wholesaler' || !record ? line.baseCost : parseApiAmount(record.baseCost);
+  return { item: countedItemBody({ ...line, warehouseId: line.warehouseId ?? order.warehouseId, baseCost }) };
 }
 
 /** A loose line as "Editar producto suelto" sends it. */

@@ -5,7 +5,8 @@ import { countedLine, looseLine } from '@/test/order-fixtures';
 import { changePlan, choosePrice, countedEditBlocked, priceChanged } from './counted-line-edit';
 import { allowedShippingStatuses } from './shipping-transitions';
 import { createEditOrderStore } from './edit-order-store';
-import { countedItemBody, discountBody, listBody, looseItemBody, shippingInfoBody } from './edit-requests';
+import { cardLine, type CardPlans } from '@/domain/sales/sale-card-pricing';
+import { addedItemBody, countedItemBody, discountBody, listBody, looseItemBody, shippingInfoBody } from './edit-requests';
 import { editedLooseLine, looseFiguresForPrice, looseFiguresForQuantity } from './loose-line-edit';
 import { deliveryRefusal, pickupShort, quantityIncreaseRefusal } from './stock-checks';
 
@@ -166,5 +167,48 @@ describe('the edit store', () => {
     expect(store.getState()).toMatchObject({ order: { id: 'ord-1' }, productToEdit: null });
     store.getState().resetEditOrder();
     expect(store.getState().order).toBeNull();
+  });
+});
+
+describe('"Agregar producto" sends the line priced for the order\'s client', () => {
+  const prices = [{ supplierId: 's1', baseCost: 450, finalCost: 500, basePrice: 762.3, wholesalerFinalPrice: 650 }];
+  const variant = { productId: 'prd-leche', variantId: 'v1', combinationString: 'NONE', brandId: 'br-1', warehouseId: null, inventoryId: 'inv-2', prices };
+  const retailPlan = { id: 'pp-lacteos', name: 'Lácteos', type: 'discount' as const, rate: 15, isActive: true };
+  const wholesalePlan = { id: 'pw-club', name: 'Club', rate: 25, isActive: true, price_wholesaler_plan_buyers: [{ buyerId: 'buy-club' }], price_wholesaler_plan_variants: [{ variantId: 'v1', supplierId: 's1', rate: 20 }] };
+  const retail: CardPlans = { kind: 'retail', plans: [retailPlan] };
+  const body = (buyerType: string, plans: CardPlans, pick: Record<string, string> = {}) =>
+    addedItemBody(cardLine('n1', variant, { supplierId: 's1', quantity: 2, isGift: false, ...pick }, plans), { buyerType, warehouseId: 'wh-centro' }, prices).item;
+
+  it('holds exactly the fields the back office reads, in its order', () => {
+    expect(Object.keys(body('retail', retail))).toEqual([
+      'warehouseId', 'productId', 'inventoryId', 'variantId', 'supplierId', 'combinationString', 'quantity', 'isGift', 'baseCost', 'basePrice', 'planId',
+      'hasCustomPrice', 'planRate', 'planNetValue', 'priceWithPlan', 'planType', 'discountRate', 'discountValue', 'priceWithDiscount', 'hasCustomFinalPrice', 'finalPrice',
+    ]);
+  });
+
+  it.each([
+    {
+      case: 'a retail client on its plan: the record\'s base cost, the plan taken off',
+      item: body('retail', retail),
+      want: { warehouseId: 'wh-centro', baseCost: '450,00', basePrice: '762,30', planId: 'pp-lacteos', planRate: 15, planNetValue: '114,35', priceWithPlan: '647,96', planType: 'discount', discountRate: null, discountValue: null, priceWithDiscount: '647,96', hasCustomFinalPrice: false, finalPrice: '1.295,91' },
+    },
+    {
+      case: 'an individual discount of 10 % of the price with plan',
+      item: body('retail', retail, { discount: '10' }),
+      want: { warehouseId: 'wh-centro', baseCost: '450,00', basePrice: '762,30', planId: 'pp-lacteos', planRate: 15, planNetValue: '114,35', priceWithPlan: '647,96', planType: 'discount', discountRate: 10, discountValue: '64,80', priceWithDiscount: '583,16', hasCustomFinalPrice: false, finalPrice: '1.166,33' },
+    },
+    {
+      case: 'a typed final price',
+      item: body('retail', retail, { planId: '', customFinalPrice: '1.500' }),
+      want: { warehouseId: 'wh-centro', baseCost: '450,00', basePrice: '762,30', planId: null, planRate: null, planNetValue: null, priceWithPlan: '762,30', planType: null, discountRate: null, discountValue: null, priceWithDiscount: '762,30', hasCustomFinalPrice: true, finalPrice: '1.500,00' },
+    },
+    {
+      case: 'a wholesale client: the final cost is the base cost and the plan raises it',
+      item: body('wholesaler', { kind: 'wholesale', plans: [wholesalePlan], buyerId: 'buy-club' }),
+      want: { warehouseId: 'wh-centro', baseCost: '500,00', basePrice: '650,00', planId: 'pw-club', planRate: 20, planNetValue: '100,00', priceWithPlan: '600,00', planType: 'increment', discountRate: null, discountValue: null, priceWithDiscount: '600,00', hasCustomFinalPrice: false, finalPrice: '1.200,00' },
+    },
+  ])('$case', ({ item, want }) => {
+    const { warehouseId, baseCost, basePrice, planId, planRate, planNetValue, priceWithPlan, planType, discountRate, discountValue, priceWithDiscount, hasCustomFinalPrice, finalPrice } = item;
+    expect({ warehouseId, baseCost, basePrice, planId, planRate, planNetValue, priceWithPlan, planType, discountRate, discountValue, priceWithDiscount, hasCustomFinalPrice, finalPrice }).toEqual(want);
   });
 });

@@ -1,20 +1,22 @@
-// A product search over the shop's catalogue whose results are the sale
-// cards: a counted product card per variant and a loose card per active loose
-// product of the variant in the shop. What adding means (duplicates, stock,
-// toasts) is the caller's.
+// A product search over the shop's catalogue (name, supplier and brand
+// filters) whose results are the sale cards: a counted product card per
+// variant and a loose card per active loose product of the variant in the
+// shop. What adding means (duplicates, stock, toasts) and how the client pays
+// (plans, adjustments) is the caller's.
 
 import type { LooseProductForSale } from '@/domain/sales/loose-line';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
-import type { InventorySupplier } from '@/domain/sales/supplier-choice';
-import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
-import { looseProductsForSale, shopInventory, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
+import { useEffect } from 'react';
+import { useProductFilters } from '@/services/catalog/product-filters';
+import { looseProductsForSale, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
 import { Modal } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { LooseProductCard } from '@/ui/sales/LooseProductCard';
-import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
+import { ProductSaleCard, type ProductSaleCardProps } from '@/ui/sales/ProductSaleCard';
 import type { SaleCardTexts } from '@/ui/sales/sale-card-texts';
+import { ProductSearchBar } from './ProductSearchBar';
+import { shopSuppliers } from './shop-suppliers';
 import { variantLabel } from './variant-label';
 
 export type ProductSearchTexts = { placeholder: string; start: string; none: string };
@@ -36,28 +38,22 @@ export type ProductSearchDialogProps = {
   /** The line with the name it is shown by and the variant it was found as. */
   onAddCounted: (line: OrderItem, title: string, row: SaleVariantRow) => void;
   onAddLoose: (line: LooseOrderItem, title: string) => void;
+  /** What the card offers for this variant beyond the listed price (plans, adjustments, a held button). */
+  cardOptions?: (row: SaleVariantRow) => Pick<ProductSaleCardProps, 'plans' | 'customPrice' | 'lineAdjustments' | 'busy'>;
 };
 
-function shopSuppliers(row: SaleVariantRow, warehouseId: string): InventorySupplier[] {
-  return (shopInventory(row, warehouseId)?.inventory_suppliers ?? []).map((entry) => ({
-    supplierId: entry.supplierId,
-    name: entry.rel_supplier?.name,
-    priority: Number(entry.priority ?? 0),
-    isActive: entry.isActive !== false,
-    availableStock: entry.availableStock,
-  }));
-}
-
 export function ProductSearchDialog(props: ProductSearchDialogProps) {
-  const search = useDebouncedSearch();
+  const search = useProductFilters();
   const typed = search.debouncedValue.trim();
-  const variants = useSaleVariants({ warehouseId: props.warehouseId, search: typed, enabled: props.open && typed.length > 0 });
-  const rows = typed ? variants.items : [];
+  const variants = useSaleVariants({ warehouseId: props.warehouseId, search: typed, filters: search.filters, enabled: props.open && !search.hasNoFilters });
+  const rows = search.hasNoFilters ? [] : variants.items;
+  const { jump } = variants;
+  useEffect(() => jump(1), [search.debouncedValue, search.filters, jump]);
   return (
     <Modal open={props.open} onOpenChange={props.onOpenChange} title={props.title}>
       <div className="grid w-[min(44rem,90vw)] gap-4">
-        <Input kind="search" aria-label={props.texts.placeholder} placeholder={props.texts.placeholder} value={search.inputValue} onChange={search.handleInputChange} onClear={() => search.handleInputChange('')} autoFocus />
-        {!typed ? (
+        <ProductSearchBar search={search} label={props.texts.placeholder} placeholder={props.texts.placeholder} autoFocus />
+        {search.hasNoFilters ? (
           <p className="py-6 text-center text-sm text-slate-500">{props.texts.start}</p>
         ) : variants.query.isLoading || search.isSearching ? (
           <SpinnerBox />
@@ -82,6 +78,7 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
                   allowOverselling={props.allowOverselling}
                   heldUnits={(supplierId) => props.heldUnits?.(row.id, supplierId) ?? 0}
                   texts={props.cardTexts}
+                  {...props.cardOptions?.(row)}
                   onAdd={(line) => props.onAddCounted(line, name, row)}
                 />
                 {(props.withLoose === false ? [] : looseProductsForSale(row, props.warehouseId)).map((loose) => (
@@ -101,7 +98,7 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
             })}
           </div>
         )}
-        {typed && <ListPager pagination={variants} />}
+        {!search.hasNoFilters && <ListPager pagination={variants} />}
       </div>
     </Modal>
   );

@@ -1,11 +1,14 @@
 // "Agregar producto": a counted line added to a pending order, found with the
-// sale's product search. A line the order already has is refused.
+// sale's product search and priced for the order's client: its retail plans
+// (with an individual discount and a typed final price) or, for a wholesale
+// client, its wholesale plans. A line the order already has is refused.
 
 import { Plus } from 'lucide-react';
 import { useState } from 'react';
 import { alreadyAddedToast, isSameLine } from '@/domain/sales/line-identity';
 import type { OrderItem } from '@/domain/sales/order-lines';
-import { parseApiAmount } from '@/lib/format/money';
+import { cardPlansFor } from '@/domain/sales/sale-card-pricing';
+import { useRetailPlans, useWholesalePlans } from '@/services/pricing/pricing-reads';
 import type { SalesOrder } from '@/services/sales/sales-order';
 import type { SaleVariantRow } from '@/services/sales/variant-reads';
 import { Button } from '@/ui/button';
@@ -13,7 +16,7 @@ import { toast } from '@/ui/toast/use-toast';
 import { Tooltip } from '@/ui/tooltip';
 import { ProductSearchDialog } from '../../product-search/ProductSearchDialog';
 import { useSaleBusiness } from '../../quick-sale/api/quick-sale-reads';
-import { countedItemBody, editPaths } from '../edit-requests';
+import { addedItemBody, editPaths } from '../edit-requests';
 import { countedDraft } from '../line-drafts';
 import { useOrderEdit } from '../use-order-edit';
 
@@ -25,14 +28,14 @@ const texts = {
 export function AddProduct({ order, enabled }: { order: SalesOrder; enabled: boolean }) {
   const [open, setOpen] = useState(false);
   const { allowOverselling } = useSaleBusiness();
-  const { send } = useOrderEdit(texts);
+  const { send, isPending } = useOrderEdit(texts);
+  const wholesale = order.buyerType === 'wholesaler';
+  const retailPlans = useRetailPlans({ enabled: open && !wholesale });
+  const wholesalePlans = useWholesalePlans({ hasPagination: false, enabled: open && wholesale });
   const lines = order.order_items.map((line) => countedDraft(line));
   const add = async (line: OrderItem, row: SaleVariantRow) => {
     if (lines.some((existing) => isSameLine(existing, line))) return toast(alreadyAddedToast);
-    // A retail line added to an order costs the price record's base cost.
-    const record = row.rel_prices.find((price) => price.supplierId === line.supplierId);
-    const item = { ...line, warehouseId: line.warehouseId ?? order.warehouseId, baseCost: record ? parseApiAmount(record.baseCost) : line.baseCost };
-    if (await send({ method: 'POST', path: editPaths.addItem(order.id), body: { item: countedItemBody(item) } })) setOpen(false);
+    if (await send({ method: 'POST', path: editPaths.addItem(order.id), body: addedItemBody(line, order, row.rel_prices) })) setOpen(false);
   };
   return (
     <>
@@ -55,6 +58,12 @@ export function AddProduct({ order, enabled }: { order: SalesOrder; enabled: boo
           heldUnits={(variantId, supplierId) => lines.filter((line) => line.variantId === variantId && line.supplierId === supplierId).reduce((sum, line) => sum + line.quantity, 0)}
           withLoose={false}
           looseAvailable={() => 0}
+          cardOptions={(row) => ({
+            plans: cardPlansFor(order, row.productId, retailPlans.items, wholesalePlans.items),
+            customPrice: true,
+            lineAdjustments: !wholesale,
+            busy: isPending,
+          })}
           onAddCounted={(line, _title, row) => void add(line, row)}
           onAddLoose={() => undefined}
         />

@@ -2,20 +2,17 @@
 // each variant with its counted card and the shop's loose products of it.
 
 import { Search } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { useEffect } from 'react';
 import { useProductFilters } from '@/services/catalog/product-filters';
 import { unitsInOrder } from '@/domain/sales/line-identity';
 import { useSaleVariants } from '@/services/sales/variant-reads';
 import { MessageAlert } from '@/ui/alert';
-import { Badge } from '@/ui/badge';
-import { Button } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
-import { BrandsDialog, SuppliersDialog } from '@/ui/pickers/catalog-pickers';
 import { LooseProductCard } from '@/ui/sales/LooseProductCard';
 import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
+import { ProductSearchBar } from '../../product-search/ProductSearchBar';
 import type { useCounterActions } from '../hooks/use-counter-actions';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
 import { searchResult } from '../logic/search-results';
@@ -24,7 +21,6 @@ type Props = { open: boolean; onOpenChange: (open: boolean) => void; tab: QuickS
 
 export function ProductSearchDialog({ open, onOpenChange, tab, warehouseId, allowOverselling, actions }: Props) {
   const search = useProductFilters();
-  const [picker, setPicker] = useState<'suppliers' | 'brands' | null>(null);
   const list = useSaleVariants({ warehouseId, search: search.debouncedValue, filters: search.filters, enabled: open && !search.hasNoFilters });
   const lines = tab.order((state) => state.orderItems);
   const looseLines = tab.order((state) => state.looseOrderItems);
@@ -35,31 +31,7 @@ export function ProductSearchDialog({ open, onOpenChange, tab, warehouseId, allo
   return (
     <Modal open={open} onOpenChange={onOpenChange} title="Buscar producto por nombre">
       <div className="grid w-[min(46rem,90vw)] gap-3">
-        <div className="flex flex-wrap items-center gap-2">
-          <div className="min-w-[16rem] flex-1">
-            <Input kind="search" aria-label="Buscar producto" placeholder="Buscar por nombre..." value={search.inputValue} onChange={search.handleInputChange} onClear={search.inputValue ? () => search.handleInputChange('') : undefined} autoFocus />
-          </div>
-          <Button type="button" variant="outline" size="sm" onClick={() => setPicker('suppliers')}>
-            Proveedores{search.filters.suppliers.length ? ` (${search.filters.suppliers.length})` : ''}
-          </Button>
-          <Button type="button" variant="outline" size="sm" onClick={() => setPicker('brands')}>
-            Marcas{search.filters.brands.length ? ` (${search.filters.brands.length})` : ''}
-          </Button>
-        </div>
-        {(search.filters.suppliers.length > 0 || search.filters.brands.length > 0) && (
-          <div className="flex flex-wrap gap-1">
-            {search.filters.suppliers.map((supplier) => (
-              <button key={supplier.supplierId} type="button" onClick={() => search.removeFilter('suppliers', supplier.supplierId)}>
-                <Badge variant="secondary">{supplier.name} ✕</Badge>
-              </button>
-            ))}
-            {search.filters.brands.map((brand) => (
-              <button key={brand.id} type="button" onClick={() => search.removeFilter('brands', brand.id)}>
-                <Badge variant="secondary">{brand.name} ✕</Badge>
-              </button>
-            ))}
-          </div>
-        )}
+        <ProductSearchBar search={search} label="Buscar producto" placeholder="Buscar por nombre..." autoFocus />
         <div className="max-h-[60vh] overflow-auto pr-1">
           {search.hasNoFilters ? (
             <p className="flex items-center justify-center gap-2 py-10 text-sm text-slate-500">
@@ -103,16 +75,6 @@ export function ProductSearchDialog({ open, onOpenChange, tab, warehouseId, allo
         </div>
         <ListPager pagination={list} />
       </div>
-      <SuppliersDialog
-        open={picker === 'suppliers'}
-        onOpenChange={(next) => !next && setPicker(null)}
-        onApply={(selection) => search.updateFilter('suppliers', selection.map(({ item }) => ({ supplierId: item.id, name: item.name })))}
-      />
-      <BrandsDialog
-        open={picker === 'brands'}
-        onOpenChange={(next) => !next && setPicker(null)}
-        onApply={(selection) => search.updateFilter('brands', selection.map(({ item }) => ({ id: item.id, name: item.name })))}
-      />
     </Modal>
   );
 }

@@ -4,20 +4,8 @@ import { variantLabel } from '@/services/catalog/catalog-text';
 import { looseAvailable, type LooseProductForSale } from '@/domain/sales/loose-line';
 import type { LooseOrderItem } from '@/domain/sales/order-lines';
 import type { InventorySupplier } from '@/domain/sales/supplier-choice';
-import { looseProductsForSale, shopInventory, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
-
-/** The variant's supplier entries in the shop, named. */
-export function shopSuppliers(row: SaleVariantRow, warehouseId: string): InventorySupplier[] {
-  const inventory = shopInventory(row, warehouseId);
-  const names = new Map((row.product?.products_suppliers ?? []).map((link) => [link.supplierId, link.supplier?.name]));
-  return (inventory?.inventory_suppliers ?? []).map((entry) => ({
-    supplierId: entry.supplierId,
-    name: entry.rel_supplier?.name ?? names.get(entry.supplierId) ?? undefined,
-    priority: Number(entry.priority ?? 0),
-    isActive: entry.isActive !== false,
-    availableStock: entry.availableStock,
-  }));
-}
+import { looseProductsForSale, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
+import { shopSuppliers } from '../../product-search/shop-suppliers';
 
 export type SearchResult = {
   key: string;

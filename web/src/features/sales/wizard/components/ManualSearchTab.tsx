@@ -1,55 +1,60 @@
-// "Búsqueda manual": a text search over the shop's variants, each a product
-// card followed by its loose products.
+// "Búsqueda manual": the shop's variants found by name, supplier and brand,
+// each a product card priced for the order's client (its plans, a typed
+// price, the surcharge preview, the offers) followed by its loose products.
 
-import { Search } from 'lucide-react';
+import { useEffect } from 'react';
 import { variantLabel } from '@/services/catalog/catalog-text';
-import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
+import { useProductFilters } from '@/services/catalog/product-filters';
 import { looseAvailable } from '@/domain/sales/loose-line';
 import { unitsInOrder } from '@/domain/sales/line-identity';
-import { looseProductsForSale, shopInventory, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
+import { looseProductsForSale, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
+import { useCheckoutFees, useRetailPlans, useWholesalePlans } from '@/services/pricing/pricing-reads';
 import { MessageAlert } from '@/ui/alert';
 import { SpinnerBox } from '@/ui/feedback';
-import { InputField } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { LooseProductCard } from '@/ui/sales/LooseProductCard';
 import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
-import { useWholesalePlans } from '@/services/pricing/pricing-reads';
-import { priceForClient, wholesaleUnitPrice } from '../logic/wholesale-pricing';
+import type { CardPaymentMethods } from '@/ui/sales/SurchargePreview';
+import type { RetailPlan, WholesalePlan } from '@/domain/sales/pricing-records';
+import { cardPlansFor } from '@/domain/sales/sale-card-pricing';
+import { ProductSearchBar } from '../../product-search/ProductSearchBar';
+import { shopSuppliers } from '../../product-search/shop-suppliers';
+import { variantOffers } from '../logic/card-pricing';
 import { addCountedLine, addLooseLine } from '../hooks/cart-lines';
 import { useSaleBusiness } from '../hooks/use-wizard-reads';
 import { lineTitle, useLineTitles, useWizardOrder } from '../hooks/wizard-order';
 
-function VariantCards({ row, warehouseId, allowOverselling }: { row: SaleVariantRow; warehouseId: string; allowOverselling: boolean }) {
+type CardContext = { warehouseId: string; allowOverselling: boolean; retailPlans: readonly RetailPlan[]; wholesalePlans: readonly WholesalePlan[]; paymentMethods: CardPaymentMethods };
+
+function VariantCards({ row, context }: { row: SaleVariantRow; context: CardContext }) {
+  const { warehouseId } = context;
   const orderItems = useWizardOrder((order) => order.orderItems);
   const looseLines = useWizardOrder((order) => order.looseOrderItems);
+  const offers = useWizardOrder((order) => order.appliedOffers);
   const buyerId = useWizardOrder((order) => order.buyerId);
   const buyerType = useWizardOrder((order) => order.buyerType);
-  const wholesalePlans = useWholesalePlans({ hasPagination: false, enabled: buyerType === 'wholesaler' });
-  const inventory = shopInventory(row, warehouseId);
-  const suppliers = (inventory?.inventory_suppliers ?? []).map((entry) => ({
-    supplierId: entry.supplierId,
-    name: entry.rel_supplier?.name,
-    priority: Number(entry.priority ?? 0),
-    isActive: entry.isActive !== false,
-    availableStock: entry.availableStock,
-  }));
   const variant = variantForSale(row, warehouseId);
   const remember = useLineTitles((state) => state.remember);
   const title = lineTitle(row.product.title, row.combinationString);
   return (
     <>
       <ProductSaleCard
+        // A new client prices the card again from its own preselection.
+        key={buyerId ?? ''}
         title={row.product.title}
         variantLabel={variantLabel(row.combinationString, '') || undefined}
         image={row.image ?? row.product.image}
         variant={variant}
-        suppliers={suppliers}
-        allowOverselling={allowOverselling}
-        priceOf={wholesaleUnitPrice(variant, { buyerId, buyerType }, wholesalePlans.items)}
+        suppliers={shopSuppliers(row, warehouseId)}
+        allowOverselling={context.allowOverselling}
+        plans={cardPlansFor({ buyerId, buyerType }, variant.productId, context.retailPlans, context.wholesalePlans)}
+        customPrice
+        paymentMethods={context.paymentMethods}
+        offers={variantOffers(offers, row.offers_variants)}
         heldUnits={(supplierId) => unitsInOrder(orderItems, { productId: variant.productId, combinationString: variant.combinationString, supplierId })}
         onAdd={(line) => {
           remember(line.variantId, title);
-          addCountedLine(priceForClient(line, variant, { buyerId, buyerType }, wholesalePlans.items));
+          addCountedLine(line);
         }}
       />
       {looseProductsForSale(row, warehouseId).map((loose) => (
@@ -63,18 +68,26 @@ function VariantCards({ row, warehouseId, allowOverselling }: { row: SaleVariant
 }
 
 export function ManualSearchTab({ warehouseId }: { warehouseId: string }) {
-  const search = useDebouncedSearch();
-  const typed = search.debouncedValue.trim();
-  const list = useSaleVariants({ warehouseId, search: typed, enabled: typed.length > 0 });
+  const search = useProductFilters();
+  const list = useSaleVariants({ warehouseId, search: search.debouncedValue, filters: search.filters, enabled: !search.hasNoFilters });
+  const { jump } = list;
+  useEffect(() => jump(1), [search.debouncedValue, search.filters, jump]);
   const { business } = useSaleBusiness();
-  const allowOverselling = Boolean(business?.business_configs?.[0]?.allowOverselling);
+  const buyerType = useWizardOrder((order) => order.buyerType);
+  const retailPlans = useRetailPlans({ enabled: buyerType !== 'wholesaler' });
+  const wholesalePlans = useWholesalePlans({ hasPagination: false, enabled: buyerType === 'wholesaler' });
+  const fees = useCheckoutFees({ hasPagination: false });
+  const context: CardContext = {
+    warehouseId,
+    allowOverselling: Boolean(business?.business_configs?.[0]?.allowOverselling),
+    retailPlans: retailPlans.items,
+    wholesalePlans: wholesalePlans.items,
+    paymentMethods: { items: fees.items, isLoading: fees.query.isLoading, isError: fees.query.isError },
+  };
   return (
     <div className="grid gap-3">
-      <div className="relative">
-        <Search className="pointer-events-none absolute left-3 top-2.5 h-4 w-4 text-slate-400" />
-        <InputField className="pl-9" placeholder="Buscar producto..." aria-label="Buscar producto" value={search.inputValue} onChange={search.handleInputChange} />
-      </div>
-      {!typed && !search.isSearching ? (
+      <ProductSearchBar search={search} label="Buscar producto" placeholder="Buscar producto..." />
+      {search.hasNoFilters ? (
         <p className="py-6 text-center text-sm text-slate-500">Empieza a escribir el nombre de un producto para agregarlo...</p>
       ) : search.isSearching || list.query.isLoading ? (
         <SpinnerBox />
@@ -85,7 +98,7 @@ export function ManualSearchTab({ warehouseId }: { warehouseId: string }) {
       ) : (
         <div className="grid gap-3">
           {list.items.map((row) => (
-            <VariantCards key={row.id} row={row} warehouseId={warehouseId} allowOverselling={allowOverselling} />
+            <VariantCards key={row.id} row={row} context={context} />
           ))}
           <ListPager pagination={list} />
         </div>

@@ -5,7 +5,8 @@ import { addPaymentLine, editPaymentAmount } from '@/domain/sales/payment-lines'
 import { paymentSituation } from '@/domain/sales/payment-status';
 import { countedLine, order } from '@/test/order-fixtures';
 import { cashDeskNotice } from './cash-desk-state';
-import { priceForClient, wholesaleUnitPrice } from './wholesale-pricing';
+import { cardLine, cardPlansFor } from '@/domain/sales/sale-card-pricing';
+import { variantOffers } from './card-pricing';
 import { createOrderDisabled, nextStepDisabled, type GatingReads } from './step-gating';
 
 const cash = { id: 'cf-cash', name: 'Efectivo', rate: 0, checkoutFeeMdId: 'md-cash' };
@@ -102,17 +103,22 @@ describe('a wholesale client', () => {
     inventoryId: 'i1',
     prices: [{ supplierId: 's1', baseCost: 400, finalCost: 500, basePrice: 800, wholesalerFinalPrice: 650 }],
   };
-  const retail = countedLine(800, 2, { supplierId: 's1', baseCost: 500 });
   const plan = { id: 'wp-1', name: 'Mayorista', rate: 20, isActive: true, price_wholesaler_plan_buyers: [{ buyerId: 'buy-club' }], price_wholesaler_plan_variants: [], price_wholesaler_plan_brands: [{ brandId: 'br-1' }] };
+  const retailPlan = { id: 'pp-1', name: 'Vecinos', type: 'discount', rate: 10, isActive: true, price_plans_buyers: [{ buyerId: 'buy-ana' }], price_plans_products: [{ productId: 'p1' }] };
 
   it.each([
-    ['a retail client keeps the card\'s line', { buyerId: 'buy-ana', buyerType: 'retail' }, [], 800],
+    ['a retail client pays the retail price with its plan', { buyerId: 'buy-ana', buyerType: 'retail' }, [], 720],
+    ['a retail client of no plan pays the retail price', { buyerId: 'buy-lucia', buyerType: 'retail' }, [], 800],
     ['a wholesale client pays the wholesale price', { buyerId: 'buy-club', buyerType: 'wholesaler' }, [], 650],
     ['a wholesale client with a brand plan pays the final cost plus its rate', { buyerId: 'buy-club', buyerType: 'wholesaler' }, [plan], 600],
-  ])('%s', (_case, client, plans, unitPrice) => {
-    const line = priceForClient(retail, variant, client, plans as never);
-    expect([line.priceWithPlan, line.quantity, line.newId]).toEqual([unitPrice, 2, retail.newId]);
-    // The card shows what the line will charge.
-    expect(wholesaleUnitPrice(variant, client, plans as never)?.('s1') ?? 800).toBe(unitPrice);
+  ])('%s', (_case, client, wholesale, unitPrice) => {
+    const plans = cardPlansFor(client, 'p1', [retailPlan] as never, wholesale as never);
+    const line = cardLine('n1', variant, { supplierId: 's1', quantity: 2, isGift: false }, plans);
+    expect([line.priceWithPlan, line.finalPrice, line.quantity]).toEqual([unitPrice, unitPrice * 2, 2]);
+  });
+
+  it('shows the offers in force that name the variant', () => {
+    const offers = [{ id: 'of-1' }, { id: 'of-2' }] as never;
+    expect(variantOffers(offers, [{ offerId: 'of-2' }, { offerId: 'of-9' }]).map((offer) => offer.id)).toEqual(['of-2']);
   });
 });
