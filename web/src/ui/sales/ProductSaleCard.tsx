@@ -171,7 +171,7 @@ export function ProductSaleCard(props: ProductSaleCardProps) {
             min={1}
             value={choice.quantity}
             onChange={(event) => setQuantity(Number(event.target.value))}
-            className="h-9 w-14 rounded-md border border-slate-300 bg-white text-center text-sm dark:border-slate-700 dark:bg-slate-950"
+            className="h-9 w-14 rounded-md border border-slate-300 bg-white text-center text-sm [appearance:textfield] dark:border-slate-700 dark:bg-slate-950 [&::-webkit-inner-spin-button]:appearance-none"
           />
           <Button type="button" size="icon" variant="outline" aria-label="Sumar" disabled={!allowOverselling && choice.quantity >= figures.available} onClick={() => setQuantity(choice.quantity + 1)}>
             <Plus className="h-4 w-4" />
