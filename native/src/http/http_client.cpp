@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -94,8 +95,11 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-// One libcurl share object pools connections, DNS answers and TLS sessions
-// across all requests, whichever thread sends them.
+// One libcurl share object keeps the DNS answers and TLS sessions of every
+// request, whichever thread sends it. Connections are pooled in the request
+// handles themselves: a shared connection cache puts every request's search
+// and return of its connection under one lock (with a liveness poll of the
+// socket inside it), which made 64 calls at once wait for each other.
 struct HttpClient::Shared {
     CURLSH* handle = nullptr;
     std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
@@ -106,39 +110,52 @@ struct HttpClient::Shared {
         curl_share_setopt(handle, CURLSHOPT_LOCKFUNC, &Shared::lock);
         curl_share_setopt(handle, CURLSHOPT_UNLOCKFUNC, &Shared::unlock);
         curl_share_setopt(handle, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
     ~Shared() {
-        for (CURL* easy : idle) curl_easy_cleanup(easy);
+        for (auto& [origin, handles] : idle)
+            for (CURL* easy : handles) curl_easy_cleanup(easy);
         curl_share_cleanup(handle);
     }
 
-    // Request handles are kept for reuse: a fresh one builds its own event
-    // loop (a socket pair and several system calls) on every request.
+    // Request handles are kept for reuse, each with the connections it opened
+    // (a fresh one would also build its own event loop, a socket pair and
+    // several system calls, on every request). They are kept by the origin
+    // they last talked to, so that a request takes a handle that holds an
+    // open connection to its server when one is idle.
+    static constexpr std::size_t max_idle = 64;
     std::mutex idle_lock;
-    std::vector<CURL*> idle;
+    std::map<std::string, std::vector<CURL*>, std::less<>> idle;
+    std::size_t idle_count = 0;
 
-    CURL* acquire() {
+    CURL* acquire(std::string_view origin) {
         {
             std::lock_guard lock(idle_lock);
-            if (!idle.empty()) {
-                CURL* easy = idle.back();
-                idle.pop_back();
+            auto same = idle.find(origin);
+            auto from = same != idle.end() ? same : idle.begin();
+            if (from != idle.end()) {
+                CURL* easy = from->second.back();
+                from->second.pop_back();
+                if (from->second.empty()) idle.erase(from);
+                --idle_count;
                 return easy;
             }
         }
         return curl_easy_init();
     }
 
-    void release(CURL* easy) {
+    void release(CURL* easy, std::string_view origin) {
         // Every option back to its default, so that no pointer into the
-        // finished request (its headers, body, error buffer) is kept.
+        // finished request (its headers, body, error buffer) is kept; the
+        // handle's connections stay open for the next request.
         curl_easy_reset(easy);
         std::lock_guard lock(idle_lock);
-        if (idle.size() < 64) {
-            idle.push_back(easy);
+        if (idle_count < max_idle) {
+            auto at = idle.find(origin);
+            if (at == idle.end()) at = idle.emplace(std::string(origin), std::vector<CURL*>{}).first;
+            at->second.push_back(easy);
+            ++idle_count;
             return;
         }
         curl_easy_cleanup(easy);
@@ -302,7 +319,8 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     if (scheme.empty())
         return std::unexpected(HttpError{"unsupported URL (only http and https): " + url});
 
-    CURL* easy = shared_->acquire();
+    const std::string origin = url_origin(url).value_or(std::string());
+    CURL* easy = shared_->acquire(origin);
     if (!easy) return std::unexpected(HttpError{"cannot create a request"});
     Transfer transfer{&request, {}};
     transfer.easy = easy;
@@ -314,10 +332,11 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     // Redirects are followed by send(), which decides what travels on.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // The pool keeps this many idle connections (libcurl's default is 5): a
-    // screen fires a few dozen reads at once, and each would otherwise open a
-    // new connection the next time.
-    curl_easy_setopt(easy, CURLOPT_MAXCONNECTS, 64L);
+    // The idle connections a handle keeps: it is taken again for its last
+    // origin, so a few cover a redirect to another server and back; with up
+    // to 64 handles kept, a screen's few dozen reads at once find theirs open
+    // the next time.
+    curl_easy_setopt(easy, CURLOPT_MAXCONNECTS, 4L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -372,7 +391,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
             transfer.report_status();
     }
     curl_slist_free_all(header_list);
-    shared_->release(easy);
+    shared_->release(easy, origin);
 
     if (transfer.too_large)
         return std::unexpected(HttpError{fmt::format("the answer is larger than {} MiB",
