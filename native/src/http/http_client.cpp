@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <map>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -114,51 +114,56 @@ struct HttpClient::Shared {
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
     ~Shared() {
-        for (auto& [origin, handles] : idle)
-            for (CURL* easy : handles) curl_easy_cleanup(easy);
+        for (const Kept& kept : idle) curl_easy_cleanup(kept.easy);
         curl_share_cleanup(handle);
     }
 
     // Request handles are kept for reuse, each with the connections it opened
     // (a fresh one would also build its own event loop, a socket pair and
-    // several system calls, on every request). They are kept by the origin
-    // they last talked to, so that a request takes a handle that holds an
-    // open connection to its server when one is idle.
+    // several system calls, on every request). Each remembers the origins it
+    // last talked to, as many as it keeps connections, so that a request
+    // takes a handle with an open connection to its server when one is idle.
     static constexpr std::size_t max_idle = 64;
+    static constexpr std::size_t connections_per_handle = 4;
+    struct Kept {
+        CURL* easy = nullptr;
+        std::vector<std::string> origins;  // most recent first
+    };
     std::mutex idle_lock;
-    std::map<std::string, std::vector<CURL*>, std::less<>> idle;
-    std::size_t idle_count = 0;
+    std::vector<Kept> idle;  // most recently released last
 
-    CURL* acquire(std::string_view origin) {
+    Kept acquire(std::string_view origin) {
         {
             std::lock_guard lock(idle_lock);
-            auto same = idle.find(origin);
-            auto from = same != idle.end() ? same : idle.begin();
-            if (from != idle.end()) {
-                CURL* easy = from->second.back();
-                from->second.pop_back();
-                if (from->second.empty()) idle.erase(from);
-                --idle_count;
-                return easy;
+            if (!idle.empty()) {
+                auto holds = std::find_if(idle.rbegin(), idle.rend(), [&](const Kept& kept) {
+                    return std::find(kept.origins.begin(), kept.origins.end(), origin) !=
+                           kept.origins.end();
+                });
+                auto at = holds != idle.rend() ? std::prev(holds.base()) : std::prev(idle.end());
+                Kept kept = std::move(*at);
+                idle.erase(at);
+                return kept;
             }
         }
-        return curl_easy_init();
+        return {curl_easy_init(), {}};
     }
 
-    void release(CURL* easy, std::string_view origin) {
+    void release(Kept kept, std::string_view origin) {
         // Every option back to its default, so that no pointer into the
         // finished request (its headers, body, error buffer) is kept; the
         // handle's connections stay open for the next request.
-        curl_easy_reset(easy);
+        curl_easy_reset(kept.easy);
+        auto& origins = kept.origins;
+        std::erase(origins, origin);
+        origins.insert(origins.begin(), std::string(origin));
+        if (origins.size() > connections_per_handle) origins.resize(connections_per_handle);
         std::lock_guard lock(idle_lock);
-        if (idle_count < max_idle) {
-            auto at = idle.find(origin);
-            if (at == idle.end()) at = idle.emplace(std::string(origin), std::vector<CURL*>{}).first;
-            at->second.push_back(easy);
-            ++idle_count;
+        if (idle.size() < max_idle) {
+            idle.push_back(std::move(kept));
             return;
         }
-        curl_easy_cleanup(easy);
+        curl_easy_cleanup(kept.easy);
     }
 
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
@@ -320,7 +325,8 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
         return std::unexpected(HttpError{"unsupported URL (only http and https): " + url});
 
     const std::string origin = url_origin(url).value_or(std::string());
-    CURL* easy = shared_->acquire(origin);
+    auto kept = shared_->acquire(origin);
+    CURL* easy = kept.easy;
     if (!easy) return std::unexpected(HttpError{"cannot create a request"});
     Transfer transfer{&request, {}};
     transfer.easy = easy;
@@ -332,11 +338,11 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     // Redirects are followed by send(), which decides what travels on.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // The idle connections a handle keeps: it is taken again for its last
-    // origin, so a few cover a redirect to another server and back; with up
-    // to 64 handles kept, a screen's few dozen reads at once find theirs open
-    // the next time.
-    curl_easy_setopt(easy, CURLOPT_MAXCONNECTS, 4L);
+    // The idle connections a handle keeps, one for each origin it remembers;
+    // with up to 64 handles kept, a screen's few dozen reads at once find
+    // theirs open the next time.
+    curl_easy_setopt(easy, CURLOPT_MAXCONNECTS,
+                     static_cast<long>(Shared::connections_per_handle));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -391,7 +397,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
             transfer.report_status();
     }
     curl_slist_free_all(header_list);
-    shared_->release(easy, origin);
+    shared_->release(std::move(kept), origin);
 
     if (transfer.too_large)
         return std::unexpected(HttpError{fmt::format("the answer is larger than {} MiB",
