@@ -1,35 +1,23 @@
-// The sidebar frame around every guarded page.
+// The sidebar frame around every guarded page. Its code comes with the shell's
+// chunk (lazy-shell.tsx); until a user is known the guard only shows its wait,
+// so the frame (and the chunk) are not asked for before then.
 
-import type { ReactNode } from 'react';
-import { useVisibleMenu } from '@/app/menu/use-visible-menu';
-import { Sidebar, SidebarContent, SidebarHeader, SidebarInset, SidebarRail, SidebarTrigger } from '@/ui/sidebar/sidebar';
-import { SidebarProvider, useSidebar } from '@/ui/sidebar/sidebar-context';
-import { QuorLogo } from '@/ui/QuorLogo';
-import { AppSidebarNav } from './SidebarNav';
+import { Suspense, type ReactNode } from 'react';
+import { useUser } from '@/services/session/auth-store';
+import { LoadingScreen } from '../screens/LoadingScreen';
+import { useShell } from './lazy-shell';
 
 export function AppLayout({ children }: { children: ReactNode }) {
+  const user = useUser();
+  if (!user) return <LoadingScreen />;
   return (
-    <SidebarProvider>
-      <AppSidebar />
-      <SidebarInset>{children}</SidebarInset>
-    </SidebarProvider>
+    <Suspense fallback={<LoadingScreen />}>
+      <ShellSidebar>{children}</ShellSidebar>
+    </Suspense>
   );
 }
 
-function AppSidebar() {
-  const entries = useVisibleMenu({ bigSupplierFilter: true });
-  const { state, isMobile } = useSidebar();
-  const expanded = isMobile || state === 'expanded';
-  return (
-    <Sidebar>
-      <SidebarHeader className={expanded ? 'justify-between' : 'justify-center px-0'}>
-        {expanded && <QuorLogo />}
-        <SidebarTrigger />
-      </SidebarHeader>
-      <SidebarContent className={expanded ? 'px-2' : 'px-1.5'}>
-        <AppSidebarNav entries={entries} />
-      </SidebarContent>
-      <SidebarRail />
-    </Sidebar>
-  );
+function ShellSidebar({ children }: { children: ReactNode }) {
+  const { SidebarLayout } = useShell();
+  return <SidebarLayout>{children}</SidebarLayout>;
 }
