@@ -5,7 +5,9 @@
 // after the first screen (`preloadShell`), so that it is there by the time
 // the user has signed in.
 
-import { use } from 'react';
+import { Suspense, use, type ReactNode } from 'react';
+import { useUser } from '@/services/session/auth-store';
+import { LoadingScreen } from '../screens/LoadingScreen';
 
 type Shell = typeof import('./shell');
 
@@ -26,6 +28,25 @@ export function loadShell(): Promise<Shell> {
 /** The shell's module, suspending the caller until it is loaded. */
 export function useShell(): Shell {
   return loaded ?? use(loadShell());
+}
+
+/**
+ * Renders a part of the shell once it is loaded: the guard's wait until then,
+ * and while no user is known (the guard then shows nothing but its wait, so
+ * the shell is not asked for before the sign-in screen). The page inside
+ * mounts only within its frame.
+ */
+export function WithShell({ render }: { render: (shell: Shell) => ReactNode }) {
+  if (!useUser()) return <LoadingScreen />;
+  return (
+    <Suspense fallback={<LoadingScreen />}>
+      <ShellPart render={render} />
+    </Suspense>
+  );
+}
+
+function ShellPart({ render }: { render: (shell: Shell) => ReactNode }) {
+  return render(useShell());
 }
 
 /** How long after the start the shell is fetched when the user has not touched the page before. */
