@@ -17,7 +17,10 @@
 // probe's round trips there, against the floor's of the same pair.
 //
 // QUOR_BENCH_PAIRS (default 7) sets the number of pairs; QUOR_BENCH_SMAPS=dir
-// keeps the smaps listings of the last pair's processes.
+// keeps the smaps listings of the last pair's processes. For a before/after
+// comparison, QUOR_BENCH_PROGRAM runs another build of the program (the
+// signed-in runs, which always use build/quor, are then left out, as they are
+// with QUOR_BENCH_SIGNED_IN=0).
 
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -30,7 +33,8 @@ import { printRatio } from './ratios.mjs';
 const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
 const smapsDir = process.env.QUOR_BENCH_SMAPS;
 const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
-const quorBinary = path.join(repoRoot, 'build/quor');
+const quorBinary = process.env.QUOR_BENCH_PROGRAM ?? path.join(repoRoot, 'build/quor');
+const withSignedIn = !process.env.QUOR_BENCH_PROGRAM && process.env.QUOR_BENCH_SIGNED_IN !== '0';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const nowUs = () => Number(process.hrtime.bigint() / 1000n); // CLOCK_MONOTONIC, as g_get_monotonic_time
 
@@ -178,7 +182,7 @@ for (let pair = 0; pair < pairs; pair++) {
     quor = await runQuor();
     floor = await runFloor();
   }
-  const signedIn = await signedInRun(last);
+  const signedIn = withSignedIn ? await signedInRun(last) : { memory: { kb: NaN, parts: [] }, values: {} };
   const pairOf = (ours, theirs) => ({ ours, theirs });
   rows.firstCall.push(pairOf(quor.since('first-call'), floor.since('first-message')));
   rows.signInReady.push(pairOf(quor.since('signin-ready'), floor.since('first-paint')));
@@ -198,8 +202,10 @@ printRatio('start to first answered bridge call (floor: first message)', rows.fi
 printRatio('start to sign-in ready for input (floor: first paint)', rows.signInReady, 'ms', 1.5);
 printRatio('bridge round trip, unknown command, sign-in screen', rows.unknownRoundTrip, 'ms', 1.5);
 printRatio('bridge round trip, app version, sign-in screen', rows.versionRoundTrip, 'ms', 1.5);
-printRatio('bridge round trip, unknown command, notifications page', rows.signedInUnknownRoundTrip, 'ms', 1.5);
-printRatio('bridge round trip, app version, notifications page', rows.signedInVersionRoundTrip, 'ms', 1.5);
+if (withSignedIn) {
+  printRatio('bridge round trip, unknown command, notifications page', rows.signedInUnknownRoundTrip, 'ms', 1.5);
+  printRatio('bridge round trip, app version, notifications page', rows.signedInVersionRoundTrip, 'ms', 1.5);
+}
 printRatio('process tree PSS at the sign-in screen', rows.memoryAtSignIn, 'MB', 1.1);
-printRatio('process tree PSS signed in, notifications page', rows.memorySignedIn, 'MB', 1.2);
+if (withSignedIn) printRatio('process tree PSS signed in, notifications page', rows.memorySignedIn, 'MB', 1.2);
 console.log(`  last pair, by process: floor ${lastParts.floor.join(', ')}; sign-in ${lastParts.quor.join(', ')}; signed in ${lastParts.signedIn.join(', ')}`);

@@ -73,6 +73,40 @@ TEST(SharedHttpClient, SequentialCallsReuseOneConnection) {
     EXPECT_EQ(server.connection_count(), 1u);
 }
 
+// Connections live in the kept request handles: calls that take turns between
+// two servers, and a burst at one of them, must still find their connections
+// open afterwards instead of opening new ones.
+TEST(SharedHttpClient, CallsToTwoServersKeepOneConnectionEach) {
+    LoopbackHttpServer first;
+    LoopbackHttpServer second;
+    auto app = make_test_app(json{{"token", "tok"}});
+    auto table = build_command_table();
+    const CommandEntry* rest_get = table.find("rest_get");
+    ASSERT_NE(rest_get, nullptr);
+    auto call = [&](const LoopbackHttpServer& server) {
+        auto outcome = rest_get->body(*app, {{"url", server.url("/ping")}});
+        ASSERT_TRUE(outcome && outcome->ok());
+    };
+    for (int i = 0; i < 20; ++i) {
+        call(first);
+        call(second);
+    }
+    EXPECT_EQ(first.connection_count(), 1u);
+    EXPECT_EQ(second.connection_count(), 1u);
+
+    std::vector<std::thread> burst;
+    for (int i = 0; i < 8; ++i) burst.emplace_back([&] { call(first); });
+    for (auto& thread : burst) thread.join();
+    size_t after_burst = first.connection_count();
+    EXPECT_LE(after_burst, 8u);
+    for (int i = 0; i < 20; ++i) {
+        call(second);
+        call(first);
+    }
+    EXPECT_EQ(first.connection_count(), after_burst);
+    EXPECT_EQ(second.connection_count(), 1u);
+}
+
 TEST(SharedHttpClient, AServerThatNeverAnswersHoldsUpOnlyItsOwnCall) {
     LoopbackHttpServer server;
     std::optional<LoopbackHttpServer> silent(std::in_place);

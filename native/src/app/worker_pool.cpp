@@ -16,12 +16,15 @@ void WorkerPool::run(std::function<void()> work) {
     queue_.push_back(std::move(work));
     // Each queued call needs an idle worker of its own, or it would wait
     // behind a busy one.
-    if (queue_.size() <= idle_) {
+    bool idle_one_takes_it = queue_.size() <= idle_;
+    if (!idle_one_takes_it) ++workers_;
+    guard.unlock();
+    // Woken after the lock is let go: a worker woken while it is held would
+    // only wake to wait for it (a burst of calls did that once per call).
+    if (idle_one_takes_it) {
         wake_.notify_one();
         return;
     }
-    ++workers_;
-    guard.unlock();
     std::thread([this] { work_loop(); }).detach();
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -94,8 +95,11 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-// One libcurl share object pools connections, DNS answers and TLS sessions
-// across all requests, whichever thread sends them.
+// One libcurl share object keeps the DNS answers and TLS sessions of every
+// request, whichever thread sends it. Connections are pooled in the request
+// handles themselves: a shared connection cache puts every request's search
+// and return of its connection under one lock (with a liveness poll of the
+// socket inside it), which made 64 calls at once wait for each other.
 struct HttpClient::Shared {
     CURLSH* handle = nullptr;
     std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
@@ -106,42 +110,60 @@ struct HttpClient::Shared {
         curl_share_setopt(handle, CURLSHOPT_LOCKFUNC, &Shared::lock);
         curl_share_setopt(handle, CURLSHOPT_UNLOCKFUNC, &Shared::unlock);
         curl_share_setopt(handle, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
         curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
     ~Shared() {
-        for (CURL* easy : idle) curl_easy_cleanup(easy);
+        for (const Kept& kept : idle) curl_easy_cleanup(kept.easy);
         curl_share_cleanup(handle);
     }
 
-    // Request handles are kept for reuse: a fresh one builds its own event
-    // loop (a socket pair and several system calls) on every request.
+    // Request handles are kept for reuse, each with the connections it opened
+    // (a fresh one would also build its own event loop, a socket pair and
+    // several system calls, on every request). Each remembers the origins it
+    // last talked to, as many as it keeps connections, so that a request
+    // takes a handle with an open connection to its server when one is idle.
+    static constexpr std::size_t max_idle = 64;
+    static constexpr std::size_t connections_per_handle = 4;
+    struct Kept {
+        CURL* easy = nullptr;
+        std::vector<std::string> origins;  // most recent first
+    };
     std::mutex idle_lock;
-    std::vector<CURL*> idle;
+    std::vector<Kept> idle;  // most recently released last
 
-    CURL* acquire() {
+    Kept acquire(std::string_view origin) {
         {
             std::lock_guard lock(idle_lock);
             if (!idle.empty()) {
-                CURL* easy = idle.back();
-                idle.pop_back();
-                return easy;
+                auto holds = std::find_if(idle.rbegin(), idle.rend(), [&](const Kept& kept) {
+                    return std::find(kept.origins.begin(), kept.origins.end(), origin) !=
+                           kept.origins.end();
+                });
+                auto at = holds != idle.rend() ? std::prev(holds.base()) : std::prev(idle.end());
+                Kept kept = std::move(*at);
+                idle.erase(at);
+                return kept;
             }
         }
-        return curl_easy_init();
+        return {curl_easy_init(), {}};
     }
 
-    void release(CURL* easy) {
+    void release(Kept kept, std::string_view origin) {
         // Every option back to its default, so that no pointer into the
-        // finished request (its headers, body, error buffer) is kept.
-        curl_easy_reset(easy);
+        // finished request (its headers, body, error buffer) is kept; the
+        // handle's connections stay open for the next request.
+        curl_easy_reset(kept.easy);
+        auto& origins = kept.origins;
+        std::erase(origins, origin);
+        origins.insert(origins.begin(), std::string(origin));
+        if (origins.size() > connections_per_handle) origins.resize(connections_per_handle);
         std::lock_guard lock(idle_lock);
-        if (idle.size() < 64) {
-            idle.push_back(easy);
+        if (idle.size() < max_idle) {
+            idle.push_back(std::move(kept));
             return;
         }
-        curl_easy_cleanup(easy);
+        curl_easy_cleanup(kept.easy);
     }
 
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
@@ -302,7 +324,9 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     if (scheme.empty())
         return std::unexpected(HttpError{"unsupported URL (only http and https): " + url});
 
-    CURL* easy = shared_->acquire();
+    const std::string origin = url_origin(url).value_or(std::string());
+    auto kept = shared_->acquire(origin);
+    CURL* easy = kept.easy;
     if (!easy) return std::unexpected(HttpError{"cannot create a request"});
     Transfer transfer{&request, {}};
     transfer.easy = easy;
@@ -314,10 +338,11 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     // Redirects are followed by send(), which decides what travels on.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // The pool keeps this many idle connections (libcurl's default is 5): a
-    // screen fires a few dozen reads at once, and each would otherwise open a
-    // new connection the next time.
-    curl_easy_setopt(easy, CURLOPT_MAXCONNECTS, 64L);
+    // The idle connections a handle keeps, one for each origin it remembers;
+    // with up to 64 handles kept, a screen's few dozen reads at once find
+    // theirs open the next time.
+    curl_easy_setopt(easy, CURLOPT_MAXCONNECTS,
+                     static_cast<long>(Shared::connections_per_handle));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -372,7 +397,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
             transfer.report_status();
     }
     curl_slist_free_all(header_list);
-    shared_->release(easy);
+    shared_->release(std::move(kept), origin);
 
     if (transfer.too_large)
         return std::unexpected(HttpError{fmt::format("the answer is larger than {} MiB",

@@ -1,8 +1,9 @@
-import { Suspense, useState } from 'react';
+import { Suspense, useEffect, useState } from 'react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { useLocation } from 'react-router';
 import { useCatalogWorkflowListener, useWorkflowsListener } from '@/features/notifications/hooks/use-workflows-listener';
 import { harnessPages } from './harness-pages';
+import { preloadShell } from './layout/lazy-shell';
 import { AppRoutes } from './routes/AppRoutes';
 
 /** One cache for the page: no refetch on window focus, always fresh when a screen mounts. */
@@ -22,6 +23,9 @@ export function App() {
   const [queryClient] = useState(createQueryClient);
   // Test builds mount pieces whose screens have not landed yet on their own paths.
   const HarnessPage = harnessPages[useLocation().pathname];
+  // The guarded pages' shell is left out of the entry script; it is fetched
+  // once the first screen is the user's.
+  useEffect(() => preloadShell(), []);
   return (
     <QueryClientProvider client={queryClient}>
       <WorkflowListeners />

@@ -1,48 +1,9 @@
 // Header, scrolling content, the assistant on wide windows and the footer
-// line with the version.
+// line; the code comes with the shell's chunk (lazy-shell.tsx).
 
-import { useEffect, useState, type ReactNode } from 'react';
-import { useLocation } from 'react-router';
-import { useWindowWidth } from '@/lib/hooks/use-window-width';
-import { getVersion } from '@/platform/app';
-import { TooltipProvider } from '@/ui/tooltip';
-import { AppHeader } from './AppHeader';
-import { AssistantPanel, assistantMinWindowWidth } from './AssistantPanel';
+import type { ReactNode } from 'react';
+import { WithShell } from './lazy-shell';
 
-// The header (55 px) and the footer line (35 px) take the rest of the window.
-const headerAndFooterHeight = 90;
-
-export function PageFrame({ children, noSidebar = false }: { children: ReactNode; noSidebar?: boolean }) {
-  const version = useAppVersion();
-  const { pathname } = useLocation();
-  const windowWidth = useWindowWidth();
-  const showAssistant = !noSidebar && pathname !== '/chat' && windowWidth >= assistantMinWindowWidth;
-  return (
-    <TooltipProvider delayDuration={300}>
-      <div className="flex h-screen min-w-0 flex-1 flex-col bg-slate-50 text-slate-900 dark:bg-slate-900 dark:text-slate-100">
-        <AppHeader noSidebar={noSidebar} />
-        <div className="flex min-h-0" style={{ height: `calc(100vh - ${headerAndFooterHeight}px)` }}>
-          <main className="min-w-0 flex-1 overflow-y-auto p-6">{children}</main>
-          {showAssistant && <AssistantPanel />}
-        </div>
-        <footer className="flex h-[35px] shrink-0 items-center justify-center border-t border-slate-200 text-xs text-slate-400 dark:border-slate-800 dark:text-slate-500">
-          © {new Date().getFullYear()} Quor{version && ` · v${version}`}
-        </footer>
-      </div>
-    </TooltipProvider>
-  );
-}
-
-function useAppVersion(): string {
-  const [version, setVersion] = useState('');
-  useEffect(() => {
-    let live = true;
-    getVersion()
-      .then((value) => live && setVersion(value))
-      .catch(() => undefined);
-    return () => {
-      live = false;
-    };
-  }, []);
-  return version;
+export function PageFrame(props: { children: ReactNode; noSidebar?: boolean }) {
+  return <WithShell render={({ HeaderFrame }) => <HeaderFrame {...props} />} />;
 }

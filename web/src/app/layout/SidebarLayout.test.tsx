@@ -1,5 +1,5 @@
 import { act, fireEvent, screen, within } from '@testing-library/react';
-import { AppLayout } from './AppLayout';
+import { SidebarLayout as AppLayout } from './SidebarLayout';
 import { employee, renderInShell, resizableWindow } from './test/layout-test-support';
 
 // The layout shows whatever the menu holds; which screens exist yet is the menu's own concern.

@@ -1,5 +1,5 @@
 import { act, fireEvent, screen } from '@testing-library/react';
-import { PageFrame } from './PageFrame';
+import { HeaderFrame as PageFrame } from './HeaderFrame';
 import { renderInShell } from './test/layout-test-support';
 
 vi.mock('@/features/notifications/components/NotificationBell', () => ({ NotificationBell: () => null }));
