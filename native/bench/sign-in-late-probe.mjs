@@ -37,6 +37,6 @@ for (let run = 0; run < runs; run++) {
   } finally {
     await quor.close();
     quor.cleanup();
-    rmSync(dir, { recursive: true, force: true });
+    rmSync(dir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
   }
 }

@@ -125,7 +125,7 @@ async function probedRun(binary, label, finished, keepSmaps) {
     return { since, values: probe.values, memory };
   } finally {
     await stop(child);
-    rmSync(dir, { recursive: true, force: true });
+    rmSync(dir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
   }
 }
 
@@ -154,7 +154,7 @@ async function signedInRun(keepSmaps) {
     await quor.close();
     quor.cleanup();
     await office.close();
-    rmSync(dir, { recursive: true, force: true });
+    rmSync(dir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
   }
 }
 

@@ -6,6 +6,7 @@ import { startPacedLoop, windowLoopHost } from '../logic/paced-loop';
 
 // Slow drifting dots read as smooth at this rate.
 export const backdropFps = 20;
+const glowLayerScale = 0.25;
 
 function prefersReducedMotion(): boolean {
   return typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
@@ -36,12 +37,16 @@ export function LoginBackdrop() {
       const ratio = window.devicePixelRatio || 1;
       width = canvas.clientWidth;
       height = canvas.clientHeight;
-      for (const target of [canvas, layer]) {
-        target.width = Math.max(1, Math.round(width * ratio));
-        target.height = Math.max(1, Math.round(height * ratio));
-      }
+      canvas.width = Math.max(1, Math.round(width * ratio));
+      canvas.height = Math.max(1, Math.round(height * ratio));
       context.setTransform(ratio, 0, 0, ratio, 0, 0);
-      layerContext.setTransform(ratio, 0, 0, ratio, 0, 0);
+      // The glows are soft gradients: painted at a quarter of the size and
+      // stretched under every frame, they look the same, paint in a fraction
+      // of the time (the screen waits for that first paint) and hold a
+      // sixteenth of the memory.
+      layer.width = Math.max(1, Math.round(width * glowLayerScale));
+      layer.height = Math.max(1, Math.round(height * glowLayerScale));
+      layerContext.setTransform(glowLayerScale, 0, 0, glowLayerScale, 0, 0);
       paintBackdropLayer(layerContext, width, height);
     };
     fit();

@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useLayoutEffect, useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { openSettingsStore } from '@/platform/settings-store';
 import { BffClient } from '@/services/bff-client';
@@ -29,7 +29,10 @@ export function useSignIn() {
     [navigate],
   );
 
-  useEffect(() => {
+  // A layout effect, so the check's calls leave before the backdrop's first
+  // paint (a child's effect, which would otherwise run first and hold them
+  // back for as long as the glows take to draw).
+  useLayoutEffect(() => {
     // Development mode runs this twice; only the last run may act.
     let current = true;
     // A store that cannot be read leaves the form usable; signing in reports the fault.
