@@ -6,7 +6,7 @@ import type { WholesalePlan } from '@/domain/sales/pricing-records';
 import { parsePercent, readPercent } from '@/lib/format/percent';
 import { variantLabel } from '@/services/catalog/catalog-text';
 import type { WholesalePlanBody } from '@/services/pricing/pricing-calls';
-import { requiredText, type RuleMember } from './rate-rule-form';
+import { percentText, requiredText, type RuleMember } from './rate-rule-form';
 import { linkedBuyers } from './rule-members';
 import { supplierChoices, wholesaleVariantEntries, type VariantPriceRow, type VariantRateChoice, type WholesaleRefusal } from './wholesale-variant';
 
@@ -101,7 +101,7 @@ export function wholesalePlanValues(plan: WholesalePlan): WholesalePlanFormValue
   return {
     name: plan.name,
     isActive: plan.isActive,
-    rate: String(parsePercent(plan.rate, 0)).replace('.', ','),
+    rate: percentText(plan.rate),
     buyers: linkedBuyers(plan.price_wholesaler_plan_buyers),
     brands: planBrands(plan),
     variants: storedVariantGroups(plan),
