@@ -12,15 +12,13 @@ import { useWholesalePlans } from '@/services/pricing/pricing-reads';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
-import { percentText } from '../logic/rate-rule-form';
+import { percentText, rateBadge } from '../logic/rate-rule-form';
 import { linkedBuyers } from '../logic/rule-members';
 import { planBrands, wholesaleCardProducts } from '../logic/wholesale-plan-form';
 import { wholesaleTexts as texts } from '../logic/wholesale-texts';
 import { nameContainsOperators, RuleListFrame } from './RuleListFrame';
 import { RuleMembers } from './RuleMembers';
 import { ToggleButton } from './ToggleRuleButton';
-
-const rateBadge = (rate: unknown) => `+${percentText(rate)} %`;
 
 function PlanCard({ plan, canModify }: { plan: WholesalePlan; canModify: boolean }) {
   const navigate = useNavigate();
@@ -31,7 +29,7 @@ function PlanCard({ plan, canModify }: { plan: WholesalePlan; canModify: boolean
       <AccordionTrigger>
         <span className="flex flex-1 items-center gap-3 text-left">
           <span className="text-base font-semibold">{plan.name}</span>
-          <Badge variant="warning-outline">{rateBadge(plan.rate)}</Badge>
+          <Badge variant="warning-outline">{rateBadge('increment', plan.rate)}</Badge>
           <Badge variant={plan.isActive ? 'success' : 'secondary'} className="mr-3 ml-auto">
             {plan.isActive ? 'Activa' : 'Inactiva'}
           </Badge>
@@ -52,7 +50,7 @@ function PlanCard({ plan, canModify }: { plan: WholesalePlan; canModify: boolean
               {products.map((row) => (
                 <li key={row.key} className="flex items-center justify-between gap-3 rounded-md border border-slate-100 px-3 py-1.5 text-sm dark:border-slate-800">
                   <span>{row.text}</span>
-                  <Badge variant="warning-outline">{rateBadge(row.rate)}</Badge>
+                  <Badge variant="warning-outline">{rateBadge('increment', row.rate)}</Badge>
                 </li>
               ))}
             </ul>
