@@ -10,7 +10,6 @@ import type { RetailList, RetailPlan } from '@/domain/sales/pricing-records';
 import { parsePercent } from '@/lib/format/percent';
 import { queryKeys } from '@/lib/query-keys';
 import { emptyProductFilters } from '@/services/catalog/product-filters';
-import { fullName } from '@/services/people/buyer';
 import { addPlanBuyers, addPlanProducts, createRetailList, createRetailPlan, updateRetailList, updateRetailPlan } from '@/services/pricing/pricing-calls';
 import { useRetailLists, useRetailPlans } from '@/services/pricing/pricing-reads';
 import { LoadingButton } from '@/ui/button';
@@ -22,7 +21,7 @@ import { ProductPicker } from '@/ui/pickers/catalog-pickers';
 import { Switch } from '@/ui/switch';
 import { toast } from '@/ui/toast/use-toast';
 import { emptyRateRuleForm, newIds, rateRuleBody, rateRuleProblems, type RateRuleFormValues, type RuleMember } from '../logic/rate-rule-form';
-import { planProducts, ruleBuyers } from '../logic/rule-members';
+import { pickedBuyer, planProducts, ruleBuyers } from '../logic/rule-members';
 import { ruleTexts, type RuleKind } from '../logic/rule-texts';
 import { MembersSection } from './MembersSection';
 import { OutcomeFace, RuleEditPage, RuleFormFrame } from './RuleFormFaces';
@@ -180,7 +179,7 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
         onOpenChange={(open) => setPicking(open ? 'buyers' : null)}
         held={values.buyers}
         buyerType={kind === 'plan' ? 'retail' : undefined}
-        onApply={(buyers) => addMembers('buyers', buyers.map((buyer) => ({ id: buyer.id, name: fullName(buyer), image: buyer.avatar ?? null })))}
+        onApply={(buyers) => addMembers('buyers', buyers.map(pickedBuyer))}
       />
       {kind === 'plan' && (
         <ProductPicker

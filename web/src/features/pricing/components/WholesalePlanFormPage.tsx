@@ -6,7 +6,6 @@ import { X } from 'lucide-react';
 import { useState } from 'react';
 import type { WholesalePlan } from '@/domain/sales/pricing-records';
 import { queryKeys } from '@/lib/query-keys';
-import { fullName } from '@/services/people/buyer';
 import { createWholesalePlan, updateWholesalePlan } from '@/services/pricing/pricing-calls';
 import { useWholesalePlans } from '@/services/pricing/pricing-reads';
 import { Badge } from '@/ui/badge';
@@ -19,6 +18,7 @@ import { Switch } from '@/ui/switch';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { toast } from '@/ui/toast/use-toast';
 import { percentText } from '../logic/rate-rule-form';
+import { pickedBuyer } from '../logic/rule-members';
 import { emptyWholesalePlanForm, wholesalePlanBody, wholesalePlanProblems, wholesalePlanValues, withoutMember, type WholesaleBrand, type WholesalePlanFormValues } from '../logic/wholesale-plan-form';
 import { wholesaleTexts as texts } from '../logic/wholesale-texts';
 import { MembersSection } from './MembersSection';
@@ -173,7 +173,7 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
         buyerType="wholesaler"
         onApply={(buyers) => {
           const heldIds = new Set(values.buyers.map((buyer) => buyer.id));
-          set({ buyers: [...values.buyers, ...buyers.filter((buyer) => !heldIds.has(buyer.id)).map((buyer) => ({ id: buyer.id, name: fullName(buyer), image: buyer.avatar ?? null }))] });
+          set({ buyers: [...values.buyers, ...buyers.filter((buyer) => !heldIds.has(buyer.id)).map(pickedBuyer)] });
           setPicking(null);
         }}
       />

@@ -1,6 +1,7 @@
 // A rule's clients and products as its card and form show them.
 
 import type { BuyerLink, RetailList, RetailPlan } from '@/domain/sales/pricing-records';
+import { fullName, type Buyer } from '@/services/people/buyer';
 import type { RuleMember } from './rate-rule-form';
 
 type LinkedBuyer = { id?: string; name?: string | null; lastName?: string | null; avatar?: string | null };
@@ -9,6 +10,11 @@ function buyerMember(buyerId: string, buyer: unknown): RuleMember {
   const linked = (buyer ?? {}) as LinkedBuyer;
   const name = [linked.name, linked.lastName].filter(Boolean).join(' ').trim();
   return { id: buyerId, name: name || 'Cliente sin nombre', image: linked.avatar ?? null };
+}
+
+/** A client chosen in the buyer picker, as a rule's form holds it. */
+export function pickedBuyer(buyer: Buyer): RuleMember {
+  return { id: buyer.id, name: fullName(buyer), image: buyer.avatar ?? null };
 }
 
 /** The clients of any rule's client links, by their linked record. */
