@@ -23,11 +23,12 @@
 // with QUOR_BENCH_SIGNED_IN=0).
 
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { instanceOwnerPid, repoRoot } from '../../web/tests/e2e/support/quor-window.mjs';
 import { openSignedIn } from '../../web/tests/e2e/support/fake-backoffice.mjs';
+import { tree } from '../../web/tests/e2e/support/processes.mjs';
 import { printRatio } from './ratios.mjs';
 
 const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
@@ -37,22 +38,6 @@ const quorBinary = process.env.QUOR_BENCH_PROGRAM ?? path.join(repoRoot, 'build/
 const withSignedIn = !process.env.QUOR_BENCH_PROGRAM && process.env.QUOR_BENCH_SIGNED_IN !== '0';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const nowUs = () => Number(process.hrtime.bigint() / 1000n); // CLOCK_MONOTONIC, as g_get_monotonic_time
-
-function childrenOf(pid) {
-  const out = [];
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === pid) out.push(Number(entry));
-    } catch {
-      // gone
-    }
-  }
-  return out;
-}
-
-const treeOf = (pid) => [pid, ...childrenOf(pid).flatMap(treeOf)];
 
 function commandOf(pid) {
   try {
@@ -66,7 +51,7 @@ function commandOf(pid) {
 function pssOf(pid, keepAs) {
   let total = 0;
   const parts = [];
-  for (const member of treeOf(pid)) {
+  for (const member of tree(pid)) {
     try {
       const kb = Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${member}/smaps_rollup`, 'utf8'))[1]);
       total += kb;
