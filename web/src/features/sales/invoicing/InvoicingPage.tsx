@@ -69,6 +69,16 @@ export function InvoicingPage() {
     </>
   );
   if (business.query.isLoading) return <div className="mx-auto grid max-w-6xl gap-4 p-6">{header}<SpinnerBox /></div>;
+  // A failed read says nothing about the certificates: telling the owner to set them up would send
+  // them to redo a configuration that may be complete.
+  if (business.query.isError) {
+    return (
+      <div className="mx-auto grid max-w-6xl gap-4 p-6">
+        {header}
+        <MessageAlert title="Error" message="Ocurrió un error al traer los datos del negocio. Por favor, intente más tarde." />
+      </div>
+    );
+  }
   if (!row?.afipCertPath || !row?.afipKeyPath) {
     return (
       <div className="mx-auto grid max-w-6xl gap-4 p-6">

@@ -115,22 +115,27 @@ export function OrdersPage() {
         <EmptyFace title="No hay ventas registradas" text="Comienza a registrar tus ventas" action={canModify && <Button onClick={create}>Crear orden</Button>} />
       ) : (
         <>
-          <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-            <span>ID de la orden</span>
-            <span>Fecha</span>
-            <span>Cliente</span>
-            <span>Total</span>
-            <span>Deuda</span>
-            <span>Estado del pago</span>
-            <span>Canal</span>
-            <span>Estado de la orden</span>
-            <span />
+          {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping them. */}
+          <div className="overflow-x-auto">
+            <div className="grid min-w-[56rem] gap-2">
+              <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+                <span>ID de la orden</span>
+                <span>Fecha</span>
+                <span>Cliente</span>
+                <span>Total</span>
+                <span>Deuda</span>
+                <span>Estado del pago</span>
+                <span>Canal</span>
+                <span>Estado de la orden</span>
+                <span />
+              </div>
+              <ul className="grid gap-2">
+                {list.items.map((order) => (
+                  <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
+                ))}
+              </ul>
+            </div>
           </div>
-          <ul className="grid gap-2">
-            {list.items.map((order) => (
-              <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
-            ))}
-          </ul>
           {list.totalPages > 1 && <ListPager pagination={list} />}
         </>
       )}
