@@ -11,7 +11,7 @@ import type { OrderItem } from '@/domain/sales/order-lines';
 import { noInvoiceType } from '@/domain/sales/invoice-types';
 import type { BuyerTaxInfo } from '@/domain/sales/order-state';
 import type { OrderStoreApi } from '@/domain/sales/order-store';
-import type { Buyer, BuyerType } from '../people/buyer';
+import { fullName, type Buyer, type BuyerType } from '../people/buyer';
 import { releaseReservations } from './line-reservations';
 
 export type SaleClient = Pick<Buyer, 'id' | 'name' | 'lastName' | 'identificationType' | 'identificationNumber' | 'taxCondition' | 'isDefault'> &
@@ -24,7 +24,7 @@ export const saleBuyerType = (client: SaleClient): BuyerType => client.buyer_bus
 export function buyerTaxInfoFor(client: SaleClient, address: 'none' | 'first'): BuyerTaxInfo {
   const addresses = client.buyers_addresses ?? [];
   return {
-    fullName: [client.name, client.lastName].filter(Boolean).join(' '),
+    fullName: fullName(client),
     identificationType: client.identificationType ?? '',
     identificationNumber: client.identificationNumber ?? '',
     taxCondition: client.taxCondition || 'CONSUMIDOR_FINAL',
