@@ -1,6 +1,7 @@
 // The order filters' drawer, shared by the orders list and the invoicing page.
 
 import { useState } from 'react';
+import { mayUseWarehouse } from '@/app/access/WarehouseAccessGuard';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { fullName } from '@/services/people/buyer';
 import { shippingMethodLabel, useShippingMethods } from '@/services/sales/shipping-methods';
@@ -54,7 +55,7 @@ export function OrderFilterDrawer({ filters }: { filters: Filters }) {
   const user = useUser();
   const shops = useWarehouses({ hasPagination: false, limitToAssigned: true, enabled: filters.open });
   const methods = useShippingMethods();
-  const ownShops = shops.items.filter((shop) => user?.type === 'owner' || user?.assignedWarehouses.includes(shop.id));
+  const ownShops = shops.items.filter((shop) => mayUseWarehouse(user, shop.id));
   return (
     <>
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>
