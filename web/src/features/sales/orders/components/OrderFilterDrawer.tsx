@@ -54,7 +54,8 @@ export function OrderFilterDrawer({ filters }: { filters: Filters }) {
   const [picking, setPicking] = useState(false);
   const user = useUser();
   const shops = useWarehouses({ hasPagination: false, limitToAssigned: true, enabled: filters.open });
-  const methods = useShippingMethods();
+  // Read when the drawer opens, like the shops: only the drawer lists them.
+  const methods = useShippingMethods({ enabled: filters.open });
   const ownShops = shops.items.filter((shop) => mayUseWarehouse(user, shop.id));
   return (
     <>
