@@ -21,6 +21,13 @@ export function changeQuantity(line: OrderItem, quantity: number, { removeBelowO
   return { ...line, quantity: next, finalPrice: amountOf(line, parseMoney(line.priceWithDiscount), next), hasCustomFinalPrice: false, modified: true };
 }
 
+/**
+ * The line priced again at its quantity and without its promotions, so the
+ * engine applies the offers and coupons as they now stand: the engine adds a
+ * promotion to the lines it reprices but never takes one off a line.
+ */
+export const repricedLine = (line: OrderItem): OrderItem => ({ ...(changeQuantity(line, line.quantity) ?? line), appliedOffers: [], appliedCoupons: [], effectiveQuantity: null });
+
 /** One unit less; from 1 the line goes. */
 export const stepDown = (line: OrderItem) => changeQuantity(line, line.quantity - 1, { removeBelowOne: true });
 export const stepUp = (line: OrderItem) => changeQuantity(line, line.quantity + 1);

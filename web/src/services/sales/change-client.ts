@@ -6,12 +6,12 @@
 import { couponsForClient } from '@/domain/promotions/coupons-for-client';
 import type { CouponToast } from '@/domain/promotions/coupon-entry';
 import type { Coupon } from '@/domain/promotions/promotion';
-import { changeQuantity } from '@/domain/sales/line-edits';
+import { repricedLine } from '@/domain/sales/line-edits';
 import type { OrderItem } from '@/domain/sales/order-lines';
 import { noInvoiceType } from '@/domain/sales/invoice-types';
 import type { BuyerTaxInfo } from '@/domain/sales/order-state';
 import type { OrderStoreApi } from '@/domain/sales/order-store';
-import type { Buyer, BuyerType } from '../people/buyer';
+import { fullName, type Buyer, type BuyerType } from '../people/buyer';
 import { releaseReservations } from './line-reservations';
 
 export type SaleClient = Pick<Buyer, 'id' | 'name' | 'lastName' | 'identificationType' | 'identificationNumber' | 'taxCondition' | 'isDefault'> &
@@ -24,7 +24,7 @@ export const saleBuyerType = (client: SaleClient): BuyerType => client.buyer_bus
 export function buyerTaxInfoFor(client: SaleClient, address: 'none' | 'first'): BuyerTaxInfo {
   const addresses = client.buyers_addresses ?? [];
   return {
-    fullName: [client.name, client.lastName].filter(Boolean).join(' '),
+    fullName: fullName(client),
     identificationType: client.identificationType ?? '',
     identificationNumber: client.identificationNumber ?? '',
     taxCondition: client.taxCondition || 'CONSUMIDOR_FINAL',
@@ -34,14 +34,11 @@ export function buyerTaxInfoFor(client: SaleClient, address: 'none' | 'first'): 
   };
 }
 
-/**
- * The engine adds line promotions and never takes one off a line, so a kept line is priced again
- * from its unit price and the promotions still in force are worked anew. A typed final price stays.
- */
+/** A kept line is priced again so the promotions still in force are worked anew; a typed final price stays. */
 function withoutDroppedCoupons(line: OrderItem, kept: readonly Coupon[]): OrderItem {
   const appliedCoupons = line.appliedCoupons.filter((applied) => kept.some((coupon) => coupon.id === applied.id));
   if (line.hasCustomFinalPrice) return { ...line, appliedCoupons };
-  return { ...(changeQuantity(line, line.quantity) ?? line), appliedOffers: [], appliedCoupons: [], effectiveQuantity: null };
+  return repricedLine(line);
 }
 
 /** Sets the client; answers the toasts of the coupons dropped. `keepLines`: the quick sale keeps its lines and payments. */

@@ -1,7 +1,6 @@
 // "Facturar": the ticked orders in one request, however often it is clicked.
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
-import { useStore } from 'zustand';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { failureDescription } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
@@ -11,13 +10,11 @@ import type { InvoiceStore } from './invoice-store';
 
 export function useInvoiceOrders(store: InvoiceStore, onInvoiced: () => void) {
   const queryClient = useQueryClient();
-  const orders = useStore(store, (state) => state.orders);
   const mutation = useMutation({ mutationFn: processInvoices });
   const invoice = useSingleFlight(async () => {
     const selection = store.getState().orders;
     if (selection.length === 0) return;
     const one = selection.length === 1;
-    store.getState().setLoading(true);
     try {
       await mutation.mutateAsync(selection.map(({ orderId, buyerTaxInfo }) => ({ orderId, buyerTaxInfo })));
       await queryClient.invalidateQueries({ queryKey: [queryKeys.orders] });
@@ -28,9 +25,7 @@ export function useInvoiceOrders(store: InvoiceStore, onInvoiced: () => void) {
       const sentence = one ? 'Ocurrió un error al generar la factura. Por favor, intenta nuevamente.' : 'Ocurrió un error al generar las facturas. Por favor, intenta nuevamente.';
       toast({ title: 'Error', description: failureDescription(sentence, error), variant: 'destructive', duration: 5000 });
       store.getState().setError('Error al crear la factura');
-    } finally {
-      store.getState().setLoading(false);
     }
   });
-  return { invoice, orders, isPending: mutation.isPending };
+  return { invoice, isPending: mutation.isPending };
 }

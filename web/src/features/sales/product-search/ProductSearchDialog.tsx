@@ -7,6 +7,7 @@
 import type { LooseProductForSale } from '@/domain/sales/loose-line';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
 import { useEffect } from 'react';
+import { variantLabel } from '@/services/catalog/catalog-text';
 import { useProductFilters } from '@/services/catalog/product-filters';
 import { looseProductsForSale, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
 import { Modal } from '@/ui/dialogs';
@@ -17,7 +18,6 @@ import { ProductSaleCard, type ProductSaleCardProps } from '@/ui/sales/ProductSa
 import type { SaleCardTexts } from '@/ui/sales/sale-card-texts';
 import { ProductSearchBar } from './ProductSearchBar';
 import { shopSuppliers } from './shop-suppliers';
-import { variantLabel } from './variant-label';
 
 export type ProductSearchTexts = { placeholder: string; start: string; none: string };
 
@@ -65,7 +65,7 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
           <div className="grid max-h-[55vh] gap-3 overflow-auto pr-1">
             {rows.map((row) => {
               const title = row.product?.title ?? row.productId;
-              const variant = variantLabel(row.combinationString);
+              const variant = variantLabel(row.combinationString, '');
               const name = variant ? `${title} - ${variant}` : title;
               return (
               <div key={row.id} className="grid gap-2">

@@ -3,9 +3,8 @@
 
 import { useState } from 'react';
 import { inStoreShippingMethodId } from '@/lib/config';
-import { shippingKinds } from '@/lib/enums';
-import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import type { SalesOrder } from '@/services/sales/sales-order';
+import { shippingMethodLabel, useShippingMethods } from '@/services/sales/shipping-methods';
 import { Checkbox, SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { toast } from '@/ui/toast/use-toast';
@@ -20,7 +19,6 @@ const texts = {
   failure: { title: 'Error al editar método de envío', description: 'Ocurrió un error al editar el método de envío de la orden' },
 };
 
-type Method = { id: string; name: string };
 type Address = { street: string; streetNumber: string; postalCode: string; city: string; state: string; country: string };
 const emptyAddress: Address = { street: '', streetNumber: '', postalCode: '', city: '', state: '', country: 'Argentina' };
 const addressFields: [keyof Address, string][] = [
@@ -32,7 +30,6 @@ const addressFields: [keyof Address, string][] = [
   ['country', 'País'],
 ];
 
-const kindLabel = (kind: string) => shippingKinds.find((entry) => entry.value === kind)?.name ?? kind;
 const addressText = (address: Partial<Address>) => [address.street, address.streetNumber].filter(Boolean).join(' ') + (address.postalCode ? `, ${address.postalCode}` : '') + (address.city ? `, ${address.city}` : '');
 
 export function ShippingInfoEdit({ order }: { order: SalesOrder }) {
@@ -41,7 +38,7 @@ export function ShippingInfoEdit({ order }: { order: SalesOrder }) {
   const [pickedAddress, setPickedAddress] = useState<string | null>(null);
   const [typed, setTyped] = useState<Address | null>(null);
   const { send, isPending } = useOrderEdit(texts);
-  const methods = useGraphqlRows<Method>({ queryKey: 'shipping-methods', queryName: 'getShippingMethods', tableName: 'masterdata_shipping_methods', fields: ['id', 'name'], hasBusiness: false, enabled: open });
+  const methods = useShippingMethods({ enabled: open });
   const stocks = useLineStocks(order.order_items.map((line) => line.inventoryId), open);
   const method = methods.data?.find((entry) => entry.id === methodId);
   const inStore = methodId === inStoreShippingMethodId || method?.name === 'in-store';
@@ -81,7 +78,7 @@ export function ShippingInfoEdit({ order }: { order: SalesOrder }) {
         setOpen(false);
       }}
     >
-      <SelectField label="Método de envío" options={(methods.data ?? []).map((entry) => ({ value: entry.id, label: kindLabel(entry.name) }))} value={methodId} onChange={choose} />
+      <SelectField label="Método de envío" options={(methods.data ?? []).map((entry) => ({ value: entry.id, label: shippingMethodLabel(entry.name) }))} value={methodId} onChange={choose} />
       {!inStore && method && (
         <div className="grid gap-2">
           {clientAddresses.length > 0 && (

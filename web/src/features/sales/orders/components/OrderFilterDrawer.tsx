@@ -1,6 +1,7 @@
 // The order filters' drawer, shared by the orders list and the invoicing page.
 
 import { useState } from 'react';
+import { mayUseWarehouse } from '@/app/access/WarehouseAccessGuard';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { fullName } from '@/services/people/buyer';
 import { shippingMethodLabel, useShippingMethods } from '@/services/sales/shipping-methods';
@@ -53,8 +54,9 @@ export function OrderFilterDrawer({ filters }: { filters: Filters }) {
   const [picking, setPicking] = useState(false);
   const user = useUser();
   const shops = useWarehouses({ hasPagination: false, limitToAssigned: true, enabled: filters.open });
-  const methods = useShippingMethods();
-  const ownShops = shops.items.filter((shop) => user?.type === 'owner' || user?.assignedWarehouses.includes(shop.id));
+  // Read when the drawer opens, like the shops: only the drawer lists them.
+  const methods = useShippingMethods({ enabled: filters.open });
+  const ownShops = shops.items.filter((shop) => mayUseWarehouse(user, shop.id));
   return (
     <>
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>

@@ -1,6 +1,7 @@
 // "Historial de devoluciones" and "Historial de facturacion".
 
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
+import { variantLabel } from '@/services/catalog/catalog-text';
 import type { InvoiceHistoryEntry, SalesOrder, TransactionProduct } from '@/services/sales/sales-order';
 import { Badge } from '@/ui/badge';
 import { orderDateText } from '../logic/order-texts';
@@ -14,7 +15,10 @@ function productName(order: SalesOrder, product: TransactionProduct): string {
   return line?.rel_product?.title ?? loose?.rel_loose?.product?.title ?? product.productId;
 }
 
-const variantText = (product: TransactionProduct) => (product.combinationString && product.combinationString !== 'NONE' ? ` (${product.combinationString})` : '');
+const variantText = (product: TransactionProduct) => {
+  const variant = variantLabel(product.combinationString, '');
+  return variant ? ` (${variant})` : '';
+};
 const unitOf = (product: TransactionProduct) => product.unitType || 'u.';
 
 export function ReturnHistory({ order }: { order: SalesOrder }) {

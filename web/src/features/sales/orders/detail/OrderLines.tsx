@@ -6,6 +6,7 @@ import { orderDetailPromotionText } from '@/domain/promotions/descriptions';
 import type { OrderItem } from '@/domain/sales/order-lines';
 import { rateText } from '@/domain/sales/rate-label';
 import { formatMoney } from '@/lib/format/money';
+import { variantLabel } from '@/services/catalog/catalog-text';
 import type { SalesOrder, SalesOrderItem } from '@/services/sales/sales-order';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -91,7 +92,7 @@ export function OrderLines({ order, actions }: { order: SalesOrder; actions: Ord
                   <td className={cell}><Thumbnail images={line.rel_product?.images} /></td>
                   <td className={cell}>
                     {line.rel_product?.title ?? 'Producto'}
-                    {line.combinationString && line.combinationString !== 'NONE' && <span className="block text-xs text-slate-500">{line.combinationString}</span>}
+                    {variantLabel(line.combinationString, '') && <span className="block text-xs text-slate-500">{line.combinationString}</span>}
                   </td>
                   <td className={cell}>{line.rel_product?.brand?.name ?? '---'}</td>
                   <td className={cell}>{line.rel_supplier?.name ?? '---'}</td>

@@ -1,12 +1,12 @@
 // "Productos": what the client brings back, and whether they take something else.
 
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
+import { variantLabel } from '@/services/catalog/catalog-text';
 import type { SalesOrder } from '@/services/sales/sales-order';
 import { Alert, AlertDescription } from '@/ui/alert';
 import { Switch } from '@/ui/switch';
 import { useReturnStore } from '../return-store';
 import { unitValue } from '../return-values';
-import { variantLabel } from '../../product-search/variant-label';
 import { ReturnLineRow } from './ReturnLineRow';
 
 export const lineTitle = (line: { rel_product?: { title?: string } | null; productId: string }) => line.rel_product?.title || line.productId;
@@ -33,7 +33,7 @@ export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; mi
                 <ReturnLineRow
                   key={line.id}
                   title={lineTitle(line)}
-                  variant={variantLabel(line.combinationString)}
+                  variant={variantLabel(line.combinationString, '')}
                   detail={`${formatMoney(unitValue(line, choice.maxQuantity))} x ${choice.maxQuantity}`}
                   amount={parseApiAmount(line.finalPrice)}
                   choice={choice}
@@ -56,7 +56,7 @@ export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; mi
                 <ReturnLineRow
                   key={line.id}
                   title={looseTitle(line)}
-                  variant={variantLabel(line.combinationString)}
+                  variant={variantLabel(line.combinationString, '')}
                   detail={`${choice.maxQuantity} ${line.unitType}`}
                   amount={parseApiAmount(line.finalPrice)}
                   choice={choice}

@@ -14,7 +14,7 @@ import { InputField } from '@/ui/input';
 import { SpinnerBox } from '@/ui/feedback';
 import { inStoreShippingKind, shippingKinds, shippingKindTitle } from '../logic/shipping-kinds';
 import { addressLine, shortOfStockTexts } from '../logic/delivery-texts';
-import { useShippingMethods, type ShippingMethod } from '../hooks/use-wizard-reads';
+import { useShippingMethods, type ShippingMethod } from '@/services/sales/shipping-methods';
 import { useWizardOrder } from '../hooks/wizard-order';
 import { useShortLines } from '../hooks/use-cart-stock';
 

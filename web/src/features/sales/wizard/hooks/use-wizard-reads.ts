@@ -1,5 +1,6 @@
 // What the wizard reads beside the order: the user's shops, the chosen shop's
-// open cash desk, the shipping methods and the business's fiscal record.
+// open cash desk and the business's fiscal record (the shipping methods are
+// the shared master-data read).
 
 import { queryKeys } from '@/lib/query-keys';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
@@ -26,19 +27,6 @@ export function useOpenCashDesk(warehouseId: string | null) {
   });
   const desk = list.items[0];
   return { desk, found: list.query.isSuccess ? Boolean(desk) : undefined, loading: list.query.isLoading };
-}
-
-export type ShippingMethod = { id: string; name: string; isActive: boolean; createdAt?: string };
-
-/** Master data, shared by every business. */
-export function useShippingMethods() {
-  return useGraphqlRows<ShippingMethod>({
-    queryKey: queryKeys.shippingMethods,
-    queryName: 'getShippingMethod',
-    tableName: 'masterdata_shipping_methods',
-    fields: ['name', 'id', 'isActive', 'createdAt'],
-    hasBusiness: false,
-  });
 }
 
 export type SaleBusiness = {
