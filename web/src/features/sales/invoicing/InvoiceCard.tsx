@@ -16,9 +16,9 @@ import { Checkbox, SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { toast } from '@/ui/toast/use-toast';
 import { addressFromBuyer, emptyInvoiceAddress, type InvoiceAddressFields, type InvoiceData } from './invoice-data';
+import { orderDateText } from '../orders/logic/order-texts';
 import { invoiceLink } from './invoice-link';
 
-const orderDay = (value: string | null | undefined) => (value ? new Date(value).toLocaleString('es-AR', { dateStyle: 'short', timeStyle: 'short' }) : '');
 const conditionOptions = taxConditions.map((entry) => ({ value: taxConditionCodes[entry.value as keyof typeof taxConditionCodes], label: entry.label }));
 const documentOptions = identificationTypes.map((entry) => ({ value: identificationTypeCodes[entry.value as keyof typeof identificationTypeCodes], label: entry.label }));
 const addressFields: [keyof InvoiceAddressFields, string][] = [['street', 'Calle'], ['streetNumber', 'Número'], ['postalCode', 'Código Postal'], ['city', 'Ciudad'], ['state', 'Provincia'], ['country', 'País']];
@@ -80,7 +80,7 @@ export function InvoiceCard({ order, data, onData, complete, ticked, onTick, bus
       <div className="flex flex-wrap items-center gap-3 text-sm">
         {!invoiced && <Checkbox aria-label={`Seleccionar orden ${order.id}`} checked={ticked} disabled={(!complete && !ticked) || disabled} onCheckedChange={onTick} />}
         <Link className="font-mono text-xs text-sky-700 underline" to={`/ventas?orderId=${encodeURIComponent(order.id)}`}>ID: {order.id}</Link>
-        {invoiced && <span className="text-slate-500">Facturada: {orderDay(order.invoicedAt)}</span>}
+        {invoiced && <span className="text-slate-500">Facturada: {orderDateText(order.invoicedAt)}</span>}
         {order.rel_buyer?.isDefault && <Badge variant="secondary">Cliente mostrador</Badge>}
         <span className="ml-auto font-semibold">{formatMoney(order.total)}</span>
       </div>

@@ -2,6 +2,10 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { render, screen } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { describe, expect, it, vi } from 'vitest';
+import type { SalesOrder } from '@/services/sales/sales-order';
+import { orderDateText } from '../orders/logic/order-texts';
+import { initialInvoiceData } from './invoice-data';
+import { InvoiceCard } from './InvoiceCard';
 import { InvoicingPage } from './InvoicingPage';
 
 const business = vi.hoisted(() => ({ current: {} as { isError: boolean; items: unknown[] } }));
@@ -33,5 +37,17 @@ describe('the invoicing page before its orders', () => {
     show();
     expect(screen.getByText(shown)).toBeTruthy();
     expect(screen.queryByText(hidden)).toBeNull();
+  });
+});
+
+describe('an invoiced order\'s card', () => {
+  it('dates the invoice by the back office\'s UTC time, as the orders list does', () => {
+    const order = { id: 'ord-1', total: '100', invoicePath: 'https://facturas.test/1.pdf', invoicedAt: '2025-03-14T14:00:00' } as unknown as SalesOrder;
+    render(
+      <MemoryRouter>
+        <InvoiceCard order={order} data={initialInvoiceData(order, 'MONOTRIBUTO')} onData={() => undefined} complete ticked={false} onTick={() => undefined} businessCondition="MONOTRIBUTO" disabled={false} />
+      </MemoryRouter>,
+    );
+    expect(screen.getByText(`Facturada: ${orderDateText('2025-03-14T14:00:00')}`)).toBeTruthy();
   });
 });
