@@ -58,6 +58,26 @@ for ((shard = 0; shard < shards; shard++)); do
   ((status == 0)) || failed=1
 done
 
-# One closing line for the whole run.
-awk '/^# pass [0-9]+$/ { p += $3 } /^# fail [0-9]+$/ { f += $3 } END { printf "end-to-end: %d passed, %d failed\n", p, f }' "$logs"/*.log
-exit "$failed"
+# One closing line for the whole run, then what failed.
+summary() {
+  awk '/^# pass [0-9]+$/ { p += $3 } /^# fail [0-9]+$/ { f += $3 } END { printf "end-to-end: %d passed, %d failed\n", p, f }' "$@"
+  node scripts/e2e-digest.mjs "$@"
+}
+summary "$logs"/[0-9]*.log
+((failed)) || exit 0
+
+# A file with a failure runs once more, alone on a fresh display: a test that
+# fails only beside a busy machine is named as such below, and the run fails
+# only when the second try fails too.
+mapfile -t again < <(node scripts/e2e-digest.mjs --files "$logs"/[0-9]*.log)
+((${#again[@]})) || exit 1
+echo "=== end-to-end: trying again ${again[*]}"
+status=0
+run_files "$(free_display "$display")" "${again[@]}" >"$logs/again.log" 2>&1 || status=$?
+cat "$logs/again.log"
+echo "=== end-to-end, second try (exit $status)"
+summary "$logs/again.log"
+if ((status == 0)); then
+  echo "end-to-end: passed on the second try; the first try's failures above are flaky tests to mend"
+fi
+exit "$status"

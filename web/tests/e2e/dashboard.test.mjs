@@ -66,7 +66,6 @@ describe('the home screen in the window', () => {
 
   it('shows the demo employee, who may not read the reports, no figures', async () => {
     await driver().get('app://localhost/__e2e/session');
-    await driver().executeScript('localStorage.removeItem("auth-storage")');
     await signIn(driver(), office.url, 'empleado@quor.com.ar');
     await pointPageAt(driver(), office.url, '/');
     await driver().wait(until.elementLocated(By.css('[data-testid="greeting"]')), 15000);

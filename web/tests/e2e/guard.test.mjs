@@ -36,6 +36,8 @@ describe('the route guard', () => {
 
   it('lets the demo employee reach only what its rights allow', async () => {
     await signIn(driver(), office.url, 'empleado@quor.com.ar');
+    // Without a user kept by the page, the guard has to fetch it.
+    await driver().executeScript('localStorage.removeItem("auth-storage")');
     await pointPageAt(driver(), office.url, '/usuarios');
     await waitFor(() => shows('No autorizado 😰'), 10000, 'the refusal on /usuarios');
     assert.equal(await pathname(), '/usuarios');
@@ -55,7 +57,6 @@ describe('the route guard', () => {
   });
 
   it('shows the owner "404" on an unknown path, with a way home', async () => {
-    await driver().executeScript('localStorage.removeItem("auth-storage")');
     await signIn(driver(), office.url, 'demo@quor.com.ar');
     await pointPageAt(driver(), office.url, '/no-existe');
     await waitFor(() => shows('404'), 10000, 'the not-found screen');

@@ -6,7 +6,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { callBridge, closeQuor, instanceOwnerPid, launchQuor, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
+import { callBridge, closeQuor, endProcess, instanceOwnerPid, launchQuor, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 
 const run = promisify(execFile);
@@ -144,7 +144,7 @@ describe('restart after an update', () => {
       const cmdline = readFileSync(`/proc/${restartedPid}/cmdline`, 'utf8').split('\0');
       assert.equal(cmdline[0], quorBinary);
     } finally {
-      if (restartedPid) process.kill(restartedPid, 'SIGTERM');
+      if (restartedPid) await endProcess(restartedPid);
       await closeQuor(quor);
     }
   });

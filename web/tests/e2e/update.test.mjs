@@ -4,14 +4,14 @@
 // installs the package over the copy and a new process of it takes over.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { chmodSync, copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, copyFileSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { closeQuor, instanceOwnerPid, openQuor, quorBinary, waitForNewInstance } from './support/quor-window.mjs';
+import { closeQuor, endProcess, instanceOwnerPid, openQuor, quorBinary, removeWhileWritten, waitForNewInstance } from './support/quor-window.mjs';
 import { waitFor } from './support/page.mjs';
 
 const run = promisify(execFile);
@@ -70,10 +70,10 @@ describe('the update notice', () => {
     });
   });
   after(async () => {
-    if (restartedPid) process.kill(restartedPid, 'SIGTERM');
+    if (restartedPid) await endProcess(restartedPid);
     await closeQuor(quor);
     channel?.close();
-    if (scratch) rmSync(scratch, { recursive: true, force: true });
+    if (scratch) removeWhileWritten(scratch);
   });
 
   it("blocks the window with the newer release, and 'Actualizar' installs it and restarts", async () => {

@@ -114,7 +114,6 @@ describe('employees and their permissions', () => {
   });
 
   it('edits the employee without a password: no newPassword is sent and the old one still works', async () => {
-    await driver().executeScript('localStorage.removeItem("auth-storage")');
     await signIn(driver(), office.url, 'demo@quor.com.ar');
     await pointPageAt(driver(), office.url, '/usuarios');
     await (await element(withText(`${employee.name} ${employee.lastName}`))).click();

@@ -54,6 +54,14 @@ export async function signIn(driver, officeUrl, email = 'demo@quor.com.ar') {
   const { user } = dataOf(await callBridge(driver, 'rest_get', { url: `${officeUrl}/api/v1/auth/me`, params: null, headers: null }));
   await settingsStore(driver, 'set', { key: 'businessId', value: user.businessId });
   await settingsStore(driver, 'set', { key: 'user', value: user });
+  // The page keeps the signed-in user in local storage, as its own sign-in
+  // does. A page of the previous session may have written its user back
+  // there as it closed (its store saves on every change), so the new one is
+  // written here, on this page that changes nothing of it.
+  await driver.executeScript(
+    'localStorage.setItem("auth-storage", JSON.stringify({ state: { user: arguments[0] }, version: 0 }))',
+    user,
+  );
   return { tokens, user };
 }
 

@@ -3,7 +3,7 @@
 // bus (see scripts/e2e.sh).
 
 import { execFile, spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -86,10 +86,26 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}
       driverProcess.kill('SIGTERM');
     }
   };
-  // The program may still be saving its settings for a moment after the
-  // session ends, so the removal tries again while files keep appearing.
-  const cleanup = () => rmSync(dataHome, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+  const cleanup = () => removeWhileWritten(dataHome);
   return { driver, dataHome, close, cleanup, driverPid: driverProcess.pid };
+}
+
+/**
+ * Removes a run's data folder. The program (or a copy a test restarted) may
+ * still be saving its settings and web data for a moment after its session
+ * ends. Node's own retries only try the last `rmdir` again, never the files
+ * written meanwhile, so the whole removal starts over instead.
+ */
+export function removeWhileWritten(folder, tries = 40) {
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      rmSync(folder, { recursive: true, force: true });
+      return;
+    } catch (error) {
+      if (!['ENOTEMPTY', 'EBUSY'].includes(error.code) || attempt === tries) throw error;
+      Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 100);
+    }
+  }
 }
 
 // WebKitWebDriver fails a whole search with "Stale element found when trying
@@ -147,6 +163,26 @@ export async function waitForNewInstance(previousPid, timeoutMs = 15000) {
     await new Promise((r) => setTimeout(r, 200));
   }
   return undefined;
+}
+
+/** Ends a program this test did not start (a restarted copy, say) and waits until it is gone. */
+export async function endProcess(pid, timeoutMs = 10000) {
+  const alive = () => {
+    try {
+      // A zombie holds its pid until reaped, but is gone for what it writes.
+      return !/^\d+ \(.*\) Z/.test(readFileSync(`/proc/${pid}/stat`, 'utf8'));
+    } catch {
+      return false;
+    }
+  };
+  try {
+    process.kill(pid, 'SIGTERM');
+  } catch {
+    return;
+  }
+  const deadline = Date.now() + timeoutMs;
+  while (alive() && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+  if (alive()) process.kill(pid, 'SIGKILL');
 }
 
 /**
