@@ -6,10 +6,12 @@
 
 import type { LooseProductForSale } from '@/domain/sales/loose-line';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
+import { Search } from 'lucide-react';
 import { useEffect } from 'react';
 import { variantLabel } from '@/services/catalog/catalog-text';
 import { useProductFilters } from '@/services/catalog/product-filters';
 import { looseProductsForSale, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
+import { MessageAlert } from '@/ui/alert';
 import { Modal } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
@@ -19,7 +21,14 @@ import type { SaleCardTexts } from '@/ui/sales/sale-card-texts';
 import { ProductSearchBar } from './ProductSearchBar';
 import { shopSuppliers } from './shop-suppliers';
 
-export type ProductSearchTexts = { placeholder: string; start: string; none: string };
+export type ProductSearchTexts = {
+  placeholder: string;
+  /** The search field's name, when it is not its placeholder. */
+  label?: string;
+  start: string;
+  none: string;
+  error?: string;
+};
 
 export type ProductSearchDialogProps = {
   open: boolean;
@@ -30,14 +39,14 @@ export type ProductSearchDialogProps = {
   texts: ProductSearchTexts;
   cardTexts?: Partial<SaleCardTexts>;
   /** Units of a variant and supplier the caller already holds. */
-  heldUnits?: (variantId: string, supplierId: string | null) => number;
+  heldUnits?: (row: SaleVariantRow, supplierId: string | null) => number;
   /** Loose products are offered too (an order's edits add none). */
   withLoose?: boolean;
   /** What may still be taken of a loose product. */
   looseAvailable: (product: LooseProductForSale) => number;
   /** The line with the name it is shown by and the variant it was found as. */
   onAddCounted: (line: OrderItem, title: string, row: SaleVariantRow) => void;
-  onAddLoose: (line: LooseOrderItem, title: string) => void;
+  onAddLoose: (line: LooseOrderItem, title: string, row: SaleVariantRow) => void;
   /** What the card offers for this variant beyond the listed price (plans, adjustments, a held button). */
   cardOptions?: (row: SaleVariantRow) => Pick<ProductSaleCardProps, 'plans' | 'customPrice' | 'lineAdjustments' | 'busy'>;
 };
@@ -52,13 +61,15 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
   return (
     <Modal open={props.open} onOpenChange={props.onOpenChange} title={props.title}>
       <div className="grid w-[min(44rem,90vw)] gap-4">
-        <ProductSearchBar search={search} label={props.texts.placeholder} placeholder={props.texts.placeholder} autoFocus />
+        <ProductSearchBar search={search} label={props.texts.label ?? props.texts.placeholder} placeholder={props.texts.placeholder} autoFocus />
         {search.hasNoFilters ? (
-          <p className="py-6 text-center text-sm text-slate-500">{props.texts.start}</p>
+          <p className="flex items-center justify-center gap-2 py-6 text-center text-sm text-slate-500">
+            <Search className="h-4 w-4 shrink-0" /> {props.texts.start}
+          </p>
         ) : variants.query.isLoading || search.isSearching ? (
           <SpinnerBox />
         ) : variants.query.isError ? (
-          <p className="py-6 text-center text-sm text-red-600">No se pudieron traer los productos. Por favor, intente nuevamente.</p>
+          <MessageAlert message={props.texts.error ?? 'No se pudieron traer los productos. Por favor, intente nuevamente.'} />
         ) : rows.length === 0 ? (
           <p className="py-6 text-center text-sm text-slate-500">{props.texts.none}</p>
         ) : (
@@ -76,7 +87,7 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
                   variant={variantForSale(row, props.warehouseId)}
                   suppliers={shopSuppliers(row, props.warehouseId)}
                   allowOverselling={props.allowOverselling}
-                  heldUnits={(supplierId) => props.heldUnits?.(row.id, supplierId) ?? 0}
+                  heldUnits={(supplierId) => props.heldUnits?.(row, supplierId) ?? 0}
                   texts={props.cardTexts}
                   {...props.cardOptions?.(row)}
                   onAdd={(line) => props.onAddCounted(line, name, row)}
@@ -90,7 +101,7 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
                     warehouseId={props.warehouseId}
                     warnWithoutStock
                     texts={props.cardTexts}
-                    onAdd={(line) => props.onAddLoose(line, name)}
+                    onAdd={(line) => props.onAddLoose(line, name, row)}
                   />
                 ))}
               </div>

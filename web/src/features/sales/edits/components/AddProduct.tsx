@@ -55,7 +55,7 @@ export function AddProduct({ order, enabled }: { order: SalesOrder; enabled: boo
           warehouseId={order.warehouseId}
           allowOverselling={allowOverselling}
           texts={{ placeholder: 'Nombre del producto...', start: 'Empieza a escribir el nombre de un producto para agregarlo...', none: 'No se encontraron productos...' }}
-          heldUnits={(variantId, supplierId) => lines.filter((line) => line.variantId === variantId && line.supplierId === supplierId).reduce((sum, line) => sum + line.quantity, 0)}
+          heldUnits={(row, supplierId) => lines.filter((line) => line.variantId === row.id && line.supplierId === supplierId).reduce((sum, line) => sum + line.quantity, 0)}
           withLoose={false}
           looseAvailable={() => 0}
           cardOptions={(row) => ({

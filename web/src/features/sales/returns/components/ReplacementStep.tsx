@@ -37,8 +37,8 @@ export function ReplacementStep({ warehouseId }: { warehouseId: string }) {
         allowOverselling={allowOverselling}
         texts={replacementSearchTexts}
         cardTexts={replacementCardTexts}
-        heldUnits={(variantId, supplierId) =>
-          state.addedItems.filter((line) => line.variantId === variantId && line.supplierId === supplierId).reduce((sum, line) => sum + line.quantity, 0)
+        heldUnits={(row, supplierId) =>
+          state.addedItems.filter((line) => line.variantId === row.id && line.supplierId === supplierId).reduce((sum, line) => sum + line.quantity, 0)
         }
         looseAvailable={(product) => looseAvailable(product, state.addedLooseItems)}
         onAddCounted={(line, title) => {
