@@ -86,6 +86,9 @@ describe('coreApiClient', () => {
     expect(failure.userMessage).toBe('Tu sesión expiró. Por favor, volvé a iniciar sesión');
     expect(vi.mocked(invoke)).toHaveBeenCalledTimes(1);
     expect(seen).toHaveLength(2);
+    // The failure is logged by its callers: it keeps no token.
+    expect(JSON.stringify(failure.config)).not.toMatch(/Bearer|newer?/);
+    expect(failure.config.headers).toMatchObject({ businessId: 'b1' });
   });
 
   it('rejects a sign-in request and a request without refresh token at once, keeping the sign-in', async () => {

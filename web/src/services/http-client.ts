@@ -17,9 +17,12 @@ export type HttpRequestConfig = {
 export type HttpResponse<T = unknown> = { data: T; status: number; headers: Headers };
 
 export class HttpError extends Error {
+  /** The request as sent, without its credentials: errors get logged and shown. */
+  readonly config: HttpRequestConfig;
+
   constructor(
     message: string,
-    readonly config: HttpRequestConfig,
+    config: HttpRequestConfig,
     readonly response?: HttpResponse,
     /** Set by the core client: the Spanish text for the user, and the answer body. */
     public userMessage?: string,
@@ -27,6 +30,9 @@ export class HttpError extends Error {
   ) {
     super(message);
     this.name = 'HttpError';
+    const headers = { ...config.headers };
+    deleteHeader(headers, 'authorization');
+    this.config = { ...config, headers };
   }
 
   get status(): number | undefined {
