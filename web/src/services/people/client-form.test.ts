@@ -1,4 +1,5 @@
-import { canSubmitEdit, clientFormDefaults, createClientSchema, creationRequest, editBody, editClientSchema, taxConditionChoices, taxConditionPreset, type ClientFormValues } from './client-form';
+import type { Buyer } from './buyer';
+import { canSubmitEdit, clientFormDefaults, createClientSchema, creationRequest, editBody, editClientSchema, editValues, taxConditionChoices, taxConditionPreset, type ClientFormValues } from './client-form';
 
 const address = { street: 'Thames', streetNumber: '1650', postalCode: 'C1414', city: 'Buenos Aires', state: 'CABA', country: 'Argentina', uf: 'Piso 1', id: 'a1' };
 const values = (over: Partial<ClientFormValues> = {}): ClientFormValues => ({ ...clientFormDefaults, name: 'Rosa', lastName: 'Díaz', address: [address], ...over });
@@ -77,5 +78,33 @@ describe('editing a client', () => {
 
   it('the e-mail is always required when editing', () => {
     expect(issues(editClientSchema('retail').safeParse(values()))).toEqual(['email: Este campo es requerido']);
+  });
+
+  const stored = (identificationType: string | null, taxCondition: string | null): Buyer => ({
+    id: 'b1',
+    name: 'Rosa',
+    lastName: 'Díaz',
+    email: 'rosa@x.com',
+    avatar: null,
+    identificationType,
+    identificationNumber: '30712345678',
+    taxCondition,
+    isDefault: false,
+    buyer_businesses: [],
+    buyers_addresses: [],
+    buyers_phones: [],
+  });
+  it.each([
+    ['cuit', 'RESPONSABLE_INSCRIPTO', 'RESPONSABLE_INSCRIPTO'],
+    ['cuit', 'EXENTO', 'EXENTO'],
+    ['cuil', 'CONSUMIDOR_FINAL', 'CONSUMIDOR_FINAL'],
+    ['cuit', null, 'MONOTRIBUTO'],
+    ['cuit', 'DESCONOCIDA', 'MONOTRIBUTO'],
+    ['dni', 'CONSUMIDOR_FINAL', 'CONSUMIDOR_FINAL'],
+    ['dni', 'RESPONSABLE_INSCRIPTO', 'CONSUMIDOR_FINAL'],
+  ])('a client with %s stored as %s opens with %s', (identificationType, taxCondition, expected) => {
+    const form = editValues(stored(identificationType, taxCondition));
+    expect(form.taxCondition).toBe(expected);
+    expect(editBody(form, { changed: false, path: null }).taxCondition).toBe(expected);
   });
 });

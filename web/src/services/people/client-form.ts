@@ -179,6 +179,15 @@ export function editBody(values: ClientFormValues, avatar: { changed: boolean; p
 const identificationTypeOf = (text: string | null): IdentificationType =>
   text === 'cuit' || text === 'cuil' || text === 'passport' ? text : 'dni';
 
+/**
+ * The stored tax condition when the document allows it, else the preset: an
+ * edit that only changes a telephone must not turn a "Responsable Inscripto"
+ * into a "Monotributo" (its invoices would change kind).
+ */
+function storedTaxCondition(stored: string | null, identificationType: IdentificationType): string {
+  return taxConditionChoices(identificationType).some((entry) => entry.value === stored) ? (stored as string) : taxConditionPreset(identificationType);
+}
+
 /** The edit form's starting values from the client as the list read it. */
 export function editValues(buyer: Buyer): ClientFormValues {
   const identificationType = identificationTypeOf(buyer.identificationType);
@@ -202,7 +211,7 @@ export function editValues(buyer: Buyer): ClientFormValues {
       country: entry.country ?? '',
       uf: entry.uf ?? '',
     })),
-    taxCondition: taxConditionPreset(identificationType),
+    taxCondition: storedTaxCondition(buyer.taxCondition, identificationType),
     phones: (buyer.buyers_phones ?? []).map((entry) => ({ phone: entry.phone, default: Boolean(entry.default) })),
   };
 }

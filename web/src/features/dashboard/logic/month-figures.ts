@@ -33,10 +33,14 @@ export function monthOverMonth(rows: readonly MonthValue[], currentMonth: number
   return { percent: rounded, text: (Object.is(rounded, -0) ? 0 : rounded).toFixed(1), direction: rounded >= 0 ? 'up' : 'down' };
 }
 
-/** The value axis: "1.0M" from a million, "12K" from a thousand, else the number. */
+/**
+ * The value axis: "1.0M" from a million, "12K" from a thousand, else the
+ * number. A net margin can be negative: its labels go by size too ("-12K").
+ */
 export function axisLabel(value: number): string {
-  if (value >= 1_000_000) return `${(value / 1_000_000).toFixed(1)}M`;
-  if (value >= 1_000) return `${(value / 1_000).toFixed(0)}K`;
+  const size = Math.abs(value);
+  if (size >= 1_000_000) return `${(value / 1_000_000).toFixed(1)}M`;
+  if (size >= 1_000) return `${(value / 1_000).toFixed(0)}K`;
   return String(value);
 }
 

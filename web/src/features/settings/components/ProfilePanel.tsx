@@ -1,6 +1,7 @@
 import { zodResolver } from '@hookform/resolvers/zod';
 import { useState } from 'react';
 import { useForm } from 'react-hook-form';
+import { errorCodeOf } from '@/lib/errors/error-text';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useUser } from '@/services/session/auth-store';
 import { refreshSignedInUser } from '@/services/session/fetch-user';
@@ -43,7 +44,8 @@ export function ProfilePanel() {
       await refreshSignedInUser().catch((error) => console.error('Failed to refresh /me', error));
       toast({ title: 'Perfil editado', description: 'El perfil fue editado correctamente.', variant: 'success' });
     } catch (error) {
-      console.error('Profile update failed:', error);
+      // The failure's code only: the request it carries holds the passwords and the token.
+      console.error('Profile update failed:', errorCodeOf(error));
       toast({ title: 'Error', description: 'Ocurrió un error al editar el perfil.', variant: 'destructive' });
     } finally {
       setSending(false);

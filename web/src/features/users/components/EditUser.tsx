@@ -60,7 +60,7 @@ export function EditUser() {
   return (
     <div className="mx-auto max-w-5xl">
       <Breadcrumbs items={crumbs} />
-      <PageHeader title="Editar usuario" subtitle={`${employee.name} ${employee.lastName}`} />
+      <PageHeader title="Editar usuario" subtitle={[employee.name, employee.lastName].filter(Boolean).join(' ')} />
       {isLoading ? (
         <SavingFace />
       ) : error.show ? (

@@ -23,8 +23,11 @@ import { switchEmployee } from '../logic/user-calls';
 import { editUserStore } from '../logic/user-stores';
 import { weeklyHours } from '../logic/weekly-hours';
 
-const fullName = (employee: Employee) => `${employee.name} ${employee.lastName}`.trim();
-const initials = (employee: Employee) => `${employee.name.charAt(0)}${employee.lastName.charAt(0)}`.toUpperCase();
+// The back office may hand over an employee without a name or a last name
+// (one not made on these screens): the card shows what there is.
+const nameParts = (employee: Employee): string[] => [employee.name, employee.lastName].filter((part): part is string => typeof part === 'string' && part.trim() !== '');
+const fullName = (employee: Employee) => nameParts(employee).join(' ').trim();
+const initials = (employee: Employee) => nameParts(employee).map((part) => part.trim().charAt(0)).join('').toUpperCase();
 
 function Avatar({ employee }: { employee: Employee }) {
   const state = employee.isActive ? 'Activo' : 'Inactivo';
