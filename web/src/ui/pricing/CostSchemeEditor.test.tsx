@@ -4,6 +4,7 @@ import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import type { CostScheme } from '@/domain/pricing/price';
 import { before, extra, schemeOf, tax } from '@/domain/pricing/scheme-fixtures';
+import { parseMoney } from '@/lib/format/money';
 import { CostSchemeEditor } from './CostSchemeEditor';
 
 /** The editor over its own scheme, as a screen mounts it; `seen` gets every change. */
@@ -116,6 +117,21 @@ describe('CostSchemeEditor dialogs', { timeout: 20000 }, () => {
     expect(dialog().getByLabelText('Valor')).toHaveAttribute('placeholder', 'Ingrese el valor del impuesto...');
     await fillEntry('Volumen', '5');
     expect(last()?.appliedExtraDiscounts.at(-1)).toMatchObject({ group: 2, baseGroup: 1, baseCost: '900,00', percentage: 5 });
+  });
+});
+
+describe('CostSchemeEditor extras stored with a number as their base', { timeout: 20000 }, () => {
+  // The back office may hand the stage's amount back as a number (900.5), not as the text the editor writes.
+  it('shows the group on that amount and adds to it on the same amount', async () => {
+    const { last } = mount(schemeOf(1000, before(9.95, 1), extra(10, 2, 1, 900.5)));
+    const group = within(screen.getByRole('group', { name: 'Grupo 2 de descuentos extra' }));
+    expect(group.getByText('Costo Base: $ 900,50')).toBeInTheDocument();
+    expect(group.getByText('$ 810,45')).toBeInTheDocument();
+    await user().click(group.getByRole('button', { name: 'Agregar otro descuento sobre el costo base' }));
+    await fillEntry('Volumen', '5');
+    const added = last()?.appliedExtraDiscounts.at(-1);
+    expect(added).toMatchObject({ group: 2, baseGroup: 1, percentage: 5 });
+    expect(parseMoney(added?.baseCost)).toBe(900.5);
   });
 });
 

@@ -17,7 +17,7 @@ import {
   type ExtraFields,
 } from '@/domain/pricing/numbering';
 import type { CostScheme, ExtraDiscountEntry } from '@/domain/pricing/price';
-import { parseMoney } from '@/lib/format/money';
+import { formatAmountPlain, parseMoney } from '@/lib/format/money';
 import { Button } from '../button';
 import { AddExtraDiscountDialog } from './AddExtraDiscountDialog';
 import { percentText } from './percent-text';
@@ -44,7 +44,10 @@ function extraGroupsOf(extras: readonly ExtraDiscountEntry[]): ExtraGroup[] {
   for (const extra of extras) groups.set(extra.group, [...(groups.get(extra.group) ?? []), extra]);
   return [...groups.entries()]
     .sort(([a], [b]) => a - b)
-    .map(([group, entries]) => ({ group, baseGroup: entries[0].baseGroup, baseCost: String(entries[0].baseCost), entries }));
+    // Written as the editor writes a base ("900,50"): a stored number (900.5)
+    // read again as text would lose its decimal point and count ten or a
+    // hundred times over.
+    .map(([group, entries]) => ({ group, baseGroup: entries[0].baseGroup, baseCost: formatAmountPlain(entries[0].baseCost), entries }));
 }
 
 function withRebasedExtras<S extends CostScheme>(scheme: S, rounded: boolean): S | undefined {

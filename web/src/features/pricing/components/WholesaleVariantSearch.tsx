@@ -3,7 +3,7 @@
 // set a custom rate or price before "Agregar".
 
 import { X } from 'lucide-react';
-import { useState } from 'react';
+import { useState, type KeyboardEvent } from 'react';
 import { formatMoney, parseMoney, toCents } from '@/lib/format/money';
 import { useVariants, type Variant } from '@/services/catalog/catalog-lists';
 import { variantLabel } from '@/services/catalog/catalog-text';
@@ -132,6 +132,10 @@ function VariantEntry({ variant, values, onChange, onAdded }: { variant: PricedV
   );
 }
 
+function keepEnterFromPlan(event: KeyboardEvent<HTMLElement>) {
+  if (event.key === 'Enter' && event.target instanceof HTMLInputElement) event.preventDefault();
+}
+
 export function WholesaleVariantSearch({ values, onChange }: { values: WholesalePlanFormValues; onChange: (next: WholesalePlanFormValues) => void }) {
   const productFilters = useProductFilters();
   const [opened, setOpened] = useState('');
@@ -150,7 +154,10 @@ export function WholesaleVariantSearch({ values, onChange }: { values: Wholesale
     ...filters.brands.map((brand) => ({ key: `b-${brand.id}`, text: `Marca: ${brand.name}`, remove: () => removeFilter('brands', brand.id) })),
   ];
   return (
-    <div className="grid gap-3">
+    // The tab sits inside the plan's form, and a stored plan's form is always
+    // complete: Enter in the search or in a rate would save the whole plan
+    // while the seller is still choosing products.
+    <div className="grid gap-3" onKeyDown={keepEnterFromPlan}>
       <div className="flex flex-wrap items-center gap-2">
         <Input kind="search" className="max-w-sm" placeholder="Buscar un producto..." aria-label="Buscar un producto" value={productFilters.inputValue} onChange={productFilters.handleInputChange} onClear={() => productFilters.handleInputChange('')} />
         <Button type="button" variant="outline" size="sm" onClick={() => toggleDialog('suppliers')}>

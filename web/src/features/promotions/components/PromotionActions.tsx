@@ -6,6 +6,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { Pencil } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
+import { useAccess } from '@/app/access/use-access';
 import type { Promotion } from '@/domain/promotions/promotion';
 import { queryKeys } from '@/lib/query-keys';
 import { deletePromotion, togglePromotion } from '@/services/promotions/promotion-calls';
@@ -23,6 +24,7 @@ export function PromotionActions({ kind, promotion }: { kind: PromotionKindName;
   const queryClient = useQueryClient();
   const [asking, setAsking] = useState<Pending>(null);
   const [running, setRunning] = useState<Pending>(null);
+  const { canModify, canDelete } = useAccess(texts.accessKey);
   const on = promotion.isActive;
 
   const run = async (what: 'toggle' | 'delete') => {
@@ -45,18 +47,28 @@ export function PromotionActions({ kind, promotion }: { kind: PromotionKindName;
     }
   };
 
+  // A user who may only read the list sees no action: the edit page would refuse
+  // them, and the switch and the deletion are not theirs to send.
+  if (!canModify && !canDelete) return null;
+
   return (
     <div className="flex flex-wrap justify-end gap-2">
-      <Button variant="outline" size="sm" onClick={() => navigate(`${texts.path}/editar/${encodeURIComponent(promotion.id)}`)}>
-        <Pencil className="h-4 w-4" aria-hidden />
-        Editar
-      </Button>
-      <Button variant={on ? 'warning' : 'success'} size="sm" disabled={running !== null} onClick={() => setAsking('toggle')}>
-        {`${on ? 'Desactivar' : 'Activar'} ${texts.noun}`}
-      </Button>
-      <Button variant="destructive" size="sm" disabled={running !== null} onClick={() => setAsking('delete')}>
-        {texts.deleteButton}
-      </Button>
+      {canModify && (
+        <>
+          <Button variant="outline" size="sm" onClick={() => navigate(`${texts.path}/editar/${encodeURIComponent(promotion.id)}`)}>
+            <Pencil className="h-4 w-4" aria-hidden />
+            Editar
+          </Button>
+          <Button variant={on ? 'warning' : 'success'} size="sm" disabled={running !== null} onClick={() => setAsking('toggle')}>
+            {`${on ? 'Desactivar' : 'Activar'} ${texts.noun}`}
+          </Button>
+        </>
+      )}
+      {canDelete && (
+        <Button variant="destructive" size="sm" disabled={running !== null} onClick={() => setAsking('delete')}>
+          {texts.deleteButton}
+        </Button>
+      )}
       <ConfirmDialog
         open={asking !== null}
         onOpenChange={(open) => !open && setAsking(null)}

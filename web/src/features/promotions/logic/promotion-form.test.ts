@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { chooseKind, emptyPromotionForm, formProblems, missingValues, promotionBody, usageTexts, type ConfigurationDraft, type PromotionFormValues } from './promotion-form';
+import { chooseKind, emptyPromotionForm, formProblems, formValuesOf, missingValues, promotionBody, usageTexts, type ConfigurationDraft, type PromotionFormValues } from './promotion-form';
 
 const twoVariants = [
   { variantId: 'v-1', label: 'Remera (Rojo)' },
@@ -79,5 +79,24 @@ describe('the use limit texts', () => {
     [null, null, undefined],
   ])('limit %j with %j used', (limitQuantity, remainingQuantity, texts) => {
     expect(usageTexts({ limitQuantity, remainingQuantity })).toEqual(texts);
+  });
+});
+
+describe('the edit form of a stored promotion', () => {
+  const stored = (discountType: string, configuration: Record<string, unknown>) =>
+    ({ id: 'c-1', name: 'Promo', discountType, configuration, isActive: true, deleted: false, isAllVariants: true, limitQuantity: 0 }) as never;
+
+  // Amounts typed on these screens may be stored as the text typed, which the
+  // engine reads the Argentine way; saving the form again must not change them.
+  it.each([
+    ['cartAmount', { amountDiscount: '1.500,50', minimumPurchase: '1.000' }, { cartAmountConfig: { amountDiscount: 1500.5, minimumPurchase: 1000 } }],
+    ['cartAmount', { amountDiscount: 1500.5, minimumPurchase: 1000 }, { cartAmountConfig: { amountDiscount: 1500.5, minimumPurchase: 1000 } }],
+    ['cartPercent', { percentDiscount: '10.5', refundLimit: '2.000', minimumPurchase: 0 }, { cartPercentConfig: { percentDiscount: 10.5, refundLimit: 2000, minimumPurchase: 0 } }],
+    ['cartPercent', { percentDiscount: 2.5, refundLimit: 250.75, minimumPurchase: '0' }, { cartPercentConfig: { percentDiscount: 2.5, refundLimit: 250.75, minimumPurchase: 0 } }],
+    ['cartProgressiveAmount', { rules: [{ greaterThan: '1.000', percentDiscount: '5,5' }], refundLimit: 0 }, { cartProgressiveAmountConfig: { rules: [{ greaterThan: 1000, percentDiscount: 5.5 }], refundLimit: 0 } }],
+  ] as const)('%s stored as %o is sent back as %o', (discountType, configuration, sent) => {
+    const values = formValuesOf(stored(discountType, configuration));
+    expect(missingValues(values)).toEqual([]);
+    expect(promotionBody('offer', values).configuration).toEqual(sent);
   });
 });

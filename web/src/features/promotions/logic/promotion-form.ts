@@ -159,7 +159,13 @@ export function promotionBody(kind: PromotionKindName, values: PromotionFormValu
   return body;
 }
 
-const typed = (value: unknown): string | undefined => (value === null || value === undefined ? undefined : String(value).replace('.', ','));
+// A stored number is shown with the decimal comma; a stored text is what was
+// typed, read the way the engine reads it, so it comes back unchanged ("1.000"
+// is a thousand, not 1,000).
+const typed = (value: unknown): string | undefined => {
+  if (value === null || value === undefined) return undefined;
+  return typeof value === 'number' ? String(value).replace('.', ',') : String(value);
+};
 
 type CoveredVariant = { variantId: string; variant?: { combination?: string | null; product?: { title?: string | null } | null } | null };
 

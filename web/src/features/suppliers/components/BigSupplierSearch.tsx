@@ -135,7 +135,8 @@ function ConnectDialog({ supplier, onClose, onSent, onFailed }: { supplier: BigS
             onClick={() => {
               if (request.isPending) return;
               onSent(supplier.id);
-              request.mutate({ bigSupplierId: supplier.id, notes }, { onError: () => onFailed(supplier.id), onSettled: onClose });
+              // A refused request leaves the dialog open with the message typed, to send again.
+              request.mutate({ bigSupplierId: supplier.id, notes }, { onError: () => onFailed(supplier.id), onSuccess: onClose });
             }}
           >
             Enviar solicitud
