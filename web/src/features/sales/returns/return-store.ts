@@ -4,7 +4,7 @@
 
 import { create } from 'zustand';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
-import { clampReturnQuantity, type ReturnChoice } from './return-values';
+import { clampLooseReturnQuantity, clampReturnQuantity, type ReturnChoice } from './return-values';
 import type { RefundEntry } from '../orders/return/refund-entries';
 
 export type ReverseType = 'refund' | 'creditnote';
@@ -83,7 +83,7 @@ export const createReturnStore = () =>
     updateQuantity: (key, quantity) =>
       set((state) => ({ selectedItems: change(state.selectedItems, key, (choice) => ({ quantity: clampReturnQuantity(quantity, choice.maxQuantity) })) })),
     updateLooseQuantity: (key, quantity) =>
-      set((state) => ({ selectedLooseItems: change(state.selectedLooseItems, key, (choice) => ({ quantity: clampReturnQuantity(quantity, choice.maxQuantity) })) })),
+      set((state) => ({ selectedLooseItems: change(state.selectedLooseItems, key, (choice) => ({ quantity: clampLooseReturnQuantity(quantity, choice.maxQuantity) })) })),
     toggleRecirculate: (key, kind) =>
       set((state) =>
         kind === 'counted'

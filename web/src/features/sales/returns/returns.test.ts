@@ -141,6 +141,18 @@ describe('the return being put together', () => {
     expect(store.getState().selectedItems.a.quantity).toBe(held);
   });
 
+  it.each([
+    ['half of 2,5 kg', 2.5, 1.25, 1.25],
+    ['0,25 of 0,5 kg', 0.5, 0.25, 0.25],
+    ['more than the 0,5 kg sold', 0.5, 1, 0.5],
+    ['an emptied field on 0,5 kg', 0.5, 0, 0.5],
+    ['250 of 250 g', 250, 300, 250],
+  ])('a loose line takes back %s, never more than was sold', (_name, sold, typed, held) => {
+    store.getState().initItems({ order_items: [], loose_order_items: [{ id: 'l', quantity: sold }] });
+    store.getState().updateLooseQuantity('l', typed);
+    expect(store.getState().selectedLooseItems.l.quantity).toBe(held);
+  });
+
   it('leaving resets it', () => {
     store.getState().toggleItem('a');
     store.getState().setIsExchange(true);
