@@ -255,6 +255,14 @@ describe('summary edits', () => {
     expect(setCustomFinalPrice(countedLine(100, 1), '-50')).toMatchObject({ finalPrice: 0, hasCustomFinalPrice: true });
   });
 
+  it.each([
+    [2.5, 2, 200],
+    [1.9, 1, 100],
+    [0.5, 1, 100],
+  ])('a counted line counts whole units: %s typed is %s, %s in all', (typed, units, amount) => {
+    expect(changeQuantity(countedLine(100, 3), typed)).toMatchObject({ quantity: units, finalPrice: amount });
+  });
+
   it('removing a line takes the coupons it carried off the order', () => {
     const carried = { id: 'c1' } as never;
     const line = countedLine(100, 1, { newId: 'a', appliedCoupons: [carried] });
