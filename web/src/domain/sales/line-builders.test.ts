@@ -231,6 +231,14 @@ describe('stock and duplicates', () => {
     expect(limitQuantity(9, { available: 5, allowOverselling: true })).toBe(9);
   });
 
+  it.each([
+    [2.5, false, 2],
+    [2.5, true, 2],
+    [4.9, false, 4],
+  ])('a sale card counts whole units: %s typed (overselling %s) is %s', (typed, allowOverselling, units) => {
+    expect(limitQuantity(typed, { available: 5, allowOverselling })).toBe(units);
+  });
+
   it('a line is the same by product, combination, plan, gift flag and supplier; stock counts every line of that supplier', () => {
     const line = countedLine(100, 2);
     expect(isSameLine(line, { ...line })).toBe(true);
