@@ -231,6 +231,14 @@ describe('stock and duplicates', () => {
     expect(limitQuantity(9, { available: 5, allowOverselling: true })).toBe(9);
   });
 
+  it.each([
+    [2.5, false, 2],
+    [2.5, true, 2],
+    [4.9, false, 4],
+  ])('a sale card counts whole units: %s typed (overselling %s) is %s', (typed, allowOverselling, units) => {
+    expect(limitQuantity(typed, { available: 5, allowOverselling })).toBe(units);
+  });
+
   it('a line is the same by product, combination, plan, gift flag and supplier; stock counts every line of that supplier', () => {
     const line = countedLine(100, 2);
     expect(isSameLine(line, { ...line })).toBe(true);
@@ -253,6 +261,14 @@ describe('summary edits', () => {
     expect(changeQuantity(countedLine(100, 3), 0)?.quantity).toBe(1);
     expect(stepDown(countedLine(100, 1))).toBeUndefined();
     expect(setCustomFinalPrice(countedLine(100, 1), '-50')).toMatchObject({ finalPrice: 0, hasCustomFinalPrice: true });
+  });
+
+  it.each([
+    [2.5, 2, 200],
+    [1.9, 1, 100],
+    [0.5, 1, 100],
+  ])('a counted line counts whole units: %s typed is %s, %s in all', (typed, units, amount) => {
+    expect(changeQuantity(countedLine(100, 3), typed)).toMatchObject({ quantity: units, finalPrice: amount });
   });
 
   it('removing a line takes the coupons it carried off the order', () => {

@@ -10,14 +10,15 @@ import type { LooseOrderItem, OrderItem } from './order-lines';
 const amountOf = (line: Pick<OrderItem, 'isGift'>, unitPrice: number, quantity: number) => (line.isGift ? 0 : unitPrice * quantity);
 
 /**
- * A new quantity (typed values below 1 become 1); the line is flagged so the
- * line promotions see it. Returns undefined when the line goes (down from 1).
+ * A new quantity in whole units (a typed fraction is cut to its units, values
+ * below 1 become 1: a counted product is never sold or reserved by halves);
+ * the line is flagged so the line promotions see it. Returns undefined when the line goes (down from 1).
  * The amount is worked again from the unit price, so a typed final price
  * no longer stands.
  */
 export function changeQuantity(line: OrderItem, quantity: number, { removeBelowOne = false } = {}): OrderItem | undefined {
   if (removeBelowOne && quantity < 1) return undefined;
-  const next = Number.isFinite(quantity) ? Math.max(1, quantity) : 1;
+  const next = Number.isFinite(quantity) ? Math.max(1, Math.trunc(quantity)) : 1;
   return { ...line, quantity: next, finalPrice: amountOf(line, parseMoney(line.priceWithDiscount), next), hasCustomFinalPrice: false, modified: true };
 }
 

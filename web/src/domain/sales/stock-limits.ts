@@ -18,7 +18,8 @@ export type StockLimit = {
 
 /** At least 1; without overselling at most what is left. */
 export function limitQuantity(quantity: number, { available, allowOverselling }: StockLimit): number {
-  const whole = Number.isFinite(quantity) ? quantity : 1;
+  // Units are whole: a typed 2.5 is 2, never half a product sold or reserved.
+  const whole = Number.isFinite(quantity) ? Math.trunc(quantity) : 1;
   const atLeastOne = Math.max(1, whole);
   return allowOverselling ? atLeastOne : Math.max(1, Math.min(atLeastOne, Math.floor(available)));
 }

@@ -54,6 +54,22 @@ describe('reservation renewal', () => {
     expect(store.getState().orderItems[0]).toMatchObject({ renewalCount: 3, outOfStock: false });
   });
 
+  it.each([
+    ['created before its reservation expired', false],
+    ['created while a renewal timer waited', true],
+  ])('a sale %s reserves its sold units no more', async (_name, createdLater) => {
+    vi.mocked(coreApiClient.post).mockResolvedValue(answer('r1', T + 600_000));
+    const store = storeWith({ reservationId: 'r0', expiresAt: iso(T + 5_000) });
+    if (!createdLater) store.getState().setSuccess(true);
+    renderHook(() => useReservationRenewal(store));
+    if (createdLater) {
+      await act(() => vi.advanceTimersByTimeAsync(1000));
+      store.getState().setSuccess(true);
+    }
+    await act(() => vi.advanceTimersByTimeAsync(60 * 60_000));
+    expect(reserveCalls()).toHaveLength(0);
+  });
+
   it('marks the line out of stock when a renewal fails, without showing anything', async () => {
     const log = vi.spyOn(console, 'error').mockImplementation(() => {});
     vi.mocked(coreApiClient.post).mockRejectedValue(new Error('409'));

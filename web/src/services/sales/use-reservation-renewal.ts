@@ -9,10 +9,17 @@ import { cartReservationsOf } from './cart-reservations';
 
 const linesOf = (store: OrderStoreApi): RenewableLine[] => [...store.getState().orderItems, ...store.getState().looseOrderItems];
 
+/**
+ * A created order's reservations became the sale: reserving its lines again would hold sold stock
+ * a second time while the success view stays on screen.
+ */
+const created = (store: OrderStoreApi) => store.getState().success;
+
 /** One run: each due line reserved again with its quantity; a failure marks it out of stock. */
 export async function renewDueLines(store: OrderStoreApi, now: number = Date.now()): Promise<void> {
   const client = cartReservationsOf(store);
   for (const line of linesDueForRenewal(linesOf(store), now)) {
+    if (created(store)) return;
     if (!('inventoryId' in line) || !line.inventoryId || !line.supplierId) continue;
     const answer = await client.reserve({ inventoryId: line.inventoryId, supplierId: line.supplierId, quantity: line.quantity });
     const still = linesOf(store).find((candidate) => candidate.newId === line.newId);
@@ -35,7 +42,7 @@ export function useReservationRenewal(store: OrderStoreApi, enabled = true): voi
     const schedule = () => {
       if (timer !== undefined) clearTimeout(timer);
       timer = undefined;
-      if (stopped || running) return;
+      if (stopped || running || created(store)) return;
       const delay = renewalDelay(linesOf(store), Date.now());
       if (delay !== undefined) timer = setTimeout(fire, delay);
     };

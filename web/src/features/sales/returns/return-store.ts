@@ -4,7 +4,7 @@
 
 import { create } from 'zustand';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
-import { clampReturnQuantity, type ReturnChoice } from './return-values';
+import { clampLooseReturnQuantity, clampReturnQuantity, type ReturnChoice } from './return-values';
 import type { RefundEntry } from '../orders/return/refund-entries';
 
 export type ReverseType = 'refund' | 'creditnote';
@@ -71,6 +71,13 @@ function choicesOf(lines: readonly CountableLine[] | null | undefined): Record<s
   );
 }
 
+/**
+ * The refund and difference lines were made for the figures of "Resumen": a change to what comes
+ * back or what is taken instead drops them, as a new total does while the picker is shown, so no
+ * line made for another total (or a difference no longer owed) is sent.
+ */
+const unpaid = { paymentMethods: [], exchangePaymentMethods: [] };
+
 const change = (choices: Record<string, ReturnChoice>, key: string, update: (choice: ReturnChoice) => Partial<ReturnChoice>) =>
   choices[key] ? { ...choices, [key]: { ...choices[key], ...update(choices[key]) } } : choices;
 
@@ -78,23 +85,23 @@ export const createReturnStore = () =>
   create<ReturnState & ReturnActions>()((set) => ({
     ...initialReturnState,
     initItems: (order) => set({ ...initialReturnState, selectedItems: choicesOf(order.order_items), selectedLooseItems: choicesOf(order.loose_order_items) }),
-    toggleItem: (key) => set((state) => ({ selectedItems: change(state.selectedItems, key, (choice) => ({ selected: !choice.selected })) })),
-    toggleLooseItem: (key) => set((state) => ({ selectedLooseItems: change(state.selectedLooseItems, key, (choice) => ({ selected: !choice.selected })) })),
+    toggleItem: (key) => set((state) => ({ ...unpaid, selectedItems: change(state.selectedItems, key, (choice) => ({ selected: !choice.selected })) })),
+    toggleLooseItem: (key) => set((state) => ({ ...unpaid, selectedLooseItems: change(state.selectedLooseItems, key, (choice) => ({ selected: !choice.selected })) })),
     updateQuantity: (key, quantity) =>
-      set((state) => ({ selectedItems: change(state.selectedItems, key, (choice) => ({ quantity: clampReturnQuantity(quantity, choice.maxQuantity) })) })),
+      set((state) => ({ ...unpaid, selectedItems: change(state.selectedItems, key, (choice) => ({ quantity: clampReturnQuantity(quantity, choice.maxQuantity) })) })),
     updateLooseQuantity: (key, quantity) =>
-      set((state) => ({ selectedLooseItems: change(state.selectedLooseItems, key, (choice) => ({ quantity: clampReturnQuantity(quantity, choice.maxQuantity) })) })),
+      set((state) => ({ ...unpaid, selectedLooseItems: change(state.selectedLooseItems, key, (choice) => ({ quantity: clampLooseReturnQuantity(quantity, choice.maxQuantity) })) })),
     toggleRecirculate: (key, kind) =>
       set((state) =>
         kind === 'counted'
           ? { selectedItems: change(state.selectedItems, key, (choice) => ({ recirculate: !choice.recirculate })) }
           : { selectedLooseItems: change(state.selectedLooseItems, key, (choice) => ({ recirculate: !choice.recirculate })) },
       ),
-    setIsExchange: (isExchange) => set({ isExchange }),
-    addItem: (line) => set((state) => ({ addedItems: [...state.addedItems, line] })),
-    removeItem: (index) => set((state) => ({ addedItems: state.addedItems.filter((_, at) => at !== index) })),
-    addLooseItem: (line) => set((state) => ({ addedLooseItems: [...state.addedLooseItems, line] })),
-    removeLooseItem: (index) => set((state) => ({ addedLooseItems: state.addedLooseItems.filter((_, at) => at !== index) })),
+    setIsExchange: (isExchange) => set({ ...unpaid, isExchange }),
+    addItem: (line) => set((state) => ({ ...unpaid, addedItems: [...state.addedItems, line] })),
+    removeItem: (index) => set((state) => ({ ...unpaid, addedItems: state.addedItems.filter((_, at) => at !== index) })),
+    addLooseItem: (line) => set((state) => ({ ...unpaid, addedLooseItems: [...state.addedLooseItems, line] })),
+    removeLooseItem: (index) => set((state) => ({ ...unpaid, addedLooseItems: state.addedLooseItems.filter((_, at) => at !== index) })),
     setReverseType: (reverseType) => set({ reverseType }),
     setPaymentMethods: (paymentMethods) => set({ paymentMethods }),
     setExchangePaymentMethods: (exchangePaymentMethods) => set({ exchangePaymentMethods }),

@@ -58,3 +58,14 @@ export function clampReturnQuantity(typed: number, maxQuantity: number): number 
   const whole = Number.isFinite(typed) ? Math.trunc(typed) : 1;
   return Math.min(Math.max(1, whole), Math.max(1, maxQuantity));
 }
+
+/**
+ * A loose line's quantity to return, in its unit: weights and volumes are sold in fractions
+ * (0,5 kg, 333,33 g), so they come back in fractions too, and never more than was sold; a
+ * quantity that is not above 0 becomes 1, or all of it when less than 1 was sold.
+ */
+export function clampLooseReturnQuantity(typed: number, maxQuantity: number): number {
+  const sold = Math.max(0, maxQuantity);
+  if (!Number.isFinite(typed) || typed <= 0) return Math.min(1, sold);
+  return Math.min(typed, sold);
+}

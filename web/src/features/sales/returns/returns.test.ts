@@ -108,6 +108,40 @@ describe('what a return is worth', () => {
   });
 });
 
+describe('going back to change what comes back', () => {
+  // The picker is on "Resumen" only: lines made there for one total must not be sent for another.
+  it('2 of 3 units refunded with 200,00, then 1 unit: the 200,00 line is dropped, not sent for 100,00', () => {
+    const { store, record } = walk([{ id: 'a', finalPrice: '300.00', quantity: 3 }], { a: 2 });
+    store.getState().setPaymentMethods(refundWith(20000));
+    store.getState().updateQuantity('a', 1);
+    const state = store.getState();
+    const figures = returnFigures({ lines: record.order_items, choices: state.selectedItems, replacements: [], isExchange: false });
+    expect(figures.refundCents).toBe(10000);
+    expect(state.paymentMethods).toEqual([]);
+    expect(returnWarnings(returnPlan(false, state.reverseType, figures), figures, state.paymentMethods, []).map((warning) => warning.text)).toEqual([
+      'Selecciona al menos un metodo de pago para la devolucion.',
+    ]);
+  });
+
+  it.each([
+    ['the exchange is turned off', (store: ReturnType<typeof createReturnStore>) => store.getState().setIsExchange(false)],
+    ['the replacement is taken out', (store: ReturnType<typeof createReturnStore>) => store.getState().removeItem(0)],
+    ['another line is ticked', (store: ReturnType<typeof createReturnStore>) => store.getState().toggleItem('b')],
+  ])('a difference paid for an exchange is not sent once %s', (_name, change) => {
+    const { store, record } = walk(
+      [
+        { id: 'a', finalPrice: '200.00', quantity: 1 },
+        { id: 'b', finalPrice: '30.00', quantity: 1 },
+      ],
+      { a: 1 },
+      [250],
+    );
+    store.getState().setExchangePaymentMethods(refundWith(5000));
+    change(store);
+    expect(buildReturnBody({ order: record, ...store.getState() })).not.toHaveProperty('exchangePaymentMethods');
+  });
+});
+
 describe('refund warnings', () => {
   it.each([
     ['no line', [], 'Selecciona al menos un metodo de pago para la devolucion.'],
@@ -139,6 +173,18 @@ describe('the return being put together', () => {
   ])('a typed quantity %s becomes %s', (typed, held) => {
     store.getState().updateQuantity('a', typed);
     expect(store.getState().selectedItems.a.quantity).toBe(held);
+  });
+
+  it.each([
+    ['half of 2,5 kg', 2.5, 1.25, 1.25],
+    ['0,25 of 0,5 kg', 0.5, 0.25, 0.25],
+    ['more than the 0,5 kg sold', 0.5, 1, 0.5],
+    ['an emptied field on 0,5 kg', 0.5, 0, 0.5],
+    ['250 of 250 g', 250, 300, 250],
+  ])('a loose line takes back %s, never more than was sold', (_name, sold, typed, held) => {
+    store.getState().initItems({ order_items: [], loose_order_items: [{ id: 'l', quantity: sold }] });
+    store.getState().updateLooseQuantity('l', typed);
+    expect(store.getState().selectedLooseItems.l.quantity).toBe(held);
   });
 
   it('leaving resets it', () => {

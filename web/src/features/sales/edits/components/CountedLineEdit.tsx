@@ -2,7 +2,7 @@
 // moved since the sale, which base price the line keeps.
 
 import { useState } from 'react';
-import { changeQuantity, setIndividualDiscount } from '@/domain/sales/line-edits';
+import { changeQuantity, setIndividualDiscount, typedRate } from '@/domain/sales/line-edits';
 import type { OrderItem, PlanType } from '@/domain/sales/order-lines';
 import { rateLabel } from '@/domain/sales/rate-label';
 import { planRate } from '@/domain/sales/plan-price';
@@ -32,6 +32,7 @@ export const lineEditTexts = {
 
 type PriceRecord = { supplierId: string; basePrice?: unknown; baseCost?: unknown; wholesalerFinalPrice?: unknown };
 const noPlan = 'none';
+const rateText = (rate: number | null) => (rate === null ? '' : String(rate).replace('.', ','));
 
 function Figure({ label, value }: { label: string; value: string }) {
   return (
@@ -49,6 +50,8 @@ export function CountedLineEdit({ order, line }: { order: SalesOrder; line: Sale
   const [priceChoiceMade, setPriceChoiceMade] = useState(false);
   const [customOn, setCustomOn] = useState(false);
   const [customPrice, setCustomPrice] = useState('');
+  // The discount as typed: read back from the line's rate, "10," would lose its comma on the way to "10,5".
+  const [discountText, setDiscountText] = useState('');
   const { send, isPending } = useOrderEdit(lineEditTexts);
   const { allowOverselling } = useSaleBusiness();
   const stocks = useLineStocks([line.inventoryId], open);
@@ -85,6 +88,7 @@ export function CountedLineEdit({ order, line }: { order: SalesOrder; line: Sale
       setPriceChoiceMade(false);
       setCustomOn(false);
       setCustomPrice('');
+      setDiscountText(rateText(fresh.discountRate));
     }
     setOpen(next);
   };
@@ -137,7 +141,19 @@ export function CountedLineEdit({ order, line }: { order: SalesOrder; line: Sale
         onChange={pickPlan}
       />
       <Figure label="Subtotal: " value={formatMoney(draft.priceWithPlan * draft.quantity)} />
-      <Input label="Descuento individual" inputMode="decimal" value={draft.discountRate === null ? '' : String(draft.discountRate).replace('.', ',')} onChange={(event) => setDraft((current) => setIndividualDiscount(current, event.target.value))} endAdornment="%" />
+      <Input
+        label="Descuento individual"
+        inputMode="decimal"
+        value={discountText}
+        onChange={(event) => {
+          const text = event.target.value;
+          setDiscountText(text);
+          // Text that reads as no percentage leaves the discount as it was.
+          if (typedRate(text) !== undefined) setDraft((current) => setIndividualDiscount(current, text));
+        }}
+        onBlur={() => setDiscountText(rateText(draft.discountRate))}
+        endAdornment="%"
+      />
       {(draft.discountRate ?? 0) > 0 && (
         <p className="text-slate-500">
           Descuento individual: {draft.discountRate}% (-{formatMoney(draft.discountValue ?? 0)})

@@ -39,7 +39,9 @@ export function ListEdit({ order }: { order: SalesOrder }) {
       label="Editar lista aplicada"
       title="Editar lista aplicada"
       pending={isPending}
-      blocked={lists.query.isLoading}
+      // Without the lists read, or with a chosen list the client no longer has, the body would take
+      // the order's list off: only "Sin lista de precios" chosen on purpose may do that.
+      blocked={lists.query.isLoading || lists.query.isError || (chosen !== none && !list)}
       onConfirm={async () => {
         await send({ method: 'PUT', path: editPaths.list(order.id), body });
         setOpen(false);

@@ -15,6 +15,8 @@ import { lineEditTexts } from './CountedLineEdit';
 import { EditDialog } from './EditDialog';
 
 const typedNumber = (text: string) => (text.trim() === '' ? null : parseMoney(text));
+/** A quantity reads as the "Cantidad" field reads it, either mark decimal: money's reader takes "1.5" for 15. */
+const typedQuantity = (text: string) => (text.trim() === '' ? null : Number(text.trim().replace(',', '.')));
 
 export function LooseLineEdit({ order, line }: { order: SalesOrder; line: SalesOrderLooseItem }) {
   const draft = looseDraft(line);
@@ -28,7 +30,7 @@ export function LooseLineEdit({ order, line }: { order: SalesOrder; line: SalesO
   const [roundPrice, setRoundPrice] = useState<string | undefined>();
   const { send, isPending } = useOrderEdit(lineEditTexts);
   const title = line.rel_loose?.product?.title ?? 'Producto suelto';
-  const replacements = { quantity: roundQuantity === undefined ? null : typedNumber(roundQuantity), price: roundPrice === undefined ? null : typedNumber(roundPrice) };
+  const replacements = { quantity: roundQuantity === undefined ? null : typedQuantity(roundQuantity), price: roundPrice === undefined ? null : typedNumber(roundPrice) };
   const edited = editedLooseLine(draft, figures, replacements);
   const openWith = (next: boolean) => {
     if (next) {

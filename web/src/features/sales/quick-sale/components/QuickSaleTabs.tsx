@@ -6,18 +6,28 @@ import { Plus, ShoppingCart, X } from 'lucide-react';
 import { useState } from 'react';
 import { useParams } from 'react-router';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
-import { releaseReservations } from '@/services/sales/line-reservations';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { QuickSaleTabsProvider, useQuickSaleTabs } from '../hooks/use-quick-sale-tabs';
+import { closeTabSale, type QuickSaleTab } from '../logic/quick-sale-tab';
 import { openSelection, selectionAfterClose, tabLabel } from '../logic/tab-selection';
 import { quickSaleCrumbs } from './QuickSaleShopChoice';
 import { QuickSaleTabContent } from './QuickSaleTabContent';
 
 const betaNotice = 'Esta es una funcionalidad en modo beta. Si tienes alguna sugerencia o encuentras un error, por favor háznoslo saber.';
+
+/** A tab whose order is being sent cannot close: its answer must have a tab to show in. */
+function TabCloseButton({ tab, label, onClose }: { tab: QuickSaleTab; label: string; onClose: () => void }) {
+  const sending = tab.order((state) => state.isLoading);
+  return (
+    <button type="button" aria-label={label} disabled={sending} className="rounded p-0.5 text-slate-400 hover:bg-slate-100 hover:text-slate-700 disabled:opacity-40" onClick={onClose}>
+      <X className="h-3.5 w-3.5" />
+    </button>
+  );
+}
 
 function TabsBoard({ warehouseId }: { warehouseId: string | undefined }) {
   const { tabIds, addTab, removeTab, getStore } = useQuickSaleTabs();
@@ -28,11 +38,8 @@ function TabsBoard({ warehouseId }: { warehouseId: string | undefined }) {
     if (warehouseId) setChosen(addTab(warehouseId));
   };
   const close = (id: string) => {
+    if (!closeTabSale(getStore(id))) return;
     setChosen(selectionAfterClose(tabIds, id, selected));
-    const { order } = getStore(id);
-    // A created order's reservations became the sale: releasing them could
-    // put sold stock back. Otherwise failures are only logged; the tab goes anyway.
-    if (!order.getState().success) releaseReservations(order);
     removeTab(id);
   };
 
@@ -50,9 +57,7 @@ function TabsBoard({ warehouseId }: { warehouseId: string | undefined }) {
             <button type="button" role="tab" aria-selected={id === selected} onClick={() => setChosen(id)}>
               {tabLabel(tabIds, id)}
             </button>
-            <button type="button" aria-label={`Cerrar ${tabLabel(tabIds, id)}`} className="rounded p-0.5 text-slate-400 hover:bg-slate-100 hover:text-slate-700" onClick={() => close(id)}>
-              <X className="h-3.5 w-3.5" />
-            </button>
+            <TabCloseButton tab={getStore(id)} label={`Cerrar ${tabLabel(tabIds, id)}`} onClose={() => close(id)} />
           </div>
         ))}
         <Button type="button" size="icon" variant="ghost" aria-label="Agregar venta" title="Nueva venta" disabled={!warehouseId} onClick={newSale}>

@@ -3,6 +3,7 @@
 
 import { create } from 'zustand';
 import { createOrderStore, type OrderStoreApi } from '@/domain/sales/order-store';
+import { releaseReservations } from '@/services/sales/line-reservations';
 import type { LineDisplay } from './receipt';
 
 export type TabView = {
@@ -47,4 +48,19 @@ export function createQuickSaleTab(warehouseId: string, id: string = crypto.rand
   const order = createOrderStore();
   order.getState().setWarehouse(warehouseId);
   return { id, order, view: createTabViewStore() };
+}
+
+/**
+ * Whether the tab may close, letting go of its sale. Not while its order is
+ * on its way: the answer would have no tab to land on, so the seller would
+ * never learn whether the sale was made, and the stock being confirmed as the
+ * sale would be released. A created order's reservations became the sale:
+ * releasing them could put sold stock back. Otherwise failures are only
+ * logged; the tab goes anyway.
+ */
+export function closeTabSale(tab: Pick<QuickSaleTab, 'order'>): boolean {
+  const { isLoading, success } = tab.order.getState();
+  if (isLoading) return false;
+  if (!success) releaseReservations(tab.order);
+  return true;
 }

@@ -47,8 +47,9 @@ export function ReturnLineRow({
             Cantidad a devolver
             <input
               type="number"
-              min={1}
+              min={unit ? 0 : 1}
               max={choice.maxQuantity}
+              step={unit ? 'any' : 1}
               value={choice.quantity}
               onChange={(event) => onQuantity(Number(event.target.value))}
               className="h-8 w-20 rounded-md border border-slate-300 px-2 dark:border-slate-700 dark:bg-slate-950"

@@ -2,7 +2,7 @@
 // data. Invoicing needs the order's shop among the business's points of sale.
 
 import { X } from 'lucide-react';
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { identificationTypeCodes, identificationTypes, taxConditionCodes, taxConditions } from '@/lib/enums';
 import { hasAddress, invoiceTypeFor, invoiceTypeOptions, shopMayInvoice } from '@/domain/sales/invoice-types';
 import type { BuyerTaxInfo } from '@/domain/sales/order-state';
@@ -84,6 +84,11 @@ export function InvoicingStep() {
   const order = useWizardOrder.getState();
   const isPointOfSale = shopMayInvoice(business?.pointsOfSale, warehouseId);
   const options = invoiceTypeOptions(business?.taxCondition).map((option) => ({ value: String(option.value), label: option.label }));
+  // An invoice chosen for another shop does not follow the order into one that is no point of
+  // sale: the order would be sent asking AFIP for an invoice the shop cannot issue.
+  useEffect(() => {
+    if (business && !isPointOfSale && generateInvoice) useWizardOrder.getState().setGenerateInvoice(false);
+  }, [business, isPointOfSale, generateInvoice]);
 
   const choose = (tab: string) => {
     if (tab !== 'invoice') {

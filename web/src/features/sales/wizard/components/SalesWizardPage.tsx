@@ -107,7 +107,7 @@ export function SalesWizardPage() {
           <StepContent step={step} />
         </section>
         <div className="flex flex-wrap items-center justify-between gap-2">
-          <Button variant="ghost" onClick={clearOrder}>
+          <Button variant="ghost" disabled={isSending} onClick={clearOrder}>
             Limpiar orden
           </Button>
           <div className="flex gap-2">

@@ -49,6 +49,9 @@ export function useWizardOpening(fromReservation: boolean) {
   /** "Limpiar orden" and the success view's buttons. */
   return () => {
     const order = useWizardOrder.getState();
+    // While the order is being sent its lines and reservations are becoming the sale:
+    // clearing them would release sold stock and hide the answer.
+    if (order.isLoading) return;
     // A created order's reservations became the sale: only an abandoned cart gives its stock back.
     if (!order.success) releaseReservations(useWizardOrder);
     order.cleanErrors();
