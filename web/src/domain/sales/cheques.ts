@@ -38,4 +38,8 @@ export function completeCheque(draft: ChequeDraft, cap: number): { cheque: Chequ
   };
 }
 
-export const removeCheque = (cheques: readonly ChequeInfo[], checkNumber: string) => cheques.filter((cheque) => cheque.checkNumber !== checkNumber);
+/**
+ * Takes out the cheque at `index`. Cheque numbers are the banks' own, so two
+ * cheques of different banks can share one: removing by number took both.
+ */
+export const removeCheque = (cheques: readonly ChequeInfo[], index: number) => cheques.filter((_, at) => at !== index);

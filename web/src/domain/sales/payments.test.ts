@@ -73,7 +73,9 @@ describe('cheques', () => {
 
   it('ask for every field, and go by number', () => {
     expect(completeCheque({ checkNumber: '7', amount: '100' }, 500)).toEqual({ error: 'Por favor, complete todos los campos.' });
-    expect(removeCheque([cheque(10, 'a'), cheque(20, 'b')], 'a').map((item) => item.checkNumber)).toEqual(['b']);
+    expect(removeCheque([cheque(10, 'a'), cheque(20, 'b')], 0).map((item) => item.checkNumber)).toEqual(['b']);
+    // Two banks' cheques may share a number: only the one pressed goes.
+    expect(removeCheque([cheque(10, 'a'), cheque(20, 'a')], 1).map((item) => item.amount)).toEqual([10]);
   });
 });
 

@@ -125,8 +125,8 @@ export function ChequeList({
         <p className="text-slate-500">No se han agregado cheques...</p>
       ) : (
         <ul className="grid gap-2">
-          {cheques.map((cheque) => (
-            <li key={cheque.checkNumber} className="flex items-start justify-between gap-2 rounded-md bg-slate-50 p-2 dark:bg-slate-800">
+          {cheques.map((cheque, index) => (
+            <li key={`${index}-${cheque.checkNumber}`} className="flex items-start justify-between gap-2 rounded-md bg-slate-50 p-2 dark:bg-slate-800">
               <div className="grid gap-0.5">
                 {cheque.checkType === 'e-check' && <Badge variant="info">Cheque electrónico</Badge>}
                 <span>Número de cheque: {cheque.checkNumber}</span>
@@ -134,7 +134,7 @@ export function ChequeList({
                 <span>Fecha de vencimento: {formatDate(cheque.dueDate, 'dd/MM/yyyy', false)}</span>
                 <span>Monto: {formatMoney(cheque.amount)}</span>
               </div>
-              <Button variant="ghost" size="icon" aria-label={`Eliminar cheque ${cheque.checkNumber}`} disabled={disabled} onClick={() => onChange(removeCheque(cheques, cheque.checkNumber))}>
+              <Button variant="ghost" size="icon" aria-label={`Eliminar cheque ${cheque.checkNumber}`} disabled={disabled} onClick={() => onChange(removeCheque(cheques, index))}>
                 <Trash2 className="h-4 w-4" />
               </Button>
             </li>

@@ -15,6 +15,11 @@ export type InvoiceState = {
   addOrder: (order: InvoiceSelection) => void;
   /** A success also empties the selection. */
   setSuccess: (success: boolean) => void;
+  /**
+   * A failure empties the selection too: part of a batch may have been
+   * invoiced before it failed, and ticked again it would go to AFIP twice.
+   * The orders are read again and ticked anew from what is still pending.
+   */
   setError: (message: string) => void;
   cleanErrors: () => void;
   resetCreateInvoice: () => void;
@@ -34,7 +39,7 @@ export function createInvoiceStore() {
       set({ orders: ticked ? orders.filter((entry) => entry.orderId !== order.orderId) : [...orders, structuredClone(order)] });
     },
     setSuccess: (success) => set(success ? { success, orders: [], error: noError } : { success }),
-    setError: (message) => set({ error: { show: true, message }, success: false }),
+    setError: (message) => set({ error: { show: true, message }, success: false, orders: [] }),
     cleanErrors: () => set({ error: noError }),
     resetCreateInvoice: () => set({ orders: [], success: false, error: noError }),
   }));

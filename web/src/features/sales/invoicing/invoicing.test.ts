@@ -78,6 +78,13 @@ describe('invoice data and the selection', () => {
     store.getState().setSuccess(true);
     expect(store.getState()).toMatchObject({ orders: [], success: true });
   });
+
+  it('empties the selection on a failure, whose batch may be partly invoiced', () => {
+    const store = createInvoiceStore();
+    store.getState().addOrder({ orderId: 'o1', total: 100, buyerTaxInfo: initialInvoiceData(order, 'MONOTRIBUTO') });
+    store.getState().setError('Error al crear la factura');
+    expect(store.getState()).toMatchObject({ orders: [], success: false, error: { show: true, message: 'Error al crear la factura' } });
+  });
 });
 
 describe('"Ver factura"', () => {

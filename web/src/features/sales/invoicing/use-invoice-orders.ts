@@ -25,6 +25,8 @@ export function useInvoiceOrders(store: InvoiceStore, onInvoiced: () => void) {
       const sentence = one ? 'Ocurrió un error al generar la factura. Por favor, intenta nuevamente.' : 'Ocurrió un error al generar las facturas. Por favor, intenta nuevamente.';
       toast({ title: 'Error', description: failureDescription(sentence, error), variant: 'destructive', duration: 5000 });
       store.getState().setError('Error al crear la factura');
+      // What a failed batch did invoice leaves the pending list.
+      void queryClient.invalidateQueries({ queryKey: [queryKeys.orders] });
     }
   });
   return { invoice, isPending: mutation.isPending };
