@@ -25,9 +25,12 @@ export function useOrderEdit(texts: EditOutcomeTexts) {
   const queryClient = useQueryClient();
   const mutation = useMutation({
     mutationFn: runEdit,
-    onSuccess: () => {
+    // The edit counts as done once the order is read again: until then the
+    // page still shows the order as it was, and a second "Agregar producto"
+    // of the same product would not see the line the first one added.
+    onSuccess: async () => {
       toast({ ...texts.success, variant: 'success', duration: texts.duration ?? 3000 });
-      void queryClient.invalidateQueries({ queryKey: [queryKeys.orders] });
+      await queryClient.invalidateQueries({ queryKey: [queryKeys.orders] });
     },
     onError: () => toast({ ...texts.failure, variant: 'destructive', duration: texts.duration ?? 3000 }),
   });
