@@ -25,7 +25,11 @@ export function CurrencyInput({ value, onValueChange, name, step, min, max, fixe
   const change = (next: string) => {
     const values = readCurrencyText(next, options);
     setOwn(values.formatted);
-    onValueChange?.(next, name, values);
+    // "2,5k" is handed on as "2.500": callers read the text with the money
+    // reader, which knows no abbreviations (it took "2,5k" for 2,5). Any
+    // other text goes as typed, so a trailing comma stays while typing.
+    const abbreviated = !disableAbbreviations && values.float !== null && /[kmb]$/i.test(next.trim());
+    onValueChange?.(abbreviated ? values.formatted : next, name, values);
   };
   const stepBy = (direction: 1 | -1) => {
     if (!step) return;
