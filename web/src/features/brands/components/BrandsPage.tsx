@@ -31,7 +31,7 @@ const listPath = '/proveedores/marcas';
 
 export function BrandsPage() {
   const navigate = useNavigate();
-  const { canModify } = useAccess(listPath);
+  const { canModify, canDelete } = useAccess(listPath);
   const search = useDebouncedSearch();
   const text = search.debouncedValue.trim();
   const list = useBrands({
@@ -69,7 +69,7 @@ export function BrandsPage() {
         <div className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
           <Accordion type="single" collapsible>
             {list.items.map((brand) => (
-              <BrandCard key={brand.id} brand={brand} canModify={canModify} onRemove={() => setRemoving(brand)} />
+              <BrandCard key={brand.id} brand={brand} canModify={canModify} canDelete={canDelete} onRemove={() => setRemoving(brand)} />
             ))}
           </Accordion>
         </div>
@@ -91,7 +91,7 @@ export function BrandsPage() {
   );
 }
 
-function BrandCard({ brand, canModify, onRemove }: { brand: Brand; canModify: boolean; onRemove: () => void }) {
+function BrandCard({ brand, canModify, canDelete, onRemove }: { brand: Brand; canModify: boolean; canDelete: boolean; onRemove: () => void }) {
   const navigate = useNavigate();
   const setEntity = useBrandStore((state) => state.setEntity);
   const open = () => {
@@ -115,14 +115,15 @@ function BrandCard({ brand, canModify, onRemove }: { brand: Brand; canModify: bo
           </Button>
         )}
         {canModify && (
-          <>
-            <Button size="sm" variant="outline" onClick={open}>
-              <Pencil className="h-4 w-4" /> Editar
-            </Button>
-            <Button size="sm" variant={brand.deleted ? 'success' : 'destructive'} onClick={onRemove}>
-              <Trash2 className="h-4 w-4" /> {brand.deleted ? 'Habilitar' : 'Eliminar'}
-            </Button>
-          </>
+          <Button size="sm" variant="outline" onClick={open}>
+            <Pencil className="h-4 w-4" /> Editar
+          </Button>
+        )}
+        {/* A deletion, as on the other catalogue screens, is the delete right's. */}
+        {canDelete && (
+          <Button size="sm" variant={brand.deleted ? 'success' : 'destructive'} onClick={onRemove}>
+            <Trash2 className="h-4 w-4" /> {brand.deleted ? 'Habilitar' : 'Eliminar'}
+          </Button>
         )}
       </AccordionContent>
     </AccordionItem>
