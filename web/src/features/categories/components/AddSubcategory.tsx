@@ -1,5 +1,5 @@
 import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
-import { useParams } from 'react-router';
+import { Navigate, useParams } from 'react-router';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useCategories } from '@/services/catalog/catalog-lists';
 import { MessageAlert } from '@/ui/alert';
@@ -13,6 +13,9 @@ export function AddSubcategory() {
   useFreshEditStore(useCategoryStore);
   const parentRead = useCategories({ operators: whereBoth('id', '_eq', '$id', categoryId, 'String'), extraKey: ['category', categoryId] });
   const parent = parentRead.items[0];
+  // A link to a category that is gone (deleted, another business's) has
+  // nothing to add to: back to the tree, as the edit pages do without theirs.
+  if (parentRead.query.isSuccess && !parentRead.query.isFetching && !parent) return <Navigate to="/inventario/categorias" replace />;
   return (
     <div className="p-6">
       <Breadcrumbs items={categoryCrumbs('Agregar sub-categoría', `/inventario/categorias/agregar/subcategoria/${categoryId}`)} />
