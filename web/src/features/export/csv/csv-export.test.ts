@@ -117,6 +117,20 @@ describe('inventory CSV export', () => {
     logged.mockRestore();
   });
 
+  test.each([
+    ['no data at all', null],
+    ['an empty path', ''],
+  ])('an answer with %s is a failure: nothing was saved, so nothing opens', async (_, answer) => {
+    invoke.mockResolvedValue(answer);
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const ctx = context();
+    await exportInventoryCsv({ rows: [inventoryRow], warehouseId: 'w1', businessId: 'biz-1' }, ctx);
+    expect(ctx.openFile).not.toHaveBeenCalled();
+    expect(ctx.toast).toHaveBeenCalledTimes(1);
+    expect(ctx.toast).toHaveBeenCalledWith({ title: 'Error', description: CSV_ERROR_DESCRIPTION, variant: 'destructive', duration: 5000 });
+    expect(ctx.events).toEqual(['busy', 'idle']);
+  });
+
   test('an empty selection calls nothing', async () => {
     const ctx = context();
     await exportInventoryCsv({ rows: [], warehouseId: 'w1', businessId: 'biz-1' }, ctx);

@@ -62,10 +62,12 @@ async function runCsvExport(
       url: csvReportUrl(report.path, context.coreApiRoot),
       businessId,
     });
+    // The command answers the saved file's path; without one no file was written.
+    if (typeof savedPath !== 'string' || savedPath === '') throw new Error(`${report.command} answered no path`);
     const open = context.openFile ?? ((url: string) => void window.open(url, '_blank'));
     // What the web view does with the file URL is its own matter: the export is done.
     try {
-      open(fileUrlFromPath(String(savedPath)));
+      open(fileUrlFromPath(savedPath));
     } catch {
       /* the file stays saved */
     }
