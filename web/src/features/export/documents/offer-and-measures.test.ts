@@ -16,6 +16,16 @@ describe('offer rows', () => {
     expect(itemOfferDescription(line, offer)).toEqual({ description });
   });
 
+  // A stored percentage can be the text a number field handed over, with a decimal point.
+  test.each([
+    ['unit percent', { discountType: 'productUnityPercent', configuration: { percentDiscount: '2.5', refundLimit: 100 } }, '-2.5%'],
+    ['unit percent, comma', { discountType: 'productUnityPercent', configuration: { percentDiscount: '2,5', refundLimit: 100 } }, '-2.5%'],
+    ['progressive rule', { discountType: 'productProgressiveQuantity', configuration: { refundLimit: 100, rules: [{ greaterThan: 1, percentDiscount: '7.5' }] } }, '-7.5%'],
+    ['progressive rule, capped', { discountType: 'productProgressiveQuantity', configuration: { refundLimit: 50, rules: [{ greaterThan: 1, percentDiscount: '7.5' }] } }, '-$ 50,00'],
+  ])('a percentage stored as text: %s', (_, offer, description) => {
+    expect(itemOfferDescription(line, offer)).toEqual({ description });
+  });
+
   test('other kinds give nothing', () => {
     expect(itemOfferDescription(line, { discountType: 'cartPercent', configuration: {} })).toBeUndefined();
   });

@@ -1,5 +1,6 @@
 // The text of an offer row under a sales order line: what the offer gave.
 import { formatMoney, parseMoney } from '@/lib/format/money';
+import { parsePercent } from '@/lib/format/percent';
 import type { AppliedOffer, OrderItem } from './types';
 
 // The stored configuration may be flat or wrapped under its kind's key.
@@ -36,19 +37,22 @@ export function itemOfferDescription(
       const rule = rules.find((candidate) => parseMoney(candidate.greaterThan) <= quantity);
       if (!rule) return { description: '---' };
       const refundLimit = parseMoney(config.refundLimit);
-      const perUnit = (parseMoney(line.priceWithDiscount) * parseMoney(rule.percentDiscount)) / 100;
+      // A percentage may be stored as the text "7.5": the money reader would take 75.
+      const percent = parsePercent(rule.percentDiscount);
+      const perUnit = (parseMoney(line.priceWithDiscount) * percent) / 100;
       if (refundLimit !== 0 && perUnit * quantity > refundLimit) {
         return { description: `-${formatMoney(refundLimit)}` };
       }
-      return { description: `-${parseMoney(rule.percentDiscount)}%` };
+      return { description: `-${percent}%` };
     }
     case 'productUnityPercent': {
       const finalPrice = parseMoney(line.finalPrice);
       if (finalPrice > parseMoney(config.minimumPurchase)) {
-        const discount = (finalPrice * parseMoney(config.percentDiscount)) / 100;
+        const percent = parsePercent(config.percentDiscount);
+        const discount = (finalPrice * percent) / 100;
         const refundLimit = parseMoney(config.refundLimit);
         if (refundLimit && discount > refundLimit) return { description: `-${formatMoney(refundLimit)}` };
-        return { description: `-${parseMoney(config.percentDiscount)}%` };
+        return { description: `-${percent}%` };
       }
       return { description: `-${formatMoney(config.discount)}` };
     }
