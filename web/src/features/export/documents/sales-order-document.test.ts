@@ -57,7 +57,7 @@ const order: SalesOrder = {
 };
 
 const reservations: Record<string, Reservation> = {
-  r1: { id: 'r1', reservations_service: { name: 'Peluquería' }, startReservation: '2025-03-10T13:00:00', price: '1.500,00' },
+  r1: { id: 'r1', reservations_service: { name: 'Peluquería' }, startReservation: '2025-03-10T13:00:00', price: '1500.00' },
 };
 
 const render = (o: SalesOrder, map = reservations) =>
@@ -95,6 +95,18 @@ describe('sales order document', () => {
       ['250g', 'Almendras Variante: Suelto', '$ 10,00', '$ 2.500,00'],
     ]);
     expect(doc.querySelector('.table-container')?.lastElementChild?.className).toBe('heavy-rule');
+  });
+
+  // The reservations list answers amounts as the back office stores them.
+  test.each([
+    ['8000.00', '$ 8.000,00'],
+    ['1234.5', '$ 1.234,50'],
+    [8000, '$ 8.000,00'],
+    [null, '$ 0,00'],
+  ])('a reservation priced %j is shown as %s', (price, shown) => {
+    const doc = render(order, { r1: { ...reservations.r1, price } as Reservation });
+    const row = tableRows(doc).find((cells) => cells[1].startsWith('Peluquería'));
+    expect(row?.slice(2)).toEqual([shown, shown]);
   });
 
   test('totals in order, down to the total', () => {

@@ -1,6 +1,6 @@
 // "Orden de Venta": a sale voucher without fiscal value, with the client, the
 // shop, the seller, the delivery address, every sold line and the totals.
-import { formatMoney, parseMoney, sumMoney } from '@/lib/format/money';
+import { formatMoney, parseApiAmount, parseMoney, sumMoney } from '@/lib/format/money';
 import { formatDayMonthTime, readUtcTimestamp } from '@/lib/format/dates';
 import { escapeHtml } from '@/lib/escape-html';
 import { esc, plainText } from '../lib/html';
@@ -98,7 +98,8 @@ export function buildSalesOrderInput(
           ? {
               reservations_service: reservation.reservations_service ?? { name: reservation.serviceName },
               startReservation: reservation.startReservation,
-              price: reservation.price,
+              // The reservations list answers "8000.00"; the document's money reader would take 800000.
+              price: parseApiAmount(reservation.price),
             }
           : null,
       };
