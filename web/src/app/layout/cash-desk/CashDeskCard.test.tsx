@@ -109,6 +109,47 @@ describe('a shop\'s card in the quick panel', () => {
     expect(coreApiClient.put).toHaveBeenCalledWith('/treasury/cashdesks/cd-1/close');
   });
 
+  it('opens once for a double click, and closes once for a double confirmation', async () => {
+    withDesks([]);
+    let answer!: (value: unknown) => void;
+    vi.mocked(coreApiClient.post).mockReturnValue(new Promise((resolve) => (answer = resolve)) as never);
+    const { unmount } = renderInShell(<CashDeskCard shop={shop} />);
+    fireEvent.change(await screen.findByLabelText(/Monto de apertura/), { target: { value: '100' } });
+    const open = screen.getByRole('button', { name: 'Abrir caja' });
+    fireEvent.click(open);
+    fireEvent.click(open);
+    await waitFor(() => expect(open).toBeDisabled());
+    expect(coreApiClient.post).toHaveBeenCalledTimes(1);
+    answer({ data: { id: 'cd-2' }, status: 201, headers: new Headers() });
+    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'Caja abierta' })));
+    unmount();
+
+    withDesks([openDesk]);
+    let closed!: (value: unknown) => void;
+    vi.mocked(coreApiClient.put).mockReturnValue(new Promise((resolve) => (closed = resolve)) as never);
+    renderInShell(<CashDeskCard shop={shop} />);
+    fireEvent.click(await screen.findByRole('button', { name: 'Cerrar caja' }));
+    const confirm = within(await screen.findByRole('alertdialog')).getByRole('button', { name: 'Cerrar caja' });
+    fireEvent.click(confirm);
+    fireEvent.click(confirm);
+    await waitFor(() => expect(confirm).toBeDisabled());
+    expect(coreApiClient.put).toHaveBeenCalledTimes(1);
+    closed({ data: { id: 'cd-1', status: 'closed' }, status: 200, headers: new Headers() });
+    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'Caja cerrada' })));
+  });
+
+  it('can open again after a failed opening', async () => {
+    withDesks([]);
+    vi.mocked(coreApiClient.post).mockRejectedValueOnce(failure()).mockResolvedValueOnce({ data: { id: 'cd-2' }, status: 201, headers: new Headers() });
+    renderInShell(<CashDeskCard shop={shop} />);
+    await typeAndOpen('100');
+    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'Error' })));
+    await waitFor(() => expect(screen.getByRole('button', { name: 'Abrir caja' })).toBeEnabled());
+    fireEvent.click(screen.getByRole('button', { name: 'Abrir caja' }));
+    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'Caja abierta' })));
+    expect(coreApiClient.post).toHaveBeenCalledTimes(2);
+  });
+
   it('says when the desk cannot be read, and who opened it when nobody is known', async () => {
     vi.mocked(invokeCommand).mockRejectedValueOnce(new Error('HTTP 500'));
     const { unmount } = renderInShell(<CashDeskCard shop={shop} />);

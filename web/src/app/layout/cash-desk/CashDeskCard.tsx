@@ -3,7 +3,7 @@
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { Store } from 'lucide-react';
-import { useState } from 'react';
+import { useRef, useState } from 'react';
 import { failureDescription } from '@/lib/errors/error-text';
 import { formatDate } from '@/lib/format/dates';
 import { queryKeys } from '@/lib/query-keys';
@@ -32,8 +32,14 @@ function useOpenDesk(shopId: string) {
 /** Open or close, then the same aftermath: refresh the desks, tell the user, close the panel. */
 function useDeskAction<T>(run: (input: T) => Promise<unknown>, success: [string, string], failure: string, onDone: () => void) {
   const queryClient = useQueryClient();
-  return useMutation({
+  // A second click (or Enter) that reaches us before the disabled button has
+  // rendered must not open or close the desk a second time.
+  const running = useRef(false);
+  const mutation = useMutation({
     mutationFn: run,
+    onSettled: () => {
+      running.current = false;
+    },
     onSuccess: async () => {
       await queryClient.invalidateQueries({ queryKey: [queryKeys.cashDesk] });
       toast({ title: success[0], description: success[1], variant: 'success', duration: toastDuration });
@@ -44,6 +50,12 @@ function useDeskAction<T>(run: (input: T) => Promise<unknown>, success: [string,
       toast({ title: 'Error', description: failureDescription(failure, error), variant: 'destructive', duration: toastDuration });
     },
   });
+  const mutate = (input: T) => {
+    if (running.current) return;
+    running.current = true;
+    mutation.mutate(input);
+  };
+  return { isPending: mutation.isPending, mutate };
 }
 
 export function CashDeskCard({ shop }: { shop: Warehouse }) {
