@@ -343,6 +343,14 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     // theirs open the next time.
     curl_easy_setopt(easy, CURLOPT_MAXCONNECTS,
                      static_cast<long>(Shared::connections_per_handle));
+    // No time-out cuts a slow answer, but a peer that vanished without a
+    // reset (a restarted router, a NAT that dropped the mapping while the
+    // back office worked out a report) would hold the call and its worker for
+    // ever: probes after a minute of silence end such a call within minutes
+    // and keep the mapping alive meanwhile. A live server answers them.
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPIDLE, 60L);
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPINTVL, 20L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
