@@ -71,6 +71,27 @@ size_t on_write(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// The body of a post, handed to libcurl piece by piece. It cannot be
+// rewound: when a kept connection dies before any answer, libcurl sends the
+// request again on a fresh one, which for a post that the server may already
+// have carried out (a sale, an order) would do the work twice. Without a
+// rewind that retry fails instead, and the caller sees the failure.
+struct OnceBody {
+    std::string_view rest;
+};
+
+size_t on_read_once(char* buffer, size_t size, size_t count, void* user) {
+    auto* body = static_cast<OnceBody*>(user);
+    size_t n = std::min(size * count, body->rest.size());
+    std::copy_n(body->rest.data(), n, buffer);
+    body->rest.remove_prefix(n);
+    return n;
+}
+
+int refuse_rewind(void*, curl_off_t, int) { return CURL_SEEKFUNC_FAIL; }
+
+bool may_do_work_twice(std::string_view method) { return method == "POST" || method == "PATCH"; }
+
 size_t on_header(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     size_t bytes = size * count;
@@ -370,7 +391,15 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     } else {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
-    if (body) {
+    OnceBody once{body ? std::string_view(*body) : std::string_view()};
+    if (body && may_do_work_twice(method)) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &on_read_once);
+        curl_easy_setopt(easy, CURLOPT_READDATA, &once);
+        curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &refuse_rewind);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else if (body) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->data());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
         if (method == "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
@@ -410,6 +439,10 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     if (transfer.too_large)
         return std::unexpected(HttpError{fmt::format("the answer is larger than {} MiB",
                                                      request.max_body_bytes / (1024 * 1024))});
+    if (code == CURLE_SEND_FAIL_REWIND)  // the retry on_read_once refuses
+        return std::unexpected(HttpError{
+            "the connection closed before any answer; the request was not sent again, as the "
+            "server may have carried it out"});
     if (code != CURLE_OK) {
         std::string message = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
         return std::unexpected(HttpError{message, transfer.aborted});

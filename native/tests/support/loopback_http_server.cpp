@@ -289,6 +289,7 @@ void LoopbackHttpServer::serve(int fd, int connection) {
             state_->changed.notify_all();
             CannedResponse response = handler(request);
 
+            if (response.hang_up) break;
             if (response.never_answer) {
                 std::unique_lock lock(state_->mutex);
                 state_->changed.wait(lock, [&] { return state_->stopping; });

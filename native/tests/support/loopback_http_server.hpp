@@ -49,6 +49,9 @@ struct CannedResponse {
     bool never_answer = false;
     // Close the connection after this answer instead of keeping it alive.
     bool close = false;
+    // Read the request, then close the connection without a byte of answer
+    // (a server that went down after doing the work).
+    bool hang_up = false;
 
     static CannedResponse json(int status, std::string body);
     static CannedResponse text(int status, std::string body);
