@@ -70,6 +70,7 @@ void Store::clear() {
 }
 
 std::expected<void, std::string> Store::save() const {
+    std::lock_guard saving(save_mutex_);
     std::string text;
     {
         std::lock_guard lock(mutex_);

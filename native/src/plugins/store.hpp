@@ -37,6 +37,11 @@ public:
 private:
     std::filesystem::path file_;
     mutable std::mutex mutex_;
+    // Saves run on the bridge's workers and may overlap: one at a time, each
+    // taking its snapshot once the one before is on disk, so the file ends
+    // with the latest state (a sign-out's save must not be overwritten by an
+    // older snapshot that still held the token).
+    mutable std::mutex save_mutex_;
     nlohmann::json data_ = nlohmann::json::object();
 };
 
