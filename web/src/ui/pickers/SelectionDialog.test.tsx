@@ -50,4 +50,18 @@ describe('selection dialogs', () => {
       { item: items[1], isNew: true },
     ]);
   });
+
+  it.each([
+    ['answers false', () => false],
+    ['throws', () => Promise.reject(new Error('no'))],
+  ])('stays open with the ticks kept when the caller %s', async (_, outcome) => {
+    const onApply = vi.fn(outcome);
+    const onOpenChange = renderDialog(onApply);
+    fireEvent.click(screen.getAllByRole('checkbox')[1]);
+    fireEvent.click(screen.getByRole('button', { name: 'Aplicar' }));
+    await waitFor(() => expect(screen.getByRole('button', { name: 'Aplicar' })).toBeEnabled());
+    expect(onApply).toHaveBeenCalledTimes(1);
+    expect(onOpenChange).not.toHaveBeenCalledWith(false);
+    expect(screen.getAllByRole('checkbox')[1]).toBeChecked();
+  });
 });

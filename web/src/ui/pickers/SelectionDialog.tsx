@@ -45,15 +45,19 @@ export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
 
   const apply = async () => {
     setApplying(true);
+    let applied = false;
     try {
-      const answer = await onApply(selection);
-      if (answer !== false) setSelection([]);
+      applied = (await onApply(selection)) !== false;
     } catch {
-      // The caller reports its own failure; the selection stays.
+      // The caller reports its own failure.
     } finally {
       setApplying(false);
-      onOpenChange(false);
     }
+    // A refused save leaves the dialog open with its ticks: closed, it would
+    // start again from the caller's items the next time it opens.
+    if (!applied) return;
+    setSelection([]);
+    onOpenChange(false);
   };
 
   const ticked = new Set(selection.map((entry) => idOf(entry.item)));
