@@ -64,6 +64,17 @@ describe('usePagination', () => {
     expect([result.current.currentPage, result.current.offset]).toEqual([1, 0]);
   });
 
+  it('goes back to the new last page when the rows of the page shown are gone', () => {
+    const { result } = setup();
+    act(() => result.current.setTotal(21));
+    act(() => result.current.jump(3));
+    // The only row of the last page was deleted: the refetch counts 20.
+    act(() => result.current.setTotal(20));
+    expect([result.current.currentPage, result.current.offset]).toEqual([2, 10]);
+    act(() => result.current.setTotal(7));
+    expect([result.current.currentPage, result.current.offset]).toEqual([1, 0]);
+  });
+
   it('prefetches the next page under its own key, and nothing when there are no rows', async () => {
     const { result, client, fetchFunction } = setup();
     expect(result.current.totalPages).toBe(0);

@@ -51,6 +51,15 @@ export function usePagination({ queries, fetchFunction, hasPagination = true }: 
     // The key text stands for `queries`; fetchFunction changes on every render.
   }, [currentPage, itemsPerPage, total, keyText, hasPagination]);
 
+  // Rows deleted from the last page shown (or a shorter count) leave the page
+  // past the new end: the list would read an empty page with no pager left to
+  // leave it. Before the first count there is no end to hold to.
+  useEffect(() => {
+    if (totalPages === 0 || currentPage <= totalPages) return;
+    setOffset(itemsPerPage * (totalPages - 1));
+    setCurrentPage(totalPages);
+  }, [currentPage, totalPages, itemsPerPage]);
+
   const next = useCallback(() => {
     setOffset((value) => value + itemsPerPage);
     setCurrentPage((page) => Math.min(page + 1, totalPages));
