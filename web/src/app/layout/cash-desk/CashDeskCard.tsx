@@ -3,8 +3,9 @@
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { Store } from 'lucide-react';
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { failureDescription } from '@/lib/errors/error-text';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { formatDate } from '@/lib/format/dates';
 import { queryKeys } from '@/lib/query-keys';
 import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
@@ -32,14 +33,8 @@ function useOpenDesk(shopId: string) {
 /** Open or close, then the same aftermath: refresh the desks, tell the user, close the panel. */
 function useDeskAction<T>(run: (input: T) => Promise<unknown>, success: [string, string], failure: string, onDone: () => void) {
   const queryClient = useQueryClient();
-  // A second click (or Enter) that reaches us before the disabled button has
-  // rendered must not open or close the desk a second time.
-  const running = useRef(false);
   const mutation = useMutation({
     mutationFn: run,
-    onSettled: () => {
-      running.current = false;
-    },
     onSuccess: async () => {
       await queryClient.invalidateQueries({ queryKey: [queryKeys.cashDesk] });
       toast({ title: success[0], description: success[1], variant: 'success', duration: toastDuration });
@@ -50,11 +45,9 @@ function useDeskAction<T>(run: (input: T) => Promise<unknown>, success: [string,
       toast({ title: 'Error', description: failureDescription(failure, error), variant: 'destructive', duration: toastDuration });
     },
   });
-  const mutate = (input: T) => {
-    if (running.current) return;
-    running.current = true;
-    mutation.mutate(input);
-  };
+  // A second click (or Enter) that reaches us before the disabled button has
+  // rendered must not open or close the desk a second time.
+  const mutate = useSingleFlight((input: T) => mutation.mutateAsync(input));
   return { isPending: mutation.isPending, mutate };
 }
 
@@ -113,7 +106,7 @@ function OpenDesk({ desk, shop }: { desk: CashDesk; shop: Warehouse }) {
         confirmText="Cerrar caja"
         confirmVariant="destructive"
         loading={close.isPending}
-        onConfirm={() => close.mutate(desk.id)}
+        onConfirm={() => void close.mutate(desk.id)}
       />
     </>
   );
@@ -130,7 +123,7 @@ function ClosedDesk({ shop }: { shop: Warehouse }) {
       setMissing(true);
       return;
     }
-    open.mutate(amount);
+    void open.mutate(amount);
   };
   return (
     <form

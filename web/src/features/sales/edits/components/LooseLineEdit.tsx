@@ -15,8 +15,9 @@ import { lineEditTexts } from './CountedLineEdit';
 import { EditDialog } from './EditDialog';
 
 const typedNumber = (text: string) => (text.trim() === '' ? null : parseMoney(text));
-/** A quantity reads as the "Cantidad" field reads it, either mark decimal: money's reader takes "1.5" for 15. */
-const typedQuantity = (text: string) => (text.trim() === '' ? null : Number(text.trim().replace(',', '.')));
+/** A quantity takes either mark as its decimal one: money's reader takes "1.5" for 15. */
+const quantityOf = (text: string) => Number(text.trim().replace(',', '.'));
+const typedQuantity = (text: string) => (text.trim() === '' ? null : quantityOf(text));
 
 export function LooseLineEdit({ order, line }: { order: SalesOrder; line: SalesOrderLooseItem }) {
   const draft = looseDraft(line);
@@ -45,7 +46,7 @@ export function LooseLineEdit({ order, line }: { order: SalesOrder; line: SalesO
   };
   const typeQuantity = (text: string) => {
     setQuantityText(text);
-    const next = looseFiguresForQuantity(draft, Number(text.replace(',', '.')), stock);
+    const next = looseFiguresForQuantity(draft, quantityOf(text), stock);
     setFigures(next);
     setPriceText(String(Math.round(next.price * 100) / 100).replace('.', ','));
   };
