@@ -2,7 +2,8 @@
 // the counted lines the promotion lists (all of them when it lists none)
 // after the line promotions. A discount never exceeds B.
 
-import { parseMoney, sumMoney, toCents } from '@/lib/format/money';
+import { parseMoney, toCents } from '@/lib/format/money';
+import { readLineCents, sumFinalPrices, type LineCents } from '../sales/line-amounts';
 import type { OrderItem } from '../sales/order-lines';
 import type { CartPromotionLists } from '../sales/order-state';
 import type { CartKind, CartPromotionEntry, Coupon, Offer, Promotion } from './promotion';
@@ -12,10 +13,9 @@ import type { PromotionTerms, RuleTerms } from './terms';
 import { applicableRule, capped, readTerms } from './terms';
 
 /** B: loose and reservation lines never count. */
-export function cartBase(promotion: Promotion, lines: readonly OrderItem[]): number {
-  const listed = listedVariantIds(promotion);
-  const counted = listed.length ? lines.filter((line) => listed.includes(line.variantId)) : lines;
-  return sumMoney(counted.map((line) => line.finalPrice));
+export function cartBase(promotion: Promotion, lines: readonly OrderItem[], cents: LineCents = readLineCents): number {
+  const listed = new Set(listedVariantIds(promotion));
+  return sumFinalPrices(listed.size ? lines.filter((line) => listed.has(line.variantId)) : lines, cents);
 }
 
 export type CartDiscount = { amount: number; isCapped: boolean; rule?: RuleTerms };
@@ -55,6 +55,7 @@ export function applyCartPromotions(
   lines: readonly OrderItem[],
   promotions: readonly (Offer | Coupon)[],
   source: PromotionSource,
+  cents: LineCents = readLineCents,
 ): CartPromotionLists {
   const result: CartPromotionLists = {
     cartOfferPercentDiscounts: lists.cartOfferPercentDiscounts,
@@ -66,7 +67,7 @@ export function applyCartPromotions(
     for (const promotion of promotions.filter((item) => item.discountType === kind)) {
       const terms = readTerms(promotion);
       if (!terms) continue;
-      const discount = cartDiscount(terms, cartBase(promotion, lines));
+      const discount = cartDiscount(terms, cartBase(promotion, lines, cents));
       const entry: CartPromotionEntry | undefined = discount && {
         ...promotion,
         discountAmount: discount.amount,

@@ -7,7 +7,7 @@
 import { parseMoney, toCents } from '@/lib/format/money';
 import type { OrderItem } from '../sales/order-lines';
 import type { AppliedLinePromotion, Coupon, LineKind, Offer, Promotion } from './promotion';
-import { coversVariant, lineKinds } from './promotion';
+import { lineKinds, variantCover } from './promotion';
 import type { PromotionTerms, RuleTerms } from './terms';
 import { applicableRule, capped, readTerms } from './terms';
 
@@ -62,9 +62,9 @@ function carriedCopy(promotion: Promotion, rule?: RuleTerms): AppliedLinePromoti
 
 const lessDiscount = (finalPrice: number, discount: number) => Math.max(0, parseMoney(finalPrice) - discount);
 
-function applyToLine(line: OrderItem, promotion: Promotion, terms: PromotionTerms, source: PromotionSource): OrderItem {
+function applyToLine(line: OrderItem, promotion: Promotion, covers: (variantId: string) => boolean, terms: PromotionTerms, source: PromotionSource): OrderItem {
   const key = listKey(source);
-  const covered = coversVariant(promotion, line.variantId);
+  const covered = covers(line.variantId);
   const carries = line[key].some((item) => item.id === promotion.id);
 
   if (terms.kind === 'productNxM' && source === 'coupon') {
@@ -118,8 +118,9 @@ export function applyLinePromotions(lines: OrderItem[], promotions: readonly (Of
     for (const promotion of promotions.filter((item) => item.discountType === (kind as LineKind))) {
       const terms = readTerms(promotion);
       if (!terms) continue;
+      const covers = variantCover(promotion);
       // A final price the seller typed is the line's amount: no promotion works it again.
-      result = result.map((line) => (line.isGift || line.hasCustomFinalPrice ? line : applyToLine(line, promotion, terms, source)));
+      result = result.map((line) => (line.isGift || line.hasCustomFinalPrice ? line : applyToLine(line, promotion, covers, terms, source)));
     }
   }
   return result;

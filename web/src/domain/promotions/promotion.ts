@@ -77,9 +77,15 @@ export function listedVariantIds(promotion: Promotion): string[] {
   return [...(promotion.offers_variants ?? []), ...(promotion.coupons_variants ?? [])].map((entry) => entry.variantId);
 }
 
-/** A line is covered when the promotion lists its variant or covers every variant. */
-export function coversVariant(promotion: Promotion, variantId: string): boolean {
-  return promotion.isAllVariants || listedVariantIds(promotion).includes(variantId);
+/**
+ * Whether the promotion covers a line's variant: it lists it, or covers every
+ * variant. Made once per promotion and run, since a promotion can list
+ * thousands of variants and a run asks for every line.
+ */
+export function variantCover(promotion: Promotion): (variantId: string) => boolean {
+  if (promotion.isAllVariants) return () => true;
+  const listed = new Set(listedVariantIds(promotion));
+  return (variantId) => listed.has(variantId);
 }
 
 /** Uses left, or undefined for a promotion without a use limit. */

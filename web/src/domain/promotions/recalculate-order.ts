@@ -2,6 +2,7 @@
 // totals. Every store change that touches lines, promotions, discounts,
 // shipping, taxes or payments goes through here.
 
+import { lineCentsReader } from '../sales/line-amounts';
 import { applyOrderList } from '../sales/order-list';
 import type { OrderData } from '../sales/order-state';
 import type { OrderCalculation, TotalsInput } from '../sales/order-totals';
@@ -15,14 +16,17 @@ export type Recalculation = OrderCalculation &
   Pick<OrderData, 'appliedOffers'> & { listId: string; listRate: number; subTotalWithList: number };
 
 export function recalculateOrder(order: RecalculationInput): Recalculation {
+  // The same lines are summed by every cart promotion, the list and the totals: each is read once.
+  const cents = lineCentsReader();
   // 1–2: line offers, then line coupons.
   const promoted = applyLinePromotions(applyLinePromotions(order.orderItems, order.appliedOffers, 'offer'), order.appliedCoupons, 'coupon');
   // 3–4: cart offers, then cart coupons, on the lines as the line steps left them.
   const cartLists = applyCartPromotions(
-    applyCartPromotions(order, promoted, order.appliedOffers, 'offer'),
+    applyCartPromotions(order, promoted, order.appliedOffers, 'offer', cents),
     promoted,
     order.appliedCoupons,
     'coupon',
+    cents,
   );
   // 5: totals; each flagged line has now seen its line promotions once.
   const lines = {
@@ -30,13 +34,13 @@ export function recalculateOrder(order: RecalculationInput): Recalculation {
     looseOrderItems: order.looseOrderItems,
     reservationOrderItems: order.reservationOrderItems,
   };
-  const list = applyOrderList(lines, order);
+  const list = applyOrderList(lines, order, cents);
   const totals = calculateOrderTotals({
     ...order,
     ...cartLists,
     ...lines,
     listAppliedValue: list.listAppliedValue,
     subTotalWithList: list.subTotalWithList,
-  });
+  }, cents);
   return { ...totals, appliedOffers: order.appliedOffers, listId: list.listId, listRate: list.listRate, subTotalWithList: list.subTotalWithList };
 }

@@ -3,12 +3,12 @@
 // lines, and is worked again after every line change, an add included, so it
 // never goes stale.
 
-import { sumMoney } from '@/lib/format/money';
 import { clampPercent, parsePercent } from '@/lib/format/percent';
 import type { Option } from '@/lib/enums';
 import type { PlanType } from './order-lines';
 import type { OrderLines } from './order-state';
 import type { RetailList } from './pricing-records';
+import { readLineCents, sumFinalPrices, type LineCents } from './line-amounts';
 import { rateLabel } from './rate-label';
 
 export const noList = 'default';
@@ -27,11 +27,13 @@ export function listRate(type: PlanType | null, rate: unknown): number {
 }
 
 /** W: counted lines without a price plan, plus every loose line. */
-export function listBase(lines: Pick<OrderLines, 'orderItems' | 'looseOrderItems'>): number {
-  return sumMoney([
-    ...lines.orderItems.filter((line) => !line.planId).map((line) => line.finalPrice),
-    ...lines.looseOrderItems.map((line) => line.finalPrice),
-  ]);
+export function listBase(lines: Pick<OrderLines, 'orderItems' | 'looseOrderItems'>, cents: LineCents = readLineCents): number {
+  return sumFinalPrices([...lines.orderItems.filter((line) => !line.planId), ...lines.looseOrderItems], cents);
+}
+
+/** Every line's final price: counted, loose and reservation lines. */
+export function linesTotal(lines: OrderLines, cents: LineCents = readLineCents): number {
+  return sumFinalPrices([...lines.orderItems, ...lines.looseOrderItems, ...lines.reservationOrderItems], cents);
 }
 
 export type AppliedList = {
@@ -46,17 +48,14 @@ export type AppliedList = {
 export function applyOrderList(
   lines: OrderLines,
   list: { listId: string; listRate: unknown; listType: PlanType | null },
+  cents: LineCents = readLineCents,
 ): AppliedList {
-  const totalItemsAmount = sumMoney([
-    ...lines.orderItems.map((line) => line.finalPrice),
-    ...lines.looseOrderItems.map((line) => line.finalPrice),
-    ...lines.reservationOrderItems.map((line) => line.finalPrice),
-  ]);
+  const totalItemsAmount = linesTotal(lines, cents);
   if (!list.listId || list.listId === noList) {
     return { listId: list.listId, listRate: 0, listType: list.listType, listAppliedValue: 0, subTotalWithList: totalItemsAmount };
   }
   const rate = listRate(list.listType, list.listRate);
-  const listAppliedValue = (listBase(lines) * rate) / 100;
+  const listAppliedValue = (listBase(lines, cents) * rate) / 100;
   const subTotalWithList = list.listType === 'discount' ? totalItemsAmount - listAppliedValue : totalItemsAmount + listAppliedValue;
   return { listId: list.listId, listRate: rate, listType: list.listType, listAppliedValue, subTotalWithList };
 }

@@ -6,6 +6,8 @@
 import { parseMoney, sumMoney, toCents } from '@/lib/format/money';
 import { clampPercent, parsePercent } from '@/lib/format/percent';
 import type { CartPromotionEntry } from '../promotions/promotion';
+import { readLineCents, type LineCents } from './line-amounts';
+import { linesTotal } from './order-list';
 import type { CartPromotionLists, OrderData, OrderLines, OrderTotals } from './order-state';
 
 export type TotalsInput = OrderLines &
@@ -43,12 +45,8 @@ const sumDiscounts = (entries: readonly CartPromotionEntry[][]) =>
 /** A percentage stored on the order (a number, or text with either decimal mark). */
 export const orderPercent = (value: unknown) => clampPercent(parsePercent(value));
 
-export function calculateOrderTotals(order: TotalsInput): OrderCalculation {
-  const totalItemsAmount = sumMoney([
-    ...order.orderItems.map((line) => line.finalPrice),
-    ...order.looseOrderItems.map((line) => line.finalPrice),
-    ...order.reservationOrderItems.map((line) => line.finalPrice),
-  ]);
+export function calculateOrderTotals(order: TotalsInput, cents: LineCents = readLineCents): OrderCalculation {
+  const totalItemsAmount = linesTotal(order, cents);
 
   const listAppliedValue = parseMoney(order.listAppliedValue);
   const fromList = order.listType === 'discount' ? totalItemsAmount - listAppliedValue : totalItemsAmount + listAppliedValue;

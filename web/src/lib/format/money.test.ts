@@ -84,4 +84,10 @@ describe('money arithmetic stays in cents', () => {
   ])('sumMoney(%j) is %d', (values, total) => {
     expect(sumMoney(values)).toBe(total);
   });
+
+  it('reads a number to the same cents by its short path as through a currency value', () => {
+    const numbers = [1.005, 2.675, -2.675, 0.1 + 0.2, 1234.5, -0.004, -0.005, 0.005, 1e21, -1e-10, 123456789.995, Number.NaN, Infinity, -Infinity];
+    for (const value of numbers) expect([value, toCents(value)]).toEqual([value, money(value).intValue]);
+    expect(Object.is(toCents(-0.004), 0)).toBe(true);
+  });
 });

@@ -55,7 +55,17 @@ export function parseApiAmount(value: MoneyInput): number {
 
 /** Whole cents, the unit for comparing amounts. */
 export function toCents(value: MoneyInput): number {
-  return money(value).intValue;
+  return typeof value === 'number' ? numberCents(value) : money(value).intValue;
+}
+
+/**
+ * A number's cents as `money` reads them (scaled, fixed to four decimals,
+ * rounded; not finite or negative zero is 0), without building a currency
+ * value: the order engine reads every line's amount on every change.
+ */
+function numberCents(value: number): number {
+  const cents = Math.round(Number((value * 100).toFixed(4)));
+  return Number.isFinite(cents) && cents !== 0 ? cents : 0;
 }
 
 /** The sum of amounts, each read as `money` reads it, added in whole cents. */
