@@ -14,8 +14,16 @@ const identificationTypes = new Set(['dni', 'cuit', 'cuil', 'passport']);
 const taxConditions = new Set(['RESPONSABLE_INSCRIPTO', 'MONOTRIBUTO', 'EXENTO', 'CONSUMIDOR_FINAL']);
 const emailPattern = /^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}$/;
 
-/** Demo clients of "Almacén Don Pepe" (and one of the hardware shop). */
-export function seedClients(B1, B2, at) {
+/** Generated retail clients of the first business, for a large table. */
+function generatedPeople(B1, count) {
+  return Array.from({ length: count }, (_, index) => {
+    const number = String(index + 1).padStart(5, '0');
+    return [`buy-gen-${number}`, B1, `Cliente ${number}`, 'Generado', `cliente${number}@correo.com.ar`, 'dni', String(40_000_000 + index), 'CONSUMIDOR_FINAL', 'retail', false];
+  });
+}
+
+/** Demo clients of "Almacén Don Pepe" (and one of the hardware shop), and `extra` generated ones. */
+export function seedClients(B1, B2, at, extra = 0) {
   const people = [
     ['buy-default', B1, 'Cliente', 'Mostrador', null, 'dni', '0', 'CONSUMIDOR_FINAL', 'retail', true],
     ['buy-ana', B1, 'Ana', 'Pérez', 'ana.perez@correo.com.ar', 'dni', '30123456', 'CONSUMIDOR_FINAL', 'retail', false],
@@ -23,13 +31,14 @@ export function seedClients(B1, B2, at) {
     ['buy-lucia', B1, 'Lucía', 'Martínez', 'lucia.m@correo.com.ar', 'passport', 'AAB123456', 'CONSUMIDOR_FINAL', 'retail', false],
     ['buy-club', B1, 'Club Social', 'Villa Crespo', 'compras@clubvc.org.ar', 'cuit', '30-70811223-4', 'RESPONSABLE_INSCRIPTO', 'wholesaler', false],
     ['buy-obra', B2, 'Constructora', 'Litoral', 'obra@litoral.com.ar', 'cuit', '30-71555666-1', 'MONOTRIBUTO', 'wholesaler', false],
+    ...generatedPeople(B1, extra),
   ];
   const buyers = [];
   const links = [];
   const addresses = [];
   const phones = [];
   people.forEach(([id, businessId, name, lastName, email, identificationType, identificationNumber, taxCondition, buyerType, isDefault], index) => {
-    const createdAt = at(2 + index);
+    const createdAt = at(2 + (index % 28));
     buyers.push({ id, name, lastName, email, avatar: null, identificationType, identificationNumber, taxCondition, taxId: null, isDefault, userId: null, lastLogin: null, createdAt, updatedAt: createdAt });
     links.push({ id: `bb-${id}`, businessId, buyerId: id, buyerType, isActive: true, createdAt, updatedAt: createdAt });
     if (!isDefault) {
@@ -79,27 +88,63 @@ export function seedClients(B1, B2, at) {
 const userView = (account) =>
   account ? { id: account.id, email: account.email, name: account.name ?? null, lastName: account.lastName ?? null, isActive: account.isActive !== false, isEmailVerified: false, authProviders: ['local'], createdAt: account.createdAt ?? null, updatedAt: account.updatedAt ?? null } : null;
 
+/** Rows by their `buyerId`, grouped once when first asked for. */
+function groupedByBuyer(readRows) {
+  let byBuyer;
+  return (buyerId) => {
+    if (!byBuyer) {
+      byBuyer = new Map();
+      for (const row of readRows() ?? []) {
+        const group = byBuyer.get(row.buyerId);
+        if (group) group.push(row);
+        else byBuyer.set(row.buyerId, [row]);
+      }
+    }
+    return byBuyer.get(buyerId) ?? [];
+  };
+}
+
+/** Rows by id, the first of each id, built once when first asked for. */
+function indexedById(readRows) {
+  let byId;
+  return (id) => {
+    if (!byId) {
+      byId = new Map();
+      for (const row of readRows()) if (!byId.has(row.id)) byId.set(row.id, row);
+    }
+    return byId.get(id);
+  };
+}
+
 /**
- * The GraphQL rows of clients and initial debts with their relations, from
- * tables already limited to the session's business.
+ * Readers of the GraphQL rows of clients and initial debts with their
+ * relations, from tables already limited to the session's business. A
+ * client's row is its stored row seen through its relations: a relation is
+ * worked out when a read asks for it, and each table is grouped once per read
+ * (a filter per client made a read cost clients x rows).
  */
 export function clientViews(tables, clientAccounts) {
-  const byBuyer = (rows, buyerId) => rows.filter((row) => row.buyerId === buyerId);
-  const buyerRows = tables.people_buyers.map((buyer) => ({
-    ...buyer,
-    buyer_businesses: byBuyer(tables.people_buyer_businesses, buyer.id),
-    buyers_addresses: byBuyer(tables.people_buyers_addresses, buyer.id),
-    buyers_phones: byBuyer(tables.people_buyers_phones, buyer.id),
-    rel_orders: byBuyer(tables.sales_orders ?? [], buyer.id),
-    rel_debts: byBuyer(tables.collections_initial_debts, buyer.id),
-    rel_list: null,
-    rel_user: userView(clientAccounts.find((account) => account.id === buyer.userId)),
-  }));
-  const plainBuyer = (id) => tables.people_buyers.find((row) => row.id === id) ?? null;
+  const account = indexedById(() => clientAccounts);
+  const relations = new Map([
+    ['buyer_businesses', groupedByBuyer(() => tables.people_buyer_businesses)],
+    ['buyers_addresses', groupedByBuyer(() => tables.people_buyers_addresses)],
+    ['buyers_phones', groupedByBuyer(() => tables.people_buyers_phones)],
+    ['rel_orders', groupedByBuyer(() => tables.sales_orders)],
+    ['rel_debts', groupedByBuyer(() => tables.collections_initial_debts)],
+    ['rel_list', () => null],
+  ]);
+  const buyerView = {
+    get: (buyer, key) => {
+      if (key === 'rel_user') return userView(account(buyer.userId));
+      const relation = relations.get(key);
+      return relation ? relation(buyer.id) : buyer[key];
+    },
+  };
+  const plainBuyer = indexedById(() => tables.people_buyers);
   return {
-    ...tables,
-    people_buyers: buyerRows,
-    collections_initial_debts: tables.collections_initial_debts.map((debt) => ({ ...debt, rel_buyer: plainBuyer(debt.buyerId), rel_user: null })),
+    people_buyers: () => tables.people_buyers.map((buyer) => new Proxy(buyer, buyerView)),
+    collections_initial_debts: () =>
+      tables.collections_initial_debts.map((debt) => ({ ...debt, rel_buyer: plainBuyer(debt.buyerId) ?? null, rel_user: null })),
   };
 }
 

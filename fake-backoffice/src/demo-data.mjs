@@ -182,8 +182,12 @@ function notifications() {
   ];
 }
 
-/** A fresh set of tables, by GraphQL table name, plus the accounts. */
-export function createDemoData() {
+/**
+ * A fresh set of tables, by GraphQL table name, plus the accounts.
+ * `extraClients` adds that many generated clients to the first business
+ * (the benchmarks' large table).
+ */
+export function createDemoData({ extraClients = 0 } = {}) {
   const brandRows = brands();
   const categoryRows = seedCategories(B1, B2, at);
   const { suppliers: supplierRows, bigSuppliers, pendingPriceUpdates } = seedSuppliers(B1, B2, at);
@@ -222,7 +226,7 @@ export function createDemoData() {
       big_suppliers_buyer_pending_price_updates: pendingPriceUpdates,
       catalog_products: productRows,
       catalog_products_variants: variantRows,
-      ...seedClients(B1, B2, at),
+      ...seedClients(B1, B2, at, extraClients),
       sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),

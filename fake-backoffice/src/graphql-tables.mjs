@@ -48,6 +48,20 @@ const comparisons = {
   _is_null: (a, b) => (a === null || a === undefined) === b,
 };
 
+/**
+ * Tables by name whose rows are worked out the first time a read asks for
+ * them: a read names one or two tables, and building the views of the others
+ * (thousands of clients with their relations) would cost every read.
+ */
+export function lazyTables(readers) {
+  const tables = {};
+  for (const [name, read] of Object.entries(readers)) {
+    let rows;
+    Object.defineProperty(tables, name, { enumerable: true, get: () => (rows ??= read()) });
+  }
+  return tables;
+}
+
 /** True when the row satisfies a Hasura-style boolean expression. */
 export function matches(row, where) {
   if (!where) return true;

@@ -26,7 +26,7 @@ import { addPricingRoutes } from './pricing.mjs';
 import { addPromotionRoutes } from './promotions.mjs';
 import { addOrderRoutes } from './sales-orders.mjs';
 import { addInvoicingRoutes } from './invoicing.mjs';
-import { runQuery } from './graphql-tables.mjs';
+import { lazyTables, runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
 import { corsHeaders, passOn, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
@@ -34,8 +34,8 @@ import { addSupplierRoutes } from './suppliers.mjs';
 
 const invalidToken = { message: 'Token de autorización no válido', code: 'UNAUTHORIZED' };
 
-export function createBackOffice({ accessTtlMs } = {}) {
-  let data = createDemoData();
+export function createBackOffice({ accessTtlMs, extraClients } = {}) {
+  let data = createDemoData({ extraClients });
   const sessions = new Sessions({ accessTtlMs });
   const sockets = new Set();
   const uploads = [];
@@ -66,20 +66,24 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   /** Tables limited to the rows of the session's business, with the relations the reads ask for. */
   function visibleTables(session) {
-    return clientViews(ownTables(session), data.clientAccounts);
+    const own = lazyTables(ownTables(session));
+    const ownReaders = Object.fromEntries(Object.keys(own).map((name) => [name, () => own[name]]));
+    return lazyTables({ ...ownReaders, ...clientViews(own, data.clientAccounts) });
   }
 
   function ownTables(session) {
-    return Object.fromEntries([
-      ...Object.entries(data.tables).map(([name, rows]) => [
-        name,
-        name === 'people_business'
-          ? rows.filter((row) => row.id === session.businessId)
-          : rows.filter((row) => row.businessId === undefined || row.businessId === session.businessId),
-      ]),
+    return {
+      ...Object.fromEntries(
+        Object.entries(data.tables).map(([name, rows]) => [
+          name,
+          name === 'people_business'
+            ? () => rows.filter((row) => row.id === session.businessId)
+            : () => rows.filter((row) => row.businessId === undefined || row.businessId === session.businessId),
+        ]),
+      ),
       // Accounts are read as of now, with only their link to this business.
-      ['auth_users', authUserRows(data.accounts, session.businessId)],
-    ]);
+      auth_users: () => authUserRows(data.accounts, session.businessId),
+    };
   }
 
   function tokensOrCode(entry, businessId) {
@@ -307,7 +311,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   // `make run` asks this before trusting a port: a program that answers here is this fake.
   route('GET', /^\/__test\/health$/, (ctx) => sendJson(ctx.response, 200, { service: 'quor-fake-backoffice' }, ctx.cors));
   route('POST', /^\/__test\/reset$/, (ctx) => {
-    data = createDemoData();
+    data = createDemoData({ extraClients });
     requestLog.clear();
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });

@@ -94,3 +94,20 @@ describe('clients', () => {
     assert.match(script, /Thames 1650/);
   });
 });
+
+describe('a large client table', () => {
+  it('lists generated clients with their relations beside the demo ones', async () => {
+    const office = await startBackOffice({ extraClients: 3 });
+    try {
+      const token = (await office.signIn()).accessToken;
+      const answer = await office.request('POST', '/api/hproxy', { token, body: { query: buyersQuery, variables: { businessId: 'biz-almacen' } } });
+      assert.equal(answer.status, 200, answer.text);
+      const generated = answer.body.data.people_buyers.filter((row) => row.id.startsWith('buy-gen-'));
+      assert.equal(generated.length, 3);
+      assert.equal(generated[0].buyers_phones.length, 1);
+      assert.equal(answer.body.data.people_buyers_aggregate.aggregate.count, 8, 'the five demo clients of the shop and the three generated');
+    } finally {
+      await office.close();
+    }
+  });
+});
