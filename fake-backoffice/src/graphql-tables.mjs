@@ -34,18 +34,25 @@ function likePattern(pattern, flags) {
   return new RegExp(`^${escaped}$`, flags);
 }
 
+// Each comparison takes its expected value once and answers a test of a row's value.
 const comparisons = {
-  _eq: (a, b) => a === b,
-  _neq: (a, b) => a !== b,
-  _gt: (a, b) => a > b,
-  _gte: (a, b) => a >= b,
-  _lt: (a, b) => a < b,
-  _lte: (a, b) => a <= b,
-  _in: (a, b) => Array.isArray(b) && b.includes(a),
-  _nin: (a, b) => Array.isArray(b) && !b.includes(a),
-  _like: (a, b) => typeof a === 'string' && likePattern(b, 's').test(a),
-  _ilike: (a, b) => typeof a === 'string' && likePattern(b, 'is').test(a),
-  _is_null: (a, b) => (a === null || a === undefined) === b,
+  _eq: (b) => (a) => a === b,
+  _neq: (b) => (a) => a !== b,
+  _gt: (b) => (a) => a > b,
+  _gte: (b) => (a) => a >= b,
+  _lt: (b) => (a) => a < b,
+  _lte: (b) => (a) => a <= b,
+  _in: (b) => (a) => Array.isArray(b) && b.includes(a),
+  _nin: (b) => (a) => Array.isArray(b) && !b.includes(a),
+  _like: (b) => {
+    const pattern = likePattern(b, 's');
+    return (a) => typeof a === 'string' && pattern.test(a);
+  },
+  _ilike: (b) => {
+    const pattern = likePattern(b, 'is');
+    return (a) => typeof a === 'string' && pattern.test(a);
+  },
+  _is_null: (b) => (a) => (a === null || a === undefined) === b,
 };
 
 /**
@@ -62,24 +69,42 @@ export function lazyTables(readers) {
   return tables;
 }
 
+// A where expression is taken apart once per query, not once per row.
+const compiled = new WeakMap();
+
 /** True when the row satisfies a Hasura-style boolean expression. */
 export function matches(row, where) {
   if (!where) return true;
-  return Object.entries(where).every(([key, condition]) => {
-    if (condition === undefined) return true;
-    if (key === '_or') return condition.length === 0 || condition.some((part) => matches(row, part));
-    if (key === '_and') return condition.every((part) => matches(row, part));
-    if (key === '_not') return !matches(row, condition);
-    if (row === null || row === undefined) return false;
-    const value = row[key];
+  if (typeof where !== 'object') return compile(where)(row);
+  let test = compiled.get(where);
+  if (!test) {
+    test = compile(where);
+    compiled.set(where, test);
+  }
+  return test(row);
+}
+
+function compile(where) {
+  const tests = Object.entries(where).flatMap(([key, condition]) => {
+    if (condition === undefined) return [];
+    if (key === '_or') return [(row) => condition.length === 0 || condition.some((part) => matches(row, part))];
+    if (key === '_and') return [(row) => condition.every((part) => matches(row, part))];
+    if (key === '_not') return [(row) => !matches(row, condition)];
     const ops = Object.keys(condition ?? {});
     if (ops.length > 0 && ops.every((op) => op in comparisons)) {
       // A comparison with an unset variable filters nothing, like an absent one.
-      return ops.every((op) => condition[op] === undefined || comparisons[op](value, condition[op]));
+      const checks = ops.filter((op) => condition[op] !== undefined).map((op) => comparisons[op](condition[op]));
+      return [(row) => row !== null && row !== undefined && checks.every((check) => check(row[key]))];
     }
-    if (Array.isArray(value)) return value.some((item) => matches(item, condition));
-    return matches(value, condition);
+    return [
+      (row) => {
+        if (row === null || row === undefined) return false;
+        const value = row[key];
+        return Array.isArray(value) ? value.some((item) => matches(item, condition)) : matches(value, condition);
+      },
+    ];
   });
+  return (row) => tests.every((test) => test(row));
 }
 
 function compare(a, b) {
