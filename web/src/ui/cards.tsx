@@ -32,7 +32,7 @@ export function FigureCard({
 }) {
   const { Icon, tone } = trends[trend];
   return (
-    <div className="rounded-lg border border-slate-200 bg-white p-4 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+    <div className="rounded-lg border border-slate-200 bg-white p-4 edge-raised dark:border-slate-800 dark:bg-slate-950">
       <div className="flex items-center justify-between text-sm text-slate-500 dark:text-slate-400">
         <span>{title}</span>
         {icon}

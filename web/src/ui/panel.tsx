@@ -5,7 +5,7 @@ import { cn } from './cn';
 
 export function Panel({ title, description, actions, children, className }: { title?: ReactNode; description?: ReactNode; actions?: ReactNode; children: ReactNode; className?: string }) {
   return (
-    <section className={cn('rounded-lg border border-slate-200 bg-white p-4 shadow-sm dark:border-slate-800 dark:bg-slate-950', className)}>
+    <section className={cn('rounded-lg border border-slate-200 bg-white p-4 edge-raised dark:border-slate-800 dark:bg-slate-950', className)}>
       {(title || actions) && (
         <div className="mb-3 flex flex-wrap items-start justify-between gap-2">
           <div>

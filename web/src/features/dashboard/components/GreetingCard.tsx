@@ -21,7 +21,7 @@ export function GreetingCard() {
   const now = useMinuteClock();
   return (
     <div className="grid gap-2">
-      <div className="relative overflow-hidden rounded-xl bg-gradient-to-r from-indigo-600 via-violet-600 to-sky-500 bg-[length:200%_200%] px-5 py-4 text-white shadow-sm motion-safe:animate-[quor-drift_12s_ease-in-out_infinite]">
+      <div className="relative overflow-hidden rounded-xl bg-gradient-to-r from-indigo-600 via-violet-600 to-sky-500 bg-[length:200%_200%] px-5 py-4 text-white shadow-sm motion-safe:animate-[quor-drift_12s_ease-in-out_1]">
         <div className="flex items-center justify-between gap-4">
           <div>
             <h1 className="text-2xl font-semibold" data-testid="greeting">

@@ -64,7 +64,7 @@ const words = {
 
 function Block({ title, help, children }: { title: string; help: string; children: ReactNode }) {
   return (
-    <section className="grid gap-3 rounded-lg border border-slate-200 bg-white p-5 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+    <section className="grid gap-3 rounded-lg border border-slate-200 bg-white p-5 edge-raised dark:border-slate-800 dark:bg-slate-950">
       <h2 className="flex items-center gap-2 text-base font-semibold">
         {title}
         <Tooltip content={<span className="block max-w-xs">{help}</span>}>
@@ -289,7 +289,7 @@ function PromotionForm({ kind, start, id }: { kind: PromotionKindName; start?: P
           </span>
         </label>
       </Block>
-      <section className="grid gap-4 rounded-lg border border-slate-200 bg-white p-5 shadow-sm items-start sm:grid-cols-2 dark:border-slate-800 dark:bg-slate-950">
+      <section className="grid gap-4 rounded-lg border border-slate-200 bg-white p-5 edge-raised items-start sm:grid-cols-2 dark:border-slate-800 dark:bg-slate-950">
         <DateField label="Fecha de vencimiento" placeholder="Fecha de vencimiento..." value={values.deadline} onChange={(deadline) => set({ deadline })} />
         <Input squared required label="Cantidad de usos límite" inputMode="numeric" helperText="Colocar 0 si no hay límite de usos" value={values.limitQuantity} onChange={(event) => set({ limitQuantity: event.target.value })} errors={shown.limitQuantity ? [shown.limitQuantity] : []} />
       </section>

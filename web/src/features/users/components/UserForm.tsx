@@ -21,7 +21,7 @@ export type UserFormMode = 'add' | 'edit';
 
 function Section({ title, description, children }: { title: string; description?: string; children: ReactNode }) {
   return (
-    <section className="grid gap-4 rounded-lg border border-slate-200 bg-white p-5 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+    <section className="grid gap-4 rounded-lg border border-slate-200 bg-white p-5 edge-raised dark:border-slate-800 dark:bg-slate-950">
       <header className="grid gap-1">
         <h2 className="text-base font-semibold text-slate-900 dark:text-slate-100">{title}</h2>
         {description && <p className="text-sm text-slate-500 dark:text-slate-400">{description}</p>}

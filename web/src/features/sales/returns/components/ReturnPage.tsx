@@ -89,7 +89,7 @@ function ReturnWizard({ order }: { order: SalesOrder }) {
           </li>
         ))}
       </ol>
-      <section className="rounded-xl border border-slate-200 bg-white p-5 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+      <section className="rounded-xl border border-slate-200 bg-white p-5 edge-raised dark:border-slate-800 dark:bg-slate-950">
         {step === 'Productos' && <ProductsStep order={order} missingSupplier={missingSupplier} />}
         {step === 'Reemplazo' && <ReplacementStep warehouseId={order.warehouseId} />}
         {step === 'Resumen' && <SummaryStep order={order} />}
