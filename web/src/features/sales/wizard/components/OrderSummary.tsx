@@ -2,7 +2,8 @@
 // coupon field, the cart promotions, shipping, taxes and the total.
 
 import { Minus, Plus, Trash2, X } from 'lucide-react';
-import { useState } from 'react';
+import { memo, useCallback, useState } from 'react';
+import { useShallow } from 'zustand/react/shallow';
 import { checkCouponEntry } from '@/domain/promotions/coupon-entry';
 import { lineBadges, summaryPromotionRows } from '@/domain/promotions/descriptions';
 import { customTax, readyTaxes, taxRows } from '@/domain/sales/order-taxes';
@@ -16,6 +17,7 @@ import { Divider } from '@/ui/feedback';
 import { InputField } from '@/ui/input';
 import { Switch } from '@/ui/switch';
 import { toast } from '@/ui/toast/use-toast';
+import type { OrderItem } from '@/domain/sales/order-lines';
 import { inStoreShippingKind } from '../logic/shipping-kinds';
 import { shortOfStockTexts } from '../logic/delivery-texts';
 import { removeLine, removeLooseLine, removeReservationLine, setLineQuantity } from '../hooks/cart-lines';
@@ -36,19 +38,16 @@ function Row({ label, value, strong }: { label: React.ReactNode; value: string; 
 /** Which line has its options open: one at a time keeps the summary short. */
 function useOpenOptions() {
   const [openId, setOpenId] = useState<string | null>(null);
-  return { isOpen: (id: string) => openId === id, toggle: (id: string) => setOpenId((current) => (current === id ? null : id)) };
+  const toggle = useCallback((id: string) => setOpenId((current) => (current === id ? null : id)), []);
+  return { isOpen: (id: string) => openId === id, toggle };
 }
 
-function CountedLines() {
-  const lines = useWizardOrder((order) => order.orderItems);
-  const titles = useLineTitles((state) => state.titles);
-  const options = useOpenOptions();
-  return lines.map((line) => (
-    <li key={line.newId} className="grid gap-1 border-b border-slate-100 pb-2 dark:border-slate-800">
+/** One counted line; kept while the line, its title and its options stay, so a change re-renders only its own row. */
+const CountedLineRow = memo(function CountedLineRow({ line, title, open, onToggle }: { line: OrderItem; title: string; open: boolean; onToggle: (id: string) => void }) {
+  return (
+    <li className="grid gap-1 border-b border-slate-100 pb-2 dark:border-slate-800">
       <div className="flex items-start justify-between gap-2">
-        <span className="text-sm font-medium">
-          {titles[line.variantId] ?? line.combinationString}
-        </span>
+        <span className="text-sm font-medium">{title}</span>
         <span className="whitespace-nowrap text-sm tabular-nums">{formatMoney(line.finalPrice)}</span>
       </div>
       <div className="flex flex-wrap items-center gap-1">
@@ -69,14 +68,23 @@ function CountedLines() {
           <Button variant="outline" size="icon" aria-label="Sumar una unidad" disabled={line.outOfStock} onClick={() => setLineQuantity(line.newId, line.quantity + 1)}>
             <Plus className="h-3 w-3" />
           </Button>
-          <OptionsToggle open={options.isOpen(line.newId)} onToggle={() => options.toggle(line.newId)} />
+          <OptionsToggle open={open} onToggle={() => onToggle(line.newId)} />
           <Button variant="ghost" size="icon" aria-label="Quitar producto" onClick={() => removeLine(line.newId)}>
             <Trash2 className="h-4 w-4" />
           </Button>
         </span>
       </div>
-      {options.isOpen(line.newId) && <CountedLineOptions line={line} />}
+      {open && <CountedLineOptions line={line} />}
     </li>
+  );
+});
+
+function CountedLines() {
+  const lines = useWizardOrder((order) => order.orderItems);
+  const titles = useLineTitles((state) => state.titles);
+  const options = useOpenOptions();
+  return lines.map((line) => (
+    <CountedLineRow key={line.newId} line={line} title={titles[line.variantId] ?? line.combinationString} open={options.isOpen(line.newId)} onToggle={options.toggle} />
   ));
 }
 
@@ -222,10 +230,30 @@ function TaxChoice() {
 }
 
 export function OrderSummary() {
-  const order = useWizardOrder();
+  // The figures the summary shows, not the whole order: the lines render in their own rows.
+  const order = useWizardOrder(
+    useShallow((state) => ({
+      orderItems: state.orderItems,
+      lineCount: state.orderItems.length + state.looseOrderItems.length + state.reservationOrderItems.length,
+      cartOfferPercentDiscounts: state.cartOfferPercentDiscounts,
+      cartOfferAmountDiscounts: state.cartOfferAmountDiscounts,
+      cartCouponPercentDiscounts: state.cartCouponPercentDiscounts,
+      cartCouponAmountDiscounts: state.cartCouponAmountDiscounts,
+      hasCustomTotal: state.hasCustomTotal,
+      shippingMethod: state.shippingMethod,
+      shippingPrice: state.shippingPrice,
+      totalItemsAmount: state.totalItemsAmount,
+      discountPercentage: state.discountPercentage,
+      discount: state.discount,
+      amountWithoutTaxes: state.amountWithoutTaxes,
+      taxes: state.taxes,
+      subtotal: state.subtotal,
+    })),
+  );
+  const actions = useWizardOrder.getState();
   const shortLines = useShortLines();
   const [customOn, setCustomOn] = useState(order.hasCustomTotal);
-  const empty = order.orderItems.length + order.looseOrderItems.length + order.reservationOrderItems.length === 0;
+  const empty = order.lineCount === 0;
   const promotionRows = summaryPromotionRows(order, order.orderItems);
   const shipping = parseMoney(order.shippingPrice);
   return (
@@ -245,7 +273,7 @@ export function OrderSummary() {
       <OrderListChoice />
       <label className="grid gap-1 text-sm">
         Descuento general:
-        <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={order.discountPercentage ? String(order.discountPercentage) : ''} onChange={(event) => order.setGeneralDiscount({ generalDiscount: event.target.value })} />
+        <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={order.discountPercentage ? String(order.discountPercentage) : ''} onChange={(event) => actions.setGeneralDiscount({ generalDiscount: event.target.value })} />
       </label>
       <CouponField />
       {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${order.discountPercentage}%):`} value={`-${formatMoney(order.discount || 0)}`} />}
@@ -258,7 +286,7 @@ export function OrderSummary() {
           <span className="flex items-center gap-1 tabular-nums">
             {row.amount}
             {row.removableCouponId && (
-              <Button variant="ghost" size="icon" aria-label="Quitar cupón" onClick={() => order.removeCoupon(row.removableCouponId!)}>
+              <Button variant="ghost" size="icon" aria-label="Quitar cupón" onClick={() => actions.removeCoupon(row.removableCouponId!)}>
                 <X className="h-3 w-3" />
               </Button>
             )}
@@ -279,8 +307,8 @@ export function OrderSummary() {
           onCheckedChange={(on) => {
             setCustomOn(on);
             if (!on) {
-              order.setCustomTotal('');
-              order.setHasCustomTotal(false);
+              actions.setCustomTotal('');
+              actions.setHasCustomTotal(false);
             }
           }}
         />
@@ -290,8 +318,8 @@ export function OrderSummary() {
         <CurrencyInput
           placeholder="Ingrese el precio personalizado..."
           onValueChange={(text) => {
-            order.setCustomTotal(text);
-            order.setHasCustomTotal(text.trim() !== '');
+            actions.setCustomTotal(text);
+            actions.setHasCustomTotal(text.trim() !== '');
           }}
         />
       )}

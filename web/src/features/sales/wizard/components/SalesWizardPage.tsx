@@ -74,15 +74,21 @@ export function SalesWizardPage() {
     navigate(`${location.pathname}${location.search}`, { replace: true, state: null });
   }, [freshOrder]);
   useReservationRenewal(useWizardOrder);
-  const order = useWizardOrder();
+  // Slices only: the whole order changes on every keystroke of a step.
+  const warehouseId = useWizardOrder((order) => order.warehouseId);
+  const success = useWizardOrder((order) => order.success);
+  const errorShown = useWizardOrder((order) => order.error.show);
+  const errorMessage = useWizardOrder((order) => order.error.message);
   const step = useWizardStep((state) => state.step);
   const setStep = useWizardStep((state) => state.setStep);
-  const desk = useOpenCashDesk(order.warehouseId);
+  const desk = useOpenCashDesk(warehouseId);
   const availableStock = useCartStock();
+  const held = useWizardOrder((order) => nextStepDisabled(step, order, { openDeskFound: desk.found, availableStock }));
+  const createHeld = useWizardOrder(createOrderDisabled);
   const { submit, isSending } = useSubmitOrder(useWizardOrder, 'wizard');
 
   let body;
-  if (order.success) {
+  if (success) {
     body = (
       <SuccessFace message="La orden se creó correctamente.">
         <Button
@@ -97,13 +103,12 @@ export function SalesWizardPage() {
         <Button onClick={clearOrder}>Crear otra orden</Button>
       </SuccessFace>
     );
-  } else if (order.error.show) {
-    body = <ErrorFace message={`Hubo un error al crear la orden: ${order.error.message}. Por favor, intente nuevamente`} onRetry={order.cleanErrors} />;
+  } else if (errorShown) {
+    body = <ErrorFace message={`Hubo un error al crear la orden: ${errorMessage}. Por favor, intente nuevamente`} onRetry={() => useWizardOrder.getState().cleanErrors()} />;
   } else {
-    const held = nextStepDisabled(step, order, { openDeskFound: desk.found, availableStock });
     body = (
       <div className="grid gap-5">
-        <section className="rounded-lg border border-slate-200 bg-white p-5 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+        <section className="rounded-lg border border-slate-200 bg-white p-5 edge-raised dark:border-slate-800 dark:bg-slate-950">
           <StepContent step={step} />
         </section>
         <div className="flex flex-wrap items-center justify-between gap-2">
@@ -121,7 +126,7 @@ export function SalesWizardPage() {
                 Siguiente paso
               </Button>
             ) : (
-              <LoadingButton loading={isSending} disabled={held || createOrderDisabled(order)} onClick={() => void submit()}>
+              <LoadingButton loading={isSending} disabled={held || createHeld} onClick={() => void submit()}>
                 Crear orden
               </LoadingButton>
             )}
@@ -135,7 +140,7 @@ export function SalesWizardPage() {
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
       <Breadcrumbs items={crumbs} />
       <PageHeader title="Crear orden de venta" />
-      {!order.success && !order.error.show && <Stepper step={step} />}
+      {!success && !errorShown && <Stepper step={step} />}
       {body}
     </div>
   );
