@@ -1,13 +1,19 @@
 #include "shell/bridge.hpp"
+#include "app/bridge_answers.hpp"
 #include "app/command_args.hpp"
+#include "app/json_parse.hpp"
 
 #include "context/app_config.hpp"
 #include "shell/main_thread.hpp"
 
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quor {
 
@@ -15,21 +21,22 @@ namespace {
 
 constexpr const char* helper_script = R"JS((() => {
   const handler = window.webkit.messageHandlers.quor;
-  const reply = (message) =>
-    window.dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: JSON.stringify(message) }));
+  // Answers come in batches, as JSON text [{id, ok, value|error}]: one
+  // evaluation and one page event for every answer that is ready.
+  window.__quorAnswers = (batch) =>
+    window.dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: batch }));
+  // A call, or the calls the page made together, as {id, cmd, args} or an array of them.
   window.addEventListener('quor:ipc', (event) => {
-    if (typeof event.detail !== 'string') return;
-    let id;
-    try { id = JSON.parse(event.detail).id; } catch (e) { return; }
-    handler.postMessage(event.detail).then(
-      (value) => reply({ id, ok: true, value }),
-      (error) => reply({ id, ok: false, error: String(error && error.message !== undefined ? error.message : error) }));
+    if (typeof event.detail === 'string') handler.postMessage(event.detail).catch(() => {});
   });
 })();)JS";
 
 struct BridgeState {
     WebKitWebView* view;
     std::shared_ptr<const Dispatcher> dispatcher;
+    BridgeAnswers answers;
+    // Counts the page loads (main thread only): answers to an earlier page are dropped.
+    std::uint64_t page = 1;
 };
 
 bool showing_own_page(WebKitWebView* view) {
@@ -38,57 +45,85 @@ bool showing_own_page(WebKitWebView* view) {
     return uri && std::string_view(uri).starts_with(prefix);
 }
 
-void finish(WebKitScriptMessageReply* reply, JSCContext* context, const BridgeOutcome& outcome) {
-    if (outcome) {
-        JSCValue* value = jsc_value_new_string(context, outcome->c_str());
-        webkit_script_message_reply_return_value(reply, value);
-        g_object_unref(value);
-    } else {
-        webkit_script_message_reply_return_error_message(reply, outcome.error().c_str());
+// On the main thread: every answer that is ready, to the page in one evaluation.
+void deliver_answers(BridgeState* state) {
+    auto batch = state->answers.take(state->page);
+    if (batch.empty() || !showing_own_page(state->view)) return;
+    auto script = answers_script(batch);
+    webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
+                                        bridge_world_name, nullptr, nullptr, nullptr, nullptr);
+}
+
+void answer(BridgeState* state, BridgeAnswer reply) {
+    if (!state->answers.add(std::move(reply))) return;  // a delivery is already on its way
+    post_to_main([state] { deliver_answers(state); });
+}
+
+std::optional<std::int64_t> call_id(const nlohmann::json& call) {
+    if (!call.is_object() || !call.contains("id") || !call["id"].is_number_integer()) return std::nullopt;
+    return call["id"].get<std::int64_t>();
+}
+
+void take_call(BridgeState* state, std::int64_t id, const nlohmann::json& call) {
+    const auto page = state->page;
+    if (!call.contains("cmd") || !call["cmd"].is_string()) {
+        answer(state, {id, false, "malformed call", page});
+        return;
     }
-    webkit_script_message_reply_unref(reply);
-    g_object_unref(context);
+    std::string name = call["cmd"].get<std::string>();
+    nlohmann::json args = call.contains("args") ? call["args"] : nlohmann::json::object();
+    state->dispatcher->dispatch_command(name, std::move(args), [state, id, page](BridgeOutcome outcome) {
+        answer(state, outcome ? BridgeAnswer{id, true, std::move(*outcome), page}
+                              : BridgeAnswer{id, false, std::move(outcome.error()), page});
+    });
+}
+
+// Why a call of a message nested too deep is refused: the call holding the
+// first too-deep value names its argument; the others of the message are
+// refused too, since their too-deep values stand as null.
+std::string depth_refusal(const DepthLimitedJson& parsed, std::size_t index, const nlohmann::json& call) {
+    const bool batch = parsed.value.is_array();
+    const auto& path = parsed.too_deep_at;
+    if (batch && path.front() != std::to_string(index)) return "malformed call";
+    std::vector<std::string> within(path.begin() + (batch ? 1 : 0), path.end());
+    if (within.size() < 2 || within.front() != "args" || !call.contains("cmd") || !call["cmd"].is_string())
+        return "malformed call";
+    return CommandArgs::too_deep(call["cmd"].get<std::string>(), {within.begin() + 1, within.end()});
 }
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                     gpointer user) {
     auto* state = static_cast<BridgeState*>(user);
-    if (!showing_own_page(state->view) || !jsc_value_is_string(message)) {
-        webkit_script_message_reply_return_error_message(reply, "call refused");
-        return TRUE;
-    }
+    // Answers go back in batches (deliver_answers); the message itself is only acknowledged.
+    JSCValue* accepted = jsc_value_new_undefined(jsc_value_get_context(message));
+    webkit_script_message_reply_return_value(reply, accepted);
+    g_object_unref(accepted);
+    if (!jsc_value_is_string(message)) return TRUE;
     char* raw = jsc_value_to_string(message);
     auto parsed = parse_json_marking_depth(raw);
     g_free(raw);
-    nlohmann::json call = parsed ? std::move(parsed->value) : nlohmann::json();
-    if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
-        webkit_script_message_reply_return_error_message(reply, "malformed call");
-        return TRUE;
+    if (!parsed) return TRUE;  // not JSON: no id to answer to
+    // One call, or the calls the page made together.
+    const bool batch = parsed->value.is_array();
+    const auto count = batch ? parsed->value.size() : 1;
+    const bool own_page = showing_own_page(state->view);
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto& call = batch ? parsed->value[index] : parsed->value;
+        auto id = call_id(call);
+        if (!id) continue;  // nothing to answer to
+        if (!own_page)
+            answer(state, {*id, false, "call refused", state->page});
+        else if (!parsed->within_limit())
+            answer(state, {*id, false, depth_refusal(*parsed, index, call), state->page});
+        else
+            take_call(state, *id, call);
     }
-    std::string name = call["cmd"].get<std::string>();
-    if (!parsed->within_limit()) {
-        const auto& path = parsed->too_deep_at;
-        std::string refusal = path.size() > 1 && path.front() == "args"
-                                  ? CommandArgs::too_deep(name, {path.begin() + 1, path.end()})
-                                  : std::string("malformed call");
-        webkit_script_message_reply_return_error_message(reply, refusal.c_str());
-        return TRUE;
-    }
-    nlohmann::json args = call.contains("args") ? call["args"] : nlohmann::json::object();
-
-    webkit_script_message_reply_ref(reply);
-    auto* context = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
-    state->dispatcher->dispatch_command(
-        name, std::move(args), [reply, context](BridgeOutcome outcome) {
-            if (on_main_thread()) {
-                finish(reply, context, outcome);
-                return;
-            }
-            post_to_main([reply, context, outcome = std::move(outcome)] {
-                finish(reply, context, outcome);
-            });
-        });
     return TRUE;
+}
+
+void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user) {
+    // A new page numbers its calls afresh: what is still on its way belongs to the old one.
+    if (event == WEBKIT_LOAD_COMMITTED) ++static_cast<BridgeState*>(user)->page;
 }
 
 }  // namespace
@@ -101,7 +136,8 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
 
-    auto* state = new BridgeState{view, std::move(dispatcher)};  // lives as long as the window
+    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1};  // lives as long as the window
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);
     g_signal_connect(content, "script-message-with-reply-received::quor", G_CALLBACK(on_message),
                      state);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "quor",

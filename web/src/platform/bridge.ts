@@ -1,9 +1,12 @@
 // The only code that knows how the page reaches the native side.
 //
-// A call is posted as a "quor:ipc" DOM event carrying {id, cmd, args}; the
-// program answers with a "quor:ipc-reply" event {id, ok, value|error}. The
-// resolved value of an application command is its envelope
-// {error, result}; a plugin command resolves with its plain value.
+// Calls are posted as a "quor:ipc" DOM event carrying {id, cmd, args}, or an
+// array of them: the calls made in one turn of the page go together. The
+// program answers with "quor:ipc-reply" events, each a batch
+// [{id, ok, value|error}] of every answer ready at the time, so a burst of
+// calls costs the page a few events instead of one task per answer. The
+// resolved value of an application command is its envelope {error, result};
+// a plugin command resolves with its plain value.
 
 type Reply = { id: number; ok: boolean; value?: string; error?: string };
 type Pending = { resolve: (value: unknown) => void; reject: (reason: unknown) => void };
@@ -11,6 +14,23 @@ type Pending = { resolve: (value: unknown) => void; reject: (reason: unknown) =>
 let nextId = 1;
 const pending = new Map<number, Pending>();
 let listening = false;
+// Each call as JSON text, written when made: arguments that cannot be written fail that call alone.
+let queued: string[] = [];
+
+function settle(reply: Reply): void {
+  const waiting = pending.get(reply.id);
+  if (!waiting) return;
+  pending.delete(reply.id);
+  if (!reply.ok) {
+    waiting.reject(reply.error ?? 'error');
+    return;
+  }
+  try {
+    waiting.resolve(reply.value === undefined ? null : JSON.parse(reply.value));
+  } catch (error) {
+    waiting.reject(String(error));
+  }
+}
 
 function ensureListening(): void {
   if (listening) return;
@@ -18,25 +38,22 @@ function ensureListening(): void {
   window.addEventListener('quor:ipc-reply', (event) => {
     const detail = (event as CustomEvent<string>).detail;
     if (typeof detail !== 'string') return;
-    let reply: Reply;
+    let replies: unknown;
     try {
-      reply = JSON.parse(detail) as Reply;
+      replies = JSON.parse(detail);
     } catch {
       return;
     }
-    const waiting = pending.get(reply.id);
-    if (!waiting) return;
-    pending.delete(reply.id);
-    if (!reply.ok) {
-      waiting.reject(reply.error ?? 'error');
-      return;
-    }
-    try {
-      waiting.resolve(reply.value === undefined ? null : JSON.parse(reply.value));
-    } catch (error) {
-      waiting.reject(String(error));
-    }
+    if (!Array.isArray(replies)) return;
+    for (const reply of replies as Reply[]) if (reply && typeof reply.id === 'number') settle(reply);
   });
+}
+
+function send(): void {
+  const calls = queued;
+  queued = [];
+  const detail = calls.length === 1 ? calls[0]! : `[${calls.join(',')}]`;
+  window.dispatchEvent(new CustomEvent('quor:ipc', { detail }));
 }
 
 /**
@@ -47,9 +64,9 @@ export function invoke<T = unknown>(cmd: string, args: Record<string, unknown> =
   ensureListening();
   const id = nextId++;
   return new Promise<T>((resolve, reject) => {
+    const call = JSON.stringify({ id, cmd, args });
     pending.set(id, { resolve: resolve as (value: unknown) => void, reject });
-    window.dispatchEvent(
-      new CustomEvent('quor:ipc', { detail: JSON.stringify({ id, cmd, args }) }),
-    );
+    if (queued.length === 0) queueMicrotask(send);
+    queued.push(call);
   });
 }

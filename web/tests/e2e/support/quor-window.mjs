@@ -133,8 +133,8 @@ export function callBridge(driver, cmd, args = {}) {
     `const [cmd, args, done] = arguments;
      const id = Math.floor(Math.random() * 1e9);
      const onReply = (event) => {
-       const reply = JSON.parse(event.detail);
-       if (reply.id !== id) return;
+       const reply = JSON.parse(event.detail).find((answer) => answer.id === id);
+       if (!reply) return;
        window.removeEventListener('quor:ipc-reply', onReply);
        done(reply);
      };

@@ -1,0 +1,44 @@
+#pragma once
+// Answers to the page's calls on their way back. Commands finish on worker
+// threads; their answers wait here until the main thread takes them all at
+// once and hands them to the page in one script evaluation. One evaluation
+// (and one task in the web process) for each answer made a burst of 64 calls
+// wait behind 64 evaluations.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace quor {
+
+struct BridgeAnswer {
+    // The call's id, as the page numbered it.
+    std::int64_t id = 0;
+    bool ok = false;
+    // The command's answer (JSON text) when ok, else the bridge's refusal text.
+    std::string text;
+    // The page load the call came from: an answer never reaches a later page.
+    std::uint64_t page = 0;
+};
+
+class BridgeAnswers {
+public:
+    // Adds an answer from any thread. True when the batch was empty and not yet
+    // scheduled: the caller then asks the main thread to take it.
+    bool add(BridgeAnswer answer);
+
+    // Takes every waiting answer of page `page`; answers of earlier pages are dropped.
+    std::vector<BridgeAnswer> take(std::uint64_t page);
+
+private:
+    std::mutex mutex_;
+    std::vector<BridgeAnswer> waiting_;
+    bool scheduled_ = false;
+};
+
+// The script that hands a batch to the bridge world's helper: one call of
+// `window.__quorAnswers` with the batch as JSON text, [{id, ok, value|error}].
+std::string answers_script(const std::vector<BridgeAnswer>& answers);
+
+}  // namespace quor

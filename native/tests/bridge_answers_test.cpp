@@ -1,0 +1,63 @@
+#include "app/bridge_answers.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <set>
+#include <thread>
+#include <vector>
+
+using namespace quor;
+
+namespace {
+
+// The JSON text the script hands to the page, read back.
+nlohmann::json batch_of(const std::string& script) {
+    const std::string head = "window.__quorAnswers(";
+    EXPECT_TRUE(script.starts_with(head) && script.ends_with(")")) << script;
+    auto literal = nlohmann::json::parse(script.substr(head.size(), script.size() - head.size() - 1));
+    return nlohmann::json::parse(literal.get<std::string>());
+}
+
+}  // namespace
+
+TEST(BridgeAnswers, AnswersFromManyThreadsAreTakenInOneBatchScheduledOnce) {
+    BridgeAnswers answers;
+    std::atomic<int> schedules = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 8; ++i)
+                if (answers.add({t * 8 + i, true, "{}", 1})) ++schedules;
+        });
+    for (auto& thread : threads) thread.join();
+
+    EXPECT_EQ(schedules, 1);  // one main-thread turn for the whole burst
+    auto taken = answers.take(1);
+    std::set<std::int64_t> ids;
+    for (const auto& answer : taken) ids.insert(answer.id);
+    EXPECT_EQ(ids.size(), 64u);
+    EXPECT_TRUE(answers.take(1).empty());
+    EXPECT_TRUE(answers.add({65, true, "{}", 1})) << "after a take, the next answer schedules again";
+}
+
+TEST(BridgeAnswers, AnswersOfAnEarlierPageNeverReachTheNextOne) {
+    // A page numbers its calls from 1 again: an old answer would resolve a new call.
+    BridgeAnswers answers;
+    answers.add({1, true, "\"old\"", 1});
+    answers.add({1, true, "\"new\"", 2});
+    auto taken = answers.take(2);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].text, "\"new\"");
+}
+
+TEST(BridgeAnswers, TheScriptCarriesEachAnswerAsTheHelperReadsIt) {
+    // Text that would end a script literal or a line stays inside the string.
+    const std::string awkward = "{\"result\":\"\\\")</script>\\u2028 \\n done\"}";
+    auto batch = batch_of(answers_script({{7, true, awkward, 1}, {8, false, "Command nosuch not found", 1}}));
+    ASSERT_EQ(batch.size(), 2u);
+    EXPECT_EQ(batch[0], (nlohmann::json{{"id", 7}, {"ok", true}, {"value", awkward}}));
+    EXPECT_EQ(batch[1], (nlohmann::json{{"id", 8}, {"ok", false}, {"error", "Command nosuch not found"}}));
+    EXPECT_EQ(batch_of(answers_script({{9, true, "bad \xff byte", 1}}))[0]["value"], "bad \xef\xbf\xbd byte");
+}
