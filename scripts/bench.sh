@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Benchmarks (not part of `make test` or CI): the native micro-benchmarks and
 # the export ratios (Google Benchmark), then the window's start-up, bridge and
-# memory ratios against a bare WebKitGTK window under Xvfb. Figures and how to
-# read them: docs/performance.md. QUOR_BENCH_PAIRS sets the pairs (at least 7).
+# memory ratios against a bare WebKitGTK window under Xvfb, the signed-in
+# screens (key to frame in the sales wizard, 64 calls through the window,
+# every screen at rest), the order engine on 5,000 lines and the fake back
+# office's reads of a 10,000-client table. Figures and how to read them:
+# docs/performance.md. QUOR_BENCH_PAIRS sets the pairs (at least 7).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_DMABUF_RENDERER=1 NO_AT_BRIDGE=1
@@ -11,3 +14,6 @@ export WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_DMABUF_RENDERER=1 NO_AT_
 nice -n 10 build/native/quor_bench --benchmark_counters_tabular=true ${QUOR_BENCH_FILTER:+--benchmark_filter="$QUOR_BENCH_FILTER"}
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/window-bench.mjs
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/sign-in-cpu.mjs
+nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/screens-bench.mjs
+(cd web && nice -n 10 npx vitest bench --run src/domain/promotions)
+nice -n 10 node fake-backoffice/bench/large-read.mjs

@@ -5,6 +5,11 @@
 // the way the program's start-up probe times the bridge. Moments go to the file
 // named by QUOR_STARTUP_PROBE in the probe's format, so
 // native/bench/window-bench.mjs reads both programs alike.
+//
+// With QUOR_FLOOR_INPUT=1 the page is instead one focused text field that
+// times each key to its next painted frame (the keydown's time stamp to the
+// second animation frame after it) and posts "key-frame-ms-N=..." lines, for
+// native/bench/screens-bench.mjs's key to frame figures.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -51,6 +56,24 @@ addEventListener('load', async () => {
 });
 </script></body></html>)HTML";
 
+constexpr const char* input_page = R"HTML(<!doctype html>
+<html><head><meta charset="utf-8"><title>floor</title></head>
+<body><input id="field" autofocus><script>
+const handler = window.webkit.messageHandlers.floor;
+let keys = 0;
+addEventListener('keydown', (event) => {
+  const pressed = event.timeStamp;
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    keys += 1;
+    handler.postMessage(`key-frame-ms-${keys}=${(performance.now() - pressed).toFixed(3)}`);
+  }));
+}, true);
+addEventListener('load', () => {
+  document.getElementById('field').focus();
+  requestAnimationFrame(() => setTimeout(() => handler.postMessage('input-ready')));
+});
+</script></body></html>)HTML";
+
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                     gpointer) {
     char* raw = jsc_value_to_string(message);
@@ -86,7 +109,8 @@ int main(int argc, char** argv) {
     gtk_window_set_default_size(GTK_WINDOW(window), 1200, 800);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-    webkit_web_view_load_html(view, page, "about:blank");
+    const char* input = std::getenv("QUOR_FLOOR_INPUT");
+    webkit_web_view_load_html(view, input && std::string(input) == "1" ? input_page : page, "about:blank");
     gtk_window_maximize(GTK_WINDOW(window));  // as the program's window starts
     gtk_widget_show_all(window);
     mark("window-shown");

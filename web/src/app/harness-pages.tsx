@@ -32,6 +32,9 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
         '/__e2e/file-drop': lazy(() =>
           import('@/app/file-drop/FileDropHarness').then((module) => ({ default: module.FileDropHarness })),
         ),
+        '/__e2e/wizard-lines': lazy(() =>
+          import('@/features/sales/wizard/harness/WizardLinesHarness').then((module) => ({ default: module.WizardLinesHarness })),
+        ),
         '/__e2e/update': lazy(() => import('@/app/update/UpdateHarness').then((module) => ({ default: module.UpdateHarness }))),
       }
     : {};

@@ -1,0 +1,236 @@
+// The signed-in screens' figures (run by `make bench` through scripts/bench.sh,
+// under Xvfb with the end-to-end tests' software rendering), against a fake
+// back office seeded with 10,000 extra clients:
+//  - key to next frame in the sales wizard with 1, 50 and 200 lines (a key in
+//    its "Descuento general" field, which recalculates the whole order),
+//    against a key in the bare input of the floor program
+//    (bare_webkit_floor with QUOR_FLOOR_INPUT=1), over alternating pairs;
+//  - 64 calls at once through the window against one call, in pairs;
+//  - every route that has a screen, opened on the demo data and left at rest
+//    for 5 s (after any animation it runs has ended, 30 s at most), then its
+//    web process's CPU over 10 s.
+// Both key figures time a key the same way: from the keydown's time stamp to
+// the second animation frame after it (the first frame that starts after the
+// change is painted). Keys come from xdotool, as a keyboard's would.
+//
+// QUOR_BENCH_PAIRS (default 7) sets the pairs; QUOR_BENCH_ROUTES (a regular
+// expression) narrows the at-rest table; QUOR_BENCH_PARTS (keys,calls,rest)
+// picks the parts; QUOR_BENCH_SHOTS=dir saves the home screen and the wizard
+// with 200 lines as PNGs.
+
+import { execFile, spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import { createRequire } from 'node:module';
+import { pointPageAt, signIn, startFakeBackOffice } from '../../web/tests/e2e/support/fake-backoffice.mjs';
+import { clickWhenReady } from '../../web/tests/e2e/support/page.mjs';
+import { openQuor, repoRoot, screenshotWindow } from '../../web/tests/e2e/support/quor-window.mjs';
+import { clockTicks, cpuTicks, processName, quorPid, tree } from '../../web/tests/e2e/support/processes.mjs';
+import { focusWindow } from '../../web/tests/e2e/support/x-window.mjs';
+import { printRatio } from './ratios.mjs';
+
+// Selenium is the page's test dependency: taken from web/.
+const { By, until } = createRequire(path.join(repoRoot, 'web/package.json'))('selenium-webdriver');
+
+const run = promisify(execFile);
+const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
+const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,calls,rest').split(','));
+const routeFilter = new RegExp(process.env.QUOR_BENCH_ROUTES ?? '.');
+const shotsDir = process.env.QUOR_BENCH_SHOTS;
+const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const keysPerRun = 12;
+const lineCounts = [1, 50, 200];
+
+// Demo records for the routes that name one; an unknown id shows the screen's not-found state.
+const demoIds = {
+  '/tableros/:id': 'brd-reposicion',
+  '/usuarios/editar/:id': 'usr-employee',
+  '/clientes/editar/:id': 'buy-ana',
+  '/proveedores/editar/:id': 'sup-distrinorte',
+  '/proveedores/marcas/editar/:id': 'br-laserenisima',
+  '/inventario/categorias/agregar/subcategoria/:categoryId': 'cat-lacteos',
+  '/inventario/categorias/editar/:categoryId': 'cat-lacteos',
+  '/precios/listas-minoristas/editar/:id': 'pl-recargo',
+  '/precios/planes-minoristas/editar/:id': 'pp-lacteos',
+  '/precios/planes-mayoristas/editar/:id': 'pw-club',
+  '/precios/recargos/editar/:id': 'cf-debito',
+  '/ventas/crear-rapida/:warehouseId': 'wh-centro',
+  '/ventas/editar/:id': 'ord-1001',
+  '/ventas/devolucion/:orderId': 'ord-1001',
+  '/cupones/editar/:id': 'cp-bienvenida',
+  '/cupones/ofertas/editar/:id': 'of-3x2-yogur',
+};
+
+/** The guarded routes that have a screen, read from the route table. */
+function screenedRoutes() {
+  const table = readFileSync(path.join(repoRoot, 'web/src/app/routes/route-table.ts'), 'utf8');
+  return [...table.matchAll(/^\s*\['(\/[^']*)',[^\n]*\bscreen:/gm)].map(([, route]) => route);
+}
+
+const webProcesses = (pid) => tree(pid).filter((child) => processName(child).startsWith('WebKitWebProc'));
+
+/** Share of a core the web processes used while `during` ran. */
+async function cpuShare(pid, during) {
+  const processes = webProcesses(pid);
+  const busy = () => processes.reduce((sum, child) => sum + cpuTicks(child), 0);
+  const before = busy();
+  const started = Date.now();
+  await during();
+  return ((busy() - before) / clockTicks / ((Date.now() - started) / 1000)) * 100;
+}
+
+const installKeyTimer = `
+  window.__keyFrames = [];
+  addEventListener('keydown', (event) => {
+    const pressed = event.timeStamp;
+    requestAnimationFrame(() => requestAnimationFrame(() => window.__keyFrames.push(performance.now() - pressed)));
+  }, true);`;
+
+/** A "5", then a backspace, and so on: each key changes the general discount. */
+async function typeKeys(count) {
+  for (let key = 0; key < count; key++) {
+    await run('xdotool', ['key', key % 2 ? 'BackSpace' : '5']);
+    await sleep(250);
+  }
+}
+
+async function floorKeyFrames() {
+  const dir = mkdtempSync(path.join(tmpdir(), 'quor-bench-'));
+  const probe = path.join(dir, 'probe');
+  const child = spawn(floorBinary, [], { env: { ...process.env, QUOR_STARTUP_PROBE: probe, QUOR_FLOOR_INPUT: '1', XDG_DATA_HOME: dir }, stdio: 'ignore' });
+  const lines = () => (existsSync(probe) ? readFileSync(probe, 'utf8').split('\n') : []);
+  try {
+    const deadline = Date.now() + 60000;
+    while (!lines().some((line) => line.startsWith('input-ready'))) {
+      if (Date.now() > deadline || child.exitCode !== null) throw new Error('floor: no input-ready');
+      await sleep(50);
+    }
+    const { stdout } = await run('xdotool', ['search', '--sync', '--onlyvisible', '--pid', String(child.pid)], { timeout: 20000 });
+    await run('xdotool', ['windowfocus', '--sync', stdout.trim().split('\n')[0]]);
+    await typeKeys(keysPerRun);
+    await sleep(500);
+    return median(lines().flatMap((line) => /^key-frame-ms-\d+=(.*)$/.exec(line)?.[1] ?? []).map(Number));
+  } finally {
+    child.kill('SIGTERM');
+    await sleep(300);
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+async function wizardKeyFrames({ driver, office, pid }, lines, shot) {
+  await pointPageAt(driver, office.url, `/__e2e/wizard-lines?lines=${lines}`);
+  const field = By.css('input[placeholder="Ingrese un descuento general..."]');
+  await driver.wait(until.elementLocated(field), 30000);
+  await driver.wait(async () => (await driver.findElements(By.css('aside[aria-label="Resumen de la compra"] li'))).length === lines, 30000);
+  await clickWhenReady(driver, field, 10000);
+  await driver.executeScript(installKeyTimer);
+  await focusWindow(pid);
+  await sleep(1000);
+  await typeKeys(keysPerRun);
+  await sleep(500);
+  const frames = await driver.executeScript('return window.__keyFrames');
+  if (shot) await screenshotWindow(driver, path.join(shotsDir, `wizard-${lines}-lines.png`));
+  return median(frames);
+}
+
+/** The window's calls the page's way: one call after another, and 64 made together (one event). */
+const callFigures = `
+  const done = arguments[0];
+  let nextId = 3e9;
+  const answered = new Map();
+  addEventListener('quor:ipc-reply', (event) => {
+    for (const reply of JSON.parse(event.detail)) answered.get(reply.id)?.();
+  });
+  const send = (count) => new Promise((resolve) => {
+    let left = count;
+    const calls = Array.from({ length: count }, () => {
+      const id = ++nextId;
+      answered.set(id, () => { answered.delete(id); if (--left === 0) resolve(); });
+      return { id, cmd: 'plugin:app|version', args: {} };
+    });
+    dispatchEvent(new CustomEvent('quor:ipc', { detail: JSON.stringify(count === 1 ? calls[0] : calls) }));
+  });
+  // Runs of at least 25 ms each: the page clock ticks in whole milliseconds.
+  const perRun = async (count) => {
+    const times = [];
+    for (let b = 0; b < 9; b++) {
+      const t0 = performance.now();
+      let runs = 0;
+      do { await send(count); runs++; } while (performance.now() - t0 < 25);
+      times.push((performance.now() - t0) / runs);
+    }
+    times.sort((x, y) => x - y);
+    return times[4];
+  };
+  (async () => {
+    const one = await perRun(1);
+    const burst = await perRun(64);
+    done({ one, burst });
+  })();`;
+
+const office = await startFakeBackOffice({ extraClients: 10_000 });
+const quor = await openQuor();
+const { driver } = quor;
+try {
+  await driver.manage().window().setRect({ width: 1200, height: 800 });
+  await signIn(driver, office.url);
+  const pid = quorPid(quor.driverPid);
+  const quorWindow = { driver, office, pid };
+  if (shotsDir) mkdirSync(shotsDir, { recursive: true });
+
+  if (parts.has('keys')) {
+    console.log(`\nKey to next frame, sales wizard against the floor's bare input (${pairs} alternating pairs; ratio = ours / floor)`);
+    const targets = { 1: 1.5, 50: undefined, 200: 3 };
+    for (const lines of lineCounts) {
+      const rows = [];
+      for (let pair = 0; pair < pairs; pair++) {
+        const shot = Boolean(shotsDir) && lines === 200 && pair === pairs - 1;
+        const floor = pair % 2 ? undefined : await floorKeyFrames();
+        const ours = await wizardKeyFrames(quorWindow, lines, shot);
+        rows.push({ ours, theirs: floor ?? (await floorKeyFrames()) });
+      }
+      printRatio(`key to frame, wizard with ${lines} line${lines === 1 ? '' : 's'}`, rows, 'ms', targets[lines]);
+    }
+  }
+
+  if (parts.has('calls')) {
+    await pointPageAt(driver, office.url, '/notificaciones');
+    await sleep(3000);
+    const rows = [];
+    for (let pair = 0; pair < pairs; pair++) {
+      const { one, burst } = await driver.executeAsyncScript(callFigures);
+      rows.push({ ours: burst, theirs: one });
+    }
+    console.log(`\nCalls through the window (${pairs} runs; ratio = 64 calls at once / one call)`);
+    printRatio('64 calls at once against one (app version, no HTTP)', rows, 'ms', 2);
+  }
+
+  if (parts.has('rest')) {
+    await pointPageAt(driver, office.url, '/');
+    await focusWindow(pid);
+    console.log('\nEvery screen at rest: web process CPU over 10 s, 5 s after opening and any animation (target < 5 % of a core)');
+    for (const route of screenedRoutes().filter((candidate) => routeFilter.test(candidate))) {
+      const url = demoIds[route] ? route.replace(/:\w+/, demoIds[route]) : route;
+      await pointPageAt(driver, office.url, url);
+      const settled = Date.now() + 30_000;
+      while (Date.now() < settled && (await driver.executeScript("return document.getAnimations().some((a) => a.playState === 'running')")))
+        await sleep(250);
+      await sleep(5000);
+      if (shotsDir && route === '/') await screenshotWindow(driver, path.join(shotsDir, 'home.png'));
+      const share = await cpuShare(pid, () => sleep(10_000));
+      console.log(`  ${url.padEnd(56)} ${share.toFixed(1).padStart(5)} %${share < 5 ? '' : '  (NOT met)'}`);
+    }
+  }
+} finally {
+  await quor.close();
+  quor.cleanup();
+  await office.close();
+}
