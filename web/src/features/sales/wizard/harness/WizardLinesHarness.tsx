@@ -27,6 +27,8 @@ export function WizardLinesHarness() {
     const order = useWizardOrder.getState();
     order.resetCreateOrder();
     order.setWarehouse('wh-centro');
+    // The demo's walk-in client: the products step needs a client and a shop.
+    order.setClient({ id: 'buy-default', name: 'Cliente', lastName: 'Mostrador', isDefault: true, buyerType: 'retail' });
     order.setProducts(lines);
     const { remember } = useLineTitles.getState();
     lines.forEach((line, index) => remember(line.variantId, `Producto de prueba ${index + 1}`));
