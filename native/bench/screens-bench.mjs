@@ -11,10 +11,12 @@
 //    web process's CPU over 10 s.
 // Both key figures time a key the same way: from the keydown's time stamp to
 // the second animation frame after it (the first frame that starts after the
-// change is painted). Keys come from xdotool, as a keyboard's would.
+// change is painted). Keys come from xdotool, as a keyboard's would: a first
+// "1" (not timed), then "0" and backspace in turn.
 //
 // QUOR_BENCH_PAIRS (default 7) sets the pairs; QUOR_BENCH_ROUTES (a regular
-// expression) narrows the at-rest table; QUOR_BENCH_PARTS (keys,calls,rest)
+// expression) narrows the at-rest table; QUOR_BENCH_PARTS (keys,calls,rest,
+// and shadow: an A/B of the wizard's step with its former blurred shadow)
 // picks the parts; QUOR_BENCH_SHOTS=dir saves the home screen and the wizard
 // with 200 lines as PNGs.
 
@@ -94,10 +96,18 @@ const installKeyTimer = `
     requestAnimationFrame(() => requestAnimationFrame(() => window.__keyFrames.push(performance.now() - pressed)));
   }, true);`;
 
-/** A "5", then a backspace, and so on: each key changes the general discount. */
-async function typeKeys(count) {
+/**
+ * A "0", then a backspace, and so on, after a first "1": each key changes the
+ * general discount between 10 % and 1 % (and the whole order's figures), as
+ * typing an amount does; the discount's row stays shown.
+ */
+async function typeKeys(count, { first = '1' } = {}) {
+  if (first) {
+    await run('xdotool', ['key', first]);
+    await sleep(500);
+  }
   for (let key = 0; key < count; key++) {
-    await run('xdotool', ['key', key % 2 ? 'BackSpace' : '5']);
+    await run('xdotool', ['key', key % 2 ? 'BackSpace' : '0']);
     await sleep(250);
   }
 }
@@ -117,7 +127,11 @@ async function floorKeyFrames() {
     await run('xdotool', ['windowfocus', '--sync', stdout.trim().split('\n')[0]]);
     await typeKeys(keysPerRun);
     await sleep(500);
-    return median(lines().flatMap((line) => /^key-frame-ms-\d+=(.*)$/.exec(line)?.[1] ?? []).map(Number));
+    const frames = lines()
+      .map((line) => /^key-frame-ms-\d+=(.*)$/.exec(line))
+      .filter(Boolean)
+      .map((match) => Number(match[1]));
+    return median(frames.slice(1)); // the first key's figure is left out, as in the wizard
   } finally {
     child.kill('SIGTERM');
     await sleep(300);
@@ -125,16 +139,20 @@ async function floorKeyFrames() {
   }
 }
 
-async function wizardKeyFrames({ driver, office, pid }, lines, shot) {
+async function wizardKeyFrames({ driver, office, pid }, lines, { shot = false, shadow = false } = {}) {
   await pointPageAt(driver, office.url, `/__e2e/wizard-lines?lines=${lines}`);
   const field = By.css('input[placeholder="Ingrese un descuento general..."]');
   await driver.wait(until.elementLocated(field), 30000);
   await driver.wait(async () => (await driver.findElements(By.css('aside[aria-label="Resumen de la compra"] li'))).length === lines, 30000);
+  // The step's section as it was drawn before, with a blurred shadow: the A/B of the "shadow" part.
+  if (shadow) await driver.executeScript('document.querySelector(\'aside[aria-label="Resumen de la compra"]\').closest("section").classList.add("shadow-sm")');
   await clickWhenReady(driver, field, 10000);
-  await driver.executeScript(installKeyTimer);
   await focusWindow(pid);
   await sleep(1000);
-  await typeKeys(keysPerRun);
+  await run('xdotool', ['key', '1']);
+  await sleep(1000);
+  await driver.executeScript(installKeyTimer);
+  await typeKeys(keysPerRun, { first: null });
   await sleep(500);
   const frames = await driver.executeScript('return window.__keyFrames');
   if (shot) await screenshotWindow(driver, path.join(shotsDir, `wizard-${lines}-lines.png`));
@@ -194,11 +212,23 @@ try {
       for (let pair = 0; pair < pairs; pair++) {
         const shot = Boolean(shotsDir) && lines === 200 && pair === pairs - 1;
         const floor = pair % 2 ? undefined : await floorKeyFrames();
-        const ours = await wizardKeyFrames(quorWindow, lines, shot);
+        const ours = await wizardKeyFrames(quorWindow, lines, { shot });
         rows.push({ ours, theirs: floor ?? (await floorKeyFrames()) });
       }
       printRatio(`key to frame, wizard with ${lines} line${lines === 1 ? '' : 's'}`, rows, 'ms', targets[lines]);
     }
+  }
+
+  if (parts.has('shadow')) {
+    // In the same window: the wizard's step as drawn now against the same step with its former blurred shadow.
+    const rows = [];
+    for (let pair = 0; pair < pairs; pair++) {
+      const shadowed = pair % 2 ? await wizardKeyFrames(quorWindow, 200, { shadow: true }) : undefined;
+      const ours = await wizardKeyFrames(quorWindow, 200);
+      rows.push({ ours, theirs: shadowed ?? (await wizardKeyFrames(quorWindow, 200, { shadow: true })) });
+    }
+    console.log(`\nKey to frame at 200 lines, the step's lower border against its former shadow (${pairs} alternating pairs)`);
+    printRatio('key to frame, border / shadow', rows, 'ms');
   }
 
   if (parts.has('calls')) {
