@@ -3,14 +3,25 @@
 import { assistantRoot } from '@/lib/config';
 import { readSettingText } from '@/platform/settings-store';
 import { useAuthStore } from '../session/auth-store';
-import { HttpClient } from '../http-client';
+import { HttpClient, type HttpError } from '../http-client';
+import { renewalCount, renewedToken } from '../session/token-renewal';
 import { assistantHeaders } from './credentials';
 
-/** A fresh client per call, so each one carries the credentials of that moment. */
+/**
+ * A fresh client per call, so each one carries the credentials of that moment;
+ * a refused token takes the shared renewal and the call is sent once more.
+ */
 export async function createAgentClient(): Promise<HttpClient> {
+  const sentAt = renewalCount();
   return new HttpClient({
     baseURL: assistantRoot,
     headers: { 'Content-Type': 'application/json', ...(await assistantHeaders()) },
+    onError: async (error: HttpError, client) => {
+      if (error.status !== 401 || error.config.retried) throw error;
+      const token = await renewedToken(sentAt);
+      if (!token) throw error;
+      return client.send({ ...error.config, retried: true, headers: { ...error.config.headers, Authorization: `Bearer ${token}` } });
+    },
   });
 }
 
