@@ -5,6 +5,7 @@ import { readSettingText } from '@/platform/settings-store';
 import { useAuthStore } from '../session/auth-store';
 import { HttpClient, type HttpError } from '../http-client';
 import { renewalCount, renewedToken } from '../session/token-renewal';
+import { notAListText } from '../list-answer';
 import { assistantHeaders } from './credentials';
 
 /**
@@ -31,8 +32,11 @@ export type Conversation = { id: string; title?: string; [key: string]: unknown 
 
 export const chatClient = {
   async getConversations(): Promise<Conversation[]> {
-    const { data } = await (await createAgentClient()).get<{ conversations?: Conversation[] }>('/api/conversations');
-    return data?.conversations ?? [];
+    const { data } = await (await createAgentClient()).get<{ conversations?: unknown } | null>('/api/conversations');
+    const list = data?.conversations ?? [];
+    // Another shape is a failed read, shown as such; entries without an id cannot be opened.
+    if (!Array.isArray(list)) throw new Error(notAListText);
+    return list.filter((entry): entry is Conversation => typeof (entry as Conversation | null)?.id === 'string');
   },
   async getConversation(id: string): Promise<unknown> {
     const { data } = await (await createAgentClient()).get(`/api/conversations/${segment(id)}`);
