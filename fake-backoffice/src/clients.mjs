@@ -90,7 +90,8 @@ export function clientViews(tables, clientAccounts) {
     buyer_businesses: byBuyer(tables.people_buyer_businesses, buyer.id),
     buyers_addresses: byBuyer(tables.people_buyers_addresses, buyer.id),
     buyers_phones: byBuyer(tables.people_buyers_phones, buyer.id),
-    rel_orders: byBuyer(tables.sales_orders ?? [], buyer.id),
+    // The orders the order screens read and the wizard writes: one record each, so a debt agrees everywhere.
+    rel_orders: byBuyer(tables.orders_orders ?? [], buyer.id),
     rel_debts: byBuyer(tables.collections_initial_debts, buyer.id),
     rel_list: null,
     rel_user: userView(clientAccounts.find((account) => account.id === buyer.userId)),

@@ -61,7 +61,8 @@ function OrderRow({ order, open, onToggle }: { order: SalesOrder; open: boolean;
         <span className="truncate">{buyerName(order.rel_buyer)}</span>
         <span className="font-medium">{formatMoney(order.total)}</span>
         <span>{debt > 0 ? <Badge variant="destructive">{formatMoney(debt)}</Badge> : <span className="text-slate-500">Sin deuda</span>}</span>
-        <span><StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} /></span>
+        {/* A cancelled order is owed no more: no payment state to show. */}
+        <span>{order.status === 'cancelled' ? <span className="text-slate-500">—</span> : <StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} />}</span>
         <span>{salesChannelLabel(order.channel)}</span>
         <span><StatusBadge badges={salesOrderStatusBadges} value={order.status} /></span>
         <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
