@@ -48,6 +48,14 @@ function storedAmounts(value, key) {
   return typeof value === 'string' && amountKeys.has(key) ? (readAmountText(value) ?? value) : value;
 }
 
+/** A short order id ("ord-1a2b3c4d"), as a shop person reads it off a screen; unused in the table. */
+function newOrderId(orders) {
+  for (;;) {
+    const id = `ord-${randomUUID().slice(0, 8)}`;
+    if (!orders.some((row) => row.id === id)) return id;
+  }
+}
+
 export function addSalesRoutes(route, { data, account, requireSession, readJson, sendJson }) {
   const tables = () => data().tables;
   const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode, isFailure: true }, ctx.cors);
@@ -64,7 +72,7 @@ export function addSalesRoutes(route, { data, account, requireSession, readJson,
     if (!lines.length) return fail(ctx, 400, 'The order has no lines', 'INVALID_INPUT');
 
     const creator = account(session.accountId);
-    const id = `ord-${randomUUID()}`;
+    const id = newOrderId(tables().orders_orders);
     const now = new Date().toISOString();
     const { orderItems, looseOrderItems, reservationOrderItems, observation, ...fields } = storedAmounts(body);
     const line = (item, index, prefix) => ({ id: `${prefix}-${id}-${index + 1}`, orderId: id, ...item });
