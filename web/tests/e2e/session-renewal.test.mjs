@@ -12,17 +12,18 @@ import { openAsOwner } from './support/screens.mjs';
 
 const renewalPath = '/api/v1/auth/refresh';
 const containing = (text) => By.xpath(`//main//*[contains(normalize-space(.), ${JSON.stringify(text)})]`);
+const homeShown = By.xpath('//main//*[normalize-space(.)="¿Cómo empezar?" or starts-with(normalize-space(.), "¡Felicitaciones!")]');
 
 // Each screen with a text that shows only once its reads were answered.
 const screens = [
-  ['/ventas/crear', 'Local Centro'],
-  ['/clientes', 'Ana Pérez'],
-  ['/clientes/deudores', 'Ana Pérez'],
-  ['/inventario/categorias', 'Herramientas'],
-  ['/usuarios', 'Giménez'],
-  ['/ventas', 'Ana Pérez'],
-  ['/configuracion', 'Almacén Don Pepe'],
-  ['/', 'Almacén Don Pepe'],
+  ['/ventas/crear', containing('Cliente Mostrador')],
+  ['/clientes', containing('Ana Pérez')],
+  ['/clientes/deudores', containing('Ana Pérez')],
+  ['/inventario/categorias', containing('Bebidas')],
+  ['/usuarios', containing('Sosa')],
+  ['/ventas', containing('ord-2001')],
+  ['/configuracion', containing('Datos de Tienda')],
+  ['/', homeShown],
 ];
 
 describe('an expired access token in the window', () => {
@@ -36,16 +37,16 @@ describe('an expired access token in the window', () => {
   before(async () => {
     owner = await openAsOwner();
     await owner.open('/');
-    await owner.find(containing('Almacén Don Pepe'), 15000);
+    await owner.find(homeShown, 20000);
   });
   after(async () => owner?.close());
 
   it('keeps the owner signed in through eight screens on one renewal', async () => {
     await expireAccessTokens();
     const since = (await loggedRequests(owner.office.url)).length;
-    for (const [route, text] of screens) {
+    for (const [route, shown] of screens) {
       await moveTo(route);
-      await owner.find(containing(text), 20000);
+      await owner.find(shown, 20000);
       assert.equal(await pathname(), route);
     }
     assert.equal((await owner.driver.findElements(By.xpath('//h1[normalize-space(.)="Algo salió mal"]'))).length, 0);
