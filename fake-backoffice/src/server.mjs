@@ -28,6 +28,7 @@ import { addOrderRoutes } from './sales-orders.mjs';
 import { addInvoicingRoutes } from './invoicing.mjs';
 import { runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
+import { withOrderFigures } from './reports.mjs';
 import { corsHeaders, passOn, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
 import { addSupplierRoutes } from './suppliers.mjs';
@@ -66,7 +67,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
 
   /** Tables limited to the rows of the session's business, with the relations the reads ask for. */
   function visibleTables(session) {
-    return clientViews(ownTables(session), data.clientAccounts);
+    return withOrderFigures(clientViews(ownTables(session), data.clientAccounts));
   }
 
   function ownTables(session) {
