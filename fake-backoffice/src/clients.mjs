@@ -129,7 +129,8 @@ export function clientViews(tables, clientAccounts) {
     ['buyer_businesses', groupedByBuyer(() => tables.people_buyer_businesses)],
     ['buyers_addresses', groupedByBuyer(() => tables.people_buyers_addresses)],
     ['buyers_phones', groupedByBuyer(() => tables.people_buyers_phones)],
-    ['rel_orders', groupedByBuyer(() => tables.sales_orders)],
+    // The orders the order screens read and the wizard writes: one record each, so a debt agrees everywhere.
+    ['rel_orders', groupedByBuyer(() => tables.orders_orders ?? [])],
     ['rel_debts', groupedByBuyer(() => tables.collections_initial_debts)],
     ['rel_list', () => null],
   ]);

@@ -12,7 +12,7 @@ import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs
 import { seedCategories } from './categories.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
 import { seedClients } from './clients.mjs';
-import { seedBanks, seedSalesOrders, seedShippingMethods } from './sales.mjs';
+import { seedBanks, seedShippingMethods } from './sales.mjs';
 import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sales-orders.mjs';
 import { withInvoicing } from './invoicing.mjs';
 import { seedSaleStock } from './inventory.mjs';
@@ -227,7 +227,6 @@ export function createDemoData({ extraClients = 0 } = {}) {
       catalog_products: productRows,
       catalog_products_variants: variantRows,
       ...seedClients(B1, B2, at, extraClients),
-      sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
       inventory_inventories: seedInventories(productRows),

@@ -37,6 +37,53 @@ export function seedReports(now = new Date()) {
   };
 }
 
+const amount = (value) => {
+  const number = Number(value);
+  return Number.isFinite(number) ? number : 0;
+};
+const money = (value) => (Math.round(value * 100) / 100).toFixed(2);
+
+/**
+ * Readers of the order report views as of now: the seeded figures plus what
+ * the stored orders of this year add, month by month (a cancelled order adds
+ * nothing), so a sale made on the page moves the home screen's figures. The
+ * orders are summed once, and only when a query names one of these views.
+ */
+export function orderFigureReaders(tables, now = new Date()) {
+  let sums;
+  const orderSums = () => {
+    if (sums) return sums;
+    const sold = new Map();
+    const margin = new Map();
+    for (const order of tables.orders_orders ?? []) {
+      const created = new Date(order.createdAt);
+      if (order.status === 'cancelled' || Number.isNaN(created.getTime()) || created.getFullYear() !== now.getFullYear()) continue;
+      const month = created.getMonth() + 1;
+      sold.set(month, (sold.get(month) ?? 0) + amount(order.total));
+      const cost = (order.order_items ?? []).reduce((sum, line) => sum + amount(line.baseCost) * amount(line.quantity), 0);
+      const lines = (order.order_items ?? []).reduce((sum, line) => sum + amount(line.finalPrice), 0);
+      margin.set(month, (margin.get(month) ?? 0) + lines - cost);
+    }
+    const current = now.getMonth() + 1;
+    sums = { sold, margin, thisMonth: new Map(sold.has(current) ? [[current, sold.get(current)]] : []) };
+    return sums;
+  };
+  const add = (rows, field, extra) =>
+    rows.map((row) => (extra.has(row.month) ? { ...row, [field]: money(amount(row[field]) + extra.get(row.month)) } : row));
+  const withMonths = (rows, field, extra) => {
+    if (extra.size === 0) return rows;
+    const seen = new Set(rows.map((row) => row.month));
+    const businessId = rows[0]?.businessId;
+    const missing = [...extra.keys()].filter((month) => !seen.has(month)).map((month) => ({ businessId, month, [field]: '0.00' }));
+    return add([...rows, ...missing], field, extra);
+  };
+  return {
+    orders_view_total_sells_month: () => add(tables.orders_view_total_sells_month ?? [], 'total_current_month', orderSums().thisMonth),
+    orders_view_total_by_month: () => withMonths(tables.orders_view_total_by_month ?? [], 'total', orderSums().sold),
+    orders_view_monthly_net_margin: () => withMonths(tables.orders_view_monthly_net_margin ?? [], 'monthly_net_margin', orderSums().margin),
+  };
+}
+
 /** Stock rows: some near their minimum, one empty, one of a deleted product. */
 export function seedInventories(products) {
   const product = (id) => {

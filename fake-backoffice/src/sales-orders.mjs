@@ -178,7 +178,8 @@ export function seedOrders(businessId, at) {
       ],
       payments: [cash(750)],
     }),
-    seed('ord-2004', { buyerId: 'buy-jorge', status: 'cancelled', shippingStatus: 'cancelled', createdAt: [11, 12] }, {
+    // Cancelled unpaid: nothing is owed on it any more.
+    seed('ord-2004', { buyerId: 'buy-jorge', status: 'cancelled', shippingStatus: 'cancelled', currentRemainingAmount: '0.00', createdAt: [11, 12] }, {
       lines: [countedLine('oi-2004-1', products.agua, { quantity: 2, basePrice: 400 })],
     }),
     seed('ord-2005', { buyerId: 'buy-club', ...delivered, createdAt: [10, 9],
@@ -250,7 +251,8 @@ export function addOrderRoutes(route, { data, requireSession, readJson, sendJson
     const row = findOrder(ctx, session);
     if (!row) return fail(ctx, 404, 'Order not found', 'ORDER_NOT_FOUND');
     if (row.status === 'cancelled') return fail(ctx, 409, 'The order is already cancelled', 'ORDER_ALREADY_CANCELLED');
-    Object.assign(row, { status: 'cancelled', shippingStatus: 'cancelled', updatedAt: new Date().toISOString() });
+    // A cancelled order is owed no more.
+    Object.assign(row, { status: 'cancelled', shippingStatus: 'cancelled', currentRemainingAmount: '0.00', updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, row, ctx.cors);
   });
 

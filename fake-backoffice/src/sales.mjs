@@ -1,38 +1,12 @@
-// Sales orders (`sales_orders`), started with demo orders of the demo clients
-// so their debts show: Ana owes an unpaid order, Jorge's only debt is a
-// cancelled order (so he owes nothing), the club pays an order in parts.
-// The order screens extend this module with their calls: the order
-// creation, kept in `orders_orders` with the relations the order screens
-// read, and the delivery methods of the master data. The stored orders in
-// each state and their cancel and return calls live in sales-orders.mjs.
+// The order creation, kept in `orders_orders` with the relations the order
+// screens read, and the delivery methods and banks of the master data. The
+// stored orders in each state (the one record of each order, which the client
+// screens read for their debts too) and their cancel and return calls live
+// in sales-orders.mjs.
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
 import { linkOne } from './relations.mjs';
-
-export function seedSalesOrders(businessId, at) {
-  const order = (id, buyerId, fields) => ({
-    id,
-    businessId,
-    buyerId,
-    warehouseId: 'wh-centro',
-    salesChannel: 'pos',
-    status: 'completed',
-    paymentStatus: 'pending',
-    shippingStatus: 'delivered',
-    createdAt: at(12, 15),
-    updatedAt: at(12, 15),
-    ...fields,
-  });
-  return [
-    order('ord-1001', 'buy-ana', { totalAmount: 1500.5, currentRemainingAmount: 1500.5 }),
-    order('ord-1002', 'buy-jorge', { status: 'cancelled', totalAmount: 800, currentRemainingAmount: 800, createdAt: at(11, 12) }),
-    order('ord-1003', 'buy-lucia', { paymentStatus: 'paid', totalAmount: 3200, currentRemainingAmount: 0, createdAt: at(10, 17) }),
-    order('ord-1004', 'buy-club', { paymentStatus: 'partially-paid', totalAmount: 12000, currentRemainingAmount: 4250, createdAt: at(9, 11) }),
-    order('ord-1005', 'buy-club', { totalAmount: 2380.75, currentRemainingAmount: 2380.75, createdAt: at(13, 16) }),
-  ];
-}
-
 
 /**
  * The master-data delivery methods; `name` is the kind. In-store pickup has the page's configured
@@ -74,6 +48,14 @@ function storedAmounts(value, key) {
   return typeof value === 'string' && amountKeys.has(key) ? (readAmountText(value) ?? value) : value;
 }
 
+/** A short order id ("ord-1a2b3c4d"), as a shop person reads it off a screen; unused in the table. */
+function newOrderId(orders) {
+  for (;;) {
+    const id = `ord-${randomUUID().slice(0, 8)}`;
+    if (!orders.some((row) => row.id === id)) return id;
+  }
+}
+
 export function addSalesRoutes(route, { data, account, requireSession, readJson, sendJson }) {
   const tables = () => data().tables;
   const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode, isFailure: true }, ctx.cors);
@@ -90,7 +72,7 @@ export function addSalesRoutes(route, { data, account, requireSession, readJson,
     if (!lines.length) return fail(ctx, 400, 'The order has no lines', 'INVALID_INPUT');
 
     const creator = account(session.accountId);
-    const id = `ord-${randomUUID()}`;
+    const id = newOrderId(tables().orders_orders);
     const now = new Date().toISOString();
     const { orderItems, looseOrderItems, reservationOrderItems, observation, ...fields } = storedAmounts(body);
     const line = (item, index, prefix) => ({ id: `${prefix}-${id}-${index + 1}`, orderId: id, ...item });

@@ -28,6 +28,7 @@ import { addOrderRoutes } from './sales-orders.mjs';
 import { addInvoicingRoutes } from './invoicing.mjs';
 import { lazyTables, runQuery } from './graphql-tables.mjs';
 import { answerFailure, createRequestLog } from './request-log.mjs';
+import { orderFigureReaders } from './reports.mjs';
 import { corsHeaders, passOn, readBody, readJson, sendJson } from './http-util.mjs';
 import { bearer, Sessions } from './sessions.mjs';
 import { addSupplierRoutes } from './suppliers.mjs';
@@ -68,7 +69,7 @@ export function createBackOffice({ accessTtlMs, extraClients } = {}) {
   function visibleTables(session) {
     const own = lazyTables(ownTables(session));
     const ownReaders = Object.fromEntries(Object.keys(own).map((name) => [name, () => own[name]]));
-    return lazyTables({ ...ownReaders, ...clientViews(own, data.clientAccounts) });
+    return lazyTables({ ...ownReaders, ...clientViews(own, data.clientAccounts), ...orderFigureReaders(own) });
   }
 
   function ownTables(session) {

@@ -35,7 +35,9 @@ describe('clients', () => {
     assert.ok(data.people_buyers.some((row) => row.name === 'Cliente' && row.isDefault));
     assert.ok(!data.people_buyers.some((row) => row.name === 'Constructora'), 'a client of the other business is not listed');
     const ana = await byName('Ana');
-    assert.equal(ana.rel_orders_aggregate.aggregate.sum.currentRemainingAmount, 1500.5);
+    // The very orders the order screens show: 3.000,00 left on ord-2007 and 1.591,25 on ord-2001.
+    assert.deepEqual(ana.rel_orders.map((row) => row.id).sort(), ['ord-2001', 'ord-2003', 'ord-2007']);
+    assert.equal(ana.rel_orders_aggregate.aggregate.sum.currentRemainingAmount, 4591.25);
     assert.deepEqual(ana.rel_debts_aggregate.aggregate, { count: 1, sum: { remainingAmount: 99.25 } });
     const jorge = await byName('Jorge');
     assert.equal(jorge.rel_orders.length, 1);

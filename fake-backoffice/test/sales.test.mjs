@@ -77,9 +77,16 @@ describe('taking a sale', () => {
       orderItems: [{ warehouseId: 'wh-centro', productId: 'prd-leche', supplierId: 'sup-distrinorte', quantity: 2, finalPrice: '1.200,00', inventoryId: 'inv-2', variantId: 'prd-leche-v1' }],
       looseOrderItems: null, reservationOrderItems: null, observation: { message: 'Sin bolsa' }, buyerTaxInfo: { identificationNumber: '30111222' },
     };
+    const month = new Date().getMonth() + 1;
+    const soldThisMonth = async () =>
+      (await graphql('query q { orders_view_total_sells_month { month total_current_month } }')).orders_view_total_sells_month.find((row) => row.month === month)
+        .total_current_month;
+    const before = Number(await soldThisMonth());
     const created = await core('POST', '/order/orders/v2', order);
     assert.equal(created.status, 201);
     assert.equal(created.body.isFailure, false);
+    // The home screen's figure of the month moves with the sale.
+    assert.equal(Number(await soldThisMonth()), before + 1200);
     const { orders_orders: [row] } = await graphql(
       'query q ($id: String) { orders_orders(where: {id: {_eq: $id}}) { id total shippingStatus buyerTaxInfo observations { message } order_items { finalPrice quantity rel_product { title } } rel_buyer { name } rel_warehouse { name } rel_user { name } } }',
       { id: created.body.id },

@@ -355,7 +355,10 @@ TEST(CsvExport, AFullDiskMidReportLeavesNoFile) {
     EXPECT_TRUE(dir_entries(run.out_dir).empty());
 }
 
-TEST(CsvExport, AStalledDownloadEndedBySigtermLeavesNoFile) {
+class CsvEndedBySignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(CsvEndedBySignal, AStalledDownloadLeavesNoFile) {
+    const int signal_number = GetParam();
     // Headers and one chunk, then silence: a report the server never finishes.
     LoopbackHttpServer server;
     server.respond_with(CannedResponse{.status = 200,
@@ -379,7 +382,13 @@ TEST(CsvExport, AStalledDownloadEndedBySigtermLeavesNoFile) {
     EXPECT_EQ(fs::status(*pending).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 
-    ::kill(pid, SIGTERM);
-    EXPECT_EQ(wait_invoke(pid), 128 + SIGTERM);
+    ::kill(pid, signal_number);
+    EXPECT_EQ(wait_invoke(pid), 128 + signal_number);
     EXPECT_TRUE(dir_entries(run.out_dir).empty());
 }
+
+// SIGHUP: the terminal or the session the program ran in went away.
+INSTANTIATE_TEST_SUITE_P(TerminationSignals, CsvEndedBySignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "Sigterm" : info.param == SIGHUP ? "Sighup" : "Sigint");
+                         });

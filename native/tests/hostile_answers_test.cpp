@@ -161,6 +161,35 @@ TEST(HostileAnswers, ARedirectToAnotherOriginCarriesNoLoginNorCallerHeaders) {
     EXPECT_EQ(again.header("X-Trace"), "t1");
 }
 
+TEST(HostileAnswers, APostIsNotSentOnToAnotherOrigin) {
+    LoopbackHttpServer elsewhere;
+    LoopbackHttpServer origin([&](const RecordedRequest& request) {
+        std::string to = request.path() == "/same" ? "/landed" : elsewhere.url("/landed");
+        int status = request.path() == "/seen-other" ? 303 : 307;
+        return CannedResponse{.status = status, .headers = {{"Location", to}}, .body = {}, .chunks = {}};
+    });
+    SettingsFile store(kSignedIn);
+    const json password = {{"password", "clave-secreta"}};
+
+    for (const char* command : {"rest_post", "rest_put"}) {
+        auto away = invoke_direct(command, {{"url", origin.url("/signin")}, {"body", password}}, &store);
+        auto error = envelope_of(away)["error"];
+        ASSERT_TRUE(error.is_object()) << envelope_of(away).dump();
+        EXPECT_TRUE(error["message"].get<std::string>().starts_with("HTTP request failed: a "))
+            << error.dump();
+    }
+    EXPECT_EQ(elsewhere.request_count(), 0u);
+
+    // Within the origin a 307 repeats the post; a 303 elsewhere turns into a GET without a body.
+    auto same = invoke_direct("rest_post", {{"url", origin.url("/same")}, {"body", password}}, &store);
+    ASSERT_EQ(origin.requests().back().path(), "/landed");
+    EXPECT_EQ(origin.requests().back().method, "POST");
+    auto seen = invoke_direct("rest_post", {{"url", origin.url("/seen-other")}, {"body", password}}, &store);
+    ASSERT_EQ(elsewhere.request_count(), 1u);
+    EXPECT_EQ(elsewhere.requests()[0].method, "GET");
+    EXPECT_EQ(elsewhere.requests()[0].body, "");
+}
+
 TEST(HostileAnswers, RejectionsQuoteAtMostTwoHundredCharactersAndNameTheArgument) {
     SettingsFile store(kSignedIn);
     const std::string long_text(5000, 'x');

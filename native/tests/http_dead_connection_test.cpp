@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <chrono>
 #include <thread>
 
 using namespace quor;
@@ -73,4 +74,35 @@ TEST(DeadConnection, AWaitingCallProbesItsConnectionSoADeadPeerEndsIt) {
     EXPECT_GT(settings->idle, 0);
     EXPECT_LE(settings->idle, 60);
     EXPECT_LE(settings->interval, 30);
+}
+
+TEST(DeadConnection, ASilentServerEndsTheCallAtTheStallLimitWhileAStreamGoesOn) {
+    LoopbackHttpServer silent;
+    silent.respond_with(CannedResponse::hang());
+    HttpClient client(ProxySettings{});
+    HttpRequest request;
+    request.url = silent.url("/report");
+    request.stall_limit = std::chrono::seconds(1);
+    auto started = std::chrono::steady_clock::now();
+    auto answer = client.send(request);
+    auto waited = std::chrono::steady_clock::now() - started;
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_LT(waited, std::chrono::seconds(5));
+
+    // Bytes keep arriving, each well within the limit: the report is whole.
+    LoopbackHttpServer streaming;
+    streaming.respond_with(CannedResponse{.status = 200,
+                                          .headers = {},
+                                          .body = {},
+                                          .chunks = {"a;", "b;", "c;", "d;", "e;", "f"},
+                                          .chunk_delay = std::chrono::milliseconds(500)});
+    request.url = streaming.url("/csv");
+    std::string received;
+    request.on_body_chunk = [&](std::string_view chunk) {
+        received += chunk;
+        return true;
+    };
+    auto streamed = client.send(request);
+    ASSERT_TRUE(streamed.has_value()) << streamed.error().message;
+    EXPECT_EQ(received, "a;b;c;d;e;f");
 }

@@ -11,8 +11,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <cerrno>
 #include <filesystem>
@@ -94,6 +102,51 @@ class AnswerWith final : public DialogService {
     fs::path path_;
 };
 
+// A loopback socket that counts what reaches it: accepted connections for TCP,
+// datagrams for UDP.
+class CountingListener {
+  public:
+    explicit CountingListener(int type) {
+        fd_ = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        if (type == SOCK_STREAM) ::listen(fd_, 8);
+        thread_ = std::thread([this, type] {
+            while (!stop_) {
+                pollfd ready{fd_, POLLIN, 0};
+                if (::poll(&ready, 1, 50) <= 0) continue;
+                char buffer[2048];
+                if (type == SOCK_STREAM) {
+                    int client = ::accept(fd_, nullptr, nullptr);
+                    if (client >= 0) ::close(client);
+                } else {
+                    (void)::recv(fd_, buffer, sizeof buffer, 0);
+                }
+                ++count_;
+            }
+        });
+    }
+    ~CountingListener() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    int port() const { return port_; }
+    int count() const { return count_; }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> count_{0};
+    std::thread thread_;
+};
+
 }  // namespace
 
 TEST(PdfExport, RendersASpanishDocumentWithChromium) {
@@ -145,6 +198,39 @@ TEST(PdfExport, ADocumentLoadsNeitherLocalFilesNorRemoteResources) {
     EXPECT_NE(text.find("Documento propio"), std::string::npos) << text;
     EXPECT_EQ(text.find("CLAVE-DEL-EQUIPO"), std::string::npos) << text;
     EXPECT_EQ(remote.request_count(), 0u);
+}
+
+TEST(PdfExport, ADocumentOpensNoSocketPeerOrPreconnect) {
+    PdfRun run;
+    CountingListener socket_server(SOCK_STREAM);
+    CountingListener stun_server(SOCK_DGRAM);
+    CountingListener preconnected(SOCK_STREAM);
+    auto port = [](const CountingListener& listener) { return std::to_string(listener.port()); };
+    // The load waits for a script that gives the socket and the peer time to
+    // reach out, so that a browser with network would have done so before printing.
+    const std::string html =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+        "<link rel=\"preconnect\" href=\"http://127.0.0.1:" + port(preconnected) + "\">"
+        "<script>"
+        "new WebSocket('ws://127.0.0.1:" + port(socket_server) + "/ws');"
+        "const peer = new RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:" +
+        port(stun_server) + "'}]});"
+        "peer.createDataChannel('d');"
+        "peer.createOffer().then((offer) => peer.setLocalDescription(offer));"
+        "const until = Date.now() + 300; while (Date.now() < until) {}"
+        "</script></head><body><h1>Documento sin red</h1>"
+        "<script>const later = Date.now() + 700; while (Date.now() < later) {}</script>"
+        "</body></html>";
+    fs::path target = run.dir / "sin-red.pdf";
+
+    auto result = run.run(html, target);
+    ASSERT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_NE(output_of("pdftotext '" + target.string() + "' -").find("Documento sin red"),
+              std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(socket_server.count(), 0);
+    EXPECT_EQ(stun_server.count(), 0);
+    EXPECT_EQ(preconnected.count(), 0);
 }
 
 TEST(PdfExport, TwoExportsAtOnceEachPrintTheirOwnDocument) {

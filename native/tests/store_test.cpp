@@ -39,6 +39,9 @@ TEST(Store, OnlyPlainNamesInsideTheDataDirectory) {
     StoreRegistry stores("/tmp/quor-store-names");
     for (std::string bad : {"../x.json", "/etc/passwd", "a/../../b", "", "./x"})
         EXPECT_FALSE(stores.load(bad).has_value()) << bad;
+    // Another store's file behind a NUL (the system would read "settings.json").
+    for (std::string bad : {std::string("settings.json\0x", 15), std::string("\0", 1)})
+        EXPECT_FALSE(stores.load(bad).has_value()) << bad.size();
     EXPECT_TRUE(stores.load("sub/settings.json").has_value());
     EXPECT_EQ(stores.find("never-opened.json"), nullptr);
 }

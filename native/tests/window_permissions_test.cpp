@@ -198,7 +198,7 @@ TEST(FsPlugin, AFileChosenInADialogMayBeWrittenOutsideTheScope) {
     fs::remove_all(root);
 }
 
-TEST(FsPlugin, HiddenPathsInHomeAreWrittenOnlyWhenChosenInASaveDialog) {
+TEST(FsPlugin, HiddenPathsInHomeAreUsedOnlyWhenChosenInADialog) {
     class AnswerWith final : public DialogService {
       public:
         explicit AnswerWith(fs::path path) : path_(std::move(path)) {}
@@ -211,7 +211,9 @@ TEST(FsPlugin, HiddenPathsInHomeAreWrittenOnlyWhenChosenInASaveDialog) {
     fs::path home = root / "home";
     fs::create_directories(home / ".config" / "autostart");
     fs::create_directories(home / "Descargas");
+    fs::create_directories(home / ".ssh");
     std::ofstream(home / ".bashrc") << "# mine\n";
+    std::ofstream(home / ".ssh" / "id_rsa") << "-----BEGIN OPENSSH PRIVATE KEY-----\n";
     fs::path granted = home / ".config" / "quor-export.json";
 
     auto stores = std::make_shared<StoreRegistry>(root / "data");
@@ -238,11 +240,21 @@ TEST(FsPlugin, HiddenPathsInHomeAreWrittenOnlyWhenChosenInASaveDialog) {
     EXPECT_FALSE(fs::exists(home / ".profile"));
     std::ifstream bashrc(home / ".bashrc");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(bashrc)), {}), "# mine\n");
-    // Reads stay as granted; plain paths are written as before.
-    EXPECT_EQ(*test::call_and_wait(*dispatcher, "plugin:fs|read_file",
-                                   {{"path", (home / ".bashrc").string()}}),
-              "\"IyBtaW5lCg==\"");
+    // Nor are hidden files read (a key, a shell's history), whatever the spelling.
+    auto read = [&](const fs::path& path) {
+        return test::call_and_wait(*dispatcher, "plugin:fs|read_file", {{"path", path.string()}});
+    };
+    for (const fs::path& refused : {home / ".ssh" / "id_rsa", home / ".bashrc",
+                                    home / "Descargas" / ".." / ".ssh" / "id_rsa"}) {
+        auto outcome = read(refused);
+        ASSERT_FALSE(outcome.has_value()) << refused;
+        EXPECT_TRUE(outcome.error().ends_with(
+            "is hidden in the home folder; it is read only when chosen in a dialog"))
+            << outcome.error();
+    }
+    // Plain paths are written and read as before.
     EXPECT_TRUE(write(home / "Descargas" / "lista.csv").has_value());
+    EXPECT_EQ(*read(home / "Descargas" / "lista.csv"), "\"YTti\"");
 
     // The user chose the hidden path in a save dialog this run.
     EXPECT_FALSE(write(granted).has_value());
@@ -250,6 +262,7 @@ TEST(FsPlugin, HiddenPathsInHomeAreWrittenOnlyWhenChosenInASaveDialog) {
         test::call_and_wait(*dispatcher, "plugin:dialog|save", {{"options", json::object()}});
     EXPECT_EQ(*chosen, json(granted.string()).dump());
     EXPECT_TRUE(write(granted).has_value());
+    EXPECT_EQ(*read(granted), "\"YTti\"");
 
     // A NUL would cut the path the system sees; it is refused, not cut.
     auto with_nul = write(home / std::string("lista.csv\0.bashrc", 17));

@@ -234,18 +234,28 @@ std::expected<fs::path, std::string> FsScope::resolve_granted(const fs::path& pa
         fmt::format("path {} is outside the file-system scope", decode::excerpt(path.string())));
 }
 
+bool FsScope::hidden_in_home(const fs::path& target) const {
+    if (!home_ || !is_within(target, *home_) || !is_hidden_below(target, *home_)) return false;
+    // Another root inside home (downloads, say) keeps its own rule.
+    for (const auto& root : roots_)
+        if (root != *home_ && is_within(target, root) && !is_hidden_below(target, root))
+            return false;
+    return true;
+}
+
 std::expected<fs::path, std::string> FsScope::resolve(const fs::path& path) const {
-    return resolve_granted(path, true);
+    auto target = resolve_granted(path, true);
+    if (!target || !hidden_in_home(*target)) return target;
+    std::lock_guard lock(mutex_);
+    if (files_.contains(*target) || readable_files_.contains(*target)) return target;
+    return std::unexpected(fmt::format(
+        "path {} is hidden in the home folder; it is read only when chosen in a dialog",
+        decode::excerpt(path.string())));
 }
 
 std::expected<fs::path, std::string> FsScope::resolve_for_writing(const fs::path& path) const {
     auto target = resolve_granted(path, false);
-    if (!target || !home_ || !is_within(*target, *home_) || !is_hidden_below(*target, *home_))
-        return target;
-    // Another root inside home (downloads, say) keeps its own rule.
-    for (const auto& root : roots_)
-        if (root != *home_ && is_within(*target, root) && !is_hidden_below(*target, root))
-            return target;
+    if (!target || !hidden_in_home(*target)) return target;
     std::lock_guard lock(mutex_);
     if (saved_choices_.contains(*target)) return target;
     return std::unexpected(fmt::format(

@@ -41,11 +41,12 @@ std::string acl_refusal(std::string_view key);
 // does not exist yet is judged by its canonical parent, so no spelling of a
 // path can step outside.
 //
-// Writes are narrower: inside the user's home folder, a hidden file or
-// anything in a hidden folder (~/.bashrc, ~/.config/autostart/...) is written
-// only when the user chose that very path in a save dialog this run, so a
-// page that went wrong cannot plant a start-up script. Other roots (downloads,
-// documents, desktop, temporary files) are open to writes as to reads.
+// Inside the user's home folder, a hidden file or anything in a hidden folder
+// (~/.ssh/id_rsa, ~/.bashrc, ~/.config/autostart/...) is read only when the
+// user chose or dropped that very file this run, and written only when chosen
+// in a save dialog, so a page that went wrong can neither take a key nor plant
+// a start-up script. Other roots (downloads, documents, desktop, temporary
+// files) are open to writes as to reads.
 class FsScope {
   public:
     explicit FsScope(std::vector<std::filesystem::path> roots,
@@ -63,7 +64,7 @@ class FsScope {
     // The canonical path when it lies inside the scope, else the reason.
     std::expected<std::filesystem::path, std::string> resolve(
         const std::filesystem::path& path) const;
-    // resolve(), and the hidden-path rule for writes above.
+    // resolve() with the write side of the hidden-path rule above.
     std::expected<std::filesystem::path, std::string> resolve_for_writing(
         const std::filesystem::path& path) const;
 
@@ -80,6 +81,8 @@ class FsScope {
     // Within the roots or granted; `reading` also admits the files granted for reading only.
     std::expected<std::filesystem::path, std::string> resolve_granted(
         const std::filesystem::path& path, bool reading) const;
+    // Hidden below home and in no root of its own that admits it.
+    bool hidden_in_home(const std::filesystem::path& target) const;
     // Adds the canonical form of `path` to each of `sets`.
     void grant(const std::filesystem::path& path,
                std::initializer_list<std::set<std::filesystem::path>*> sets);

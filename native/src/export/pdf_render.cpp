@@ -3,11 +3,19 @@
 #include "app/json_decode.hpp"  // QUOR_TRY
 #include "export/browser_process.hpp"
 #include "export/cdp_connection.hpp"
+#include "export/private_temp_dir.hpp"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sodium.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <thread>
+#include <utility>
 
 namespace quor {
 
@@ -64,6 +72,40 @@ std::expected<void, std::string> allow_only_the_document(CdpConnection& cdp,
     return {};
 }
 
+// A loopback port bound and never listened on: a connection to it is refused
+// at once, and no other program can listen on it while the export runs.
+class DeadEndPort {
+  public:
+    static std::expected<DeadEndPort, std::string> reserve() {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return std::unexpected(std::string("no socket: ") + std::strerror(errno));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            std::string error = std::strerror(errno);
+            ::close(fd);
+            return std::unexpected("no loopback port: " + error);
+        }
+        return DeadEndPort(fd, ntohs(address.sin_port));
+    }
+    DeadEndPort(DeadEndPort&& other) noexcept : fd_(std::exchange(other.fd_, -1)), port_(other.port_) {}
+    DeadEndPort(const DeadEndPort&) = delete;
+    DeadEndPort& operator=(const DeadEndPort&) = delete;
+    DeadEndPort& operator=(DeadEndPort&&) = delete;
+    ~DeadEndPort() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int port() const { return port_; }
+
+  private:
+    DeadEndPort(int fd, int port) : fd_(fd), port_(port) {}
+    int fd_;
+    int port_;
+};
+
 // The steps between launch and close; any failure is the client's description.
 std::expected<std::string, std::string> print_in_tab(CdpConnection& cdp, const std::string& url,
                                                      const PdfRenderSettings& settings) {
@@ -97,7 +139,7 @@ std::expected<std::string, std::string> print_in_tab(CdpConnection& cdp, const s
 
 }  // namespace
 
-std::vector<std::string> browser_arguments(const PdfRenderSettings& settings) {
+std::vector<std::string> browser_arguments(const PdfRenderSettings& settings, int dead_end_port) {
     std::vector<std::string> args = {
         "--headless",
         "--disable-gpu",
@@ -113,6 +155,16 @@ std::vector<std::string> browser_arguments(const PdfRenderSettings& settings) {
         "--password-store=basic",
         "--remote-debugging-pipe",
         "--user-data-dir=" + (settings.work_dir / "profile").string(),
+        // No network at all: request interception sees fetches only, not a
+        // WebSocket, a preconnect or a WebRTC packet. Everything is sent to a
+        // proxy that refuses (loopback included, which is otherwise never
+        // proxied), UDP is allowed only through that proxy, and no name
+        // resolves, so not even a DNS query leaves.
+        "--proxy-server=http://127.0.0.1:" + std::to_string(dead_end_port),
+        "--proxy-bypass-list=<-loopback>",
+        "--host-resolver-rules=MAP * ~NOTFOUND",
+        "--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+        "--enforce-webrtc-ip-permission-check",
     };
     // Chromium refuses to start its sandbox as root (as in CI containers);
     // everyone else keeps it.
@@ -140,8 +192,19 @@ std::string file_url(const std::filesystem::path& path) {
 
 std::expected<std::string, AppError> render_pdf(const std::filesystem::path& html_file,
                                                 const PdfRenderSettings& settings) {
-    auto browser =
-        BrowserProcess::launch(settings.browser, browser_arguments(settings), settings.work_dir);
+    auto dead_end = DeadEndPort::reserve();
+    if (!dead_end) return std::unexpected(AppError::chrome_browser(dead_end.error()));
+    // WebRTC sends its UDP past the proxy unless the profile forbids it; the
+    // command-line switch for it is not honoured by every build.
+    std::error_code ec;
+    std::filesystem::create_directories(settings.work_dir / "profile" / "Default", ec);
+    if (auto written = write_private_file(
+            settings.work_dir / "profile" / "Default" / "Preferences",
+            R"({"webrtc":{"ip_handling_policy":"disable_non_proxied_udp","multiple_routes_enabled":false,"nonproxied_udp_enabled":false}})");
+        !written)
+        return std::unexpected(AppError::chrome_browser(written.error()));
+    auto browser = BrowserProcess::launch(
+        settings.browser, browser_arguments(settings, dead_end->port()), settings.work_dir);
     if (!browser) return std::unexpected(AppError::chrome_browser(browser.error()));
     CdpConnection cdp(browser->command_fd(), browser->answer_fd(), settings.idle_timeout);
     auto pdf = print_in_tab(cdp, file_url(html_file), settings);

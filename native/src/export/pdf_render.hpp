@@ -23,8 +23,10 @@ struct PdfRenderSettings {
     std::chrono::milliseconds settle_pause{100};
 };
 
-// The arguments the browser is started with.
-std::vector<std::string> browser_arguments(const PdfRenderSettings& settings);
+// The arguments the browser is started with. Every connection it would open
+// (fetches, WebSockets, preconnects, WebRTC over its proxy) goes to
+// `dead_end_port` on loopback, where nothing listens, and no name resolves.
+std::vector<std::string> browser_arguments(const PdfRenderSettings& settings, int dead_end_port);
 
 // "file://" and the path, with only the bytes that would change the URL's
 // meaning ('%', '#', '?', blanks, controls, non-ASCII) percent-encoded.

@@ -329,9 +329,14 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
         if (location.empty()) return answer;
         if (redirects == max_redirects)
             return std::unexpected(HttpError{"Maximum (10) redirects followed"});
-        left_first_origin =
-            left_first_origin || !first_origin || url_origin(location) != first_origin;
-        hop = next_hop(hop, answer->status, std::move(location), !left_first_origin);
+        bool elsewhere = !first_origin || url_origin(location) != first_origin;
+        Hop next = next_hop(hop, answer->status, std::move(location), !(left_first_origin || elsewhere));
+        if (elsewhere && next.method != "GET" && next.method != "HEAD")
+            return std::unexpected(HttpError{fmt::format(
+                "a {} is not sent on to another origin ({})", next.method,
+                url_origin(next.url).value_or("an unreadable address"))});
+        left_first_origin = left_first_origin || elsewhere;
+        hop = std::move(next);
     }
 }
 
@@ -383,6 +388,10 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     if (request.timeout_ms > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeout_ms);
     if (request.connect_timeout_ms > 0)
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connect_timeout_ms);
+    if (request.stall_limit.count() > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stall_limit.count()));
+    }
 
     if (method == "GET") {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);

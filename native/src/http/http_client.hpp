@@ -1,13 +1,17 @@
 #pragma once
 // The one HTTP client that every HTTP-based command shares. It keeps
 // connections pooled across requests and threads, follows up to 10 redirects,
-// verifies TLS, speaks only http and https, and has no time-out of its own
-// unless a request asks for one. A redirect to another origin (scheme, host
-// and port) is followed without the request's headers: the login, the business
-// id and whatever the caller added were meant for the first origin only.
+// verifies TLS and speaks only http and https. Every call ends: a connection
+// not made within the connect time-out fails, and so does a transfer that
+// stalls (no byte for the stall limit), while a stream goes on as long as
+// bytes arrive. A redirect to another origin (scheme, host and port) is
+// followed without the request's headers: the login, the business id and
+// whatever the caller added were meant for the first origin only; and only
+// as a GET or HEAD, so no body (a password perhaps) goes to the other host.
 
 #include "http/proxy_settings.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <expected>
 #include <functional>
@@ -32,8 +36,12 @@ struct HttpRequest {
     std::function<bool(std::string_view chunk)> on_body_chunk;
     // Called once the status line and headers are in, before the body.
     std::function<void(long status)> on_status;
-    long timeout_ms = 0;          // 0: none
-    long connect_timeout_ms = 0;  // 0: libcurl's default
+    long timeout_ms = 0;  // the whole call; 0: none
+    long connect_timeout_ms = default_connect_timeout_ms;
+    // The call fails when no byte moved for this long (a silent server).
+    std::chrono::seconds stall_limit = default_stall_limit;
+    static constexpr long default_connect_timeout_ms = 15000;
+    static constexpr std::chrono::seconds default_stall_limit{60};
     // A body kept in memory (not streamed) larger than this is refused: a
     // hostile or broken server must not make the program take all memory.
     std::size_t max_body_bytes = default_max_body_bytes;

@@ -44,7 +44,7 @@ namespace {
 
 using namespace quor;
 
-// SIGTERM or SIGINT end the command as they end the window program: the
+// SIGTERM, SIGINT or SIGHUP end the command as they end the window program: the
 // temporary file of a download in progress goes with it. Called before any
 // other thread starts, so every thread inherits the blocked signals and only
 // the waiting one receives them.
@@ -53,6 +53,7 @@ void end_on_termination_signals() {
     sigemptyset(&signals);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::thread([signals] {
         int received = 0;

@@ -86,7 +86,8 @@ std::expected<void, std::string> Store::save() const {
 
 std::expected<std::shared_ptr<Store>, std::string> StoreRegistry::load(const std::string& name) {
     fs::path relative(name);
-    bool plain = !name.empty() && relative.is_relative();
+    // A NUL would end the name where the system reads it: "settings.json\0x" is settings.json.
+    bool plain = !name.empty() && relative.is_relative() && name.find('\0') == std::string::npos;
     for (const auto& part : relative)
         if (part == ".." || part == ".") plain = false;
     if (!plain)

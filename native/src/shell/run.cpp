@@ -132,8 +132,9 @@ void run(int argc, char** argv) {
     if (!automation) register_url_scheme_if_missing(running_executable());
     run_setup_hook_when_ready(*events, *window_control, *instance, std::move(start_urls));
 
-    // SIGTERM and SIGINT end the program the way closing the window does.
-    for (int signal_number : {SIGTERM, SIGINT})
+    // SIGTERM, SIGINT and SIGHUP (the session or terminal went away) end the
+    // program the way closing the window does.
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP})
         g_unix_signal_add(
             signal_number,
             [](gpointer) -> gboolean {

@@ -1,9 +1,11 @@
 // The page's way to the native commands that answer with data (GraphQL reads,
 // notifications, the credential-free fetch, exports). The REST commands go
-// through the BFF client, which shares `forceLogout` with this function.
+// through the BFF client, which shares `forceLogout` and `sendRenewing` with
+// this function.
 
 import { invoke } from './bridge';
 import { useAuthStore } from '@/services/session/auth-store';
+import { renewalCount, renewedToken } from '@/services/session/token-renewal';
 import { openSettingsStore } from './settings-store';
 
 export type Navigate = (path: string) => void;
@@ -51,6 +53,39 @@ export function graphqlErrorText(data: unknown): string | undefined {
     .join(', ');
 }
 
+/**
+ * Sends a call made with the router's navigation and, when the answer says the
+ * access token is no longer valid, sends it once more with the token of the
+ * shared renewal. Only a missing refresh token or a refused renewal signs the
+ * user out; a refusal of the call sent again is passed on as it stands.
+ */
+export async function sendRenewing<E>(
+  send: () => Promise<E>,
+  refused: (envelope: E) => boolean,
+  navigate: Navigate,
+): Promise<{ envelope: E; signedOut: boolean }> {
+  const sentAt = renewalCount();
+  const envelope = await send();
+  if (!refused(envelope)) return { envelope, signedOut: false };
+  let accessToken: string | undefined;
+  try {
+    accessToken = await renewedToken(sentAt);
+  } catch (error) {
+    console.error('ERROR - renovación de la sesión rechazada', error instanceof Error ? error.message : error);
+  }
+  if (!accessToken) {
+    await forceLogout(navigate);
+    return { envelope, signedOut: true };
+  }
+  // The native side reads the token from the store for every call: the new one goes with it.
+  return { envelope: await send(), signedOut: false };
+}
+
+function isInvalidTokenEnvelope(envelope: CommandEnvelope<unknown> | undefined): boolean {
+  const data = envelope?.result?.data;
+  return data !== undefined && carriesInvalidToken(data);
+}
+
 export async function invokeCommand<T>(
   cmd: string,
   args: Record<string, unknown> = {},
@@ -58,13 +93,15 @@ export async function invokeCommand<T>(
 ): Promise<T> {
   console.log({ pathname: window.location.pathname });
   console.log('INFO - ipc_invoke - ipc_invoke', cmd, args);
-  const envelope = await invoke<CommandEnvelope<T>>(cmd, args);
+  const send = () => invoke<CommandEnvelope<T>>(cmd, args);
+  const { envelope, signedOut } = navigate
+    ? await sendRenewing(send, isInvalidTokenEnvelope, navigate)
+    : { envelope: await send(), signedOut: false };
   console.log('INFO - PLAIN RESPONSE', envelope);
 
   const data = envelope?.result?.data;
-  if (navigate && data !== undefined && carriesInvalidToken(data)) {
+  if (signedOut || (navigate && isInvalidTokenEnvelope(envelope))) {
     console.error('ERROR - TOKEN INVALIDO', envelope);
-    await forceLogout(navigate);
     throw new Error(JSON.stringify(envelope));
   }
   if (envelope?.error) {

@@ -1,9 +1,10 @@
 // The BFF service through the native REST commands, which add the stored token
-// and business id. An authorization failure signs the user out, but only when
-// the caller passed the router's navigation.
+// and business id. When the caller passed the router's navigation, an
+// authorization failure takes the shared renewal and the call is sent once
+// more; the user is signed out only when the renewal cannot be had.
 
 import { invoke } from '@/platform/bridge';
-import { forceLogout, type CommandEnvelope, type Navigate } from '@/platform/invoke-command';
+import { sendRenewing, type CommandEnvelope, type Navigate } from '@/platform/invoke-command';
 import { bffRoot } from '@/lib/config';
 
 export type Headers = Record<string, string>;
@@ -17,17 +18,21 @@ export function isAuthorizationFailure(message: string): boolean {
   return authorizationMarkers.some((marker) => message.includes(marker));
 }
 
-async function handle<T>(envelope: CommandEnvelope<T>, navigate?: Navigate | null): Promise<T> {
+const refusedSignIn = (envelope: CommandEnvelope<unknown> | undefined) => {
   const message = envelope?.error?.message;
-  if (message !== undefined && message !== null) {
-    if (navigate && isAuthorizationFailure(message)) await forceLogout(navigate);
-    throw new Error(message);
-  }
+  return typeof message === 'string' && isAuthorizationFailure(message);
+};
+
+function handle<T>(envelope: CommandEnvelope<T>): T {
+  const message = envelope?.error?.message;
+  if (message !== undefined && message !== null) throw new Error(message);
   return envelope?.result?.data as T;
 }
 
 async function call<T>(cmd: string, args: Record<string, unknown>, navigate?: Navigate | null): Promise<T> {
-  return handle(await invoke<CommandEnvelope<T>>(cmd, args), navigate);
+  const send = () => invoke<CommandEnvelope<T>>(cmd, args);
+  if (!navigate) return handle(await send());
+  return handle((await sendRenewing(send, refusedSignIn, navigate)).envelope);
 }
 
 const full = (url: string) => `${bffRoot}${url}`;

@@ -1,12 +1,11 @@
 // The core service, reached from the page itself. Every request reads the
 // credentials from the settings store at the time it is made; an expired
-// access token is renewed through the BFF and the request sent once more.
+// access token is renewed through the shared renewal and the request sent once more.
 
 import { coreApiRoot, credentialOrigins } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
-import { openSettingsStore, readSettingText } from '@/platform/settings-store';
-import { BffClient } from './bff-client';
-import { useAuthStore } from './session/auth-store';
+import { readSettingText } from '@/platform/settings-store';
+import { renewalCount, renewedToken } from './session/token-renewal';
 import { HttpClient, HttpError, resolveUrl, type HttpRequestConfig, type HttpResponse } from './http-client';
 
 export const corePaths = {
@@ -63,53 +62,16 @@ export function mayCarryCredentials(url: string, baseURL: string = coreApiRoot):
 
 async function withCredentials(config: HttpRequestConfig): Promise<HttpRequestConfig> {
   if (!mayCarryCredentials(config.url)) return config;
+  const renewalsSeen = renewalCount();
   const [token, businessId] = await Promise.all([readSettingText('token'), readSettingText('businessId')]);
   const headers = { ...config.headers };
   if (token) headers.Authorization = `Bearer ${token}`;
   if (businessId) headers.businessId = businessId;
-  return { ...config, headers };
+  return { ...config, headers, renewalsSeen };
 }
-
-type TokenPair = { accessToken: string; refreshToken: string };
-
-let renewal: Promise<string> | undefined;
 
 /** Where a failed renewal sends the user: a full load of the sign-in page. */
 export const signInPage = { load: () => window.location.assign('/login') };
-
-async function renew(refreshToken: string, businessId: string): Promise<string> {
-  const store = await openSettingsStore();
-  try {
-    const answer = await BffClient.post<TokenPair>({
-      url: '/api/v1/auth/refresh',
-      body: {},
-      headers: { Authorization: `Bearer ${refreshToken}`, businessid: String(businessId) },
-    });
-    await store.set('token', answer.accessToken);
-    await store.set('refreshToken', answer.refreshToken);
-    return answer.accessToken;
-  } catch (error) {
-    await store.delete('token');
-    await store.delete('refreshToken');
-    // Written at once, so the spent credentials do not stay on disk, and the
-    // user forgotten, so the sign-in page does not take them as signed in.
-    await store.save();
-    useAuthStore.setState({ user: null });
-    signInPage.load();
-    throw error;
-  }
-}
-
-/**
- * One renewal at a time: requests that fail with 401 together wait for the
- * same renewal instead of each spending the refresh token.
- */
-function renewOnce(refreshToken: string, businessId: string): Promise<string> {
-  renewal ??= renew(refreshToken, businessId).finally(() => {
-    renewal = undefined;
-  });
-  return renewal;
-}
 
 function withUserMessage(error: HttpError): HttpError {
   error.userMessage = errorText(error);
@@ -120,9 +82,14 @@ function withUserMessage(error: HttpError): HttpError {
 async function onCoreFailure(error: HttpError, client: HttpClient): Promise<HttpResponse> {
   const config = error.config;
   if (error.status === 401 && !isSignInRequest(config.url) && !config.retried && mayCarryCredentials(config.url)) {
-    const [refreshToken, businessId] = await Promise.all([readSettingText('refreshToken'), readSettingText('businessId')]);
-    if (refreshToken && businessId) {
-      const accessToken = await renewOnce(refreshToken, businessId);
+    let accessToken: string | undefined;
+    try {
+      accessToken = await renewedToken(config.renewalsSeen ?? renewalCount());
+    } catch (renewalError) {
+      signInPage.load();
+      throw renewalError;
+    }
+    if (accessToken) {
       // Sent once more; a second 401 is passed on rather than renewing again.
       const retry = { ...config, retried: true, headers: { ...config.headers, Authorization: `Bearer ${accessToken}` } };
       try {

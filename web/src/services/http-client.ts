@@ -12,6 +12,8 @@ export type HttpRequestConfig = {
   signal?: AbortSignal;
   /** Set once a request has been sent again after a token renewal. */
   retried?: boolean;
+  /** How many token renewals had finished when the request was sent (set by the core client). */
+  renewalsSeen?: number;
 };
 
 export type HttpResponse<T = unknown> = { data: T; status: number; headers: Headers };

@@ -1,4 +1,4 @@
-import { restListParams } from './rest-list';
+import { checkedListAnswer, restListParams } from './rest-list';
 import type { Operator } from './graphql/query-params';
 
 const where = (fieldName: string, operation: string, variableValue: unknown, operator: Operator['operator'] = 'where'): Operator => ({
@@ -42,5 +42,25 @@ describe('restListParams', () => {
     [[{ operator: 'customWhere', fieldName: 'dueDate', variableValue: 'nothing quoted' }], {}],
   ] as [Operator[], Record<string, unknown>][])('%j gives %j', (operators, expected) => {
     expect(restListParams(operators, false, 1, 10)).toEqual(expected);
+  });
+});
+
+describe('checkedListAnswer', () => {
+  it.each([
+    ['an object', { data: {} }],
+    ['null', { data: null }],
+    ['a number', { data: 3 }],
+    ['no list at all', { total: 2 }],
+    ['no answer', null],
+  ])('fails a list answered with %s', (_name, answer) => {
+    expect(() => checkedListAnswer(answer, 10)).toThrow('La respuesta no trae la lista');
+  });
+
+  it('keeps a list as it came, and no more rows than the page asked for', () => {
+    const answer = { data: [{ id: 'a' }], total: 1 };
+    expect(checkedListAnswer(answer, 10)).toBe(answer);
+    const flood = { data: Array.from({ length: 10_000 }, (_, id) => ({ id })), total: 10_000 };
+    expect(checkedListAnswer(flood, 10)).toEqual({ data: flood.data.slice(0, 10), total: 10_000 });
+    expect(checkedListAnswer(flood).data).toHaveLength(10_000);
   });
 });

@@ -5,6 +5,7 @@ import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import { pageKey } from '@/lib/query-keys';
 import { BffClient } from './bff-client';
+import { firstRows, notAListText } from './list-answer';
 import type { Operator } from './graphql/query-params';
 import { listStaleTime, usePagination, type PaginationState } from './graphql/use-pagination';
 import { useBusinessId } from './session/auth-store';
@@ -78,6 +79,18 @@ export function restListParams(
 
 export type RestListAnswer<T> = { data?: T[]; total?: number };
 
+/**
+ * A list answer checked for its shape: "data" must be a list (else the read
+ * fails, and the screen shows its own error text and retry), and no more rows
+ * are kept than the page asked for, however many the answer sends.
+ */
+export function checkedListAnswer(answer: unknown, pageSize?: number): RestListAnswer<unknown> {
+  const data = (answer as RestListAnswer<unknown> | null)?.data;
+  if (!Array.isArray(data)) throw new Error(notAListText);
+  const rows = firstRows(data, pageSize);
+  return rows === data ? (answer as RestListAnswer<unknown>) : { ...(answer as RestListAnswer<unknown>), data: rows };
+}
+
 export type RestListOptions<T> = {
   queryKey: string;
   url: string;
@@ -106,9 +119,9 @@ export function useRestList<T>({
   const listKeyParts = [queryKey, businessId, ...uniqueQuery];
   const fetchPage = async (page: number, size: number): Promise<RestListAnswer<T>> => {
     const params = { ...extraParams, ...restListParams(operators, hasPagination, page, size) };
-    const answer = await BffClient.get<RestListAnswer<unknown>>({ url, params }, navigate);
-    if (!itemSchema || !answer?.data) return answer as RestListAnswer<T>;
-    return { ...answer, data: answer.data.map((item) => itemSchema.parse(item)) };
+    const answer = checkedListAnswer(await BffClient.get<unknown>({ url, params }, navigate), hasPagination ? size : undefined);
+    if (!itemSchema) return answer as RestListAnswer<T>;
+    return { ...answer, data: (answer.data ?? []).map((item) => itemSchema.parse(item)) };
   };
   const pagination = usePagination({
     queries: listKeyParts,

@@ -39,11 +39,16 @@ export function MessageAlert({
   title,
   message,
   onClose,
+  onRetry,
+  retrying = false,
 }: {
   variant?: AlertVariant;
   title?: ReactNode;
   message?: ReactNode;
   onClose?: () => void;
+  /** A failed read: "Reintentar" asks again, held while the new read runs. */
+  onRetry?: () => void;
+  retrying?: boolean;
 }) {
   const [shown, setShown] = useState(true);
   if (!shown) return null;
@@ -54,6 +59,16 @@ export function MessageAlert({
       <div className="flex-1">
         {title && <AlertTitle>{title}</AlertTitle>}
         <AlertDescription>{message || defaultLoadFailure}</AlertDescription>
+        {onRetry && (
+          <button
+            type="button"
+            disabled={retrying}
+            onClick={onRetry}
+            className="mt-2 rounded-md border border-current px-3 py-1 text-xs font-medium hover:bg-white/60 disabled:opacity-50"
+          >
+            Reintentar
+          </button>
+        )}
       </div>
       {onClose && (
         <button

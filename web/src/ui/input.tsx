@@ -48,7 +48,7 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(
       else if (ref) ref.current = element;
     };
     return (
-      <div className="grid w-full gap-1">
+      <div className="grid w-full content-start gap-1">
         {label && (
           <label htmlFor={id} className="text-sm font-medium text-slate-700 dark:text-slate-300">
             {label}

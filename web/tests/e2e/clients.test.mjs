@@ -140,8 +140,8 @@ describe('clients in the window', () => {
     await find(toastWith('PDF descargado'), 60000);
     const { stdout: text } = await run('pdftotext', ['-layout', target, '-']);
     assert.match(text, /Cliente: Ana Pérez/);
-    // The unpaid order of 1.500,50 and the initial debt of 99,25.
-    assert.match(text, /Deuda \(inicial \+ ordenes\) : \$ 1\.599,75/);
-    assert.match(text, /ord-1001/);
+    // The unpaid order of 1.591,25 (the one partly paid is not listed) and the initial debt of 99,25.
+    assert.match(text, /Deuda \(inicial \+ ordenes\) : \$ 1\.690,50/);
+    assert.match(text, /ord-2001/);
   });
 });

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { closeQuor, openQuor } from './support/quor-window.mjs';
-import { pointPageAt, settingsStore, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, pointPageAt, settingsStore, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
 
 // The sign-in screen under the test build's own router (the page's router
@@ -97,11 +97,12 @@ describe('signing in through the sign-in screen', () => {
     assert.equal((await stored('user')).businessName, 'Ferretería El Tornillo');
   });
 
-  it('signs out to the sign-in screen when the BFF refuses the session, and the token leaves the disk', async () => {
+  it('signs out to the sign-in screen when the BFF refuses the session and its renewal, and the token leaves the disk', async () => {
     assert.equal(await pathname(), '/');
     await settingsStore(quor.driver, 'save');
     assert.ok(onDisk().token, 'the signed-in store was written');
     await pointPageAt(quor.driver, office.url, probeRoute);
+    await failNext(office.url, { method: 'POST', path: '/api/v1/auth/refresh', answer: { status: 401, body: { message: 'Token de autorización no válido' } } });
     await fetch(`${office.url}/__test/expire-access-tokens`, { method: 'POST' });
     await (await element(By.id('probe-bff'))).click();
     await waitForPath('/login');

@@ -119,7 +119,7 @@ describe('employees and their permissions', () => {
     await (await element(withText(`${employee.name} ${employee.lastName}`))).click();
     await clickWhenReady(driver(), button('Editar'));
     await waitFor(async () => (await pathname()).startsWith('/usuarios/editar/'), 10000, 'the editor');
-    assert.equal(await (await element(By.id('user-commission'))).getAttribute('value'), '2.5');
+    assert.equal(await (await element(By.id('user-commission'))).getAttribute('value'), '2,5');
     await (await element(By.id('perm-_clientes_administrar-w'))).click();
     await (await element(button('Editar usuario'))).click();
     await element(withText('El usuario se editó correctamente.'));

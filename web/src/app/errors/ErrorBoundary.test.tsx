@@ -37,6 +37,19 @@ describe('ErrorBoundary', () => {
     expect(screen.getByRole('button', { name: 'Volver al inicio' })).toBeInTheDocument();
   });
 
+  it('gives way to the new screen when its reset key changes, and not before', () => {
+    const screenOf = (path: string, broken: boolean) => (
+      <ErrorBoundary resetKey={path}>{broken ? <Thrower error={new Error('e.items.filter is not a function')} /> : <p>{path}</p>}</ErrorBoundary>
+    );
+    const { rerender } = render(screenOf('/ventas/crear', true));
+    expect(screen.getByText('Algo salió mal')).toBeInTheDocument();
+    rerender(screenOf('/ventas/crear', false));
+    expect(screen.getByText('Algo salió mal')).toBeInTheDocument();
+    rerender(screenOf('/', false));
+    expect(screen.queryByText('Algo salió mal')).not.toBeInTheDocument();
+    expect(screen.getByText('/')).toBeInTheDocument();
+  });
+
   it.each([
     ['an error without message, stack or name', named('', '', ''), 'Ha ocurrido un error inesperado', 'Componente: Desconocido'],
     ['a thrown text', 'se rompió', 'se rompió', 'Componente: Error'],

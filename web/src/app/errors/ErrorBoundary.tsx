@@ -3,12 +3,17 @@ import { TriangleAlert } from 'lucide-react';
 import { Button } from '@/ui/button';
 import { ErrorReportForm } from './ErrorReportForm';
 
-type Props = { children: ReactNode };
+type Props = {
+  children: ReactNode;
+  /** The error screen gives way when this changes (the route's path: the user moved on). */
+  resetKey?: unknown;
+};
 type State = { error: Error | null; showDetails: boolean };
 
 /**
- * Replaces the whole tree (router and toasts included) with the error screen
- * when anything below throws while rendering; only a full reload rebuilds it.
+ * Replaces the tree below with the error screen when anything in it throws
+ * while rendering. Around a route's screen it gives way when the route
+ * changes; around the whole page only a full reload rebuilds it.
  */
 export class ErrorBoundary extends Component<Props, State> {
   state: State = { error: null, showDetails: false };
@@ -17,6 +22,10 @@ export class ErrorBoundary extends Component<Props, State> {
     const error = thrown instanceof Error ? thrown : new Error(typeof thrown === 'string' ? thrown : '');
     // Every new error starts with its details closed.
     return { error, showDetails: false };
+  }
+
+  componentDidUpdate(previous: Props) {
+    if (this.state.error && previous.resetKey !== this.props.resetKey) this.setState({ error: null, showDetails: false });
   }
 
   componentDidCatch(error: unknown, info: ErrorInfo) {
@@ -29,7 +38,7 @@ export class ErrorBoundary extends Component<Props, State> {
     const message = error.message || 'Ha ocurrido un error inesperado';
     const pathname = window.location.pathname;
     return (
-      <div className="flex min-h-screen items-center justify-center bg-slate-50 p-6 dark:bg-slate-950">
+      <div className={`flex ${this.props.resetKey === undefined ? 'min-h-screen' : 'min-h-[60vh]'} items-center justify-center bg-slate-50 p-6 dark:bg-slate-950`}>
         <div className="w-full max-w-xl space-y-4 rounded-xl border border-slate-200 bg-white p-6 shadow-sm dark:border-slate-800 dark:bg-slate-900">
           <div className="flex items-center gap-3">
             <TriangleAlert className="h-8 w-8 text-amber-500" aria-hidden />

@@ -46,11 +46,16 @@ vi.mock('../screens/NotFoundPage', async () => {
   };
 });
 // The client screens the employee may read stand in the same way.
+const clientsMounts = vi.hoisted(() => ({ count: 0 }));
 vi.mock('@/features/clients/components/ClientsPage', async () => {
   const { useLocation } = await import('react-router');
+  const { useEffect } = await import('react');
   return {
     ClientsPage: () => {
       screenRenders.push(useLocation().pathname);
+      useEffect(() => {
+        clientsMounts.count += 1;
+      }, []);
       return <p>clientes</p>;
     },
   };
@@ -167,6 +172,21 @@ describe('RouteGuard', () => {
     expect(screen.queryByText('No autorizado 😰')).not.toBeInTheDocument();
     // StrictMode mounts effects twice on the first mount; navigations add none.
     expect(layoutMounts.count).toBe(2);
+  });
+
+  it('keeps the screen mounted when the user record is read again with the same rights', async () => {
+    settings.set('token', 't-1');
+    useAuthStore.setState({ user: employee });
+    renderAt('/clientes');
+    await waitFor(() => expect(access()).toBe('granted'));
+    const mounts = clientsMounts.count;
+    // As after saving the business: a new record, another business name, the same rights.
+    act(() => useAuthStore.setState({ user: { ...employee, businessName: 'Otro nombre' } as User }));
+    await waitFor(() => expect(access()).toBe('granted'));
+    expect(clientsMounts.count).toBe(mounts);
+    // Other rights are decided again before the screen shows.
+    act(() => useAuthStore.setState({ user: { ...employee, paths: [] } }));
+    expect(await screen.findByText('No autorizado 😰')).toBeInTheDocument();
   });
 
   it('frames the quick sale without the sidebar layout', async () => {

@@ -1,13 +1,18 @@
 import { useEffect, useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { openSettingsStore } from '@/platform/settings-store';
-import { useAuthStore, useUser } from '@/services/session/auth-store';
+import { useAuthStore, useUser, type User } from '@/services/session/auth-store';
 import { decideAccess, type Right } from '../access/access-rights';
 import { useAccess } from '../access/use-access';
 import { loginPath } from '../routes/route-table';
 import { fetchCurrentUser } from '@/services/session/fetch-user';
 
 export type AccessCheck = { checking: boolean; allowed: boolean };
+
+/** What a decision rests on: who, in which business, with which rights. */
+function rightsOf(user: User | null): string {
+  return user ? JSON.stringify([user.id, user.businessId, user.type, user.paths ?? [], user.assignedWarehouses ?? []]) : '';
+}
 
 /**
  * Decides whether the signed-in user may see a route asking for `right` on
@@ -24,12 +29,10 @@ export function useAccessCheck(key: string, right: Right): AccessCheck {
   const navigateRef = useRef(navigate);
   navigateRef.current = navigate;
   const rule = `${key}|${right}`;
-  const [checking, setChecking] = useState(true);
-  const [decision, setDecision] = useState<{ rule: string; user: unknown; allowed: boolean } | null>(null);
+  const [decision, setDecision] = useState<{ rule: string; rights: string; allowed: boolean } | null>(null);
 
   useEffect(() => {
     let cancelled = false;
-    setChecking(true);
     const run = async () => {
       // Without the store nothing can be decided: the spinner stays.
       const store = await openSettingsStore();
@@ -48,13 +51,11 @@ export function useAccessCheck(key: string, right: Right): AccessCheck {
           useAuthStore.getState().loginSuccess(fresh);
           return;
         }
-        setDecision({ rule, user, allowed: decideAccess(access, right) });
+        setDecision({ rule, rights: rightsOf(user), allowed: decideAccess(access, right) });
         useAuthStore.getState().finishLogin();
-        setChecking(false);
       } catch (error) {
         if (cancelled) return;
         console.error('Error checking access:', error);
-        setChecking(false);
         navigateRef.current(loginPath, { replace: true });
       }
     };
@@ -66,8 +67,10 @@ export function useAccessCheck(key: string, right: Right): AccessCheck {
     };
   }, [user, access, rule, right]);
 
-  // A decision counts only for the rule and user it was made for, so a screen
-  // never renders on the strength of the previous route's rights.
-  const current = decision !== null && decision.rule === rule && decision.user === user;
-  return { checking: checking || !current, allowed: current && decision.allowed };
+  // A decision counts only for the rule and the rights it was made for, so a
+  // screen never renders on the strength of the previous route's rights; a new
+  // record of the same user with the same rights (after saving the business)
+  // keeps the screen, and where its user was, while the check runs again.
+  const current = decision !== null && decision.rule === rule && user !== null && decision.rights === rightsOf(user);
+  return { checking: !current, allowed: current && decision.allowed };
 }

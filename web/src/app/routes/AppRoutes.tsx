@@ -1,5 +1,6 @@
 import { Suspense } from 'react';
-import { Outlet, Route, Routes } from 'react-router';
+import { Outlet, Route, Routes, useLocation } from 'react-router';
+import { ErrorBoundary } from '../errors/ErrorBoundary';
 import { BigSupplierGate } from '../big-supplier/BigSupplierGate';
 import { RouteGuard } from '../guard/RouteGuard';
 import { LoadingScreen } from '../screens/LoadingScreen';
@@ -8,7 +9,15 @@ import { routeTable, type RouteRow } from './route-table';
 
 function RouteScreen({ row }: { row: RouteRow }) {
   const Screen = row.screen;
-  return Screen ? <Screen /> : <NotFoundPage />;
+  // A screen that fails to render leaves the menu in place; moving to another route mends it.
+  const { pathname } = useLocation();
+  return Screen ? (
+    <ErrorBoundary resetKey={pathname}>
+      <Screen />
+    </ErrorBoundary>
+  ) : (
+    <NotFoundPage />
+  );
 }
 
 const route = (row: RouteRow) => <Route key={row.path} path={row.path} element={<RouteScreen row={row} />} />;

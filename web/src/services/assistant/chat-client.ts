@@ -3,14 +3,26 @@
 import { assistantRoot } from '@/lib/config';
 import { readSettingText } from '@/platform/settings-store';
 import { useAuthStore } from '../session/auth-store';
-import { HttpClient } from '../http-client';
+import { HttpClient, type HttpError } from '../http-client';
+import { renewalCount, renewedToken } from '../session/token-renewal';
+import { notAListText } from '../list-answer';
 import { assistantHeaders } from './credentials';
 
-/** A fresh client per call, so each one carries the credentials of that moment. */
+/**
+ * A fresh client per call, so each one carries the credentials of that moment;
+ * a refused token takes the shared renewal and the call is sent once more.
+ */
 export async function createAgentClient(): Promise<HttpClient> {
+  const sentAt = renewalCount();
   return new HttpClient({
     baseURL: assistantRoot,
     headers: { 'Content-Type': 'application/json', ...(await assistantHeaders()) },
+    onError: async (error: HttpError, client) => {
+      if (error.status !== 401 || error.config.retried) throw error;
+      const token = await renewedToken(sentAt);
+      if (!token) throw error;
+      return client.send({ ...error.config, retried: true, headers: { ...error.config.headers, Authorization: `Bearer ${token}` } });
+    },
   });
 }
 
@@ -20,8 +32,11 @@ export type Conversation = { id: string; title?: string; [key: string]: unknown 
 
 export const chatClient = {
   async getConversations(): Promise<Conversation[]> {
-    const { data } = await (await createAgentClient()).get<{ conversations?: Conversation[] }>('/api/conversations');
-    return data?.conversations ?? [];
+    const { data } = await (await createAgentClient()).get<{ conversations?: unknown } | null>('/api/conversations');
+    const list = data?.conversations ?? [];
+    // Another shape is a failed read, shown as such; entries without an id cannot be opened.
+    if (!Array.isArray(list)) throw new Error(notAListText);
+    return list.filter((entry): entry is Conversation => typeof (entry as Conversation | null)?.id === 'string');
   },
   async getConversation(id: string): Promise<unknown> {
     const { data } = await (await createAgentClient()).get(`/api/conversations/${segment(id)}`);

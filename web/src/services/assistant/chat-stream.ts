@@ -143,8 +143,10 @@ export type ChatAnswerHeaders = { conversationId: string | null; agentType: stri
 export async function streamChat(
   request: ChatRequest,
   credentials: ChatCredentials,
-  { signal, onHeaders, onParts, root = assistantRoot, fetchImpl = fetch }: {
+  { signal, onHeaders, onParts, renewToken, root = assistantRoot, fetchImpl = fetch }: {
     signal?: AbortSignal;
+    /** A new access token after the stream was refused one; undefined when there is none. */
+    renewToken?: () => Promise<string | undefined>;
     onHeaders?: (headers: ChatAnswerHeaders) => void;
     onParts: (parts: ChatPart[]) => void;
     root?: string;
@@ -157,12 +159,19 @@ export async function streamChat(
     ...(request.conversationId ? { conversationId: request.conversationId } : {}),
     ...(request.metadata ? { metadata: request.metadata } : {}),
   };
-  const response = await fetchImpl(url, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', Accept: 'text/event-stream', ...chatHeaders(url, credentials, root) },
-    body: JSON.stringify(body),
-    signal,
-  });
+  const open = (token: string) =>
+    fetchImpl(url, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', Accept: 'text/event-stream', ...chatHeaders(url, { ...credentials, token }, root) },
+      body: JSON.stringify(body),
+      signal,
+    });
+  let response = await open(credentials.token);
+  if (response.status === 401 && renewToken) {
+    // Nothing of a refused answer has been shown: the exchange starts again with the new token.
+    const token = await renewToken();
+    if (token) response = await open(token);
+  }
   if (!response.ok || !response.body) throw new Error(`HTTP ${response.status}`);
   onHeaders?.({ conversationId: response.headers.get('X-Conversation-Id'), agentType: response.headers.get('X-Agent-Type') });
   let parts: ChatPart[] = [];

@@ -66,4 +66,22 @@ describe('useGraphqlList', () => {
     expect(result.current.query.error?.message).toBe('field not found');
     expect(result.current.total).toBe(0);
   });
+
+  it.each([
+    ['an object', { supplier_brands: { 0: { id: 'x' } } }],
+    ['null', { supplier_brands: null }],
+  ])('fails a read whose rows are %s instead of showing an empty list', async (_name, data) => {
+    answerWith({ data });
+    const { result } = renderList();
+    await waitFor(() => expect(result.current.query.isError).toBe(true));
+    expect(result.current.query.error?.message).toBe('La respuesta no trae la lista');
+  });
+
+  it('draws no more rows than the page asked for', async () => {
+    const flood = Array.from({ length: 10_000 }, (_, id) => ({ id: `b${id}` }));
+    answerWith({ data: { supplier_brands: flood, supplier_brands_aggregate: { aggregate: { count: 10_000 } } } });
+    const { result } = renderList();
+    await waitFor(() => expect(result.current.items).toHaveLength(result.current.itemsPerPage));
+    expect(result.current.items[0]).toEqual({ id: 'b0' });
+  });
 });

@@ -3,11 +3,12 @@
 // row count from the aggregate.
 
 import { useQuery, type UseQueryResult } from '@tanstack/react-query';
-import { useEffect } from 'react';
+import { useEffect, useMemo } from 'react';
 import { useNavigate } from 'react-router';
 import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
 import { invokeCommand, type Navigate } from '@/platform/invoke-command';
+import { firstRows, notAListText } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
 import { listStaleTime, usePagination, type PaginationState } from './use-pagination';
@@ -91,6 +92,13 @@ export type GraphqlList<T> = PaginationState & {
   items: T[];
 };
 
+/** A list read's data, failing when its rows are not a list (never shown as an empty list). */
+export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, unknown>, navigate: Navigate): Promise<Record<string, unknown>> {
+  const data = await fetchGraphql(args, navigate);
+  if (!Array.isArray(data[read.tableName])) throw new Error(notAListText);
+  return data;
+}
+
 export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, staleTime = listStaleTime, ...read }: GraphqlListOptions): GraphqlList<T> {
   const navigate = useNavigate();
   const businessId = useBusinessId();
@@ -98,11 +106,11 @@ export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, sta
   const pagination = usePagination({
     queries: listKeyParts,
     hasPagination: read.hasPagination,
-    fetchFunction: (offset) => fetchGraphql(graphqlCallArgs(read, businessId, pagination.itemsPerPage, offset), navigate),
+    fetchFunction: (offset) => fetchGraphqlList(read, graphqlCallArgs(read, businessId, pagination.itemsPerPage, offset), navigate),
   });
   const query = useQuery({
     queryKey: pageKey(listKeyParts, pagination.currentPage, pagination.itemsPerPage, read.hasPagination),
-    queryFn: () => fetchGraphql(graphqlCallArgs(read, businessId, pagination.itemsPerPage, pagination.offset), navigate),
+    queryFn: () => fetchGraphqlList(read, graphqlCallArgs(read, businessId, pagination.itemsPerPage, pagination.offset), navigate),
     staleTime,
     enabled,
   });
@@ -110,5 +118,10 @@ export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, sta
   useEffect(() => {
     if (query.data) setTotal(countOf(query.data, read.tableName));
   }, [query.data, read.tableName, setTotal]);
-  return { ...pagination, query, items: rowsOf<T>(query.data, read.tableName) };
+  // No more rows than the page asked for, however many the answer sends.
+  const items = useMemo(
+    () => firstRows(rowsOf<T>(query.data, read.tableName), read.hasPagination ? pagination.itemsPerPage : undefined),
+    [query.data, read.tableName, read.hasPagination, pagination.itemsPerPage],
+  );
+  return { ...pagination, query, items };
 }

@@ -5,7 +5,7 @@ import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { useBusinessId } from '../session/auth-store';
 import type { Operator } from './query-params';
-import { fetchGraphql, graphqlCallArgs, rowsOf } from './use-graphql-list';
+import { fetchGraphqlList, graphqlCallArgs, rowsOf } from './use-graphql-list';
 
 export type GraphqlRowsRead = {
   queryKey: string;
@@ -26,8 +26,8 @@ export function useGraphqlRows<T>({ queryKey, extraKey = [], operators = [], has
   return useQuery({
     queryKey: [queryKey, businessId, ...extraKey],
     queryFn: async () => {
-      const args = graphqlCallArgs({ ...read, operators, variables, hasBusiness, hasPagination: false }, businessId, 0, 0);
-      return rowsOf<T>(await fetchGraphql(args, navigate), read.tableName);
+      const whole = { ...read, operators, variables, hasBusiness, hasPagination: false };
+      return rowsOf<T>(await fetchGraphqlList(whole, graphqlCallArgs(whole, businessId, 0, 0), navigate), read.tableName);
     },
     staleTime,
     enabled: enabled && Boolean(businessId),

@@ -154,4 +154,26 @@ describe('the notification connection', () => {
     const logged = JSON.stringify([...vi.mocked(console.log).mock.calls, ...vi.mocked(console.error).mock.calls]);
     expect(logged).not.toContain('secret-token');
   });
+
+  it('tries again at once with a renewed token while closed, and leaves an open socket alone', async () => {
+    const { connection, sockets, readToken } = setup();
+    connection.start(user);
+    await vi.advanceTimersByTimeAsync(0);
+    for (let drop = 0; drop < 4; drop += 1) {
+      sockets.at(-1)!.drop();
+      await vi.advanceTimersByTimeAsync(reconnectDelay(drop));
+    }
+    sockets.at(-1)!.drop();
+    readToken.mockResolvedValue('renewed');
+    connection.tokenRenewed();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(sockets).toHaveLength(6);
+    expect(sockets[5].url).toContain('token=renewed');
+    sockets[5].open();
+    connection.tokenRenewed();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(sockets).toHaveLength(6);
+    expect(sockets[5].closedByPage).toBe(false);
+    connection.stop();
+  });
 });

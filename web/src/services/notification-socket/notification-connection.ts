@@ -61,6 +61,17 @@ export class NotificationConnection {
     void this.connect();
   }
 
+  /**
+   * A new access token: a connection that is not open tries again now with it,
+   * instead of waiting out its back-off with the refused one.
+   */
+  tokenRenewed(): void {
+    if (!this.user || this.socket?.readyState === WebSocket.OPEN) return;
+    this.attempts = 0;
+    this.disconnect();
+    void this.connect();
+  }
+
   stop(): void {
     this.user = null;
     this.disconnect();

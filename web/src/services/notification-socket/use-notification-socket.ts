@@ -6,6 +6,7 @@ import { create } from 'zustand';
 import { notificationSocketRoot } from '@/lib/config';
 import { readSettingText } from '@/platform/settings-store';
 import { useAuthStore, type NotificationMessage } from '../session/auth-store';
+import { onTokenRenewed } from '../session/token-renewal';
 import { NotificationConnection, type SocketStatus } from './notification-connection';
 
 const useSocketStatus = create<{ status: SocketStatus }>(() => ({ status: 'Disconnected' }));
@@ -22,6 +23,8 @@ const connection = new NotificationConnection({
     useAuthStore.getState().addMessage(message);
   },
 });
+
+onTokenRenewed(() => connection.tokenRenewed());
 
 let holders = 0;
 

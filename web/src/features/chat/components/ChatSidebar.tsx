@@ -4,6 +4,7 @@ import { format } from 'date-fns';
 import { es } from 'date-fns/locale';
 import { MessageSquarePlus, PanelLeftClose, PanelLeftOpen, Search, Trash2 } from 'lucide-react';
 import { useState } from 'react';
+import { MessageAlert } from '@/ui/alert';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
 import { InputField } from '@/ui/input';
@@ -63,6 +64,13 @@ export function ChatSidebar() {
       <div className="-mx-1 flex-1 overflow-y-auto px-1">
         {conversations.isPending ? (
           [0, 1, 2, 3, 4].map((key) => <Skeleton key={key} className="mb-2 h-10" />)
+        ) : conversations.isError ? (
+          <MessageAlert
+            title="Error al cargar conversaciones"
+            message="No se pudieron cargar las conversaciones"
+            onRetry={() => void conversations.refetch()}
+            retrying={conversations.isFetching}
+          />
         ) : list.length === 0 ? (
           <div className="py-6 text-center text-sm text-slate-500">
             {search.trim() ? (

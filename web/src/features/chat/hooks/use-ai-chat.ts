@@ -5,6 +5,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { chatCredentials } from '@/services/assistant/chat-client';
 import { streamChat, type ChatMessage, type ChatStatus } from '@/services/assistant/chat-stream';
+import { renewalCount, renewedToken } from '@/services/session/token-renewal';
 import { toast } from '@/ui/toast/use-toast';
 import { chatStore } from '../chat-store';
 import { newConversationId } from '../logic/conversation';
@@ -45,9 +46,11 @@ export function useAIChat({ onConversationCreated }: { onConversationCreated?: (
       setMessages(base);
       setStatus('submitted');
       try {
+        const sentAt = renewalCount();
         const credentials = await chatCredentials();
         await streamChat({ messages: base, conversationId: conversationId.current, metadata: routingAgent ? { routingAgent } : undefined }, credentials, {
           signal: controller.signal,
+          renewToken: () => renewedToken(sentAt),
           onHeaders: ({ conversationId: confirmed, agentType }) => {
             if (agentType) chatStore.getState().setFlags({ currentAgentType: agentType });
             if (!confirmed) return;

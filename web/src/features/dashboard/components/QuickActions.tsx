@@ -1,5 +1,6 @@
 import { Boxes, PackagePlus, ShoppingBag, ShoppingCart, Tags } from 'lucide-react';
 import { Link } from 'react-router';
+import { useMayOpen } from '@/app/access/use-may-open';
 import { Button } from '@/ui/button';
 
 const actions = [
@@ -11,9 +12,10 @@ const actions = [
 ];
 
 export function QuickActions() {
+  const mayOpen = useMayOpen();
   return (
     <div className="flex flex-wrap gap-2">
-      {actions.map(({ label, to, Icon }) => (
+      {actions.filter(({ to }) => mayOpen(to)).map(({ label, to, Icon }) => (
         <Button key={to} asChild variant="outline" size="sm">
           <Link to={to}>
             <Icon className="h-4 w-4" aria-hidden />

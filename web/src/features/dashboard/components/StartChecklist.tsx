@@ -4,11 +4,13 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Skeleton } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
+import { useMayOpen } from '@/app/access/use-may-open';
 import { useChecklist } from '../hooks/use-checklist';
 
 export function StartChecklist() {
   const navigate = useNavigate();
   const { checklist, hidden, hide } = useChecklist();
+  const mayOpen = useMayOpen();
   if (hidden) return null;
   if (!checklist) return <Skeleton className="h-40 w-full" />;
   if (checklist.complete) {
@@ -28,7 +30,8 @@ export function StartChecklist() {
       </div>
       <ol className="grid gap-1.5 sm:grid-cols-2 lg:grid-cols-4">
         {checklist.steps.map((step, index) => {
-          const open = step.unlocked && !step.done;
+          // A step whose screen the user may not open is shown, but offers no way there.
+          const open = step.unlocked && !step.done && mayOpen(step.target);
           return (
             <li
               key={step.id}

@@ -12,9 +12,14 @@ import { updateBody, type UserFormValues, type UserRights } from '../logic/user-
 import { updateUser } from '../logic/user-calls';
 import { editUserStore, type EditedUser } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
+import { formatAmount, parseApiAmount } from '@/lib/format/money';
 import { UserForm } from './UserForm';
 
-const amountText = (value: unknown) => (value === null || value === undefined || value === '' ? '' : String(value).replace('.', ','));
+const isBlank = (value: unknown) => value === null || value === undefined || value === '';
+/** A stored amount ("650000.00") as the salary field writes it: "650.000,00". */
+const amountText = (value: unknown) => (isBlank(value) ? '' : formatAmount(parseApiAmount(value as string | number)));
+/** A stored percentage (2.5) as the commission fields read it: "2,5". */
+const percentText = (value: unknown) => (isBlank(value) ? '' : String(value).replace('.', ','));
 
 export function editFormValues({ employee, riCommission, customAtribute }: EditedUser): UserFormValues {
   return {
@@ -23,9 +28,9 @@ export function editFormValues({ employee, riCommission, customAtribute }: Edite
     email: employee.email ?? '',
     password: '',
     baseSalary: amountText(employee.baseSalary),
-    commission: employee.commission === null || employee.commission === undefined ? '' : String(employee.commission),
+    commission: percentText(employee.commission),
     isReservable: employee.isReservable,
-    serviceCommission: riCommission === null ? '' : String(riCommission),
+    serviceCommission: percentText(riCommission),
     customAtribute,
   };
 }

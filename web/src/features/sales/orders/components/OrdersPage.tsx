@@ -61,7 +61,8 @@ function OrderRow({ order, open, onToggle }: { order: SalesOrder; open: boolean;
         <span className="truncate">{buyerName(order.rel_buyer)}</span>
         <span className="font-medium">{formatMoney(order.total)}</span>
         <span>{debt > 0 ? <Badge variant="destructive">{formatMoney(debt)}</Badge> : <span className="text-slate-500">Sin deuda</span>}</span>
-        <span><StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} /></span>
+        {/* A cancelled order is owed no more: no payment state to show. */}
+        <span>{order.status === 'cancelled' ? <span className="text-slate-500">—</span> : <StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} />}</span>
         <span>{salesChannelLabel(order.channel)}</span>
         <span><StatusBadge badges={salesOrderStatusBadges} value={order.status} /></span>
         <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
@@ -108,15 +109,16 @@ export function OrdersPage() {
         <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof OrderFilterValues)} onClear={filters.clear} />
       </div>
       {list.query.isError ? (
-        <MessageAlert title="Error" message={ordersLoadFailure} />
+        <MessageAlert title="Error" message={ordersLoadFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />
       ) : list.query.isLoading ? (
         <SpinnerBox />
       ) : list.items.length === 0 ? (
         <EmptyFace title="No hay ventas registradas" text="Comienza a registrar tus ventas" action={canModify && <Button onClick={create}>Crear orden</Button>} />
       ) : (
         <>
-          {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping them. */}
-          <div className="overflow-x-auto">
+          {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping
+              them, within a box the window shows whole, so its sideways scrollbar is in sight. */}
+          <div className="overflow-x-auto max-lg:max-h-[70vh] max-lg:overflow-y-auto">
             <div className="grid min-w-[56rem] gap-2">
               <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
                 <span>ID de la orden</span>

@@ -11,6 +11,7 @@ import type { SalesOrder, SalesOrderPayment } from '@/services/sales/sales-order
 import type { OrderReservation } from '@/services/sales/order-reservations';
 import { StatusBadge } from '../components/StatusBadge';
 import { appliedList, isPositive, linkWith, paymentLineTotal } from '../logic/order-summary';
+import { orderDebt } from '../logic/order-texts';
 import type { OrderActions } from '../order-actions';
 import { DetailSection, SummaryRow } from './DetailSection';
 import { orderEditSlots } from './order-edit-slots';
@@ -122,7 +123,7 @@ export function PaymentSummary({ order }: { order: SalesOrder }) {
   const exchanges = (order.transactions ?? []).filter((entry) => entry.exchangePaymentMethods?.length);
   const collections = (order.order_collections ?? []).filter((entry) => entry.status !== 'cancelled');
   return (
-    <DetailSection title="Resumen de pagos" badge={<StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} />}>
+    <DetailSection title="Resumen de pagos" badge={order.status === 'cancelled' ? undefined : <StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} />}>
       <SummaryRow label="Total a pagar:" value={formatMoney(order.total)} />
       <p className="text-sm font-medium">Pagado en la orden:</p>
       {payments.length ? <PaymentLines payments={payments} /> : <p className="pl-3 text-sm text-slate-500">Esta orden se creó sin pagos.</p>}
@@ -147,8 +148,8 @@ export function PaymentSummary({ order }: { order: SalesOrder }) {
       ) : (
         <p className="pl-3 text-sm text-slate-500">No se asignaron pagos a esta orden aún...</p>
       )}
-      {isPositive(order.currentRemainingAmount) && (
-        <p className="text-sm font-semibold text-red-600" data-testid="order-debt">Deuda actual: {formatMoney(order.currentRemainingAmount)}</p>
+      {orderDebt(order) > 0 && (
+        <p className="text-sm font-semibold text-red-600" data-testid="order-debt">Deuda actual: {formatMoney(orderDebt(order))}</p>
       )}
     </DetailSection>
   );

@@ -11,8 +11,9 @@ export function buyerName(buyer: Pick<SalesOrderBuyer, 'name' | 'lastName'> | nu
   return `${buyer?.name ?? ''} ${buyer?.lastName ?? ''}`.trim() || 'Sin cliente';
 }
 
-/** What is left to pay, 0 when nothing (or a negative remainder) is left. */
-export function orderDebt(order: Pick<SalesOrder, 'currentRemainingAmount'>): number {
+/** What is left to pay, 0 when nothing (or a negative remainder) is left, and for a cancelled order, which is owed no more. */
+export function orderDebt(order: Pick<SalesOrder, 'currentRemainingAmount' | 'status'>): number {
+  if (order.status === 'cancelled') return 0;
   const remaining = parseApiAmount(order.currentRemainingAmount);
   return toCents(remaining) > 0 ? remaining : 0;
 }

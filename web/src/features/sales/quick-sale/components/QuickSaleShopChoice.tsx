@@ -55,7 +55,7 @@ export function QuickSaleShopChoice() {
       <Breadcrumbs items={quickSaleCrumbs} />
       <PageHeader title="Seleccione un local" subtitle="Seleccione un local desde donde se realizarán la venta" infoTitle="Venta rápida (venta mostrador)" infoBody={quickSaleInfo} />
       {shops.isError ? (
-        <MessageAlert title="Error al cargar locales" message="Hubo un error al cargar los locales" />
+        <MessageAlert title="Error al cargar locales" message="Hubo un error al cargar los locales" onRetry={() => void shops.refetch()} retrying={shops.isFetching} />
       ) : shops.isPending ? (
         <div className="grid gap-4 sm:grid-cols-2 lg:grid-cols-3">
           {[0, 1, 2].map((index) => (

@@ -11,6 +11,8 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
+import { SpinnerBox } from '@/ui/feedback';
+import { useWarehouseById } from '../api/quick-sale-reads';
 import { QuickSaleTabsProvider, useQuickSaleTabs } from '../hooks/use-quick-sale-tabs';
 import { closeTabSale, type QuickSaleTab } from '../logic/quick-sale-tab';
 import { openSelection, selectionAfterClose, tabLabel } from '../logic/tab-selection';
@@ -82,6 +84,22 @@ function TabsBoard({ warehouseId }: { warehouseId: string | undefined }) {
   );
 }
 
+/** The counter's shop: named in the heading; a failed read is shown with its retry, not as a counter without sales. */
+function CounterOfShop({ warehouseId }: { warehouseId: string | undefined }) {
+  const shop = useWarehouseById(warehouseId, true);
+  if (shop.isPending) return <SpinnerBox />;
+  if (shop.isError)
+    return <MessageAlert title="Error al cargar el local" message="Hubo un error al cargar el local" onRetry={() => void shop.refetch()} retrying={shop.isFetching} />;
+  return (
+    <>
+      <h1 className="text-lg font-semibold">Venta rápida{shop.warehouse ? ` en ${shop.warehouse.name}` : ''}</h1>
+      <QuickSaleTabsProvider>
+        <TabsBoard warehouseId={warehouseId} />
+      </QuickSaleTabsProvider>
+    </>
+  );
+}
+
 export function QuickSaleTabs() {
   const { warehouseId } = useParams();
   const crumbs = <Breadcrumbs items={[...quickSaleCrumbs, { name: 'Mostrador', path: `/ventas/crear-rapida/${warehouseId ?? ''}` }]} />;
@@ -90,9 +108,7 @@ export function QuickSaleTabs() {
       <div className="flex min-h-full w-full flex-col gap-3 p-4">
         {crumbs}
         <MessageAlert variant="warning" message={betaNotice} onClose={() => undefined} />
-        <QuickSaleTabsProvider>
-          <TabsBoard warehouseId={warehouseId} />
-        </QuickSaleTabsProvider>
+        <CounterOfShop warehouseId={warehouseId} />
       </div>
     </WarehouseAccessGuard>
   );

@@ -69,7 +69,7 @@ function CashDeskState({ warehouseId }: { warehouseId: string }) {
 }
 
 export function ShopChoice() {
-  const { shops, loading, failed } = useSaleShops();
+  const { shops, loading, failed, retry, retrying } = useSaleShops();
   const warehouseId = useWizardOrder((order) => order.warehouseId);
   const setWarehouse = useWizardOrder((order) => order.setWarehouse);
   const chosen = shops.find((shop) => shop.id === warehouseId);
@@ -82,7 +82,7 @@ export function ShopChoice() {
       {loading ? (
         <SpinnerBox />
       ) : failed ? (
-        <MessageAlert title="Error al cargar locales" message="Hubo un error al cargar los locales" />
+        <MessageAlert title="Error al cargar locales" message="Hubo un error al cargar los locales" onRetry={retry} retrying={retrying} />
       ) : shops.length === 1 ? (
         <div className="flex items-center gap-3 rounded-md border border-slate-200 p-3 dark:border-slate-800">
           <Store className="h-5 w-5 text-slate-500" />

@@ -27,6 +27,9 @@ export function useWizardOpening(fromReservation: boolean) {
   const singleShop = shops.length === 1 ? shops[0]!.id : undefined;
 
   useEffect(() => {
+    // An order created before the user left is done: coming back starts the next one
+    // (its reservations became the sale, so none is released).
+    if (useWizardOrder.getState().success) useWizardOrder.getState().resetCreateOrder();
     useWizardOrder.getState().cleanErrors();
     inStoreDelivery();
     useWizardStep.getState().setStep(fromReservation ? 2 : 0);

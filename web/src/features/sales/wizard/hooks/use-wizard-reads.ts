@@ -14,7 +14,7 @@ import { useCashDesks } from '@/services/treasury/cash-desks';
 export function useSaleShops() {
   const list = useWarehouses({ limitToAssigned: true, hasPagination: false, extraKey: ['sales-wizard'] });
   const shops = list.items.filter((shop) => !(shop as { deleted?: boolean }).deleted).sort((a, b) => a.id.localeCompare(b.id));
-  return { shops, loading: list.query.isLoading, failed: list.query.isError };
+  return { shops, loading: list.query.isLoading, failed: list.query.isError, retry: () => void list.query.refetch(), retrying: list.query.isFetching };
 }
 
 /** The shop's open desk: `found` is undefined while the read runs or when it failed. */

@@ -38,4 +38,17 @@ describe('"Limpiar orden"', () => {
     expect(useWizardOrder.getState().orderItems).toHaveLength(1);
     expect(useWizardOrder.getState().isLoading).toBe(true);
   });
+
+  it('opens on a new order after one was created and left, without releasing its sold stock', () => {
+    useWizardOrder.getState().setSuccess(true);
+    renderHook(() => useWizardOpening(false));
+    expect(useWizardOrder.getState().success).toBe(false);
+    expect(useWizardOrder.getState().orderItems).toEqual([]);
+    expect(released).toEqual([]);
+  });
+
+  it('resumes an open cart', () => {
+    renderHook(() => useWizardOpening(false));
+    expect(useWizardOrder.getState().orderItems).toHaveLength(1);
+  });
 });

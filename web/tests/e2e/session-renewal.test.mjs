@@ -1,0 +1,66 @@
+// Staying signed in across an expired access token, in the real window
+// against the fake back office: the owner moves through the screens without a
+// reload after every access token is expired and stays signed in on one
+// renewal; with renewals refused, the next read ends on the sign-in screen.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { By } from 'selenium-webdriver';
+import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
+import { waitFor } from './support/page.mjs';
+import { openAsOwner } from './support/screens.mjs';
+
+const renewalPath = '/api/v1/auth/refresh';
+const containing = (text) => By.xpath(`//main//*[contains(normalize-space(.), ${JSON.stringify(text)})]`);
+const homeShown = By.xpath('//main//*[normalize-space(.)="¿Cómo empezar?" or starts-with(normalize-space(.), "¡Felicitaciones!")]');
+
+// Each screen with a text that shows only once its reads were answered.
+const screens = [
+  ['/ventas/crear', containing('Cliente Mostrador')],
+  ['/clientes', containing('Ana Pérez')],
+  ['/clientes/deudores', containing('Ana Pérez')],
+  ['/inventario/categorias', containing('Bebidas')],
+  ['/usuarios', containing('Sosa')],
+  ['/ventas', containing('ord-2001')],
+  ['/configuracion', containing('Datos de Tienda')],
+  ['/', homeShown],
+];
+
+describe('an expired access token in the window', () => {
+  let owner;
+  const pathname = async () => new URL(await owner.driver.getCurrentUrl()).pathname;
+  const expireAccessTokens = () => fetch(`${owner.office.url}/__test/expire-access-tokens`, { method: 'POST' });
+  // A move inside the page, as a menu link makes it: the open page and its state stay.
+  const moveTo = (route) =>
+    owner.driver.executeScript('history.pushState(null, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate"));', route);
+
+  before(async () => {
+    owner = await openAsOwner();
+    await owner.open('/');
+    await owner.find(homeShown, 20000);
+  });
+  after(async () => owner?.close());
+
+  it('keeps the owner signed in through eight screens on one renewal', async () => {
+    await expireAccessTokens();
+    const since = (await loggedRequests(owner.office.url)).length;
+    for (const [route, shown] of screens) {
+      await moveTo(route);
+      await owner.find(shown, 20000);
+      assert.equal(await pathname(), route);
+    }
+    assert.equal((await owner.driver.findElements(By.xpath('//h1[normalize-space(.)="Algo salió mal"]'))).length, 0);
+    const calls = (await loggedRequests(owner.office.url)).slice(since);
+    const renewals = calls.filter((call) => call.path === renewalPath);
+    assert.deepEqual(renewals.map((call) => call.status), [201], 'one renewal');
+    assert.ok(calls.some((call) => call.status === 401), 'the first reads were refused');
+  });
+
+  it('ends on the sign-in screen when the renewal is refused', async () => {
+    await failNext(owner.office.url, { method: 'POST', path: renewalPath, answer: { status: 401, body: { message: 'Token de autorización no válido' } } });
+    await expireAccessTokens();
+    await moveTo('/clientes');
+    await waitFor(async () => (await pathname()) === '/login', 20000, 'the sign-in screen');
+    await owner.find(By.id('email'));
+  });
+});
