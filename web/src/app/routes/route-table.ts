@@ -38,6 +38,7 @@ const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercad
 const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
 const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const ProductsScreen = lazyScreen(() => import('@/app/screens/ProductScreens'), 'ProductsScreen');
 const OrdersPage = lazyScreen(() => import('@/features/sales/orders/components/OrdersPage'), 'OrdersPage');
 const EditOrderRedirect = lazyScreen(() => import('@/features/sales/orders/components/EditOrderRedirect'), 'EditOrderRedirect');
 const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftProductsPage'), 'GiftProductsPage');
@@ -154,7 +155,7 @@ const rows: Row[] = [
   ['/inventario/locales', '/inventario/locales', r],
   ['/inventario/locales/agregar', '/inventario/locales', w],
   ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w],
-  ['/inventario/productos', '/inventario/productos', r],
+  ['/inventario/productos', '/inventario/productos', r, { screen: ProductsScreen }],
   ['/inventario/productos/agregar', '/inventario/productos', w],
   ['/inventario/productos/editar/:productId', '/inventario/productos', w],
   ['/inventario/productos/editar-masivo', '/inventario/productos', w],
