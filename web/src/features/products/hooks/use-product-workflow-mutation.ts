@@ -40,7 +40,7 @@ export const defaultWorkflowTimeout = 30_000;
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function pollUntilConfirmed<V>(queryClient: QueryClient, config: ProductWorkflowConfig<V>, variables: V, productId: string) {
+async function pollUntilConfirmed<V>(queryClient: QueryClient, config: ProductWorkflowConfig<V>, variables: V, productId: string, infoToastId: string) {
   const { queryKey, check, delaysMs = defaultPollDelays } = config.pollPropagation;
   for (const delay of delaysMs) {
     await sleep(delay);
@@ -48,8 +48,7 @@ async function pollUntilConfirmed<V>(queryClient: QueryClient, config: ProductWo
     const cached = queryClient.getQueriesData({ queryKey }).map(([, data]) => data);
     if (check(cached, variables)) {
       setWorkflowConfirmed(productId, true);
-      const entry = productWorkflowStore.getState().pending[productId];
-      if (entry?.toastId) dismissToast(entry.toastId);
+      dismissToast(infoToastId);
       const success = typeof config.toasts?.success === 'function' ? config.toasts.success(variables) : config.toasts?.success;
       if (success) toast({ ...success, variant: 'success', duration: 3500 });
       return;
@@ -76,7 +75,9 @@ async function runWorkflow<V>(queryClient: QueryClient, config: ProductWorkflowC
     }
     endProductWorkflow(productId);
   }, config.timeoutMs ?? defaultWorkflowTimeout);
+  // However the entry ends, its "Te avisamos cuando termine." goes with it (it has no time limit).
   const refresh = () => {
+    dismissToast(info.id);
     for (const queryKey of [...config.queryKeysToInvalidate, config.pollPropagation.queryKey]) void queryClient.invalidateQueries({ queryKey });
   };
   startProductWorkflow({ productId, operationLabel: config.operationLabel, startedAt, toastId: info.id, timeoutId, onEnded: refresh });
@@ -99,7 +100,7 @@ async function runWorkflow<V>(queryClient: QueryClient, config: ProductWorkflowC
       return;
     }
   }
-  void pollUntilConfirmed(queryClient, config, variables, productId);
+  void pollUntilConfirmed(queryClient, config, variables, productId, info.id);
 }
 
 export function useProductWorkflowMutation<V>(config: ProductWorkflowConfig<V>) {
