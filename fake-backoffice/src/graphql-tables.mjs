@@ -1,7 +1,8 @@
 // Answers the page's GraphQL reads from in-memory tables. It understands the
 // documents the native query builder writes: one table with where (field
 // comparisons, _or/_and/_not, nested relations), order_by, limit, offset and
-// distinct_on, beside the table's _aggregate count.
+// distinct_on, beside the table's _aggregate count; a condition may count a
+// relation ({rel_aggregate: {count: {predicate: {_eq: 0}}}}).
 
 import { Kind, parse } from 'graphql';
 
@@ -100,11 +101,21 @@ function compile(where) {
       (row) => {
         if (row === null || row === undefined) return false;
         const value = row[key];
+        const relation = key.endsWith('_aggregate') && value === undefined ? row[key.slice(0, -'_aggregate'.length)] : undefined;
+        if (Array.isArray(relation)) return aggregateMatches(relation, condition);
         return Array.isArray(value) ? value.some((item) => matches(item, condition)) : matches(value, condition);
       },
     ];
   });
   return (row) => tests.every((test) => test(row));
+}
+
+/** A relation's count condition: {count: {predicate: {_eq: 0}}}, optionally over rows that match `filter`. */
+function aggregateMatches(rows, condition) {
+  const { count } = condition ?? {};
+  if (!count) return true;
+  const counted = count.filter ? rows.filter((item) => matches(item, count.filter)) : rows;
+  return matches({ count: counted.length }, { count: count.predicate ?? {} });
 }
 
 function compare(a, b) {
