@@ -7,8 +7,8 @@ import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-quer
 import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from '@/lib/mutations/optimistic-steps';
 import { dismissToast } from '@/ui/toast/toast-queue';
 import { toast } from '@/ui/toast/use-toast';
-import { workflowRegistry } from '../workflows/workflow-registry';
-import type { WorkflowInterpreter } from '../workflows/workflow-types';
+import { workflowRegistry } from './workflow-registry';
+import type { WorkflowInterpreter } from './workflow-types';
 
 export const defaultWorkflowTimeout = 180_000;
 
