@@ -241,7 +241,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addSupplierRoutes(route, moduleTools);
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
-  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson, pushNotification });
   addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addBoardRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
