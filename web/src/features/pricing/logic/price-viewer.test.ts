@@ -49,7 +49,7 @@ describe('viewerFigures', () => {
   const price = (supplierId: string, basePrice: number) => ({ supplierId, basePrice, finalCost: basePrice / 2, wholesalerFinalPrice: basePrice * 0.6 }) as never;
   it('reads the priority-1 supplier\'s price and sums the stock; no prices count 0', () => {
     const product = { id: 'x', products_suppliers: [{ supplierId: 's2', priority: 2 }, { supplierId: 's1', priority: 1 }] };
-    expect(viewerFigures(product, { id: 'v', rel_prices: [price('s2', 10), price('s1', 100)], inventories: [{ availableStock: 3 }, { availableStock: '2' }] })).toEqual({
+    expect(viewerFigures(product, { id: 'v', rel_prices: [price('s2', 10), price('s1', 100)], rel_inventories: [{ availableStock: 3 }, { availableStock: '2' }] })).toEqual({
       hasPrices: true, price: 100, finalCost: 50, wholesalerPrice: 60, stock: 5, supplierId: 's1',
     });
     expect(viewerFigures({ id: 'x', products_suppliers: [{ supplierId: 's1', priority: 2 }] }, { id: 'v', rel_prices: [price('s1', 100)] })).toMatchObject({ price: 0, hasPrices: true });

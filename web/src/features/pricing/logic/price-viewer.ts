@@ -14,7 +14,7 @@ import { raiseByPercent } from './money-steps';
 
 export type ViewerSupplierLink = { supplierId: string; priority?: number | null };
 export type ViewerInventory = { availableStock?: unknown };
-export type ViewerVariant = { id: string; combination?: string | null; rel_prices?: Price[] | null; inventories?: ViewerInventory[] | null };
+export type ViewerVariant = { id: string; combination?: string | null; rel_prices?: Price[] | null; rel_inventories?: ViewerInventory[] | null };
 export type ViewerProduct = { id: string; brandId?: string | null; products_suppliers?: ViewerSupplierLink[] | null };
 
 export type ViewerFigures = { hasPrices: boolean; price: number; finalCost: number; wholesalerPrice: number; stock: number; supplierId: string | null };
@@ -29,7 +29,7 @@ export function viewerFigures(product: ViewerProduct, variant: ViewerVariant): V
   const prices = variant.rel_prices ?? [];
   const supplierId = prioritySupplierId(product);
   const own = supplierId ? prices.find((price) => price.supplierId === supplierId) : undefined;
-  const stock = (variant.inventories ?? []).reduce((sum, inventory) => sum + (Number(inventory.availableStock) || 0), 0);
+  const stock = (variant.rel_inventories ?? []).reduce((sum, inventory) => sum + (Number(inventory.availableStock) || 0), 0);
   return {
     hasPrices: prices.length > 0,
     price: parseApiAmount(own?.basePrice),
