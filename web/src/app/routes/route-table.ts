@@ -89,6 +89,7 @@ const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/
 const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
 const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
 const RetailListsPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailListsPage');
+const PricesPage = lazyScreen(() => import('@/features/pricing/components/prices/PricesPage'), 'PricesPage');
 const PriceTemplatesPage = lazyScreen(() => import('@/features/pricing/components/templates/PriceTemplatesPage'), 'PriceTemplatesPage');
 const CreatePriceTemplate = lazyScreen(() => import('@/features/pricing/components/templates/CreatePriceTemplate'), 'CreatePriceTemplate');
 const CreateRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailList');
@@ -172,7 +173,7 @@ const rows: Row[] = [
   ['/inventario/valuacion', '/inventario/administrar', r],
   ['/inventario/valuacion/:warehouseId', '/inventario/administrar', r],
   // Prices
-  ['/precios', '/precios/administrar', w],
+  ['/precios', '/precios/administrar', w, { screen: PricesPage }],
   ['/precios/plantillas', '/precios/administrar', w, { screen: PriceTemplatesPage }],
   ['/precios/plantillas/crear', '/precios/administrar', w, { screen: CreatePriceTemplate }],
   ['/precios/aumento-masivo', '/precios/administrar', w],
