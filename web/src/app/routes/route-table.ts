@@ -90,6 +90,9 @@ const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/Ch
 const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
 const RetailListsPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailListsPage');
 const PricesPage = lazyScreen(() => import('@/features/pricing/components/prices/PricesPage'), 'PricesPage');
+const MassChangeSelectPage = lazyScreen(() => import('@/features/pricing/components/mass-change/MassChangeSelectPage'), 'MassChangeSelectPage');
+const ModifySelectedPage = lazyScreen(() => import('@/features/pricing/components/mass-change/ModifySelectedPage'), 'ModifySelectedPage');
+const MassChangePreviewPage = lazyScreen(() => import('@/features/pricing/components/mass-change/MassChangePreviewPage'), 'MassChangePreviewPage');
 const PriceTemplatesPage = lazyScreen(() => import('@/features/pricing/components/templates/PriceTemplatesPage'), 'PriceTemplatesPage');
 const CreatePriceTemplate = lazyScreen(() => import('@/features/pricing/components/templates/CreatePriceTemplate'), 'CreatePriceTemplate');
 const CreateRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailList');
@@ -176,9 +179,9 @@ const rows: Row[] = [
   ['/precios', '/precios/administrar', w, { screen: PricesPage }],
   ['/precios/plantillas', '/precios/administrar', w, { screen: PriceTemplatesPage }],
   ['/precios/plantillas/crear', '/precios/administrar', w, { screen: CreatePriceTemplate }],
-  ['/precios/aumento-masivo', '/precios/administrar', w],
-  ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w],
-  ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w],
+  ['/precios/aumento-masivo', '/precios/administrar', w, { screen: MassChangeSelectPage }],
+  ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w, { screen: ModifySelectedPage }],
+  ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w, { screen: MassChangePreviewPage }],
   ['/precios/listas-minoristas', '/precios/administrar', r, { screen: RetailListsPage }],
   ['/precios/listas-minoristas/crear', '/precios/administrar', w, { screen: CreateRetailList }],
   ['/precios/listas-minoristas/editar/:id', '/precios/administrar', w, { screen: EditRetailList }],

@@ -20,10 +20,9 @@ export function activePrices(variant: ProductVariantRecord) {
   return (variant.rel_prices ?? []).filter((price) => price.isActive);
 }
 
-export function ProductHeading({ product, before }: { product: ProductRecord; before?: ReactNode }) {
+export function ProductHeading({ product }: { product: ProductRecord }) {
   return (
     <span className="flex flex-1 items-center gap-3 text-left">
-      {before}
       {product.image ? <img src={product.image} alt="" className="h-10 w-10 rounded object-cover" /> : <span className="h-10 w-10 rounded bg-slate-100 dark:bg-slate-800" aria-hidden />}
       <span className="text-base font-semibold">{product.title}</span>
       <Badge variant={product.isActive ? 'success' : 'secondary'} className="mr-3 ml-auto">
@@ -79,12 +78,20 @@ export function ProductVariants({ product, actions, pricesOf = activePrices }: {
   );
 }
 
-export function ProductPricesCard({ product, actions, heading }: { product: ProductRecord; actions?: VariantSlot; heading?: ReactNode }) {
+/** A product's card; `leading` sits before the opening row (a tick cannot sit inside its button). */
+export function ProductPricesCard({ product, actions, leading, pricesOf }: { product: ProductRecord; actions?: VariantSlot; leading?: ReactNode; pricesOf?: (variant: ProductVariantRecord) => ProductVariantRecord['rel_prices'] }) {
   return (
     <AccordionItem value={product.id} className="rounded-lg border border-slate-200 bg-white px-4 dark:border-slate-800 dark:bg-slate-950" data-testid="product-prices">
-      <AccordionTrigger>{heading ?? <ProductHeading product={product} />}</AccordionTrigger>
+      <div className="flex items-center gap-3">
+        {leading}
+        <div className="flex-1">
+          <AccordionTrigger>
+            <ProductHeading product={product} />
+          </AccordionTrigger>
+        </div>
+      </div>
       <AccordionContent>
-        <ProductVariants product={product} actions={actions} />
+        <ProductVariants product={product} actions={actions} pricesOf={pricesOf} />
       </AccordionContent>
     </AccordionItem>
   );
