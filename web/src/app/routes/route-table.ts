@@ -93,6 +93,7 @@ const PricesPage = lazyScreen(() => import('@/features/pricing/components/prices
 const MassChangeSelectPage = lazyScreen(() => import('@/features/pricing/components/mass-change/MassChangeSelectPage'), 'MassChangeSelectPage');
 const ModifySelectedPage = lazyScreen(() => import('@/features/pricing/components/mass-change/ModifySelectedPage'), 'ModifySelectedPage');
 const MassChangePreviewPage = lazyScreen(() => import('@/features/pricing/components/mass-change/MassChangePreviewPage'), 'MassChangePreviewPage');
+const PriceViewerPage = lazyScreen(() => import('@/features/pricing/components/viewer/PriceViewerPage'), 'PriceViewerPage');
 const PriceTemplatesPage = lazyScreen(() => import('@/features/pricing/components/templates/PriceTemplatesPage'), 'PriceTemplatesPage');
 const CreatePriceTemplate = lazyScreen(() => import('@/features/pricing/components/templates/CreatePriceTemplate'), 'CreatePriceTemplate');
 const CreateRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailList');
@@ -194,7 +195,7 @@ const rows: Row[] = [
   ['/precios/recargos', '/precios/recargos', r, { screen: CheckoutFeesPage }],
   ['/precios/recargos/agregar', '/precios/recargos', w, { screen: AddCheckoutFee }],
   ['/precios/recargos/editar/:id', '/precios/recargos', w, { screen: EditCheckoutFee }],
-  ['/precios/listas-de-precios', '/precios/administrar', r],
+  ['/precios/listas-de-precios', '/precios/administrar', r, { screen: PriceViewerPage }],
   // Purchases and payments to suppliers
   ['/compras', '/compras/administrar', r],
   ['/compras/crear', '/compras/administrar', w],
