@@ -95,7 +95,7 @@ export function EditPricesSheet() {
         <div className="flex-1 overflow-y-auto p-5">
           <Accordion type="multiple" defaultValue={prices.map((price) => price.id)} className="grid gap-2">
             {prices.map((price) => (
-              <AccordionItem key={price.id} value={price.id} className="rounded-lg border border-slate-200 px-4 dark:border-slate-800">
+              <AccordionItem key={price.id} value={price.id} data-testid={`price-entry-${price.id}`} className="rounded-lg border border-slate-200 px-4 dark:border-slate-800">
                 <AccordionTrigger>Proveedor: {price.rel_supplier?.name ?? ''}</AccordionTrigger>
                 <AccordionContent>
                   <PriceEntryEditor price={price} original={oldPrices.find((old) => old.id === price.id)} onChange={change} />
