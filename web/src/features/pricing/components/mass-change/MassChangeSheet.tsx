@@ -4,7 +4,7 @@
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { emptyScheme, type CostScheme } from '@/domain/pricing/price';
-import { usePriceTemplates } from '@/services/pricing/price-templates';
+import type { PriceTemplateRecord } from '@/services/pricing/price-templates';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { CurrencyInput } from '@/ui/fields';
@@ -15,6 +15,7 @@ import { Sheet } from '@/ui/sheet';
 import { changedFields, type MoneyOrPercentage, type Operation, type PropThatChange } from '../../logic/mass-change';
 import { exampleBaseCost, withScheme } from '../../logic/mass-scheme';
 import { useEditPricesStore } from '../../stores/edit-prices-store';
+import { TemplateSelect } from '../TemplateSelect';
 import { massChangePath } from './MassChangeSelectPage';
 
 const titles: Record<PropThatChange, string> = {
@@ -117,7 +118,6 @@ function SchemeSheetBody() {
   const oldPrices = useEditPricesStore((state) => state.oldPrices);
   const setEditPrices = useEditPricesStore((state) => state.setEditPrices);
   const setNewValues = useEditPricesStore((state) => state.setNewValues);
-  const templates = usePriceTemplates({ hasPagination: false });
   const [example, setExample] = useState<CostScheme>(() => emptyScheme(exampleBaseCost));
   const [infoOpen, setInfoOpen] = useState(false);
   const [template, setTemplate] = useState('');
@@ -126,10 +126,8 @@ function SchemeSheetBody() {
     setNewValues({ appliedDiscounts: scheme.appliedDiscounts, appliedTaxes: scheme.appliedTaxes, appliedExtraDiscounts: scheme.appliedExtraDiscounts });
     setEditPrices(oldPrices.map((original) => withScheme(original, scheme)));
   };
-  const chooseTemplate = (id: string) => {
-    const chosen = templates.items.find((entry) => entry.id === id);
-    if (!chosen) return;
-    setTemplate(id);
+  const chooseTemplate = (chosen: PriceTemplateRecord) => {
+    setTemplate(chosen.id);
     apply({ baseCost: exampleBaseCost, appliedDiscounts: chosen.appliedDiscounts ?? [], appliedTaxes: chosen.appliedTaxes ?? [], appliedExtraDiscounts: chosen.appliedExtraDiscounts ?? [] });
   };
   return (
@@ -144,19 +142,7 @@ function SchemeSheetBody() {
       <p className="rounded-md bg-amber-50 p-3 text-sm text-amber-900 dark:bg-amber-950 dark:text-amber-100">
         Atención: Al crear un nuevo esquema de impuestos y descuentos, se reemplazarán los esquemas existentes en todos los precios seleccionados.
       </p>
-      <label className="grid gap-1 text-sm font-medium">
-        Seleccionar plantilla:
-        <select className="h-9 rounded-md border border-slate-300 bg-white px-3 text-sm font-normal dark:border-slate-700 dark:bg-slate-950" value={template} disabled={templates.items.length === 0} onChange={(event) => chooseTemplate(event.target.value)}>
-          <option value="" disabled>
-            {templates.items.length === 0 ? 'No hay plantillas disponibles' : 'Seleccionar plantilla...'}
-          </option>
-          {templates.items.map((entry) => (
-            <option key={entry.id} value={entry.id}>
-              {entry.name}
-            </option>
-          ))}
-        </select>
-      </label>
+      <TemplateSelect value={template} onChoose={chooseTemplate} />
       <CostSchemeEditor value={example} onChange={apply} rounded bareBaseStageNames />
     </div>
   );

@@ -6,7 +6,7 @@ import { useState } from 'react';
 import { computePriceCosts } from '@/domain/pricing/compute-price-costs';
 import type { Price } from '@/domain/pricing/price';
 import { formatAmount, formatMoney } from '@/lib/format/money';
-import { usePriceTemplates, type PriceTemplateRecord } from '@/services/pricing/price-templates';
+import type { PriceTemplateRecord } from '@/services/pricing/price-templates';
 import { Button } from '@/ui/button';
 import { CurrencyInput } from '@/ui/fields';
 import { CostSchemeEditor } from '@/ui/pricing/CostSchemeEditor';
@@ -14,6 +14,7 @@ import { percentText } from '@/ui/pricing/percent-text';
 import { ProfitMarginFields } from '@/ui/pricing/ProfitMarginFields';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { withPercent } from '../../logic/money-steps';
+import { TemplateSelect } from '../TemplateSelect';
 
 type EntryProps = { price: Price; original: Price | undefined; onChange: (next: Price) => void };
 
@@ -59,7 +60,6 @@ function Summary({ price }: { price: Price }) {
 }
 
 function TemplateChoice({ price, original, onChange, onReplaced }: EntryProps & { onReplaced: () => void }) {
-  const templates = usePriceTemplates({ hasPagination: false });
   const [chosen, setChosen] = useState('');
   const choose = (template: PriceTemplateRecord) => {
     setChosen(template.id);
@@ -74,31 +74,9 @@ function TemplateChoice({ price, original, onChange, onReplaced }: EntryProps & 
     });
     onReplaced();
   };
-  if (templates.query.isError) return <p className="text-sm text-red-700">Ocurrió un error al traer los templates</p>;
-  const none = !templates.query.isLoading && templates.items.length === 0;
   return (
     <div className="flex flex-wrap items-end gap-2">
-      <label className="grid flex-1 gap-1 text-sm font-medium">
-        Seleccionar plantilla:
-        <select
-          className="h-9 rounded-md border border-slate-300 bg-white px-3 text-sm font-normal dark:border-slate-700 dark:bg-slate-950"
-          value={chosen}
-          disabled={none || templates.query.isLoading}
-          onChange={(event) => {
-            const template = templates.items.find((entry) => entry.id === event.target.value);
-            if (template) choose(template);
-          }}
-        >
-          <option value="" disabled>
-            {none ? 'No hay plantillas disponibles' : 'Seleccionar plantilla...'}
-          </option>
-          {templates.items.map((template) => (
-            <option key={template.id} value={template.id}>
-              {template.name}
-            </option>
-          ))}
-        </select>
-      </label>
+      <TemplateSelect value={chosen} onChoose={choose} />
       {chosen && original && (
         <Button
           variant="outline"
