@@ -3,6 +3,7 @@ import { before, extra, schemeOf, tax } from '@/domain/pricing/scheme-fixtures';
 import { formatAmount } from '@/lib/format/money';
 import { useEditPricesStore } from '../stores/edit-prices-store';
 import { changedFields } from './mass-change';
+import { withScheme } from './mass-scheme';
 import { pageWithSentPrices, priceRow } from './price-row';
 
 const price = (id: string, scheme: ReturnType<typeof schemeOf>, margins = { profitMargin: 30, wholesalerProfitMargin: 10 }): Price =>
@@ -22,10 +23,7 @@ describe('the edit store and the sent rows', () => {
   it('re-bases extras copied into a price on its own stages, none on a price of 0', () => {
     const example = schemeOf(1000, tax(21, 1), extra(10, 2, 0, '1000,00'));
     const store = useEditPricesStore.getState();
-    store.setEditPrices([
-      { ...price('p1', schemeOf(2000)), ...example, baseCost: 2000 },
-      { ...price('p2', schemeOf(0)), ...example, baseCost: 0, appliedExtraDiscounts: [] },
-    ]);
+    store.setEditPrices([withScheme(price('p1', schemeOf(2000)), example), withScheme(price('p2', schemeOf(0)), example)]);
     const [copied, zero] = useEditPricesStore.getState().prices;
     expect([copied.appliedExtraDiscounts[0].baseCost, formatAmount(copied.finalCost)]).toEqual(['2000,00', '2.220,00']);
     expect(zero.appliedExtraDiscounts).toEqual([]);

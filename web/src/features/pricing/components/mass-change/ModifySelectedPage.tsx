@@ -2,9 +2,11 @@
 // selected prices to change.
 
 import { Navigate, useNavigate } from 'react-router';
+import { emptyScheme } from '@/domain/pricing/price';
 import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import type { PropThatChange } from '../../logic/mass-change';
+import { withScheme } from '../../logic/mass-scheme';
 import { itemCountText } from '../../logic/price-selection';
 import { useEditPricesStore } from '../../stores/edit-prices-store';
 import { massChangePath } from './MassChangeSelectPage';
@@ -23,7 +25,8 @@ export function ModifySelectedPage() {
   if (count === 0) return <Navigate to={massChangePath} replace />;
   const open = (prop: PropThatChange) => {
     const store = useEditPricesStore.getState();
-    store.setEditPrices(store.oldPrices);
+    // A new scheme replaces the stored ones whole: the prices start from none.
+    store.setEditPrices(prop === 'discountsAndTaxes' ? store.oldPrices.map((price) => withScheme(price, emptyScheme())) : store.oldPrices);
     store.setNewValues({ baseCost: '0', profitMargin: '0', wholesalerProfitMargin: '0', appliedDiscounts: [], appliedTaxes: [], appliedExtraDiscounts: [] });
     store.setMoneyOrPercentage('percentage');
     store.setAddOrSubstract(prop === 'discountsAndTaxes' ? 'replace' : 'add');
