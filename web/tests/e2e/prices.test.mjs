@@ -40,9 +40,17 @@ describe('prices in the window', () => {
     await screenshotWindow(driver(), path.join(shots, `${name}.png`));
   };
 
+  /** A product screen showing the milk: the search finds it past the first page. */
+  const findMilk = async (route) => {
+    await pointPageAt(driver(), office.url, route);
+    await replaceText(By.css('input[placeholder="Buscar un producto..."]'), 'Leche entera');
+  };
+  /** Two clicks in one go, before the page can repaint the button held. */
+  const doubleClick = async (locator) => driver().executeScript('arguments[0].click(); arguments[0].click();', await find(locator));
+
   /** "/precios" with the milk's sheet open. */
   const openMilkSheet = async () => {
-    await pointPageAt(driver(), office.url, '/precios');
+    await findMilk('/precios');
     await click(By.xpath('//button[.//span[normalize-space(.)="Leche entera 1 L"]]'));
     await click(By.xpath('//section[@data-testid="variant-card"]//button[normalize-space(.)="Editar precios y costos"]'));
     await find(By.css(milkEntry));
@@ -68,8 +76,7 @@ describe('prices in the window', () => {
     await replaceText(By.css(retailMargin), '30');
     await find(text('Resumen'));
     await shot('prices-edit-sheet');
-    const send = await find(button('Editar precios'));
-    await driver().actions().doubleClick(send).perform();
+    await doubleClick(button('Editar precios'));
     await find(toastWith('Actualización en curso'));
     await find(text('Procesando…'));
     const calls = await loggedRequests(office.url, { method: 'PUT', path: `${core}/modify-prices` });
@@ -110,7 +117,8 @@ describe('prices in the window', () => {
   });
 
   it('adds 10 % to the base cost of a page in one POST, and takes a .csv but not a .txt', async () => {
-    await pointPageAt(driver(), office.url, '/precios/aumento-masivo');
+    await findMilk('/precios/aumento-masivo');
+    await find(By.xpath('//button[.//span[normalize-space(.)="Leche entera 1 L"]]'));
     await click(button('Seleccionar página 1'));
     await find(By.css('[data-testid="selection-count"]'));
     await click(button('Modificar seleccionados'));
@@ -120,8 +128,7 @@ describe('prices in the window', () => {
     await find(text('Estás aumentando en 10% el Costo Base de todos estos productos'));
     await find(By.css('[data-testid="price-card"]'));
     await shot('prices-mass-preview');
-    const finish = await find(button('Finalizar edición'));
-    await driver().actions().doubleClick(finish).perform();
+    await doubleClick(button('Finalizar edición'));
     await find(text('Los precios se han modificado correctamente.'));
     const calls = await loggedRequests(office.url, { method: 'POST', path: `${core}/price-bulk` });
     assert.equal(calls.length, 1);
@@ -153,7 +160,7 @@ describe('prices in the window', () => {
   });
 
   it('shows what Ana pays in "Vecinos del barrio" and with "Lácteos para Jorge"', async () => {
-    await pointPageAt(driver(), office.url, '/precios/listas-de-precios');
+    await findMilk('/precios/listas-de-precios');
     await click(By.css('button[aria-label="Seleccionar cliente"]'));
     await click(By.xpath('//li[@role="option"]//button[contains(normalize-space(.), "Ana Pérez")]'));
     await click(By.css('button[aria-label="Seleccionar lista"]'));
@@ -185,7 +192,6 @@ describe('prices in the window', () => {
     await find(text('Aplicado sobre: Costo base'));
     await shot('prices-template');
     await replaceText(By.css('input[placeholder="Buscar una plantilla..."]'), 'almacen');
-    await click(By.xpath('//button[.//span[normalize-space(.)="Almacén 30"]]'));
     await click(button('Eliminar template'));
     await click(By.xpath('//*[@role="alertdialog"]//button[normalize-space(.)="Eliminar template"]'));
     await find(toastWith('Template eliminado'));
