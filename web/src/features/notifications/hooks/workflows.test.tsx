@@ -95,6 +95,23 @@ describe('workflows', () => {
     expect(invalidated).toHaveBeenCalledWith({ queryKey: listKey, refetchType: 'all' });
   });
 
+  it('marks as pending the entities its variables name', async () => {
+    const client = new QueryClient();
+    const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
+    const hook = renderHook(
+      () =>
+        useWorkflowMutation<unknown, string[]>({
+          mutationFn: async () => ({ correlationIds: ['job-9'] }),
+          queryKeysToInvalidate: [listKey],
+          socketEventType: 'pricing.csv.processed',
+          entityKeys: (ids) => ids.map((id) => `price:${id}`),
+        }),
+      { wrapper },
+    );
+    await act(() => hook.result.current.mutateAsync(['p1', 'p2']));
+    expect(workflowRegistry.pending()[0].entityKeys).toEqual(['price:p1', 'price:p2']);
+  });
+
   it('completes workflows without ids in the order they started', async () => {
     const { hook } = setUp({ mutationFn: async () => ({ fifoMatch: true }), toasts: {} });
     await act(() => hook.result.current.mutateAsync());

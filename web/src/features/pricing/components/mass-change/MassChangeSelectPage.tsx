@@ -80,7 +80,7 @@ export function MassChangeSelectPage() {
     exportPriceCsv({ rows: selected.map((price) => ({ ...price, baseCost: parseMoney(price.baseCost), wholesalerProfitMargin: parsePercent(price.wholesalerProfitMargin) })), userId: user.id, businessId: user.businessId ?? '' }, { toast, setLoading: setExporting });
 
   return (
-    <div className="mx-auto grid max-w-6xl gap-4 p-6 pb-28">
+    <div className="mx-auto grid max-w-6xl gap-4 p-6 pb-0">
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Aumento masivo de precios', path: massChangePath }]} />
       <PageHeader title="Aumento masivo de precios" subtitle="Elige los productos a los cuales modificar el precio de manera masiva" />
       <ProductFilterBar state={filters} />
@@ -109,7 +109,7 @@ export function MassChangeSelectPage() {
         </Accordion>
         {list.totalPages > 1 && <ListPager pagination={list} />}
       </ProductListFaces>
-      <footer className="fixed inset-x-0 bottom-0 z-10 flex flex-wrap justify-end gap-2 border-t border-slate-200 bg-white p-4 dark:border-slate-800 dark:bg-slate-950">
+      <footer className="sticky bottom-0 z-10 -mx-6 flex flex-wrap justify-end gap-2 border-t border-slate-200 bg-white px-6 py-4 dark:border-slate-800 dark:bg-slate-950">
         <LoadingButton variant="outline" loading={exporting} disabled={selected.length === 0 || exporting} onClick={() => void downloadCsv()}>
           Descargar CSV
         </LoadingButton>
