@@ -19,7 +19,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { SearchChoice } from '@/ui/pickers/SearchChoice';
-import { SwitchRow } from '@/ui/switch';
+import { Switch } from '@/ui/switch';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { qualifyingWholesalePlans, retailViewerPrice, viewerFigures, wholesaleViewerPrice, type DialogInput } from '../../logic/price-viewer';
 import { PriceDialog, StockDialog } from './ViewerDialogs';
@@ -129,8 +129,11 @@ export function PriceViewerPage() {
           disabled={!buyerId}
           options={clientLists.map((entry) => ({ value: entry.id, label: entry.name }))}
         />
-        <div className={buyerId ? '' : 'pointer-events-none opacity-50'}>
-          <SwitchRow id="viewer-plans" label="Agregar plan a los productos" checked={usePlans} onCheckedChange={setUsePlans} />
+        <div className={`flex items-center gap-3 ${buyerId ? '' : 'opacity-50'}`}>
+          <Switch id="viewer-plans" checked={usePlans} disabled={!buyerId} onCheckedChange={setUsePlans} />
+          <label htmlFor="viewer-plans" className="text-sm text-slate-700 dark:text-slate-300">
+            Agregar plan a los productos
+          </label>
         </div>
         <select aria-label="Cantidad por página" className="h-9 rounded-md border border-slate-300 bg-white px-2 text-sm dark:border-slate-700 dark:bg-slate-950" value={String(pageSize)} onChange={(event) => changeSize(event.target.value === 'all' ? 'all' : (Number(event.target.value) as PageSize))}>
           {pageSizes.map((size) => (
