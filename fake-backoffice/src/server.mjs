@@ -232,7 +232,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
     });
   }
 
-  const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
+  const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
   addSalesRoutes(route, moduleTools);
   addCartReservationRoutes(route, moduleTools);
@@ -250,7 +250,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   addSupplierRoutes(route, moduleTools);
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
-  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPricingRoutes(route, moduleTools);
   addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addBoardRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 

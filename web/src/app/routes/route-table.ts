@@ -93,6 +93,13 @@ const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/
 const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
 const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
 const RetailListsPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailListsPage');
+const PricesPage = lazyScreen(() => import('@/features/pricing/components/prices/PricesPage'), 'PricesPage');
+const MassChangeSelectPage = lazyScreen(() => import('@/features/pricing/components/mass-change/MassChangeSelectPage'), 'MassChangeSelectPage');
+const ModifySelectedPage = lazyScreen(() => import('@/features/pricing/components/mass-change/ModifySelectedPage'), 'ModifySelectedPage');
+const MassChangePreviewPage = lazyScreen(() => import('@/features/pricing/components/mass-change/MassChangePreviewPage'), 'MassChangePreviewPage');
+const PriceViewerPage = lazyScreen(() => import('@/features/pricing/components/viewer/PriceViewerPage'), 'PriceViewerPage');
+const PriceTemplatesPage = lazyScreen(() => import('@/features/pricing/components/templates/PriceTemplatesPage'), 'PriceTemplatesPage');
+const CreatePriceTemplate = lazyScreen(() => import('@/features/pricing/components/templates/CreatePriceTemplate'), 'CreatePriceTemplate');
 const CreateRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailList');
 const EditRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'EditRetailList');
 const RetailPlansPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailPlansPage');
@@ -174,12 +181,12 @@ const rows: Row[] = [
   ['/inventario/valuacion', '/inventario/administrar', r],
   ['/inventario/valuacion/:warehouseId', '/inventario/administrar', r],
   // Prices
-  ['/precios', '/precios/administrar', w],
-  ['/precios/plantillas', '/precios/administrar', w],
-  ['/precios/plantillas/crear', '/precios/administrar', w],
-  ['/precios/aumento-masivo', '/precios/administrar', w],
-  ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w],
-  ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w],
+  ['/precios', '/precios/administrar', w, { screen: PricesPage }],
+  ['/precios/plantillas', '/precios/administrar', w, { screen: PriceTemplatesPage }],
+  ['/precios/plantillas/crear', '/precios/administrar', w, { screen: CreatePriceTemplate }],
+  ['/precios/aumento-masivo', '/precios/administrar', w, { screen: MassChangeSelectPage }],
+  ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w, { screen: ModifySelectedPage }],
+  ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w, { screen: MassChangePreviewPage }],
   ['/precios/listas-minoristas', '/precios/administrar', r, { screen: RetailListsPage }],
   ['/precios/listas-minoristas/crear', '/precios/administrar', w, { screen: CreateRetailList }],
   ['/precios/listas-minoristas/editar/:id', '/precios/administrar', w, { screen: EditRetailList }],
@@ -192,7 +199,7 @@ const rows: Row[] = [
   ['/precios/recargos', '/precios/recargos', r, { screen: CheckoutFeesPage }],
   ['/precios/recargos/agregar', '/precios/recargos', w, { screen: AddCheckoutFee }],
   ['/precios/recargos/editar/:id', '/precios/recargos', w, { screen: EditCheckoutFee }],
-  ['/precios/listas-de-precios', '/precios/administrar', r],
+  ['/precios/listas-de-precios', '/precios/administrar', r, { screen: PriceViewerPage }],
   // Purchases and payments to suppliers
   ['/compras', '/compras/administrar', r],
   ['/compras/crear', '/compras/administrar', w],
