@@ -6,6 +6,7 @@
 
 import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
+import { seedBulkJobs } from './bulk-upload.mjs';
 import { withBusinessConfiguration } from './configuration.mjs';
 import { seedIntegrations } from './integrations.mjs';
 import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
@@ -226,6 +227,7 @@ export function createDemoData() {
       sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      bulk_upload_jobs: seedBulkJobs(at),
       inventory_inventories: seedInventories(productRows),
       big_suppliers_big_supplier_products: [],
       ...seedChecklistTables(),
