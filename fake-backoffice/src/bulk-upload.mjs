@@ -2,6 +2,8 @@
 // batch into the catalogue, its status and the history of a business's jobs.
 
 import { randomUUID } from 'node:crypto';
+import { attributeRow, deriveVariants, linkProduct, optionRow, supplierLink } from './catalog.mjs';
+import { slugOf } from './categories.mjs';
 
 export const BULK_BATCH_SIZE = 2;
 /** A job moves one stage per status read, or per this time, whichever is further. */
@@ -42,52 +44,47 @@ function validProduct(product) {
   return product && typeof product === 'object' && text(product.title) && text(product.brandId) && text(product.categoryId) && Array.isArray(product.suppliers);
 }
 
-/** A posted product as a catalogue row, with its suppliers and variants, as the other screens read them. */
+/** A posted product as a catalogue row, with its suppliers, attributes and variants, as the other screens read them. */
 function landProduct(tables, businessId, dto, now) {
-  const byId = (table, id, key = 'id') => tables[table].find((row) => row[key] === id) ?? null;
   const id = `prd-${randomUUID()}`;
-  const suppliers = dto.suppliers
-    .filter((entry) => entry && typeof entry.supplierId === 'string')
-    .map((entry) => ({ supplierId: entry.supplierId, priority: entry.priority, supplier: { id: entry.supplierId, name: byId('supplier_suppliers', entry.supplierId)?.name ?? entry.name ?? '' } }));
-  const combinations = Array.isArray(dto.combinationStrings) && dto.combinationStrings.length > 0 ? dto.combinationStrings.map(String) : ['NONE'];
-  const product = {
+  const product = linkProduct(tables, {
     id,
+    mdId: null,
     businessId,
     title: text(dto.title),
-    slug: text(dto.slug),
+    slug: text(dto.slug) || slugOf(dto.title),
+    path: text(dto.slug) || slugOf(dto.title),
     brandId: dto.brandId,
     categoryId: dto.categoryId,
-    categoryRootId: dto.categoryRootId ?? null,
-    categoryParentId: dto.categoryParentId ?? null,
+    productTypeId: dto.productTypeId ?? null,
+    image: null,
+    dimension: dto.dimension ?? null,
+    sizeChart: null,
     shortDescription: dto.shortDescription ?? null,
     longDescription: dto.longDescription ?? null,
-    dimension: dto.dimension ?? null,
-    hasVariants: dto.hasVariants === true,
-    productTypeId: dto.productTypeId ?? null,
     isActive: true,
+    isEcommerceActive: false,
+    hasDeal: false,
     deleted: false,
+    deletedAt: null,
     createdAt: now,
     updatedAt: now,
-    brand: { id: dto.brandId, name: byId('supplier_brands', dto.brandId)?.name },
-    category: { id: dto.categoryId, name: byId('catalog_categories', dto.categoryId)?.name },
-    products_suppliers: suppliers,
-  };
-  product.variants = combinations.map((combination, position) => ({
-    id: `${id}-v${position + 1}`,
-    productId: id,
-    combination,
-    barCode: null,
-    isActive: true,
-    createdAt: now,
-  }));
-  product.products_variants = product.variants;
+  });
   tables.catalog_products.push(product);
-  for (const variant of product.variants) {
-    tables.catalog_products_variants.push({
-      ...variant,
-      product: { id, title: product.title, businessId, brandId: product.brandId, categoryId: product.categoryId, products_suppliers: suppliers },
-    });
+  for (const entry of dto.suppliers) {
+    const name = tables.supplier_suppliers.find((row) => row.id === entry.supplierId)?.name ?? entry.name ?? '';
+    tables.catalog_products_suppliers.push(supplierLink(tables, id, entry.supplierId, name, Number(entry.priority)));
   }
+  // A variant group's attributes: {name, values}; its variants follow from them.
+  for (const attribute of Array.isArray(dto.attributes) ? dto.attributes : []) {
+    const name = text(attribute?.name ?? attribute?.attribute);
+    const values = Array.isArray(attribute?.values) ? attribute.values : Array.isArray(attribute?.options) ? attribute.options : [];
+    if (!name || values.length === 0) continue;
+    const row = attributeRow(tables, { productId: id, businessId, attribute: name });
+    tables.catalog_product_attributes.push(row);
+    tables.catalog_product_attribute_options.push(...values.map((value) => optionRow(tables, row.id, { value })));
+  }
+  deriveVariants(tables, product, now);
 }
 
 export function addBulkUploadRoutes(route, { data, requireSession, readJson, sendJson }) {

@@ -28,7 +28,7 @@ describe('product bulk upload', () => {
   it('builds the products batch by batch, skipping one already in the catalogue', async () => {
     const posted = await office.request('POST', base, {
       token,
-      body: { products: [product('Turrón de maní'), product('ALFAJOR TRIPLE'), product('Remera', { hasVariants: true, combinationStrings: ['S', 'M'] })] },
+      body: { products: [product('Turrón de maní'), product('ALFAJOR TRIPLE'), product('Remera', { hasVariants: true, attributes: [{ name: 'Talle', values: ['S', 'M'] }], combinationStrings: ['S', 'M'] })] },
     });
     assert.equal(posted.status, 201);
     const path = `${base}/${encodeURIComponent(posted.body.bulkId)}/status`;
