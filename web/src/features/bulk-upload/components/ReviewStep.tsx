@@ -75,7 +75,7 @@ export function ReviewStep() {
               <Button variant="outline" onClick={restart} disabled={running}>
                 Volver
               </Button>
-              <Button onClick={() => void start()} disabled={Boolean(blocker) || running || counts.products === 0}>
+              <Button onClick={() => void start()} disabled={Boolean(blocker) || running || counts.products === 0 || !template.catalog}>
                 {label}
               </Button>
             </div>
