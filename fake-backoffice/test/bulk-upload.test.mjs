@@ -16,25 +16,30 @@ const product = (title, extra = {}) => ({
   ...extra,
 });
 
-describe('product bulk upload', () => {
-  let office;
-  let token;
+/** One signed-in fake back office per describe block. */
+function signedInOffice() {
+  const handle = {};
   before(async () => {
-    office = await startBackOffice();
-    token = (await office.signIn()).accessToken;
+    handle.office = await startBackOffice();
+    handle.token = (await handle.office.signIn()).accessToken;
   });
-  after(() => office.close());
+  after(() => handle.office.close());
+  return handle;
+}
+
+describe('product bulk upload', () => {
+  const handle = signedInOffice();
 
   it('builds the products batch by batch, skipping one already in the catalogue', async () => {
-    const posted = await office.request('POST', base, {
-      token,
+    const posted = await handle.office.request('POST', base, {
+      token: handle.token,
       body: { products: [product('Turrón de maní'), product('ALFAJOR TRIPLE'), product('Remera', { hasVariants: true, attributes: [{ name: 'Talle', values: ['S', 'M'] }], combinationStrings: ['S', 'M'] })] },
     });
     assert.equal(posted.status, 201);
     const path = `${base}/${encodeURIComponent(posted.body.bulkId)}/status`;
     const walk = [];
     for (let read = 0; read < 4; read++) {
-      const { body } = await office.request('GET', path, { token });
+      const { body } = await handle.office.request('GET', path, { token: handle.token });
       walk.push([body.status, body.phases.products.currentBatch, body.phases.products.totalBatches, body.phases.products.persisted, body.phases.products.skipped]);
     }
     assert.deepEqual(walk, [
@@ -43,11 +48,11 @@ describe('product bulk upload', () => {
       ['PROCESSING_PRODUCTS', 2, 2, 2, 1],
       ['COMPLETED_WITH_ERRORS', 2, 2, 2, 1],
     ]);
-    const { body } = await office.request('GET', path, { token });
+    const { body } = await handle.office.request('GET', path, { token: handle.token });
     assert.deepEqual(body.errors, [{ identifier: 'ALFAJOR TRIPLE', message: 'Productos, fila 3: "ALFAJOR TRIPLE" ya existe en el catálogo. Será omitido.' }]);
 
-    const listed = await office.request('POST', '/api/hproxy', {
-      token,
+    const listed = await handle.office.request('POST', '/api/hproxy', {
+      token: handle.token,
       body: { query: 'query { catalog_products_variants { combination product { title } } }', variables: {} },
     });
     const variants = listed.body.data.catalog_products_variants.filter((row) => ['Turrón de maní', 'Remera'].includes(row.product.title));
@@ -59,7 +64,7 @@ describe('product bulk upload', () => {
   });
 
   it('lists the business\'s jobs, newest first, with the seeded ones', async () => {
-    const { body } = await office.request('GET', `${base}?page=1&limit=5`, { token });
+    const { body } = await handle.office.request('GET', `${base}?page=1&limit=5`, { token: handle.token });
     assert.equal(body.total, 4);
     assert.deepEqual(body.data.slice(1).map((entry) => [entry.status, entry.persistedProducts, entry.totalProducts, entry.errorsCount]), [
       ['FAILED', 0, 8, 1],
@@ -69,22 +74,16 @@ describe('product bulk upload', () => {
   });
 
   it('refuses an empty list and an unknown job', async () => {
-    assert.equal((await office.request('POST', base, { token, body: { products: [] } })).status, 400);
-    assert.equal((await office.request('GET', `${base}/bulk-nope/status`, { token })).status, 404);
+    assert.equal((await handle.office.request('POST', base, { token: handle.token, body: { products: [] } })).status, 400);
+    assert.equal((await handle.office.request('GET', `${base}/bulk-nope/status`, { token: handle.token })).status, 404);
   });
 });
 
 describe('the bulk analysis stream', () => {
-  let office;
-  let token;
-  before(async () => {
-    office = await startBackOffice();
-    token = (await office.signIn()).accessToken;
-  });
-  after(() => office.close());
+  const handle = signedInOffice();
 
   const events = async (jobId) => {
-    const response = await fetch(`${office.url}/api/catalog/bulk-analyze/${jobId}/stream`, { headers: { Authorization: `Bearer ${token}` } });
+    const response = await fetch(`${handle.office.url}/api/catalog/bulk-analyze/${jobId}/stream`, { headers: { Authorization: `Bearer ${handle.token}` } });
     return (await response.text())
       .split('\n\n')
       .filter(Boolean)
@@ -97,8 +96,8 @@ describe('the bulk analysis stream', () => {
   it('sends every phase and, on completion, the four results worked from the rows', async () => {
     const headers = ['Título', 'Marca', 'Grupo de Variantes', 'Atributo 1 - Nombre', 'Atributo 1 - Valor', 'Atributo 2 - Nombre', 'Atributo 2 - Valor'];
     const raw = (title, brand, group, size, colour) => ({ Título: title, Marca: brand, 'Grupo de Variantes': group, 'Atributo 1 - Nombre': 'Talle', 'Atributo 1 - Valor': size, 'Atributo 2 - Nombre': 'Color', 'Atributo 2 - Valor': colour });
-    const started = await office.request('POST', '/api/catalog/bulk-analyze', {
-      token,
+    const started = await handle.office.request('POST', '/api/catalog/bulk-analyze', {
+      token: handle.token,
       body: {
         headers,
         rawRows: [{ Título: 'BORRAR ESTA FILA' }, raw('Remera S Roja', 'ARCOR', 'R', 'S', 'Roja'), raw('Remera M Azul', 'arcor', 'R', 'M', 'Azul'), { Título: 'Alfajor', Marca: 'Nueva' }, { Título: 'alfajor', Marca: 'Nueva' }],
@@ -129,7 +128,7 @@ describe('the bulk analysis stream', () => {
 
   it('refuses a brand with more than 1500 products with 413', async () => {
     const products = Array.from({ length: 1501 }, (_, index) => ({ row: index + 2, title: `P${index}`, brand: 'Arcor' }));
-    const answer = await office.request('POST', '/api/catalog/bulk-analyze', { token, body: { products } });
+    const answer = await handle.office.request('POST', '/api/catalog/bulk-analyze', { token: handle.token, body: { products } });
     assert.equal(answer.status, 413);
     assert.deepEqual(answer.body.offendingBrands, [{ brand: 'Arcor', count: 1501 }]);
     assert.equal(answer.body.code, 'BRAND_TOO_MANY_PRODUCTS');
