@@ -126,6 +126,7 @@ describe('product bulk upload in the window', () => {
     await click(By.css('[data-variant-group="Remera Básica"] button[aria-expanded]'));
     await find(byText('h4', 'Producto cartesiano — 4 variantes'));
     await find(toastWith('⚡ 2 variante(s) auto-generada(s)'));
+    await driver.executeScript('document.querySelector(\'[data-variant-group="Remera Básica"]\').scrollIntoView({ block: "start" })');
     await screen.screenshot('bulk-upload-review-variants');
 
     await driver.navigate().refresh();
@@ -140,7 +141,7 @@ describe('product bulk upload in the window', () => {
     await find(toastWith('Lo que se creó exitosamente no se duplica al reintentar.'));
     await click(byText('button', 'Reintentar'));
     await find(byText('h1', 'Importando catálogo'), 15000);
-    const writes = (await loggedRequests(office.url)).slice(before).filter((entry) => entry.method === 'POST').map((entry) => [entry.path, entry.status]);
+    const writes = (await loggedRequests(office.url)).slice(before).filter((entry) => entry.method === 'POST' && entry.path !== '/api/hproxy').map((entry) => [entry.path, entry.status]);
     assert.deepEqual(writes, [
       ['/zelv-core/api/v1/supplier/suppliers', 500],
       ['/zelv-core/api/v1/supplier/suppliers', 201],

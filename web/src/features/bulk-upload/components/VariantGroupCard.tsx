@@ -65,7 +65,7 @@ export function VariantGroupCard({ group, rows }: Props) {
               {group.attributes.map((attribute) => (
                 <li key={attribute.attribute}>
                   <span className="font-medium">{attribute.attribute}</span>
-                  {attribute.systemDimension && <span className="text-slate-500"> ({attribute.systemDimension.displayName})</span>}: {attribute.options.join(', ')}
+                  {attribute.systemDimension && attribute.systemDimension.displayName !== attribute.attribute && <span className="text-slate-500"> ({attribute.systemDimension.displayName})</span>}: {attribute.options.join(', ')}
                 </li>
               ))}
             </ul>
