@@ -38,6 +38,10 @@ const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercad
 const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
 const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const ProductsScreen = lazyScreen(() => import('@/app/screens/ProductScreens'), 'ProductsScreen');
+const AddProduct = lazyScreen(() => import('@/features/products/components/AddProduct'), 'AddProduct');
+const EditProduct = lazyScreen(() => import('@/features/products/components/EditProduct'), 'EditProduct');
+const BulkEditProducts = lazyScreen(() => import('@/features/products/components/BulkEditProducts'), 'BulkEditProducts');
 const OrdersPage = lazyScreen(() => import('@/features/sales/orders/components/OrdersPage'), 'OrdersPage');
 const EditOrderRedirect = lazyScreen(() => import('@/features/sales/orders/components/EditOrderRedirect'), 'EditOrderRedirect');
 const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftProductsPage'), 'GiftProductsPage');
@@ -155,10 +159,10 @@ const rows: Row[] = [
   ['/inventario/locales', '/inventario/locales', r],
   ['/inventario/locales/agregar', '/inventario/locales', w],
   ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w],
-  ['/inventario/productos', '/inventario/productos', r],
-  ['/inventario/productos/agregar', '/inventario/productos', w],
-  ['/inventario/productos/editar/:productId', '/inventario/productos', w],
-  ['/inventario/productos/editar-masivo', '/inventario/productos', w],
+  ['/inventario/productos', '/inventario/productos', r, { screen: ProductsScreen }],
+  ['/inventario/productos/agregar', '/inventario/productos', w, { screen: AddProduct }],
+  ['/inventario/productos/editar/:productId', '/inventario/productos', w, { screen: EditProduct }],
+  ['/inventario/productos/editar-masivo', '/inventario/productos', w, { screen: BulkEditProducts }],
   ['/inventario/productos/carga-masiva', '/inventario/productos', w, { screen: BulkUploadPage }],
   ['/inventario/productos/carga-masiva/:bulkId', '/inventario/productos', w, { screen: BulkUploadPage }],
   ['/inventario/sueltos', '/inventario/productos', r],

@@ -32,7 +32,7 @@ export type ProductWorkflowConfig<V> = {
   snapshotPreviousData?: () => Snapshot;
   pollPropagation: { queryKey: QueryKey; check: (cached: unknown[], variables: V) => boolean; delaysMs?: number[] };
   queryKeysToInvalidate: QueryKey[];
-  toasts?: { success?: ToastText; httpError?: Partial<ToastText> };
+  toasts?: { success?: ToastText | ((variables: V) => ToastText); httpError?: Partial<ToastText> };
 };
 
 export const defaultPollDelays = [400, 800, 1500, 2500, 4000];
@@ -50,7 +50,8 @@ async function pollUntilConfirmed<V>(queryClient: QueryClient, config: ProductWo
       setWorkflowConfirmed(productId, true);
       const entry = productWorkflowStore.getState().pending[productId];
       if (entry?.toastId) dismissToast(entry.toastId);
-      if (config.toasts?.success) toast({ ...config.toasts.success, variant: 'success', duration: 3500 });
+      const success = typeof config.toasts?.success === 'function' ? config.toasts.success(variables) : config.toasts?.success;
+      if (success) toast({ ...success, variant: 'success', duration: 3500 });
       return;
     }
     config.applyOptimisticUpdate?.(variables);
@@ -75,7 +76,10 @@ async function runWorkflow<V>(queryClient: QueryClient, config: ProductWorkflowC
     }
     endProductWorkflow(productId);
   }, config.timeoutMs ?? defaultWorkflowTimeout);
-  startProductWorkflow({ productId, operationLabel: config.operationLabel, startedAt, toastId: info.id, timeoutId });
+  const refresh = () => {
+    for (const queryKey of [...config.queryKeysToInvalidate, config.pollPropagation.queryKey]) void queryClient.invalidateQueries({ queryKey });
+  };
+  startProductWorkflow({ productId, operationLabel: config.operationLabel, startedAt, toastId: info.id, timeoutId, onEnded: refresh });
 
   try {
     await config.mutationFn(variables);
@@ -91,8 +95,7 @@ async function runWorkflow<V>(queryClient: QueryClient, config: ProductWorkflowC
         variant: 'destructive',
         duration: 5000,
       });
-      // The snapshot may hold an earlier queued change's optimistic record: read what is really stored.
-      for (const queryKey of [...config.queryKeysToInvalidate, config.pollPropagation.queryKey]) void queryClient.invalidateQueries({ queryKey });
+      // Ending the entry reads the lists again: the snapshot may hold an earlier queued change's optimistic record.
       return;
     }
   }

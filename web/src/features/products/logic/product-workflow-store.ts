@@ -13,6 +13,8 @@ export type PendingWorkflow = {
   startedAt: number;
   toastId: string | null;
   timeoutId: ReturnType<typeof setTimeout> | null;
+  /** Run once when the entry ends, however it ends (the lists are read again). */
+  onEnded?: () => void;
 };
 
 type State = {
@@ -56,6 +58,7 @@ export function endProductWorkflow(productId: string): void {
   const { [productId]: _ended, ...others } = pending;
   const { [productId]: _queue, ...otherQueues } = queued;
   productWorkflowStore.setState({ pending: others, queued: rest.length ? { ...otherQueues, [productId]: rest } : otherQueues });
+  entry?.onEnded?.();
   if (next) queueMicrotask(next);
 }
 
