@@ -64,6 +64,7 @@ describe('product bulk upload in the window', () => {
     await startClean();
     await find(byText('h2', 'Importaciones recientes'));
     await find(byText('span', 'Con errores'));
+    await screen.screenshot('bulk-upload-start');
 
     await drop(catalogue);
     await find(byText('h1', 'Analizando tu archivo'));
@@ -73,6 +74,7 @@ describe('product bulk upload in the window', () => {
     const [start] = await posts('/api/catalog/bulk-analyze');
     assert.deepEqual(start.body.products.map((product) => product.row), [2, 3, 4, 5]);
 
+    await screen.screenshot('bulk-upload-pending');
     const importAll = await find(byText('button', 'Importar todo (4 productos)'));
     assert.equal(await importAll.isEnabled(), false, 'the new supplier has no name yet');
     await type(By.id('pending-name-nuevo@yerbasdelsur.com.ar'), 'Yerbas del Sur');
@@ -112,8 +114,7 @@ describe('product bulk upload in the window', () => {
 
     await click(byText('button', 'Ver productos creados'));
     await waitFor(async () => (await driver.executeScript('return window.location.pathname')) === '/inventario/productos', 10000, 'the product list');
-    const titles = office.backOffice.data.tables.catalog_products.map((product) => product.title);
-    for (const title of ['Turrón de maní', 'Mate de calabaza', 'Yerba mate 1 kg', 'Bombilla de alpaca']) assert.ok(titles.includes(title), title);
+    for (const title of ['Turrón de maní', 'Mate de calabaza', 'Yerba mate 1 kg', 'Bombilla de alpaca']) await find(toastWith(title), 15000);
   });
 
   it('resumes the review after a reload and creates only the failed supplier on retry', async () => {
