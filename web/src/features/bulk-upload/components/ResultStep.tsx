@@ -18,6 +18,18 @@ function Tile({ label, value }: { label: string; value: number }) {
   );
 }
 
+function ResultHeader({ icon, title, text }: { icon: React.ReactNode; title: string; text: string }) {
+  return (
+    <div className="flex items-center gap-3">
+      {icon}
+      <div>
+        <h1 className="text-xl font-semibold text-slate-900 dark:text-slate-100">{title}</h1>
+        <p className="text-sm text-slate-600 dark:text-slate-400">{text}</p>
+      </div>
+    </div>
+  );
+}
+
 export const bulkUploadPath = '/inventario/productos/carga-masiva';
 
 export function useRestart() {
@@ -65,13 +77,7 @@ export function ResultStep() {
   if (job.status === 'COMPLETED') {
     return (
       <Panel className="mx-auto w-full max-w-2xl">
-        <div className="flex items-center gap-3">
-          <CheckCircle2 className="h-8 w-8 text-emerald-600" aria-hidden />
-          <div>
-            <h1 className="text-xl font-semibold text-slate-900 dark:text-slate-100">Importación completada</h1>
-            <p className="text-sm text-slate-600 dark:text-slate-400">{persisted} productos importados correctamente.</p>
-          </div>
-        </div>
+        <ResultHeader icon={<CheckCircle2 className="h-8 w-8 text-emerald-600" aria-hidden />} title="Importación completada" text={`${persisted} productos importados correctamente.`} />
         <div className="mt-4 grid grid-cols-3 gap-3">
           <Tile label="Creados" value={persisted} />
           <Tile label="Omitidos" value={skipped} />
@@ -84,13 +90,7 @@ export function ResultStep() {
   if (job.status === 'FAILED') {
     return (
       <Panel className="mx-auto w-full max-w-2xl">
-        <div className="flex items-center gap-3">
-          <XCircle className="h-8 w-8 text-red-600" aria-hidden />
-          <div>
-            <h1 className="text-xl font-semibold text-slate-900 dark:text-slate-100">La importación falló</h1>
-            <p className="text-sm text-slate-600 dark:text-slate-400">No pudimos procesar tu archivo. Ningún producto fue creado.</p>
-          </div>
-        </div>
+        <ResultHeader icon={<XCircle className="h-8 w-8 text-red-600" aria-hidden />} title="La importación falló" text="No pudimos procesar tu archivo. Ningún producto fue creado." />
         <ul className="mt-3 list-disc pl-5 text-sm text-red-700">
           {job.errors.slice(0, 3).map((error, index) => (
             <li key={index}>{error.message}</li>
@@ -104,13 +104,11 @@ export function ResultStep() {
   }
   return (
     <Panel className="mx-auto w-full max-w-2xl">
-      <div className="flex items-center gap-3">
-        <AlertTriangle className="h-8 w-8 text-amber-500" aria-hidden />
-        <div>
-          <h1 className="text-xl font-semibold text-slate-900 dark:text-slate-100">Importación terminada con errores</h1>
-          <p className="text-sm text-slate-600 dark:text-slate-400">La mayoría se importaron correctamente, pero algunos productos fallaron.</p>
-        </div>
-      </div>
+      <ResultHeader
+        icon={<AlertTriangle className="h-8 w-8 text-amber-500" aria-hidden />}
+        title="Importación terminada con errores"
+        text="La mayoría se importaron correctamente, pero algunos productos fallaron."
+      />
       <ul className="mt-3 grid gap-1 text-sm">
         <li className="text-emerald-700">{persisted} productos importados correctamente</li>
         {skipped > 0 && <li className="text-slate-600">{skipped} productos omitidos (ya existían)</li>}
