@@ -167,5 +167,9 @@ describe('product bulk upload in the window', () => {
     await find(By.css('li[data-phase="variants"][data-state="failed"]'));
     await new Promise((resolve) => setTimeout(resolve, 1500));
     await find(byText('h1', 'Analizando tu archivo'));
+    await screen.driver.manage().window().setRect({ width: 760, height: 800 });
+    await screen.screenshot('bulk-upload-narrow');
+    await screen.click(byText('button', 'Elegir otro archivo'));
+    await find(byText('h1', 'Importar catálogo'));
   });
 });

@@ -21,7 +21,7 @@ export function AnalysisStep() {
   const file = useBulkUploadStore((state) => state.parsedFile);
   const set = useBulkUploadStore((state) => state.set);
   const template = useBulkTemplateData();
-  const { phases, jobId, cancel } = useBulkAnalysis(file, template.catalog, !template.isLoading);
+  const { phases, jobId, refused, cancel } = useBulkAnalysis(file, template.catalog, !template.isLoading);
 
   // After a reload the file is gone: start again from the upload.
   useEffect(() => {
@@ -36,9 +36,14 @@ export function AnalysisStep() {
           <p className="text-sm text-slate-600 dark:text-slate-400">Estamos interpretando, normalizando y detectando variantes con IA.</p>
           {jobId && <p className="mt-1 font-mono text-xs text-slate-400">Job: {jobId.slice(0, 12)}…</p>}
         </div>
-        {jobId && (
+        {jobId && !refused && (
           <Button variant="outline" onClick={cancel}>
             Cancelar análisis
+          </Button>
+        )}
+        {refused && (
+          <Button variant="outline" onClick={() => set({ wizardStep: 'P1', parsedFile: null })}>
+            Elegir otro archivo
           </Button>
         )}
       </div>

@@ -90,5 +90,6 @@ describe('the analysis step', () => {
     await act(() => vi.advanceTimersByTimeAsync(700));
     expect(getToasts().some((entry) => entry.description === toast)).toBe(true);
     expect(useBulkUploadStore.getState().wizardStep).toBe(step);
+    expect(result.current.refused).toBe(step === 'P2');
   });
 });

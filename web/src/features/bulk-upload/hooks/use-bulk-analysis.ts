@@ -56,6 +56,8 @@ const plural = (count: number, one: string, many: string) => `${count} ${count =
 export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | undefined, catalogReady: boolean) {
   const [phases, setPhases] = useState<Phase[]>(() => analysisPhases.map((phase) => ({ ...phase, state: 'pending' })));
   const [jobId, setJobId] = useState<string | null>(null);
+  // The per-brand refusal holds the step: the user then picks another file.
+  const [refused, setRefused] = useState(false);
   const abort = useRef<AbortController | null>(null);
   const timers = useRef<ReturnType<typeof setTimeout>[]>([]);
   const jobRef = useRef<string | null>(null);
@@ -164,6 +166,7 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
         const message = error instanceof Error ? error.message : String(error);
         if (message.includes('413')) {
           mark(aiPhases, 'failed', 'Archivo demasiado grande por marca');
+          setRefused(true);
           toast({ ...brandLimitToast(message), variant: 'destructive', duration: 10_000 });
           return;
         }
@@ -255,5 +258,5 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
     useBulkUploadStore.getState().set({ wizardStep: 'P1' });
   }, []);
 
-  return { phases, jobId, cancel };
+  return { phases, jobId, refused, cancel };
 }

@@ -23,3 +23,16 @@ describe('the review', () => {
     expect(items.map((item) => (item.kind === 'group' ? `g:${item.rows.map((entry) => entry.index)}` : `r:${item.index}`))).toEqual(['g:1,2', 'r:0', 'r:3']);
   });
 });
+
+describe('a measure typed in the review', () => {
+  it.each([
+    ['2.5', 2.5],
+    ['0', 0],
+    ['', undefined],
+    ['-1', 'invalid'],
+    ['abc', 'invalid'],
+  ])('%j reads %j', async (text, measure) => {
+    const { readMeasure } = await import('../components/review-fields');
+    expect(readMeasure(text)).toBe(measure);
+  });
+});
