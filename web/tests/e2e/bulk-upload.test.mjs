@@ -5,7 +5,7 @@
 // brand over the assistant's limit.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import ExcelJS from 'exceljs';
@@ -13,6 +13,7 @@ import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
+import { answerSaveDialog } from './support/save-dialog.mjs';
 import { byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 const route = '/inventario/productos/carga-masiva';
@@ -152,6 +153,21 @@ describe('product bulk upload in the window', () => {
     assert.equal(product.title, 'Remera Básica');
     assert.equal(product.hasVariants, true);
     assert.equal(product.combinationStrings.length, 4);
+  });
+
+  it('saves the template with the catalogue\'s own categories as breadcrumbs', async () => {
+    const { find, click } = screen;
+    await startClean();
+    const target = path.join(folder, 'plantilla.xlsx');
+    await click(byText('button', 'Descargar plantilla'), 20000);
+    await answerSaveDialog('^Guardar$', target);
+    await find(toastWith('Plantilla guardada'), 20000);
+    const workbook = new ExcelJS.Workbook();
+    await workbook.xlsx.load(readFileSync(target));
+    const categories = [];
+    workbook.getWorksheet('Referencias').getColumn(6).eachCell((cell, row) => row > 1 && cell.value && categories.push(String(cell.value)));
+    // The demo's categories, stored as "almacen/golosinas", and the two levels the first import created.
+    assert.deepEqual(categories, ['Almacén', 'Almacén > Golosinas', 'Almacén > Golosinas > Alfajores', 'Almacén > Lácteos', 'Almacén > Regionales', 'Almacén > Regionales > Mates', 'Bebidas']);
   });
 
   it('stops on a brand over the assistant\'s limit and stays in the analysis', async () => {
