@@ -127,7 +127,7 @@ function linkDown(row, field, get) {
 }
 
 /** Gives a product row its relations. */
-function linkProduct(tables, row) {
+export function linkProduct(tables, row) {
   const ownRows = (table) => () => (tables[table] ?? []).filter((other) => other.productId === row.id);
   linkDown(row, 'products_suppliers', () => sortedByPriority(ownRows('catalog_products_suppliers')()));
   linkDown(row, 'products_images', ownRows('catalog_products_images'));
@@ -142,7 +142,7 @@ function linkProduct(tables, row) {
   return row;
 }
 
-function supplierLink(tables, productId, supplierId, name, priority) {
+export function supplierLink(tables, productId, supplierId, name, priority) {
   return linkOne({ id: `ps-${randomUUID()}`, productId, supplierId, name, priority }, 'supplier', tables, 'supplier_suppliers', 'supplierId');
 }
 
@@ -150,12 +150,12 @@ function galleryRow(productId, { isFeatured = false, small, medium, large }) {
   return { id: `img-${randomUUID()}`, productId, isFeatured: Boolean(isFeatured), small: small ?? large, medium: medium ?? large, large };
 }
 
-function attributeRow(tables, { productId, businessId, attribute, mdId = null }) {
+export function attributeRow(tables, { productId, businessId, attribute, mdId = null }) {
   const row = { id: `attr-${randomUUID()}`, productId, businessId, attribute, mdId: mdId ?? null, dimension: null, isActive: true };
   return linkDown(row, 'product_attribute_options', () => tables.catalog_product_attribute_options.filter((option) => option.productAttributeId === row.id));
 }
 
-function optionRow(tables, attributeId, { value, optionImg = null, isActive = true }) {
+export function optionRow(tables, attributeId, { value, optionImg = null, isActive = true }) {
   const row = { id: `opt-${randomUUID()}`, productAttributeId: attributeId, value: String(value), isActive: isActive !== false, optionImg: optionImg || null, dimension: null };
   return linkDown(row, 'option_images', () => tables.catalog_product_option_images.filter((image) => image.productAttributeOptionsId === row.id));
 }

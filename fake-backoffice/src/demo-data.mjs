@@ -6,6 +6,7 @@
 
 import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
+import { seedBulkJobs } from './bulk-upload.mjs';
 import { withBusinessConfiguration } from './configuration.mjs';
 import { seedIntegrations } from './integrations.mjs';
 import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
@@ -173,6 +174,7 @@ export function createDemoData({ extraClients = 0 } = {}) {
       ...seedClients(B1, B2, at, extraClients),
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
+      bulk_upload_jobs: seedBulkJobs(at),
       inventory_inventories: seedInventories(catalog.catalog_products),
       big_suppliers_big_supplier_products: [],
       ...seedChecklistTables(),

@@ -9,6 +9,7 @@ import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addAssistantRoutes } from './assistant.mjs';
 import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addBoardRoutes } from './boards.mjs';
+import { addBulkUploadRoutes } from './bulk-upload.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addCartReservationRoutes } from './cart-reservations.mjs';
 import { addReservationRoutes } from './reservations.mjs';
@@ -248,6 +249,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   addCategoryRoutes(route, moduleTools);
   addCatalogRoutes(route, { ...moduleTools, pushNotification, storedFile: (path) => storedFiles.get(path), workflowDelayMs });
   addSupplierRoutes(route, moduleTools);
+  addBulkUploadRoutes(route, moduleTools);
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addPricingRoutes(route, moduleTools);

@@ -206,7 +206,7 @@ export function addSupplierRoutes(route, { data, requireSession, readJson, sendJ
   function supplierFields(body, supplierId, businessId, stored) {
     if (!text(body.name)) return 'name is required';
     if (!text(body.email)) return 'email is required';
-    if (!text(body.taxId)) return 'taxId is required';
+    // The supplier form asks for the CUIT itself; the bulk upload creates suppliers without one.
     const discounts = Array.isArray(body.discounts) ? body.discounts : [];
     if (discounts.some((entry) => !text(entry?.name) || rateOf(entry?.rate) === undefined)) return 'each discount needs a name and a rate from 0 to 100';
     const contacts = Array.isArray(body.contacts) ? body.contacts : undefined;

@@ -48,6 +48,7 @@ const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftPro
 const InvoicingPage = lazyScreen(() => import('@/features/sales/invoicing/InvoicingPage'), 'InvoicingPage');
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
+const BulkUploadPage = lazyScreen(() => import('@/features/bulk-upload/components/BulkUploadPage'), 'BulkUploadPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
 // The sign-in screen is the first screen of nearly every start: its chunk is
@@ -169,8 +170,8 @@ const rows: Row[] = [
   ['/inventario/productos/agregar', '/inventario/productos', w, { screen: AddProduct }],
   ['/inventario/productos/editar/:productId', '/inventario/productos', w, { screen: EditProduct }],
   ['/inventario/productos/editar-masivo', '/inventario/productos', w, { screen: BulkEditProducts }],
-  ['/inventario/productos/carga-masiva', '/inventario/productos', w],
-  ['/inventario/productos/carga-masiva/:bulkId', '/inventario/productos', w],
+  ['/inventario/productos/carga-masiva', '/inventario/productos', w, { screen: BulkUploadPage }],
+  ['/inventario/productos/carga-masiva/:bulkId', '/inventario/productos', w, { screen: BulkUploadPage }],
   ['/inventario/sueltos', '/inventario/productos', r],
   ['/inventario/sueltos/:warehouseId', '/inventario/productos', r],
   ['/inventario/sueltos/:warehouseId/agregar', '/inventario/productos', w],

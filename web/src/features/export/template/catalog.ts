@@ -22,25 +22,29 @@ export interface CategoryBreadcrumb {
   slugPath: string;
 }
 
+const pathPieces = (path: string) => path.split('/').filter((piece) => piece !== '');
+
 /**
  * Each category with its names from the root down ("Mascotas > Perros"). A
  * category whose ancestor path has no category, or whose names hold the level
  * separator ">", is left out: the reader would split it wrongly.
  */
 export function categoryBreadcrumbs(records: readonly CategoryRecord[]): CategoryBreadcrumb[] {
+  // Paths are compared without their outer "/": the back office may store
+  // "/almacen/lacteos" or "almacen/lacteos".
   const nameByPath = new Map<string, string>();
   for (const record of records) {
-    if (record.path && record.name) nameByPath.set(record.path, record.name);
+    if (record.path && record.name) nameByPath.set(pathPieces(record.path).join('/'), record.name);
   }
   const items: CategoryBreadcrumb[] = [];
   for (const record of records) {
     if (!record.path || !record.name) continue;
-    const pieces = record.path.split('/').filter((piece) => piece !== '');
+    const pieces = pathPieces(record.path);
     if (pieces.length === 0) continue;
     const names: string[] = [];
     let complete = true;
     for (let depth = 1; depth <= pieces.length; depth++) {
-      const name = nameByPath.get(pieces.slice(0, depth).map((piece) => `/${piece}`).join(''));
+      const name = nameByPath.get(pieces.slice(0, depth).join('/'));
       if (!name || name.includes('>')) {
         complete = false;
         break;

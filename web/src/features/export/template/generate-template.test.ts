@@ -166,4 +166,16 @@ describe('category breadcrumbs', () => {
       { id: '4', breadcrumb: 'Mascotas > Perros > Cachorros', slugPath: '/mascotas/perros/cachorros' },
     ]);
   });
+
+  test.each([
+    ['with an outer "/"', '/almacen', '/almacen/lacteos'],
+    ['without it', 'almacen', 'almacen/lacteos'],
+    ['mixed', 'almacen/', '/almacen/lacteos/'],
+  ])('finds the parent of a path written %s', (_, rootPath, childPath) => {
+    const items = categoryBreadcrumbs([
+      { categoryId: 'a', name: 'Almacén', path: rootPath },
+      { categoryId: 'l', name: 'Lácteos', path: childPath },
+    ]);
+    expect(items.map((item) => item.breadcrumb)).toEqual(['Almacén', 'Almacén > Lácteos']);
+  });
 });

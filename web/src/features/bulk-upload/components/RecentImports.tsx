@@ -1,0 +1,54 @@
+// "Importaciones recientes": the last five jobs of the business, shown only when there are some.
+
+import { Panel } from '@/ui/panel';
+import { Badge, type BadgeVariant } from '@/ui/badge';
+import { useRecentImports } from '../hooks/use-bulk-data';
+
+const statusLabels: Record<string, [string, BadgeVariant]> = {
+  COMPLETED: ['Completado', 'success'],
+  COMPLETED_WITH_ERRORS: ['Con errores', 'warning'],
+  FAILED: ['Falló', 'destructive'],
+  PROCESSING_PRODUCTS: ['Procesando', 'info'],
+  PENDING: ['Pendiente', 'secondary'],
+};
+
+const dateFormat = new Intl.DateTimeFormat('es-AR', { day: '2-digit', month: 'short', hour: '2-digit', minute: '2-digit' });
+
+export function importDate(iso: string): string {
+  const date = new Date(iso);
+  return Number.isNaN(date.getTime()) ? '—' : dateFormat.format(date);
+}
+
+export function RecentImports() {
+  const history = useRecentImports();
+  const entries = history.data?.entries ?? [];
+  if (entries.length === 0) return null;
+  return (
+    <Panel title="Importaciones recientes">
+      <table className="w-full text-left text-sm">
+        <thead className="text-xs uppercase text-slate-500">
+          <tr>
+            <th className="py-1">Estado</th>
+            <th className="py-1">Productos</th>
+            <th className="py-1">Errores</th>
+            <th className="py-1">Fecha</th>
+          </tr>
+        </thead>
+        <tbody>
+          {entries.map((entry) => {
+            const [label, variant] = statusLabels[entry.status] ?? [entry.status, 'outline'];
+            return (
+              <tr key={entry.id} className="border-t border-slate-100 dark:border-slate-800">
+                <td className="py-2"><Badge variant={variant}>{label}</Badge></td>
+                <td className="py-2 tabular-nums">{entry.persistedProducts}/{entry.totalProducts}</td>
+                <td className="py-2 tabular-nums">{entry.errorsCount > 0 ? entry.errorsCount : '—'}</td>
+                <td className="py-2">{importDate(entry.startedAt)}</td>
+              </tr>
+            );
+          })}
+        </tbody>
+      </table>
+      {(history.data?.total ?? 0) > 5 && <p className="mt-2 text-xs text-slate-500">Mostrando las últimas 5 de {history.data?.total} importaciones</p>}
+    </Panel>
+  );
+}

@@ -1,0 +1,95 @@
+import ExcelJS from 'exceljs';
+import { act, renderHook, waitFor } from '@testing-library/react';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { AnalysisEvent } from '@/services/assistant/bulk-analysis';
+import { getToasts } from '@/ui/toast/toast-queue';
+import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkAnalysis } from './use-bulk-analysis';
+
+const assistant = vi.hoisted(() => ({
+  start: vi.fn<() => Promise<{ jobId: string }>>(),
+  events: [] as AnalysisEvent[],
+}));
+
+vi.mock('@/services/assistant/bulk-analysis', () => ({
+  startBulkAnalysis: assistant.start,
+  cancelBulkAnalysis: vi.fn(async () => undefined),
+  async *streamBulkAnalysis() {
+    for (const event of assistant.events) yield event;
+  },
+}));
+
+async function workbook(rows: unknown[][]): Promise<File> {
+  const book = new ExcelJS.Workbook();
+  book.addWorksheet('Productos').addRows(rows);
+  return new File([(await book.xlsx.writeBuffer()) as ArrayBuffer], 'catalogo.xlsx');
+}
+
+const catalog = { brands: [{ id: 'b1', name: 'Acme' }], suppliers: [{ id: 's1', email: 'ventas@acme.com', name: 'Acme SA' }], categories: [{ id: 'c1', breadcrumb: 'Almacén', slugPath: 'almacen' }] };
+const rows = [
+  ['Artículo', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)'],
+  ['Mate', 'ACME', 'Almacén', 'ventas@acme.com', -1],
+  ['Bombilla', 'Nueva', 'Almacén > Regionales', 'nuevo@prov.com', ''],
+];
+
+const phaseStates = (phases: { id: string; state: string; text?: string }[]) => Object.fromEntries(phases.map((phase) => [phase.id, [phase.state, phase.text]]));
+
+describe('the analysis step', () => {
+  beforeEach(() => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    useBulkUploadStore.getState().reset();
+    useBulkUploadStore.getState().set({ wizardStep: 'P2' });
+    assistant.events = [];
+  });
+  afterEach(() => vi.useRealTimers());
+
+  it('re-reads the file with the proposed mapping, keeps the findings and opens the review', async () => {
+    assistant.start.mockResolvedValue({ jobId: 'job-123456789012345' });
+    assistant.events = [
+      { type: 'phase_started', phase: 'mapping' },
+      { type: 'phase_completed', phase: 'mapping', result: { mapping: { Artículo: 'title' }, confidence: 0.4 } },
+      { type: 'phase_completed', phase: 'brands', result: { groups: [{ fileVariants: ['ACME'], canonical: 'Acme', isExisting: true, reason: '' }] } },
+      { type: 'phase_completed', phase: 'products', result: { duplicateGroups: [] } },
+      { type: 'completed', results: { mapping: { mapping: { Artículo: 'title' }, confidence: 0.4 }, variants: { variantGroups: 'not a list' } } },
+    ];
+    const file = await workbook(rows);
+    const { result: run } = renderHook(() => useBulkAnalysis(file, catalog, true));
+    await waitFor(() => expect(phaseStates(run.current.phases).products?.[0]).toBe('completed'));
+    expect(phaseStates(run.current.phases)).toMatchObject({
+      parse: ['completed', '2 filas leídas'],
+      // Before the mapping the titles are missing: two E003 and the weight's E004.
+      local: ['completed', '3 errores'],
+      mapping: ['completed', 'Mapeamos 1 columnas (confianza baja)'],
+      brands: ['completed', '1 grupos, 1 marcas normalizadas'],
+      products: ['completed', 'Sin duplicados'],
+    });
+    await act(() => vi.advanceTimersByTimeAsync(700));
+    const draft = useBulkUploadStore.getState();
+    expect(draft.wizardStep).toBe('P3');
+    expect(draft.parsedDTO?.products.map((row) => row.title)).toEqual(['Mate', 'Bombilla']);
+    expect(draft.groupVariantsResult).toEqual({ variantGroups: [], singleProductSuggestions: [] });
+    expect([draft.pendingNewBrands, draft.pendingNewCategoryBreadcrumbs, draft.pendingNewSupplierEmails]).toEqual([['Nueva'], ['Almacén > Regionales'], ['nuevo@prov.com']]);
+    expect(draft.pendingSupplierData).toEqual({ 'nuevo@prov.com': { name: '', phone: undefined, taxId: undefined } });
+    expect(draft.localValidationErrors.map((issue) => issue.code)).toEqual(['E004_INVALID_TYPE']);
+  });
+
+  it.each([
+    [
+      'a 413 per-brand refusal fails the AI phases and stays',
+      'Start analysis failed: HTTP 413 — {"code":"BRAND_TOO_MANY_PRODUCTS","offendingBrands":[{"brand":"Acme","count":1600}]}',
+      'failed',
+      'Las siguientes marcas superan el límite de 1500 productos: Acme (1600 productos). Te sugerimos partir el archivo por marca y subir cada parte por separado.',
+      'P2',
+    ],
+    ['any other failure goes on without AI', 'Failed to fetch', 'skipped', 'No pudimos conectar con el análisis. Los datos se cargaron sin IA.', 'P3'],
+  ])('%s', async (_, message, state, toast, step) => {
+    assistant.start.mockRejectedValue(new Error(message));
+    const file = await workbook(rows);
+    const { result } = renderHook(() => useBulkAnalysis(file, catalog, true));
+    await waitFor(() => expect(phaseStates(result.current.phases).variants?.[0]).toBe(state));
+    await act(() => vi.advanceTimersByTimeAsync(700));
+    expect(getToasts().some((entry) => entry.description === toast)).toBe(true);
+    expect(useBulkUploadStore.getState().wizardStep).toBe(step);
+    expect(result.current.refused).toBe(step === 'P2');
+  });
+});

@@ -1,0 +1,42 @@
+// The text of every issue code of the bulk upload, from the file's checks to
+// the import's outcome.
+
+export const bulkErrorMessages: Readonly<Record<string, string>> = {
+  E001_MISSING_SHEET: 'Falta la hoja "{sheet}" en el archivo.',
+  E002_MISSING_COLUMN: 'Hoja "{sheet}": falta la columna obligatoria "{field}".',
+  E003_EMPTY_REQUIRED: '{sheet}, fila {row}: el campo "{field}" es obligatorio.',
+  E004_INVALID_TYPE: '{sheet}, fila {row}, {field}: se esperaba {expected} y se recibió "{value}".',
+  E005_INVALID_EMAIL: '{sheet}, fila {row}: "{value}" no es un email válido.',
+  E006_RESERVED_SEPARATOR: '{sheet}, fila {row}, {field}: el nombre "{value}" no puede contener el carácter ">".',
+  E007_FILE_TOO_LARGE: 'El archivo excede el límite de {max} productos.',
+  E101_UNKNOWN_SUPPLIER:
+    'Productos, fila {row}: el proveedor "{email}" no existe y no está declarado en la hoja "Proveedores nuevos". Agregalo ahí o usá uno existente.',
+  E103_DUPLICATE_IN_FILE: 'Productos, filas {row1} y {row2}: combinación título + marca + categoría duplicada en el archivo.',
+  E104_DUPLICATE_SUPPLIER_EMAIL: 'Proveedores nuevos, filas {row1} y {row2}: el email "{email}" aparece más de una vez.',
+  E201_BRAND_CREATE_FAILED: 'No se pudo crear la marca "{brand}": {cause}.',
+  E202_SUPPLIER_CREATE_FAILED: 'No se pudo crear el proveedor "{email}": {cause}.',
+  E203_CATEGORY_CREATE_FAILED: 'No se pudo crear la categoría "{breadcrumb}": {cause}.',
+  E204_PRODUCT_PERSIST_FAILED: 'Productos, fila {row}: "{title}" no se pudo guardar. {cause}',
+  E205_PRODUCT_DEPENDENCY_FAILED:
+    'Productos, fila {row}: "{title}" no se pudo crear porque su {dep} "{depId}" falló antes. Ver error {rootCauseCode}.',
+  E206_PRODUCT_WORKFLOW_FAILED: 'Productos, fila {row}: "{title}" se guardó en catálogo pero fallaron los precios o el inventario. {cause}',
+  W001_PRODUCT_ALREADY_EXISTS: 'Productos, fila {row}: "{title}" ya existe en el catálogo. Será omitido.',
+  W002_BRAND_ALREADY_EXISTS: 'La marca "{brand}" ya existía y fue reutilizada.',
+  W003_SUPPLIER_ALREADY_EXISTS: 'El proveedor "{email}" ya existía y fue reutilizado.',
+  W004_CATEGORY_ALREADY_EXISTS: 'La categoría "{breadcrumb}" ya existía y fue reutilizada.',
+};
+
+export type MessageValues = Readonly<Record<string, string | number | undefined>>;
+
+/** Each "{name}" with a value is replaced; one without a value stays as it is. */
+export function fillPlaceholders(template: string, values: MessageValues): string {
+  return template.replace(/\{(\w+)\}/g, (whole, name: string) => {
+    const value = values[name];
+    return value === undefined ? whole : String(value);
+  });
+}
+
+export function bulkErrorMessage(code: string, values: MessageValues = {}): string {
+  const template = Object.hasOwn(bulkErrorMessages, code) ? bulkErrorMessages[code] : 'Error desconocido: {code}';
+  return fillPlaceholders(template, { code, ...values });
+}

@@ -1,0 +1,202 @@
+import ExcelJS from 'exceljs';
+import { describe, expect, it } from 'vitest';
+import { bulkErrorMessage } from './bulk-error-messages';
+import { parseBulkExcel } from './parse-bulk-excel';
+import { validateBulkDto } from './validate-bulk-dto';
+
+type SheetFixture = { name: string; rows: unknown[][] };
+
+async function xlsxFile(sheets: SheetFixture[], name = 'catalogo.xlsx'): Promise<File> {
+  const workbook = new ExcelJS.Workbook();
+  for (const sheet of sheets) workbook.addWorksheet(sheet.name).addRows(sheet.rows);
+  const bytes = await workbook.xlsx.writeBuffer();
+  return new File([bytes as ArrayBuffer], name);
+}
+
+const header = ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)'];
+const row = (title: string, extra: unknown[] = []) => [title, 'Acme', 'Almacén > Yerbas', 'ventas@acme.com.ar', ...extra];
+const products = (...rows: unknown[][]) => ({ name: 'Productos', rows: [header, ...rows] });
+
+describe('parseBulkExcel', () => {
+  it.each([
+    [['Hoja1', 'Mis productos'], 'B'],
+    [['Catálogo 2024', 'Otra'], 'A'],
+    [['Resumen', 'DATOS'], 'B'],
+  ])('takes the products sheet by name among %j', async (names, expected) => {
+    const file = await xlsxFile(names.map((name, index) => ({ name, rows: [['Título'], [index === 0 ? 'A' : 'B']] })));
+    const result = await parseBulkExcel(file);
+    expect(result.dto.products.map((product) => product.title)).toEqual([expected]);
+  });
+
+  it.each([
+    ['Nombre del producto', 'title'],
+    ['nombre del producto', 'title'],
+    ['Categoria', 'category'],
+    [' EMAIL PROVEEDOR ', 'supplierEmail'],
+  ])('maps the header %j to %s', async (heading, field) => {
+    const file = await xlsxFile([{ name: 'Productos', rows: [[heading], ['Valor@x.com']] }]);
+    const result = await parseBulkExcel(file);
+    const value = field === 'supplierEmail' ? 'valor@x.com' : 'Valor@x.com';
+    expect(result.dto.products[0]).toMatchObject({ [field]: value });
+  });
+
+  it('applies the proposed mapping before the aliases', async () => {
+    const file = await xlsxFile([{ name: 'Productos', rows: [['Artículo', 'Marca'], ['Mate', 'Acme']] }]);
+    const result = await parseBulkExcel(file, { Artículo: 'title', Marca: 'category' });
+    expect(result.dto.products[0]).toMatchObject({ title: 'Mate', category: 'Acme', brand: '' });
+    expect(result.rawHeaders.products).toEqual(['Artículo', 'Marca']);
+    expect(result.rawRows[0]).toEqual({ Artículo: 'Mate', Marca: 'Acme' });
+  });
+
+  it('drops the example row and numbers the kept rows from 2, skipping blank rows', async () => {
+    const file = await xlsxFile([products(['BORRAR ESTA FILA — Martillo', '', '', '', 0.5], row('Uno'), [], row('Dos'), row('Tres'))]);
+    const result = await parseBulkExcel(file);
+    expect(result.dto.products.map((product) => [product.title, product._sourceRow])).toEqual([
+      ['Uno', 2],
+      ['Dos', 3],
+      ['Tres', 4],
+    ]);
+    // The example row lacks brand and category; the real rows have them.
+    expect(result.missingColumns).toEqual([]);
+    expect(result.sampleRows).toHaveLength(3);
+  });
+
+  it('lists the required columns missing from the first data row', async () => {
+    const file = await xlsxFile([{ name: 'Productos', rows: [['Título', 'Marca'], ['Mate', '']] }]);
+    const result = await parseBulkExcel(file);
+    expect(result.missingColumns.map((column) => column.field)).toEqual(['brand', 'category', 'supplierEmail']);
+  });
+
+  it('reads a row field by field: texts, numbers, yes/no, attributes, a formula result', async () => {
+    const file = await xlsxFile([
+      {
+        name: 'Productos',
+        rows: [
+          ['Título', 'Email Proveedor', 'Email Proveedor Secundario', 'Peso (kg)', 'Ancho (cm)', 'Alto (cm)', 'Profundidad (cm)', '¿Tiene Variantes?', 'Atributo 1 - Nombre', 'Atributo 1 - Valor', 'Atributo 2 - Nombre'],
+          ['  Mate  ', ' Ventas@Acme.COM ', '  ', 'abc', '0,5', { formula: '2*3', result: 6 }, '2.5', 'Sí', 'Color', 'Rojo', 'Talle'],
+        ],
+      },
+    ]);
+    const [product] = (await parseBulkExcel(file)).dto.products;
+    expect(product).toEqual({
+      title: 'Mate',
+      brand: '',
+      category: '',
+      supplierEmail: 'ventas@acme.com',
+      height: 6,
+      depth: 2.5,
+      hasVariants: true,
+      attributes: [{ name: 'Color', value: 'Rojo' }],
+      _sourceRow: 2,
+    });
+  });
+
+  it('reads new suppliers, skipping a row with neither e-mail nor name', async () => {
+    const file = await xlsxFile([
+      products(row('Uno')),
+      { name: 'Proveedores nuevos', rows: [['Email', 'Nombre', 'Teléfono', 'CUIT/RUT'], [' Nuevo@Prov.com ', ' Prov SA ', '11 5555', ''], ['', '', '11 4444']] },
+    ]);
+    expect((await parseBulkExcel(file)).dto.newSuppliers).toEqual([{ email: 'nuevo@prov.com', name: 'Prov SA', phone: '11 5555' }]);
+  });
+
+  it('reports a workbook without sheets as missing "Productos"', async () => {
+    const result = await parseBulkExcel(await xlsxFile([]));
+    expect(result).toMatchObject({ ok: false, missingSheets: ['Productos'], dto: { products: [] } });
+  });
+
+  const csvText = 'Título;Marca;Categoría;Email Proveedor;Peso (kg)\r\nPañal Suave;Acme;Bebés > Higiene;ventas@acme.com;1.5\r\n';
+  const windows1252 = (text: string) => Uint8Array.from(text, (char) => ({ ñ: 0xf1, í: 0xed, é: 0xe9 })[char as 'ñ'] ?? char.charCodeAt(0));
+  it.each([
+    ['UTF-8 with a BOM', new Uint8Array([0xef, 0xbb, 0xbf, ...new TextEncoder().encode(csvText)])],
+    ['Windows-1252', windows1252(csvText)],
+    ['comma-separated', new TextEncoder().encode(csvText.replaceAll(';', ','))],
+  ])('reads a CSV in %s like the workbook', async (_, bytes) => {
+    const fromCsv = await parseBulkExcel(new File([bytes], 'catalogo.csv'));
+    const fromXlsx = await parseBulkExcel(await xlsxFile([products(['Pañal Suave', 'Acme', 'Bebés > Higiene', 'ventas@acme.com', 1.5])]));
+    expect(fromCsv.dto).toEqual(fromXlsx.dto);
+    expect(fromCsv.rawHeaders.products).toEqual(header);
+  });
+
+  it.each([
+    ['catalogo.xls', 1, 'Formato no soportado'],
+    ['catalogo.xlsx', 20 * 1024 * 1024 + 1, 'Archivo demasiado grande'],
+  ])('refuses %s of %i bytes before reading it', async (name, size, title) => {
+    const file = new File([new Uint8Array(size)], name);
+    await expect(parseBulkExcel(file)).rejects.toMatchObject({ title });
+  });
+});
+
+const product = (title: string, sourceRow: number, extra: object = {}) => ({
+  title,
+  brand: 'Acme',
+  category: 'Almacén > Yerbas',
+  supplierEmail: 'ventas@acme.com',
+  _sourceRow: sourceRow,
+  ...extra,
+});
+
+describe('validateBulkDto', () => {
+  it('reports each fault with its place, in order', () => {
+    const issues = validateBulkDto({
+      products: [
+        product('Yerba Mate 1 kg', 2),
+        product('YERBA MATE 1 KG', 3, { brand: 'ACME', category: 'almacén > yerbas' }),
+        product('', 4, { weight: -1, supplierEmail: 'no-es-mail', secondarySupplierEmail: 'otro@', category: 'A > B>C' }),
+      ],
+    });
+    expect(issues.map((entry) => [entry.code, entry.identifier, entry.row, entry.field])).toEqual([
+      ['E103_DUPLICATE_IN_FILE', 'YERBA MATE 1 KG', undefined, undefined],
+      ['E003_EMPTY_REQUIRED', '', 4, 'title'],
+      ['E005_INVALID_EMAIL', 'no-es-mail', 4, 'supplierEmail'],
+      ['E005_INVALID_EMAIL', 'otro@', 4, 'secondarySupplierEmail'],
+      ['E006_RESERVED_SEPARATOR', 'B>C', 4, 'category'],
+      ['E004_INVALID_TYPE', '-1', 4, 'weight'],
+    ]);
+    expect(issues.map((entry) => entry.message)).toEqual([
+      'Productos, filas 2 y 3: combinación título + marca + categoría duplicada en el archivo.',
+      'Productos, fila 4: el campo "title" es obligatorio.',
+      'Productos, fila 4: "no-es-mail" no es un email válido.',
+      'Productos, fila 4: "otro@" no es un email válido.',
+      'Productos, fila 4, category: el nombre "B>C" no puede contener el carácter ">".',
+      'Productos, fila 4, weight: se esperaba número >= 0 y se recibió "-1".',
+    ]);
+  });
+
+  it('checks the limits first', () => {
+    const many = Array.from({ length: 2001 }, (_, index) => product(`P${index}`, index + 2));
+    const suppliers = Array.from({ length: 501 }, (_, index) => ({ email: `p${index}@prov.com`, name: 'Prov' }));
+    const issues = validateBulkDto({ products: many, newSuppliers: suppliers });
+    expect(issues.map((entry) => [entry.identifier, entry.message])).toEqual([
+      ['2001', 'El archivo excede el límite de 2000 productos.'],
+      ['501', 'Proveedores nuevos: el archivo excede el límite de 500 proveedores nuevos.'],
+    ]);
+  });
+
+  it('checks new suppliers: e-mail missing, invalid or repeated, name missing', () => {
+    const issues = validateBulkDto({
+      products: [],
+      newSuppliers: [
+        { email: 'a@prov.com', name: 'A' },
+        { email: '', name: '' },
+        { email: 'a@prov.com', name: 'Otra A' },
+        { email: 'mal', name: 'M' },
+      ],
+    });
+    expect(issues.map((entry) => entry.message)).toEqual([
+      'Proveedores nuevos, fila 3: el campo "email" es obligatorio.',
+      'Proveedores nuevos, fila 3: el campo "name" es obligatorio.',
+      'Proveedores nuevos, filas 2 y 4: el email "a@prov.com" aparece más de una vez.',
+      'Proveedores nuevos, fila 5: "mal" no es un email válido.',
+    ]);
+  });
+});
+
+describe('bulkErrorMessage', () => {
+  it.each([
+    ['X999', {}, 'Error desconocido: X999'],
+    ['E201_BRAND_CREATE_FAILED', { brand: 'Acme' }, 'No se pudo crear la marca "Acme": {cause}.'],
+    ['W001_PRODUCT_ALREADY_EXISTS', { row: 7, title: 'Mate' }, 'Productos, fila 7: "Mate" ya existe en el catálogo. Será omitido.'],
+  ])('%s with %j', (code, values, message) => {
+    expect(bulkErrorMessage(code, values)).toBe(message);
+  });
+});

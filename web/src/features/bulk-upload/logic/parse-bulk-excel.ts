@@ -1,0 +1,191 @@
+// A bulk-upload spreadsheet into product rows and new supplier rows. It never
+// fails on content: a missing sheet or column is reported in the result.
+
+import { productColumnMap, supplierColumnMap } from '@/features/export/template/template-columns';
+import {
+  PRODUCTS_SHEET,
+  REQUIRED_FIELDS,
+  type BulkAttribute,
+  type BulkParseResult,
+  type BulkProductRow,
+  type NewSupplierRow,
+  type RawRow,
+} from './bulk-types';
+import { readSpreadsheet, type Cell, type Sheet } from './read-spreadsheet';
+
+export type HeaderMapping = Readonly<Record<string, string>>;
+
+const productSheetNames = ['productos', 'products', 'catalogo', 'catalogue', 'catalog', 'items', 'datos'];
+const supplierSheetNames = ['proveedores nuevos', 'proveedores', 'new suppliers'];
+const MAX_ATTRIBUTES = 10;
+
+/** Decomposed, combining marks removed, lower-case, trimmed: "Categoría " and "categoria" meet. */
+export function normaliseHeader(text: string): string {
+  return text.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().trim();
+}
+
+function aliasLookup(aliases: HeaderMapping) {
+  const normalised = new Map<string, string>();
+  for (const [header, field] of Object.entries(aliases)) {
+    const key = normaliseHeader(header);
+    if (!normalised.has(key)) normalised.set(key, field);
+  }
+  return (header: string, mapping: HeaderMapping = {}): string =>
+    (Object.hasOwn(mapping, header) ? mapping[header] : undefined) ??
+    (Object.hasOwn(aliases, header) ? aliases[header] : undefined) ??
+    normalised.get(normaliseHeader(header)) ??
+    header;
+}
+
+const productField = aliasLookup(productColumnMap);
+const supplierField = aliasLookup(supplierColumnMap);
+
+function findSheet(sheets: readonly Sheet[], names: readonly string[]): Sheet | undefined {
+  return sheets.find((sheet) => {
+    const name = sheet.name.toLowerCase().trim();
+    return names.some((wanted) => name === wanted || name.includes(wanted));
+  });
+}
+
+const cellText = (cell: Cell | undefined): string => (cell === null || cell === undefined ? '' : String(cell)).trim();
+const isBlankRow = (row: readonly Cell[]) => row.every((cell) => cellText(cell) === '');
+
+type Table = { headers: string[]; rows: Cell[][] };
+
+function tableOf(sheet: Sheet): Table {
+  const [headerRow = [], ...rest] = sheet.rows;
+  return { headers: headerRow.map(cellText), rows: rest.filter((row) => !isBlankRow(row)) };
+}
+
+/** A row as {key: value} over the given keys; empty cells are left out. */
+function keyedRow(keys: readonly string[], row: readonly Cell[]): Record<string, Cell> {
+  const keyed: Record<string, Cell> = {};
+  keys.forEach((key, index) => {
+    const cell = row[index];
+    if (key === '' || cell === null || cell === undefined || cellText(cell) === '') return;
+    keyed[key] = cell;
+  });
+  return keyed;
+}
+
+const text = (value: Cell | undefined) => cellText(value);
+const optionalText = (value: Cell | undefined) => text(value) || undefined;
+
+/** A finite number written with a dot as decimal point; "0,5" and "abc" are no number. */
+export function readNumber(value: Cell | undefined): number | undefined {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : undefined;
+  const written = text(value);
+  if (written === '') return undefined;
+  const number = Number(written);
+  return Number.isFinite(number) ? number : undefined;
+}
+
+const yes = new Set(['true', 'verdadero', 'sí', 'si', '1', 'yes', 'y']);
+const no = new Set(['false', 'falso', 'no', '0', 'n']);
+
+export function readYesNo(value: Cell | undefined): boolean | undefined {
+  if (typeof value === 'boolean') return value;
+  const written = text(value).toLowerCase();
+  if (yes.has(written)) return true;
+  if (no.has(written)) return false;
+  return undefined;
+}
+
+function attributesOf(row: Record<string, Cell>): BulkAttribute[] | undefined {
+  const attributes: BulkAttribute[] = [];
+  for (let index = 1; index <= MAX_ATTRIBUTES; index++) {
+    const name = text(row[`attr${index}_name`]);
+    const value = text(row[`attr${index}_value`]);
+    if (name && value) attributes.push({ name, value });
+  }
+  return attributes.length > 0 ? attributes : undefined;
+}
+
+function productRowOf(row: Record<string, Cell>, sourceRow: number): BulkProductRow {
+  const product: BulkProductRow = {
+    title: text(row.title),
+    brand: text(row.brand),
+    category: text(row.category),
+    supplierEmail: text(row.supplierEmail).toLowerCase(),
+    _sourceRow: sourceRow,
+  };
+  const optional: Partial<BulkProductRow> = {
+    secondarySupplierEmail: optionalText(row.secondarySupplierEmail)?.toLowerCase(),
+    shortDescription: optionalText(row.shortDescription),
+    longDescription: optionalText(row.longDescription),
+    weight: readNumber(row.weight),
+    width: readNumber(row.width),
+    height: readNumber(row.height),
+    depth: readNumber(row.depth),
+    hasVariants: readYesNo(row.hasVariants),
+    variantGroup: optionalText(row.variantGroup),
+    attributes: attributesOf(row),
+  };
+  for (const [key, value] of Object.entries(optional)) {
+    if (value !== undefined) (product as Record<string, unknown>)[key] = value;
+  }
+  return product;
+}
+
+function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: NewSupplierRow[] } {
+  if (!sheet) return { headers: [], rows: [] };
+  const table = tableOf(sheet);
+  const keys = table.headers.map((header) => supplierField(header));
+  const rows: NewSupplierRow[] = [];
+  for (const cells of table.rows) {
+    const row = keyedRow(keys, cells);
+    const email = text(row.email).toLowerCase();
+    const name = text(row.name);
+    if (!email && !name) continue;
+    const supplier: NewSupplierRow = { email, name };
+    const phone = optionalText(row.phone);
+    const taxId = optionalText(row.taxId);
+    if (phone !== undefined) supplier.phone = phone;
+    if (taxId !== undefined) supplier.taxId = taxId;
+    rows.push(supplier);
+  }
+  return { headers: table.headers, rows };
+}
+
+const isExampleRow = (row: Record<string, Cell>) => /^borrar/i.test(text(row.title));
+
+export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {}): BulkParseResult {
+  const productSheet = findSheet(sheets, productSheetNames) ?? sheets[0];
+  if (!productSheet) {
+    return {
+      ok: false,
+      missingSheets: [PRODUCTS_SHEET],
+      missingColumns: [],
+      rawHeaders: { products: [], newSuppliers: [] },
+      rawRows: [],
+      sampleRows: [],
+      dto: { products: [] },
+    };
+  }
+  const table = tableOf(productSheet);
+  const fields = table.headers.map((header) => (header === '' ? '' : productField(header, mapping)));
+  const rawRows: RawRow[] = table.rows.map((row) => keyedRow(table.headers, row));
+  const mappedRows = table.rows.map((row) => keyedRow(fields, row));
+  const keptRows = mappedRows.filter((row) => !isExampleRow(row));
+  // The template's example row carries only some columns: the first real row tells which are there.
+  const firstRow = keptRows[0] ?? mappedRows[0];
+  const columns = new Set(firstRow ? Object.keys(firstRow) : fields);
+  const missingColumns = REQUIRED_FIELDS.filter((field) => !columns.has(field)).map((field) => ({ sheet: PRODUCTS_SHEET, field }));
+  const suppliers = supplierRowsOf(findSheet(sheets, supplierSheetNames));
+  return {
+    ok: true,
+    missingSheets: [],
+    missingColumns,
+    rawHeaders: { products: table.headers, newSuppliers: suppliers.headers },
+    rawRows,
+    sampleRows: rawRows.slice(0, 3),
+    dto: {
+      products: keptRows.map((row, index) => productRowOf(row, index + 2)),
+      ...(suppliers.rows.length > 0 ? { newSuppliers: suppliers.rows } : {}),
+    },
+  };
+}
+
+export async function parseBulkExcel(file: Blob & { name: string }, mapping?: HeaderMapping): Promise<BulkParseResult> {
+  return parseSheets(await readSpreadsheet(file), mapping);
+}

@@ -1,0 +1,101 @@
+// The checks a bulk file passes in the page before anything is sent. They
+// report; they never change the rows.
+
+import { isEmail } from '@/lib/email';
+import { bulkErrorMessage, fillPlaceholders } from './bulk-error-messages';
+import {
+  DIMENSION_FIELDS,
+  NEW_SUPPLIERS_SHEET,
+  PRODUCTS_SHEET,
+  REQUIRED_FIELDS,
+  type BulkDto,
+  type BulkIssue,
+} from './bulk-types';
+
+export const MAX_PRODUCTS = 2000;
+export const MAX_NEW_SUPPLIERS = 500;
+
+type IssuePlace = { sheet?: string; row?: number; field?: string };
+
+function issue(code: string, identifier: string, place: IssuePlace, values: Record<string, string | number>, message?: string): BulkIssue {
+  return {
+    code,
+    phase: 'validation',
+    ...place,
+    identifier,
+    message: message ?? bulkErrorMessage(code, { ...place, ...values }),
+    severity: 'error',
+  };
+}
+
+export const LEVEL_SEPARATOR = ' > ';
+
+export function validateBulkDto(dto: BulkDto): BulkIssue[] {
+  const issues: BulkIssue[] = [];
+  const products = dto.products;
+  const suppliers = dto.newSuppliers ?? [];
+  if (products.length > MAX_PRODUCTS) {
+    issues.push(issue('E007_FILE_TOO_LARGE', String(products.length), {}, { max: MAX_PRODUCTS }));
+  }
+  if (suppliers.length > MAX_NEW_SUPPLIERS) {
+    issues.push(
+      issue('E007_FILE_TOO_LARGE', String(suppliers.length), {}, {}, fillPlaceholders('Proveedores nuevos: el archivo excede el límite de {max} proveedores nuevos.', { max: MAX_NEW_SUPPLIERS })),
+    );
+  }
+
+  const firstRowOfKey = new Map<string, number>();
+  for (const product of products) {
+    const row = product._sourceRow;
+    const at = (field: string) => ({ sheet: PRODUCTS_SHEET, row, field });
+    for (const field of REQUIRED_FIELDS) {
+      if (!String(product[field] ?? '').trim()) issues.push(issue('E003_EMPTY_REQUIRED', '', at(field), {}));
+    }
+    for (const field of ['supplierEmail', 'secondarySupplierEmail'] as const) {
+      const email = product[field];
+      if (email && !isEmail(email)) issues.push(issue('E005_INVALID_EMAIL', email, at(field), { value: email }));
+    }
+    for (const level of product.category ? product.category.split(LEVEL_SEPARATOR) : []) {
+      if (level.includes('>')) issues.push(issue('E006_RESERVED_SEPARATOR', level, at('category'), { value: level }));
+    }
+    for (const field of DIMENSION_FIELDS) {
+      const value = product[field];
+      if (value === undefined) continue;
+      if (typeof value !== 'number' || !Number.isFinite(value) || value < 0) {
+        issues.push(issue('E004_INVALID_TYPE', String(value), at(field), { expected: 'número >= 0', value: String(value) }));
+      }
+    }
+    const key = [product.title, product.brand, product.category].map((part) => part.toLowerCase()).join('\u0000');
+    const first = firstRowOfKey.get(key);
+    if (first === undefined) firstRowOfKey.set(key, row);
+    else issues.push(issue('E103_DUPLICATE_IN_FILE', product.title, { sheet: PRODUCTS_SHEET }, { row1: first, row2: row }));
+  }
+
+  const firstRowOfEmail = new Map<string, number>();
+  suppliers.forEach((supplier, index) => {
+    const row = index + 2;
+    const at = (field: string) => ({ sheet: NEW_SUPPLIERS_SHEET, row, field });
+    const email = supplier.email.trim();
+    if (!email) issues.push(issue('E003_EMPTY_REQUIRED', '', at('email'), {}));
+    else {
+      if (!isEmail(email)) issues.push(issue('E005_INVALID_EMAIL', email, at('email'), { value: email }));
+      const first = firstRowOfEmail.get(email);
+      if (first === undefined) firstRowOfEmail.set(email, row);
+      else issues.push(issue('E104_DUPLICATE_SUPPLIER_EMAIL', email, { sheet: NEW_SUPPLIERS_SHEET }, { row1: first, row2: row, email }));
+    }
+    if (!supplier.name.trim()) issues.push(issue('E003_EMPTY_REQUIRED', '', at('name'), {}));
+  });
+  return issues;
+}
+
+/** The warning the analysis adds for a required column the file lacks. */
+export function missingColumnWarning(field: string): BulkIssue {
+  return {
+    code: 'E002_MISSING_COLUMN',
+    phase: 'validation',
+    sheet: PRODUCTS_SHEET,
+    field,
+    identifier: field,
+    message: fillPlaceholders('La columna "{field}" no se encontró. Completá este campo manualmente.', { field }),
+    severity: 'warning',
+  };
+}
