@@ -46,6 +46,13 @@ const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'),
 const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
+
+const ResourcesPage = lazyScreen(() => import('@/features/reservations/components/ResourcesPage'), 'ResourcesPage');
+const CreateResourcePage = lazyScreen(() => import('@/features/reservations/components/ResourcePages'), 'CreateResourcePage');
+const EditResourcePage = lazyScreen(() => import('@/features/reservations/components/ResourcePages'), 'EditResourcePage');
+const SchedulePage = lazyScreen(() => import('@/features/reservations/components/SchedulePage'), 'SchedulePage');
+const ExceptionsPage = lazyScreen(() => import('@/features/reservations/components/ExceptionsPage'), 'ExceptionsPage');
+
 // The sign-in screen is the first screen of nearly every start: its chunk is
 // fetched while the guard still reads the stored token, not after it. A failed
 // early fetch is tried again when the screen is first shown.
@@ -231,11 +238,11 @@ const rows: Row[] = [
   // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
   ['/reservas', '/reservas/administrar', r],
   ['/reservas/crear', '/reservas/administrar', w],
-  ['/reservas/recursos', '/reservas/unidad-reservable', r],
-  ['/reservas/recursos/crear', '/reservas/unidad-reservable', w],
-  ['/reservas/recursos/editar/:reservableId', '/reservas/recursos', w],
-  ['/reservas/recursos/:reservableId/horarios', '/reservas/unidad-reservable', w],
-  ['/reservas/recursos/:reservableId/excepciones', '/reservas/unidad-reservable', w],
+  ['/reservas/recursos', '/reservas/unidad-reservable', r, { screen: ResourcesPage }],
+  ['/reservas/recursos/crear', '/reservas/unidad-reservable', w, { screen: CreateResourcePage }],
+  ['/reservas/recursos/editar/:reservableId', '/reservas/recursos', w, { screen: EditResourcePage }],
+  ['/reservas/recursos/:reservableId/horarios', '/reservas/unidad-reservable', w, { screen: SchedulePage }],
+  ['/reservas/recursos/:reservableId/excepciones', '/reservas/unidad-reservable', w, { screen: ExceptionsPage }],
   ['/reservas/servicios', '/reservas/servicios', r],
   ['/reservas/servicios/crear', '/reservas/servicios', w],
   ['/reservas/servicios/editar/:serviceId', '/reservas/servicios', w],
