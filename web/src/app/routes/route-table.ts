@@ -52,6 +52,9 @@ const CreateResourcePage = lazyScreen(() => import('@/features/reservations/comp
 const EditResourcePage = lazyScreen(() => import('@/features/reservations/components/ResourcePages'), 'EditResourcePage');
 const SchedulePage = lazyScreen(() => import('@/features/reservations/components/SchedulePage'), 'SchedulePage');
 const ExceptionsPage = lazyScreen(() => import('@/features/reservations/components/ExceptionsPage'), 'ExceptionsPage');
+const ServicesPage = lazyScreen(() => import('@/features/reservations/components/ServicesPage'), 'ServicesPage');
+const CreateServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'CreateServicePage');
+const EditServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'EditServicePage');
 
 // The sign-in screen is the first screen of nearly every start: its chunk is
 // fetched while the guard still reads the stored token, not after it. A failed
@@ -243,9 +246,9 @@ const rows: Row[] = [
   ['/reservas/recursos/editar/:reservableId', '/reservas/recursos', w, { screen: EditResourcePage }],
   ['/reservas/recursos/:reservableId/horarios', '/reservas/unidad-reservable', w, { screen: SchedulePage }],
   ['/reservas/recursos/:reservableId/excepciones', '/reservas/unidad-reservable', w, { screen: ExceptionsPage }],
-  ['/reservas/servicios', '/reservas/servicios', r],
-  ['/reservas/servicios/crear', '/reservas/servicios', w],
-  ['/reservas/servicios/editar/:serviceId', '/reservas/servicios', w],
+  ['/reservas/servicios', '/reservas/servicios', r, { screen: ServicesPage }],
+  ['/reservas/servicios/crear', '/reservas/servicios', w, { screen: CreateServicePage }],
+  ['/reservas/servicios/editar/:serviceId', '/reservas/servicios', w, { screen: EditServicePage }],
   ['/reservas/booking', '/reservas/booking', r],
   ['/reservas/booking/crear', '/reservas/booking', w],
   ['/reservas/politicas-cancelacion', '/reservas/administrar', r],
