@@ -55,6 +55,7 @@ const ExceptionsPage = lazyScreen(() => import('@/features/reservations/componen
 const ServicesPage = lazyScreen(() => import('@/features/reservations/components/ServicesPage'), 'ServicesPage');
 const CreateServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'CreateServicePage');
 const EditServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'EditServicePage');
+const CalendarPage = lazyScreen(() => import('@/features/reservations/components/CalendarPage'), 'CalendarPage');
 
 // The sign-in screen is the first screen of nearly every start: its chunk is
 // fetched while the guard still reads the stored token, not after it. A failed
@@ -239,7 +240,7 @@ const rows: Row[] = [
   ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r],
   ['/caja/cheques', '/tesoreria/cheques', r],
   // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
-  ['/reservas', '/reservas/administrar', r],
+  ['/reservas', '/reservas/administrar', r, { screen: CalendarPage }],
   ['/reservas/crear', '/reservas/administrar', w],
   ['/reservas/recursos', '/reservas/unidad-reservable', r, { screen: ResourcesPage }],
   ['/reservas/recursos/crear', '/reservas/unidad-reservable', w, { screen: CreateResourcePage }],

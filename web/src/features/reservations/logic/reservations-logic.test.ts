@@ -1,6 +1,9 @@
 process.env.TZ = 'America/Argentina/Buenos_Aires';
 
+import { formatDate, readLocalTimestamp } from '@/lib/format/dates';
+import { normaliseReservation } from '@/services/reservations/use-reservations';
 import { restListParams } from '@/services/rest-list';
+import { reservationEvents } from './calendar-events';
 import { emptyResourceFilters, emptyServiceFilters, resourceOperators, serviceOperators } from './list-filters';
 import { creationLink, creationNotice, creationWhen, exceptionDayText, readCreationParams } from './reservation-links';
 import { amountField, exceptionBody, policyBody, reservationBody, resourceBody, serviceBody, slotBody, slotProblem, typedCommission, type ResourceValues, type ServiceValues } from './reservation-bodies';
@@ -97,5 +100,19 @@ describe('reservations, slots and exceptions as sent', () => {
   it('a policy without a charge type sends no charge', () => {
     const body = policyBody({ name: 'Estándar', rules: [{ hoursBeforeStart: '48', refundPercentage: '150' }], chargeType: '', chargeAmount: '10', isDefault: false });
     expect(body).toEqual({ name: 'Estándar', rules: [{ hoursBeforeStart: 48, refundPercentage: 100 }], isDefault: false });
+  });
+});
+
+describe('reservations in the calendar', () => {
+  const listed = (fields: Record<string, unknown>) => normaliseReservation({ id: 'r1', status: 'confirmed', startReservation: '2025-03-17T22:00:00', endReservation: '2025-03-17T23:00:00', serviceId: 's1', serviceName: 'Alquiler de cancha', reservableItemId: 'c1', reservableItemName: 'Cancha de pádel', warehouseId: 'wh', price: '12000.00', ...fields });
+  it('a booking at "2025-03-17T22:00:00" is drawn on Monday at 22:00 and shown as 17/marzo/2025 22:00hs', () => {
+    const [event] = reservationEvents([listed({})]);
+    expect([event.start.getDay(), event.start.getHours(), event.end.getHours()]).toEqual([1, 22, 23]);
+    expect(event.title).toBe('Alquiler de cancha — Cancha de pádel');
+    expect(formatDate(readLocalTimestamp('2025-03-17T22:00:00'), "dd/MMMM/yyyy HH:mm'hs'", false)).toBe('17/marzo/2025 22:00hs');
+  });
+  it('colours follow the services; an unreadable time is left out', () => {
+    const events = reservationEvents([listed({}), listed({ id: 'r2', serviceId: 's2' }), listed({ id: 'r3' }), listed({ id: 'r4', startReservation: 'luego' })]);
+    expect(events.map((event) => event.color)).toEqual(['#6366f1', '#8b5cf6', '#6366f1']);
   });
 });
