@@ -56,6 +56,7 @@ const ServicesPage = lazyScreen(() => import('@/features/reservations/components
 const CreateServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'CreateServicePage');
 const EditServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'EditServicePage');
 const CalendarPage = lazyScreen(() => import('@/features/reservations/components/CalendarPage'), 'CalendarPage');
+const CreateReservationPage = lazyScreen(() => import('@/features/reservations/components/CreateReservationPage'), 'CreateReservationPage');
 
 // The sign-in screen is the first screen of nearly every start: its chunk is
 // fetched while the guard still reads the stored token, not after it. A failed
@@ -241,7 +242,7 @@ const rows: Row[] = [
   ['/caja/cheques', '/tesoreria/cheques', r],
   // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
   ['/reservas', '/reservas/administrar', r, { screen: CalendarPage }],
-  ['/reservas/crear', '/reservas/administrar', w],
+  ['/reservas/crear', '/reservas/administrar', w, { screen: CreateReservationPage }],
   ['/reservas/recursos', '/reservas/unidad-reservable', r, { screen: ResourcesPage }],
   ['/reservas/recursos/crear', '/reservas/unidad-reservable', w, { screen: CreateResourcePage }],
   ['/reservas/recursos/editar/:reservableId', '/reservas/recursos', w, { screen: EditResourcePage }],
