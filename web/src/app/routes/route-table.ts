@@ -57,6 +57,10 @@ const CreateServicePage = lazyScreen(() => import('@/features/reservations/compo
 const EditServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'EditServicePage');
 const CalendarPage = lazyScreen(() => import('@/features/reservations/components/CalendarPage'), 'CalendarPage');
 const CreateReservationPage = lazyScreen(() => import('@/features/reservations/components/CreateReservationPage'), 'CreateReservationPage');
+const BookingNoticePage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'BookingNoticePage');
+const CreateBookingPage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'CreateBookingPage');
+const PoliciesNoticePage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'PoliciesNoticePage');
+const CreatePolicyPage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'CreatePolicyPage');
 
 // The sign-in screen is the first screen of nearly every start: its chunk is
 // fetched while the guard still reads the stored token, not after it. A failed
@@ -251,10 +255,10 @@ const rows: Row[] = [
   ['/reservas/servicios', '/reservas/servicios', r, { screen: ServicesPage }],
   ['/reservas/servicios/crear', '/reservas/servicios', w, { screen: CreateServicePage }],
   ['/reservas/servicios/editar/:serviceId', '/reservas/servicios', w, { screen: EditServicePage }],
-  ['/reservas/booking', '/reservas/booking', r],
-  ['/reservas/booking/crear', '/reservas/booking', w],
-  ['/reservas/politicas-cancelacion', '/reservas/administrar', r],
-  ['/reservas/politicas-cancelacion/crear', '/reservas/administrar', w],
+  ['/reservas/booking', '/reservas/booking', r, { screen: BookingNoticePage }],
+  ['/reservas/booking/crear', '/reservas/booking', w, { screen: CreateBookingPage }],
+  ['/reservas/politicas-cancelacion', '/reservas/administrar', r, { screen: PoliciesNoticePage }],
+  ['/reservas/politicas-cancelacion/crear', '/reservas/administrar', w, { screen: CreatePolicyPage }],
   // B2B seller area (behind the big-supplier gate) and online store
   ['/ventas-b2b', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/productos', '/ventas-b2b', r, b2b],
