@@ -143,7 +143,7 @@ function ResourceRow({ item, canModify, canDelete, onAsk }: { item: ReservableIt
           <InfoRow label="Nombre">{name}</InfoRow>
           <InfoRow label="Descripción">{item.description || '—'}</InfoRow>
           <InfoRow label="Empleado vinculado">{employee || '—'}</InfoRow>
-          <InfoRow label="Comisión">{commission === undefined ? '—' : `${commission}%`}</InfoRow>
+          <InfoRow label="Comisión">{commission === undefined ? '—' : `${String(commission).replace('.', ',')}%`}</InfoRow>
           <InfoRow label="Atributos personalizados">{attributes.length ? attributes.map(([title, text]) => <span key={title} className="block">{`${title}: ${text}`}</span>) : '—'}</InfoRow>
         </div>
         <div className="flex flex-wrap justify-end gap-2">
