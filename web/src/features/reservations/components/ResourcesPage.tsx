@@ -39,7 +39,8 @@ type Pending = { item: ReservableItem; action: 'toggle' | 'remove' };
 
 export function ResourcesPage() {
   const navigate = useNavigate();
-  const { canModify, canDelete } = useAccess(listPath);
+  // The list's own permission key (its route's), not its path.
+  const { canModify, canDelete } = useAccess('/reservas/unidad-reservable');
   // Applied filters start again from page 1.
   const jumpTo = useRef<(page: number) => void>(() => undefined);
   const filters = useListFilters<ResourceFilters>(emptyResourceFilters, { reservableId: (text) => ({ id: text }) }, () => jumpTo.current(1));

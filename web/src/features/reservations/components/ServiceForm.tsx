@@ -167,11 +167,11 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
           <CurrencyInput squared id="service-price" label="Precio del servicio" required placeholder="Ingrese el precio del servicio..." helperText={moneyHelp} decimalsLimit={2} allowNegative={false} value={values.price} onValueChange={(text) => form.setValue('price', text, { shouldValidate: form.formState.isSubmitted })} errors={errors.price ? [required] : []} />
         </FormSection>
         <FormSection title="Duración del servicio" description="Si no selecciona una duración, se establecerá por defecto en 30 minutos.">
-          <div className="flex flex-wrap gap-4">
-            <div className="w-32">
+          <div className="grid max-w-sm grid-cols-2 gap-4 [&_select]:w-full">
+            <div>
               <SelectField id="service-hours" label="Horas" options={Array.from({ length: 25 }, (_, hour) => ({ value: String(hour), label: String(hour) }))} value={values.hours} onChange={(value) => form.setValue('hours', value)} />
             </div>
-            <div className="w-32">
+            <div>
               <SelectField id="service-minutes" label="Minutos" options={Array.from({ length: 60 }, (_, minute) => ({ value: String(minute), label: String(minute) }))} value={values.minutes} onChange={(value) => form.setValue('minutes', value)} />
             </div>
           </div>
