@@ -6,7 +6,6 @@ import { CalendarX, Plus, Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate, useParams } from 'react-router';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
-import { errorText } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
 import { reservableName, reservationPaths, useAvailabilityExceptions, type AvailabilityException } from '@/services/reservations/reservables';
@@ -21,6 +20,7 @@ import { DateField } from '@/ui/form-pieces/DateField';
 import { TimePicker } from '@/ui/form-pieces/TimePicker';
 import { Input } from '@/ui/input';
 import { toast } from '@/ui/toast/use-toast';
+import { useRowDelete } from '../hooks/use-reservation-calls';
 import { exceptionBody, exceptionProblem, exceptionReady, type ExceptionValues } from '../logic/reservation-bodies';
 import { exceptionDayText } from '../logic/reservation-links';
 import { resourcePageCrumbs, useResourceOf } from './SchedulePage';
@@ -40,26 +40,12 @@ function valuesOf(entry: AvailabilityException): ExceptionValues {
 
 export function ExceptionsPage() {
   const { reservableId = '' } = useParams();
-  const navigate = useNavigate();
-  const queryClient = useQueryClient();
   const { resource } = useResourceOf(reservableId);
   const list = useAvailabilityExceptions({ reservableItemId: reservableId });
   const [dialog, setDialog] = useState<{ entry?: AvailabilityException } | null>(null);
-  const [deleting, setDeleting] = useState<string | null>(null);
   const name = resource ? reservableName(resource) : 'Recurso';
 
-  const remove = useSingleFlight(async (entry: AvailabilityException) => {
-    setDeleting(entry.id);
-    try {
-      await BffClient.delete({ url: `${reservationPaths.exceptions}/${encodeURIComponent(entry.id)}` }, navigate);
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.availabilityExceptions] });
-      toast({ title: 'Éxito', description: 'Excepción de disponibilidad eliminada correctamente', variant: 'success', duration: 3000 });
-    } catch (error) {
-      toast({ title: 'Error', description: errorText(error), variant: 'destructive', duration: 5000 });
-    } finally {
-      setDeleting(null);
-    }
-  });
+  const { deleting, remove } = useRowDelete(reservationPaths.exceptions, queryKeys.availabilityExceptions, 'Excepción de disponibilidad eliminada correctamente');
 
   return (
     <div className="p-6">
@@ -101,7 +87,7 @@ export function ExceptionsPage() {
                 )}
                 {entry.reason && <span className="text-slate-500">{`Motivo: ${entry.reason}`}</span>}
               </button>
-              <LoadingButton size="icon" variant="ghost" aria-label="Eliminar excepcion" loading={deleting === entry.id} disabled={deleting !== null} onClick={() => void remove(entry)}>
+              <LoadingButton size="icon" variant="ghost" aria-label="Eliminar excepcion" loading={deleting === entry.id} disabled={deleting !== null} onClick={() => void remove(entry.id)}>
                 <Trash2 className="h-4 w-4" />
               </LoadingButton>
             </li>

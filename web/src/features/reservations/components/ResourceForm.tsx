@@ -7,8 +7,6 @@ import { useEffect, useState } from 'react';
 import { Controller, useForm } from 'react-hook-form';
 import { useNavigate } from 'react-router';
 import { z } from 'zod';
-import { errorCodeOf } from '@/lib/errors/error-text';
-import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
@@ -22,6 +20,7 @@ import { CustomAttributesField } from '@/ui/form-pieces/CustomAttributesField';
 import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { Input } from '@/ui/input';
 import { resourceStore } from '../hooks/reservation-stores';
+import { useStoreSave } from '../hooks/use-reservation-calls';
 import { resourceBody, typedCommission, type ResourceValues } from '../logic/reservation-bodies';
 import { employeeName, MissingList } from './reservation-parts';
 
@@ -84,19 +83,11 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
     form.setValue('linkedEmployeeId', taken ? '' : id, { shouldDirty: true });
   };
 
-  const save = useSingleFlight(async (fields: ResourceValues) => {
-    store.setIsLoading(true);
-    try {
-      const body = resourceBody(fields);
-      if (stored) await BffClient.put({ url: `${reservationPaths.reservables}/${encodeURIComponent(stored.id)}`, body }, navigate);
-      else await BffClient.post({ url: reservationPaths.reservables, body }, navigate);
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.reservables] });
-      store.setSuccess(true);
-    } catch (error) {
-      store.setError(errorCodeOf(error));
-    } finally {
-      store.setIsLoading(false);
-    }
+  const save = useStoreSave(resourceStore, async (fields: ResourceValues) => {
+    const body = resourceBody(fields);
+    if (stored) await BffClient.put({ url: `${reservationPaths.reservables}/${encodeURIComponent(stored.id)}`, body }, navigate);
+    else await BffClient.post({ url: reservationPaths.reservables, body }, navigate);
+    await queryClient.invalidateQueries({ queryKey: [queryKeys.reservables] });
   });
 
   return (

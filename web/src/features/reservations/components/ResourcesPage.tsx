@@ -10,7 +10,6 @@ import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
-import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
@@ -26,7 +25,7 @@ import { resourceStore } from '../hooks/reservation-stores';
 import { useRecordActions } from '../hooks/use-reservation-calls';
 import { typedCommission } from '../logic/reservation-bodies';
 import { emptyResourceFilters, resourceChips, resourceOperators, stateChoices, typeChoices, type ResourceFilters } from '../logic/list-filters';
-import { EmployeesDialog, InfoRow, ReservationsInfo } from './reservation-parts';
+import { EmployeesDialog, InfoRow, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
 
 const listPath = '/reservas/recursos';
 const crumbs = [
@@ -95,18 +94,13 @@ export function ResourcesPage() {
       <ListPager pagination={list} className="mt-4" />
       <ResourceFilterDrawer filters={filters} />
       {pending && (
-        <ConfirmDialog
-          open
-          onOpenChange={(open) => !open && !actions.running && setPending(null)}
-          title={pending.action === 'remove' ? 'Eliminar recurso reservable' : pending.item.isEnabled ? 'Desactivar recurso reservable' : 'Activar recurso reservable'}
-          description={
-            pending.action === 'remove'
-              ? `¿Estás seguro de que quieres eliminar el recurso reservable ${reservableName(pending.item)}?`
-              : `¿Estás seguro de que quieres ${pending.item.isEnabled ? 'desactivar' : 'activar'} el recurso reservable ${reservableName(pending.item)}?`
-          }
-          confirmText={pending.action === 'remove' ? 'Eliminar recurso reservable' : pending.item.isEnabled ? 'Desactivar recurso reservable' : 'Activar recurso reservable'}
-          confirmVariant={pending.action === 'remove' ? 'destructive' : 'default'}
-          loading={actions.running}
+        <RecordConfirmDialog
+          what="recurso reservable"
+          name={reservableName(pending.item)}
+          isEnabled={pending.item.isEnabled}
+          action={pending.action}
+          running={actions.running}
+          onClose={() => setPending(null)}
           onConfirm={() => void (pending.action === 'remove' ? actions.remove(pending.item.id) : actions.toggle(pending.item.id, !pending.item.isEnabled))}
         />
       )}

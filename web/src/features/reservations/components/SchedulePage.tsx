@@ -6,7 +6,6 @@ import { CalendarClock, Pencil, Plus, Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate, useParams } from 'react-router';
 import { scheduleDayNames, slotsByDay } from '@/domain/reservations/weekly-hours';
-import { errorText } from '@/lib/errors/error-text';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
@@ -23,6 +22,7 @@ import { TimePicker } from '@/ui/form-pieces/TimePicker';
 import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
 import { toast } from '@/ui/toast/use-toast';
+import { useRowDelete } from '../hooks/use-reservation-calls';
 import { slotBody, slotProblem, type SlotValues } from '../logic/reservation-bodies';
 
 const emptySlot: SlotValues = { dayOfWeek: '', startTime: '', endTime: '', maxConcurrent: '1', effectiveFrom: '', effectiveTo: '', isEnabled: true };
@@ -56,26 +56,12 @@ type Dialog = { slot?: AvailabilitySlot; day?: number } | null;
 
 export function SchedulePage() {
   const { reservableId = '' } = useParams();
-  const navigate = useNavigate();
-  const queryClient = useQueryClient();
   const { resource } = useResourceOf(reservableId);
   const slots = useAvailabilitySlots({ reservableItemId: reservableId });
   const [dialog, setDialog] = useState<Dialog>(null);
-  const [deleting, setDeleting] = useState<string | null>(null);
   const name = resource ? reservableName(resource) : 'Recurso';
 
-  const remove = useSingleFlight(async (slot: AvailabilitySlot) => {
-    setDeleting(slot.id);
-    try {
-      await BffClient.delete({ url: `${reservationPaths.slots}/${encodeURIComponent(slot.id)}` }, navigate);
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.availabilitySlots] });
-      toast({ title: 'Éxito', description: 'Slot de disponibilidad eliminado correctamente', variant: 'success', duration: 3000 });
-    } catch (error) {
-      toast({ title: 'Error', description: errorText(error), variant: 'destructive', duration: 5000 });
-    } finally {
-      setDeleting(null);
-    }
-  });
+  const { deleting, remove } = useRowDelete(reservationPaths.slots, queryKeys.availabilitySlots, 'Slot de disponibilidad eliminado correctamente');
 
   return (
     <div className="p-6">
@@ -128,7 +114,7 @@ export function SchedulePage() {
                         <Button size="icon" variant="ghost" aria-label="Editar franja horaria" onClick={() => setDialog({ slot })}>
                           <Pencil className="h-4 w-4" />
                         </Button>
-                        <LoadingButton size="icon" variant="ghost" aria-label="Eliminar franja horaria" loading={deleting === slot.id} disabled={deleting !== null} onClick={() => void remove(slot)}>
+                        <LoadingButton size="icon" variant="ghost" aria-label="Eliminar franja horaria" loading={deleting === slot.id} disabled={deleting !== null} onClick={() => void remove(slot.id)}>
                           <Trash2 className="h-4 w-4" />
                         </LoadingButton>
                       </span>

@@ -9,10 +9,8 @@ import { Controller, useForm } from 'react-hook-form';
 import { useNavigate } from 'react-router';
 import { z } from 'zod';
 import { minutesToParts } from '@/domain/reservations/durations';
-import { errorCodeOf } from '@/lib/errors/error-text';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { parseMoney } from '@/lib/format/money';
-import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
@@ -28,6 +26,7 @@ import { Input } from '@/ui/input';
 import { SelectionDialog } from '@/ui/pickers/SelectionDialog';
 import { SwitchRow } from '@/ui/switch';
 import { serviceStore } from '../hooks/reservation-stores';
+import { useStoreSave } from '../hooks/use-reservation-calls';
 import { amountField, serviceBody, type ServiceValues } from '../logic/reservation-bodies';
 import { InfoRow, MissingList } from './reservation-parts';
 
@@ -102,20 +101,12 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
     ...(values.hasInitialPayment && parseMoney(values.initialPayment) <= 0 ? ['Debes agregar un monto de seña al servicio'] : []),
   ];
 
-  const save = useSingleFlight(async (fields: ServiceValues) => {
-    store.setIsLoading(true);
-    try {
-      const body = serviceBody(fields);
-      if (stored) await BffClient.put({ url: `${reservationPaths.services}/${encodeURIComponent(stored.id)}`, body }, navigate);
-      else await BffClient.post({ url: reservationPaths.services, body }, navigate);
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.services] });
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.reservables] });
-      store.setSuccess(true);
-    } catch (error) {
-      store.setError(errorCodeOf(error));
-    } finally {
-      store.setIsLoading(false);
-    }
+  const save = useStoreSave(serviceStore, async (fields: ServiceValues) => {
+    const body = serviceBody(fields);
+    if (stored) await BffClient.put({ url: `${reservationPaths.services}/${encodeURIComponent(stored.id)}`, body }, navigate);
+    else await BffClient.post({ url: reservationPaths.services, body }, navigate);
+    await queryClient.invalidateQueries({ queryKey: [queryKeys.services] });
+    await queryClient.invalidateQueries({ queryKey: [queryKeys.reservables] });
   });
 
   const setEntries = (entries: ServiceValues['reservables']) => form.setValue('reservables', entries, { shouldValidate: form.formState.isSubmitted, shouldDirty: true });

@@ -13,7 +13,6 @@ import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
-import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
@@ -27,7 +26,7 @@ import { ListPager } from '@/ui/ListPager';
 import { serviceStore } from '../hooks/reservation-stores';
 import { useRecordActions } from '../hooks/use-reservation-calls';
 import { emptyServiceFilters, serviceChips, serviceOperators, stateChoices, typeChoices, type ServiceFilters } from '../logic/list-filters';
-import { InfoRow, ReservationsInfo } from './reservation-parts';
+import { InfoRow, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
 
 const listPath = '/reservas/servicios';
 const crumbs = [
@@ -100,14 +99,13 @@ export function ServicesPage() {
       <ListPager pagination={list} className="mt-4" />
       <ServiceFilterDrawer filters={filters} />
       {pending && (
-        <ConfirmDialog
-          open
-          onOpenChange={(open) => !open && !actions.running && setPending(null)}
-          title={pending.action === 'remove' ? 'Eliminar servicio' : pending.service.isEnabled ? 'Desactivar servicio' : 'Activar servicio'}
-          description={`¿Estás seguro de que quieres ${pending.action === 'remove' ? 'eliminar' : pending.service.isEnabled ? 'desactivar' : 'activar'} el servicio ${pending.service.name}?`}
-          confirmText={pending.action === 'remove' ? 'Eliminar servicio' : pending.service.isEnabled ? 'Desactivar servicio' : 'Activar servicio'}
-          confirmVariant={pending.action === 'remove' ? 'destructive' : 'default'}
-          loading={actions.running}
+        <RecordConfirmDialog
+          what="servicio"
+          name={pending.service.name}
+          isEnabled={pending.service.isEnabled}
+          action={pending.action}
+          running={actions.running}
+          onClose={() => setPending(null)}
           onConfirm={() => void (pending.action === 'remove' ? actions.remove(pending.service.id) : actions.toggle(pending.service.id, !pending.service.isEnabled))}
         />
       )}

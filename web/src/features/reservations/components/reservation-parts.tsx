@@ -6,6 +6,7 @@ import { Check, CircleAlert } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { useEmployeeList, type Employee } from '@/services/people/employees';
+import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { SelectionDialog } from '@/ui/pickers/SelectionDialog';
 import type { Picked } from '@/ui/pickers/selection';
 
@@ -88,5 +89,23 @@ export function InfoRow({ label, children }: { label: string; children: ReactNod
       <span className="text-slate-500">{label}</span>
       <span className="break-words">{children}</span>
     </div>
+  );
+}
+
+/** The question before a list's switch or delete: "¿Estás seguro de que quieres desactivar el servicio Corte?". */
+export function RecordConfirmDialog({ what, name, isEnabled, action, running, onClose, onConfirm }: { what: 'recurso reservable' | 'servicio'; name: string; isEnabled: boolean; action: 'toggle' | 'remove'; running: boolean; onClose: () => void; onConfirm: () => void }) {
+  const verb = action === 'remove' ? 'eliminar' : isEnabled ? 'desactivar' : 'activar';
+  const label = `${verb.charAt(0).toUpperCase()}${verb.slice(1)} ${what}`;
+  return (
+    <ConfirmDialog
+      open
+      onOpenChange={(open) => !open && !running && onClose()}
+      title={label}
+      description={`¿Estás seguro de que quieres ${verb} el ${what} ${name}?`}
+      confirmText={label}
+      confirmVariant={action === 'remove' ? 'destructive' : 'default'}
+      loading={running}
+      onConfirm={onConfirm}
+    />
   );
 }
