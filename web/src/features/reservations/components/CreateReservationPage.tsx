@@ -64,7 +64,7 @@ export function CreateReservationPage() {
   const [day, setDay] = useState<Date | null>(initial.day);
   const [choice, setChoice] = useState<Choice>(() => (initial.start && initial.end ? { reservableId: '', startTime: clockText(initial.start), endTime: clockText(initial.end), fromSlot: false } : noChoice));
   // Cards in "Duración personalizada"; a span from the calendar opens them all so.
-  const [allCustom] = useState(Boolean(initial.start && initial.end));
+  const allCustom = Boolean(initial.start && initial.end);
   const [custom, setCustom] = useState<Record<string, boolean>>({});
 
   const services = useReservationServices({ operators: [...whereBoth('isEnabled', '_eq', '$isEnabled', true, 'Boolean'), ...whereBoth('isRemoved', '_eq', '$isRemoved', false, 'Boolean')], uniqueQuery: ['reservation-form'] });
@@ -96,6 +96,12 @@ export function CreateReservationPage() {
       return !shop || record.warehouseId === shop.id ? [record] : [];
     });
   }, [service, resources.items, shop]);
+
+  // A span from the calendar with a single resource to give it needs no further choice.
+  const onlyCard = cards.length === 1 ? cards[0].id : '';
+  useEffect(() => {
+    if (allCustom && onlyCard) setChoice((current) => (current.reservableId ? current : { ...current, reservableId: onlyCard }));
+  }, [allCustom, onlyCard]);
 
   const start = day && choice.startTime ? toLocalIsoString(atClock(day, choice.startTime)) : '';
   const end = day && choice.endTime ? toLocalIsoString(atClock(day, choice.endTime)) : '';
@@ -222,7 +228,7 @@ export function CreateReservationPage() {
                       service={service}
                       day={localDayText(day)}
                       choice={choice}
-                      custom={allCustom || Boolean(custom[resource.id])}
+                      custom={custom[resource.id] ?? allCustom}
                       onCustom={(on) => {
                         setCustom((current) => ({ ...current, [resource.id]: on }));
                         setChoice(on ? { ...noChoice, reservableId: resource.id } : noChoice);
