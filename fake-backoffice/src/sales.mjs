@@ -7,6 +7,7 @@
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
 import { linkOne } from './relations.mjs';
+import { chargeReservations } from './reservations.mjs';
 
 /**
  * The master-data delivery methods; `name` is the kind. In-store pickup has the page's configured
@@ -99,6 +100,7 @@ export function addSalesRoutes(route, { data, account, requireSession, readJson,
     linkOne(order, 'rel_buyer', tables(), 'people_buyers', 'buyerId');
     linkOne(order, 'rel_warehouse', tables(), 'inventory_warehouses', 'warehouseId');
     tables().orders_orders.push(order);
+    chargeReservations(tables(), session.businessId, id, reservationOrderItems);
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 }

@@ -1,4 +1,4 @@
-import { formatAmount, formatAmountPlain, formatMoney, money, parseApiAmount, parseMoney, sumMoney, toCents } from './money';
+import { formatAmount, formatAmountPlain, formatMoney, money, parseApiAmount, parseMoney, readAmount, sumMoney, toCents } from './money';
 
 describe('parseMoney reads the Argentine form', () => {
   it.each([
@@ -89,5 +89,20 @@ describe('money arithmetic stays in cents', () => {
     const numbers = [1.005, 2.675, -2.675, 0.1 + 0.2, 1234.5, -0.004, -0.005, 0.005, 1e21, -1e-10, 123456789.995, Number.NaN, Infinity, -Infinity];
     for (const value of numbers) expect([value, toCents(value)]).toEqual([value, money(value).intValue]);
     expect(Object.is(toCents(-0.004), 0)).toBe(true);
+  });
+});
+
+describe('readAmount takes a stored amount in either form', () => {
+  it.each([
+    ['8000.00', 8000],
+    ['8.000,00', 8000],
+    ['1.500,50', 1500.5],
+    ['12.5', 12.5],
+    [9500, 9500],
+    ['', 0],
+    [null, 0],
+    ['abc', 0],
+  ])('%s reads %s', (input, expected) => {
+    expect(readAmount(input)).toBe(expected);
   });
 });
