@@ -4,6 +4,7 @@
 // suppliers come from their own modules.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
+import { seedEcommerceStores } from './ecommerce.mjs';
 import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
 import { withBusinessConfiguration } from './configuration.mjs';
@@ -235,6 +236,7 @@ export function createDemoData() {
       reservation_reservable_items: reservables.items,
       reservation_availability_slots: reservables.slots,
       board_boards: seedBoards(),
+      ecommerce_stores: seedEcommerceStores(),
       masterdata_shipping_methods: seedShippingMethods(at),
       masterdata_banks: seedBanks(at),
       reservation_reservations: [...seedReservations(at), ...seedOrderReservations(B1, at)],

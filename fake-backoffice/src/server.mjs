@@ -15,7 +15,8 @@ import { addReservationRoutes } from './reservations.mjs';
 import { addSalesRoutes } from './sales.mjs';
 import { addOrderEditRoutes } from './order-edits.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
-import { addIntegrationRoutes } from './integrations.mjs';
+import { addEcommerceRoutes } from './ecommerce.mjs';
+import { addIntegrationRoutes, businessIntegrations } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
 import { passwordMatches } from './passwords.mjs';
 import { addUserRoutes, authUserRows } from './users.mjs';
@@ -39,6 +40,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   const sessions = new Sessions({ accessTtlMs });
   const sockets = new Set();
   const uploads = [];
+  const publicFiles = new Map();
   const csvReports = [];
   const requestLog = createRequestLog();
 
@@ -61,6 +63,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
       // A membership may hold its own rights (employees added by the owner); else the account's.
       paths: membership.type === 'owner' ? [] : (membership.paths ?? entry.paths),
       assignedWarehouses: membership.type === 'owner' ? [] : (membership.assignedWarehouses ?? entry.assignedWarehouses),
+      people_business_integrations: businessIntegrations(data.integrations, session.businessId),
     };
   }
 
@@ -206,6 +209,8 @@ export function createBackOffice({ accessTtlMs } = {}) {
     const requests = await readJson(ctx.request);
     const slots = (Array.isArray(requests) ? requests : []).map((entry) => {
       const path = `${session.businessId}/${entry.type ?? 'product'}/${randomUUID()}`;
+      // Public images answer a path relative to the signed URL, which the fake then serves.
+      if (entry.type === 'ecommerce') return { signedUrl: `${ctx.origin}/uploads/${path}?signature=${randomUUID()}`, path: path.split('/').pop() };
       return { signedUrl: `${ctx.origin}/uploads/${path}?signature=${randomUUID()}`, path };
     });
     sendJson(ctx.response, 201, slots, ctx.cors);
@@ -237,6 +242,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addConfigurationRoutes(route, moduleTools);
   addBigSupplierRoutes(route, moduleTools);
   addIntegrationRoutes(route, moduleTools);
+  addEcommerceRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);
   addSupplierRoutes(route, moduleTools);
   addPlacesRoutes(route);
@@ -249,7 +255,14 @@ export function createBackOffice({ accessTtlMs } = {}) {
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
     const bytes = await readBody(ctx.request);
     uploads.push({ path: ctx.match[1], size: bytes.length, headers: { ...ctx.request.headers } });
+    if (ctx.match[1].includes('/ecommerce/')) publicFiles.set(ctx.match[1], { bytes, type: ctx.request.headers['content-type'] ?? 'application/octet-stream' });
     sendJson(ctx.response, 200, undefined, ctx.cors);
+  });
+  route('GET', /^\/uploads\/(.+)$/, (ctx) => {
+    const file = publicFiles.get(ctx.match[1]);
+    if (!file) return sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
+    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': file.type, 'Content-Length': file.bytes.length });
+    ctx.response.end(file.bytes);
   });
 
   // --- GraphQL proxy -----------------------------------------------------------
