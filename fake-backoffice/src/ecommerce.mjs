@@ -131,8 +131,8 @@ export function addEcommerceRoutes(route, { data, requireSession, readJson, send
     const slug = body.slug ?? businessSlugs[session.businessId];
     if (refuseSlug(ctx, slug)) return;
     const templateId = templates.includes(body.templateId) ? body.templateId : 'minimal';
-    const free = shops(session.businessId).find((shop) => !shopInUse(session.businessId, shop.id));
-    const store = newStore(session.businessId, { name: body.name?.trim() || slug, slug, templateId, warehouseId: free?.id });
+    // The first store starts without a shop: the owner picks it on the dashboard.
+    const store = newStore(session.businessId, { name: body.name?.trim() || slug, slug, templateId, warehouseId: null });
     stores().push(store);
     ok(ctx, store, 201);
   });

@@ -20,9 +20,10 @@ describe('online stores', { concurrency: 1 }, () => {
     assert.equal(activated.status, 201);
     assert.equal(activated.body.data.slug, 'almacen-don-pepe');
     assert.equal((await core('POST', '/activate', { templateId: 'bold' })).status, 409);
+    assert.equal((await core('PUT', `/stores/${activated.body.data.id}`, { ecommerceWarehouseId: 'wh-centro' })).status, 200);
     const shops = (await core('GET', '/warehouses')).body.data;
     const used = shops.filter((shop) => shop.ecommerceStoreId);
-    assert.equal(used.length, 1);
+    assert.deepEqual(used.map((shop) => shop.id), ['wh-centro']);
     assert.equal((await core('POST', '/stores', { name: 'Otra', slug: 'otra', templateId: 'fresh', warehouseId: used[0].id })).status, 409);
     const free = shops.find((shop) => !shop.ecommerceStoreId);
     assert.equal((await core('POST', '/stores', { name: 'Otra', slug: 'almacen-don-pepe', templateId: 'fresh', warehouseId: free.id })).status, 409);
