@@ -37,6 +37,16 @@ const choosePng = (driver, css) =>
     css,
   );
 
+/** Brings a control to the middle of the window first: the footer bar covers the bottom edge. */
+async function centre(driver, locator) {
+  // A toast of the last save sits over the bottom-right corner, where the save buttons are.
+  await driver.executeScript('document.querySelectorAll(\'[data-variant] [aria-label="Cerrar"]\').forEach((close) => close.click())');
+  await waitFor(async () => (await driver.findElements(By.css('[data-variant] [aria-label="Cerrar"]'))).length === 0, 5000, 'the toasts to close');
+  const element = await driver.wait(until.elementLocated(locator), 20000);
+  await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', element);
+  return element;
+}
+
 describe('online store in the window', { concurrency: 1 }, () => {
   let screen;
   let storeId;
@@ -55,7 +65,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await find(byText('h2', 'Preview — Bold'));
     await find(By.xpath('//h2[@data-testid="hero-title" and normalize-space(.)="Mi Tienda"]'));
     await driver.actions().sendKeys('\uE00C').perform();
-    await driver.wait(until.stalenessOf(await driver.findElement(byText('h2', 'Preview — Bold'))), 5000);
+    await waitFor(async () => (await driver.findElements(byText('h2', 'Preview — Bold'))).length === 0, 5000, 'the preview to close');
     const slug = await find(By.id('store-slug'));
     await slug.sendKeys('Mi Tienda!');
     assert.equal(await slug.getAttribute('value'), 'mitienda');
@@ -86,11 +96,13 @@ describe('online store in the window', { concurrency: 1 }, () => {
   it('saves the content with an empty banner and the menu in its dragged order', async () => {
     const { open, click, find, driver, office } = screen;
     await open(`/mi-tienda-online/${storeId}?tab=contenido`);
-    const from = await find(byTestId('drag-nav-ofertas'), 20000);
+    const from = await centre(driver, byTestId('drag-nav-ofertas'));
     const to = await find(byTestId('drag-nav-productos'));
     await driver.actions({ async: true }).move({ origin: from }).press().move({ origin: from, x: 0, y: -8, duration: 150 }).move({ origin: to, y: -10, duration: 400 }).move({ origin: to, duration: 200 }).release().perform();
-    await waitFor(async () => (await driver.findElement(byTestId('preview-menu')).getText()).startsWith('Ofertas') === false, 3000, 'menu preview');
+    const firstRow = () => driver.executeScript('return document.querySelector("[data-testid^=nav-item-]").dataset.testid');
+    await waitFor(async () => (await firstRow()) === 'nav-item-ofertas', 5000, 'the dragged item on top');
     const before = (await storePuts(office, storeId)).length;
+    await centre(driver, byText('button', 'Guardar contenido'));
     await click(byText('button', 'Guardar contenido'));
     await find(toastWith('Los cambios se aplicaron correctamente'));
     const body = (await storePuts(office, storeId))[before];
@@ -101,6 +113,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     // A failed save shows the error and keeps what was typed.
     await failNext(office.url, { method: 'PUT', path: `/zelv-core/api/v1/ecommerce/stores/${storeId}`, answer: { status: 500, body: { message: 'Servicio no disponible' } } });
     await screen.type(By.id('promo-banner'), '3 cuotas sin interés');
+    await centre(driver, byText('button', 'Guardar contenido'));
     await click(byText('button', 'Guardar contenido'));
     await find(toastWith('Servicio no disponible'));
     assert.equal(await driver.findElement(By.id('promo-banner')).getAttribute('value'), '3 cuotas sin interés');
@@ -111,7 +124,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await open(`/mi-tienda-online/${storeId}/apariencia`);
     await click(byText('button', 'Ocean'), 20000);
     await click(By.xpath('//button[@role="radio"][.//span[normalize-space(.)="Dividido"]]'));
-    await choosePng(driver, '[data-testid="hero-image"]');
+    await choosePng(driver, '#hero-image-file');
     const image = await find(By.css('img[data-testid="hero-image"]'));
     const imageUrl = await image.getAttribute('src');
     assert.match(imageUrl, new RegExp(`^${office.url}/uploads/biz-almacen/ecommerce/`));
@@ -121,6 +134,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     assert.equal(drawn, 1, 'the fake serves the uploaded image');
     await screen.screenshot('online-store-appearance');
     const before = (await storePuts(office, storeId)).length;
+    await centre(driver, byText('button', 'Guardar apariencia'));
     await click(byText('button', 'Guardar apariencia'));
     await find(toastWith('Los cambios se aplicaron correctamente'));
     const body = (await storePuts(office, storeId))[before];
@@ -142,6 +156,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await screen.type(By.id('free-minimum'), '50.000');
     await find(toastWith('El envío gratis estará activo del 05/03/2025 al 10/03/2025.'));
     const before = (await storePuts(office, storeId)).length;
+    await centre(driver, byText('button', 'Guardar envíos'));
     await click(byText('button', 'Guardar envíos'));
     await find(toastWith('Los cambios se aplicaron correctamente'));
     const free = (await storePuts(office, storeId))[before].shippingConfig.freeShipping;
@@ -156,27 +171,34 @@ describe('online store in the window', { concurrency: 1 }, () => {
   it('enables offers, adds a banner with only a title, saves by position and opens the whole preview', async () => {
     const { open, click, find, driver, office } = screen;
     await open(`/mi-tienda-online/${storeId}?tab=secciones`);
-    await click(By.css('[data-testid="section-offers"] button[role="switch"]'), 20000);
+    await centre(driver, By.css('[data-testid="section-offers"] button[role="switch"]'));
+    await click(By.css('[data-testid="section-offers"] button[role="switch"]'));
     await find(byText('span', 'Vista previa: Ofertas'));
     await find(By.css('[data-testid="side-preview"] [data-testid="section-preview-offers"]'));
+    await centre(driver, By.css('[data-testid="section-promo_banner"] button[role="switch"]'));
     await click(By.css('[data-testid="section-promo_banner"] button[role="switch"]'));
+    await centre(driver, byText('button', 'Agregar banner'));
     await click(byText('button', 'Agregar banner'));
     await screen.type(By.id('banner-title'), '<img src=x onerror=alert(1)>');
     await screen.type(By.id('banner-link'), 'javascript:alert(1)');
     await screen.type(By.id('banner-cta'), 'Ver');
+    await centre(driver, byText('button', 'Guardar banner'));
     await click(byText('button', 'Guardar banner'));
     await find(byTestId('banner-row'));
     await find(By.xpath('//*[@data-testid="side-preview"]//span[normalize-space(.)="<img src=x onerror=alert(1)>"]'));
     const link = await driver.executeScript('const cta = document.querySelector("[data-testid=side-preview] [data-testid=banner-cta]"); return [cta.tagName, cta.getAttribute("href"), document.querySelectorAll("[data-testid=side-preview] a").length];');
     assert.deepEqual(link, ['SPAN', null, 0]);
+    await driver.executeScript('document.querySelector("[data-testid=section-offers]").scrollIntoView({ block: "center" })');
     await screen.screenshot('online-store-sections');
     const before = (await storePuts(office, storeId)).length;
+    await centre(driver, byText('button', 'Guardar secciones'));
     await click(byText('button', 'Guardar secciones'));
     await find(toastWith('Los cambios se aplicaron correctamente'));
     const sections = (await storePuts(office, storeId))[before].homeSections.sections;
     assert.deepEqual(sections.map((entry) => entry.position), [1, 2, 3, 4, 5, 6, 7, 8]);
     assert.deepEqual(sections.filter((entry) => entry.enabled).map((entry) => entry.type), ['featured_categories', 'new_arrivals', 'offers', 'promo_banner']);
     assert.deepEqual(sections.find((entry) => entry.type === 'promo_banner').config.banners, [{ title: '<img src=x onerror=alert(1)>', ctaLink: 'javascript:alert(1)', ctaText: 'Ver' }]);
+    await centre(driver, byText('button', 'Vista previa completa'));
     await click(byText('button', 'Vista previa completa'));
     await find(byText('h2', 'Vista previa — Bold'));
     await find(By.xpath('//*[@role="dialog"]//*[@data-testid="section-preview-promo_banner"]'));

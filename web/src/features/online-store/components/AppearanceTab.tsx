@@ -93,7 +93,7 @@ export function AppearanceTab({ store }: { store: OnlineStore }) {
               ))}
             </div>
             {hero.layout !== 'minimal' && (
-              <StoreImageField id="hero-image" value={hero.imageUrl} onChange={(imageUrl) => setHero({ imageUrl })} idleText="Subí una imagen" hint={hero.layout === 'image_full' ? 'Recomendado: 1920×800px' : 'Recomendado: 960×800px'} />
+              <StoreImageField id="hero-image-file" value={hero.imageUrl} onChange={(imageUrl) => setHero({ imageUrl })} idleText="Subí una imagen" hint={hero.layout === 'image_full' ? 'Recomendado: 1920×800px' : 'Recomendado: 960×800px'} />
             )}
             <div className="grid gap-3">
               <span className="text-sm font-semibold text-slate-800">Texto</span>
@@ -124,17 +124,17 @@ export function AppearanceTab({ store }: { store: OnlineStore }) {
             )}
           </div>
         </Panel>
+        <div className="flex justify-end">
+          <LoadingButton loading={saving} disabled={saving} onClick={() => void submit()}>Guardar apariencia</LoadingButton>
+        </div>
       </div>
-      <div className="grid content-start gap-2 lg:sticky lg:top-4">
+      <div className="grid content-start gap-2 lg:sticky lg:top-16">
         <span className="text-sm font-medium text-slate-700">Vista previa</span>
         <PreviewFrame templateId={draft.templateId}>
           <div style={{ ['--color-primary' as string]: safeColour(draft.theme?.primary, 'var(--color-primary)') }}>
             <StoreHero templateId={draft.templateId} store={{ name: store.name, description: store.description ?? '' }} hero={hero} texts={editorTexts(hero, store.name)} />
           </div>
         </PreviewFrame>
-      </div>
-      <div className="flex justify-end lg:col-span-2">
-        <LoadingButton loading={saving} disabled={saving} onClick={() => void submit()}>Guardar apariencia</LoadingButton>
       </div>
     </div>
   );

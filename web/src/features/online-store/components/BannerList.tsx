@@ -76,7 +76,7 @@ function BannerEditor({ draft, onDraft, onSave, onCancel }: { draft: Banner; onD
     <div className="grid gap-3 rounded-md border border-slate-300 bg-slate-50 p-3" data-testid="banner-editor">
       <div className="grid gap-1">
         <span className="text-xs font-medium text-slate-600">Imagen (opcional)</span>
-        <StoreImageField id="banner-image" value={draft.imageUrl ?? ''} onChange={(imageUrl) => set({ imageUrl })} idleText="Subir imagen" />
+        <StoreImageField id="banner-image-file" value={draft.imageUrl ?? ''} onChange={(imageUrl) => set({ imageUrl })} idleText="Subir imagen" />
         {!hasImage && <p className="text-xs text-slate-500">Sin imagen se usa el color de fondo. Podés crear banners solo con texto.</p>}
       </div>
       <ColourField id="banner-background" label={`Color de fondo${hasImage ? ' (detrás de la imagen)' : ''}`} value={draft.backgroundColor} initial="#1a1a2e" placeholder="#1a1a2e" onChange={(backgroundColor) => set({ backgroundColor })} clearable />

@@ -48,7 +48,15 @@ export function StoreDashboard({ startTab = 'configuracion' }: { startTab?: stri
   return (
     <div className="mx-auto grid max-w-6xl gap-2">
       <Breadcrumbs items={[{ name: 'Mi Tienda Online', path: '/mi-tienda-online' }, { name: current.name, path: `/mi-tienda-online/${encodeURIComponent(current.id)}` }]} />
-      <PageHeader title={current.name} actions={<VisibilitySwitch store={current} />} below={<Badge variant={current.isActive ? 'success' : 'secondary'}>{current.isActive ? 'Activa' : 'Inactiva'}</Badge>} />
+      <PageHeader
+        title={
+          <span className="flex flex-wrap items-center gap-2">
+            {current.name}
+            <Badge variant={current.isActive ? 'success' : 'secondary'}>{current.isActive ? 'Activa' : 'Inactiva'}</Badge>
+          </span>
+        }
+        actions={<VisibilitySwitch store={current} />}
+      />
       <Tabs value={tab} onValueChange={(value) => setParams((previous) => { const next = new URLSearchParams(previous); next.set('tab', value); return next; }, { replace: true })}>
         <TabsList className="flex h-auto flex-wrap">
           {dashboardTabs.map((entry) => (

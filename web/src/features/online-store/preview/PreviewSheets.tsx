@@ -41,7 +41,7 @@ export function TemplatePreviewSheet({ open, onOpenChange, templateId }: { open:
   const visitDemo = () => openInBrowser(demo).catch(() => toast({ title: 'Error', description: 'No se pudo abrir la demo', variant: 'destructive' }));
   return (
     <Sheet open={open} onOpenChange={onOpenChange} side="right" title={`Preview — ${templateOf(shown).name}`} className="w-[min(900px,95vw)]">
-      <div className="grid gap-3 overflow-y-auto p-5">
+      <div className="grid min-h-0 content-start gap-3 overflow-y-auto p-5">
         <div className="flex flex-wrap items-center gap-3 pr-8">
           <h2 className="text-lg font-semibold">Preview — {templateOf(shown).name}</h2>
           {demo && (
@@ -78,7 +78,7 @@ export function FullPreviewSheet({ open, onOpenChange, templateId, store, sectio
   const shownStore = { name: store.name || sampleStore.name, description: store.description || sampleStore.description };
   return (
     <Sheet open={open} onOpenChange={onOpenChange} side="right" title={`Vista previa — ${templateOf(shown).name}`} className="w-[min(1000px,96vw)]">
-      <div className="grid min-h-0 gap-3 overflow-y-auto p-5">
+      <div className="grid min-h-0 content-start gap-3 overflow-y-auto p-5">
         <h2 className="pr-8 text-lg font-semibold">Vista previa — {templateOf(shown).name}</h2>
         <TemplateChips order={fullPreviewOrder} chosen={shown} onChoose={setShown} />
         <PreviewFrame templateId={shown}>
