@@ -4,6 +4,7 @@
 // suppliers and the catalogue come from their own modules.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
+import { seedEcommerceStores } from './ecommerce.mjs';
 import { seedBoards } from './boards.mjs';
 import { seedCashDesks } from './cash-desks.mjs';
 import { seedBulkJobs } from './bulk-upload.mjs';
@@ -189,6 +190,7 @@ export function createDemoData({ extraClients = 0 } = {}) {
       reservation_bookings: [],
       reservation_cancellation_policies: [],
       board_boards: seedBoards(),
+      ecommerce_stores: seedEcommerceStores(),
       masterdata_shipping_methods: seedShippingMethods(at),
       masterdata_banks: seedBanks(at),
       reservation_reservations: [...seedReservations(at), ...seedOrderReservations(B1, at)],

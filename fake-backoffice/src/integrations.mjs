@@ -46,6 +46,18 @@ export function seedIntegrations() {
 
 const publicAccount = ({ seller, ...rest }) => rest;
 
+/** The business's integrations as the user record carries them (`people_business_integrations`). */
+export function businessIntegrations(integrations, businessId) {
+  const books = integrations.mercadoPago[businessId];
+  if (!books || books.accounts.length === 0) return [];
+  return [{
+    provider: 'mercadopago',
+    status: 'connected',
+    accounts: books.accounts.map((entry) => ({ mpUserId: entry.userId, status: entry.status ?? 'connected' })),
+    warehouses: [...new Set(books.pos.map((pos) => pos.warehouseId).filter(Boolean))].map((warehouseId) => ({ warehouseId })),
+  }];
+}
+
 export function addIntegrationRoutes(route, { data, requireSession, readJson, sendJson }) {
   const state = () => data().integrations;
   const fail = (ctx, status, message) => sendJson(ctx.response, status, { error: { message } }, ctx.cors);
@@ -180,6 +192,22 @@ export function addIntegrationRoutes(route, { data, requireSession, readJson, se
     if (typeof pointTerminalId !== 'string') return sendJson(ctx.response, 400, { error: { details: ['pointTerminalId es obligatorio'] } }, ctx.cors);
     pos.pointTerminalId = pointTerminalId.trim() || null;
     ok(ctx, { id: pos.id, pointTerminalId: pos.pointTerminalId });
+  });
+
+  // The payment set-up of one shop: its register, branch and account, when it has a register.
+  mp('GET', new RegExp(`${base}/payment/warehouses/([^/]+)/setup$`), (ctx, books) => {
+    const warehouseId = decodeURIComponent(ctx.match[1]);
+    const providers = books.pos.filter((pos) => pos.warehouseId === warehouseId).slice(0, 1).map((pos) => {
+      const branch = storeOf(books, pos.storeId);
+      const owner = branch ? findAccount(books, branch.mpUserId) : undefined;
+      return {
+        provider: 'mercadopago',
+        pos: { id: pos.id, name: pos.name, mpPosId: pos.mpPosId, qrImageUrl: pos.mpQrImage, pointTerminalId: pos.pointTerminalId },
+        store: branch ? { name: branch.name, mpStoreId: branch.mpStoreId } : null,
+        account: owner ? { alias: owner.alias, mpUserId: owner.userId } : null,
+      };
+    });
+    ok(ctx, { providers });
   });
 
   // --- test controls --------------------------------------------------------------

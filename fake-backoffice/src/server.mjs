@@ -16,7 +16,8 @@ import { addReservationRoutes } from './reservations.mjs';
 import { addSalesRoutes } from './sales.mjs';
 import { addOrderEditRoutes } from './order-edits.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
-import { addIntegrationRoutes } from './integrations.mjs';
+import { addEcommerceRoutes } from './ecommerce.mjs';
+import { addIntegrationRoutes, businessIntegrations } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
 import { addCatalogRoutes } from './catalog.mjs';
 import { passwordMatches } from './passwords.mjs';
@@ -42,7 +43,8 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   const sessions = new Sessions({ accessTtlMs });
   const sockets = new Set();
   const uploads = [];
-  // The image store: what was put to a signed URL, served back under /images/.
+  // The image store: what was put to a signed URL, served back under /images/
+  // (catalogue pictures) and at its own upload path (the online store's).
   const storedFiles = new Map();
   const csvReports = [];
   const requestLog = createRequestLog();
@@ -66,6 +68,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
       // A membership may hold its own rights (employees added by the owner); else the account's.
       paths: membership.type === 'owner' ? [] : (membership.paths ?? entry.paths),
       assignedWarehouses: membership.type === 'owner' ? [] : (membership.assignedWarehouses ?? entry.assignedWarehouses),
+      people_business_integrations: businessIntegrations(data.integrations, session.businessId),
     };
   }
 
@@ -215,6 +218,8 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
     const requests = await readJson(ctx.request);
     const slots = (Array.isArray(requests) ? requests : []).map((entry) => {
       const path = `${session.businessId}/${entry.type ?? 'product'}/${randomUUID()}`;
+      // Public images answer a path relative to the signed URL, which the fake then serves.
+      if (entry.type === 'ecommerce') return { signedUrl: `${ctx.origin}/uploads/${path}?signature=${randomUUID()}`, path: path.split('/').pop() };
       return { signedUrl: `${ctx.origin}/uploads/${path}?signature=${randomUUID()}`, path };
     });
     sendJson(ctx.response, 201, slots, ctx.cors);
@@ -246,6 +251,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   addConfigurationRoutes(route, moduleTools);
   addBigSupplierRoutes(route, moduleTools);
   addIntegrationRoutes(route, moduleTools);
+  addEcommerceRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);
   addCatalogRoutes(route, { ...moduleTools, pushNotification, storedFile: (path) => storedFiles.get(path), workflowDelayMs });
   addSupplierRoutes(route, moduleTools);
@@ -260,8 +266,14 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
     const bytes = await readBody(ctx.request);
     uploads.push({ path: ctx.match[1], size: bytes.length, headers: { ...ctx.request.headers } });
-    storedFiles.set(decodeURIComponent(ctx.match[1]), { type: ctx.request.headers['content-type'], bytes });
+    storedFiles.set(decodeURIComponent(ctx.match[1]), { type: ctx.request.headers['content-type'] ?? 'application/octet-stream', bytes });
     sendJson(ctx.response, 200, undefined, ctx.cors);
+  });
+  route('GET', /^\/uploads\/(.+)$/, (ctx) => {
+    const file = storedFiles.get(decodeURIComponent(ctx.match[1]));
+    if (!file) return sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
+    ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': file.type, 'Content-Length': file.bytes.length });
+    ctx.response.end(file.bytes);
   });
 
   // --- GraphQL proxy -----------------------------------------------------------

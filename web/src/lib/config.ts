@@ -57,6 +57,10 @@ export const imageStoreRoot = serviceRoot(env.VITE_IMAGE_STORE_URL, 'https://ima
 export const mapsScriptUrl = serviceRoot(env.VITE_MAPS_SCRIPT_URL, 'https://maps.googleapis.com/maps/api/js', '/maps/api/js');
 export const mapsApiKey = setting(env.VITE_MAPS_API_KEY, '');
 export const storefrontDomain = setting(env.VITE_STOREFRONT_DOMAIN, 'quor.store');
+/** Each store template's demo storefront ("Ver demo"). */
+export const templateDemoUrls: Readonly<Record<string, string>> = Object.fromEntries(
+  ['minimal', 'bold', 'classic', 'boutique', 'fresh'].map((id) => [id, setting(env[`VITE_DEMO_STORE_${id.toUpperCase()}`], `https://demo-${id}.${storefrontDomain}`)]),
+);
 /** The maker's web site: the home screen's banner and the OAuth start pages. */
 export const webSiteUrl = setting(env.VITE_QUOR_WEB_SITE_URL, 'https://quor.com.ar');
 export const bookingSiteRoot = serviceRoot(env.VITE_BOOKING_SITE_URL, 'https://reservas.quor.com.ar');

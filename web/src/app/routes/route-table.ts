@@ -49,6 +49,13 @@ const InvoicingPage = lazyScreen(() => import('@/features/sales/invoicing/Invoic
 const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'), 'ChatPage');
 const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
 const BulkUploadPage = lazyScreen(() => import('@/features/bulk-upload/components/BulkUploadPage'), 'BulkUploadPage');
+const StoreListPage = lazyScreen(() => import('@/features/online-store/components/StoreListPage'), 'StoreListPage');
+const CreateStorePage = lazyScreen(() => import('@/features/online-store/components/CreateStorePage'), 'CreateStorePage');
+const StoreDashboard = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'StoreDashboard');
+const StoreAppearancePage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'AppearancePage');
+const StoreContentPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'ContentPage');
+const StoreShippingPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'ShippingPage');
+const StorePaymentsPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'PaymentsPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
 
@@ -278,13 +285,13 @@ const rows: Row[] = [
   ['/ventas-b2b/ordenes', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/clientes', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/aumentos', '/ventas-b2b', r, b2b],
-  ['/mi-tienda-online', 'owner'],
-  ['/mi-tienda-online/crear', 'owner'],
-  ['/mi-tienda-online/:storeId', 'owner'],
-  ['/mi-tienda-online/:storeId/apariencia', 'owner'],
-  ['/mi-tienda-online/:storeId/informacion', 'owner'],
-  ['/mi-tienda-online/:storeId/envios', 'owner'],
-  ['/mi-tienda-online/:storeId/pagos', 'owner'],
+  ['/mi-tienda-online', 'owner', r, { screen: StoreListPage }],
+  ['/mi-tienda-online/crear', 'owner', r, { screen: CreateStorePage }],
+  ['/mi-tienda-online/:storeId', 'owner', r, { screen: StoreDashboard }],
+  ['/mi-tienda-online/:storeId/apariencia', 'owner', r, { screen: StoreAppearancePage }],
+  ['/mi-tienda-online/:storeId/informacion', 'owner', r, { screen: StoreContentPage }],
+  ['/mi-tienda-online/:storeId/envios', 'owner', r, { screen: StoreShippingPage }],
+  ['/mi-tienda-online/:storeId/pagos', 'owner', r, { screen: StorePaymentsPage }],
   // Any other path: the not-found screen, for those who may write brands (and owners).
   ['*', '/proveedores/marcas', w],
 ];

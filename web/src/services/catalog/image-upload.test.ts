@@ -1,7 +1,7 @@
 import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { coreApiRoot } from '@/lib/config';
 import { useAuthStore, type User } from '../session/auth-store';
-import { uploadImages } from './image-upload';
+import { publicAddress, uploadImages } from './image-upload';
 
 vi.mock('@/platform/settings-store', () => fakeSettingsModule);
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
@@ -38,5 +38,16 @@ describe('image upload', () => {
     expect(calls[1].init.method).toBe('PUT');
     expect(put.get('Authorization')).toBeNull();
     expect([put.get('x-amz-acl'), put.get('Content-Type'), put.get('businessId')]).toEqual(['public-read', 'image/png', 'b1']);
+  });
+});
+
+describe('public image address', () => {
+  it.each([
+    ['a file name beside the signed URL', { signedUrl: 'https://bucket.example/b1/ecommerce/abc?X-Sig=1', path: 'abc' }, 'https://bucket.example/b1/ecommerce/abc'],
+    ['a rooted path', { signedUrl: 'https://bucket.example/up/abc?sig=1', path: '/b1/ecommerce/abc' }, 'https://bucket.example/b1/ecommerce/abc'],
+    ['a path with its own query', { signedUrl: 'https://bucket.example/up/abc?sig=1', path: 'abc?v=2' }, 'https://bucket.example/up/abc'],
+    ['a full address', { signedUrl: 'https://bucket.example/up/abc?sig=1', path: 'https://cdn.example/x.png?sig=2' }, 'https://cdn.example/x.png'],
+  ])('%s', (_name, slot, address) => {
+    expect(publicAddress(slot)).toBe(address);
   });
 });

@@ -5,6 +5,7 @@
 
 import { useCallback } from 'react';
 import { readSettingText } from '@/platform/settings-store';
+import { pickImage } from '@/ui/form-pieces/image-file';
 import { coreApiClient } from '../core-api-client';
 import { useAuthStore } from '../session/auth-store';
 
@@ -37,6 +38,29 @@ export async function uploadFile(file: File, options?: UploadOptions): Promise<s
   const slots = await requestSlots(file, options);
   for (const slot of slots) await putToSlot(slot, file);
   return slots[0].path;
+}
+
+/**
+ * A public image (the online store's hero and banners): one image file, put to
+ * its slot, answered as the address it is served at. The slot's path is read
+ * relative to the signed URL, whose query (the signature) is dropped.
+ */
+export async function uploadPublicImage(files: ArrayLike<File> | null | undefined): Promise<string | null> {
+  const picked = pickImage(files);
+  if (!picked) return null;
+  if ('error' in picked) throw new Error(picked.error);
+  const [slot] = await requestSlots(picked.file, { type: 'ecommerce' });
+  await putToSlot(slot, picked.file);
+  return publicAddress(slot);
+}
+
+export function publicAddress(slot: UploadSlot): string {
+  const signed = new URL(slot.signedUrl);
+  signed.search = '';
+  const address = new URL(slot.path, signed);
+  address.search = '';
+  address.hash = '';
+  return address.toString();
 }
 
 export async function uploadImages(images: readonly ImageEntry[], options: UploadOptions = {}): Promise<(string | GalleryImage)[]> {

@@ -27,6 +27,8 @@ export type User = {
   assignedWarehouses: string[];
   /** The business's industries; the brand master data is offered by them. */
   industryIds?: string[];
+  /** The business's connected integrations (provider, status, accounts, shops). */
+  people_business_integrations?: { provider?: string; status?: string; accounts?: { mpUserId?: number | string; status?: string }[]; warehouses?: { warehouseId?: string }[] }[];
 };
 
 export type NotificationMessage = {

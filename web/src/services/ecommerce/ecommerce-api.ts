@@ -1,0 +1,99 @@
+// The online stores of the core service ("/ecommerce/", answers under `data`)
+// and the BFF's payment set-up of a shop, with their cache keys.
+
+import { useQuery, useQueryClient } from '@tanstack/react-query';
+import { BffClient } from '../bff-client';
+import { coreApiClient } from '../core-api-client';
+import { HttpError } from '../http-client';
+import { retryByRule } from '../integrations/bff-failure';
+import { useBusinessId } from '../session/auth-store';
+import type { OnlineStore, PaymentSetup, StoreShop, TemplateId } from './store-types';
+
+export const ecommerceKeys = {
+  stores: (businessId: string | undefined) => ['ecommerce-stores', businessId] as const,
+  store: (storeId: string | undefined) => ['ecommerce-store', storeId] as const,
+  warehouses: (businessId: string | undefined) => ['ecommerce-warehouses', businessId] as const,
+  config: (businessId: string | undefined) => ['ecommerce-config', businessId] as const,
+  paymentSetup: (warehouseId: string | null | undefined) => ['mp', 'warehouse-setup', warehouseId] as const,
+};
+
+export type EcommerceConfig = { slug: string | null };
+export type ActivationBody = { name?: string; slug?: string; templateId: TemplateId };
+export type CreationBody = { name: string; slug: string; templateId: TemplateId; warehouseId: string };
+
+function listOf<T>(value: unknown, what: string): T[] {
+  if (!Array.isArray(value)) throw new Error(`La respuesta de ${what} no es una lista`);
+  return value as T[];
+}
+function recordOf<T>(value: unknown, what: string): T {
+  if (!value || typeof value !== 'object' || Array.isArray(value)) throw new Error(`La respuesta de ${what} no es válida`);
+  return value as T;
+}
+const dataOf = (answer: { data?: unknown } | undefined) => answer?.data;
+const storePath = (id: string) => `/ecommerce/stores/${encodeURIComponent(id)}`;
+
+export const ecommerceApi = {
+  stores: async () => listOf<OnlineStore>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/stores')).data), 'las tiendas'),
+  store: async (id: string) => recordOf<OnlineStore>(dataOf((await coreApiClient.get<{ data?: unknown }>(storePath(id))).data), 'la tienda'),
+  warehouses: async () => listOf<StoreShop>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/warehouses')).data), 'los locales'),
+  config: async () => recordOf<EcommerceConfig>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/config')).data), 'la configuración'),
+  activate: (body: ActivationBody) => coreApiClient.post('/ecommerce/activate', body),
+  create: (body: CreationBody) => coreApiClient.post('/ecommerce/stores', body),
+  update: (id: string, body: Partial<OnlineStore>) => coreApiClient.put(storePath(id), body),
+  toggle: (id: string, isActive: boolean) => coreApiClient.put(`${storePath(id)}/toggle`, { isActive }),
+  paymentSetup: async (warehouseId: string) => {
+    const answer = await BffClient.get<{ data?: unknown }>({ url: `/api/v1/integrations/payment/warehouses/${encodeURIComponent(warehouseId)}/setup` });
+    const setup = recordOf<PaymentSetup>(dataOf(answer ?? undefined), 'la configuración de pagos');
+    return { providers: Array.isArray(setup.providers) ? setup.providers : [] };
+  },
+};
+
+/** The answer's own message when it is a text, else `fallback`. */
+export function answerMessage(error: unknown, fallback: string): string {
+  if (error instanceof HttpError) {
+    const body = error.response?.data as { message?: unknown } | undefined;
+    if (typeof body?.message === 'string' && body.message) return body.message;
+  }
+  return fallback;
+}
+
+const thirty = 30_000;
+
+export function useOnlineStores() {
+  const businessId = useBusinessId();
+  return useQuery({ queryKey: ecommerceKeys.stores(businessId), queryFn: ecommerceApi.stores, staleTime: thirty, retry: false });
+}
+export function useOnlineStore(storeId: string | undefined) {
+  return useQuery({ queryKey: ecommerceKeys.store(storeId), queryFn: () => ecommerceApi.store(storeId!), staleTime: thirty, retry: false, enabled: Boolean(storeId) });
+}
+export function useStoreShops() {
+  const businessId = useBusinessId();
+  return useQuery({ queryKey: ecommerceKeys.warehouses(businessId), queryFn: ecommerceApi.warehouses, staleTime: 60_000 });
+}
+export function useEcommerceConfig() {
+  const businessId = useBusinessId();
+  return useQuery({ queryKey: ecommerceKeys.config(businessId), queryFn: ecommerceApi.config, retry: false });
+}
+export function usePaymentSetup(warehouseId: string | null | undefined) {
+  return useQuery({
+    queryKey: ecommerceKeys.paymentSetup(warehouseId),
+    queryFn: () => ecommerceApi.paymentSetup(warehouseId!),
+    staleTime: thirty,
+    retry: retryByRule,
+    retryDelay: 200,
+    enabled: Boolean(warehouseId),
+  });
+}
+
+/** After a store change: the store itself, the list, and the shops (which store uses each). */
+export function useAfterStoreChange() {
+  const queryClient = useQueryClient();
+  const businessId = useBusinessId();
+  return async (storeId?: string) => {
+    await Promise.all([
+      storeId ? queryClient.invalidateQueries({ queryKey: ecommerceKeys.store(storeId) }) : undefined,
+      queryClient.invalidateQueries({ queryKey: ecommerceKeys.stores(businessId) }),
+      queryClient.invalidateQueries({ queryKey: ecommerceKeys.warehouses(businessId) }),
+    ]);
+  };
+}
