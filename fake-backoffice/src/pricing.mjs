@@ -23,7 +23,7 @@ export const masterCheckoutFees = [
 const round2 = (value) => Math.round(value * 100) / 100;
 
 /** A stored price: 10 % off the base cost, IVA 21 %, a 40 % margin (wholesale 20 %). */
-function price(id, variant, supplierId, baseCost, at) {
+export function price(id, variant, supplierId, baseCost, at) {
   const costWithDiscountsWithoutTaxes = round2(baseCost * 0.9);
   const finalCost = round2(costWithDiscountsWithoutTaxes * 1.21);
   const basePrice = round2(finalCost * 1.4);

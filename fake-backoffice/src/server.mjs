@@ -17,6 +17,7 @@ import { addOrderEditRoutes } from './order-edits.mjs';
 import { addConfigurationRoutes } from './configuration.mjs';
 import { addIntegrationRoutes } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
+import { addInventoryRoutes } from './inventory.mjs';
 import { passwordMatches } from './passwords.mjs';
 import { addUserRoutes, authUserRows } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
@@ -238,6 +239,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addBigSupplierRoutes(route, moduleTools);
   addIntegrationRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);
+  addInventoryRoutes(route, { ...moduleTools, pushNotification });
   addSupplierRoutes(route, moduleTools);
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
