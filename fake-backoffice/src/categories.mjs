@@ -5,7 +5,7 @@
 
 import { randomUUID } from 'node:crypto';
 
-const slugOf = (name) =>
+export const slugOf = (name) =>
   String(name)
     .normalize('NFD')
     .replace(/[\u0300-\u036f]/g, '')

@@ -1,7 +1,7 @@
 // Seeded demo data: two businesses, an owner, a user of both businesses who
 // confirms with a code, an employee with limited rights, shops, products with
-// variants, clients, brands and notifications; the categories and the
-// suppliers come from their own modules.
+// variants, clients, brands and notifications; the categories, the
+// suppliers and the catalogue come from their own modules.
 // Every call builds a fresh copy, so one test never sees another's writes.
 
 import { seedBoards } from './boards.mjs';
@@ -10,12 +10,13 @@ import { withBusinessConfiguration } from './configuration.mjs';
 import { seedIntegrations } from './integrations.mjs';
 import { seedChecklistTables, seedReports } from './reports.mjs';
 import { seedCategories } from './categories.mjs';
+import { linkCatalogStock, seedCatalog } from './catalog.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
 import { seedClients } from './clients.mjs';
 import { seedBanks, seedSalesOrders, seedShippingMethods } from './sales.mjs';
 import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sales-orders.mjs';
 import { withInvoicing } from './invoicing.mjs';
-import { addWeighedProduct, seedStock } from './inventory.mjs';
+import { seedStock } from './inventory.mjs';
 import { seedPurchases } from './purchases.mjs';
 import { seedReservations } from './reservations.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -121,50 +122,6 @@ function brands() {
   }));
 }
 
-function products(brandRows, categoryRows, supplierRows) {
-  const seed = [
-    ['prd-leche', B1, 'Leche entera 1 L', 'br-laserenisima', 'cat-lacteos', 'sup-distrinorte', ['NONE']],
-    ['prd-yogur', B1, 'Yogur bebible', 'br-laserenisima', 'cat-lacteos', 'sup-distrinorte', ['Frutilla', 'Vainilla', 'Durazno']],
-    ['prd-alfajor', B1, 'Alfajor triple', 'br-arcor', 'cat-golosinas', 'sup-mayorista', ['Chocolate', 'Blanco']],
-    ['prd-caramelos', B1, 'Caramelos surtidos', 'br-arcor', 'cat-golosinas', 'sup-mayorista', ['NONE']],
-    ['prd-fideos', B1, 'Fideos tirabuzón 500 g', 'br-molinos', 'cat-almacen', 'sup-distrinorte', ['NONE']],
-    ['prd-galletitas', B1, 'Galletitas de agua', 'br-bagley', 'cat-almacen', 'sup-mayorista', ['Clásicas', 'Integrales']],
-    ['prd-agua', B1, 'Agua mineral 2 L', 'br-molinos', 'cat-bebidas', 'sup-distrinorte', ['NONE']],
-    ['prd-jugo', B1, 'Jugo en polvo', 'br-arcor', 'cat-bebidas', 'sup-mayorista', ['Naranja', 'Manzana', 'Multifruta']],
-    ['prd-dulce', B1, 'Dulce de leche 400 g', 'br-laserenisima', 'cat-lacteos', 'sup-distrinorte', ['NONE']],
-    ['prd-queso', B1, 'Queso cremoso', 'br-laserenisima', 'cat-lacteos', 'sup-distrinorte', ['NONE']],
-    ['prd-chocolate', B1, 'Chocolate con maní', 'br-arcor', 'cat-golosinas', 'sup-mayorista', ['NONE']],
-    ['prd-martillo', B2, 'Martillo de carpintero', 'br-stanley', 'cat-herramientas', 'sup-herramientas', ['NONE']],
-  ];
-  const byId = (rows, id) => rows.find((row) => row.id === id) ?? null;
-  return seed.map(([id, businessId, title, brandId, categoryId, supplierId, combinations], index) => {
-    const product = {
-      id,
-      businessId,
-      title,
-      brandId,
-      categoryId,
-      isActive: index !== 10,
-      deleted: false,
-      createdAt: at(1 + index),
-      updatedAt: at(1 + index),
-      brand: { id: brandId, name: byId(brandRows, brandId)?.name },
-      category: { id: categoryId, name: byId(categoryRows, categoryId)?.name },
-      products_suppliers: [{ supplierId, supplier: { id: supplierId, name: byId(supplierRows, supplierId)?.name } }],
-    };
-    product.variants = combinations.map((combination, position) => ({
-      id: `${id}-v${position + 1}`,
-      productId: id,
-      combination,
-      barCode: `779${String(index).padStart(3, '0')}${String(position).padStart(4, '0')}`,
-      isActive: true,
-      createdAt: product.createdAt,
-    }));
-    product.products_variants = product.variants;
-    return product;
-  });
-}
-
 function notifications() {
   return [
     {
@@ -194,20 +151,9 @@ export function createDemoData() {
   const brandRows = brands();
   const categoryRows = seedCategories(B1, B2, at);
   const { suppliers: supplierRows, bigSuppliers, pendingPriceUpdates } = seedSuppliers(B1, B2, at);
-  const productRows = products(brandRows, categoryRows, supplierRows);
-  const variantRows = productRows.flatMap((product) =>
-    product.variants.map((variant) => ({
-      ...variant,
-      product: {
-        id: product.id,
-        title: product.title,
-        businessId: product.businessId,
-        brandId: product.brandId,
-        categoryId: product.categoryId,
-        products_suppliers: product.products_suppliers,
-      },
-    })),
-  );
+  // The catalogue's rows follow their brands, categories and suppliers at read time.
+  const catalog = { supplier_brands: brandRows, catalog_categories: categoryRows, supplier_suppliers: supplierRows };
+  seedCatalog(catalog, { B1, B2, at });
   const notificationRows = notifications();
   const accountRows = [...accounts(), ...seedEmployeeAccounts()];
   const reservables = seedReservables(at);
@@ -218,7 +164,7 @@ export function createDemoData() {
     bigSuppliers: {},
     // Accounts of clients with store access (salted password hashes only).
     clientAccounts: [],
-    tables: {
+    tables: Object.assign(catalog, {
       people_business: withInvoicing(withBusinessConfiguration(businesses())),
       inventory_warehouses: warehouseRows,
       supplier_brands: brandRows,
@@ -227,8 +173,6 @@ export function createDemoData() {
       masterdata_brands: seedMasterBrands(at),
       big_suppliers_big_suppliers: bigSuppliers,
       big_suppliers_buyer_pending_price_updates: pendingPriceUpdates,
-      catalog_products: productRows,
-      catalog_products_variants: variantRows,
       ...seedClients(B1, B2, at),
       sales_orders: seedSalesOrders(B1, at),
       messaging_user_notifications: notificationRows,
@@ -244,13 +188,13 @@ export function createDemoData() {
       masterdata_shipping_methods: seedShippingMethods(at),
       masterdata_banks: seedBanks(at),
       reservation_reservations: [...seedReservations(at), ...seedOrderReservations(B1, at)],
-    },
+    }),
   };
-  addWeighedProduct(demo.tables, at);
   seedPricing(demo.tables, at);
   seedPromotions(demo.tables, at);
   seedStock(demo.tables, at);
   seedPurchases(demo.tables);
   linkOrderLinesToStock(demo.tables);
+  linkCatalogStock(demo.tables);
   return demo;
 }

@@ -1,7 +1,8 @@
 // Answers the page's GraphQL reads from in-memory tables. It understands the
 // documents the native query builder writes: one table with where (field
 // comparisons, _or/_and/_not, nested relations), order_by, limit, offset and
-// distinct_on, beside the table's _aggregate count.
+// distinct_on, beside the table's _aggregate count; a condition may count a
+// relation ({rel_aggregate: {count: {predicate: {_eq: 0}}}}).
 
 import { Kind, parse } from 'graphql';
 
@@ -58,6 +59,8 @@ export function matches(row, where) {
     if (key === '_not') return !matches(row, condition);
     if (row === null || row === undefined) return false;
     const value = row[key];
+    const relation = key.endsWith('_aggregate') && value === undefined ? row[key.slice(0, -'_aggregate'.length)] : undefined;
+    if (Array.isArray(relation)) return aggregateMatches(relation, condition);
     const ops = Object.keys(condition ?? {});
     if (ops.length > 0 && ops.every((op) => op in comparisons)) {
       // A comparison with an unset variable filters nothing, like an absent one.
@@ -66,6 +69,14 @@ export function matches(row, where) {
     if (Array.isArray(value)) return value.some((item) => matches(item, condition));
     return matches(value, condition);
   });
+}
+
+/** A relation's count condition: {count: {predicate: {_eq: 0}}}, optionally over rows that match `filter`. */
+function aggregateMatches(rows, condition) {
+  const { count } = condition ?? {};
+  if (!count) return true;
+  const counted = count.filter ? rows.filter((item) => matches(item, count.filter)) : rows;
+  return matches({ count: counted.length }, { count: count.predicate ?? {} });
 }
 
 function compare(a, b) {

@@ -1,8 +1,7 @@
 // The stock of every shop: inventories (`inventory_inventories`) with their
 // stock per supplier (`inventory_inventory_suppliers`), their history
 // (`inventory_inventory_transactions`) and bulk edits (`inventory_InventoryBulk`),
-// the loose products (`inventory_inventory_loose_products`), the unit
-// dimensions, the barcodes built from the demo codes (the alfajor box sits on
+// the loose products (`inventory_inventory_loose_products`), the barcodes built from the demo codes (the alfajor box sits on
 // two variants) and the core service's inventory, loose-product and shop calls.
 
 import { randomUUID } from 'node:crypto';
@@ -30,8 +29,8 @@ const stockRows = [
   ['inv-11', 'wh-centro', 'prd-dulce', 'NONE', 4, ['sup-distrinorte', 1, 10, 0]],
   ['inv-12', 'wh-palermo', 'prd-leche', 'NONE', 5, ['sup-distrinorte', 1, 20, 0]],
   ['inv-13', 'wh-centro', 'prd-fideos', 'NONE', 15, ['sup-distrinorte', 1, 40, 0]],
-  ['inv-14', 'wh-centro', 'prd-yerba', '1kg', 5, ['sup-distrinorte', 1, 10, 0]],
-  ['inv-15', 'wh-centro', 'prd-yerba', '500g', 5, ['sup-distrinorte', 1, 6, 0]],
+  ['inv-14', 'wh-centro', 'prd-cafe', '1kg', 5, ['sup-distrinorte', 1, 10, 0]],
+  ['inv-15', 'wh-centro', 'prd-cafe', '500g', 5, ['sup-distrinorte', 1, 6, 0]],
 ];
 
 /** The code printed on the alfajor box: both flavours carry it. */
@@ -62,46 +61,6 @@ function variantOf(tables, productId, combination) {
   return tables.catalog_products_variants.find((variant) => variant.productId === productId && variant.combination === combination);
 }
 
-/** The units a loose product can be cut in, by dimension. */
-function seedDimensions(at) {
-  const dimension = (id, name, options) => ({
-    id, name, createdAt: at(1),
-    dimension_options: options.map((option) => ({ id: `${id}-${option}`, dimensionId: id, name: option, createdAt: at(1) })),
-  });
-  return [dimension('dim-peso', 'Peso', ['kg', 'g']), dimension('dim-volumen', 'Volumen', ['lts', 'ml']), dimension('dim-longitud', 'Longitud', ['cm', 'm'])];
-}
-
-/**
- * Yerba sold by the package, its "Peso" a dimension of the master data, so a
- * shop can sell it loose by the 100 g. Added before the prices are seeded.
- */
-export function addWeighedProduct(tables, at) {
-  if (!tables.masterdata_dimensions) tables.masterdata_dimensions = seedDimensions(at);
-  if (tables.catalog_products.some((row) => row.id === 'prd-yerba')) return;
-  const supplier = tables.supplier_suppliers.find((row) => row.id === 'sup-distrinorte');
-  const product = {
-    id: 'prd-yerba', businessId: B1, title: 'Yerba mate suave', brandId: 'br-molinos', categoryId: 'cat-almacen', isActive: true, deleted: false,
-    createdAt: at(20), updatedAt: at(20),
-    brand: { id: 'br-molinos', name: 'Molinos' }, category: { id: 'cat-almacen', name: 'Almacén' },
-    products_suppliers: [{ supplierId: supplier.id, priority: 1, supplier: { id: supplier.id, name: supplier.name } }],
-    product_attributes: [{
-      id: 'pa-yerba-peso', attribute: 'Peso', dimension: 'Peso', mdId: 'dim-peso', isActive: true, productId: 'prd-yerba',
-      product_attribute_options: ['1kg', '500g'].map((value, index) => ({ id: `pao-yerba-${index + 1}`, value, isActive: true, productAttributeId: 'pa-yerba-peso', dimension: 'Peso' })),
-    }],
-  };
-  product.variants = ['1kg', '500g'].map((combination, position) => ({
-    id: `prd-yerba-v${position + 1}`, productId: 'prd-yerba', combination, barCode: `779050${String(position).padStart(4, '0')}`, isActive: true, createdAt: product.createdAt,
-  }));
-  product.products_variants = product.variants;
-  tables.catalog_products.push(product);
-  for (const variant of product.variants) {
-    tables.catalog_products_variants.push({
-      ...variant,
-      product: { id: product.id, title: product.title, businessId: B1, brandId: product.brandId, categoryId: product.categoryId, products_suppliers: product.products_suppliers },
-    });
-  }
-}
-
 function seedTransactions(at) {
   const rows = [
     ['inv-2', 'IN', 'PURCHASE', 'pur-ayer', 50, at(5)],
@@ -116,8 +75,9 @@ function seedTransactions(at) {
 
 /** Builds the stock tables; run after the prices and promotions. */
 export function seedStock(tables, at) {
-  // The yerba at round costs, so its loose price can be worked by hand: 1.000,00 gives a final cost of 1.089,00 and a price of 1.524,60.
-  for (const [variantId, baseCost] of [['prd-yerba-v1', 1000], ['prd-yerba-v2', 550]]) {
+  // The coffee, weighed by its "Peso", at round costs so its loose price can be worked by hand:
+  // the 1kg's 1.000,00 gives a final cost of 1.089,00 and a price of 1.524,60.
+  for (const [variantId, baseCost] of [['prd-cafe-v2', 1000], ['prd-cafe-v1', 550]]) {
     const variant = tables.catalog_products_variants.find((row) => row.id === variantId);
     const index = tables.pricing_prices.findIndex((row) => row.variantId === variantId);
     if (variant && index >= 0) tables.pricing_prices[index] = price(tables.pricing_prices[index].id, variant, 'sup-distrinorte', baseCost, at);

@@ -5,6 +5,8 @@
 // these tables; every relation is read at query time.
 
 import { randomUUID } from 'node:crypto';
+import { priceFigures } from './price-chain.mjs';
+import { addPriceChangeRoutes, seedPriceTemplates } from './price-changes.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -20,14 +22,16 @@ export const masterCheckoutFees = [
   ['sCVbcgYBHRjCN8', 'Cheque', 'LiaMoneyCheckAltSolid'],
 ];
 
-const round2 = (value) => Math.round(value * 100) / 100;
-
-/** A stored price: 10 % off the base cost, IVA 21 %, a 40 % margin (wholesale 20 %). */
+/** A stored price: 10 % off the base cost, IVA 21 %, a 40 % margin (wholesale 20 %), its figures by the chain. */
 export function price(id, variant, supplierId, baseCost, at) {
-  const costWithDiscountsWithoutTaxes = round2(baseCost * 0.9);
-  const finalCost = round2(costWithDiscountsWithoutTaxes * 1.21);
-  const basePrice = round2(finalCost * 1.4);
-  const wholesalerFinalPrice = round2(finalCost * 1.2);
+  const scheme = {
+    baseCost,
+    appliedDiscounts: [{ id: `${id}-d1`, type: 'discount', name: 'Bonificación', percentage: 10, withTaxes: false, group: 1, isExtra: false, extraId: null }],
+    appliedTaxes: [{ id: `${id}-t1`, type: 'tax', name: 'IVA', percentage: 21, withTaxes: false, group: 2, isExtra: false, extraId: null }],
+    appliedExtraDiscounts: [],
+    profitMargin: 40,
+    wholesalerProfitMargin: 20,
+  };
   return {
     id,
     businessId: variant.product.businessId,
@@ -44,21 +48,8 @@ export function price(id, variant, supplierId, baseCost, at) {
     createdAt: at(2),
     updatedAt: at(2),
     updatedBy: 'usr-owner',
-    baseCost,
-    appliedDiscounts: [{ id: `${id}-d1`, type: 'discount', name: 'Bonificación', percentage: 10, withTaxes: false, group: 1, isExtra: false, extraId: null }],
-    appliedTaxes: [{ id: `${id}-t1`, type: 'tax', name: 'IVA', percentage: 21, withTaxes: false, group: 2, isExtra: false, extraId: null }],
-    appliedExtraDiscounts: [],
-    profitMargin: 40,
-    wholesalerProfitMargin: 20,
-    costWithDiscountsWithoutTaxes,
-    costWithTaxes: round2(baseCost * 1.21),
-    costWithDiscountsWithTaxes: finalCost,
-    extraDiscountsValue: 0,
-    finalCost,
-    basePrice,
-    netProfit: round2(basePrice - finalCost),
-    wholesalerNetProfit: round2(wholesalerFinalPrice - finalCost),
-    wholesalerFinalPrice,
+    ...scheme,
+    ...priceFigures(scheme),
   };
 }
 
@@ -72,6 +63,9 @@ function seedPrices(variants, at) {
   });
   const milk = variants.find((variant) => variant.id === 'prd-leche-v1');
   if (milk) rows.push(price('prc-prd-leche-v1-sur', milk, 'sup-mayorista', 480, at));
+  // A variant whose only price was switched off: the price list shows it without prices.
+  const peach = rows.find((row) => row.variantId === 'prd-yogur-v3');
+  if (peach) peach.isActive = false;
   return rows;
 }
 
@@ -122,6 +116,7 @@ export function seedPricing(tables, at) {
     pricing_price_checkout_fees: fees,
     masterdata_checkout_fees: masterCheckoutFees.map(([id, name, icon]) => ({ id, name, icon, createdAt: at(1) })),
   });
+  seedPriceTemplates(tables, at);
   for (const variant of tables.catalog_products_variants) linkMany(variant, 'rel_prices', tables, 'pricing_prices', 'variantId');
   for (const row of prices) linkOne(row, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
   for (const { buyers, ...list } of lists) storeList(tables, list, buyers);
@@ -231,7 +226,7 @@ const kind = (value) => {
 };
 const ruleRate = (type, value) => rate(value, type === 'discount' ? { max: 100 } : {});
 
-export function addPricingRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addPricingRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
   const core = (path) => new RegExp(`^/zelv-core/api/v1/pricing/${path}$`);
   const own = (table, id, session) => tables()[table].find((row) => row.id === decodeURIComponent(id) && row.businessId === session.businessId);
@@ -247,6 +242,7 @@ export function addPricingRoutes(route, { data, requireSession, readJson, sendJs
     }
   };
   const who = (session) => ({ createdAt: stamp(), updatedAt: stamp(), createdBy: session.accountId });
+  addPriceChangeRoutes(route, { data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, notFound, own });
 
   // Retail lists.
   route('POST', core('price-list'), guarded(async (ctx, session) => {

@@ -18,6 +18,7 @@ import { addConfigurationRoutes } from './configuration.mjs';
 import { addIntegrationRoutes } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
 import { addInventoryRoutes } from './inventory.mjs';
+import { addCatalogRoutes } from './catalog.mjs';
 import { passwordMatches } from './passwords.mjs';
 import { addUserRoutes, authUserRows } from './users.mjs';
 import { inventoryCsv, priceCsv } from './csv-reports.mjs';
@@ -35,11 +36,13 @@ import { addSupplierRoutes } from './suppliers.mjs';
 
 const invalidToken = { message: 'Token de autorización no válido', code: 'UNAUTHORIZED' };
 
-export function createBackOffice({ accessTtlMs } = {}) {
+export function createBackOffice({ accessTtlMs, workflowDelayMs } = {}) {
   let data = createDemoData();
   const sessions = new Sessions({ accessTtlMs });
   const sockets = new Set();
   const uploads = [];
+  // The image store: what was put to a signed URL, served back under /images/.
+  const storedFiles = new Map();
   const csvReports = [];
   const requestLog = createRequestLog();
 
@@ -240,10 +243,11 @@ export function createBackOffice({ accessTtlMs } = {}) {
   addIntegrationRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);
   addInventoryRoutes(route, { ...moduleTools, pushNotification });
+  addCatalogRoutes(route, { ...moduleTools, pushNotification, storedFile: (path) => storedFiles.get(path), workflowDelayMs });
   addSupplierRoutes(route, moduleTools);
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
-  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson });
+  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson, pushNotification });
   addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addBoardRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 
@@ -251,6 +255,7 @@ export function createBackOffice({ accessTtlMs } = {}) {
   route('PUT', /^\/uploads\/(.+)$/, async (ctx) => {
     const bytes = await readBody(ctx.request);
     uploads.push({ path: ctx.match[1], size: bytes.length, headers: { ...ctx.request.headers } });
+    storedFiles.set(decodeURIComponent(ctx.match[1]), { type: ctx.request.headers['content-type'], bytes });
     sendJson(ctx.response, 200, undefined, ctx.cors);
   });
 

@@ -20,7 +20,7 @@ describe('the GraphQL proxy', () => {
     const answer = await query({ query: productsQuery({ limit: 5, offset: 5, order: 'asc' }), variables: { businessId: 'biz-almacen', deleted: false } });
     assert.equal(answer.status, 200);
     const { catalog_products: rows, catalog_products_aggregate: aggregate } = answer.body.data;
-    assert.equal(aggregate.aggregate.count, 12, 'the other business has its own products');
+    assert.equal(aggregate.aggregate.count, 14, 'the other business has its own products');
     assert.deepEqual(rows.map((row) => row.id), ['prd-galletitas', 'prd-agua', 'prd-jugo', 'prd-dulce', 'prd-queso']);
     assert.deepEqual(rows[0].brand, { name: 'Bagley' });
     assert.equal(rows[0].variants.length, 2);
@@ -38,8 +38,8 @@ describe('the GraphQL proxy', () => {
       }),
       variables: { businessId: 'biz-almacen', deleted: false, title: '%AL%' },
     });
-    assert.deepEqual(answer.body.data.catalog_products.map((row) => row.title), ['Galletitas de agua', 'Alfajor triple']);
-    assert.equal(answer.body.data.catalog_products_aggregate.aggregate.count, 5, 'the _or group never reaches the count');
+    assert.deepEqual(answer.body.data.catalog_products.map((row) => row.title), ['Delantal de cocina', 'Galletitas de agua', 'Alfajor triple']);
+    assert.equal(answer.body.data.catalog_products_aggregate.aggregate.count, 6, 'the _or group never reaches the count');
   });
 
   it('reads the text of the builder with no filter at all', async () => {

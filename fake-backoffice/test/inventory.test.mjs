@@ -56,7 +56,7 @@ describe('stock, loose products, shops and purchases', () => {
 
   it('creates a loose product once per inventory and supplier, opens a unit and switches it off', async () => {
     const body = {
-      businessId: 'biz-almacen', warehouseId: 'wh-centro', inventoryId: 'inv-14', supplierId: 'sup-distrinorte', variantId: 'prd-yerba-v1', productId: 'prd-yerba', priceId: 'prc-prd-yerba-v1',
+      businessId: 'biz-almacen', warehouseId: 'wh-centro', inventoryId: 'inv-14', supplierId: 'sup-distrinorte', variantId: 'prd-cafe-v2', productId: 'prd-cafe', priceId: 'prc-prd-cafe-v2',
       basePrice: '1.524,60', unitType: 'g', unitValue: 100, baseUnitPrice: '152,46', marginRate: 10, marginValue: '15,25', unitPrice: '167,71', stockUnitValue: 1, stockType: 'kg', minStockValue: 2, priceType: 'price', hasCustomPrice: false,
     };
     const created = await core('POST', '/inventory/loose-products', body);

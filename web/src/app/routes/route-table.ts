@@ -89,6 +89,8 @@ const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/
 const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
 const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
 const RetailListsPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailListsPage');
+const PriceTemplatesPage = lazyScreen(() => import('@/features/pricing/components/templates/PriceTemplatesPage'), 'PriceTemplatesPage');
+const CreatePriceTemplate = lazyScreen(() => import('@/features/pricing/components/templates/CreatePriceTemplate'), 'CreatePriceTemplate');
 const CreateRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailList');
 const EditRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'EditRetailList');
 const RetailPlansPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailPlansPage');
@@ -171,8 +173,8 @@ const rows: Row[] = [
   ['/inventario/valuacion/:warehouseId', '/inventario/administrar', r],
   // Prices
   ['/precios', '/precios/administrar', w],
-  ['/precios/plantillas', '/precios/administrar', w],
-  ['/precios/plantillas/crear', '/precios/administrar', w],
+  ['/precios/plantillas', '/precios/administrar', w, { screen: PriceTemplatesPage }],
+  ['/precios/plantillas/crear', '/precios/administrar', w, { screen: CreatePriceTemplate }],
   ['/precios/aumento-masivo', '/precios/administrar', w],
   ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w],
   ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w],

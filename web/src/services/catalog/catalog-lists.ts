@@ -7,6 +7,7 @@ import { useGraphqlList } from '../graphql/use-graphql-list';
 import { useRestList } from '../rest-list';
 import { useAuthStore } from '../session/auth-store';
 import { pointsOfSaleSelection, type PointOfSaleRecord } from '../sales/points-of-sale';
+import { productRecordFields, type ProductRecord } from './product-record';
 
 export type ListArgs = {
   operators?: Operator[];
@@ -151,21 +152,36 @@ export function useCategories({ operators = [], enabled, extraKey, hasPagination
 }
 
 export type ProductVariant = { id: string; combination: string; barCode?: string; isActive: boolean };
+/** What the pickers read of a product. */
 export type Product = { id: string; title: string; isActive: boolean; brand?: { id: string; name: string }; category?: { id: string; name: string }; variants: ProductVariant[]; createdAt: string };
 
-export function useProducts({ operators = [], enabled, extraKey, hasPagination = true, search }: ListArgs & { search?: string } = {}) {
-  return useGraphqlList<Product>({
+const pickerProductFields = ['id', 'title', 'isActive', 'createdAt', 'brand { id name }', 'category { id name }', 'variants { id combination barCode isActive }'];
+
+export type ProductFieldSet = 'picker' | 'all';
+
+/**
+ * The business's products. `fieldSet` "all" reads the whole record
+ * (`ProductRecord`), under a key of its own; the pickers keep the small set.
+ */
+export function useProducts<T = Product>({ operators = [], enabled, extraKey, hasPagination = true, search, fieldSet = 'picker' }: ListArgs & { search?: string; fieldSet?: ProductFieldSet } = {}) {
+  const keyed = fieldSet === 'all' ? ['all', ...(extraKey ?? [])] : extraKey;
+  return useGraphqlList<T>({
     queryKey: queryKeys.products,
     queryName: 'getProducts',
     tableName: 'catalog_products',
-    fields: ['id', 'title', 'isActive', 'createdAt', 'brand { id name }', 'category { id name }', 'variants { id combination barCode isActive }'],
+    fields: fieldSet === 'all' ? productRecordFields : pickerProductFields,
     operators: [...notDeleted(), ...operators],
     hasBusiness: true,
     hasPagination,
     enabled,
-    extraKey: search ? [...(extraKey ?? []), search] : extraKey,
+    extraKey: search ? [...(keyed ?? []), search] : keyed,
     ...(search ? { searchQuery: search } : {}),
   });
+}
+
+/** The whole product records of a list. */
+export function useProductRecords(args: ListArgs & { search?: string } = {}) {
+  return useProducts<ProductRecord>({ ...args, fieldSet: 'all' });
 }
 
 export type Variant = ProductVariant & { product: { id: string; title: string } };

@@ -1,4 +1,4 @@
-import { categoryTree, selectionText, variantLabel } from './catalog-text';
+import { categoryPath, categoryPathText, categoryTree, selectionText, variantLabel } from './catalog-text';
 
 describe('catalogue helpers', () => {
   it.each([
@@ -23,5 +23,18 @@ describe('catalogue helpers', () => {
 
   it('writes nested selections', () => {
     expect(selectionText({ id: true, brand: { id: true, name: true } })).toBe('id brand { id name }');
+  });
+
+  it('walks a category up to its root, oldest first, stopping at a deleted or missing parent', () => {
+    const rows = [
+      { categoryId: 'alm', name: 'almacén', parentId: null, createdAt: '2025-03-01' },
+      { categoryId: 'gol', name: 'Golosinas', parentId: 'alm', createdAt: '2025-03-02' },
+      { categoryId: 'alf', name: 'Alfajores', parentId: 'gol', createdAt: '2025-03-03' },
+      { categoryId: 'old', name: 'Vieja', parentId: null, createdAt: '2025-03-01', deleted: true },
+      { categoryId: 'sub', name: 'Bajo vieja', parentId: 'old', createdAt: '2025-03-04' },
+    ];
+    expect(categoryPathText(categoryPath(rows[2], rows))).toBe('Almacén > Golosinas > Alfajores');
+    expect(categoryPath(rows[4], rows)).toEqual(['Bajo vieja']);
+    expect(categoryPath({ categoryId: 'x', name: 'Suelta', parentId: 'gone' }, rows)).toEqual(['Suelta']);
   });
 });

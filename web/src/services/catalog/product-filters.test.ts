@@ -1,4 +1,4 @@
-import { emptyProductFilters, hasNoProductFilters, productFilterKey, productFilterOperators, variantFilterOperators } from './product-filters';
+import { emptyProductFilters, hasNoProductFilters, productFilterKey, productFilterOperators, productListOperators, variantFilterOperators } from './product-filters';
 
 describe('product filters', () => {
   it('writes supplier ids and the barcode into the filter text as GraphQL strings', () => {
@@ -40,5 +40,36 @@ describe('product filters', () => {
     expect(productFilterKey({ ...emptyProductFilters, isActive: true }, 'ana')).toEqual(['ana', 'isActive']);
     expect(hasNoProductFilters(emptyProductFilters, '')).toBe(true);
     expect(hasNoProductFilters(emptyProductFilters, 'x')).toBe(false);
+  });
+
+  it('lists every product condition in order, the aggregate twins last, with a quoted barcode escaped', () => {
+    const operators = productListOperators({
+      ...emptyProductFilters,
+      id: 'prd-1',
+      isActive: true,
+      suppliers: [{ supplierId: 's1', name: 'A' }, { supplierId: 's2', name: 'B' }],
+      category: 'cat-1',
+      brands: [{ id: 'b1', name: 'Arcor' }],
+      barCode: '77"9',
+    });
+    expect(operators.map((entry) => [entry.operator, entry.fieldName, entry.variableName ?? entry.value ?? null, entry.variableValue ?? null])).toEqual([
+      ['order_by', 'createdAt', 'desc', null],
+      ['where', 'id', '$productId', 'prd-1'],
+      ['whereAggregate', 'id', '$productId', 'prd-1'],
+      ['where', 'isActive', '$isActive', true],
+      ['whereAggregate', 'isActive', '$isActive', true],
+      ['customWhere', 'products_suppliers', null, 'supplierId: {_in: ["s1", "s2"]}'],
+      ['where', 'categoryId', '$categoryId', 'cat-1'],
+      ['where', 'brandId', '$brandIds', ['b1']],
+      ['customWhere', 'products_variants', null, 'products_variants_barcodes: {barcode: {_eq: "77\\"9"}}'],
+      ['customWhereAggregate', 'products_suppliers', null, 'supplierId: {_in: ["s1", "s2"]}'],
+      ['whereAggregate', 'categoryId', '$categoryId', 'cat-1'],
+      ['whereAggregate', 'brandId', '$brandIds', ['b1']],
+      ['customWhereAggregate', 'products_variants', null, 'products_variants_barcodes: {barcode: {_eq: "77\\"9"}}'],
+    ]);
+    expect(productListOperators({ ...emptyProductFilters, isNotActive: true }).slice(1).map((entry) => [entry.variableName, entry.variableValue])).toEqual([
+      ['$isNotActive', false],
+      ['$isNotActive', false],
+    ]);
   });
 });

@@ -56,6 +56,51 @@ export function productFilterOperators(filters: ProductFilters): Operator[] {
 }
 
 /**
+ * The operators of the product list, in its order: newest first, the id, the
+ * active state, then the supplier, category, brand and barcode conditions,
+ * then the aggregate twins of those four. Ids and the barcode go into raw
+ * filter text as GraphQL strings.
+ */
+export function productListOperators(filters: ProductFilters): Operator[] {
+  const pair = (fieldName: string, operation: string, variableName: string, variableValue: unknown, type: string) => ({ fieldName, operation, variableName, variableValue, type });
+  const operators: Operator[] = [{ operator: 'order_by', fieldName: 'createdAt', value: 'desc' }];
+  if (filters.id) {
+    const entry = pair('id', '_eq', '$productId', filters.id, 'String');
+    operators.push({ operator: 'where', ...entry }, { operator: 'whereAggregate', ...entry });
+  }
+  if (filters.isActive) {
+    const entry = pair('isActive', '_eq', '$isActive', true, 'Boolean');
+    operators.push({ operator: 'where', ...entry }, { operator: 'whereAggregate', ...entry });
+  }
+  if (filters.isNotActive) {
+    const entry = pair('isActive', '_eq', '$isNotActive', false, 'Boolean');
+    operators.push({ operator: 'where', ...entry }, { operator: 'whereAggregate', ...entry });
+  }
+  const twins: Operator[] = [];
+  if (filters.suppliers.length > 0) {
+    const condition = `supplierId: {_in: ${graphqlStringList(filters.suppliers.map((supplier) => supplier.supplierId))}}`;
+    operators.push({ operator: 'customWhere', fieldName: 'products_suppliers', variableValue: condition });
+    twins.push({ operator: 'customWhereAggregate', fieldName: 'products_suppliers', variableValue: condition });
+  }
+  if (filters.category) {
+    const entry = pair('categoryId', '_eq', '$categoryId', filters.category, 'String');
+    operators.push({ operator: 'where', ...entry });
+    twins.push({ operator: 'whereAggregate', ...entry });
+  }
+  if (filters.brands.length > 0) {
+    const entry = pair('brandId', '_in', '$brandIds', filters.brands.map((brand) => brand.id), '[String]');
+    operators.push({ operator: 'where', ...entry });
+    twins.push({ operator: 'whereAggregate', ...entry });
+  }
+  if (filters.barCode) {
+    const condition = `products_variants_barcodes: {barcode: {_eq: ${graphqlString(filters.barCode)}}}`;
+    operators.push({ operator: 'customWhere', fieldName: 'products_variants', variableValue: condition });
+    twins.push({ operator: 'customWhereAggregate', fieldName: 'products_variants', variableValue: condition });
+  }
+  return [...operators, ...twins];
+}
+
+/**
  * The product filters as conditions of a variant read: suppliers, brand and
  * category belong to the product, so they go under its `product` relation.
  */

@@ -8,8 +8,8 @@ import { openSettingsStore } from '@/platform/settings-store';
 import { useAuthStore, type User } from '@/services/session/auth-store';
 import { Button } from '@/ui/button';
 import { NotificationBell } from '../components/NotificationBell';
-import { useWorkflowMutation } from '../hooks/use-workflow-mutation';
-import { useIsEntityPending } from '../workflows/workflow-registry';
+import { useWorkflowMutation } from '@/services/workflows/use-workflow-mutation';
+import { useIsEntityPending } from '@/services/workflows/workflow-registry';
 
 const entityKey = 'harness-price-list';
 

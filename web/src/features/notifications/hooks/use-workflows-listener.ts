@@ -8,10 +8,10 @@ import { refreshQueries } from '@/lib/mutations/optimistic-steps';
 import { useAuthStore, type NotificationMessage } from '@/services/session/auth-store';
 import { dismissToast } from '@/ui/toast/toast-queue';
 import { toast } from '@/ui/toast/use-toast';
-import { defaultWorkflowInterpreter } from '../workflows/default-interpreter';
-import { endProductWorkflow } from '../workflows/product-workflows';
-import { matchWorkflow, workflowsWaitingFor } from '../workflows/workflow-matching';
-import { useWorkflowRegistry, workflowRegistry } from '../workflows/workflow-registry';
+import { defaultWorkflowInterpreter } from '@/services/workflows/default-interpreter';
+import { endProductWorkflow } from '@/services/workflows/product-workflows';
+import { matchWorkflow, workflowsWaitingFor } from '@/services/workflows/workflow-matching';
+import { useWorkflowRegistry, workflowRegistry } from '@/services/workflows/workflow-registry';
 
 export const catalogWorkflowType = 'catalog.attribute_workflow.completed';
 

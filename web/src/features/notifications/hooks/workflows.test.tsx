@@ -3,9 +3,9 @@ import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { useAuthStore, type NotificationMessage } from '@/services/session/auth-store';
 import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
-import { onProductWorkflowEnded } from '../workflows/product-workflows';
-import { useWorkflowRegistry, workflowRegistry } from '../workflows/workflow-registry';
-import { useWorkflowMutation, type WorkflowMutationOptions } from './use-workflow-mutation';
+import { onProductWorkflowEnded } from '@/services/workflows/product-workflows';
+import { useWorkflowRegistry, workflowRegistry } from '@/services/workflows/workflow-registry';
+import { useWorkflowMutation, type WorkflowMutationOptions } from '@/services/workflows/use-workflow-mutation';
 import { forgetHandledMessagesForTests, useCatalogWorkflowListener, useWorkflowsListener } from './use-workflows-listener';
 
 const listKey = ['precios', 'b1'];

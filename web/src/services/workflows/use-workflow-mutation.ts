@@ -7,8 +7,8 @@ import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-quer
 import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from '@/lib/mutations/optimistic-steps';
 import { dismissToast } from '@/ui/toast/toast-queue';
 import { toast } from '@/ui/toast/use-toast';
-import { workflowRegistry } from '../workflows/workflow-registry';
-import type { WorkflowInterpreter } from '../workflows/workflow-types';
+import { workflowRegistry } from './workflow-registry';
+import type { WorkflowInterpreter } from './workflow-types';
 
 export const defaultWorkflowTimeout = 180_000;
 
@@ -26,7 +26,8 @@ export type WorkflowMutationOptions<TData, TVariables> = {
   snapshotPreviousData?: () => [QueryKey, unknown][];
   applyOptimisticUpdate?: (variables: TVariables) => void;
   socketEventType: string | string[];
-  entityKeys?: string[];
+  /** The rows shown as pending until the end; from the variables when they name them. */
+  entityKeys?: string[] | ((variables: TVariables) => string[]);
   interpretEvent?: WorkflowInterpreter;
   timeoutMs?: number;
   toasts?: { accepted?: ToastText; httpError?: ToastText };
@@ -60,7 +61,7 @@ export function useWorkflowMutation<TData, TVariables>(options: WorkflowMutation
       const requestedAt = Date.now();
       return { ...(await beginOptimisticWrite(queryClient, options, variables)), requestedAt };
     },
-    onSuccess: (answer, _variables, context) => {
+    onSuccess: (answer, variables, context) => {
       const { correlationIds, fifoMatch } = acceptanceOf(answer);
       if (correlationIds.length === 0 && !fifoMatch) {
         console.warn(
@@ -88,7 +89,7 @@ export function useWorkflowMutation<TData, TVariables>(options: WorkflowMutation
         correlationIds,
         fifoMatch,
         queryKeysToInvalidate,
-        entityKeys,
+        entityKeys: typeof entityKeys === 'function' ? entityKeys(variables) : entityKeys,
         interpretEvent,
         startedAt,
         notBefore: (context?.requestedAt ?? startedAt) - eventClockAllowance,
