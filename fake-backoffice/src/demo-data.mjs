@@ -18,7 +18,7 @@ import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sale
 import { withInvoicing } from './invoicing.mjs';
 import { seedStock } from './inventory.mjs';
 import { seedPurchases } from './purchases.mjs';
-import { seedReservations } from './reservations.mjs';
+import { seedReservationMasterData, seedReservations } from './reservations.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
 import { seedEmployeeAccounts, seedEmployees, seedReservables } from './users.mjs';
@@ -157,6 +157,7 @@ export function createDemoData() {
   const notificationRows = notifications();
   const accountRows = [...accounts(), ...seedEmployeeAccounts()];
   const reservables = seedReservables(at);
+  const reservationData = seedReservationMasterData(at);
   const warehouseRows = warehouses();
   const demo = {
     accounts: accountRows,
@@ -182,8 +183,12 @@ export function createDemoData() {
       orders_orders: seedOrders(B1, at),
       ...seedReports(),
       people_employees: seedEmployees(at),
-      reservation_reservable_items: reservables.items,
-      reservation_availability_slots: reservables.slots,
+      reservation_reservable_items: [...reservables.items, ...reservationData.items],
+      reservation_availability_slots: [...reservables.slots, ...reservationData.slots],
+      reservation_services: reservationData.services,
+      reservation_availability_exceptions: reservationData.exceptions,
+      reservation_bookings: [],
+      reservation_cancellation_policies: [],
       board_boards: seedBoards(),
       masterdata_shipping_methods: seedShippingMethods(at),
       masterdata_banks: seedBanks(at),

@@ -9,6 +9,7 @@
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
 import { linkOne } from './relations.mjs';
+import { chargeReservations } from './reservations.mjs';
 
 export function seedSalesOrders(businessId, at) {
   const order = (id, buyerId, fields) => ({
@@ -117,6 +118,7 @@ export function addSalesRoutes(route, { data, account, requireSession, readJson,
     linkOne(order, 'rel_buyer', tables(), 'people_buyers', 'buyerId');
     linkOne(order, 'rel_warehouse', tables(), 'inventory_warehouses', 'warehouseId');
     tables().orders_orders.push(order);
+    chargeReservations(tables(), session.businessId, id, reservationOrderItems);
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 }

@@ -1,8 +1,8 @@
 // Employees and their access. The GraphQL tables people_employees (one row per
 // employee of a business, linked to its account by userId) and auth_users (the
 // accounts, read as of now with their link to the reading business); the core
-// service's employee signup, update and enable/disable switch; the BFF lists of
-// bookable resources and their weekly slots, which a bookable signup extends.
+// service's employee signup, update and enable/disable switch, and the
+// bookable resource a bookable signup adds (served by reservations.mjs).
 
 import { randomUUID } from 'node:crypto';
 import { readOpeningAmount } from './cash-desks.mjs';
@@ -390,24 +390,4 @@ export function addUserRoutes(route, { data, account, requireSession, readJson, 
     Object.assign(row, { isActive: !row.isActive, updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, row, ctx.cors);
   });
-
-  // BFF lists of the reservation screens: {data, total}, filtered by the fields the page names.
-  const list = (path, tableName, filters) =>
-    route('GET', new RegExp(`^/api/v1/reservations/${path}$`), (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
-      const query = ctx.url.searchParams;
-      let rows = tables()[tableName].filter((row) => row.businessId === session.businessId && !row.isRemoved);
-      for (const field of filters) {
-        const wanted = query.get(field);
-        if (wanted !== null) rows = rows.filter((row) => String(row[field]) === wanted);
-      }
-      const total = rows.length;
-      const limit = Number.parseInt(query.get('limit') ?? '', 10);
-      const page = Math.max(Number.parseInt(query.get('page') ?? '1', 10) || 1, 1);
-      if (Number.isInteger(limit) && limit > 0) rows = rows.slice((page - 1) * limit, page * limit);
-      sendJson(ctx.response, 200, { data: rows, total }, ctx.cors);
-    });
-  list('reservable-items', 'reservation_reservable_items', ['linkedEmployeeId', 'warehouseId', 'isEnabled']);
-  list('availability-slots', 'reservation_availability_slots', ['reservableItemId', 'dayOfWeek', 'isEnabled']);
 }

@@ -1,6 +1,7 @@
 // A booked service charged with the order: what is left to pay of it.
 
-import { parseApiAmount } from '@/lib/format/money';
+import currency from 'currency.js';
+import { readAmount } from '@/lib/format/money';
 import type { ReservationOrderItem } from './order-lines';
 
 export type ChargedReservation = {
@@ -15,10 +16,12 @@ export type ChargedReservation = {
 };
 
 export function reservationLine(reservation: ChargedReservation): ReservationOrderItem {
-  const price = parseApiAmount(reservation.price);
-  const initialPayment = parseApiAmount(reservation.initialPayment);
-  const own = reservation.remainingAmount;
-  const remainingAmount = own === undefined || own === null || own === '' ? price - initialPayment : parseApiAmount(own);
+  // Stored amounts come as "8000.00" or as "8.000,00". A remaining amount of
+  // 0 is taken as not worked out yet: the price less the deposit is charged.
+  const price = readAmount(reservation.price);
+  const initialPayment = readAmount(reservation.initialPayment);
+  const own = readAmount(reservation.remainingAmount);
+  const remainingAmount = Math.max(0, own !== 0 ? own : currency(price).subtract(initialPayment).value);
   return {
     ...reservation,
     isGift: false,
@@ -27,6 +30,6 @@ export function reservationLine(reservation: ChargedReservation): ReservationOrd
     remainingAmount,
     discountRate: null,
     discountValue: 0,
-    finalPrice: Math.max(0, remainingAmount),
+    finalPrice: remainingAmount,
   };
 }

@@ -6,6 +6,8 @@ import {
   formatDate,
   formatDayMonthTime,
   formatDayTime,
+  localDayText,
+  readLocalDay,
   readLocalTimestamp,
   readUtcTimestamp,
   toLocalIsoString,
@@ -79,5 +81,14 @@ describe('document dates', () => {
     ['garbage', null],
   ])('a stored timestamp %j is shown %j', (value, shown) => {
     expect(dayTime(value, readUtcTimestamp)).toBe(shown);
+  });
+});
+
+describe('local days', () => {
+  it('a day text is that local day, not the evening before', () => {
+    const day = readLocalDay('2025-03-17');
+    expect([day?.getFullYear(), day?.getMonth(), day?.getDate(), day?.getHours()]).toEqual([2025, 2, 17, 12]);
+    expect(localDayText(new Date(2025, 2, 17, 23, 30))).toBe('2025-03-17');
+    for (const text of ['2025-02-30', '17/03/2025', '', null]) expect(readLocalDay(text)).toBeNull();
   });
 });

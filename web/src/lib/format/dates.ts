@@ -94,3 +94,16 @@ export function datePart(text: string | null | undefined): string | null {
   if (!text) return null;
   return text.split('T')[0];
 }
+
+/** "2025-03-17" as that local day at 12:00 (`new Date("2025-03-17")` is UTC midnight: the evening before here). Null for any other text. */
+export function readLocalDay(text: string | null | undefined): Date | null {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text?.trim() ?? '');
+  if (!match) return null;
+  const date = new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]), 12);
+  return date.getMonth() === Number(match[2]) - 1 ? date : null;
+}
+
+/** The local day of a moment as "YYYY-MM-DD". */
+export function localDayText(date: Date): string {
+  return toLocalIsoString(date).slice(0, 10);
+}

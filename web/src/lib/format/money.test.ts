@@ -1,4 +1,4 @@
-import { formatAmount, formatAmountPlain, formatMoney, money, parseApiAmount, parseMoney, sumMoney, toCents } from './money';
+import { formatAmount, formatAmountPlain, formatMoney, money, parseApiAmount, parseMoney, readAmount, sumMoney, toCents } from './money';
 
 describe('parseMoney reads the Argentine form', () => {
   it.each([
@@ -83,5 +83,20 @@ describe('money arithmetic stays in cents', () => {
     [[], 0],
   ])('sumMoney(%j) is %d', (values, total) => {
     expect(sumMoney(values)).toBe(total);
+  });
+});
+
+describe('readAmount takes a stored amount in either form', () => {
+  it.each([
+    ['8000.00', 8000],
+    ['8.000,00', 8000],
+    ['1.500,50', 1500.5],
+    ['12.5', 12.5],
+    [9500, 9500],
+    ['', 0],
+    [null, 0],
+    ['abc', 0],
+  ])('%s reads %s', (input, expected) => {
+    expect(readAmount(input)).toBe(expected);
   });
 });

@@ -77,3 +77,12 @@ export function formatAmountPlain(value: MoneyInput): string {
 export function formatMoney(value: MoneyInput): string {
   return currency(money(value), moneySettings).format();
 }
+
+/**
+ * An amount from a record that may hold either form: the back office's
+ * "8000.00" or an Argentine text "8.000,00" (a comma marks the Argentine
+ * form). Numbers are taken as they are; anything unreadable is 0.
+ */
+export function readAmount(value: MoneyInput): number {
+  return typeof value === 'string' && value.includes(',') ? parseMoney(value) : parseApiAmount(value);
+}

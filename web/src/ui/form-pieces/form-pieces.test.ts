@@ -1,4 +1,5 @@
 import { attributeProblem, duplicateTitleMessage } from './custom-attributes';
+import { pickerHours, pickerMinutes, withHour, withMinute } from './time-value';
 import { dayBoundary } from './DateField';
 import { notAnImageMessage, pickImage } from './image-file';
 import { addPhone } from './phone-list';
@@ -46,5 +47,20 @@ describe('day boundaries', () => {
     expect(dayBoundary('2025-03-05', 'end')).toBe('2025-03-05T23:59:59.999');
     expect(dayBoundary('2025-02-30', 'start')).toBeNull();
     expect(dayBoundary('', 'end')).toBeNull();
+  });
+});
+
+describe('time picker values', () => {
+  it.each([
+    ['', 'hour', '09', '09:00'],
+    ['', 'minute', '35', '00:35'],
+    ['10:15', 'hour', '22', '22:15'],
+    ['10:15', 'minute', '05', '10:05'],
+  ] as const)('from "%s", picking the %s %s gives %s', (value, part, picked, result) => {
+    expect(part === 'hour' ? withHour(value, picked) : withMinute(value, picked)).toBe(result);
+  });
+  it('offers 24 hours and the minutes in steps of 5', () => {
+    expect([pickerHours[0], pickerHours[23], pickerHours.length]).toEqual(['00', '23', 24]);
+    expect(pickerMinutes).toEqual(['00', '05', '10', '15', '20', '25', '30', '35', '40', '45', '50', '55']);
   });
 });

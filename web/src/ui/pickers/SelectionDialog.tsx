@@ -31,10 +31,12 @@ export type SelectionDialogProps<T> = {
   onApply: (selection: Picked<T>[]) => void | boolean | Promise<void | boolean>;
   header?: ReactNode;
   children?: ReactNode;
+  /** The apply button's text for the current ticks ("Aplicar" when absent). */
+  applyLabel?: (selection: Picked<T>[]) => string;
 };
 
 export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
-  const { open, onOpenChange, title, placeholder, emptyText, failureText, items, idOf, labelOf, loading, failed, search, searchBox, pagination, held = [], onApply, header, children } = props;
+  const { open, onOpenChange, title, placeholder, emptyText, failureText, items, idOf, labelOf, loading, failed, search, searchBox, pagination, held = [], onApply, header, children, applyLabel } = props;
   const [selection, setSelection] = useState<Picked<T>[]>(() => initialSelection(held));
   const [applying, setApplying] = useState(false);
   const heldKey = held.map(idOf).join('|');
@@ -91,7 +93,7 @@ export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
         {pagination && <ListPager pagination={pagination} />}
         <DialogFooter>
           <LoadingButton loading={applying} onClick={apply}>
-            Aplicar
+            {applyLabel ? applyLabel(selection) : 'Aplicar'}
           </LoadingButton>
         </DialogFooter>
       </div>

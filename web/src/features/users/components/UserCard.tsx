@@ -21,7 +21,7 @@ import { toast } from '@/ui/toast/use-toast';
 import type { Employee } from '@/services/people/employees';
 import { switchEmployee } from '../logic/user-calls';
 import { editUserStore } from '../logic/user-stores';
-import { weeklyHours } from '../logic/weekly-hours';
+import { weeklyHours } from '@/domain/reservations/weekly-hours';
 
 // The back office may hand over an employee without a name or a last name
 // (one not made on these screens): the card shows what there is.

@@ -1,7 +1,7 @@
 import { permissionModules } from '@/app/access/permission-modules';
 import { everyModuleFull, selectAll, toggleModule, toggleRight } from './permission-toggles';
 import { canSave, saleCommission, salaryAmount, serviceCommission, signupBody, updateBody, type UserFormValues } from './user-bodies';
-import { weeklyHours } from './weekly-hours';
+import { weeklyHours } from '@/domain/reservations/weekly-hours';
 
 const values = (fields: Partial<UserFormValues> = {}): UserFormValues => ({
   name: ' Sofía ',

@@ -1,8 +1,8 @@
 // "Reservas": the client's finished reservations, charged as lines of the sale.
 
 import { reservationLine } from '@/domain/sales/reservation-line';
-import { formatDate } from '@/lib/format/dates';
-import { formatMoney, parseApiAmount } from '@/lib/format/money';
+import { formatDate, readLocalTimestamp } from '@/lib/format/dates';
+import { formatMoney, readAmount } from '@/lib/format/money';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useReservations } from '@/services/reservations/use-reservations';
 import { MessageAlert } from '@/ui/alert';
@@ -56,11 +56,12 @@ export function ReservationsTab() {
           <li key={reservation.id} className="flex flex-wrap items-center justify-between gap-3 rounded-md border border-slate-200 p-3 text-sm dark:border-slate-800">
             <div className="grid gap-0.5">
               <p className="font-medium">{reservation.reservations_service.name}</p>
-              <p>{`Precio: ${formatMoney(parseApiAmount(reservation.price))}`}</p>
+              <p>{`Precio: ${formatMoney(readAmount(reservation.price))}`}</p>
               <p>Recurso: {reservation.reservations_reservable_item.name}</p>
-              <p>{`Pago inicial: ${formatMoney(parseApiAmount(reservation.initialPayment))}`}</p>
-              <p>Fecha de reserva: {formatDate(reservation.startReservation, 'dd/MM/yyyy')}</p>
-              <p>Hora de reserva: {formatDate(reservation.startReservation, "HH:mm'hs'")}</p>
+              <p>{`Pago inicial: ${formatMoney(readAmount(reservation.initialPayment))}`}</p>
+              {/* A reservation's times are wall times: shown as written, never shifted. */}
+              <p>Fecha de reserva: {formatDate(readLocalTimestamp(reservation.startReservation), 'dd/MM/yyyy', false)}</p>
+              <p>Hora de reserva: {formatDate(readLocalTimestamp(reservation.startReservation), "HH:mm'hs'", false)}</p>
             </div>
             <Button size="sm" disabled={added} onClick={() => chargeReservation(reservation)}>
               Agregar

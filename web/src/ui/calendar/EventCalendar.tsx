@@ -1,0 +1,79 @@
+// The shared event calendar (month, week, day and agenda) over
+// react-big-calendar, loaded with its styles the first time a screen shows
+// one. It knows nothing of what its events stand for: screens hand over
+// events and receive the clicked event, slot or span.
+
+import { lazy, Suspense, useMemo, useState, type ComponentType } from 'react';
+import { loadCalendar } from '@/lib/lazy-libraries';
+import { SpinnerBox } from '../feedback';
+import { calendarCulture, calendarMessages, localizerConfig, slotChoice, type CalendarView, type SlotChoice } from './calendar-setup';
+
+export type CalendarEvent = { id: string; title: string; start: Date; end: Date; allDay?: boolean; color?: string };
+
+export type EventCalendarProps<E extends CalendarEvent> = {
+  events: E[];
+  views?: CalendarView[];
+  defaultView?: CalendarView;
+  /** The day first shown; today when absent. */
+  defaultDate?: Date;
+  height?: number;
+  onEventClick?: (event: E) => void;
+  /** A click or a drag on empty space; without it the calendar cannot be selected. */
+  onSlotSelect?: (choice: SlotChoice) => void;
+};
+
+type LoadedCalendarProps = EventCalendarProps<CalendarEvent> & {
+  view: CalendarView;
+  onView: (view: CalendarView) => void;
+  date: Date;
+  onNavigate: (date: Date) => void;
+};
+
+const LoadedCalendar = lazy(async () => {
+  const [library] = await Promise.all([loadCalendar(), import('react-big-calendar/lib/css/react-big-calendar.css'), import('./event-calendar.css')]);
+  const localizer = library.dateFnsLocalizer(localizerConfig);
+  const Calendar = library.Calendar as unknown as ComponentType<Record<string, unknown>>;
+  function BigCalendar({ events, views, height, onEventClick, onSlotSelect, view, onView, date, onNavigate }: LoadedCalendarProps) {
+    return (
+      <Calendar
+        localizer={localizer}
+        culture={calendarCulture}
+        messages={calendarMessages}
+        events={events}
+        views={views}
+        view={view}
+        onView={onView}
+        date={date}
+        onNavigate={onNavigate}
+        style={{ height }}
+        popup
+        selectable={Boolean(onSlotSelect)}
+        onSelectEvent={(event: CalendarEvent) => onEventClick?.(event)}
+        onSelectSlot={(info: { start: Date; end: Date; action: 'select' | 'click' | 'doubleClick' }) => onSlotSelect?.(slotChoice(info))}
+        eventPropGetter={(event: CalendarEvent) => (event.color ? { style: { backgroundColor: event.color, borderColor: event.color } } : {})}
+      />
+    );
+  }
+  return { default: BigCalendar };
+});
+
+export function EventCalendar<E extends CalendarEvent>({ views = ['month', 'week', 'day', 'agenda'], defaultView = 'week', defaultDate, height = 700, ...props }: EventCalendarProps<E>) {
+  const [view, setView] = useState<CalendarView>(defaultView);
+  const [date, setDate] = useState<Date>(() => defaultDate ?? new Date());
+  const shownViews = useMemo(() => views, [views.join()]);
+  return (
+    <div className="quor-calendar rounded-lg border border-slate-200 bg-white p-3 dark:border-slate-800 dark:bg-slate-950">
+      <Suspense fallback={<SpinnerBox />}>
+        <LoadedCalendar
+          {...(props as EventCalendarProps<CalendarEvent>)}
+          views={shownViews}
+          height={height}
+          view={view}
+          onView={setView}
+          date={date}
+          onNavigate={setDate}
+        />
+      </Suspense>
+    </div>
+  );
+}

@@ -1,0 +1,44 @@
+// What the shared event calendar speaks: Spanish labels, weeks from Monday,
+// and which of the calendar's slot selections is a click and which a span.
+
+import { format, getDay, parse, startOfWeek } from 'date-fns';
+import { es } from 'date-fns/locale';
+
+export const calendarCulture = 'es-ES';
+
+export const calendarMessages = {
+  today: 'Hoy',
+  previous: '‹',
+  next: '›',
+  month: 'Mes',
+  week: 'Semana',
+  day: 'Día',
+  agenda: 'Agenda',
+  date: 'Fecha',
+  time: 'Hora',
+  event: 'Evento',
+  allDay: 'Todo el día',
+  noEventsInRange: 'No hay eventos en este período',
+  showMore: (count: number) => `+${count} más`,
+};
+
+/** The date-fns functions the calendar's localizer asks for, with Monday as the first day. */
+export const localizerConfig = {
+  format,
+  parse,
+  startOfWeek: (date: Date) => startOfWeek(date, { weekStartsOn: 1 }),
+  getDay,
+  locales: { [calendarCulture]: es },
+};
+
+export type CalendarView = 'month' | 'week' | 'day' | 'agenda';
+
+/**
+ * A selection on empty calendar space. A click (or double click) picks a
+ * slot or a day; a drag over several slots picks a span.
+ */
+export type SlotChoice = { kind: 'click' | 'span'; start: Date; end: Date };
+
+export function slotChoice(info: { start: Date; end: Date; action: 'select' | 'click' | 'doubleClick' }): SlotChoice {
+  return { kind: info.action === 'select' ? 'span' : 'click', start: info.start, end: info.end };
+}
