@@ -70,6 +70,15 @@ const suppliers = {
   edit: lazyScreen(() => import('@/features/suppliers/components/EditSupplier'), 'EditSupplier'),
 };
 
+const inventory = {
+  choice: lazyScreen(() => import('@/features/inventory/components/InventoryPage'), 'InventoryPage'),
+  shop: lazyScreen(() => import('@/features/inventory/components/ShopInventoryPage'), 'ShopInventoryPage'),
+  bulk: lazyScreen(() => import('@/features/inventory/components/InventoryBulkPage'), 'InventoryBulkPage'),
+  shops: lazyScreen(() => import('@/features/inventory/components/ShopsPage'), 'ShopsPage'),
+  addShop: lazyScreen(() => import('@/features/inventory/components/AddShop'), 'AddShop'),
+  editShop: lazyScreen(() => import('@/features/inventory/components/EditShop'), 'EditShop'),
+};
+
 const brands = {
   list: lazyScreen(() => import('@/features/brands/components/BrandsPage'), 'BrandsPage'),
   add: lazyScreen(() => import('@/features/brands/components/AddBrand'), 'AddBrand'),
@@ -146,16 +155,16 @@ const rows: Row[] = [
   ['/big-supplier/:supplierId/catalogo', '/proveedores', r],
   ['/big-supplier/pending-price-update/:id', '/proveedores', r],
   // Inventory, categories, warehouses and products
-  ['/inventario', '/inventario/administrar', r],
-  ['/inventario/local/:warehouseId', '/inventario/administrar', r],
-  ['/inventario/local/:warehouseId/:bulkId', '/inventario/administrar', r],
+  ['/inventario', '/inventario/administrar', r, { screen: inventory.choice }],
+  ['/inventario/local/:warehouseId', '/inventario/administrar', r, { screen: inventory.shop }],
+  ['/inventario/local/:warehouseId/:bulkId', '/inventario/administrar', r, { screen: inventory.bulk }],
   ['/inventario/categorias', '/inventario/categorias', r, { screen: categories.list }],
   ['/inventario/categorias/agregar', '/inventario/categorias', w, { screen: categories.add }],
   ['/inventario/categorias/agregar/subcategoria/:categoryId', '/inventario/categorias', w, { screen: categories.addSub }],
   ['/inventario/categorias/editar/:categoryId', '/inventario/categorias', w, { screen: categories.edit }],
-  ['/inventario/locales', '/inventario/locales', r],
-  ['/inventario/locales/agregar', '/inventario/locales', w],
-  ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w],
+  ['/inventario/locales', '/inventario/locales', r, { screen: inventory.shops }],
+  ['/inventario/locales/agregar', '/inventario/locales', w, { screen: inventory.addShop }],
+  ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w, { screen: inventory.editShop }],
   ['/inventario/productos', '/inventario/productos', r],
   ['/inventario/productos/agregar', '/inventario/productos', w],
   ['/inventario/productos/editar/:productId', '/inventario/productos', w],
