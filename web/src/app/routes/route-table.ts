@@ -77,6 +77,9 @@ const inventory = {
   shops: lazyScreen(() => import('@/features/inventory/components/ShopsPage'), 'ShopsPage'),
   addShop: lazyScreen(() => import('@/features/inventory/components/AddShop'), 'AddShop'),
   editShop: lazyScreen(() => import('@/features/inventory/components/EditShop'), 'EditShop'),
+  looseChoice: lazyScreen(() => import('@/features/loose-products/components/LooseProductsPage'), 'LooseShopChoice'),
+  looseShop: lazyScreen(() => import('@/features/loose-products/components/LooseProductsPage'), 'ShopLooseProductsPage'),
+  looseAdd: lazyScreen(() => import('@/features/loose-products/components/AddLooseProductPage'), 'AddLooseProductPage'),
 };
 
 const brands = {
@@ -171,9 +174,9 @@ const rows: Row[] = [
   ['/inventario/productos/editar-masivo', '/inventario/productos', w],
   ['/inventario/productos/carga-masiva', '/inventario/productos', w],
   ['/inventario/productos/carga-masiva/:bulkId', '/inventario/productos', w],
-  ['/inventario/sueltos', '/inventario/productos', r],
-  ['/inventario/sueltos/:warehouseId', '/inventario/productos', r],
-  ['/inventario/sueltos/:warehouseId/agregar', '/inventario/productos', w],
+  ['/inventario/sueltos', '/inventario/productos', r, { screen: inventory.looseChoice }],
+  ['/inventario/sueltos/:warehouseId', '/inventario/productos', r, { screen: inventory.looseShop }],
+  ['/inventario/sueltos/:warehouseId/agregar', '/inventario/productos', w, { screen: inventory.looseAdd }],
   ['/inventario/transferencia-de-mercaderia', '/inventario/transferencia-de-mercaderia', r],
   ['/inventario/transferencia-de-mercaderia/agregar', '/inventario/transferencia-de-mercaderia', w],
   ['/inventario/stocks-minimos', '/inventario/administrar', r],

@@ -100,3 +100,20 @@ export function customPricing(base: number, price: number): LoosePricing {
 export function customBelowBase(base: number, price: number): boolean {
   return toCents(price) < toCents(base);
 }
+
+export type LooseAttribute = { attribute: string; mdId?: string | null; product_attribute_options?: readonly { value: string }[] | null };
+export type LooseDimension = { id: string; name: string; dimension_options?: readonly { name: string }[] | null };
+
+/**
+ * The dimensions a variant can be cut by: those of the product's master-data
+ * attributes whose option appears in the variant's combination.
+ */
+export function looseDimensions(attributes: readonly LooseAttribute[], combination: string, dimensions: readonly LooseDimension[]): { attribute: string; dimension: LooseDimension }[] {
+  const text = combination.toLowerCase();
+  return attributes.flatMap((attribute) => {
+    if (!attribute.mdId) return [];
+    const dimension = dimensions.find((entry) => entry.id === attribute.mdId);
+    const present = (attribute.product_attribute_options ?? []).some((option) => option.value && text.includes(option.value.toLowerCase()));
+    return dimension && present ? [{ attribute: attribute.attribute, dimension }] : [];
+  });
+}
