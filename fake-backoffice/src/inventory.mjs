@@ -118,6 +118,9 @@ export function seedStock(tables, at) {
     totalStock(tables, row);
   }
 
+  // A shop's valuation reads its inventories through the shop.
+  for (const shop of tables.inventory_warehouses) linkShopStock(tables, shop);
+
   tables.inventory_inventory_loose_products = [
     looseRow(tables, {
       id: 'loose-queso', businessId: B1, warehouseId: 'wh-centro', inventoryId: 'inv-5', productId: 'prd-queso', variantId: 'prd-queso-v1', supplierId: 'sup-distrinorte',
@@ -152,6 +155,10 @@ export function seedStock(tables, at) {
     // A loose product's code names the loose product; the counter reads it through `rel_loose`.
     barcodeRow(tables, 'bc-loose-queso', looseCheeseCode, 'loose', 'loose-queso', 'prd-queso-v1', 'loose-queso'),
   ];
+}
+
+function linkShopStock(tables, shop) {
+  Object.defineProperty(shop, 'inventories', { enumerable: false, configurable: true, get: () => tables.inventory_inventories.filter((row) => row.warehouseId === shop.id) });
 }
 
 function barcodeRow(tables, id, code, type, originId, variantId, looseId = null) {
@@ -364,6 +371,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     const { address, error } = readAddress(body.address);
     if (error) return fail(ctx, 400, error, 'INVALID_INPUT');
     const row = { id: `wh-${randomUUID()}`, businessId: session.businessId, name: body.name.trim(), phone: typeof body.phone === 'string' ? body.phone : '', address, isStore: true, isEcommerceActive: false, deleted: false, createdAt: new Date().toISOString() };
+    linkShopStock(tables(), row);
     tables().inventory_warehouses.push(row);
     sendJson(ctx.response, 201, { ...row, isFailure: false }, ctx.cors);
   });

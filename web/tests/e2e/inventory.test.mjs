@@ -46,8 +46,14 @@ describe('a shop\'s inventory in the window', () => {
     await click(byText('button', 'Cerrar'));
     await waitFor(async () => (await driver.executeScript('return window.location.pathname')) === '/inventario', 10000, 'the inventory choice');
     await screen.open('/inventario/local/wh-centro');
-    await click(By.xpath('//*[@data-testid="stock-product-prd-leche"]//button[@aria-expanded]'));
-    await click(By.xpath('//*[@data-testid="stock-inventory-inv-2"]//button[normalize-space(.)="Ver historial"]'));
+    // The card sits last, under the fixed footer, until it is scrolled to the middle.
+    const reveal = async (locator) => driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(locator));
+    const expand = By.xpath('//*[@data-testid="stock-product-prd-leche"]//button[@aria-expanded]');
+    await reveal(expand);
+    await click(expand);
+    const history = By.xpath('//*[@data-testid="stock-inventory-inv-2"]//button[normalize-space(.)="Ver historial"]');
+    await reveal(history);
+    await click(history);
     await click(By.xpath('//*[@role="dialog"]//a[normalize-space(.)="Bulk"]'));
     await find(toastWith('2 elementos'));
   });

@@ -41,6 +41,7 @@ describe('shops in the window', () => {
     assert.equal(edited.body.isEcommerceActive, false);
 
     await open('/inventario/locales');
+    await find(byText('span', 'Local Norte II'));
     await screen.screenshot('shops-list');
     await click(By.xpath(`//*[starts-with(@data-testid, "shop-")][.//span[normalize-space(.)="Local Norte II"]]//button[normalize-space(.)="Eliminar"]`));
     await click(byText('button', 'Eliminar local'));

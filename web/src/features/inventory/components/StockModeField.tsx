@@ -1,7 +1,6 @@
 // The three ways of changing a stock figure ("Agregar", "Restar",
 // "Reemplazar") with the number to apply.
 
-import { Minus, Plus, Replace } from 'lucide-react';
 import type { StockMode } from '@/domain/inventory/stock-edit';
 import { Input } from '@/ui/input';
 import { Tabs, TabsList, TabsTrigger } from '@/ui/tabs';
@@ -14,13 +13,13 @@ export function StockModeField({ id, mode, value, onMode, onValue, placeholder, 
       <Tabs value={mode} onValueChange={(next) => onMode(next as StockMode)}>
         <TabsList>
           <TabsTrigger value="add" disabled={disabled}>
-            <Plus className="mr-1 h-3 w-3" /> {modeLabels.add}
+            {modeLabels.add}
           </TabsTrigger>
           <TabsTrigger value="subtract" disabled={disabled}>
-            <Minus className="mr-1 h-3 w-3" /> {modeLabels.subtract}
+            {modeLabels.subtract}
           </TabsTrigger>
           <TabsTrigger value="replace" disabled={disabled}>
-            <Replace className="mr-1 h-3 w-3" /> {modeLabels.replace}
+            {modeLabels.replace}
           </TabsTrigger>
         </TabsList>
       </Tabs>
