@@ -80,6 +80,11 @@ const inventory = {
   looseChoice: lazyScreen(() => import('@/features/loose-products/components/LooseProductsPage'), 'LooseShopChoice'),
   looseShop: lazyScreen(() => import('@/features/loose-products/components/LooseProductsPage'), 'ShopLooseProductsPage'),
   looseAdd: lazyScreen(() => import('@/features/loose-products/components/AddLooseProductPage'), 'AddLooseProductPage'),
+  valuation: lazyScreen(() => import('@/features/stock-reports/components/ValuationPage'), 'ValuationPage'),
+  shopValuation: lazyScreen(() => import('@/features/stock-reports/components/ShopValuationPage'), 'ShopValuationPage'),
+  minStockChoice: lazyScreen(() => import('@/features/stock-reports/components/MinStockPages'), 'MinStockShopChoice'),
+  minStock: lazyScreen(() => import('@/features/stock-reports/components/MinStockPages'), 'ShopMinStockPage'),
+  dueDates: lazyScreen(() => import('@/features/purchases/components/DueDatesCalendarPage'), 'DueDatesCalendarPage'),
 };
 
 const brands = {
@@ -179,10 +184,10 @@ const rows: Row[] = [
   ['/inventario/sueltos/:warehouseId/agregar', '/inventario/productos', w, { screen: inventory.looseAdd }],
   ['/inventario/transferencia-de-mercaderia', '/inventario/transferencia-de-mercaderia', r],
   ['/inventario/transferencia-de-mercaderia/agregar', '/inventario/transferencia-de-mercaderia', w],
-  ['/inventario/stocks-minimos', '/inventario/administrar', r],
-  ['/inventario/stocks-minimos/local/:warehouseId', '/inventario/administrar', r],
-  ['/inventario/valuacion', '/inventario/administrar', r],
-  ['/inventario/valuacion/:warehouseId', '/inventario/administrar', r],
+  ['/inventario/stocks-minimos', '/inventario/administrar', r, { screen: inventory.minStockChoice }],
+  ['/inventario/stocks-minimos/local/:warehouseId', '/inventario/administrar', r, { screen: inventory.minStock }],
+  ['/inventario/valuacion', '/inventario/administrar', r, { screen: inventory.valuation }],
+  ['/inventario/valuacion/:warehouseId', '/inventario/administrar', r, { screen: inventory.shopValuation }],
   // Prices
   ['/precios', '/precios/administrar', w],
   ['/precios/plantillas', '/precios/administrar', w, { screen: PriceTemplatesPage }],
@@ -209,7 +214,7 @@ const rows: Row[] = [
   ['/compras/solicitud-compra', '/compras/solicitud-compra', r],
   ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],
   ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w],
-  ['/compras/vencimientos', '/compras/administrar', r],
+  ['/compras/vencimientos', '/compras/administrar', r, { screen: inventory.dueDates }],
   ['/compras/pagos', '/compras/pagos', r],
   ['/compras/pagos/agregar', '/compras/pagos', w],
   ['/compras/pagos/asignar/:id', '/compras/pagos', w],
