@@ -4,26 +4,11 @@
 // custom price. Every amount is held to cents as it is shown and sent.
 
 import { parseMoney, sumMoney, toCents } from '@/lib/format/money';
-
-/** Size of each unit in the smallest unit of its dimension. */
-const unitScale: Record<string, { dimension: string; scale: number }> = {
-  g: { dimension: 'weight', scale: 1 },
-  kg: { dimension: 'weight', scale: 1000 },
-  t: { dimension: 'weight', scale: 1_000_000 },
-  ml: { dimension: 'volume', scale: 1 },
-  lts: { dimension: 'volume', scale: 1000 },
-  m3: { dimension: 'volume', scale: 1_000_000 },
-  cm: { dimension: 'length', scale: 1 },
-  m: { dimension: 'length', scale: 100 },
-};
+import { convertQuantity } from '../sales/units';
 
 /** A size in unit `from` expressed in unit `to`; undefined when the two do not convert. */
 export function convertUnit(value: number, from: string, to: string): number | undefined {
-  const source = unitScale[from.toLowerCase()];
-  const target = unitScale[to.toLowerCase()];
-  if (!source || !target || source.dimension !== target.dimension) return undefined;
-  // Whole-number ratios first, so 1,5 kg is 1500 g and not 1499,9999.
-  return source.scale >= target.scale ? value * (source.scale / target.scale) : value / (target.scale / source.scale);
+  return convertQuantity(value, from.toLowerCase(), to.toLowerCase());
 }
 
 const escapeRegExp = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');

@@ -150,7 +150,8 @@ function CreateLooseDialog({ choice, warehouseId, onClose, isTaken }: { choice: 
       await queryClient.invalidateQueries({ queryKey: [queryKeys.sueltos] });
       toast({ title: 'Producto suelto agregado', description: 'El producto suelto se agregó correctamente.', variant: 'success', duration: 4000 });
       onClose();
-      navigate(-1);
+      // Back to the shop's list, the screen "Agregar" came from (also after a reload).
+      navigate(`/inventario/sueltos/${encodeURIComponent(warehouseId)}`);
     } catch {
       toast({ title: 'Error al agregar producto suelto', description: 'Hubo un error al agregar el producto suelto. Por favor, intente nuevamente.', variant: 'destructive', duration: 5000 });
     } finally {
