@@ -46,7 +46,7 @@ describe('a shop\'s inventory in the window', () => {
     await click(byText('button', 'Cerrar'));
     await waitFor(async () => (await driver.executeScript('return window.location.pathname')) === '/inventario', 10000, 'the inventory choice');
     await screen.open('/inventario/local/wh-centro');
-    // The card sits last, under the fixed footer, until it is scrolled to the middle.
+    // The card sits last, under the footer that stays in view, until it is scrolled to the middle.
     const reveal = async (locator) => driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(locator));
     const expand = By.xpath('//*[@data-testid="stock-product-prd-leche"]//button[@aria-expanded]');
     await reveal(expand);

@@ -118,7 +118,7 @@ function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; nam
   };
 
   return (
-    <div className="p-6 pb-24">
+    <div className="p-6 pb-0">
       <Breadcrumbs items={crumbs} />
       <PageHeader title="Inventario" subtitle={`(del local ${name})`} />
       <div className="grid gap-3">
@@ -156,7 +156,7 @@ function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; nam
         )}
       </div>
       <ListPager pagination={products} className="mt-4" />
-      <footer className="fixed bottom-0 right-0 z-10 flex gap-2 border-t border-slate-200 bg-white/95 px-6 py-3 dark:border-slate-800 dark:bg-slate-950/95" style={{ left: 'var(--sidebar-width, 0px)' }}>
+      <footer className="sticky bottom-0 z-10 -mx-6 mt-4 flex gap-2 border-t border-slate-200 bg-white px-6 py-3 dark:border-slate-800 dark:bg-slate-950">
         <Button variant="outline" disabled={selected.size === 0 || exporting} onClick={() => void downloadCsv()}>
           Descargar CSV
         </Button>
