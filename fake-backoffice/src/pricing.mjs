@@ -118,7 +118,10 @@ export function seedPricing(tables, at) {
   });
   seedPriceTemplates(tables, at);
   for (const variant of tables.catalog_products_variants) linkMany(variant, 'rel_prices', tables, 'pricing_prices', 'variantId');
-  for (const row of prices) linkOne(row, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
+  for (const row of prices) {
+    linkOne(row, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
+    linkOne(row, 'rel_product', tables, 'catalog_products', 'productId');
+  }
   for (const { buyers, ...list } of lists) storeList(tables, list, buyers);
   for (const { buyers, products, ...plan } of plans) storePlan(tables, plan, buyers, products);
   for (const plan of wholesale) storeWholesalePlan(tables, plan);

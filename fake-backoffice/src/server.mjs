@@ -228,7 +228,7 @@ export function createBackOffice({ accessTtlMs, workflowDelayMs } = {}) {
     });
   }
 
-  const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword };
+  const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
   addSalesRoutes(route, moduleTools);
   addCartReservationRoutes(route, moduleTools);
@@ -247,7 +247,7 @@ export function createBackOffice({ accessTtlMs, workflowDelayMs } = {}) {
   addSupplierRoutes(route, moduleTools);
   addPlacesRoutes(route);
   addClientRoutes(route, { data: () => data, requireSession, readJson, sendJson });
-  addPricingRoutes(route, { data: () => data, requireSession, readJson, sendJson, pushNotification });
+  addPricingRoutes(route, moduleTools);
   addPromotionRoutes(route, { data: () => data, requireSession, readJson, sendJson });
   addBoardRoutes(route, { data: () => data, requireSession, readJson, sendJson });
 

@@ -23,6 +23,7 @@ describe('price writes confirmed later, and price templates', () => {
       ['costWithDiscountsWithoutTaxes', 'costWithTaxes', 'finalCost', 'basePrice'].map((key) => price('prc-prd-leche-v1')[key]),
       [450, 544.5, 544.5, 762.3],
     );
+    assert.equal(price('prc-prd-leche-v1').rel_product.title, 'Leche entera 1 L');
     const peach = office.backOffice.data.tables.pricing_prices.filter((row) => row.variantId === 'prd-yogur-v3');
     assert.deepEqual(peach.map((row) => row.isActive), [false]);
   });

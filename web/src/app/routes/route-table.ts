@@ -38,6 +38,10 @@ const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercad
 const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
 const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
+const ProductsScreen = lazyScreen(() => import('@/app/screens/ProductScreens'), 'ProductsScreen');
+const AddProduct = lazyScreen(() => import('@/features/products/components/AddProduct'), 'AddProduct');
+const EditProduct = lazyScreen(() => import('@/features/products/components/EditProduct'), 'EditProduct');
+const BulkEditProducts = lazyScreen(() => import('@/features/products/components/BulkEditProducts'), 'BulkEditProducts');
 const OrdersPage = lazyScreen(() => import('@/features/sales/orders/components/OrdersPage'), 'OrdersPage');
 const EditOrderRedirect = lazyScreen(() => import('@/features/sales/orders/components/EditOrderRedirect'), 'EditOrderRedirect');
 const GiftProductsPage = lazyScreen(() => import('@/features/sales/gifts/GiftProductsPage'), 'GiftProductsPage');
@@ -106,6 +110,11 @@ const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/
 const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
 const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
 const RetailListsPage = lazyScreen(() => import('@/features/pricing/components/RateRulesPage'), 'RetailListsPage');
+const PricesPage = lazyScreen(() => import('@/features/pricing/components/prices/PricesPage'), 'PricesPage');
+const MassChangeSelectPage = lazyScreen(() => import('@/features/pricing/components/mass-change/MassChangeSelectPage'), 'MassChangeSelectPage');
+const ModifySelectedPage = lazyScreen(() => import('@/features/pricing/components/mass-change/ModifySelectedPage'), 'ModifySelectedPage');
+const MassChangePreviewPage = lazyScreen(() => import('@/features/pricing/components/mass-change/MassChangePreviewPage'), 'MassChangePreviewPage');
+const PriceViewerPage = lazyScreen(() => import('@/features/pricing/components/viewer/PriceViewerPage'), 'PriceViewerPage');
 const PriceTemplatesPage = lazyScreen(() => import('@/features/pricing/components/templates/PriceTemplatesPage'), 'PriceTemplatesPage');
 const CreatePriceTemplate = lazyScreen(() => import('@/features/pricing/components/templates/CreatePriceTemplate'), 'CreatePriceTemplate');
 const CreateRetailList = lazyScreen(() => import('@/features/pricing/components/RateRuleFormPage'), 'CreateRetailList');
@@ -173,10 +182,10 @@ const rows: Row[] = [
   ['/inventario/locales', '/inventario/locales', r, { screen: inventory.shops }],
   ['/inventario/locales/agregar', '/inventario/locales', w, { screen: inventory.addShop }],
   ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w, { screen: inventory.editShop }],
-  ['/inventario/productos', '/inventario/productos', r],
-  ['/inventario/productos/agregar', '/inventario/productos', w],
-  ['/inventario/productos/editar/:productId', '/inventario/productos', w],
-  ['/inventario/productos/editar-masivo', '/inventario/productos', w],
+  ['/inventario/productos', '/inventario/productos', r, { screen: ProductsScreen }],
+  ['/inventario/productos/agregar', '/inventario/productos', w, { screen: AddProduct }],
+  ['/inventario/productos/editar/:productId', '/inventario/productos', w, { screen: EditProduct }],
+  ['/inventario/productos/editar-masivo', '/inventario/productos', w, { screen: BulkEditProducts }],
   ['/inventario/productos/carga-masiva', '/inventario/productos', w],
   ['/inventario/productos/carga-masiva/:bulkId', '/inventario/productos', w],
   ['/inventario/sueltos', '/inventario/productos', r, { screen: inventory.looseChoice }],
@@ -189,12 +198,12 @@ const rows: Row[] = [
   ['/inventario/valuacion', '/inventario/administrar', r, { screen: inventory.valuation }],
   ['/inventario/valuacion/:warehouseId', '/inventario/administrar', r, { screen: inventory.shopValuation }],
   // Prices
-  ['/precios', '/precios/administrar', w],
+  ['/precios', '/precios/administrar', w, { screen: PricesPage }],
   ['/precios/plantillas', '/precios/administrar', w, { screen: PriceTemplatesPage }],
   ['/precios/plantillas/crear', '/precios/administrar', w, { screen: CreatePriceTemplate }],
-  ['/precios/aumento-masivo', '/precios/administrar', w],
-  ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w],
-  ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w],
+  ['/precios/aumento-masivo', '/precios/administrar', w, { screen: MassChangeSelectPage }],
+  ['/precios/aumento-masivo/modificar-seleccionados', '/precios/administrar', w, { screen: ModifySelectedPage }],
+  ['/precios/aumento-masivo/modificar-seleccionados/vista-previa', '/precios/administrar', w, { screen: MassChangePreviewPage }],
   ['/precios/listas-minoristas', '/precios/administrar', r, { screen: RetailListsPage }],
   ['/precios/listas-minoristas/crear', '/precios/administrar', w, { screen: CreateRetailList }],
   ['/precios/listas-minoristas/editar/:id', '/precios/administrar', w, { screen: EditRetailList }],
@@ -207,7 +216,7 @@ const rows: Row[] = [
   ['/precios/recargos', '/precios/recargos', r, { screen: CheckoutFeesPage }],
   ['/precios/recargos/agregar', '/precios/recargos', w, { screen: AddCheckoutFee }],
   ['/precios/recargos/editar/:id', '/precios/recargos', w, { screen: EditCheckoutFee }],
-  ['/precios/listas-de-precios', '/precios/administrar', r],
+  ['/precios/listas-de-precios', '/precios/administrar', r, { screen: PriceViewerPage }],
   // Purchases and payments to suppliers
   ['/compras', '/compras/administrar', r],
   ['/compras/crear', '/compras/administrar', w],

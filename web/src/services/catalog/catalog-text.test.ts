@@ -36,5 +36,7 @@ describe('catalogue helpers', () => {
     expect(categoryPathText(categoryPath(rows[2], rows))).toBe('Almacén > Golosinas > Alfajores');
     expect(categoryPath(rows[4], rows)).toEqual(['Bajo vieja']);
     expect(categoryPath({ categoryId: 'x', name: 'Suelta', parentId: 'gone' }, rows)).toEqual(['Suelta']);
+    const sameMoment = [{ categoryId: 'a', name: 'Almacén', parentId: null, createdAt: '2025-03-01' }, { categoryId: 'l', name: 'Lácteos', parentId: 'a', createdAt: '2025-03-01' }];
+    expect(categoryPath(sameMoment[1], sameMoment)).toEqual(['Almacén', 'Lácteos']);
   });
 });

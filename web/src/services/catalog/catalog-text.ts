@@ -56,7 +56,9 @@ export function categoryPath(category: PathCategory | null | undefined, categori
     seen.add(parentId);
     parentId = parent.parentId;
   }
+  // Root first, so rows created at the same moment keep their place in the tree.
   return chain
+    .reverse()
     .sort((a, b) => (a.createdAt ?? '').localeCompare(b.createdAt ?? ''))
     .map((row) => upperFirst(row.name));
 }

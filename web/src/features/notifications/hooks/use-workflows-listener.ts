@@ -9,7 +9,7 @@ import { useAuthStore, type NotificationMessage } from '@/services/session/auth-
 import { dismissToast } from '@/ui/toast/toast-queue';
 import { toast } from '@/ui/toast/use-toast';
 import { defaultWorkflowInterpreter } from '@/services/workflows/default-interpreter';
-import { endProductWorkflow } from '@/services/workflows/product-workflows';
+import { endProductWorkflow } from '@/services/catalog/product-workflow-events';
 import { matchWorkflow, workflowsWaitingFor } from '@/services/workflows/workflow-matching';
 import { useWorkflowRegistry, workflowRegistry } from '@/services/workflows/workflow-registry';
 

@@ -3,7 +3,7 @@ import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { useAuthStore, type NotificationMessage } from '@/services/session/auth-store';
 import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
-import { onProductWorkflowEnded } from '@/services/workflows/product-workflows';
+import { onProductWorkflowEnded } from '@/services/catalog/product-workflow-events';
 import { useWorkflowRegistry, workflowRegistry } from '@/services/workflows/workflow-registry';
 import { useWorkflowMutation, type WorkflowMutationOptions } from '@/services/workflows/use-workflow-mutation';
 import { forgetHandledMessagesForTests, useCatalogWorkflowListener, useWorkflowsListener } from './use-workflows-listener';
@@ -93,6 +93,23 @@ describe('workflows', () => {
     });
     expect(titles()).toContain('Procesando precios (closed)');
     expect(invalidated).toHaveBeenCalledWith({ queryKey: listKey, refetchType: 'all' });
+  });
+
+  it('marks as pending the entities its variables name', async () => {
+    const client = new QueryClient();
+    const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
+    const hook = renderHook(
+      () =>
+        useWorkflowMutation<unknown, string[]>({
+          mutationFn: async () => ({ correlationIds: ['job-9'] }),
+          queryKeysToInvalidate: [listKey],
+          socketEventType: 'pricing.csv.processed',
+          entityKeys: (ids) => ids.map((id) => `price:${id}`),
+        }),
+      { wrapper },
+    );
+    await act(() => hook.result.current.mutateAsync(['p1', 'p2']));
+    expect(workflowRegistry.pending()[0].entityKeys).toEqual(['price:p1', 'price:p2']);
   });
 
   it('completes workflows without ids in the order they started', async () => {

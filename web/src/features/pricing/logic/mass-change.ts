@@ -49,7 +49,9 @@ type Changeable = { baseCost: unknown; profitMargin?: unknown; wholesalerProfitM
  * while the typed value does not read. The scheme change is not worked here:
  * the editor's scheme is copied whole.
  */
-export function changedFields<T extends Changeable>(original: T, change: MassChange): Partial<Changeable> {
+export type ChangedFields = { baseCost?: string; profitMargin?: number; wholesalerProfitMargin?: number };
+
+export function changedFields<T extends Changeable>(original: T, change: MassChange): ChangedFields {
   const value = typedValue(change);
   if (value === undefined || change.prop === 'discountsAndTaxes') return {};
   if (change.prop === 'baseCost') return { baseCost: newBaseCost(original.baseCost, change, value) };

@@ -1,6 +1,6 @@
 import type { RetailList, RetailPlan, WholesalePlan } from '@/domain/sales/pricing-records';
 import { formatAmount } from '@/lib/format/money';
-import { retailViewerPrice, viewerFigures, wholesaleViewerPrice, withSurcharge } from './price-viewer';
+import { priceDialogRows, retailViewerPrice, ruleText, viewerFigures, wholesaleViewerPrice, withSurcharge } from './price-viewer';
 
 const list = (type: 'discount' | 'increment', rate: number): RetailList => ({ id: 'l', name: 'Lista', type, rate, isActive: true });
 const plan = (type: 'discount' | 'increment', rate: number, buyerId = 'ana', productId = 'leche'): RetailPlan => ({
@@ -54,5 +54,25 @@ describe('viewerFigures', () => {
     });
     expect(viewerFigures({ id: 'x', products_suppliers: [{ supplierId: 's1', priority: 2 }] }, { id: 'v', rel_prices: [price('s1', 100)] })).toMatchObject({ price: 0, hasPrices: true });
     expect(viewerFigures(product, { id: 'v', rel_prices: [] })).toMatchObject({ price: 0, hasPrices: false });
+  });
+});
+
+describe('the price dialog rows', () => {
+  const prices = [
+    { id: 'a', supplierId: 's1', basePrice: 1000, finalCost: 800, wholesalerFinalPrice: 960, rel_supplier: { id: 's1', name: 'Norte' } },
+    { id: 'b', supplierId: 's2', basePrice: 500, finalCost: 400, wholesalerFinalPrice: 480, rel_supplier: { id: 's2', name: 'Sur' } },
+  ] as never[];
+  const base = { prices, productId: 'leche', variantId: 'v1', buyerId: 'ana', retailPlans: [], wholesale: false, usePlans: false };
+  const shown = (rows: ReturnType<typeof priceDialogRows>) => rows.map((row) => [row.supplierName, ruleText(row.plan, true), ruleText(row.list), formatAmount(row.finalPrice)]);
+
+  it('starts each retail row from its own price; a plan wins over the list', () => {
+    expect(shown(priceDialogRows({ ...base, list: list('discount', 10) }))).toEqual([['Norte', '---', '-10%', '900,00'], ['Sur', '---', '-10%', '450,00']]);
+    expect(shown(priceDialogRows({ ...base, list: list('discount', 10), usePlans: true, retailPlans: [plan('increment', 5)] }))).toEqual([['Norte', '+5,00%', '---', '1.050,00'], ['Sur', '+5,00%', '---', '525,00']]);
+  });
+
+  it('takes a wholesale plan\'s entry per supplier, and no plan for a row it does not list', () => {
+    const chosen = wholesale(25, [{ variantId: 'v1', supplierId: 's1', rate: 10 }]);
+    expect(shown(priceDialogRows({ ...base, wholesale: true, usePlans: true, wholesalePlan: chosen }))).toEqual([['Norte', '+10,00%', '---', '880,00'], ['Sur', '---', '---', '400,00']]);
+    expect(shown(priceDialogRows({ ...base, wholesale: true, usePlans: true, wholesalePlan: wholesale(5) }))).toEqual([['Norte', '+5,00%', '---', '840,00'], ['Sur', '+5,00%', '---', '420,00']]);
   });
 });

@@ -104,3 +104,69 @@ export function wholesaleViewerPrice(input: WholesaleViewerInput): number {
   const rate = wholesaleRate(plan, { variantId: input.variantId, supplierId: input.supplierId, brandId: input.brandId });
   return withRule(input.figures.finalCost, 'increment', rate);
 }
+
+export type AppliedRule = { type: PlanType; rate: number };
+
+export type PriceDialogRow = {
+  priceId: string;
+  supplierName: string;
+  price: number;
+  plan?: AppliedRule;
+  priceWithPlan: number;
+  list?: AppliedRule;
+  finalPrice: number;
+};
+
+/** "-10%", "+5%", "---" without one; wholesale rates with two decimals. */
+export function ruleText(rule: AppliedRule | undefined, decimals = false): string {
+  if (!rule) return '---';
+  const rate = decimals ? rule.rate.toFixed(2).replace('.', ',') : String(rule.rate).replace('.', ',');
+  return `${rule.type === 'discount' ? '-' : '+'}${rate}%`;
+}
+
+const ruleOf = (rule: { type: PlanType; rate: unknown }): AppliedRule => ({ type: rule.type, rate: parsePercent(rule.rate) });
+
+export type DialogInput = {
+  prices: readonly Price[];
+  productId: string;
+  variantId: string;
+  brandId?: string | null;
+  buyerId?: string;
+  wholesale: boolean;
+  usePlans: boolean;
+  retailPlans: readonly RetailPlan[];
+  list?: RetailList;
+  /** The wholesale plan chosen in the dialog. */
+  wholesalePlan?: WholesalePlan;
+};
+
+/** "Información del precio": one row per price of the variant, each from its own figures. */
+export function priceDialogRows(input: DialogInput): PriceDialogRow[] {
+  return input.prices.map((price) => {
+    const supplierName = price.rel_supplier?.name ?? '';
+    if (input.wholesale && input.usePlans) {
+      const base = parseApiAmount(price.finalCost);
+      const plan = input.wholesalePlan;
+      const entries = plan?.price_wholesaler_plan_variants ?? [];
+      const entry = entries.find((row) => row.variantId === input.variantId && row.supplierId === price.supplierId);
+      // A plan that lists variants applies only where it lists this one; one that lists none applies its own rate.
+      const rate = !plan ? undefined : entries.length === 0 ? parsePercent(plan.rate) : entry ? parsePercent(entry.rate) : undefined;
+      const applied = rate === undefined ? undefined : { type: 'increment' as const, rate };
+      const withPlan = applied ? withRule(base, 'increment', applied.rate) : base;
+      return { priceId: price.id, supplierName, price: base, plan: applied, priceWithPlan: withPlan, finalPrice: withPlan };
+    }
+    const base = parseApiAmount(input.wholesale ? price.wholesalerFinalPrice : price.basePrice);
+    const plan = !input.wholesale && input.usePlans && input.buyerId ? retailPlanFor(input.retailPlans, input.buyerId, input.productId) : undefined;
+    const planRule = plan ? ruleOf(plan) : undefined;
+    const withPlan = planRule ? withRule(base, planRule.type, planRule.rate) : base;
+    const listRule = !planRule && input.list ? ruleOf(input.list) : undefined;
+    const finalPrice = listRule ? withRule(withPlan, listRule.type, listRule.rate) : withPlan;
+    return { priceId: price.id, supplierName, price: base, plan: planRule, priceWithPlan: withPlan, list: listRule, finalPrice };
+  });
+}
+
+/** The wholesale plans the dialog offers: those with an entry for the variant and supplier, else those naming the brand. */
+export function qualifyingWholesalePlans(plans: readonly WholesalePlan[], buyerId: string, variantId: string, supplierId: string | null, brandId?: string | null): WholesalePlan[] {
+  const found = wholesalePlansFor(plans, buyerId, { variantId, supplierId, brandId });
+  return found.byVariant.length ? found.byVariant : found.byBrand;
+}

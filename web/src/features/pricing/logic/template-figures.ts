@@ -8,15 +8,6 @@ import type { ExtraDiscountEntry, PricedScheme, TaxEntry } from '@/domain/pricin
 import { formatAmount, parseMoney, toCents } from '@/lib/format/money';
 import { parsePercent } from '@/lib/format/percent';
 
-export type PriceTemplate = PricedScheme & {
-  id: string;
-  businessId?: string;
-  name: string;
-  cratedBy?: string | null;
-  createdAt?: string;
-  updatedAt?: string;
-};
-
 export type ExtraGroupFigures = {
   group: number;
   base: number;

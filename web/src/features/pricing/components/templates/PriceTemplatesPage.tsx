@@ -75,7 +75,7 @@ function TemplateCard({ template, canModify }: { template: PriceTemplateRecord; 
       <AccordionTrigger>
         <span className="text-base font-semibold">{template.name}</span>
       </AccordionTrigger>
-      <AccordionContent className="grid gap-4 md:grid-cols-[1fr_16rem]">
+      <AccordionContent className="grid gap-4 md:grid-cols-[1fr_19rem]">
         <TemplateChain figures={figures} />
         <aside className="grid content-start gap-2 rounded-md bg-slate-50 p-3 text-sm dark:bg-slate-900">
           <h4 className="font-medium">Precios de venta:</h4>
@@ -83,13 +83,13 @@ function TemplateCard({ template, canModify }: { template: PriceTemplateRecord; 
             <span>
               Precio minorista <span className="text-slate-500">(ganancia {percentText(template.profitMargin)}%)</span>
             </span>
-            <span className="font-semibold tabular-nums" data-testid="template-retail">{formatMoney(figures.retailPrice)}</span>
+            <span className="whitespace-nowrap font-semibold tabular-nums" data-testid="template-retail">{formatMoney(figures.retailPrice)}</span>
           </div>
           <div className="flex justify-between gap-2">
             <span>
               Precio mayorista <span className="text-slate-500">(ganancia {percentText(template.wholesalerProfitMargin)}%)</span>
             </span>
-            <span className="font-semibold tabular-nums" data-testid="template-wholesale">{formatMoney(figures.wholesalePrice)}</span>
+            <span className="whitespace-nowrap font-semibold tabular-nums" data-testid="template-wholesale">{formatMoney(figures.wholesalePrice)}</span>
           </div>
           {canModify && (
             <div className="pt-2">

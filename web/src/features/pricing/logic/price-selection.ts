@@ -1,0 +1,46 @@
+// The mass change's selection: prices, by id. A product's tick takes every
+// active price of its active variants, and only for an active product; the
+// page's button takes what the product ticks take.
+
+import type { Price } from '@/domain/pricing/price';
+
+type SelectableVariant = { isActive: boolean; rel_prices?: Price[] | null };
+type SelectableProduct = { isActive: boolean; products_variants?: SelectableVariant[] | null };
+
+export function variantSelectable(variant: SelectableVariant): Price[] {
+  return variant.isActive ? (variant.rel_prices ?? []).filter((price) => price.isActive) : [];
+}
+
+export function productSelectable(product: SelectableProduct): Price[] {
+  return product.isActive ? (product.products_variants ?? []).flatMap(variantSelectable) : [];
+}
+
+export function pageSelectable(products: readonly SelectableProduct[]): Price[] {
+  return products.flatMap(productSelectable);
+}
+
+/** True when every one of `prices` is selected (and there is one). */
+export function allSelected(selected: readonly Price[], prices: readonly Price[]): boolean {
+  if (prices.length === 0) return false;
+  const ids = new Set(selected.map((price) => price.id));
+  return prices.every((price) => ids.has(price.id));
+}
+
+/** The selection with `prices` added (kept once) or taken out. */
+export function withPrices(selected: readonly Price[], prices: readonly Price[], on: boolean): Price[] {
+  const ids = new Set(prices.map((price) => price.id));
+  const rest = selected.filter((price) => !ids.has(price.id));
+  return on ? [...rest, ...prices] : rest;
+}
+
+/** How many products the selected prices belong to. */
+export function selectedProductCount(selected: readonly Pick<Price, 'productId'>[]): number {
+  return new Set(selected.map((price) => price.productId)).size;
+}
+
+/** "({n} item seleccionados)", "(Ningún item seleccionado)"; `done` for the preview's "modificado(s)". */
+export function itemCountText(count: number, done: 'seleccionado' | 'modificado'): string {
+  if (count === 0) return '(Ningún item seleccionado)';
+  if (done === 'modificado') return count === 1 ? '(1 item modificado)' : `(${count} items modificados)`;
+  return count === 1 ? '(1 item seleccionados)' : `(${count} items seleccionados)`;
+}

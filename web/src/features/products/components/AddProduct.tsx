@@ -1,0 +1,129 @@
+// "/inventario/productos/agregar": a new product with its suppliers, category,
+// brand, visibility, variants and pictures. Pictures are uploaded first; the
+// product goes in one POST, sent once however often the button is pressed.
+
+import { useQueryClient } from '@tanstack/react-query';
+import { useState } from 'react';
+import { useNavigate } from 'react-router';
+import { defaultProductTypeId, imageStoreRoot } from '@/lib/config';
+import { errorCodeOf } from '@/lib/errors/error-text';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
+import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
+import { whereBoth } from '@/services/graphql/query-params';
+import { useBrands } from '@/services/catalog/catalog-lists';
+import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { useBusinessId } from '@/services/session/auth-store';
+import { MessageAlert } from '@/ui/alert';
+import { Button, LoadingButton } from '@/ui/button';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { SpinnerBox } from '@/ui/feedback';
+import { FormPageFaces } from '@/ui/form-page-faces';
+import { swapPriority, withoutSupplier } from '@/domain/catalog/supplier-priorities';
+import { issuesByField } from '../logic/form-errors';
+import { emptyProductValues, productSchema, submitHeld, type ProductFormValues } from '../logic/product-form';
+import { creationBody, galleryBody } from '../logic/product-payloads';
+import { useAddProductStore } from '../logic/product-stores';
+import { productListsKey } from '../logic/product-cache';
+import { useProductPictures } from '../hooks/use-product-pictures';
+import { productCrumbs } from './crumbs';
+import { CategoryBrandSection, FormVariantsSection, GeneralSection, ImagesSection, VisibilitySection } from './ProductFormSections';
+import { SuppliersSection } from './SuppliersSection';
+
+export function AddProduct() {
+  const navigate = useNavigate();
+  const queryClient = useQueryClient();
+  const businessId = useBusinessId() ?? '';
+  const store = useAddProductStore();
+  const clean = useFreshEditStore(useAddProductStore);
+  const [values, setValues] = useState<ProductFormValues>(emptyProductValues);
+  const [errors, setErrors] = useState<Record<string, string>>({});
+  const pictures = useProductPictures();
+  const brands = useBrands({ operators: whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), extraKey: ['for-products'] });
+  const set = <K extends keyof ProductFormValues>(key: K, value: ProductFormValues[K]) => setValues((current) => ({ ...current, [key]: value }));
+
+  const submit = useSingleFlight(async () => {
+    const checked = productSchema.safeParse(values);
+    const found = issuesByField(checked.error);
+    setErrors(found);
+    if (!checked.success) return;
+    store.setIsLoading(true);
+    try {
+      const image = await pictures.mainImage(values.image);
+      const images = galleryBody(values.images, await pictures.uploadNew(values.images), imageStoreRoot);
+      const attributes = values.hasVariants ? await pictures.creationAttributes(values.attributes) : [];
+      const body = creationBody(
+        { ...values, categoryId: values.category!.id, brandId: values.brand!.id },
+        { image, images, attributes, productTypeId: defaultProductTypeId, businessId },
+      );
+      unlessFailure((await coreApiClient.post('/catalog/products', body)).data);
+      await queryClient.invalidateQueries({ queryKey: productListsKey(businessId) });
+      store.setSuccess(true);
+    } catch (error) {
+      store.setError(errorCodeOf(error));
+    } finally {
+      store.setIsLoading(false);
+    }
+  });
+
+  const again = () => {
+    clean();
+    setValues(emptyProductValues());
+    setErrors({});
+  };
+  const held = submitHeld(values);
+  const noBrands = !brands.query.isLoading && !brands.query.isError && brands.total === 0;
+
+  return (
+    <div className="grid gap-4 p-6">
+      <Breadcrumbs items={productCrumbs({ name: 'Agregar', path: '/inventario/productos/agregar' })} />
+      <PageHeader title="Agregar producto" />
+      {brands.query.isLoading ? (
+        <SpinnerBox />
+      ) : noBrands ? (
+        <div className="grid max-w-2xl gap-3">
+          <MessageAlert variant="warning" message="No tienes marcas. Por favor, crea una marca primero para poder agregar un producto." />
+          <div>
+            <Button onClick={() => navigate('/proveedores/marcas')}>Ir a Marcas</Button>
+          </div>
+        </div>
+      ) : (
+        <FormPageFaces
+          isLoading={store.isLoading}
+          error={store.error}
+          success={store.success}
+          errorText={(message) => `Hubo un error al agregar el producto: ${message}. Por favor, intente nuevamente`}
+          successText="El producto se agregó correctamente."
+          successLinks={[{ label: 'Volver a productos', onClick: () => { again(); navigate('/inventario/productos'); } }, { label: 'Agregar otro producto', onClick: again }]}
+          onRetry={() => store.cleanErrors()}
+        >
+          <form
+            className="grid max-w-4xl gap-4"
+            onSubmit={(event) => {
+              event.preventDefault();
+              if (values.suppliers.length === 0) setErrors((current) => ({ ...current, suppliers: 'Debe agregar al menos un proveedor' }));
+              void submit();
+            }}
+          >
+            <GeneralSection values={values} set={set} errors={errors} />
+            <SuppliersSection
+              suppliers={values.suppliers}
+              error={errors.suppliers}
+              onPriority={(supplierId, priority) => set('suppliers', swapPriority(values.suppliers, supplierId, priority))}
+              onRemove={(entry) => set('suppliers', withoutSupplier(values.suppliers, entry.supplierId))}
+              onPick={(next) => set('suppliers', next)}
+            />
+            <CategoryBrandSection values={values} set={set} errors={errors} />
+            <VisibilitySection values={values} set={set} errors={errors} />
+            <FormVariantsSection values={values} set={set} errors={errors} />
+            <ImagesSection values={values} set={set} errors={errors} />
+            <div>
+              <LoadingButton type="submit" loading={store.isLoading} disabled={held}>
+                Agregar producto
+              </LoadingButton>
+            </div>
+          </form>
+        </FormPageFaces>
+      )}
+    </div>
+  );
+}
