@@ -50,6 +50,22 @@ const ChatPage = lazyScreen(() => import('@/features/chat/components/ChatPage'),
 const ReturnPage = lazyScreen(() => import('@/features/sales/returns/components/ReturnPage'), 'ReturnPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
+
+const ResourcesPage = lazyScreen(() => import('@/features/reservations/components/ResourcesPage'), 'ResourcesPage');
+const CreateResourcePage = lazyScreen(() => import('@/features/reservations/components/ResourcePages'), 'CreateResourcePage');
+const EditResourcePage = lazyScreen(() => import('@/features/reservations/components/ResourcePages'), 'EditResourcePage');
+const SchedulePage = lazyScreen(() => import('@/features/reservations/components/SchedulePage'), 'SchedulePage');
+const ExceptionsPage = lazyScreen(() => import('@/features/reservations/components/ExceptionsPage'), 'ExceptionsPage');
+const ServicesPage = lazyScreen(() => import('@/features/reservations/components/ServicesPage'), 'ServicesPage');
+const CreateServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'CreateServicePage');
+const EditServicePage = lazyScreen(() => import('@/features/reservations/components/ServicePages'), 'EditServicePage');
+const CalendarPage = lazyScreen(() => import('@/features/reservations/components/CalendarPage'), 'CalendarPage');
+const CreateReservationPage = lazyScreen(() => import('@/features/reservations/components/CreateReservationPage'), 'CreateReservationPage');
+const BookingNoticePage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'BookingNoticePage');
+const CreateBookingPage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'CreateBookingPage');
+const PoliciesNoticePage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'PoliciesNoticePage');
+const CreatePolicyPage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'CreatePolicyPage');
+
 // The sign-in screen is the first screen of nearly every start: its chunk is
 // fetched while the guard still reads the stored token, not after it. A failed
 // early fetch is tried again when the screen is first shown.
@@ -257,20 +273,20 @@ const rows: Row[] = [
   ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r],
   ['/caja/cheques', '/tesoreria/cheques', r],
   // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
-  ['/reservas', '/reservas/administrar', r],
-  ['/reservas/crear', '/reservas/administrar', w],
-  ['/reservas/recursos', '/reservas/unidad-reservable', r],
-  ['/reservas/recursos/crear', '/reservas/unidad-reservable', w],
-  ['/reservas/recursos/editar/:reservableId', '/reservas/recursos', w],
-  ['/reservas/recursos/:reservableId/horarios', '/reservas/unidad-reservable', w],
-  ['/reservas/recursos/:reservableId/excepciones', '/reservas/unidad-reservable', w],
-  ['/reservas/servicios', '/reservas/servicios', r],
-  ['/reservas/servicios/crear', '/reservas/servicios', w],
-  ['/reservas/servicios/editar/:serviceId', '/reservas/servicios', w],
-  ['/reservas/booking', '/reservas/booking', r],
-  ['/reservas/booking/crear', '/reservas/booking', w],
-  ['/reservas/politicas-cancelacion', '/reservas/administrar', r],
-  ['/reservas/politicas-cancelacion/crear', '/reservas/administrar', w],
+  ['/reservas', '/reservas/administrar', r, { screen: CalendarPage }],
+  ['/reservas/crear', '/reservas/administrar', w, { screen: CreateReservationPage }],
+  ['/reservas/recursos', '/reservas/unidad-reservable', r, { screen: ResourcesPage }],
+  ['/reservas/recursos/crear', '/reservas/unidad-reservable', w, { screen: CreateResourcePage }],
+  ['/reservas/recursos/editar/:reservableId', '/reservas/recursos', w, { screen: EditResourcePage }],
+  ['/reservas/recursos/:reservableId/horarios', '/reservas/unidad-reservable', w, { screen: SchedulePage }],
+  ['/reservas/recursos/:reservableId/excepciones', '/reservas/unidad-reservable', w, { screen: ExceptionsPage }],
+  ['/reservas/servicios', '/reservas/servicios', r, { screen: ServicesPage }],
+  ['/reservas/servicios/crear', '/reservas/servicios', w, { screen: CreateServicePage }],
+  ['/reservas/servicios/editar/:serviceId', '/reservas/servicios', w, { screen: EditServicePage }],
+  ['/reservas/booking', '/reservas/booking', r, { screen: BookingNoticePage }],
+  ['/reservas/booking/crear', '/reservas/booking', w, { screen: CreateBookingPage }],
+  ['/reservas/politicas-cancelacion', '/reservas/administrar', r, { screen: PoliciesNoticePage }],
+  ['/reservas/politicas-cancelacion/crear', '/reservas/administrar', w, { screen: CreatePolicyPage }],
   // B2B seller area (behind the big-supplier gate) and online store
   ['/ventas-b2b', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/productos', '/ventas-b2b', r, b2b],

@@ -58,3 +58,16 @@ export function useActiveEmployees({ enabled = true }: { enabled?: boolean } = {
     enabled,
   });
 }
+
+/** The business's employees, unpaged; only those that can be booked when asked. */
+export function useEmployeeList({ onlyReservable = false, enabled = true }: { onlyReservable?: boolean; enabled?: boolean } = {}) {
+  return useGraphqlRows<Employee>({
+    queryKey: queryKeys.empleados,
+    extraKey: [onlyReservable ? 'reservable-employees' : 'all-employees'],
+    queryName: 'getEmployees',
+    tableName: 'people_employees',
+    fields: employeeFields,
+    operators: onlyReservable ? whereBoth('isReservable', '_eq', '$isReservable', true, 'Boolean') : [],
+    enabled,
+  });
+}

@@ -51,8 +51,7 @@ const reservableEntrySchema = z
   })
   .catchall(z.unknown());
 
-const serviceSchema = z
-  .object({
+const serviceShape = z.object({
     id: z.string(),
     name: z.string(),
     description: z.string().nullish(),
@@ -70,10 +69,10 @@ const serviceSchema = z
     reservablesInfo: z.array(reservableEntrySchema).nullish(),
     rel_warehouse: shop.nullish(),
     createdAt: z.string().optional(),
-  })
-  .catchall(z.unknown());
+});
+const serviceSchema = serviceShape.catchall(z.unknown());
 
-type ServiceRecord = z.infer<typeof serviceSchema>;
+type ServiceRecord = z.infer<typeof serviceShape>;
 export type ReservableEntry = { reservableId: string; commission?: number | string | null; reservable?: Partial<ReservableItem> | null };
 export type ReservationService = Omit<ServiceRecord, 'reservablesInfo'> & { reservablesInfo: ReservableEntry[] };
 
@@ -84,7 +83,7 @@ export function normaliseService(raw: unknown): ReservationService {
     const reservableId = entry.reservableId ?? entry.reservable?.id;
     return reservableId ? [{ ...entry, reservableId }] : [];
   });
-  return { ...service, reservablesInfo: entries as ReservableEntry[] };
+  return { ...(service as ServiceRecord), reservablesInfo: entries as ReservableEntry[] };
 }
 
 const slotSchema = z

@@ -17,6 +17,8 @@ export type EventCalendarProps<E extends CalendarEvent> = {
   /** The day first shown; today when absent. */
   defaultDate?: Date;
   height?: number;
+  /** The hour the day and week views open at (8 when absent). */
+  scrollToHour?: number;
   onEventClick?: (event: E) => void;
   /** A click or a drag on empty space; without it the calendar cannot be selected. */
   onSlotSelect?: (choice: SlotChoice) => void;
@@ -33,7 +35,8 @@ const LoadedCalendar = lazy(async () => {
   const [library] = await Promise.all([loadCalendar(), import('react-big-calendar/lib/css/react-big-calendar.css'), import('./event-calendar.css')]);
   const localizer = library.dateFnsLocalizer(localizerConfig);
   const Calendar = library.Calendar as unknown as ComponentType<Record<string, unknown>>;
-  function BigCalendar({ events, views, height, onEventClick, onSlotSelect, view, onView, date, onNavigate }: LoadedCalendarProps) {
+  function BigCalendar({ events, views, height, scrollToHour = 8, onEventClick, onSlotSelect, view, onView, date, onNavigate }: LoadedCalendarProps) {
+    const scrollToTime = useMemo(() => new Date(1970, 0, 1, scrollToHour), [scrollToHour]);
     return (
       <Calendar
         localizer={localizer}
@@ -46,6 +49,7 @@ const LoadedCalendar = lazy(async () => {
         date={date}
         onNavigate={onNavigate}
         style={{ height }}
+        scrollToTime={scrollToTime}
         popup
         selectable={Boolean(onSlotSelect)}
         onSelectEvent={(event: CalendarEvent) => onEventClick?.(event)}
