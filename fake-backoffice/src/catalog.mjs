@@ -100,7 +100,7 @@ const seed = [
     longDescription: '<h2>Delantal de cocina</h2><p>Gabardina <strong>resistente</strong> con bolsillo frontal. <a href="https://quor.com.ar/guia-de-talles">Guía de talles</a></p>',
     dimension: { width: 70, height: 90, depth: 1, unit: 'cm', weight: { quantity: 250, unit: 'gr' }, volume: { quantity: 0, unit: 'lts' } },
     sizeChart: { headers: ['Medida', 'S', 'M', 'L'], rows: [['Largo (cm)', '80', '85', '90'], ['Ancho (cm)', '60', '65', '70']] },
-    gallery: ['biz-almacen/product/delantal-frente.png', 'biz-almacen/product/delantal-espalda.png'],
+    gallery: ['biz-almacen/product/delantal-espalda.png'],
   }],
   ['prd-velas', 'B1', 'Velas de cumpleaños', 'br-arcor', 'cat-golosinas', [], null, [], { isActive: false }],
 ];

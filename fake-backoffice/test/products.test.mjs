@@ -104,7 +104,7 @@ describe('products and variants', () => {
 
     await core('PUT', '/catalog/products/prd-delantal', { title: 'Delantal', image: null, images: null });
     assert.equal(product('prd-delantal').image, 'biz-almacen/product/delantal-frente.png');
-    assert.equal(product('prd-delantal').products_images.length, 2);
+    assert.equal(product('prd-delantal').products_images.length, 1);
     await core('PUT', '/catalog/products/prd-delantal', { image: '', images: [] });
     assert.deepEqual([product('prd-delantal').image, product('prd-delantal').products_images.length], [null, 0]);
   });

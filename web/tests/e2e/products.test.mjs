@@ -118,7 +118,7 @@ describe('products in the window', () => {
     await find(By.xpath('//*[@role="status"][contains(., "Sincronizando…")]'));
     await driver.wait(async () => (await driver.findElements(By.xpath('//*[@role="status"][contains(., "Sincronizando…")]'))).length === 0, 15000, 'the workflow to end on the socket event');
     await find(By.xpath('//li[normalize-space(.)="Color > Rojo"]'));
-    await find(byTestId('variant-Color'));
+    await driver.executeScript('arguments[0].scrollIntoView({block: "center"})', await find(byTestId('variant-Color')));
     await screen.screenshot('products-edit');
 
     await open('/inventario/productos?productId=prd-leche');
@@ -140,6 +140,12 @@ describe('products in the window', () => {
     const posts = await loggedRequests(screen.office.url, { method: 'POST', path: `${productsPath}/prd-yogur/variants/prd-yogur-v2/barcodes` });
     assert.deepEqual(posts.map((entry) => entry.body), [{ barcodes: ['7790000123456'] }]);
     await driver.wait(until.elementTextContains(await find(byTestId('product-prd-yogur')), '7790000123456'), 10000);
+
+    // The demo apron shows every section of a card: pictures, description, dimensions and size chart.
+    await open('/inventario/productos');
+    await click(cardTrigger('prd-delantal'));
+    await find(inCard('prd-delantal', 'h4', 'Dimensiones y medidas'));
+    await driver.executeScript('document.querySelector(\'[data-testid="product-prd-delantal"]\').scrollIntoView({block: "start"})');
     await screen.screenshot('products-list');
   });
 
@@ -153,7 +159,7 @@ describe('products in the window', () => {
     const rect = await driver.executeScript('const box = arguments[0].getBoundingClientRect(); return {x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2)}', zone);
     const dropped = await callBridge(driver, 'plugin:automation|drop_files', { paths: [picture], ...rect });
     assert.equal(dropped.ok, true, dropped.error);
-    await waitFor(async () => (await driver.findElements(By.css('ul[aria-label="Imágenes elegidas"] li'))).length === 3, 10000, 'the dropped picture in the gallery');
+    await waitFor(async () => (await driver.findElements(By.css('ul[aria-label="Imágenes elegidas"] li'))).length === 2, 10000, 'the dropped picture in the gallery');
 
     await failNext(screen.office.url, { method: 'PUT', path: `${productsPath}/prd-delantal`, answer: { status: 500, body: { message: 'fallo', errorCode: 'UNKNOWN_ERROR' } } });
     await click(byText('button', 'Finalizar edición'));
@@ -165,7 +171,7 @@ describe('products in the window', () => {
     await find(toastWith('El producto se editó correctamente.'), 15000);
     const puts = await loggedRequests(screen.office.url, { method: 'PUT', path: `${productsPath}/prd-delantal` });
     const last = puts.at(-1).body;
-    assert.equal(last.images.length, 3, 'the gallery changed, so it is sent');
+    assert.equal(last.images.length, 2, 'the gallery changed, so it is sent');
     assert.equal(last.image, null, 'the main image was not touched');
   });
 

@@ -11,8 +11,11 @@ import { cn } from '../cn';
 import { imageTypeOf, notAnImageMessage, type GalleryEntry } from './image-file';
 import { imageSource } from './ImageField';
 
+/** The drop's point is on the zone itself, not on a dialog or another zone over it. */
 function landsOn(element: HTMLElement | null, x: number, y: number): boolean {
   if (!element) return false;
+  const top = typeof document.elementFromPoint === 'function' ? document.elementFromPoint(x, y) : null;
+  if (top) return element.contains(top);
   const box = element.getBoundingClientRect();
   return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
 }

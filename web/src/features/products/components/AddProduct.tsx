@@ -2,16 +2,14 @@
 // brand, visibility, variants and pictures. Pictures are uploaded first; the
 // product goes in one POST, sent once however often the button is pressed.
 
-import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { defaultProductTypeId, imageStoreRoot } from '@/lib/config';
-import { errorCodeOf } from '@/lib/errors/error-text';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useBrands } from '@/services/catalog/catalog-lists';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { coreApiClient } from '@/services/core-api-client';
 import { useBusinessId } from '@/services/session/auth-store';
 import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
@@ -23,21 +21,21 @@ import { issuesByField } from '../logic/form-errors';
 import { emptyProductValues, productSchema, submitHeld, type ProductFormValues } from '../logic/product-form';
 import { creationBody, galleryBody } from '../logic/product-payloads';
 import { useAddProductStore } from '../logic/product-stores';
-import { productListsKey } from '../logic/product-cache';
 import { useProductPictures } from '../hooks/use-product-pictures';
+import { useProductSubmission } from '../hooks/use-product-submission';
 import { productCrumbs } from './crumbs';
 import { CategoryBrandSection, FormVariantsSection, GeneralSection, ImagesSection, VisibilitySection } from './ProductFormSections';
 import { SuppliersSection } from './SuppliersSection';
 
 export function AddProduct() {
   const navigate = useNavigate();
-  const queryClient = useQueryClient();
   const businessId = useBusinessId() ?? '';
   const store = useAddProductStore();
   const clean = useFreshEditStore(useAddProductStore);
   const [values, setValues] = useState<ProductFormValues>(emptyProductValues);
   const [errors, setErrors] = useState<Record<string, string>>({});
   const pictures = useProductPictures();
+  const submitProduct = useProductSubmission(store);
   const brands = useBrands({ operators: whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), extraKey: ['for-products'] });
   const set = <K extends keyof ProductFormValues>(key: K, value: ProductFormValues[K]) => setValues((current) => ({ ...current, [key]: value }));
 
@@ -46,8 +44,7 @@ export function AddProduct() {
     const found = issuesByField(checked.error);
     setErrors(found);
     if (!checked.success) return;
-    store.setIsLoading(true);
-    try {
+    await submitProduct(async () => {
       const image = await pictures.mainImage(values.image);
       const images = galleryBody(values.images, await pictures.uploadNew(values.images), imageStoreRoot);
       const attributes = values.hasVariants ? await pictures.creationAttributes(values.attributes) : [];
@@ -55,14 +52,8 @@ export function AddProduct() {
         { ...values, categoryId: values.category!.id, brandId: values.brand!.id },
         { image, images, attributes, productTypeId: defaultProductTypeId, businessId },
       );
-      unlessFailure((await coreApiClient.post('/catalog/products', body)).data);
-      await queryClient.invalidateQueries({ queryKey: productListsKey(businessId) });
-      store.setSuccess(true);
-    } catch (error) {
-      store.setError(errorCodeOf(error));
-    } finally {
-      store.setIsLoading(false);
-    }
+      return coreApiClient.post('/catalog/products', body);
+    });
   });
 
   const again = () => {

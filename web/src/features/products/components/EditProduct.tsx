@@ -2,16 +2,14 @@
 // stored. Suppliers and variants change the back office at once; the rest
 // waits for "Finalizar edición".
 
-import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { defaultProductTypeId, imageStoreRoot } from '@/lib/config';
-import { errorCodeOf } from '@/lib/errors/error-text';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useStoredEntity } from '@/lib/stores/edit-store-pages';
 import { categoryPath } from '@/services/catalog/catalog-text';
 import { useCategories } from '@/services/catalog/catalog-lists';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { coreApiClient } from '@/services/core-api-client';
 import { useBusinessId } from '@/services/session/auth-store';
 import { LoadingButton } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
@@ -20,10 +18,10 @@ import type { EditableProduct } from '../logic/edit-entity';
 import { issuesByField } from '../logic/form-errors';
 import { fieldNames, productSchema, submitHeld, type ProductFormValues } from '../logic/product-form';
 import { dimensionFieldsOf, galleryBody, galleryChanged, imageUpdate, updateBody, type SupplierEntry } from '../logic/product-payloads';
-import { productListsKey } from '../logic/product-cache';
 import { useEditProductStore } from '../logic/product-stores';
 import { useLiveSuppliers } from '../hooks/use-live-suppliers';
 import { useProductPictures } from '../hooks/use-product-pictures';
+import { useProductSubmission } from '../hooks/use-product-submission';
 import { productCrumbs } from './crumbs';
 import { DimensionsSection } from './DimensionsSection';
 import { LiveVariantsSection } from './LiveVariantsSection';
@@ -60,7 +58,6 @@ export function EditProduct() {
 
 function ProductEditor({ product }: { product: EditableProduct }) {
   const navigate = useNavigate();
-  const queryClient = useQueryClient();
   const businessId = useBusinessId() ?? '';
   const store = useEditProductStore();
   const categories = useCategories();
@@ -68,6 +65,7 @@ function ProductEditor({ product }: { product: EditableProduct }) {
   const [errors, setErrors] = useState<Record<string, string>>({});
   const [removing, setRemoving] = useState<SupplierEntry | null>(null);
   const pictures = useProductPictures();
+  const submitProduct = useProductSubmission(store);
   const live = useLiveSuppliers(product.id, initialValues(product).suppliers);
   const set = <K extends keyof ProductFormValues>(key: K, value: ProductFormValues[K]) => setValues((current) => ({ ...current, [key]: value }));
   // "Aplicar" of the supplier picker is sent once; a refusal keeps the dialog open.
@@ -90,22 +88,15 @@ function ProductEditor({ product }: { product: EditableProduct }) {
     const found = issuesByField(checked.error);
     setErrors(found);
     if (!checked.success) return;
-    store.setIsLoading(true);
-    try {
+    await submitProduct(async () => {
       const uploaded = values.image instanceof File ? await pictures.mainImage(values.image) : undefined;
       const images = galleryChanged(values.images, product.products_images ?? []) ? galleryBody(values.images, await pictures.uploadNew(values.images), imageStoreRoot) : null;
       const body = updateBody(
         { ...values, categoryId: values.category!.id, brandId: values.brand!.id },
         { image: imageUpdate(values.image, product.image, uploaded ?? undefined), images, productTypeId: product.productTypeId ?? defaultProductTypeId, businessId },
       );
-      unlessFailure((await coreApiClient.put(`/catalog/products/${encodeURIComponent(product.id)}`, body)).data);
-      await queryClient.invalidateQueries({ queryKey: productListsKey(businessId) });
-      store.setSuccess(true);
-    } catch (error) {
-      store.setError(errorCodeOf(error));
-    } finally {
-      store.setIsLoading(false);
-    }
+      return coreApiClient.put(`/catalog/products/${encodeURIComponent(product.id)}`, body);
+    });
   });
 
   return (

@@ -107,18 +107,19 @@ export type UpdateValues = {
   dimension: DimensionFields;
 };
 
+/** What both bodies carry of the form, as it is typed. */
+function generalFields(values: Pick<UpdateValues, 'categoryId' | 'brandId' | 'shortDescription' | 'longDescription' | 'isActive' | 'isEcommerceActive'>) {
+  const { categoryId, brandId, shortDescription, longDescription, isActive, isEcommerceActive } = values;
+  return { categoryId, brandId, shortDescription, longDescription, isActive, isEcommerceActive };
+}
+
 export function updateBody(
   values: UpdateValues,
   { image, images, productTypeId, businessId }: { image: string | null; images: SentImage[] | null; productTypeId: string; businessId: string },
 ) {
   return {
     title: values.title.trim(),
-    categoryId: values.categoryId,
-    brandId: values.brandId,
-    shortDescription: values.shortDescription,
-    longDescription: values.longDescription,
-    isActive: values.isActive,
-    isEcommerceActive: values.isEcommerceActive,
+    ...generalFields(values),
     ...(values.sizeChart.headers.length > 0 ? { sizeChart: values.sizeChart } : {}),
     ...(values.withDimensions ? { dimension: dimensionBody(values.dimension) } : {}),
     image,
@@ -138,12 +139,7 @@ export function creationBody(
   return {
     title: values.title.trim(),
     suppliers: values.suppliers.map(({ name, priority, supplierId }) => ({ name, priority, supplierId })),
-    categoryId: values.categoryId,
-    brandId: values.brandId,
-    shortDescription: values.shortDescription,
-    longDescription: values.longDescription,
-    isActive: values.isActive,
-    isEcommerceActive: values.isEcommerceActive,
+    ...generalFields(values),
     ...(image ? { image } : {}),
     images,
     productTypeId,
