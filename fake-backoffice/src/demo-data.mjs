@@ -10,7 +10,7 @@ import { seedCashDesks } from './cash-desks.mjs';
 import { seedBulkJobs } from './bulk-upload.mjs';
 import { withBusinessConfiguration } from './configuration.mjs';
 import { seedIntegrations } from './integrations.mjs';
-import { seedChecklistTables, seedInventories, seedReports } from './reports.mjs';
+import { seedChecklistTables, seedReports } from './reports.mjs';
 import { seedCategories } from './categories.mjs';
 import { linkCatalogStock, seedCatalog } from './catalog.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
@@ -18,7 +18,8 @@ import { seedClients } from './clients.mjs';
 import { seedBanks, seedShippingMethods } from './sales.mjs';
 import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sales-orders.mjs';
 import { withInvoicing } from './invoicing.mjs';
-import { seedSaleStock } from './inventory.mjs';
+import { seedStock } from './inventory.mjs';
+import { seedPurchases } from './purchases.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
@@ -87,12 +88,18 @@ function businesses() {
   ];
 }
 
+/** A shop with its address as the back office stores it. */
+function shop(id, businessId, name, [street, streetNumber, postalCode, city, state], phone, createdAt, fields = {}) {
+  const address = { street, streetNumber, postalCode, city, state, country: 'Argentina', uf: '' };
+  return { id, businessId, name, phone, address, isStore: true, isEcommerceActive: false, deleted: false, createdAt, ...fields };
+}
+
 function warehouses() {
   return [
-    { id: 'wh-centro', businessId: B1, name: 'Local Centro', address: 'Av. Corrientes 1234, CABA', isStore: true, deleted: false, createdAt: at(1) },
-    { id: 'wh-palermo', businessId: B1, name: 'Local Palermo', address: 'Thames 1650, CABA', isStore: true, deleted: false, createdAt: at(3) },
-    { id: 'wh-deposito', businessId: B1, name: 'Depósito Avellaneda', address: 'Mitre 500, Avellaneda', isStore: false, deleted: false, createdAt: at(4) },
-    { id: 'wh-tornillo', businessId: B2, name: 'Local Rosario', address: 'Córdoba 1020, Rosario', isStore: true, deleted: false, createdAt: at(2) },
+    shop('wh-centro', B1, 'Local Centro', ['Av. Corrientes', '1234', 'C1043', 'CABA', 'Buenos Aires'], '11 4321-0001', at(1)),
+    shop('wh-palermo', B1, 'Local Palermo', ['Thames', '1650', 'C1414', 'CABA', 'Buenos Aires'], '11 4321-0002', at(3)),
+    shop('wh-deposito', B1, 'Depósito Avellaneda', ['Mitre', '500', 'B1870', 'Avellaneda', 'Buenos Aires'], '', at(4), { isStore: false }),
+    shop('wh-tornillo', B2, 'Local Rosario', ['Córdoba', '1020', 'S2000', 'Rosario', 'Santa Fe'], '', at(2)),
   ];
 }
 
@@ -177,7 +184,6 @@ export function createDemoData({ extraClients = 0 } = {}) {
       messaging_user_notifications: notificationRows,
       treasury_treasury_cash_desk: seedCashDesks(accountRows, warehouseRows, at),
       bulk_upload_jobs: seedBulkJobs(at),
-      inventory_inventories: seedInventories(catalog.catalog_products),
       big_suppliers_big_supplier_products: [],
       ...seedChecklistTables(),
       orders_orders: seedOrders(B1, at),
@@ -198,7 +204,8 @@ export function createDemoData({ extraClients = 0 } = {}) {
   };
   seedPricing(demo.tables, at);
   seedPromotions(demo.tables, at);
-  seedSaleStock(demo.tables);
+  seedStock(demo.tables, at);
+  seedPurchases(demo.tables);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
   return demo;

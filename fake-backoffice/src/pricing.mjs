@@ -23,7 +23,7 @@ export const masterCheckoutFees = [
 ];
 
 /** A stored price: 10 % off the base cost, IVA 21 %, a 40 % margin (wholesale 20 %), its figures by the chain. */
-function price(id, variant, supplierId, baseCost, at) {
+export function price(id, variant, supplierId, baseCost, at) {
   const scheme = {
     baseCost,
     appliedDiscounts: [{ id: `${id}-d1`, type: 'discount', name: 'Bonificación', percentage: 10, withTaxes: false, group: 1, isExtra: false, extraId: null }],

@@ -1,7 +1,6 @@
 // The dashboard's report views for "Almacén Don Pepe" (GraphQL tables the
-// home screen reads, months 1..12 of the current year) and the tables its
-// start-up checklist and low-stock list read that no other module holds yet:
-// stock and `orders_orders`.
+// home screen reads, months 1..12 of the current year) and the checklist's
+// `orders_orders`. Its low-stock list reads the stock of inventory.mjs.
 
 const B1 = 'biz-almacen';
 
@@ -82,34 +81,6 @@ export function orderFigureReaders(tables, now = new Date()) {
     orders_view_total_by_month: () => withMonths(tables.orders_view_total_by_month ?? [], 'total', orderSums().sold),
     orders_view_monthly_net_margin: () => withMonths(tables.orders_view_monthly_net_margin ?? [], 'monthly_net_margin', orderSums().margin),
   };
-}
-
-/** Stock rows: some near their minimum, one empty, one of a deleted product. */
-export function seedInventories(products) {
-  const product = (id) => {
-    const row = products.find((entry) => entry.id === id);
-    return { id: row.id, title: row.title, image: null, deleted: row.deleted };
-  };
-  const rows = [
-    ['inv-1', 'wh-centro', 'prd-yogur', 'Frutilla', 3, 10],
-    ['inv-2', 'wh-centro', 'prd-leche', 'NONE', 50, 5],
-    ['inv-3', 'wh-palermo', 'prd-alfajor', 'Chocolate', 4, 8],
-    ['inv-4', 'wh-palermo', 'prd-fideos', 'NONE', 0, 6],
-    ['inv-5', 'wh-centro', 'prd-queso', 'NONE', 7, 6],
-    ['inv-6', 'wh-deposito', 'prd-galletitas', 'Integrales', 12, 20],
-  ];
-  return rows.map(([id, warehouseId, productId, combinationString, availableStock, minStockValue]) => ({
-    id,
-    businessId: B1,
-    warehouseId,
-    productId,
-    combinationString,
-    availableStock,
-    minStockValue,
-    isActive: true,
-    deleted: false,
-    rel_product: product(productId),
-  }));
 }
 
 /** The sales orders table as the checklist's "first sale" reads it. */

@@ -92,7 +92,7 @@ export function addSalesRoutes(route, { data, account, requireSession, readJson,
         linkOne(row, 'rel_product', tables(), 'catalog_products', 'productId');
         return linkOne(row, 'rel_supplier', tables(), 'supplier_suppliers', 'supplierId');
       }),
-      loose_order_items: (looseOrderItems ?? []).map((item, index) => linkOne(line(item, index, 'loi'), 'rel_loose', tables(), 'inventory_loose_products', 'looseProductId')),
+      loose_order_items: (looseOrderItems ?? []).map((item, index) => linkOne(line(item, index, 'loi'), 'rel_loose', tables(), 'inventory_inventory_loose_products', 'looseProductId')),
       reservation_order_items: (reservationOrderItems ?? []).map((item, index) => line(item, index, 'roi')),
       orders_shipping_addresses: fields.shippingAddress ? [fields.shippingAddress] : [],
       rel_user: { id: creator.id, name: creator.name, lastName: creator.lastName, email: creator.email },

@@ -19,6 +19,7 @@ import { addConfigurationRoutes } from './configuration.mjs';
 import { addEcommerceRoutes } from './ecommerce.mjs';
 import { addIntegrationRoutes, businessIntegrations } from './integrations.mjs';
 import { addCategoryRoutes } from './categories.mjs';
+import { addInventoryRoutes } from './inventory.mjs';
 import { addCatalogRoutes } from './catalog.mjs';
 import { passwordMatches } from './passwords.mjs';
 import { addUserRoutes, authUserRows } from './users.mjs';
@@ -253,6 +254,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   addIntegrationRoutes(route, moduleTools);
   addEcommerceRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);
+  addInventoryRoutes(route, { ...moduleTools, pushNotification });
   addCatalogRoutes(route, { ...moduleTools, pushNotification, storedFile: (path) => storedFiles.get(path), workflowDelayMs });
   addSupplierRoutes(route, moduleTools);
   addBulkUploadRoutes(route, moduleTools);

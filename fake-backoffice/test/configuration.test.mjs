@@ -58,6 +58,6 @@ describe('configuration, big suppliers and reports', () => {
     assert.equal(rows.find((row) => row.month === month).total, '1250.00');
     assert.equal(rows.find((row) => row.month === previous).total, '1000.00');
     const { inventory_inventories: stock } = await graphql('query q { inventory_inventories(where: {availableStock: {_gte: 1}}) { id rel_product { title } } }');
-    assert.equal(stock.length, 12, 'the six demo rows (one empty) and the seven the counter sells from');
+    assert.equal(stock.length, 14, 'every demo inventory but the empty one');
   });
 });

@@ -5,6 +5,7 @@
 import type { AppliedLinePromotion, Coupon, Offer } from '@/domain/promotions/promotion';
 import type { LooseOrderItem, OrderItem, ReservationOrderItem } from '@/domain/sales/order-lines';
 import type { BuyerTaxInfo, ChequeInfo, OrderTax, PaymentMethodEntry, ShippingAddress } from '@/domain/sales/order-state';
+import type { ShopRecord } from '../catalog/warehouses';
 import type { BuyerAddress } from '../people/buyer';
 
 export type ApiAmount = number | string;
@@ -187,5 +188,5 @@ export type SalesOrder = {
   rel_list: { id: string; name: string; rate?: ApiAmount; type?: string } | null;
   rel_user: { id: string; name: string; lastName: string | null; email: string | null } | null;
   rel_refunds: SalesOrderRefund[];
-  rel_warehouse: { id: string; name: string; address?: string | null } | null;
+  rel_warehouse: { id: string; name: string; address?: ShopRecord['address'] } | null;
 };

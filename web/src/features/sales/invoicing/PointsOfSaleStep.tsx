@@ -5,6 +5,7 @@ import { useState } from 'react';
 import { queryKeys } from '@/lib/query-keys';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useWarehouses, type Business } from '@/services/catalog/catalog-lists';
+import { shopAddressText } from '@/services/catalog/warehouses';
 import { upsertPointsOfSale } from '@/services/sales/order-calls';
 import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
@@ -86,7 +87,7 @@ export function PointsOfSaleStep({ business, onSaved }: { business: Business; on
             return (
               <tr key={row.warehouseId} data-warehouse-id={row.warehouseId}>
                 <td className="py-1">{editing ? <NumberCell value={row.pointOfSaleId} onCommit={(number) => setEditing(assignPointOfSale(rows, row.warehouseId, number))} /> : row.pointOfSaleId}</td>
-                <td className="py-1">{shop.name} <span className="text-slate-500">({shop.address ? `${shop.address},` : 'sin dirección'})</span></td>
+                <td className="py-1">{shop.name} <span className="text-slate-500">({shopAddressText(shop.address) ? `${shopAddressText(shop.address)},` : 'sin dirección'})</span></td>
               </tr>
             );
           })}

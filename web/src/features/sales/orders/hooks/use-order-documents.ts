@@ -9,6 +9,7 @@ import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
 import { useTicketPrinting } from '@/features/printing/hooks/use-ticket-printing';
 import { buildTicketHtml } from '@/features/printing/logic/ticket-html';
 import { orderTicketRecords, type OrderForTicket } from '@/features/printing/logic/sale-ticket-records';
+import { shopTicketAddress } from '@/services/catalog/warehouses';
 import { whereBoth } from '@/services/graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf } from '@/services/graphql/use-graphql-list';
 import { buyerFields, type Buyer } from '@/services/people/buyer';
@@ -49,7 +50,7 @@ export function useOrderDocuments(order: SalesOrder, reservations: readonly Orde
     const { ticketData, htmlData } = orderTicketRecords(order as unknown as OrderForTicket, {
       businessName,
       user,
-      warehouse: { address: { street: order.rel_warehouse?.address ?? '' } },
+      warehouse: { address: shopTicketAddress(order.rel_warehouse?.address) },
     });
     void printTicket({ ticketData, htmlContent: buildTicketHtml(htmlData) });
   };

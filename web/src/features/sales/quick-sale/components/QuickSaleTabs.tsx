@@ -12,7 +12,7 @@ import { cn } from '@/ui/cn';
 import { Breadcrumbs } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
-import { useWarehouseById } from '../api/quick-sale-reads';
+import { useWarehouseById } from '@/services/catalog/warehouses';
 import { QuickSaleTabsProvider, useQuickSaleTabs } from '../hooks/use-quick-sale-tabs';
 import { closeTabSale, type QuickSaleTab } from '../logic/quick-sale-tab';
 import { openSelection, selectionAfterClose, tabLabel } from '../logic/tab-selection';

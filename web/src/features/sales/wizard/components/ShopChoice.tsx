@@ -1,6 +1,7 @@
 // "Seleccionar local": the user's shops and the chosen shop's cash desk, with
 // the link to the quick cash-desk panel.
 
+import { shopAddressText } from '@/services/catalog/warehouses';
 import { Store } from 'lucide-react';
 import { useState } from 'react';
 import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
@@ -42,7 +43,7 @@ function ShopSearch({ shops, chosen, onChoose }: { shops: Shop[]; chosen?: Shop;
                 }}
               >
                 {shop.name}
-                {shop.address && <span className="block text-xs text-slate-500">{shop.address}</span>}
+                {shopAddressText(shop.address) && <span className="block text-xs text-slate-500">{shopAddressText(shop.address)}</span>}
               </button>
             </li>
           ))}

@@ -1,0 +1,15 @@
+// "/inventario/locales/agregar".
+
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { shopCrumbs } from './shop-crumbs';
+import { ShopForm } from './ShopForm';
+
+export function AddShop() {
+  return (
+    <div className="p-6">
+      <Breadcrumbs items={shopCrumbs({ name: 'Agregar local', path: '/inventario/locales/agregar' })} />
+      <PageHeader title="Agregar local" />
+      <ShopForm />
+    </div>
+  );
+}

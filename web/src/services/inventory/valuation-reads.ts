@@ -1,0 +1,89 @@
+// The valuation reads: every shop's inventories at their priority-1
+// supplier's price, and one shop's products per variant and supplier entry.
+// Both sit under the inventories' key, so a stock edit values them again.
+
+import { queryKeys } from '@/lib/query-keys';
+import type { DetailProduct, SummaryInventory } from '@/domain/inventory/valuation';
+import { whereBoth, type Operator } from '@/services/graphql/query-params';
+import { useGraphqlList } from '@/services/graphql/use-graphql-list';
+import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
+import { assignedWarehouseIds } from '@/services/catalog/warehouses';
+import { useUser } from '@/services/session/auth-store';
+
+type ShopValuationRow = {
+  id: string;
+  name: string;
+  inventories?: { availableStock: number; stock: number; inventory_suppliers?: { supplierId: string }[] | null; rel_variant?: { rel_prices?: { supplierId: string; basePrice: unknown }[] | null } | null }[] | null;
+};
+
+export type ShopValuation = { id: string; name: string; inventories: SummaryInventory[] };
+
+export function useShopsValuation() {
+  const user = useUser();
+  const assigned = assignedWarehouseIds(user);
+  const read = useGraphqlRows<ShopValuationRow>({
+    queryKey: queryKeys.inventarios,
+    extraKey: ['valuation-shops', assigned ?? 'all'],
+    queryName: 'getWarehousesValuation',
+    tableName: 'inventory_warehouses',
+    fields: [
+      'id', 'name',
+      'inventories(where: {isActive: {_eq: true}}) { availableStock stock inventory_suppliers(where: {priority: {_eq: 1}, isActive: {_eq: true}}) { supplierId } rel_variant { rel_prices(where: {isActive: {_eq: true}}) { supplierId basePrice } } }',
+    ],
+    operators: [
+      ...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'),
+      ...(assigned ? whereBoth('id', '_in', '$warehousesId', assigned, '[String!]') : []),
+      { operator: 'order_by', fieldName: 'id', value: 'asc' },
+    ],
+    staleTime: 60_000,
+    enabled: Boolean(user),
+  });
+  const shops: ShopValuation[] = (read.data ?? []).map((shop) => ({
+    id: shop.id,
+    name: shop.name,
+    inventories: (shop.inventories ?? []).map((inventory) => ({ availableStock: inventory.availableStock, stock: inventory.stock, inventory_suppliers: inventory.inventory_suppliers, prices: inventory.rel_variant?.rel_prices ?? [] })),
+  }));
+  return { ...read, shops };
+}
+
+type ValuationProductRow = {
+  id: string;
+  title: string;
+  image?: string | null;
+  products_suppliers?: { supplierId: string; priority?: number | null }[] | null;
+  products_variants: { id: string; combinationString: string; isActive: boolean; rel_inventories: DetailProduct['variants'][number]['inventories'][number][]; rel_prices?: { supplierId: string; basePrice: unknown }[] | null }[];
+};
+
+export type ValuationProduct = { id: string; title: string; image?: string | null; record: DetailProduct };
+
+export function useShopValuationProducts({ warehouseId, filterOperators, filterKey, search }: { warehouseId: string; filterOperators: Operator[]; filterKey: unknown[]; search: string }) {
+  const list = useGraphqlList<ValuationProductRow>({
+    queryKey: queryKeys.inventarios,
+    extraKey: ['valuation-products', warehouseId, ...filterKey],
+    queryName: 'getProductsForValuation',
+    tableName: 'catalog_products',
+    fields: [
+      'id', 'title', 'image', 'deleted', 'products_suppliers { supplierId priority }',
+      'products_variants { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}, isActive: {_eq: true}}) { isActive warehouseId inventory_suppliers { supplierId name priority stock availableStock } } rel_prices(where: {isActive: {_eq: true}}) { supplierId basePrice } }',
+    ],
+    operators: [
+      ...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'),
+      { operator: 'customWhere', fieldName: 'products_variants', variableValue: 'rel_inventories: {warehouseId: {_eq: $warehouseId}}' },
+      { operator: 'customWhereAggregate', fieldName: 'products_variants', variableValue: 'rel_inventories: {warehouseId: {_eq: $warehouseId}}' },
+      ...filterOperators,
+    ],
+    variables: { warehouseId },
+    hasBusiness: true,
+    hasPagination: true,
+    staleTime: 60_000,
+    enabled: Boolean(warehouseId),
+    ...(search ? { searchQuery: search } : {}),
+  });
+  const products: ValuationProduct[] = list.items.map((row) => ({
+    id: row.id,
+    title: row.title,
+    image: row.image,
+    record: { products_suppliers: row.products_suppliers, variants: row.products_variants.map((variant) => ({ ...variant, inventories: variant.rel_inventories })) },
+  }));
+  return { ...list, products };
+}

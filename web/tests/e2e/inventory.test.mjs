@@ -1,0 +1,94 @@
+// A shop's stock in the window as the owner: a bulk edit of two inventories
+// sent once and followed to its detail, a refused edit, a failed save and a
+// partly applied CSV.
+
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, it } from 'node:test';
+import { By } from 'selenium-webdriver';
+import { failNext, loggedRequests, resetBackOffice } from './support/fake-backoffice.mjs';
+import { toastWith, waitFor } from './support/page.mjs';
+import { byTestId, byText, openAsOwner } from './support/screens.mjs';
+
+const bulkPath = '/zelv-core/api/v1/inventory/inventories/bulk';
+
+describe('a shop\'s inventory in the window', () => {
+  let screen;
+  before(async () => {
+    screen = await openAsOwner();
+  });
+  beforeEach(() => resetBackOffice(screen.office.url));
+  after(() => screen?.close());
+
+  const openSheetWith = async (...titles) => {
+    const { open, click, find } = screen;
+    await open('/inventario/local/wh-centro');
+    for (const title of titles) await click(By.css(`[aria-label="Seleccionar ${title}"]`));
+    await find(byText('span', `${titles.length} productos seleccionados`)).catch(() => find(byText('span', `${titles.length} producto seleccionado`)));
+    await click(byText('button', 'Editar'));
+    await find(byTestId('edit-inventory-sheet'));
+  };
+
+  it('adds 5 to two inventories in one bulk post and shows the bulk', async () => {
+    const { click, find, type, driver, office } = screen;
+    await openSheetWith('Leche entera 1 L', 'Queso cremoso');
+    await type(By.css('[aria-label="Modifica el stock"]'), '5');
+    await find(toastWith('El stock actual de los productos seleccionados se incrementará en 5.'));
+    await screen.screenshot('inventory-sheet');
+    const save = await find(byText('button', 'Guardar cambios'));
+    await driver.actions().doubleClick(save).perform();
+    await find(toastWith('Los cambios se guardaron correctamente.'));
+    const posts = await loggedRequests(office.url, { method: 'POST', path: bulkPath });
+    assert.equal(posts.length, 1);
+    const sent = Object.fromEntries(posts[0].body.inventories.map((row) => [row.id, row.suppliers.map((entry) => [entry.priority, entry.stock])]));
+    assert.deepEqual(sent, { 'inv-2': [[1, 35], [2, 20]], 'inv-5': [[1, 12]] });
+    assert.equal(posts[0].body.inventories.find((row) => row.id === 'inv-2').stock, 55);
+
+    await click(byText('button', 'Cerrar'));
+    await waitFor(async () => (await driver.executeScript('return window.location.pathname')) === '/inventario', 10000, 'the inventory choice');
+    await screen.open('/inventario/local/wh-centro');
+    // The card sits last, under the footer that stays in view, until it is scrolled to the middle.
+    const reveal = async (locator) => driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(locator));
+    const expand = By.xpath('//*[@data-testid="stock-product-prd-leche"]//button[@aria-expanded]');
+    await reveal(expand);
+    await click(expand);
+    const history = By.xpath('//*[@data-testid="stock-inventory-inv-2"]//button[normalize-space(.)="Ver historial"]');
+    await reveal(history);
+    await click(history);
+    await click(By.xpath('//*[@role="dialog"]//a[normalize-space(.)="Bulk"]'));
+    await find(toastWith('2 elementos'));
+  });
+
+  it('sends nothing when Restar would leave less than the reserved stock, and tells a failed save', async () => {
+    const { click, find, type, office } = screen;
+    await openSheetWith('Galletitas de agua');
+    await click(byText('button', 'Restar'));
+    await type(By.css('[aria-label="Modifica el stock"]'), '16');
+    await find(toastWith('quedaría con menos stock del que tiene reservado'));
+    assert.equal(await (await find(byText('button', 'Guardar cambios'))).isEnabled(), false);
+    assert.equal((await loggedRequests(office.url, { method: 'POST', path: bulkPath })).length, 0);
+
+    await type(By.css('[aria-label="Modifica el stock"]'), '2');
+    await failNext(office.url, { method: 'POST', path: bulkPath, answer: { status: 500, body: { message: 'caído', statusCode: 500 } } });
+    await click(byText('button', 'Guardar cambios'));
+    await find(toastWith('Ocurrió un error al guardar los cambios.'));
+  });
+
+  it('ends a partly applied CSV with its counts', async () => {
+    const { open, click, find, driver, office } = screen;
+    await fetch(`${office.url}/__test/inventory-csv`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ successCount: 8, failureCount: 2 }) });
+    await open('/inventario/local/wh-centro');
+    await click(byText('button', 'Subir CSV'));
+    const input = await find(byTestId('csv-file-input'));
+    await driver.executeScript(
+      `const input = arguments[0];
+       const files = new DataTransfer();
+       files.items.add(new File(['id;stock\\ninv-1;4\\n'], 'stock.csv', { type: 'text/csv' }));
+       input.files = files.files;
+       input.dispatchEvent(new Event('change', { bubbles: true }));`,
+      input,
+    );
+    await click(byText('button', 'Subir'));
+    await find(toastWith('CSV procesado parcialmente'), 15000);
+    await find(toastWith('Se aplicaron 8 de 10 filas. 2 fallaron.'));
+  });
+});
