@@ -250,6 +250,7 @@ try {
     for (const route of screenedRoutes().filter((candidate) => routeFilter.test(candidate))) {
       const url = demoIds[route] ? route.replace(/:\w+/, demoIds[route]) : route;
       await pointPageAt(driver, office.url, url);
+      await sleep(2000); // the screen's chunk and first reads: its animations start with it
       const settled = Date.now() + 30_000;
       while (Date.now() < settled && (await driver.executeScript("return document.getAnimations().some((a) => a.playState === 'running')")))
         await sleep(250);

@@ -55,9 +55,9 @@ TEST(BridgeAnswers, AnswersOfAnEarlierPageNeverReachTheNextOne) {
 TEST(BridgeAnswers, TheScriptCarriesEachAnswerAsTheHelperReadsIt) {
     // Text that would end a script literal or a line stays inside the string.
     const std::string awkward = "{\"result\":\"\\\")</script>\\u2028 \\n done\"}";
-    auto batch = batch_of(answers_script({{7, true, awkward, 1}, {8, false, "Command nosuch not found", 1}}));
+    auto batch = batch_of(answers_script(answers_json({{7, true, awkward, 1}, {8, false, "Command nosuch not found", 1}})));
     ASSERT_EQ(batch.size(), 2u);
     EXPECT_EQ(batch[0], (nlohmann::json{{"id", 7}, {"ok", true}, {"value", awkward}}));
     EXPECT_EQ(batch[1], (nlohmann::json{{"id", 8}, {"ok", false}, {"error", "Command nosuch not found"}}));
-    EXPECT_EQ(batch_of(answers_script({{9, true, "bad \xff byte", 1}}))[0]["value"], "bad \xef\xbf\xbd byte");
+    EXPECT_EQ(batch_of(answers_script(answers_json({{9, true, "bad \xff byte", 1}})))[0]["value"], "bad \xef\xbf\xbd byte");
 }

@@ -25,17 +25,21 @@ std::vector<BridgeAnswer> BridgeAnswers::take(std::uint64_t page) {
     return taken;
 }
 
-std::string answers_script(const std::vector<BridgeAnswer>& answers) {
+std::string answers_json(const std::vector<BridgeAnswer>& answers) {
     auto batch = nlohmann::ordered_json::array();
     for (const auto& answer : answers) {
         nlohmann::ordered_json entry{{"id", answer.id}, {"ok", answer.ok}};
         entry[answer.ok ? "value" : "error"] = answer.text;
         batch.push_back(std::move(entry));
     }
-    // The batch goes in as one JSON string literal; invalid UTF-8 from a command is replaced, never a broken script.
-    auto text = batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Invalid UTF-8 from a command is replaced, never a batch the page cannot read.
+    return batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string answers_script(const std::string& batch_json) {
+    // The batch goes in as one JSON string literal.
     return "window.__quorAnswers(" +
-           nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ")";
+           nlohmann::json(batch_json).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ")";
 }
 
 }  // namespace quor

@@ -1,9 +1,9 @@
 #pragma once
 // Answers to the page's calls on their way back. Commands finish on worker
 // threads; their answers wait here until the main thread takes them all at
-// once and hands them to the page in one script evaluation. One evaluation
-// (and one task in the web process) for each answer made a burst of 64 calls
-// wait behind 64 evaluations.
+// once and hands them to the page in one piece (the reply to a message of the
+// page, else one script evaluation). One reply (and one task in the web
+// process) for each answer made a burst of 64 calls wait behind 64 of them.
 
 #include <cstdint>
 #include <mutex>
@@ -37,8 +37,11 @@ private:
     bool scheduled_ = false;
 };
 
+// A batch as the page reads it: JSON text [{id, ok, value|error}].
+std::string answers_json(const std::vector<BridgeAnswer>& answers);
+
 // The script that hands a batch to the bridge world's helper: one call of
-// `window.__quorAnswers` with the batch as JSON text, [{id, ok, value|error}].
-std::string answers_script(const std::vector<BridgeAnswer>& answers);
+// `window.__quorAnswers` with the batch's JSON text.
+std::string answers_script(const std::string& batch_json);
 
 }  // namespace quor

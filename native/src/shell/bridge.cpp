@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,15 +22,22 @@ namespace {
 
 constexpr const char* helper_script = R"JS((() => {
   const handler = window.webkit.messageHandlers.quor;
-  // Answers come in batches, as JSON text [{id, ok, value|error}]: one
-  // evaluation and one page event for every answer that is ready.
-  window.__quorAnswers = (batch) =>
-    window.dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: batch }));
+  // Answers come in batches, as JSON text [{id, ok, value|error}]: as the
+  // reply to a message, or through __quorAnswers when no reply is left open.
+  const deliver = (batch) => window.dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: batch }));
+  window.__quorAnswers = deliver;
   // A call, or the calls the page made together, as {id, cmd, args} or an array of them.
   window.addEventListener('quor:ipc', (event) => {
-    if (typeof event.detail === 'string') handler.postMessage(event.detail).catch(() => {});
+    if (typeof event.detail !== 'string') return;
+    handler.postMessage(event.detail).then((batch) => { if (typeof batch === 'string') deliver(batch); }, () => {});
   });
 })();)JS";
+
+// The reply to one of the page's messages, kept open to carry a batch of answers.
+struct OpenReply {
+    WebKitScriptMessageReply* reply;
+    JSCContext* context;
+};
 
 struct BridgeState {
     WebKitWebView* view;
@@ -37,7 +45,22 @@ struct BridgeState {
     BridgeAnswers answers;
     // Counts the page loads (main thread only): answers to an earlier page are dropped.
     std::uint64_t page = 1;
+    // Main thread only, oldest first. Each message's reply carries the first
+    // batch ready after it (any call's answers: they go by id), so a lone call
+    // costs the page one reply as it always did; batches with no reply left
+    // go by one script evaluation each.
+    std::deque<OpenReply> replies;
 };
+
+// Completes a kept reply with a batch, or with nothing (an empty batch text).
+void close_reply(const OpenReply& open, const std::string& batch_json) {
+    JSCValue* value = batch_json.empty() ? jsc_value_new_undefined(open.context)
+                                         : jsc_value_new_string(open.context, batch_json.c_str());
+    webkit_script_message_reply_return_value(open.reply, value);
+    g_object_unref(value);
+    webkit_script_message_reply_unref(open.reply);
+    g_object_unref(open.context);
+}
 
 bool showing_own_page(WebKitWebView* view) {
     const char* uri = webkit_web_view_get_uri(view);
@@ -45,11 +68,18 @@ bool showing_own_page(WebKitWebView* view) {
     return uri && std::string_view(uri).starts_with(prefix);
 }
 
-// On the main thread: every answer that is ready, to the page in one evaluation.
+// On the main thread: every answer that is ready, to the page in one piece.
 void deliver_answers(BridgeState* state) {
     auto batch = state->answers.take(state->page);
     if (batch.empty() || !showing_own_page(state->view)) return;
-    auto script = answers_script(batch);
+    auto text = answers_json(batch);
+    if (!state->replies.empty()) {
+        auto open = state->replies.front();
+        state->replies.pop_front();
+        close_reply(open, text);
+        return;
+    }
+    auto script = answers_script(text);
     webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
                                         bridge_world_name, nullptr, nullptr, nullptr, nullptr);
 }
@@ -94,11 +124,13 @@ std::string depth_refusal(const DepthLimitedJson& parsed, std::size_t index, con
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                     gpointer user) {
     auto* state = static_cast<BridgeState*>(user);
-    // Answers go back in batches (deliver_answers); the message itself is only acknowledged.
-    JSCValue* accepted = jsc_value_new_undefined(jsc_value_get_context(message));
-    webkit_script_message_reply_return_value(reply, accepted);
-    g_object_unref(accepted);
-    if (!jsc_value_is_string(message)) return TRUE;
+    if (!jsc_value_is_string(message)) {
+        webkit_script_message_reply_return_error_message(reply, "malformed call");
+        return TRUE;
+    }
+    // The reply waits for the next batch of answers (deliver_answers).
+    webkit_script_message_reply_ref(reply);
+    state->replies.push_back({reply, JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)))});
     char* raw = jsc_value_to_string(message);
     auto parsed = parse_json_marking_depth(raw);
     g_free(raw);
@@ -122,8 +154,13 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
 }
 
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user) {
-    // A new page numbers its calls afresh: what is still on its way belongs to the old one.
-    if (event == WEBKIT_LOAD_COMMITTED) ++static_cast<BridgeState*>(user)->page;
+    if (event != WEBKIT_LOAD_COMMITTED) return;
+    // A new page numbers its calls afresh: what is still on its way belongs to
+    // the old one, and so do the replies kept open for it.
+    auto* state = static_cast<BridgeState*>(user);
+    ++state->page;
+    for (const auto& open : state->replies) close_reply(open, {});
+    state->replies.clear();
 }
 
 }  // namespace
@@ -136,7 +173,7 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
 
-    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1};  // lives as long as the window
+    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1, {}};  // lives as long as the window
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);
     g_signal_connect(content, "script-message-with-reply-received::quor", G_CALLBACK(on_message),
                      state);
