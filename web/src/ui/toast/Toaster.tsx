@@ -41,8 +41,9 @@ export function Toaster() {
           </ToastPrimitive.Close>
         </ToastPrimitive.Root>
       ))}
-      {/* Top right, under the header: at the bottom right a toast covered what sits there, the cart's "Total:" first of all. */}
-      <ToastPrimitive.Viewport className="fixed right-0 top-[55px] z-[100] flex max-h-screen w-full flex-col gap-2 p-4 md:max-w-[420px]" />
+      {/* Top centre, under the header: at the bottom right a toast covered the cart's "Total:", and at
+          the top right it would cover the bell's panel; the page's title is all it may cover here. */}
+      <ToastPrimitive.Viewport className="fixed left-1/2 top-[55px] z-[100] flex max-h-screen w-full -translate-x-1/2 flex-col gap-2 p-4 md:max-w-[420px]" />
     </ToastPrimitive.Provider>
   );
 }

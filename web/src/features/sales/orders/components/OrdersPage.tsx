@@ -60,7 +60,7 @@ function OrderRow({ order, open, onToggle }: { order: SalesOrder; open: boolean;
         <span>{orderDateText(order.createdAt)}</span>
         <span className="truncate">{buyerName(order.rel_buyer)}</span>
         <span className="font-medium">{formatMoney(order.total)}</span>
-        <span>{debt > 0 ? <Badge variant="destructive">{formatMoney(debt)}</Badge> : <span className="text-slate-500">Sin deuda</span>}</span>
+        <span>{debt > 0 ? <Badge variant="destructive" className="whitespace-nowrap">{formatMoney(debt)}</Badge> : <span className="text-slate-500">Sin deuda</span>}</span>
         {/* A cancelled order is owed no more: no payment state to show. */}
         <span>{order.status === 'cancelled' ? <span className="text-slate-500">—</span> : <StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} />}</span>
         <span>{salesChannelLabel(order.channel)}</span>
@@ -118,7 +118,7 @@ export function OrdersPage() {
         <>
           {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping
               them, within a box the window shows whole, so its sideways scrollbar is in sight. */}
-          <div className="overflow-x-auto max-lg:max-h-[70vh] max-lg:overflow-y-auto">
+          <div className="overflow-x-auto max-lg:max-h-[calc(100vh-22rem)] max-lg:min-h-64 max-lg:overflow-y-auto">
             <div className="grid min-w-[56rem] gap-2">
               <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
                 <span>ID de la orden</span>
