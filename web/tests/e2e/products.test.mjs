@@ -203,6 +203,8 @@ describe('products in the window', () => {
     for (const text of ['Agregar producto', 'Editar masivamente', 'Editar', 'Desactivar', 'Eliminar', 'Agregar código de barras']) {
       assert.equal((await driver.findElements(byText('button', text))).length, 0, `no "${text}" for the employee`);
     }
+    await driver.manage().window().setRect({ width: 700, height: 800 });
+    await screen.screenshot('products-narrow');
     await pointPageAt(driver, screen.office.url, '/inventario/productos/agregar');
     await find(byText('h1', 'No autorizado 😰'));
   });

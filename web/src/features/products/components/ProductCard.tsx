@@ -26,7 +26,9 @@ import { useBarcodeWrites, useCardAction, type CardAction } from '../hooks/use-p
 import { AddBarcodeDrawer } from './AddBarcodeDrawer';
 import { ProductLabelButton } from './product-label';
 
-export const productColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1.4fr)_minmax(0,1fr)] items-center gap-3';
+// A narrow window keeps the product and its state; category, brand and suppliers show opened.
+export const productColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)] md:grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1.4fr)_minmax(0,1fr)] items-center gap-3';
+export const wideOnly = 'hidden md:block';
 
 function Section({ title, children }: { title: string; children: ReactNode }) {
   return (
@@ -116,9 +118,9 @@ export function ProductCard({ product, categories, access }: { product: ProductR
             )}
             <span className="truncate font-medium">{product.title}</span>
           </span>
-          <span className="truncate text-slate-600">{category?.name ?? '-'}</span>
-          <span className="truncate text-slate-600">{product.rel_brand?.name ?? '-'}</span>
-          <span className="flex flex-wrap gap-1">
+          <span className={cn(wideOnly, 'truncate text-slate-600')}>{category?.name ?? '-'}</span>
+          <span className={cn(wideOnly, 'truncate text-slate-600')}>{product.rel_brand?.name ?? '-'}</span>
+          <span className="hidden flex-wrap gap-1 md:flex">
             {suppliers.length ? suppliers.map((link) => <Badge key={link.id} variant="secondary">{link.name}</Badge>) : <Badge variant="outline">Sin proveedores</Badge>}
           </span>
           <span className="flex flex-wrap gap-1">

@@ -16,7 +16,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { productCrumbs } from './crumbs';
-import { ProductCard, productColumns } from './ProductCard';
+import { ProductCard, productColumns, wideOnly } from './ProductCard';
 
 export function ProductsPage() {
   const navigate = useNavigate();
@@ -74,9 +74,9 @@ export function ProductsPage() {
         <div className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950">
           <div className={`${productColumns} border-b border-slate-200 px-4 py-2 pr-11 text-xs font-semibold uppercase text-slate-500 dark:border-slate-800`}>
             <span>Producto</span>
-            <span>Categoría</span>
-            <span>Marca</span>
-            <span>Proveedores</span>
+            <span className={wideOnly}>Categoría</span>
+            <span className={wideOnly}>Marca</span>
+            <span className={wideOnly}>Proveedores</span>
             <span>Estado</span>
           </div>
           <Accordion type="single" collapsible defaultValue={presetId || undefined}>
