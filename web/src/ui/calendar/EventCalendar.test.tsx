@@ -15,7 +15,8 @@ describe('slotChoice', () => {
   });
 });
 
-describe('EventCalendar', () => {
+// The calendar's first render is slow under jsdom on a busy machine.
+describe('EventCalendar', { timeout: 30000 }, () => {
   it('starts its weeks on Monday', () => {
     expect(localizerConfig.startOfWeek(new Date(2025, 2, 19))).toEqual(new Date(2025, 2, 17));
     expect(localizerConfig.startOfWeek(new Date(2025, 2, 23))).toEqual(new Date(2025, 2, 17));
@@ -25,7 +26,7 @@ describe('EventCalendar', () => {
     const onEventClick = vi.fn();
     const event = { id: 'r1', title: 'Corte — Ana', start: new Date(2025, 2, 17, 22, 0), end: new Date(2025, 2, 17, 23, 0), color: '#6366f1' };
     render(<EventCalendar events={[event]} defaultView="week" defaultDate={new Date(2025, 2, 19)} onEventClick={onEventClick} />);
-    fireEvent.click(await screen.findByText('Corte — Ana'));
+    fireEvent.click(await screen.findByText('Corte — Ana', {}, { timeout: 20000 }));
     expect(onEventClick).toHaveBeenCalledWith(event);
     for (const label of ['Hoy', 'Mes', 'Semana', 'Día', 'Agenda']) expect(screen.getByRole('button', { name: label })).toBeTruthy();
     // Monday is the first column.

@@ -15,6 +15,7 @@ import { Modal } from '../dialogs';
 import { SpinnerBox } from '../feedback';
 import { SearchByTypeBox } from '../SearchByTypeBox';
 import { SelectionDialog } from './SelectionDialog';
+import { SingleChoiceList } from './SingleChoiceList';
 import type { Picked } from './selection';
 
 export const buyersLoadFailure = 'Ocurrió un error al traer los clientes! Por favor, intente más tarde.';
@@ -92,27 +93,17 @@ export function BuyerSelectDialog({ open, onOpenChange, selectedId, buyerType, o
         ) : list.items.length === 0 ? (
           <p className="py-4 text-center text-sm text-slate-500">No se encontraron clientes.</p>
         ) : (
-          <ul className="max-h-[50vh] overflow-auto">
-            {list.items.map((buyer) => (
-              <li key={buyer.id}>
-                <button
-                  type="button"
-                  className="flex w-full items-center justify-between gap-2 rounded px-2 py-2 text-left text-sm hover:bg-slate-50 dark:hover:bg-slate-800"
-                  onClick={() => {
-                    onSelect(buyer);
-                    onOpenChange(false);
-                  }}
-                >
-                  <BuyerLabel buyer={buyer} showTypeBadge />
-                  {buyer.id === selectedId && (
-                    <span aria-label="Cliente seleccionado" className="font-semibold text-emerald-600">
-                      ✓
-                    </span>
-                  )}
-                </button>
-              </li>
-            ))}
-          </ul>
+          <SingleChoiceList
+            items={list.items}
+            idOf={(buyer) => buyer.id}
+            labelOf={(buyer) => <BuyerLabel buyer={buyer} showTypeBadge />}
+            selectedId={selectedId}
+            chosenLabel="Cliente seleccionado"
+            onSelect={(buyer) => {
+              onSelect(buyer);
+              onOpenChange(false);
+            }}
+          />
         )}
       </div>
     </Modal>

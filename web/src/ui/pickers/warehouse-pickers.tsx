@@ -12,6 +12,7 @@ import { Modal } from '../dialogs';
 import { SpinnerBox } from '../feedback';
 import { Input } from '../input';
 import { SelectionDialog } from './SelectionDialog';
+import { SingleChoiceList } from './SingleChoiceList';
 import type { Picked } from './selection';
 
 export const warehousesLoadFailure = 'Ocurrió un error al cargar los locales';
@@ -52,27 +53,17 @@ export function WarehousePicker({ open, onOpenChange, selectedId, onSelect }: { 
         ) : list.items.length === 0 ? (
           <p className="py-4 text-center text-sm text-slate-500">No se encontraron locales...</p>
         ) : (
-          <ul className="max-h-[50vh] overflow-auto">
-            {list.items.map((shop) => (
-              <li key={shop.id}>
-                <button
-                  type="button"
-                  className="flex w-full items-center justify-between gap-2 rounded px-2 py-2 text-left text-sm hover:bg-slate-50 dark:hover:bg-slate-800"
-                  onClick={() => {
-                    onSelect(shop);
-                    onOpenChange(false);
-                  }}
-                >
-                  <span>{shop.name}</span>
-                  {shop.id === selectedId && (
-                    <span aria-label="Local seleccionado" className="font-semibold text-emerald-600">
-                      ✓
-                    </span>
-                  )}
-                </button>
-              </li>
-            ))}
-          </ul>
+          <SingleChoiceList
+            items={list.items}
+            idOf={(shop) => shop.id}
+            labelOf={(shop) => <span>{shop.name}</span>}
+            selectedId={selectedId}
+            chosenLabel="Local seleccionado"
+            onSelect={(shop) => {
+              onSelect(shop);
+              onOpenChange(false);
+            }}
+          />
         )}
       </div>
     </Modal>

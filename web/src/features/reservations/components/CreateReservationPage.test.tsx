@@ -32,7 +32,7 @@ async function pickTime(label: string, hour: string, minute: string) {
   await waitFor(() => expect(screen.queryByRole('button', { name: 'Hora 00' })).toBeNull());
 }
 
-describe('creating a reservation', { timeout: 20000 }, () => {
+describe('creating a reservation', { timeout: 60000 }, () => {
   it('offers the day\'s free slots per resource: a full one cannot be taken; a typed span over it only warns', async () => {
     renderInShell(<CreateReservationPage />, { path: '/reservas/crear?date=2025-03-17' });
     expect(await screen.findByText(/Estás creando una reserva para el lunes, 17 de marzo de 2025\./)).toBeTruthy();

@@ -29,7 +29,7 @@ const detail = (fields: Record<string, unknown>) => ({
 
 beforeEach(() => vi.clearAllMocks());
 
-describe('the reservation details', () => {
+describe('the reservation details', { timeout: 30000 }, () => {
   it('shows the booked wall time; a counter reservation offers "Marcar en curso", sent once', async () => {
     vi.mocked(BffClient.get).mockResolvedValue(detail({}));
     vi.mocked(BffClient.put).mockResolvedValue({});

@@ -6,13 +6,10 @@ import { useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { useReservableItems, reservableName, type ReservableItem } from '@/services/reservations/reservables';
-import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { EmptyState } from '@/ui/empty-state';
-import { SpinnerBox } from '@/ui/feedback';
 import { SelectField } from '@/ui/fields';
 import { ChooserField } from '@/ui/filters/ChooserField';
 import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
@@ -25,7 +22,7 @@ import { resourceStore } from '../hooks/reservation-stores';
 import { useRecordActions } from '../hooks/use-reservation-calls';
 import { typedCommission } from '../logic/reservation-bodies';
 import { emptyResourceFilters, resourceChips, resourceOperators, stateChoices, typeChoices, type ResourceFilters } from '../logic/list-filters';
-import { EmployeesDialog, InfoRow, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
+import { EmployeesDialog, InfoRow, ListFaces, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
 
 const listPath = '/reservas/recursos';
 const crumbs = [
@@ -48,7 +45,6 @@ export function ResourcesPage() {
   jumpTo.current = list.jump;
   const [pending, setPending] = useState<Pending | null>(null);
   const actions = useRecordActions('reservables', () => setPending(null));
-  const filtered = hasAnyFilter(filters.applied);
   const create = () => navigate(`${listPath}/crear`);
 
   return (
@@ -72,25 +68,22 @@ export function ResourcesPage() {
       <div className="mb-4">
         <FilterChips chips={resourceChips(filters.applied)} onRemove={(key) => filters.remove(key as keyof ResourceFilters)} onClear={filters.clear} />
       </div>
-      {list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer los recursos reservables. Por favor, intente más tarde." />
-      ) : list.items.length === 0 ? (
-        filtered ? (
-          <EmptyState icon={<Users className="h-10 w-10" aria-hidden />} title="No se encontraron recursos" text="No encontramos recursos que coincidan con los filtros aplicados. Intenta con otros filtros." />
-        ) : (
-          <EmptyState icon={<Users className="h-10 w-10" aria-hidden />} title="No hay recursos reservables" text="Crea tu primer recurso reservable para que los usuarios puedan hacer reservas." action={canModify && <Button onClick={create}>Crear recurso</Button>} />
-        )
-      ) : (
-        <div className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950">
-          <Accordion type="single" collapsible>
-            {list.items.map((item) => (
-              <ResourceRow key={item.id} item={item} canModify={canModify} canDelete={canDelete} onAsk={(action) => setPending({ item, action })} />
-            ))}
-          </Accordion>
-        </div>
-      )}
+      <ListFaces
+        loading={list.query.isLoading}
+        failed={list.query.isError}
+        failure="Ocurrió un error al traer los recursos reservables. Por favor, intente más tarde."
+        count={list.items.length}
+        filtered={hasAnyFilter(filters.applied)}
+        icon={<Users className="h-10 w-10" aria-hidden />}
+        empty={{ title: 'No hay recursos reservables', text: 'Crea tu primer recurso reservable para que los usuarios puedan hacer reservas.', action: canModify && <Button onClick={create}>Crear recurso</Button> }}
+        noMatch={{ title: 'No se encontraron recursos', text: 'No encontramos recursos que coincidan con los filtros aplicados. Intenta con otros filtros.' }}
+      >
+        <Accordion type="single" collapsible>
+          {list.items.map((item) => (
+            <ResourceRow key={item.id} item={item} canModify={canModify} canDelete={canDelete} onAsk={(action) => setPending({ item, action })} />
+          ))}
+        </Accordion>
+      </ListFaces>
       <ListPager pagination={list} className="mt-4" />
       <ResourceFilterDrawer filters={filters} />
       {pending && (

@@ -9,13 +9,10 @@ import { durationText } from '@/domain/reservations/durations';
 import { weeklyHours } from '@/domain/reservations/weekly-hours';
 import { formatMoney, readAmount } from '@/lib/format/money';
 import { reservableName, useAvailabilitySlots, useReservationServices, type ReservableEntry, type ReservationService } from '@/services/reservations/reservables';
-import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { EmptyState } from '@/ui/empty-state';
-import { SpinnerBox } from '@/ui/feedback';
 import { SelectField } from '@/ui/fields';
 import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
@@ -26,7 +23,7 @@ import { ListPager } from '@/ui/ListPager';
 import { serviceStore } from '../hooks/reservation-stores';
 import { useRecordActions } from '../hooks/use-reservation-calls';
 import { emptyServiceFilters, serviceChips, serviceOperators, stateChoices, typeChoices, type ServiceFilters } from '../logic/list-filters';
-import { InfoRow, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
+import { InfoRow, ListFaces, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
 
 const listPath = '/reservas/servicios';
 const crumbs = [
@@ -77,25 +74,22 @@ export function ServicesPage() {
       <div className="mb-4">
         <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof ServiceFilters)} onClear={filters.clear} />
       </div>
-      {list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer los servicios reservables. Por favor, intente más tarde." />
-      ) : list.items.length === 0 ? (
-        hasAnyFilter(filters.applied) ? (
-          <EmptyState icon={<CalendarDays className="h-10 w-10" aria-hidden />} title="No se encontraron servicios" text="No encontramos servicios que coincidan con los filtros aplicados. Intenta con otros filtros." />
-        ) : (
-          <EmptyState icon={<CalendarDays className="h-10 w-10" aria-hidden />} title="No hay servicios reservables" text="Crea tu primer servicio reservable para que los usuarios puedan hacer reservas." action={canModify && <Button onClick={create}>Crear servicio</Button>} />
-        )
-      ) : (
-        <div className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950">
-          <Accordion type="single" collapsible>
-            {list.items.map((service) => (
-              <ServiceRow key={service.id} service={service} canModify={canModify} canDelete={canDelete} onAsk={(action) => setPending({ service, action })} />
-            ))}
-          </Accordion>
-        </div>
-      )}
+      <ListFaces
+        loading={list.query.isLoading}
+        failed={list.query.isError}
+        failure="Ocurrió un error al traer los servicios reservables. Por favor, intente más tarde."
+        count={list.items.length}
+        filtered={hasAnyFilter(filters.applied)}
+        icon={<CalendarDays className="h-10 w-10" aria-hidden />}
+        empty={{ title: 'No hay servicios reservables', text: 'Crea tu primer servicio reservable para que los usuarios puedan hacer reservas.', action: canModify && <Button onClick={create}>Crear servicio</Button> }}
+        noMatch={{ title: 'No se encontraron servicios', text: 'No encontramos servicios que coincidan con los filtros aplicados. Intenta con otros filtros.' }}
+      >
+        <Accordion type="single" collapsible>
+          {list.items.map((service) => (
+            <ServiceRow key={service.id} service={service} canModify={canModify} canDelete={canDelete} onAsk={(action) => setPending({ service, action })} />
+          ))}
+        </Accordion>
+      </ListFaces>
       <ListPager pagination={list} className="mt-4" />
       <ServiceFilterDrawer filters={filters} />
       {pending && (

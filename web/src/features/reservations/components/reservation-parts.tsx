@@ -6,7 +6,10 @@ import { Check, CircleAlert } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { useEmployeeList, type Employee } from '@/services/people/employees';
+import { MessageAlert } from '@/ui/alert';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
+import { EmptyState } from '@/ui/empty-state';
+import { SpinnerBox } from '@/ui/feedback';
 import { SelectionDialog } from '@/ui/pickers/SelectionDialog';
 import type { Picked } from '@/ui/pickers/selection';
 
@@ -108,4 +111,12 @@ export function RecordConfirmDialog({ what, name, isEnabled, action, running, on
       onConfirm={onConfirm}
     />
   );
+}
+
+/** A master-data list's faces: loading, its failure, empty (with or without filters), or its rows. */
+export function ListFaces({ loading, failed, failure, count, filtered, icon, empty, noMatch, children }: { loading: boolean; failed: boolean; failure: string; count: number; filtered: boolean; icon: ReactNode; empty: { title: string; text: string; action?: ReactNode }; noMatch: { title: string; text: string }; children: ReactNode }) {
+  if (loading) return <SpinnerBox />;
+  if (failed) return <MessageAlert message={failure} />;
+  if (count === 0) return filtered ? <EmptyState icon={icon} title={noMatch.title} text={noMatch.text} /> : <EmptyState icon={icon} title={empty.title} text={empty.text} action={empty.action} />;
+  return <div className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950">{children}</div>;
 }
