@@ -15,7 +15,7 @@ import { byTestId, byText, openAsOwner } from './support/screens.mjs';
 
 const storePuts = async (office, id) => (await loggedRequests(office.url, { method: 'PUT', path: `/zelv-core/api/v1/ecommerce/stores/${id}` })).map((entry) => entry.body);
 
-/** Sets a controlled field's value the way typing would (date fields take no keys under WebDriver). */
+/** Sets a controlled field's value as typing would, without a keystroke at a time (date fields take no keys under WebDriver). */
 const setValue = (driver, css, value) =>
   driver.executeScript(
     `const field = document.querySelector(arguments[0]);
@@ -41,7 +41,7 @@ const choosePng = (driver, css) =>
 async function centre(driver, locator) {
   // A toast of the last save sits over the bottom-right corner, where the save buttons are.
   await driver.executeScript('document.querySelectorAll(\'[data-variant] [aria-label="Cerrar"]\').forEach((close) => close.click())');
-  await waitFor(async () => (await driver.findElements(By.css('[data-variant] [aria-label="Cerrar"]'))).length === 0, 5000, 'the toasts to close');
+  await waitFor(async () => (await driver.findElements(By.css('[data-variant][data-state="open"] [aria-label="Cerrar"]'))).length === 0, 5000, 'the toasts to close');
   const element = await driver.wait(until.elementLocated(locator), 20000);
   await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', element);
   return element;
@@ -112,7 +112,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
 
     // A failed save shows the error and keeps what was typed.
     await failNext(office.url, { method: 'PUT', path: `/zelv-core/api/v1/ecommerce/stores/${storeId}`, answer: { status: 500, body: { message: 'Servicio no disponible' } } });
-    await screen.type(By.id('promo-banner'), '3 cuotas sin interés');
+    await setValue(driver, '#promo-banner', '3 cuotas sin interés');
     await centre(driver, byText('button', 'Guardar contenido'));
     await click(byText('button', 'Guardar contenido'));
     await find(toastWith('Servicio no disponible'));
@@ -180,8 +180,8 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await centre(driver, byText('button', 'Agregar banner'));
     await click(byText('button', 'Agregar banner'));
     await screen.type(By.id('banner-title'), '<img src=x onerror=alert(1)>');
-    await screen.type(By.id('banner-link'), 'javascript:alert(1)');
-    await screen.type(By.id('banner-cta'), 'Ver');
+    await setValue(driver, '#banner-link', 'javascript:alert(1)');
+    await setValue(driver, '#banner-cta', 'Ver');
     await centre(driver, byText('button', 'Guardar banner'));
     await click(byText('button', 'Guardar banner'));
     await find(byTestId('banner-row'));
