@@ -91,6 +91,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await waitFor(async () => (await storePuts(office, storeId)).length === 2, 10000, 'the shop save');
     assert.deepEqual(await storePuts(office, storeId), [{ slug: 'mitienda-centro' }, { ecommerceWarehouseId: 'wh-centro' }]);
     await waitFor(async () => (await driver.findElement(byTestId('store-shop')).getAttribute('value')) === 'wh-centro', 5000, 'the chosen shop');
+    await screen.screenshot('online-store-configuration');
   });
 
   it('saves the content with an empty banner and the menu in its dragged order', async () => {
@@ -101,6 +102,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await driver.actions({ async: true }).move({ origin: from }).press().move({ origin: from, x: 0, y: -8, duration: 150 }).move({ origin: to, y: -10, duration: 400 }).move({ origin: to, duration: 200 }).release().perform();
     const firstRow = () => driver.executeScript('return document.querySelector("[data-testid^=nav-item-]").dataset.testid');
     await waitFor(async () => (await firstRow()) === 'nav-item-ofertas', 5000, 'the dragged item on top');
+    await screen.screenshot('online-store-content');
     const before = (await storePuts(office, storeId)).length;
     await centre(driver, byText('button', 'Guardar contenido'));
     await click(byText('button', 'Guardar contenido'));
@@ -166,6 +168,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     const start = await find(By.id('free-start'), 20000);
     assert.equal(await start.getAttribute('value'), '2025-03-05');
     assert.equal(await driver.findElement(By.id('free-end')).getAttribute('value'), '2025-03-10');
+    await screen.screenshot('online-store-shipping');
   });
 
   it('enables offers, adds a banner with only a title, saves by position and opens the whole preview', async () => {
@@ -217,6 +220,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     const options = await shop.findElements(By.css('option:not([disabled])'));
     const names = await Promise.all(options.map((option) => option.getText()));
     assert.deepEqual(names, ['Local Palermo', 'Depósito Avellaneda']);
+    await screen.screenshot('online-store-create');
   });
 
   it('shows the partner the account the store charges to, and switching off sends enabled false', async () => {
