@@ -15,7 +15,7 @@ import { byTestId, byText, openAsOwner } from './support/screens.mjs';
 
 const storePuts = async (office, id) => (await loggedRequests(office.url, { method: 'PUT', path: `/zelv-core/api/v1/ecommerce/stores/${id}` })).map((entry) => entry.body);
 
-/** Sets a controlled field's value the way typing would (date fields take no keys under WebDriver). */
+/** Sets a controlled field's value as typing would, without a keystroke at a time (date fields take no keys under WebDriver). */
 const setValue = (driver, css, value) =>
   driver.executeScript(
     `const field = document.querySelector(arguments[0]);
@@ -41,7 +41,7 @@ const choosePng = (driver, css) =>
 async function centre(driver, locator) {
   // A toast of the last save sits over the bottom-right corner, where the save buttons are.
   await driver.executeScript('document.querySelectorAll(\'[data-variant] [aria-label="Cerrar"]\').forEach((close) => close.click())');
-  await waitFor(async () => (await driver.findElements(By.css('[data-variant] [aria-label="Cerrar"]'))).length === 0, 5000, 'the toasts to close');
+  await waitFor(async () => (await driver.findElements(By.css('[data-variant][data-state="open"] [aria-label="Cerrar"]'))).length === 0, 5000, 'the toasts to close');
   const element = await driver.wait(until.elementLocated(locator), 20000);
   await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', element);
   return element;
@@ -91,6 +91,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await waitFor(async () => (await storePuts(office, storeId)).length === 2, 10000, 'the shop save');
     assert.deepEqual(await storePuts(office, storeId), [{ slug: 'mitienda-centro' }, { ecommerceWarehouseId: 'wh-centro' }]);
     await waitFor(async () => (await driver.findElement(byTestId('store-shop')).getAttribute('value')) === 'wh-centro', 5000, 'the chosen shop');
+    await screen.screenshot('online-store-configuration');
   });
 
   it('saves the content with an empty banner and the menu in its dragged order', async () => {
@@ -101,6 +102,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await driver.actions({ async: true }).move({ origin: from }).press().move({ origin: from, x: 0, y: -8, duration: 150 }).move({ origin: to, y: -10, duration: 400 }).move({ origin: to, duration: 200 }).release().perform();
     const firstRow = () => driver.executeScript('return document.querySelector("[data-testid^=nav-item-]").dataset.testid');
     await waitFor(async () => (await firstRow()) === 'nav-item-ofertas', 5000, 'the dragged item on top');
+    await screen.screenshot('online-store-content');
     const before = (await storePuts(office, storeId)).length;
     await centre(driver, byText('button', 'Guardar contenido'));
     await click(byText('button', 'Guardar contenido'));
@@ -112,7 +114,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
 
     // A failed save shows the error and keeps what was typed.
     await failNext(office.url, { method: 'PUT', path: `/zelv-core/api/v1/ecommerce/stores/${storeId}`, answer: { status: 500, body: { message: 'Servicio no disponible' } } });
-    await screen.type(By.id('promo-banner'), '3 cuotas sin interés');
+    await setValue(driver, '#promo-banner', '3 cuotas sin interés');
     await centre(driver, byText('button', 'Guardar contenido'));
     await click(byText('button', 'Guardar contenido'));
     await find(toastWith('Servicio no disponible'));
@@ -166,6 +168,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     const start = await find(By.id('free-start'), 20000);
     assert.equal(await start.getAttribute('value'), '2025-03-05');
     assert.equal(await driver.findElement(By.id('free-end')).getAttribute('value'), '2025-03-10');
+    await screen.screenshot('online-store-shipping');
   });
 
   it('enables offers, adds a banner with only a title, saves by position and opens the whole preview', async () => {
@@ -180,8 +183,8 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await centre(driver, byText('button', 'Agregar banner'));
     await click(byText('button', 'Agregar banner'));
     await screen.type(By.id('banner-title'), '<img src=x onerror=alert(1)>');
-    await screen.type(By.id('banner-link'), 'javascript:alert(1)');
-    await screen.type(By.id('banner-cta'), 'Ver');
+    await setValue(driver, '#banner-link', 'javascript:alert(1)');
+    await setValue(driver, '#banner-cta', 'Ver');
     await centre(driver, byText('button', 'Guardar banner'));
     await click(byText('button', 'Guardar banner'));
     await find(byTestId('banner-row'));
@@ -217,6 +220,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     const options = await shop.findElements(By.css('option:not([disabled])'));
     const names = await Promise.all(options.map((option) => option.getText()));
     assert.deepEqual(names, ['Local Palermo', 'Depósito Avellaneda']);
+    await screen.screenshot('online-store-create');
   });
 
   it('shows the partner the account the store charges to, and switching off sends enabled false', async () => {

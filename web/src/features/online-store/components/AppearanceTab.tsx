@@ -128,7 +128,7 @@ export function AppearanceTab({ store }: { store: OnlineStore }) {
           <LoadingButton loading={saving} disabled={saving} onClick={() => void submit()}>Guardar apariencia</LoadingButton>
         </div>
       </div>
-      <div className="grid content-start gap-2 lg:sticky lg:top-16">
+      <div className="grid content-start gap-2 lg:sticky lg:top-4 lg:self-start">
         <span className="text-sm font-medium text-slate-700">Vista previa</span>
         <PreviewFrame templateId={draft.templateId}>
           <div style={{ ['--color-primary' as string]: safeColour(draft.theme?.primary, 'var(--color-primary)') }}>

@@ -111,7 +111,7 @@ export function SectionsTab({ store }: { store: OnlineStore }) {
               );
             }}
           </SortableList>
-          <aside className="hidden content-start gap-2 lg:sticky lg:top-16 lg:grid" data-testid="side-preview">
+          <aside className="hidden content-start gap-2 lg:sticky lg:top-4 lg:self-start lg:grid" data-testid="side-preview">
             {active ? (
               <>
                 <div className="flex items-center justify-between gap-2">

@@ -7,6 +7,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { ecommerceApi, useAfterStoreChange, useOnlineStore, useStoreShops } from '@/services/ecommerce/ecommerce-api';
 import type { OnlineStore } from '@/services/ecommerce/store-types';
 import { Badge } from '@/ui/badge';
+import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Switch } from '@/ui/switch';
@@ -36,11 +37,19 @@ export function StoreDashboard({ startTab = 'configuracion' }: { startTab?: stri
   const shops = useStoreShops();
   const tab = params.get('tab') ?? startTab;
   if (!store.data) {
-    // A store that cannot be read keeps this face.
+    // A store that cannot be read keeps this face, with a way to try again
+    // instead of a spinner turning for ever.
     return (
       <div className="mx-auto grid max-w-6xl gap-4">
         <PageHeader title="Tienda" />
-        <SpinnerBox />
+        {store.isError ? (
+          <div className="grid justify-items-center gap-2 text-sm text-slate-600" data-testid="store-unreadable">
+            <p>No se pudo cargar la tienda.</p>
+            <Button variant="outline" size="sm" onClick={() => store.refetch()}>Reintentar</Button>
+          </div>
+        ) : (
+          <SpinnerBox />
+        )}
       </div>
     );
   }
