@@ -10,7 +10,7 @@ import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
-import { toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
 import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
@@ -26,7 +26,8 @@ describe('document export in the window', () => {
   let user;
 
   const driver = () => quor.driver;
-  const click = async (testId) => (await driver().wait(until.elementLocated(enabled(testId)), 15000)).click();
+  // A toast of the last export may still lie over the next button: the click waits for it to go.
+  const click = (testId) => clickWhenReady(driver(), enabled(testId), 15000);
 
   before(async () => {
     office = await startFakeBackOffice();

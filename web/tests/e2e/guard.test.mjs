@@ -52,8 +52,8 @@ describe('the route guard', () => {
     assert.equal(await pathname(), '/notificaciones');
 
     // A route whose screen is not built yet still asks for its rights first.
-    await pointPageAt(driver(), office.url, '/inventario/sueltos');
-    await waitFor(() => shows('Página no encontrada'), 10000, 'the not-found screen on /inventario/sueltos');
+    await pointPageAt(driver(), office.url, '/caja');
+    await waitFor(() => shows('Página no encontrada'), 10000, 'the not-found screen on /caja');
   });
 
   it('shows the owner "404" on an unknown path, with a way home', async () => {

@@ -23,6 +23,7 @@ import { resourceStore } from '../hooks/reservation-stores';
 import { useStoreSave } from '../hooks/use-reservation-calls';
 import { resourceBody, typedCommission, type ResourceValues } from '../logic/reservation-bodies';
 import { employeeName, MissingList } from './reservation-parts';
+import { shopAddressText } from '@/services/catalog/warehouses';
 
 const listPath = '/reservas/recursos';
 const required = 'El campo es requerido';
@@ -158,7 +159,7 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
               id="resource-shop"
               required
               label="Local"
-              options={shops.items.map((shop) => ({ value: shop.id, label: shop.address ? `${shop.name} — ${shop.address}` : shop.name }))}
+              options={shops.items.map((shop) => ({ value: shop.id, label: shopAddressText(shop.address) ? `${shop.name} — ${shopAddressText(shop.address)}` : shop.name }))}
               value={values.warehouseId}
               onChange={(id) => form.setValue('warehouseId', id, { shouldValidate: true, shouldDirty: true })}
             />
