@@ -138,14 +138,22 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     // One call, or the calls the page made together.
     const bool batch = parsed->value.is_array();
     const auto count = batch ? parsed->value.size() : 1;
-    const bool own_page = showing_own_page(state->view);
+    if (!showing_own_page(state->view)) {
+        // Another page in the window: refused at once, on this message's own reply.
+        std::vector<BridgeAnswer> refusals;
+        for (std::size_t index = 0; index < count; ++index)
+            if (auto id = call_id(batch ? parsed->value[index] : parsed->value))
+                refusals.push_back({*id, false, "call refused", state->page});
+        auto open = state->replies.back();
+        state->replies.pop_back();
+        close_reply(open, answers_json(refusals));
+        return TRUE;
+    }
     for (std::size_t index = 0; index < count; ++index) {
         const auto& call = batch ? parsed->value[index] : parsed->value;
         auto id = call_id(call);
         if (!id) continue;  // nothing to answer to
-        if (!own_page)
-            answer(state, {*id, false, "call refused", state->page});
-        else if (!parsed->within_limit())
+        if (!parsed->within_limit())
             answer(state, {*id, false, depth_refusal(*parsed, index, call), state->page});
         else
             take_call(state, *id, call);
