@@ -144,6 +144,8 @@ describe('reservations', () => {
 
   it('shows the booking in its week, moves it through its steps and charges 9.500,00 once', async () => {
     await screen.open('/reservas');
+    await screen.find(withText('Alquiler de cancha — Cancha de pádel'));
+    await screen.screenshot('reservations-week-demo');
     const next = await screen.find(button('›'));
     await next.click();
     await (await screen.find(button('›'))).click();

@@ -3,7 +3,7 @@ import { colourByService, reservationTitle, serviceColours } from './calendar-ev
 import { durationText, serviceMinutes } from './durations';
 import { bookingSlug } from './slug';
 import { offeredActions, paymentNotice, reservationSteps, statusLook } from './status-steps';
-import { overlapsFullSlot, readFreeSlot, type FreeSlot } from './time-spans';
+import { overlapsFullSlot, readFreeSlot, spanProblem, type FreeSlot } from './time-spans';
 import { slotsByDay } from './weekly-hours';
 
 describe('calendar events', () => {
@@ -66,6 +66,13 @@ describe('custom spans beside a full slot', () => {
     ['23:00', '23:30', false],
   ])('%s–%s warns: %s', (start, end, warns) => {
     expect(overlapsFullSlot(slots, start, end)).toBe(warns);
+  });
+  it.each([
+    ['22:00', '22:00', 'La hora de fin debe ser posterior a la hora de inicio.'],
+    ['22:00', '21:30', 'La hora de fin debe ser posterior a la hora de inicio.'],
+    ['21:30', '22:15', null],
+  ])('a typed span %s–%s: %s', (start, end, problem) => {
+    expect(spanProblem(start, end)).toBe(problem);
   });
   it('reads either key pair of a free slot', () => {
     expect(readFreeSlot({ startTime: '09:00', endTime: '09:45', availableCapacity: 1, maxCapacity: 1 })).toEqual({ start: '09:00', end: '09:45', availableCapacity: 1, maxCapacity: 1 });

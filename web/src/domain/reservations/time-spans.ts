@@ -18,6 +18,11 @@ export const endAfterStartError = 'La hora de fin debe ser posterior a la hora d
 export const startBeforeEndError = 'La hora de inicio debe ser anterior a la hora de fin';
 export const overlapWarning = 'El horario seleccionado se solapa con un turno ocupado.';
 
+/** What is wrong with a typed span; null when its end comes after its start. */
+export function spanProblem(start: string, end: string): string | null {
+  return start && end && end <= start ? endAfterStartError : null;
+}
+
 /** A custom span that runs into a full slot (it warns, it does not block). */
 export function overlapsFullSlot(slots: readonly FreeSlot[], start: string, end: string): boolean {
   return slots.some((slot) => slot.availableCapacity === 0 && start < slot.end && end > slot.start);

@@ -6,7 +6,7 @@ import { Users, X } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { useNavigate, useSearchParams } from 'react-router';
 import { z } from 'zod';
-import { atClock, clockText, endAfterStartError, overlapsFullSlot, overlapWarning, type FreeSlot } from '@/domain/reservations/time-spans';
+import { atClock, clockText, overlapsFullSlot, overlapWarning, spanProblem, type FreeSlot } from '@/domain/reservations/time-spans';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { emailPattern } from '@/lib/email';
 import { localDayText, readLocalDay, toLocalIsoString } from '@/lib/format/dates';
@@ -105,7 +105,7 @@ export function CreateReservationPage() {
 
   const start = day && choice.startTime ? toLocalIsoString(atClock(day, choice.startTime)) : '';
   const end = day && choice.endTime ? toLocalIsoString(atClock(day, choice.endTime)) : '';
-  const spanError = !choice.fromSlot && choice.startTime && choice.endTime && choice.endTime <= choice.startTime ? endAfterStartError : null;
+  const spanError = choice.fromSlot ? null : spanProblem(choice.startTime, choice.endTime);
   const buyer = client ? { id: client.id, name: client.name, lastName: client.lastName, email: client.email, identificationType: client.identificationType, identificationNumber: client.identificationNumber, userId: (client as { userId?: string | null }).userId ?? null } : null;
   const checked = creationSchema.safeParse({ warehouseId: shop?.id ?? '', reservableId: choice.reservableId, serviceId, startReservation: spanError ? '' : start, endReservation: spanError ? '' : end, buyer: buyer ?? {}, consumer: buyer ?? {} });
   const missing = [...(!shop ? ['Debes seleccionar un local'] : []), ...(!client ? ['Debes seleccionar un cliente'] : []), ...(!service ? ['Debes seleccionar un servicio'] : []), ...(!choice.reservableId ? ['Debes seleccionar un recurso'] : [])];
@@ -333,7 +333,7 @@ function ResourceCard({ resource, service, day, choice, custom, onCustom, onChoo
   const price = readAmount(service.price);
   const setTime = (key: 'startTime' | 'endTime', value: string) => onChoose({ ...(mine ? choice : { ...noChoice, startTime: choice.startTime, endTime: choice.endTime }), reservableId: resource.id, fromSlot: false, [key]: value });
   const typedSpan = mine && !choice.fromSlot && choice.startTime && choice.endTime;
-  const spanError = typedSpan && choice.endTime <= choice.startTime ? endAfterStartError : null;
+  const spanError = typedSpan ? spanProblem(choice.startTime, choice.endTime) : null;
   const warns = typedSpan && !spanError && overlapsFullSlot(free, choice.startTime, choice.endTime);
   return (
     <div className="grid gap-3 rounded-lg border border-slate-200 p-4 dark:border-slate-800" data-testid={`resource-card-${resource.id}`}>
