@@ -10,6 +10,7 @@ import { addAssistantRoutes } from './assistant.mjs';
 import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addBoardRoutes } from './boards.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addPurchaseRoutes } from './purchases.mjs';
 import { addCartReservationRoutes } from './cart-reservations.mjs';
 import { addReservationRoutes } from './reservations.mjs';
 import { addSalesRoutes } from './sales.mjs';
@@ -230,6 +231,7 @@ export function createBackOffice({ accessTtlMs, workflowDelayMs } = {}) {
 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
+  addPurchaseRoutes(route, moduleTools);
   addSalesRoutes(route, moduleTools);
   addCartReservationRoutes(route, moduleTools);
   addReservationRoutes(route, moduleTools);
