@@ -48,8 +48,9 @@ function seedItem(purchaseId, index, inventoryId, productId, cost, quantity, rec
 }
 
 function seedPurchaseRows(tables, now) {
+  let invoiceNumber = 1200;
   const purchase = (id, supplierId, warehouseId, total, createdOffset, fields) => ({
-    id, businessId: B1, supplierId, warehouseId, externalPurchaseId: `0001-${id.slice(4).padStart(8, '0')}`, stockOrderId: null,
+    id, businessId: B1, supplierId, warehouseId, externalPurchaseId: `0001-${String((invoiceNumber += 17)).padStart(8, '0')}`, stockOrderId: null,
     status: 'received', deliveryStatus: 'received', paymentStatus: 'pending', subtotal: total, subtotalWithDiscounts: total, appliedDiscounts: [], taxes: [],
     totalAmountWithTaxes: total, dueDates: [], extraDiscounts: [], extraAmountMargin: 0, initialPayment: 0, currentRemainingAmount: total,
     effectivePayables: 0, observations: [], createdAt: localDay(now, createdOffset), createdBy: 'usr-owner', updatedAt: localDay(now, createdOffset),
