@@ -45,6 +45,8 @@ describe('a shop\'s inventory in the window', () => {
 
     await click(byText('button', 'Cerrar'));
     await waitFor(async () => (await driver.executeScript('return window.location.pathname')) === '/inventario', 10000, 'the inventory choice');
+    await find(byTestId('shop-card-wh-centro'));
+    await screen.screenshot('inventory-choice');
     await screen.open('/inventario/local/wh-centro');
     // The card sits last, under the footer that stays in view, until it is scrolled to the middle.
     const reveal = async (locator) => driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(locator));

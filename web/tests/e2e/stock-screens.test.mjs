@@ -30,6 +30,7 @@ describe('stock screens in the window', () => {
     await type(By.id('loose-margin'), '10');
     await type(By.id('loose-minimum'), '1');
     await find(toastWith('este producto costará $ 167,71 por cada 100 g'));
+    await screen.screenshot('loose-dialog');
     await click(inDialog('button', 'Agregar producto suelto'));
     await find(toastWith('El producto suelto se agregó correctamente.'));
     const [created] = await loggedRequests(office.url, { method: 'POST', path: loosePath });

@@ -20,7 +20,7 @@ const crumbs = [
 export function InventoryPage() {
   const navigate = useNavigate();
   return (
-    <Tabs defaultValue="shop">
+    <Tabs defaultValue="shop" className="mx-auto w-full max-w-5xl">
       <div className="px-6 pt-6">
         <TabsList>
           <TabsTrigger value="shop">Buscar por local</TabsTrigger>
