@@ -24,6 +24,9 @@ describe('purchases in the window', () => {
     await find(By.xpath(`${card}//*[contains(., "Leche entera 1 L")]`));
     await find(By.xpath(`${card}//*[contains(., "Asignado desde Pagos a proveedores:")]`));
     await screen.screenshot('purchases-list');
+    await screen.driver.manage().window().setRect({ width: 700, height: 800 });
+    await screen.screenshot('purchases-list-narrow');
+    await screen.driver.manage().window().setRect({ width: 1200, height: 800 });
   });
 
   it('marks the pending purchase received with an observation', async () => {

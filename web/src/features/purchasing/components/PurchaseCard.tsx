@@ -14,7 +14,8 @@ import { cn } from '@/ui/cn';
 import { toast } from '@/ui/toast/use-toast';
 import { ReceivePurchaseDialog } from './ReceivePurchaseDialog';
 
-export const purchaseColumns = 'grid grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] items-center gap-3';
+// Narrow windows stack the row's cells two by two.
+export const purchaseColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
 
 const statusVariant: Record<PurchaseStatus, BadgeVariant> = { pending: 'warning-outline', received: 'info-outline', completed: 'success-outline', cancelled: 'destructive-outline' };
 const money = (value: unknown) => formatMoney(parseApiAmount(value));

@@ -62,7 +62,7 @@ export function PurchasesPage() {
         <EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />
       ) : (
         <>
-          <div className={cn(purchaseColumns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+          <div className={cn(purchaseColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
             <span>Nro. factura / remito</span>
             <span>Fecha</span>
             <span>Proveedor</span>
