@@ -123,10 +123,7 @@ export function seedSuppliers(B1, B2, at) {
         contact('con-carla', 'sup-distrinorte', 'Carla Méndez', 'Vendedora zona norte', '11 5555-0101', 'carla@distrinorte.com.ar', 'Atiende de lunes a viernes de 9 a 17', true, at(1)),
         contact('con-diego', 'sup-distrinorte', 'Diego Ruiz', 'Encargado de depósito', '11 5555-0102', null, null, false, at(1)),
       ],
-      rel_purchases: [
-        { id: 'pur-dn-1', currentRemainingAmount: '1500.50', totalAmount: '3000.00', status: 'pending', createdAt: at(6) },
-        { id: 'pur-dn-2', currentRemainingAmount: '200.25', totalAmount: '200.25', status: 'pending', createdAt: at(8) },
-      ],
+      // Its purchases (1.500,50 and 200,25 left) are rows of purchase_purchases (purchases.mjs).
       rel_purchases_initial_debts: [{ id: 'pid-dn-1', currentRemainingAmount: '99.25', totalAmount: '99.25', status: 'pending', dueDates: [] }],
     }),
     supplierRow('sup-mayorista', B1, 'Mayorista Sur', at(2), {

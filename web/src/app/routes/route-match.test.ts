@@ -74,7 +74,8 @@ describe('leadsToScreen', () => {
     ['/login', true],
     ['/notificaciones?page=2', true],
     ['/usuarios', true],
-    ['/compras', false],
+    ['/compras', true],
+    ['/compras/pagos', false],
     ['/', true],
     ['/no-existe', false],
   ])('%s: %s', (url, expected) => {

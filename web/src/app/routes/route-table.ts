@@ -115,6 +115,10 @@ const inventory = {
   dueDates: lazyScreen(() => import('@/features/purchases/components/DueDatesCalendarPage'), 'DueDatesCalendarPage'),
 };
 
+const purchasing = {
+  purchases: lazyScreen(() => import('@/features/purchasing/components/PurchasesPage'), 'PurchasesPage'),
+};
+
 const brands = {
   list: lazyScreen(() => import('@/features/brands/components/BrandsPage'), 'BrandsPage'),
   add: lazyScreen(() => import('@/features/brands/components/AddBrand'), 'AddBrand'),
@@ -242,7 +246,7 @@ const rows: Row[] = [
   ['/precios/recargos/editar/:id', '/precios/recargos', w, { screen: EditCheckoutFee }],
   ['/precios/listas-de-precios', '/precios/administrar', r, { screen: PriceViewerPage }],
   // Purchases and payments to suppliers
-  ['/compras', '/compras/administrar', r],
+  ['/compras', '/compras/administrar', r, { screen: purchasing.purchases }],
   ['/compras/crear', '/compras/administrar', w],
   ['/compras/solicitud-compra', '/compras/solicitud-compra', r],
   ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],

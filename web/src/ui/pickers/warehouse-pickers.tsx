@@ -6,13 +6,8 @@
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useWarehouses, type Warehouse } from '@/services/catalog/catalog-lists';
-import { MessageAlert } from '../alert';
-import { Button } from '../button';
-import { Modal } from '../dialogs';
-import { SpinnerBox } from '../feedback';
-import { Input } from '../input';
 import { SelectionDialog } from './SelectionDialog';
-import { SingleChoiceList } from './SingleChoiceList';
+import { ChoiceField, SingleChoiceModal } from './SingleChoiceModal';
 import type { Picked } from './selection';
 
 export const warehousesLoadFailure = 'Ocurrió un error al cargar los locales';
@@ -43,53 +38,30 @@ export function addShopsLabel(newCount: number): string {
 export function WarehousePicker({ open, onOpenChange, selectedId, onSelect }: { open: boolean; onOpenChange: (open: boolean) => void; selectedId?: string; onSelect: (shop: Warehouse) => void }) {
   const { search, list } = useShopSearch(open, 'warehouse-picker');
   return (
-    <Modal open={open} onOpenChange={onOpenChange} title="Seleccionar locales">
-      <div className="grid w-[min(480px,90vw)] gap-3">
-        <Input kind="search" placeholder="Buscar por nombre del local..." value={search.inputValue} onChange={(event) => search.handleInputChange(event.target.value)} onClear={() => search.handleInputChange('')} />
-        {list.query.isError ? (
-          <MessageAlert message={warehousesLoadFailure} />
-        ) : list.query.isLoading || search.isSearching ? (
-          <SpinnerBox />
-        ) : list.items.length === 0 ? (
-          <p className="py-4 text-center text-sm text-slate-500">No se encontraron locales...</p>
-        ) : (
-          <SingleChoiceList
-            items={list.items}
-            idOf={(shop) => shop.id}
-            labelOf={(shop) => <span>{shop.name}</span>}
-            selectedId={selectedId}
-            chosenLabel="Local seleccionado"
-            onSelect={(shop) => {
-              onSelect(shop);
-              onOpenChange(false);
-            }}
-          />
-        )}
-      </div>
-    </Modal>
+    <SingleChoiceModal
+      open={open}
+      onOpenChange={onOpenChange}
+      title="Seleccionar locales"
+      placeholder="Buscar por nombre del local..."
+      emptyText="No se encontraron locales..."
+      failureText={warehousesLoadFailure}
+      chosenLabel="Local seleccionado"
+      search={search}
+      items={list.items}
+      loading={list.query.isLoading}
+      failed={list.query.isError}
+      selectedId={selectedId}
+      onSelect={onSelect}
+    />
   );
 }
 
 /** "Local seleccionado:" of a form: the chosen shop, "Agregar local" / "Modificar local" and a way to take it off. */
 export function WarehouseChoiceField({ shop, onChange, open, onOpenChange }: { shop: Pick<Warehouse, 'id' | 'name'> | null; onChange: (shop: Warehouse | null) => void; open: boolean; onOpenChange: (open: boolean) => void }) {
   return (
-    <div className="grid gap-2">
-      <span className="text-sm font-medium">Local seleccionado:</span>
-      {shop ? (
-        <div className="flex items-center justify-between gap-2 rounded-md border border-slate-200 px-3 py-2 text-sm dark:border-slate-800">
-          <span>{shop.name}</span>
-          <button type="button" aria-label="Quitar local" className="text-slate-500 hover:text-red-600" onClick={() => onChange(null)}>
-            ✕
-          </button>
-        </div>
-      ) : (
-        <p className="text-sm text-slate-500">No hay local seleccionado</p>
-      )}
-      <Button type="button" variant="outline" size="sm" className="justify-self-start" onClick={() => onOpenChange(true)}>
-        {shop ? 'Modificar local' : 'Agregar local'}
-      </Button>
+    <ChoiceField title="Local seleccionado:" emptyText="No hay local seleccionado" addText="Agregar local" changeText="Modificar local" removeLabel="Quitar local" chosen={shop} onRemove={() => onChange(null)} onOpen={() => onOpenChange(true)}>
       <WarehousePicker open={open} onOpenChange={onOpenChange} selectedId={shop?.id} onSelect={onChange} />
-    </div>
+    </ChoiceField>
   );
 }
 

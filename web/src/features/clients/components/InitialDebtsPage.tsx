@@ -15,6 +15,7 @@ import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox } from '@/ui/fields';
+import { AmountPair } from '@/ui/filters/drawer-fields';
 import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { useListFilters } from '@/ui/filters/use-list-filters';
@@ -100,18 +101,6 @@ function DebtCard({ debt }: { debt: InitialDebt }) {
         </div>
       )}
     </li>
-  );
-}
-
-function AmountPair({ title, from, to, onFrom, onTo }: { title: string; from: string; to: string; onFrom: (text: string) => void; onTo: (text: string) => void }) {
-  return (
-    <fieldset className="grid gap-2">
-      <legend className="mb-1 text-sm font-medium">{title}</legend>
-      <div className="grid grid-cols-2 gap-2">
-        <Input squared kind="currency" inputMode="decimal" aria-label={`${title} Mayor que`} placeholder="Mayor que" value={from} onChange={(event) => onFrom(event.target.value)} />
-        <Input squared kind="currency" inputMode="decimal" aria-label={`${title} Menor que`} placeholder="Menor que" value={to} onChange={(event) => onTo(event.target.value)} />
-      </div>
-    </fieldset>
   );
 }
 

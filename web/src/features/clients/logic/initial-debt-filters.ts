@@ -1,9 +1,10 @@
 // The initial-debt list's filters as GraphQL operators and chips.
 
-import { formatAmount, parseMoney, toCents } from '@/lib/format/money';
+import { formatAmount } from '@/lib/format/money';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
 import { dayBoundary } from '@/ui/form-pieces/DateField';
+import { amountBound } from '@/ui/filters/amount-bound';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 
 export type BuyerChoice = { id: string; name: string };
@@ -27,12 +28,6 @@ export const initialDebtStatusChoices = [
   { value: 'rejected', label: 'Rechazado' },
   { value: 'completed', label: 'Completado' },
 ];
-
-/** A typed amount bound counts only when it reads above zero. */
-export function amountBound(text: string): number | undefined {
-  const value = parseMoney(text);
-  return toCents(value) > 0 ? value : undefined;
-}
 
 export function initialDebtOperators(filters: InitialDebtFilters): Operator[] {
   const operators: Operator[] = [];

@@ -1,0 +1,96 @@
+// "/compras": the purchases, newest first, filtered from the drawer.
+
+import { Plus } from 'lucide-react';
+import { useCallback, useRef } from 'react';
+import { useNavigate } from 'react-router';
+import { useAccess } from '@/app/access/use-access';
+import { usePurchases } from '@/services/purchasing/purchase-reads';
+import { MessageAlert } from '@/ui/alert';
+import { Button } from '@/ui/button';
+import { cn } from '@/ui/cn';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { SpinnerBox } from '@/ui/feedback';
+import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
+import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { hasAnyFilter } from '@/ui/filters/filter-state';
+import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
+import { useListFilters } from '@/ui/filters/use-list-filters';
+import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
+import { Input } from '@/ui/input';
+import { ListPager } from '@/ui/ListPager';
+import { EmptyFace } from '@/ui/ResultFaces';
+import { deliveryStatusChoices, emptyPurchaseFilters, purchaseChips, purchaseOperators, purchasePresets, purchaseStatusChoices, type PurchaseFilters } from '../logic/purchase-filters';
+import { PurchaseCard, purchaseColumns } from './PurchaseCard';
+
+export function PurchasesPage() {
+  const navigate = useNavigate();
+  const { canModify } = useAccess('/compras/administrar');
+  // A changed filter starts the list again from its first page.
+  const backToFirstPage = useRef<() => void>(() => undefined);
+  const filters = useListFilters<PurchaseFilters>(emptyPurchaseFilters, purchasePresets, () => backToFirstPage.current());
+  const list = usePurchases({ operators: purchaseOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
+  backToFirstPage.current = list.reset;
+  const { openDrawer } = filters;
+  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  const draft = filters.draft;
+  const chips = purchaseChips(filters.applied);
+  const create = () => navigate('/compras/crear');
+
+  return (
+    <div className="mx-auto grid max-w-6xl gap-4 p-6">
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }]} />
+      <PageHeader
+        title="Compras"
+        actions={
+          canModify && (
+            <Button onClick={create}>
+              <Plus className="h-4 w-4" aria-hidden />
+              Crear compra
+            </Button>
+          )
+        }
+      />
+      <div className="flex flex-wrap items-center gap-3">
+        <FilterButton onClick={openDrawer} count={chips.length} />
+        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof PurchaseFilters)} onClear={filters.clear} />
+      </div>
+      {list.query.isError ? (
+        <MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />
+      ) : list.query.isLoading ? (
+        <SpinnerBox />
+      ) : list.items.length === 0 ? (
+        <EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />
+      ) : (
+        <>
+          <div className={cn(purchaseColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+            <span>Nro. factura / remito</span>
+            <span>Fecha</span>
+            <span>Proveedor</span>
+            <span>Monto total</span>
+            <span>Monto pendiente</span>
+            <span>Estado</span>
+            <span />
+          </div>
+          <ul className="grid gap-2">
+            {list.items.map((purchase) => (
+              <PurchaseCard key={purchase.id} purchase={purchase} canModify={canModify} />
+            ))}
+          </ul>
+          {list.totalPages > 1 && <ListPager pagination={list} />}
+        </>
+      )}
+
+      <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft)}>
+        <Input squared label="ID de la compra" placeholder="Buscar una compra por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
+        <Input squared label="Número de la factura / remito:" value={draft.externalPurchaseId} onChange={(event) => filters.updateDraft('externalPurchaseId', event.target.value)} />
+        <SuppliersFilterField chosen={draft.suppliers} onChange={(suppliers) => filters.updateDraft('suppliers', suppliers)} />
+        <WarehousesFilterField chosen={draft.warehouses} onChange={(shops) => filters.updateDraft('warehouses', shops)} />
+        <CheckList title="Estado de la compra" choices={purchaseStatusChoices} checked={draft.statuses} onChange={(values) => filters.updateDraft('statuses', values)} />
+        <CheckList title="Estado de la recepción" choices={deliveryStatusChoices} checked={draft.deliveryStatuses} onChange={(values) => filters.updateDraft('deliveryStatuses', values)} />
+        <AmountPair title="Monto pendiente a abonar:" from={draft.remainingFrom} to={draft.remainingTo} onFrom={(text) => filters.updateDraft('remainingFrom', text)} onTo={(text) => filters.updateDraft('remainingTo', text)} />
+        <AmountPair title="Monto total de la compra:" from={draft.totalFrom} to={draft.totalTo} onFrom={(text) => filters.updateDraft('totalFrom', text)} onTo={(text) => filters.updateDraft('totalTo', text)} />
+        <DayRange title="Fecha de creación de la compra:" from={draft.dateFrom} to={draft.dateTo} onFrom={(day) => filters.updateDraft('dateFrom', day)} onTo={(day) => filters.updateDraft('dateTo', day)} />
+      </FilterDrawer>
+    </div>
+  );
+}

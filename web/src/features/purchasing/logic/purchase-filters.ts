@@ -1,0 +1,77 @@
+// The purchase list's filters as GraphQL operators and chips.
+
+import { formatAmount } from '@/lib/format/money';
+import { whereBoth, type Operator } from '@/services/graphql/query-params';
+import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
+import { purchaseStatusFilterLabels } from '@/services/purchasing/purchase-records';
+import { amountBound } from '@/ui/filters/amount-bound';
+import type { Named } from '@/ui/filters/ChooserField';
+import type { UrlPresets } from '@/ui/filters/filter-state';
+import { dayBoundary } from '@/ui/form-pieces/DateField';
+
+export type PurchaseFilters = {
+  id: string;
+  externalPurchaseId: string;
+  suppliers: Named[];
+  warehouses: Named[];
+  statuses: string[];
+  deliveryStatuses: string[];
+  remainingFrom: string;
+  remainingTo: string;
+  totalFrom: string;
+  totalTo: string;
+  dateFrom: string;
+  dateTo: string;
+};
+
+export const emptyPurchaseFilters: PurchaseFilters = {
+  id: '', externalPurchaseId: '', suppliers: [], warehouses: [], statuses: [], deliveryStatuses: [], remainingFrom: '', remainingTo: '', totalFrom: '', totalTo: '', dateFrom: '', dateTo: '',
+};
+
+export const purchaseStatusChoices = Object.entries(purchaseStatusFilterLabels).map(([value, label]) => ({ value, label }));
+export const deliveryStatusChoices = [
+  { value: 'pending', label: 'Pendiente' },
+  { value: 'received', label: 'Recibido' },
+];
+
+export function purchaseOperators(filters: PurchaseFilters): Operator[] {
+  const operators: Operator[] = [];
+  const id = filters.id.trim();
+  const number = filters.externalPurchaseId.trim();
+  if (id) operators.push(...whereBoth('id', '_ilike', '$purchaseId', `%${id}%`, 'String'));
+  if (number) operators.push(...whereBoth('externalPurchaseId', '_like', '$externalPurchaseId', `%${number}%`, 'String'));
+  if (filters.suppliers.length) operators.push(...whereBoth('supplierId', '_in', '$supplierIds', filters.suppliers.map((entry) => entry.id), '[String!]'));
+  if (filters.warehouses.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.warehouses.map((entry) => entry.id), '[String!]'));
+  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
+  if (filters.deliveryStatuses.length) operators.push(...whereBoth('deliveryStatus', '_in', '$deliveryStatuses', filters.deliveryStatuses, '[String!]'));
+  operators.push(...numberRangeOperators('currentRemainingAmount', { from: amountBound(filters.remainingFrom), to: amountBound(filters.remainingTo) }));
+  operators.push(...numberRangeOperators('totalAmountWithTaxes', { from: amountBound(filters.totalFrom), to: amountBound(filters.totalTo) }));
+  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
+  return operators;
+}
+
+export type Chip = { key: keyof PurchaseFilters; label: string };
+
+export function purchaseChips(filters: PurchaseFilters): Chip[] {
+  const chips: Chip[] = [];
+  const amount = (text: string) => `$ ${formatAmount(amountBound(text) ?? 0)}`;
+  const day = (text: string) => text.split('-').reverse().join('/');
+  const names = (entries: Named[]) => entries.map((entry) => entry.name).join(', ');
+  const labels = (values: string[], choices: { value: string; label: string }[]) => values.map((value) => choices.find((entry) => entry.value === value)?.label ?? value).join(', ');
+  if (filters.id.trim()) chips.push({ key: 'id', label: `ID de compra: ${filters.id.trim()}` });
+  if (filters.externalPurchaseId.trim()) chips.push({ key: 'externalPurchaseId', label: `N° Factura/Remito: ${filters.externalPurchaseId.trim()}` });
+  if (filters.suppliers.length) chips.push({ key: 'suppliers', label: `Proveedor: ${names(filters.suppliers)}` });
+  if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${names(filters.warehouses)}` });
+  if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${labels(filters.statuses, purchaseStatusChoices)}` });
+  if (filters.deliveryStatuses.length) chips.push({ key: 'deliveryStatuses', label: `Recepción: ${labels(filters.deliveryStatuses, deliveryStatusChoices)}` });
+  if (amountBound(filters.remainingFrom) !== undefined) chips.push({ key: 'remainingFrom', label: `Monto pendiente mayor a ${amount(filters.remainingFrom)}` });
+  if (amountBound(filters.remainingTo) !== undefined) chips.push({ key: 'remainingTo', label: `Monto pendiente menor a ${amount(filters.remainingTo)}` });
+  if (amountBound(filters.totalFrom) !== undefined) chips.push({ key: 'totalFrom', label: `Monto mayor a ${amount(filters.totalFrom)}` });
+  if (amountBound(filters.totalTo) !== undefined) chips.push({ key: 'totalTo', label: `Monto menor a ${amount(filters.totalTo)}` });
+  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${day(filters.dateFrom)}` });
+  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${day(filters.dateTo)}` });
+  return chips;
+}
+
+/** "?purchaseId=…" opens the list on one purchase (links from payments and requests). */
+export const purchasePresets: UrlPresets<PurchaseFilters> = { purchaseId: (text) => ({ id: text }) };

@@ -1,0 +1,82 @@
+// The purchasing lists: purchases ("compras"), purchase requests
+// ("stockOrders") and B2B orders ("b2bOrders"), newest first, never fresh.
+// The screens hand over the filter operators they build.
+
+import { queryKeys } from '@/lib/query-keys';
+import type { Operator } from '@/services/graphql/query-params';
+import { useGraphqlList } from '@/services/graphql/use-graphql-list';
+import type { B2BOrder, Purchase, StockOrder } from './purchase-records';
+
+const newestFirst: Operator = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' };
+
+const purchaseFields = [
+  'id', 'businessId', 'supplierId', 'warehouseId', 'externalPurchaseId', 'stockOrderId', 'status', 'deliveryStatus', 'paymentStatus',
+  'subtotal', 'subtotalWithDiscounts', 'appliedDiscounts', 'taxes', 'totalAmountWithTaxes', 'dueDates', 'extraDiscounts', 'extraAmountMargin',
+  'initialPayment', 'currentRemainingAmount', 'effectivePayables', 'observations', 'createdAt', 'createdBy', 'updatedAt',
+  'purchases_items { id purchaseId inventoryId priceId productId combinationString baseCost costWithDiscountsWithoutTaxes purchaseQuantity receivedQuantity pendingQuantity subtotal appliedDiscounts appliedDiscountValue finalCost marginRate rel_product { id title image } }',
+  'purchases_payables { id status amount transactionInfo }',
+  'rel_supplier { id name isBigSupplier }',
+  'rel_warehouse { id name }',
+];
+
+const stockOrderFields = [
+  'id', 'businessId', 'supplierId', 'warehouseId', 'status', 'total', 'deliveryDate', 'purchaseId', 'confirmedAt', 'createdAt', 'updatedAt',
+  'rel_supplier { id name isBigSupplier }',
+  'rel_warehouse { id name }',
+  'stock_orders_items { id stockOrderId inventoryId priceId productId supplierId warehouseId combinationString baseCost costWithDiscountsWithoutTaxes stockOrderQuantity receivedQuantity pendingQuantity subtotal appliedDiscounts appliedDiscountValue finalCost rel_product { id title image } }',
+];
+
+const b2bOrderFields = [
+  'id', 'bigSupplierId', 'buyerBusinessId', 'connectionId', 'stockOrderId', 'supplierOrderId', 'orderType', 'status', 'total', 'notes', 'workflowId',
+  'createdAt', 'approvedAt', 'rejectedAt', 'rejectedReason', 'shippedAt', 'deliveredAt', 'completedAt', 'cancelledAt', 'cancelledReason',
+  'big_supplier_b2b_order_items { id b2bOrderId combinationString localVariantId supplierVariantId quantity unitPrice subtotal }',
+  'big_supplier { id name legalName logo type operationMode isActive isVerified }',
+];
+
+type ListArgs = { operators?: Operator[]; extraKey?: readonly unknown[]; enabled?: boolean; hasPagination?: boolean };
+
+export function usePurchases({ operators = [], extraKey, enabled, hasPagination = true }: ListArgs = {}) {
+  return useGraphqlList<Purchase>({
+    queryKey: queryKeys.purchases,
+    queryName: 'getPurchases',
+    tableName: 'purchase_purchases',
+    fields: purchaseFields,
+    operators: [...operators, newestFirst],
+    hasBusiness: true,
+    hasPagination,
+    extraKey,
+    enabled,
+    staleTime: 0,
+  });
+}
+
+export function useStockOrders({ operators = [], extraKey, enabled, hasPagination = true }: ListArgs = {}) {
+  return useGraphqlList<StockOrder>({
+    queryKey: queryKeys.stockOrders,
+    queryName: 'getStockOrder',
+    tableName: 'purchase_stock_orders',
+    fields: stockOrderFields,
+    operators: [...operators, newestFirst],
+    hasBusiness: true,
+    hasPagination,
+    extraKey,
+    enabled,
+    staleTime: 0,
+  });
+}
+
+export function useB2BOrders({ operators = [], extraKey, enabled, hasPagination = true }: ListArgs = {}) {
+  return useGraphqlList<B2BOrder>({
+    queryKey: queryKeys.b2bOrders,
+    queryName: 'getB2BOrders',
+    tableName: 'big_suppliers_big_supplier_b2b_orders',
+    fields: b2bOrderFields,
+    operators: [...operators, newestFirst],
+    // The orders name the buyer, not a business of their own.
+    hasBusiness: false,
+    hasPagination,
+    extraKey,
+    enabled,
+    staleTime: 0,
+  });
+}

@@ -1,0 +1,96 @@
+// Supplier choosers. `SupplierPicker` takes one supplier for a form;
+// `SuppliersChooser` ("Elegir proveedor/es") ticks several for a list's filter
+// drawer. Both search the suppliers that are not deleted by name.
+
+import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
+import { whereBoth } from '@/services/graphql/query-params';
+import { useSuppliers, type Supplier } from '@/services/catalog/catalog-lists';
+import { SelectionDialog } from './SelectionDialog';
+import { ChoiceField, SingleChoiceModal } from './SingleChoiceModal';
+import type { Picked } from './selection';
+
+export const suppliersLoadFailure = 'Ocurrió un error al cargar los proveedores';
+
+function useSupplierSearch(open: boolean, key: string) {
+  const search = useDebouncedSearch();
+  const text = search.debouncedValue.trim();
+  const list = useSuppliers({
+    operators: [
+      ...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'),
+      ...(text ? whereBoth('name', '_ilike', '$name', `%${text}%`, 'String') : []),
+      { operator: 'order_by', fieldName: 'name', value: 'asc' },
+    ],
+    extraKey: [key, text],
+    hasPagination: false,
+    enabled: open,
+  });
+  return { search, list };
+}
+
+/** "Agregar proveedor" / "Agregar proveedores" by how many new suppliers are ticked; "Terminar" with none. */
+export function addSuppliersLabel(newCount: number): string {
+  if (newCount === 0) return 'Terminar';
+  return newCount === 1 ? 'Agregar proveedor' : 'Agregar proveedores';
+}
+
+export function SupplierPicker({ open, onOpenChange, selectedId, onSelect }: { open: boolean; onOpenChange: (open: boolean) => void; selectedId?: string; onSelect: (supplier: Supplier) => void }) {
+  const { search, list } = useSupplierSearch(open, 'supplier-picker');
+  return (
+    <SingleChoiceModal
+      open={open}
+      onOpenChange={onOpenChange}
+      title="Seleccionar proveedor"
+      placeholder="Nombre del proveedor..."
+      emptyText="No se encontraron proveedores..."
+      failureText={suppliersLoadFailure}
+      chosenLabel="Proveedor seleccionado"
+      search={search}
+      items={list.items}
+      loading={list.query.isLoading}
+      failed={list.query.isError}
+      selectedId={selectedId}
+      onSelect={onSelect}
+    />
+  );
+}
+
+/** "Proveedor seleccionado:" of a form. */
+export function SupplierChoiceField({ supplier, onChange, open, onOpenChange }: { supplier: Pick<Supplier, 'id' | 'name'> | null; onChange: (supplier: Supplier | null) => void; open: boolean; onOpenChange: (open: boolean) => void }) {
+  return (
+    <ChoiceField
+      title="Proveedor seleccionado:"
+      emptyText="No hay proveedor seleccionado"
+      addText="Agregar proveedor"
+      changeText="Modificar proveedor"
+      removeLabel="Quitar proveedor"
+      chosen={supplier}
+      onRemove={() => onChange(null)}
+      onOpen={() => onOpenChange(true)}
+    >
+      <SupplierPicker open={open} onOpenChange={onOpenChange} selectedId={supplier?.id} onSelect={onChange} />
+    </ChoiceField>
+  );
+}
+
+export function SuppliersChooser({ open, onOpenChange, held = [], onApply }: { open: boolean; onOpenChange: (open: boolean) => void; held?: Supplier[]; onApply: (suppliers: Supplier[]) => void }) {
+  const { search, list } = useSupplierSearch(open, 'suppliers-chooser');
+  return (
+    <SelectionDialog<Supplier>
+      open={open}
+      onOpenChange={onOpenChange}
+      title="Elegir proveedor/es"
+      placeholder="Nombre del proveedor..."
+      emptyText="No se encontraron proveedores..."
+      failureText={suppliersLoadFailure}
+      items={list.items}
+      idOf={(supplier) => supplier.id}
+      labelOf={(supplier) => supplier.name}
+      loading={list.query.isLoading}
+      failed={list.query.isError}
+      search={search}
+      held={held}
+      applyLabel={(selection: Picked<Supplier>[]) => addSuppliersLabel(selection.filter((entry) => entry.isNew).length)}
+      onApply={(selection) => onApply(selection.map((entry) => entry.item))}
+    />
+  );
+}
