@@ -7,7 +7,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { By, until } from 'selenium-webdriver';
+import { By, Origin, until } from 'selenium-webdriver';
 import { dataOf, failNext, loggedRequests, settingsStore } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
@@ -99,7 +99,21 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await open(`/mi-tienda-online/${storeId}?tab=contenido`);
     const from = await centre(driver, byTestId('drag-nav-ofertas'));
     const to = await find(byTestId('drag-nav-productos'));
-    await driver.actions({ async: true }).move({ origin: from }).press().move({ origin: from, x: 0, y: -8, duration: 150 }).move({ origin: to, y: -10, duration: 400 }).move({ origin: to, duration: 200 }).release().perform();
+    // The points are taken once, before the drag: the rows shift while it runs, and a point taken
+    // from the target row then would lead the pointer back where it started.
+    const middleOf = (element) => driver.executeScript('const r = arguments[0].getBoundingClientRect(); return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) }', element);
+    const start = await middleOf(from);
+    const end = await middleOf(to);
+    const viewport = Origin.VIEWPORT;
+    await driver
+      .actions({ async: true })
+      .move({ origin: viewport, ...start })
+      .press()
+      .move({ origin: viewport, x: start.x, y: start.y - 8, duration: 150 })
+      .move({ origin: viewport, x: end.x, y: end.y - 10, duration: 400 })
+      .move({ origin: viewport, ...end, duration: 200 })
+      .release()
+      .perform();
     const firstRow = () => driver.executeScript('return document.querySelector("[data-testid^=nav-item-]").dataset.testid');
     await waitFor(async () => (await firstRow()) === 'nav-item-ofertas', 5000, 'the dragged item on top');
     await screen.screenshot('online-store-content');

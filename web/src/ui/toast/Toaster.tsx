@@ -42,8 +42,9 @@ export function Toaster() {
         </ToastPrimitive.Root>
       ))}
       {/* Top centre, under the header: at the bottom right a toast covered the cart's "Total:", and at
-          the top right it would cover the bell's panel; the page's title is all it may cover here. */}
-      <ToastPrimitive.Viewport className="fixed left-1/2 top-[55px] z-[100] flex max-h-screen w-full -translate-x-1/2 flex-col gap-2 p-4 md:max-w-[420px]" />
+          the top right it would cover the bell's panel; the page's title is all it may cover here.
+          The empty viewport lets clicks through to the page; only a toast itself takes them. */}
+      <ToastPrimitive.Viewport className="pointer-events-none fixed left-1/2 top-[55px] z-[100] flex max-h-screen w-full -translate-x-1/2 flex-col gap-2 p-4 md:max-w-[420px]" />
     </ToastPrimitive.Provider>
   );
 }
