@@ -18,6 +18,7 @@ import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sale
 import { withInvoicing } from './invoicing.mjs';
 import { seedSaleStock } from './inventory.mjs';
 import { seedReservations } from './reservations.mjs';
+import { seedBigSupplierCatalog } from './big-suppliers.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
 import { seedEmployeeAccounts, seedEmployees, seedReservables } from './users.mjs';
@@ -185,6 +186,7 @@ export function createDemoData() {
     }),
   };
   seedPricing(demo.tables, at);
+  seedBigSupplierCatalog(demo.tables, at);
   seedPromotions(demo.tables, at);
   seedSaleStock(demo.tables);
   linkOrderLinesToStock(demo.tables);

@@ -238,7 +238,7 @@ export function createBackOffice({ accessTtlMs, workflowDelayMs } = {}) {
   // Before the configuration's own-profile update, which shares the employee update's path.
   addUserRoutes(route, moduleTools);
   addConfigurationRoutes(route, moduleTools);
-  addBigSupplierRoutes(route, moduleTools);
+  addBigSupplierRoutes(route, { ...moduleTools, workflowDelayMs });
   addIntegrationRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);
   addCatalogRoutes(route, { ...moduleTools, pushNotification, storedFile: (path) => storedFiles.get(path), workflowDelayMs });
