@@ -72,6 +72,7 @@ const suppliers = {
   list: lazyScreen(() => import('@/features/suppliers/components/SuppliersPage'), 'SuppliersPage'),
   add: lazyScreen(() => import('@/features/suppliers/components/AddSupplier'), 'AddSupplier'),
   edit: lazyScreen(() => import('@/features/suppliers/components/EditSupplier'), 'EditSupplier'),
+  priceUpdate: lazyScreen(() => import('@/features/suppliers/components/PendingPriceUpdatePage'), 'PendingPriceUpdatePage'),
 };
 
 const brands = {
@@ -153,7 +154,7 @@ const rows: Row[] = [
   ['/proveedores/marcas/agregar', '/proveedores/marcas', w, { screen: brands.add }],
   ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w, { screen: brands.edit }],
   ['/big-supplier/:supplierId/catalogo', '/proveedores', r],
-  ['/big-supplier/pending-price-update/:id', '/proveedores', r],
+  ['/big-supplier/pending-price-update/:id', '/proveedores', r, { screen: suppliers.priceUpdate }],
   // Inventory, categories, warehouses and products
   ['/inventario', '/inventario/administrar', r],
   ['/inventario/local/:warehouseId', '/inventario/administrar', r],

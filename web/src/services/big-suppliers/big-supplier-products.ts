@@ -119,7 +119,7 @@ export function useBigSupplierProductIds({ bigSupplierId, search, enabled = true
     queryName: 'getAllBigSupplierProductIds',
     tableName,
     fields: ['id', 'title'],
-    operators: [...supplierProductFilters(bigSupplierId, false), ...titleSearch(search)].filter((entry) => entry.operator === 'where'),
+    operators: [...supplierProductFilters(bigSupplierId, false), ...titleSearch(search)],
     hasBusiness: false,
     enabled: enabled && Boolean(bigSupplierId),
   });
