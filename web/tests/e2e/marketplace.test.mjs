@@ -1,14 +1,16 @@
-// The marketplace in the window as the owner of "Almacén Don Pepe": taking
-// the price update "Golosinas abril" of "Arcor Mayorista".
+// The marketplace in the window as the owner of "Almacén Don Pepe": importing
+// the catalogue of "Arcor Mayorista" and taking its price update
+// "Golosinas abril".
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { until } from 'selenium-webdriver';
+import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith } from './support/page.mjs';
 import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 const applyPath = '/zelv-core/api/v1/big-supplier/price-updates/bspu-ppu-2/apply';
+const importPath = '/zelv-core/api/v1/big-supplier/bs-arcor/import-products';
 
 describe('the marketplace in the window', () => {
   let screen;
@@ -16,6 +18,32 @@ describe('the marketplace in the window', () => {
     screen = await openAsOwner();
   });
   after(() => screen?.close());
+
+  it('imports three products, joining only the alfajor with its twin, with one call for a double click', async () => {
+    const { open, click, find, driver, office } = screen;
+    await open('/proveedores?tab=big-suppliers');
+    await click(By.css('[data-testid="big-supplier-sup-bs-arcor"] button[aria-expanded]'));
+    await click(byText('button', 'Ver catálogo'));
+    for (const title of ['Alfajor triple', 'Caramelos surtidos', 'Turrón de maní']) await click(By.css(`[aria-label="Seleccionar ${title}"]`));
+    assert.equal(await (await find(byTestId('selection-count'))).getText(), '3 productos seleccionados');
+    await screen.screenshot('marketplace-catalog');
+    await click(byText('button', 'Importar seleccionados (3)'));
+    await find(toastWith('Se encontraron 2 productos en tu catálogo con el mismo nombre.'));
+    const alfajor = await find(byTestId('conflict-bsp-alfajor'));
+    assert.match(await alfajor.getText(), /2 coinciden[\s\S]*1 nueva/);
+    await click(By.xpath('//*[@data-testid="conflict-bsp-caramelos"]//label[normalize-space(.)="Importar como producto nuevo"]'));
+    await driver.wait(until.elementTextIs(await find(byTestId('import-tally')), '1 unir · 2 nuevos'), 5000);
+    await find(toastWith('1 producto se importará como nuevo (sin duplicados)'));
+    await screen.screenshot('marketplace-conflicts');
+
+    await driver.actions().doubleClick(await find(inDialog('button', 'Confirmar importación'))).perform();
+    await find(toastWith('Estamos importando los productos. Te avisaremos cuando termine.'));
+    await find(toastWith('Los cambios fueron aplicados correctamente.'), 15000);
+    const posts = await loggedRequests(office.url, { method: 'POST', path: importPath });
+    assert.equal(posts.length, 1);
+    assert.deepEqual(posts[0].body, { productIds: ['bsp-alfajor', 'bsp-caramelos', 'bsp-turron'], mergeMap: { 'bsp-alfajor': 'prd-alfajor' } });
+    assert.equal((await driver.findElements(byTestId('selection-count'))).length, 0, 'the selection is cleared');
+  });
 
   it('shows "Golosinas abril" grouped by product and applies it once, keeping the dialog when the call fails', async () => {
     const { open, click, find, driver, office } = screen;

@@ -72,6 +72,7 @@ const suppliers = {
   list: lazyScreen(() => import('@/features/suppliers/components/SuppliersPage'), 'SuppliersPage'),
   add: lazyScreen(() => import('@/features/suppliers/components/AddSupplier'), 'AddSupplier'),
   edit: lazyScreen(() => import('@/features/suppliers/components/EditSupplier'), 'EditSupplier'),
+  catalog: lazyScreen(() => import('@/features/suppliers/components/BigSupplierCatalogPage'), 'BigSupplierCatalogPage'),
   priceUpdate: lazyScreen(() => import('@/features/suppliers/components/PendingPriceUpdatePage'), 'PendingPriceUpdatePage'),
 };
 
@@ -153,7 +154,7 @@ const rows: Row[] = [
   ['/proveedores/marcas', '/proveedores/marcas', r, { screen: brands.list }],
   ['/proveedores/marcas/agregar', '/proveedores/marcas', w, { screen: brands.add }],
   ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w, { screen: brands.edit }],
-  ['/big-supplier/:supplierId/catalogo', '/proveedores', r],
+  ['/big-supplier/:supplierId/catalogo', '/proveedores', r, { screen: suppliers.catalog }],
   ['/big-supplier/pending-price-update/:id', '/proveedores', r, { screen: suppliers.priceUpdate }],
   // Inventory, categories, warehouses and products
   ['/inventario', '/inventario/administrar', r],
