@@ -28,6 +28,8 @@ export const demoCode = 12345;
 
 const B1 = 'biz-almacen';
 const B2 = 'biz-ferreteria';
+// "Arcor Mayorista" as a business of its own: the big supplier bs-arcor.
+const B3 = 'biz-arcor';
 
 const at = (day, hour = 10) => new Date(Date.UTC(2025, 2, day, hour, 0, 0)).toISOString();
 
@@ -39,6 +41,16 @@ function accounts() {
       name: 'Laura',
       lastName: 'Giménez',
       memberships: [{ businessId: B1, type: 'owner' }],
+      has2fa: false,
+      paths: [],
+      assignedWarehouses: [],
+    },
+    {
+      id: 'usr-mayorista',
+      email: 'mayorista@quor.com.ar',
+      name: 'Rosa',
+      lastName: 'Pagani',
+      memberships: [{ businessId: B3, type: 'owner' }],
       has2fa: false,
       paths: [],
       assignedWarehouses: [],
@@ -83,6 +95,7 @@ function businesses() {
   return [
     { id: B1, name: 'Almacén Don Pepe', cuit: '30-71234567-8', taxCondition: 'RESPONSABLE_INSCRIPTO', industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
     { id: B2, name: 'Ferretería El Tornillo', cuit: '30-79876543-2', taxCondition: 'MONOTRIBUTO', industryIds: ['ind-ferreteria'], createdAt: at(2), deleted: false },
+    { id: B3, name: 'Arcor Mayorista', cuit: '30-50279317-5', taxCondition: 'RESPONSABLE_INSCRIPTO', industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
   ];
 }
 
@@ -92,6 +105,7 @@ function warehouses() {
     { id: 'wh-palermo', businessId: B1, name: 'Local Palermo', address: 'Thames 1650, CABA', isStore: true, deleted: false, createdAt: at(3) },
     { id: 'wh-deposito', businessId: B1, name: 'Depósito Avellaneda', address: 'Mitre 500, Avellaneda', isStore: false, deleted: false, createdAt: at(4) },
     { id: 'wh-tornillo', businessId: B2, name: 'Local Rosario', address: 'Córdoba 1020, Rosario', isStore: true, deleted: false, createdAt: at(2) },
+    { id: 'wh-arcor', businessId: B3, name: 'Depósito Arroyito', address: 'Ruta 19 km 223, Arroyito', isStore: false, deleted: false, createdAt: at(1) },
   ];
 }
 
@@ -155,7 +169,8 @@ export function createDemoData() {
   const demo = {
     accounts: accountRows,
     integrations: seedIntegrations(),
-    bigSuppliers: {},
+    // The big-supplier state of each business (see big-suppliers.mjs).
+    bigSuppliers: { [B3]: { isWhitelisted: true, supplier: { id: 'bs-arcor', type: 'wholesaler', isActive: true } } },
     // Accounts of clients with store access (salted password hashes only).
     clientAccounts: [],
     tables: Object.assign(catalog, {

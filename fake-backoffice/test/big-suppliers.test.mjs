@@ -21,6 +21,13 @@ describe('big suppliers, the buyer side', () => {
   });
   after(() => office.close());
 
+  it('signs the owner of "Arcor Mayorista" in as the big supplier bs-arcor', async () => {
+    const seller = (await office.signIn('mayorista@quor.com.ar')).accessToken;
+    const status = await office.request('GET', '/zelv-core/api/v1/big-supplier/whitelist-status', { token: seller });
+    assert.deepEqual(status.body, { isWhitelisted: true, isAlreadyBigSupplier: true, bigSupplierId: 'bs-arcor', bigSupplierIsActive: true, bigSupplierType: 'wholesaler' });
+    assert.equal((await core('GET', '/whitelist-status')).body.isAlreadyBigSupplier, false, 'the buyer is no big supplier');
+  });
+
   it('reads the active catalogue of one supplier, with its variants', async () => {
     const answer = await graphql(
       'query ($bigSupplierId: String, $isActive: Boolean) { big_suppliers_big_supplier_products(where: {bigSupplierId: {_eq: $bigSupplierId}, isActive: {_eq: $isActive}}, order_by: {title: asc}) { title big_supplier_product_variants { combinationString wholesalePrice } } }',
