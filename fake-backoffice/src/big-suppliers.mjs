@@ -120,6 +120,7 @@ export function seedBigSupplierCatalog(tables, at) {
     ],
   };
   tables.big_suppliers_big_supplier_price_updates = [golosinasAbril];
+  seedConnections(tables, at);
   for (const pending of tables.big_suppliers_buyer_pending_price_updates) {
     const supplierRow = () => tables.big_suppliers_big_suppliers.find((row) => row.id === pending.bigSupplierId);
     linkHidden(pending.big_supplier, 'big_supplier_buyer_businesses', () => supplierRow()?.rel_big_supplier_businesses ?? []);
@@ -131,6 +132,50 @@ export function seedBigSupplierCatalog(tables, at) {
       pending.big_supplier_price_update.big_supplier_price_update_items = [];
     }
   }
+}
+
+/** The buyer's business as a connection row shows it. */
+function buyerBusiness(tables, id) {
+  const row = tables.people_business?.find((entry) => entry.id === id);
+  if (!row) return null;
+  return { id: row.id, name: row.name, legalName: row.legalName ?? null, businessEmail: row.businessEmail ?? null, phone: row.phone ?? null, address: row.address ?? null, taxId: row.taxId ?? row.cuit ?? null, taxCondition: row.taxCondition ?? null, logo: row.logo ?? null };
+}
+
+/**
+ * The connection table is every big supplier's links, the same objects the
+ * buyer's supplier rows hold, so a move shows on both sides at once.
+ */
+function seedConnections(tables, at) {
+  const arcor = tables.big_suppliers_big_suppliers.find((row) => row.id === 'bs-arcor');
+  const link = (buyerBusinessId, status, fields) => ({
+    id: `bsb-bs-arcor-${buyerBusinessId}`,
+    bigSupplierId: 'bs-arcor',
+    buyerBusinessId,
+    localSupplierId: null,
+    status,
+    priceUpdateMode: 'manual',
+    autoAcceptOrders: false,
+    paymentTermsDays: null,
+    notes: null,
+    requestedAt: at(8),
+    approvedAt: null,
+    approvedBy: null,
+    createdAt: at(8),
+    updatedAt: at(8),
+    ...fields,
+  });
+  arcor.rel_big_supplier_businesses.push(
+    link('biz-kiosco', 'pending', { notes: 'Queremos vender sus golosinas en el kiosco', requestedAt: at(14), createdAt: at(14) }),
+    link('biz-despensa', 'rejected', { notes: 'Fuera de la zona de reparto' }),
+  );
+  Object.defineProperty(tables, 'big_suppliers_big_supplier_buyer_businesses', {
+    enumerable: true,
+    configurable: true,
+    get: () =>
+      tables.big_suppliers_big_suppliers.flatMap((supplier) =>
+        supplier.rel_big_supplier_businesses.map((entry) => ('buyer_business' in entry ? entry : linkHidden(entry, 'buyer_business', () => buyerBusiness(tables, entry.buyerBusinessId)))),
+      ),
+  });
 }
 
 const types = new Set(['manufacturer', 'distributor', 'wholesaler']);
@@ -193,6 +238,7 @@ export function addBigSupplierRoutes(route, { data, requireSession, readJson, se
     sendJson(ctx.response, 200, statusOf(session.businessId), ctx.cors);
   });
 
+  addSellerRoutes(route, { data, requireSession, readJson, sendJson, base, fail, stateOf });
   addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail });
 
   route('POST', /^\/__test\/big-suppliers\/whitelist$/, async (ctx) => {
@@ -324,5 +370,50 @@ function addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushN
     const now = new Date().toISOString();
     Object.assign(update, { status: 'ignored', rejectedAt: now, rejectedBy: session.accountId, rejectionReason: typeof reason === 'string' && reason.trim() ? reason.trim() : null, updatedAt: now });
     sendJson(ctx.response, 200, { data: { id: update.id, status: update.status } }, ctx.cors);
+  });
+}
+
+// --- The seller's side ------------------------------------------------------------
+
+function addSellerRoutes(route, { data, requireSession, readJson, sendJson, base, fail, stateOf }) {
+  const tables = () => data().tables;
+
+  /** The session and the connection of the seller's own big supplier, or an answer refusing the call. */
+  function ownConnection(ctx) {
+    const session = requireSession(ctx);
+    if (!session) return {};
+    const supplierId = stateOf(session.businessId).supplier?.id;
+    if (!supplierId) {
+      fail(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
+      return {};
+    }
+    const id = decodeURIComponent(ctx.match[1]);
+    const connection = tables().big_suppliers_big_supplier_buyer_businesses.find((row) => row.id === id && row.bigSupplierId === supplierId);
+    if (!connection) {
+      fail(ctx, 404, 'Conexión no encontrada', 'NOT_FOUND');
+      return {};
+    }
+    if (connection.status !== 'pending') {
+      fail(ctx, 409, 'Solo se puede responder una solicitud pendiente', 'INVALID_STATE');
+      return {};
+    }
+    return { session, connection };
+  }
+
+  route('POST', new RegExp(`${base}/my-connections/([^/]+)/approve$`), (ctx) => {
+    const { session, connection } = ownConnection(ctx);
+    if (!session) return;
+    const now = new Date().toISOString();
+    Object.assign(connection, { status: 'approved', approvedAt: now, approvedBy: session.accountId, updatedAt: now });
+    sendJson(ctx.response, 200, { data: { id: connection.id, status: connection.status } }, ctx.cors);
+  });
+
+  route('POST', new RegExp(`${base}/my-connections/([^/]+)/reject$`), async (ctx) => {
+    const { session, connection } = ownConnection(ctx);
+    if (!session) return;
+    const { reason } = await readJson(ctx.request);
+    const now = new Date().toISOString();
+    Object.assign(connection, { status: 'rejected', notes: typeof reason === 'string' && reason.trim() ? reason.trim() : connection.notes, updatedAt: now });
+    sendJson(ctx.response, 200, { data: { id: connection.id, status: connection.status } }, ctx.cors);
   });
 }

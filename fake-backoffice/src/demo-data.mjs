@@ -95,6 +95,9 @@ function businesses() {
   return [
     { id: B1, name: 'Almacén Don Pepe', cuit: '30-71234567-8', taxCondition: 'RESPONSABLE_INSCRIPTO', industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
     { id: B2, name: 'Ferretería El Tornillo', cuit: '30-79876543-2', taxCondition: 'MONOTRIBUTO', industryIds: ['ind-ferreteria'], createdAt: at(2), deleted: false },
+    // Shops that asked "Arcor Mayorista" to connect; no demo account enters them.
+    { id: 'biz-kiosco', name: 'Kiosco La Esquina', cuit: '20-28765432-1', taxCondition: 'MONOTRIBUTO', industryIds: ['ind-almacen'], createdAt: at(2), deleted: false },
+    { id: 'biz-despensa', name: 'Despensa Mitre', cuit: '27-30111222-4', taxCondition: 'MONOTRIBUTO', industryIds: ['ind-almacen'], createdAt: at(2), deleted: false },
     { id: B3, name: 'Arcor Mayorista', cuit: '30-50279317-5', taxCondition: 'RESPONSABLE_INSCRIPTO', industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
   ];
 }

@@ -28,6 +28,25 @@ describe('big suppliers, the buyer side', () => {
     assert.equal((await core('GET', '/whitelist-status')).body.isAlreadyBigSupplier, false, 'the buyer is no big supplier');
   });
 
+  it('lets the seller answer a pending connection once, and nobody else', async () => {
+    const seller = (await office.signIn('mayorista@quor.com.ar')).accessToken;
+    const move = (id, action, body) => office.request('POST', `/zelv-core/api/v1/big-supplier/my-connections/${id}/${action}`, { token: seller, body });
+    const read = await office.request('POST', '/api/hproxy', {
+      token: seller,
+      body: { query: 'query ($bigSupplierId: String) { big_suppliers_big_supplier_buyer_businesses(where: {bigSupplierId: {_eq: $bigSupplierId}}, order_by: {createdAt: desc}) { id status buyer_business { name taxId } } }', variables: { bigSupplierId: 'bs-arcor' } },
+    });
+    assert.deepEqual(read.body.data.big_suppliers_big_supplier_buyer_businesses.map((row) => [row.buyer_business.name, row.status]), [
+      ['Kiosco La Esquina', 'pending'],
+      ['Despensa Mitre', 'rejected'],
+      ['Almacén Don Pepe', 'approved'],
+    ]);
+    assert.equal((await core('POST', '/my-connections/bsb-bs-arcor-biz-kiosco/approve')).status, 403, 'a buyer is no seller');
+    assert.equal((await move('bsb-bs-arcor-biz-kiosco', 'approve')).status, 200);
+    assert.equal((await move('bsb-bs-arcor-biz-kiosco', 'reject', {})).status, 409);
+    assert.equal((await move('bsb-bs-molinos', 'approve')).status, 404, 'another supplier\'s connection');
+    assert.equal(tables().big_suppliers_big_supplier_buyer_businesses.find((row) => row.id === 'bsb-bs-arcor-biz-kiosco').status, 'approved');
+  });
+
   it('reads the active catalogue of one supplier, with its variants', async () => {
     const answer = await graphql(
       'query ($bigSupplierId: String, $isActive: Boolean) { big_suppliers_big_supplier_products(where: {bigSupplierId: {_eq: $bigSupplierId}, isActive: {_eq: $isActive}}, order_by: {title: asc}) { title big_supplier_product_variants { combinationString wholesalePrice } } }',
