@@ -5,7 +5,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
+import path from 'node:path';
+import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { toastWith } from './support/page.mjs';
 import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
 
@@ -77,10 +79,44 @@ describe('the marketplace in the window', () => {
     await driver.wait(until.elementTextContains(item, 'Aplicada'), 10000);
   });
 
-  it('says so when the update belongs to no row of this buyer', async () => {
+  it('says so when the update belongs to no row of this buyer, and keeps the seller area closed to a shop', async () => {
     const { open, find } = screen;
     await open('/big-supplier/pending-price-update/bspu-nope?byPriceUpdate=true');
     await find(toastWith('No se encontró la actualización de precios o hubo un error al cargarla.'));
     await find(byText('button', 'Volver a proveedores'));
+    await open('/ventas-b2b/solicitudes');
+    await find(byText('h2', 'Acceso no disponible'));
+  });
+});
+
+describe('the seller area in the window', () => {
+  let office;
+  let quor;
+  before(async () => {
+    ({ office, quor } = await openSignedIn({ email: 'mayorista@quor.com.ar' }));
+  });
+  after(async () => {
+    if (quor) await closeQuor(quor);
+    await office?.close();
+  });
+
+  it('approves the pending connection request once', async () => {
+    const { driver } = quor;
+    await pointPageAt(driver, office.url, '/ventas-b2b/solicitudes');
+    const find = (locator) => driver.wait(until.elementLocated(locator), 10000);
+    await find(toastWith('Funcionalidad en desarrollo'));
+    const row = await find(byTestId('connection-bsb-bs-arcor-biz-kiosco'));
+    await row.findElement(By.css('button[aria-expanded]')).click();
+    await find(toastWith('Queremos vender sus golosinas en el kiosco'));
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    await screenshotWindow(driver, path.join(repoRoot, 'build', 'marketplace-connections.png'));
+    const approve = await find(byText('button', 'Aprobar conexión'));
+    await driver.actions().doubleClick(approve).perform();
+    await find(toastWith('El cliente ahora está conectado y puede realizar pedidos.'));
+    const posts = await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/big-supplier/my-connections/bsb-bs-arcor-biz-kiosco/approve' });
+    assert.equal(posts.length, 1);
+    await find(toastWith('No hay solicitudes de conexión pendientes'));
+    await driver.findElement(By.xpath('//button[@role="tab"][starts-with(normalize-space(.), "Conectados")]')).click();
+    await find(byTestId('connection-bsb-bs-arcor-biz-kiosco'));
   });
 });

@@ -126,6 +126,7 @@ const r = 'read' as const;
 const w = 'write' as const;
 const quickSale = { noSidebar: true };
 const b2b = { bigSupplierOnly: true };
+const ConnectionRequestsPage = lazyScreen(() => import('@/features/b2b-seller/components/ConnectionRequestsPage'), 'ConnectionRequestsPage');
 
 const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
@@ -259,7 +260,7 @@ const rows: Row[] = [
   // B2B seller area (behind the big-supplier gate) and online store
   ['/ventas-b2b', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/productos', '/ventas-b2b', r, b2b],
-  ['/ventas-b2b/solicitudes', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/solicitudes', '/ventas-b2b', r, { ...b2b, screen: ConnectionRequestsPage }],
   ['/ventas-b2b/ordenes', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/clientes', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/aumentos', '/ventas-b2b', r, b2b],
