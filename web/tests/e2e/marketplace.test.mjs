@@ -119,4 +119,15 @@ describe('the seller area in the window', () => {
     await driver.findElement(By.xpath('//button[@role="tab"][starts-with(normalize-space(.), "Conectados")]')).click();
     await find(byTestId('connection-bsb-bs-arcor-biz-kiosco'));
   });
+
+  it('lists its connected clients first, read-only', async () => {
+    const { driver } = quor;
+    await pointPageAt(driver, office.url, '/ventas-b2b/clientes');
+    const find = (locator) => driver.wait(until.elementLocated(locator), 10000);
+    const row = await find(byTestId('client-bsb-bs-arcor'));
+    await row.findElement(By.css('button[aria-expanded]')).click();
+    await find(toastWith('Plazo de pago: 30 días'));
+    assert.match(await row.getText(), /Almacén Don Pepe[\s\S]*Conectado[\s\S]*Don Pepe S\.R\.L\./);
+    assert.equal((await driver.findElements(byText('button', 'Aprobar conexión'))).length, 0);
+  });
 });

@@ -127,6 +127,7 @@ const w = 'write' as const;
 const quickSale = { noSidebar: true };
 const b2b = { bigSupplierOnly: true };
 const ConnectionRequestsPage = lazyScreen(() => import('@/features/b2b-seller/components/ConnectionRequestsPage'), 'ConnectionRequestsPage');
+const B2BClientsPage = lazyScreen(() => import('@/features/b2b-seller/components/ClientsPage'), 'ClientsPage');
 
 const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
@@ -262,7 +263,7 @@ const rows: Row[] = [
   ['/ventas-b2b/productos', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/solicitudes', '/ventas-b2b', r, { ...b2b, screen: ConnectionRequestsPage }],
   ['/ventas-b2b/ordenes', '/ventas-b2b', r, b2b],
-  ['/ventas-b2b/clientes', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/clientes', '/ventas-b2b', r, { ...b2b, screen: B2BClientsPage }],
   ['/ventas-b2b/aumentos', '/ventas-b2b', r, b2b],
   ['/mi-tienda-online', 'owner'],
   ['/mi-tienda-online/crear', 'owner'],

@@ -2,7 +2,8 @@ import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { renderInShell } from '@/app/layout/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
-import { buyerName, ConnectionRequestsPage } from './ConnectionRequestsPage';
+import { ConnectionRequestsPage } from './ConnectionRequestsPage';
+import { buyerName } from './ConnectionTabs';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
 vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn() }));
