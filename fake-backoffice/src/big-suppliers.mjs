@@ -1,11 +1,186 @@
 // The business as a big supplier selling to other businesses (B2B): its
-// status, the four calls of the configuration page, and the published
-// products table. No demo business starts whitelisted; a test control
-// whitelists one.
+// status, the four calls of the configuration page, the published products
+// of "Arcor Mayorista" and the buyer's side of them (the conflict check, the
+// import into the buyer's catalogue, applying or ignoring a price update).
+// No demo business starts whitelisted; a test control whitelists one.
+
+import { randomUUID } from 'node:crypto';
+import { addCatalogProduct, addProductOptions } from './catalog.mjs';
+
+/** A relation read at query time and left out of JSON, so rows that point both ways never loop. */
+function linkHidden(row, field, get) {
+  Object.defineProperty(row, field, { enumerable: false, configurable: true, get });
+  return row;
+}
+
+const golosinas = { id: 'bsc-golosinas', name: 'Golosinas', imageUrl: null, isActive: true, parentId: null, path: 'golosinas', rootId: 'bsc-golosinas', slug: 'golosinas' };
+const arcorBrand = { id: 'bsbr-arcor', name: 'Arcor', imageUrl: null, isActive: true };
+
+/** [id, title, sku, active, attribute, description, variants: [combination, sku, baseCost, wholesale, suggested, minimum]] */
+const arcorProducts = [
+  ['bsp-alfajor', 'Alfajor triple', 'ARC-ALF3', true, 'Sabor', 'Alfajor triple bañado, caja de 6 unidades', [
+    ['Chocolate', 'ARC-ALF3-CH', 800, 1000, 1500, 6],
+    ['Blanco', 'ARC-ALF3-BL', 800, 1000, 1500, 6],
+    ['Dulce de leche', 'ARC-ALF3-DL', 850, 1050, 1600, 6],
+  ]],
+  ['bsp-caramelos', 'Caramelos surtidos', 'ARC-CAR', true, null, 'Bolsa de 800 g', [['NONE', 'ARC-CAR-1', 600, 800, 1200, 12]]],
+  ['bsp-turron', 'Turrón de maní', 'ARC-TUR', true, null, 'Turrón de maní de 25 g', [['NONE', 'ARC-TUR-1', 350, 0, 0, 1]]],
+  ['bsp-bombones', 'Bombones surtidos', 'ARC-BOM', false, null, 'Ya no se fabrica', [['NONE', 'ARC-BOM-1', 1200, 1500, 2200, 1]]],
+];
+
+function productRow([id, title, sku, isActive, attribute, shortDescription, variants], at) {
+  return {
+    id,
+    bigSupplierId: 'bs-arcor',
+    brandId: arcorBrand.id,
+    categoryId: golosinas.id,
+    createdAt: at(2),
+    hasVariants: variants.length > 1,
+    isActive,
+    linkedProductId: null,
+    longDescription: null,
+    shortDescription,
+    sku,
+    slug: title.toLowerCase().replaceAll(' ', '-'),
+    title,
+    updatedAt: at(2),
+    big_supplier_brand: arcorBrand,
+    big_supplier_category: golosinas,
+    big_supplier_product_attributes: attribute ? [{ id: `${id}-attr`, attribute, isActive: true, mdId: null, productId: id }] : [],
+    big_supplier_product_images: [],
+    big_supplier_product_variants: variants.map(([combinationString, variantSku, baseCost, wholesalePrice, suggestedRetailPrice, minOrderQuantity], index) => ({
+      id: `${id}-v${index + 1}`,
+      baseCost,
+      combinationString,
+      currency: 'ARS',
+      isActive: true,
+      maxRetailPrice: null,
+      minOrderQuantity,
+      minRetailPrice: null,
+      optionIdsKey: combinationString === 'NONE' ? 'NONE' : `${id}-opt${index + 1}`,
+      packSize: null,
+      productId: id,
+      sku: variantSku,
+      suggestedRetailPrice,
+      wholesalePrice,
+    })),
+  };
+}
+
+/**
+ * The B2B catalogue of "Arcor Mayorista" and the items of its price update
+ * "Golosinas abril", which the buyer's pending update reads through its
+ * relations. Runs once the suppliers' tables are seeded.
+ */
+export function seedBigSupplierCatalog(tables, at) {
+  const products = arcorProducts.map((entry) => productRow(entry, at));
+  tables.big_suppliers_big_supplier_products = products;
+  const variants = products.flatMap((product) => product.big_supplier_product_variants);
+  for (const variant of variants) linkHidden(variant, 'big_supplier_product', () => tables.big_suppliers_big_supplier_products.find((row) => row.id === variant.productId) ?? null);
+  const variant = (id) => variants.find((row) => row.id === id);
+  const item = (id, priceUpdateId, variantId, previousWholesalePrice, newWholesalePrice) => {
+    const row = {
+      id,
+      priceUpdateId,
+      productId: variant(variantId).productId,
+      variantId,
+      previousBaseCost: variant(variantId).baseCost,
+      previousWholesalePrice,
+      newBaseCost: variant(variantId).baseCost,
+      newWholesalePrice,
+      newSuggestedRetailPrice: 0,
+      changeType: 'percentage',
+      changeValue: 12.5,
+      status: 'pending',
+      appliedAt: null,
+      errorMessage: null,
+      createdAt: at(12),
+    };
+    return linkHidden(row, 'big_supplier_product_variant', () => variants.find((entry) => entry.id === row.variantId) ?? null);
+  };
+  const golosinasAbril = {
+    id: 'bspu-ppu-2',
+    bigSupplierId: 'bs-arcor',
+    name: 'Golosinas abril',
+    description: 'Aumento de golosinas por costos de cacao',
+    status: 'published',
+    scheduledAt: null,
+    publishedAt: at(12),
+    appliedAt: null,
+    createdBy: 'usr-mayorista',
+    publishedBy: 'usr-mayorista',
+    workflowId: null,
+    createdAt: at(11),
+    updatedAt: at(12),
+    big_supplier_price_update_items: [
+      item('bspui-1', 'bspu-ppu-2', 'bsp-alfajor-v1', 1000, 1125),
+      item('bspui-2', 'bspu-ppu-2', 'bsp-alfajor-v2', 1000, 1125),
+      item('bspui-3', 'bspu-ppu-2', 'bsp-caramelos-v1', 800, 900),
+      item('bspui-4', 'bspu-ppu-2', 'bsp-turron-v1', 0, 500),
+    ],
+  };
+  tables.big_suppliers_big_supplier_price_updates = [golosinasAbril];
+  seedConnections(tables, at);
+  for (const pending of tables.big_suppliers_buyer_pending_price_updates) {
+    const supplierRow = () => tables.big_suppliers_big_suppliers.find((row) => row.id === pending.bigSupplierId);
+    linkHidden(pending.big_supplier, 'big_supplier_buyer_businesses', () => supplierRow()?.rel_big_supplier_businesses ?? []);
+    const own = tables.big_suppliers_big_supplier_price_updates.find((row) => row.id === pending.bigSupplierPriceUpdateId);
+    if (own) {
+      linkHidden(pending, 'big_supplier_price_update', () => own);
+      pending.affectedVariantsCount = own.big_supplier_price_update_items.length;
+    } else {
+      pending.big_supplier_price_update.big_supplier_price_update_items = [];
+    }
+  }
+}
+
+/** The buyer's business as a connection row shows it. */
+function buyerBusiness(tables, id) {
+  const row = tables.people_business?.find((entry) => entry.id === id);
+  if (!row) return null;
+  return { id: row.id, name: row.name, legalName: row.legalName ?? null, businessEmail: row.businessEmail ?? null, phone: row.phone ?? null, address: row.address ?? null, taxId: row.taxId ?? row.cuit ?? null, taxCondition: row.taxCondition ?? null, logo: row.logo ?? null };
+}
+
+/**
+ * The connection table is every big supplier's links, the same objects the
+ * buyer's supplier rows hold, so a move shows on both sides at once.
+ */
+function seedConnections(tables, at) {
+  const arcor = tables.big_suppliers_big_suppliers.find((row) => row.id === 'bs-arcor');
+  const link = (buyerBusinessId, status, fields) => ({
+    id: `bsb-bs-arcor-${buyerBusinessId}`,
+    bigSupplierId: 'bs-arcor',
+    buyerBusinessId,
+    localSupplierId: null,
+    status,
+    priceUpdateMode: 'manual',
+    autoAcceptOrders: false,
+    paymentTermsDays: null,
+    notes: null,
+    requestedAt: at(8),
+    approvedAt: null,
+    approvedBy: null,
+    createdAt: at(8),
+    updatedAt: at(8),
+    ...fields,
+  });
+  arcor.rel_big_supplier_businesses.push(
+    link('biz-kiosco', 'pending', { notes: 'Queremos vender sus golosinas en el kiosco', requestedAt: at(14), createdAt: at(14) }),
+    link('biz-despensa', 'rejected', { notes: 'Fuera de la zona de reparto' }),
+  );
+  Object.defineProperty(tables, 'big_suppliers_big_supplier_buyer_businesses', {
+    enumerable: true,
+    configurable: true,
+    get: () =>
+      tables.big_suppliers_big_suppliers.flatMap((supplier) =>
+        supplier.rel_big_supplier_businesses.map((entry) => ('buyer_business' in entry ? entry : linkHidden(entry, 'buyer_business', () => buyerBusiness(tables, entry.buyerBusinessId)))),
+      ),
+  });
+}
 
 const types = new Set(['manufacturer', 'distributor', 'wholesaler']);
 
-export function addBigSupplierRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addBigSupplierRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs = 1000 }) {
   const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
   const states = () => (data().bigSuppliers ??= {});
   const stateOf = (businessId) => states()[businessId] ?? { isWhitelisted: false };
@@ -63,9 +238,182 @@ export function addBigSupplierRoutes(route, { data, requireSession, readJson, se
     sendJson(ctx.response, 200, statusOf(session.businessId), ctx.cors);
   });
 
+  addSellerRoutes(route, { data, requireSession, readJson, sendJson, base, fail, stateOf });
+  addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail });
+
   route('POST', /^\/__test\/big-suppliers\/whitelist$/, async (ctx) => {
     const { businessId } = await readJson(ctx.request);
     states()[businessId] = { ...stateOf(businessId), isWhitelisted: true };
     sendJson(ctx.response, 200, statusOf(businessId), ctx.cors);
+  });
+}
+
+// --- The buyer's side -------------------------------------------------------------
+
+const sameTitle = (a, b) => String(a).trim().toLowerCase() === String(b).trim().toLowerCase();
+const combinations = (variants) => variants.filter((variant) => variant.isActive).map((variant) => variant.combinationString);
+
+function addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail }) {
+  const tables = () => data().tables;
+  const ids = (value) => (Array.isArray(value) ? value.filter((id) => typeof id === 'string') : null);
+
+  /** The session, the big supplier and the buyer's approved connection, or an answer refusing the call. */
+  function connected(ctx, supplierId) {
+    const session = requireSession(ctx);
+    if (!session) return {};
+    const supplier = tables().big_suppliers_big_suppliers.find((row) => row.id === supplierId && row.isActive);
+    const link = supplier?.rel_big_supplier_businesses.find((entry) => entry.buyerBusinessId === session.businessId && entry.status === 'approved');
+    if (!link) {
+      fail(ctx, 403, 'No estás conectado con este proveedor', 'ACCESS_DENIED');
+      return {};
+    }
+    return { session, supplier, link };
+  }
+
+  /** The supplier's active products with these ids, or an answer naming the first unknown one. */
+  function chosenProducts(ctx, supplierId, productIds) {
+    if (!productIds || productIds.length === 0) {
+      fail(ctx, 400, 'productIds must list products', 'INVALID_INPUT');
+      return null;
+    }
+    const products = productIds.map((id) => tables().big_suppliers_big_supplier_products.find((row) => row.id === id && row.bigSupplierId === supplierId && row.isActive));
+    if (products.some((product) => !product)) {
+      fail(ctx, 400, 'productIds must name active products of the supplier', 'INVALID_INPUT');
+      return null;
+    }
+    return products;
+  }
+
+  const localTwin = (businessId, title) => tables().catalog_products.find((row) => row.businessId === businessId && !row.deleted && sameTitle(row.title, title));
+
+  route('POST', new RegExp(`${base}/([^/]+)/check-import-conflicts$`), async (ctx) => {
+    const { session } = connected(ctx, decodeURIComponent(ctx.match[1]));
+    if (!session) return;
+    const products = chosenProducts(ctx, decodeURIComponent(ctx.match[1]), ids((await readJson(ctx.request)).productIds));
+    if (!products) return;
+    const conflicts = products.map((product) => {
+      const twin = localTwin(session.businessId, product.title);
+      return {
+        supplierProductId: product.id,
+        supplierTitle: product.title,
+        supplierVariants: combinations(product.big_supplier_product_variants),
+        localProduct: twin ? { id: twin.id, variants: combinations(twin.products_variants) } : null,
+      };
+    });
+    sendJson(ctx.response, 200, { conflicts }, ctx.cors);
+  });
+
+  route('POST', new RegExp(`${base}/([^/]+)/import-products$`), async (ctx) => {
+    const supplierId = decodeURIComponent(ctx.match[1]);
+    const { session, supplier, link } = connected(ctx, supplierId);
+    if (!session) return;
+    const body = await readJson(ctx.request);
+    const products = chosenProducts(ctx, supplierId, ids(body.productIds));
+    if (!products) return;
+    const mergeMap = body.mergeMap && typeof body.mergeMap === 'object' ? body.mergeMap : {};
+    for (const [supplierProductId, localId] of Object.entries(mergeMap)) {
+      const local = tables().catalog_products.find((row) => row.id === localId && row.businessId === session.businessId && !row.deleted);
+      if (!local || !products.some((product) => product.id === supplierProductId)) return fail(ctx, 400, 'mergeMap must join chosen products with products of the business', 'INVALID_INPUT');
+    }
+    const importId = `imp-${randomUUID()}`;
+    const workflowId = `wf-${randomUUID()}`;
+    setTimeout(() => {
+      const supplierName = tables().supplier_suppliers.find((row) => row.id === link.localSupplierId)?.name ?? supplier.name;
+      for (const product of products) {
+        const attribute = product.big_supplier_product_attributes?.[0]?.attribute ?? null;
+        const options = combinations(product.big_supplier_product_variants).filter((text) => text !== 'NONE');
+        const twin = mergeMap[product.id] && tables().catalog_products.find((row) => row.id === mergeMap[product.id]);
+        if (twin) {
+          if (options.length > 0) addProductOptions(tables(), twin, attribute ?? 'Variante', options);
+        } else {
+          addCatalogProduct(tables(), { businessId: session.businessId, title: product.title, supplierId: link.localSupplierId, supplierName, attribute, options, shortDescription: product.shortDescription });
+        }
+      }
+      pushNotification({
+        userId: session.accountId,
+        businessId: session.businessId,
+        type: 'big_supplier.product_import.completed',
+        title: 'Importación completada',
+        payload: { importId, workflowId, status: 'COMPLETED', totalProducts: products.length },
+      });
+    }, workflowDelayMs);
+    sendJson(ctx.response, 202, { data: { importId, workflowId, totalProducts: products.length } }, ctx.cors);
+  });
+
+  /** The buyer's row of a published price update, by the update's id. */
+  function buyerUpdate(ctx) {
+    const session = requireSession(ctx);
+    if (!session) return {};
+    const priceUpdateId = decodeURIComponent(ctx.match[1]);
+    const update = tables().big_suppliers_buyer_pending_price_updates.find((row) => row.bigSupplierPriceUpdateId === priceUpdateId && row.buyerBusinessId === session.businessId);
+    if (!update) {
+      fail(ctx, 404, 'Actualización de precios no encontrada', 'NOT_FOUND');
+      return {};
+    }
+    return { session, update };
+  }
+
+  route('POST', new RegExp(`${base}/price-updates/([^/]+)/apply$`), (ctx) => {
+    const { session, update } = buyerUpdate(ctx);
+    if (!session) return;
+    if (update.status !== 'pending' && update.status !== 'ignored') return fail(ctx, 409, 'La actualización ya fue respondida', 'INVALID_STATE');
+    const now = new Date().toISOString();
+    Object.assign(update, { status: 'applied', approvedAt: now, approvedBy: session.accountId, updatedAt: now });
+    sendJson(ctx.response, 200, { data: { id: update.id, status: update.status } }, ctx.cors);
+  });
+
+  route('POST', new RegExp(`${base}/price-updates/([^/]+)/ignore$`), async (ctx) => {
+    const { session, update } = buyerUpdate(ctx);
+    if (!session) return;
+    const { reason } = await readJson(ctx.request);
+    if (update.status !== 'pending') return fail(ctx, 409, 'Solo se puede ignorar una actualización pendiente', 'INVALID_STATE');
+    const now = new Date().toISOString();
+    Object.assign(update, { status: 'ignored', rejectedAt: now, rejectedBy: session.accountId, rejectionReason: typeof reason === 'string' && reason.trim() ? reason.trim() : null, updatedAt: now });
+    sendJson(ctx.response, 200, { data: { id: update.id, status: update.status } }, ctx.cors);
+  });
+}
+
+// --- The seller's side ------------------------------------------------------------
+
+function addSellerRoutes(route, { data, requireSession, readJson, sendJson, base, fail, stateOf }) {
+  const tables = () => data().tables;
+
+  /** The session and the connection of the seller's own big supplier, or an answer refusing the call. */
+  function ownConnection(ctx) {
+    const session = requireSession(ctx);
+    if (!session) return {};
+    const supplierId = stateOf(session.businessId).supplier?.id;
+    if (!supplierId) {
+      fail(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
+      return {};
+    }
+    const id = decodeURIComponent(ctx.match[1]);
+    const connection = tables().big_suppliers_big_supplier_buyer_businesses.find((row) => row.id === id && row.bigSupplierId === supplierId);
+    if (!connection) {
+      fail(ctx, 404, 'Conexión no encontrada', 'NOT_FOUND');
+      return {};
+    }
+    if (connection.status !== 'pending') {
+      fail(ctx, 409, 'Solo se puede responder una solicitud pendiente', 'INVALID_STATE');
+      return {};
+    }
+    return { session, connection };
+  }
+
+  route('POST', new RegExp(`${base}/my-connections/([^/]+)/approve$`), (ctx) => {
+    const { session, connection } = ownConnection(ctx);
+    if (!session) return;
+    const now = new Date().toISOString();
+    Object.assign(connection, { status: 'approved', approvedAt: now, approvedBy: session.accountId, updatedAt: now });
+    sendJson(ctx.response, 200, { data: { id: connection.id, status: connection.status } }, ctx.cors);
+  });
+
+  route('POST', new RegExp(`${base}/my-connections/([^/]+)/reject$`), async (ctx) => {
+    const { session, connection } = ownConnection(ctx);
+    if (!session) return;
+    const { reason } = await readJson(ctx.request);
+    const now = new Date().toISOString();
+    Object.assign(connection, { status: 'rejected', notes: typeof reason === 'string' && reason.trim() ? reason.trim() : connection.notes, updatedAt: now });
+    sendJson(ctx.response, 200, { data: { id: connection.id, status: connection.status } }, ctx.cors);
   });
 }

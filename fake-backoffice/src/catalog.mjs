@@ -253,6 +253,40 @@ export function seedCatalog(tables, { B1, B2, at }) {
   });
 }
 
+/**
+ * A product another module adds to a business's catalogue (a big supplier's
+ * import): its supplier link, one dimension with the given options (none for
+ * a single "NONE" variant) and its variants.
+ */
+export function addCatalogProduct(tables, { businessId, title, supplierId, supplierName, attribute = null, options = [], shortDescription = null, categoryId = null, brandId = null }) {
+  const now = new Date().toISOString();
+  const product = linkProduct(tables, {
+    id: `prd-${randomUUID()}`, mdId: null, businessId, title, slug: slugOf(title), path: slugOf(title), brandId, categoryId,
+    productTypeId: defaultProductType, image: null, dimension: null, sizeChart: null, shortDescription, longDescription: null,
+    isActive: true, isEcommerceActive: false, hasDeal: false, deleted: false, deletedAt: null, createdAt: now, updatedAt: now,
+  });
+  tables.catalog_products.push(product);
+  if (supplierId) tables.catalog_products_suppliers.push(supplierLink(tables, product.id, supplierId, supplierName ?? '', 1));
+  if (options.length > 0) addProductOptions(tables, product, attribute ?? 'Variante', options);
+  else deriveVariants(tables, product, now);
+  return product;
+}
+
+/** Adds the options the product lacks to its first dimension (or a new one), then derives the variants. */
+export function addProductOptions(tables, product, attribute, values) {
+  let row = tables.catalog_product_attributes.find((entry) => entry.productId === product.id && entry.isActive);
+  if (!row) {
+    row = attributeRow(tables, { productId: product.id, businessId: product.businessId, attribute });
+    tables.catalog_product_attributes.push(row);
+  }
+  const known = new Set(row.product_attribute_options.filter((option) => option.isActive).map((option) => option.value));
+  for (const value of values) {
+    if (!known.has(value)) tables.catalog_product_attribute_options.push(optionRow(tables, row.id, { value }));
+    known.add(value);
+  }
+  deriveVariants(tables, product);
+}
+
 /** What the product card reads of the stock rows; run once the inventories are seeded. */
 export function linkCatalogStock(tables) {
   for (const row of tables.inventory_inventories) {

@@ -21,6 +21,7 @@ import { withInvoicing } from './invoicing.mjs';
 import { seedStock } from './inventory.mjs';
 import { seedPurchases } from './purchases.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
+import { seedBigSupplierCatalog } from './big-suppliers.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
 import { seedEmployeeAccounts, seedEmployees, seedReservables } from './users.mjs';
@@ -30,6 +31,8 @@ export const demoCode = 12345;
 
 const B1 = 'biz-almacen';
 const B2 = 'biz-ferreteria';
+// "Arcor Mayorista" as a business of its own: the big supplier bs-arcor.
+const B3 = 'biz-arcor';
 
 const at = (day, hour = 10) => new Date(Date.UTC(2025, 2, day, hour, 0, 0)).toISOString();
 
@@ -41,6 +44,16 @@ function accounts() {
       name: 'Laura',
       lastName: 'Giménez',
       memberships: [{ businessId: B1, type: 'owner' }],
+      has2fa: false,
+      paths: [],
+      assignedWarehouses: [],
+    },
+    {
+      id: 'usr-mayorista',
+      email: 'mayorista@quor.com.ar',
+      name: 'Rosa',
+      lastName: 'Pagani',
+      memberships: [{ businessId: B3, type: 'owner' }],
       has2fa: false,
       paths: [],
       assignedWarehouses: [],
@@ -85,6 +98,10 @@ function businesses() {
   return [
     { id: B1, name: 'Almacén Don Pepe', cuit: '30-71234567-8', taxCondition: 'RESPONSABLE_INSCRIPTO', industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
     { id: B2, name: 'Ferretería El Tornillo', cuit: '30-79876543-2', taxCondition: 'MONOTRIBUTO', industryIds: ['ind-ferreteria'], createdAt: at(2), deleted: false },
+    // Shops that asked "Arcor Mayorista" to connect; no demo account enters them.
+    { id: 'biz-kiosco', name: 'Kiosco La Esquina', cuit: '20-28765432-1', taxCondition: 'MONOTRIBUTO', industryIds: ['ind-almacen'], createdAt: at(2), deleted: false },
+    { id: 'biz-despensa', name: 'Despensa Mitre', cuit: '27-30111222-4', taxCondition: 'MONOTRIBUTO', industryIds: ['ind-almacen'], createdAt: at(2), deleted: false },
+    { id: B3, name: 'Arcor Mayorista', cuit: '30-50279317-5', taxCondition: 'RESPONSABLE_INSCRIPTO', industryIds: ['ind-almacen'], createdAt: at(1), deleted: false },
   ];
 }
 
@@ -100,6 +117,7 @@ function warehouses() {
     shop('wh-palermo', B1, 'Local Palermo', ['Thames', '1650', 'C1414', 'CABA', 'Buenos Aires'], '11 4321-0002', at(3)),
     shop('wh-deposito', B1, 'Depósito Avellaneda', ['Mitre', '500', 'B1870', 'Avellaneda', 'Buenos Aires'], '', at(4), { isStore: false }),
     shop('wh-tornillo', B2, 'Local Rosario', ['Córdoba', '1020', 'S2000', 'Rosario', 'Santa Fe'], '', at(2)),
+    shop('wh-arcor', B3, 'Depósito Arroyito', ['Ruta 19 km 223', '', 'X2434', 'Arroyito', 'Córdoba'], '', at(1), { isStore: false }),
   ];
 }
 
@@ -168,7 +186,8 @@ export function createDemoData({ extraClients = 0 } = {}) {
   const demo = {
     accounts: accountRows,
     integrations: seedIntegrations(),
-    bigSuppliers: {},
+    // The big-supplier state of each business (see big-suppliers.mjs).
+    bigSuppliers: { [B3]: { isWhitelisted: true, supplier: { id: 'bs-arcor', type: 'wholesaler', isActive: true } } },
     // Accounts of clients with store access (salted password hashes only).
     clientAccounts: [],
     tables: Object.assign(catalog, {
@@ -203,6 +222,7 @@ export function createDemoData({ extraClients = 0 } = {}) {
     }),
   };
   seedPricing(demo.tables, at);
+  seedBigSupplierCatalog(demo.tables, at);
   seedPromotions(demo.tables, at);
   seedStock(demo.tables, at);
   seedPurchases(demo.tables);

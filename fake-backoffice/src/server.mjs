@@ -252,7 +252,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   // Before the configuration's own-profile update, which shares the employee update's path.
   addUserRoutes(route, moduleTools);
   addConfigurationRoutes(route, moduleTools);
-  addBigSupplierRoutes(route, moduleTools);
+  addBigSupplierRoutes(route, { ...moduleTools, workflowDelayMs });
   addIntegrationRoutes(route, moduleTools);
   addEcommerceRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);

@@ -95,7 +95,7 @@ export function Breadcrumbs({ items }: { items: Crumb[] }) {
       </Button>
       <ol className="flex flex-wrap items-center gap-1 text-slate-500">
         {items.map((item, index) => (
-          <li key={item.path} className="flex items-center gap-1">
+          <li key={`${index}:${item.path}`} className="flex items-center gap-1">
             {index > 0 && <span aria-hidden>/</span>}
             {index === items.length - 1 ? (
               <span aria-current="page" className="font-medium text-slate-900">

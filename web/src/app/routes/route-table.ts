@@ -96,6 +96,8 @@ const suppliers = {
   list: lazyScreen(() => import('@/features/suppliers/components/SuppliersPage'), 'SuppliersPage'),
   add: lazyScreen(() => import('@/features/suppliers/components/AddSupplier'), 'AddSupplier'),
   edit: lazyScreen(() => import('@/features/suppliers/components/EditSupplier'), 'EditSupplier'),
+  catalog: lazyScreen(() => import('@/features/suppliers/components/BigSupplierCatalogPage'), 'BigSupplierCatalogPage'),
+  priceUpdate: lazyScreen(() => import('@/features/suppliers/components/PendingPriceUpdatePage'), 'PendingPriceUpdatePage'),
 };
 
 const inventory = {
@@ -169,6 +171,8 @@ const r = 'read' as const;
 const w = 'write' as const;
 const quickSale = { noSidebar: true };
 const b2b = { bigSupplierOnly: true };
+const ConnectionRequestsPage = lazyScreen(() => import('@/features/b2b-seller/components/ConnectionRequestsPage'), 'ConnectionRequestsPage');
+const B2BClientsPage = lazyScreen(() => import('@/features/b2b-seller/components/ClientsPage'), 'ClientsPage');
 
 const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
@@ -197,8 +201,8 @@ const rows: Row[] = [
   ['/proveedores/marcas', '/proveedores/marcas', r, { screen: brands.list }],
   ['/proveedores/marcas/agregar', '/proveedores/marcas', w, { screen: brands.add }],
   ['/proveedores/marcas/editar/:id', '/proveedores/marcas', w, { screen: brands.edit }],
-  ['/big-supplier/:supplierId/catalogo', '/proveedores', r],
-  ['/big-supplier/pending-price-update/:id', '/proveedores', r],
+  ['/big-supplier/:supplierId/catalogo', '/proveedores', r, { screen: suppliers.catalog }],
+  ['/big-supplier/pending-price-update/:id', '/proveedores', r, { screen: suppliers.priceUpdate }],
   // Inventory, categories, warehouses and products
   ['/inventario', '/inventario/administrar', r, { screen: inventory.choice }],
   ['/inventario/local/:warehouseId', '/inventario/administrar', r, { screen: inventory.shop }],
@@ -302,9 +306,9 @@ const rows: Row[] = [
   // B2B seller area (behind the big-supplier gate) and online store
   ['/ventas-b2b', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/productos', '/ventas-b2b', r, b2b],
-  ['/ventas-b2b/solicitudes', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/solicitudes', '/ventas-b2b', r, { ...b2b, screen: ConnectionRequestsPage }],
   ['/ventas-b2b/ordenes', '/ventas-b2b', r, b2b],
-  ['/ventas-b2b/clientes', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/clientes', '/ventas-b2b', r, { ...b2b, screen: B2BClientsPage }],
   ['/ventas-b2b/aumentos', '/ventas-b2b', r, b2b],
   ['/mi-tienda-online', 'owner', r, { screen: StoreListPage }],
   ['/mi-tienda-online/crear', 'owner', r, { screen: CreateStorePage }],

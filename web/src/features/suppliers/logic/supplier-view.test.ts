@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { connectionDateText, connectionState, orderPriceUpdates, priceIncreaseText, priceUpdateLabel, supplierDebtCents } from './supplier-view';
+import { connectionDateText, connectionState, orderPriceUpdates, priceIncreaseText, priceUpdateBadge, priceUpdateLabel, supplierDebtCents } from './supplier-view';
 
 describe('the supplier card', () => {
   it('owes the purchases and the initial debts: 1.500,50 + 200,25 + 99,25 = 1.800,00', () => {
@@ -45,6 +45,17 @@ describe('the pending price updates', () => {
     ['on_hold', 'on_hold'],
   ])('labels %s as %s', (status, label) => {
     expect(priceUpdateLabel(status)).toBe(label);
+  });
+
+  it.each([
+    ['pending', 'Pendiente', 'warning'],
+    ['approved', 'Aplicada', 'success'],
+    ['rejected', 'Rechazada', 'destructive'],
+    ['expired', 'Expirada', 'secondary'],
+    ['on_hold', 'on_hold', 'outline'],
+    ['', 'Sin estado', 'outline'],
+  ])('shows a %j update as %s on a %s badge', (status, label, variant) => {
+    expect(priceUpdateBadge(status)).toEqual({ label, variant });
   });
 
   it.each([

@@ -5,6 +5,7 @@ import { formatDate } from '@/lib/format/dates';
 import { parseApiAmount, sumMoney, toCents } from '@/lib/format/money';
 import type { BigSupplierLink, Supplier } from '@/services/catalog/catalog-lists';
 import type { PendingPriceUpdate } from '@/services/catalog/pending-price-updates';
+import type { BadgeVariant } from '@/ui/badge';
 
 /** What the business owes the supplier, in cents: its purchases' and initial debts' remaining amounts. */
 export function supplierDebtCents(supplier: Pick<Supplier, 'rel_purchases' | 'rel_purchases_initial_debts'>): number {
@@ -79,4 +80,19 @@ export function priceIncreaseText(value: number | string | null | undefined): st
   const number = Number(value ?? 0);
   const safe = Number.isFinite(number) ? number : 0;
   return `${safe > 0 ? '+' : ''}${safe.toFixed(1).replace('.', ',')}%`;
+}
+
+const updateBadges: Record<string, BadgeVariant> = {
+  pending: 'warning',
+  approved: 'success',
+  applied: 'success',
+  rejected: 'destructive',
+  ignored: 'secondary',
+  expired: 'secondary',
+};
+
+/** The badge of a pending update's status: its label and tone; an unknown one shows as itself, outlined. */
+export function priceUpdateBadge(status: string | null | undefined): { label: string; variant: BadgeVariant } {
+  if (!status) return { label: 'Sin estado', variant: 'outline' };
+  return { label: updateLabels[status] ?? status, variant: updateBadges[status] ?? 'outline' };
 }
