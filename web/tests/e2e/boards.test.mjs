@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, openSignedIn } from './support/fake-backoffice.mjs';
-import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const shotsDir = path.join(repoRoot, 'build');
@@ -35,6 +35,8 @@ describe('task boards in the window', () => {
   const columnOf = async (title) => driver().executeScript('return document.querySelector(arguments[0])?.closest("[data-column-id]")?.dataset.columnId', `[data-testid="task-${title}"]`);
   /** Press on the card, travel in steps (the drag starts after a few pixels) and let go over the target. */
   async function drag(from, to) {
+    // The toasts of earlier steps lie over the top of the board, where the cards are.
+    await closeToasts(driver());
     await driver()
       .actions({ async: true })
       .move({ origin: from })

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, Origin, until } from 'selenium-webdriver';
 import { dataOf, failNext, loggedRequests, settingsStore } from './support/fake-backoffice.mjs';
-import { toastWith, waitFor } from './support/page.mjs';
+import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
 import { byTestId, byText, openAsOwner } from './support/screens.mjs';
 
@@ -39,9 +39,8 @@ const choosePng = (driver, css) =>
 
 /** Brings a control to the middle of the window first: the footer bar covers the bottom edge. */
 async function centre(driver, locator) {
-  // A toast of the last save sits over the bottom-right corner, where the save buttons are.
-  await driver.executeScript('document.querySelectorAll(\'[data-variant] [aria-label="Cerrar"]\').forEach((close) => close.click())');
-  await waitFor(async () => (await driver.findElements(By.css('[data-variant][data-state="open"] [aria-label="Cerrar"]'))).length === 0, 5000, 'the toasts to close');
+  // A toast of the last save may lie over the control.
+  await closeToasts(driver);
   const element = await driver.wait(until.elementLocated(locator), 20000);
   await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', element);
   return element;

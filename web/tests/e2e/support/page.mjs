@@ -34,3 +34,9 @@ export function clickWhenReady(driver, locator, timeoutMs = 5000) {
     }
   }, timeoutMs, `${locator} to take the click`);
 }
+
+/** Closes every open toast and waits until they are gone: they lie over the top of the page. */
+export async function closeToasts(driver) {
+  await driver.executeScript('document.querySelectorAll(\'[data-variant] [aria-label="Cerrar"]\').forEach((close) => close.click())');
+  await waitFor(async () => (await driver.findElements(By.css('[data-variant][data-state="open"] [aria-label="Cerrar"]'))).length === 0, 5000, 'the toasts to close');
+}
