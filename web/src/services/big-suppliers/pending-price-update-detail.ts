@@ -8,27 +8,13 @@ import { queryKeys } from '@/lib/query-keys';
 import { parseApiAmount } from '@/lib/format/money';
 import { whereBoth } from '../graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf } from '../graphql/use-graphql-list';
+import { pendingPriceUpdateColumns } from '../catalog/pending-price-updates';
 import { useBusinessId } from '../session/auth-store';
 
 const tableName = 'big_suppliers_buyer_pending_price_updates';
 
 const fields = [
-  'id',
-  'bigSupplierId',
-  'bigSupplierPriceUpdateId',
-  'buyerBusinessId',
-  'status',
-  'affectedVariantsCount',
-  'totalPriceIncrease',
-  'notifiedAt',
-  'approvedAt',
-  'approvedBy',
-  'rejectedAt',
-  'rejectedBy',
-  'rejectionReason',
-  'expiresAt',
-  'createdAt',
-  'updatedAt',
+  ...pendingPriceUpdateColumns,
   // The connection rows of other buyers are none of this buyer's business.
   'big_supplier { id name legalName logo big_supplier_buyer_businesses(where: {buyerBusinessId: {_eq: $buyerBusinessId}}) { priceUpdateMode } }',
   'big_supplier_price_update { id name description status publishedAt scheduledAt createdAt big_supplier_price_update_items { id variantId previousBaseCost previousWholesalePrice newBaseCost newWholesalePrice newSuggestedRetailPrice changeType changeValue status appliedAt errorMessage big_supplier_product_variant { id productId sku combinationString baseCost wholesalePrice suggestedRetailPrice big_supplier_product { id title } } } }',

@@ -30,6 +30,26 @@ export type PendingPriceUpdate = {
   big_supplier_price_update: { id: string; name: string | null; description: string | null; status: string | null; publishedAt: string | null; scheduledAt: string | null; createdAt: string } | null;
 };
 
+/** A buyer's pending price update row's own columns, read by the list and by one update's page. */
+export const pendingPriceUpdateColumns = [
+  'id',
+  'bigSupplierId',
+  'bigSupplierPriceUpdateId',
+  'buyerBusinessId',
+  'status',
+  'affectedVariantsCount',
+  'totalPriceIncrease',
+  'notifiedAt',
+  'approvedAt',
+  'approvedBy',
+  'rejectedAt',
+  'rejectedBy',
+  'rejectionReason',
+  'expiresAt',
+  'createdAt',
+  'updatedAt',
+];
+
 export function usePendingPriceUpdates({ enabled = true }: { enabled?: boolean } = {}) {
   const businessId = useBusinessId();
   return useGraphqlList<PendingPriceUpdate>({
@@ -37,22 +57,7 @@ export function usePendingPriceUpdates({ enabled = true }: { enabled?: boolean }
     queryName: 'getPendingPriceUpdates',
     tableName: 'big_suppliers_buyer_pending_price_updates',
     fields: [
-      'id',
-      'bigSupplierId',
-      'bigSupplierPriceUpdateId',
-      'buyerBusinessId',
-      'status',
-      'affectedVariantsCount',
-      'totalPriceIncrease',
-      'notifiedAt',
-      'approvedAt',
-      'approvedBy',
-      'rejectedAt',
-      'rejectedBy',
-      'rejectionReason',
-      'expiresAt',
-      'createdAt',
-      'updatedAt',
+      ...pendingPriceUpdateColumns,
       'big_supplier { id name legalName logo }',
       'big_supplier_price_update { id name description status publishedAt scheduledAt createdAt }',
     ],
