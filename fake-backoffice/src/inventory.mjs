@@ -142,7 +142,13 @@ export function seedStock(tables, at) {
       get: () =>
         (tables.coupon_offers_variants ?? [])
           .filter((row) => row.variantId === variant.id)
-          .map((row) => ({ offerId: row.promotionId })),
+          .map((row) => ({
+            offerId: row.promotionId,
+            // The offer itself, so a read can keep only variants whose offer is running.
+            get offer() {
+              return (tables.coupon_offers ?? []).find((offer) => offer.id === row.promotionId) ?? null;
+            },
+          })),
     });
   }
 

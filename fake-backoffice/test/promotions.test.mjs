@@ -54,6 +54,17 @@ describe('coupons and offers', () => {
     assert.deepEqual(after.offers_variants.map((row) => row.variantId), ['prd-yogur-v1']);
   });
 
+  it('lists the variants of a running offer only: switched off or deleted, its variants drop out', async () => {
+    const runningOfferVariants = async () =>
+      (await read('query { catalog_products_variants(where: {offers_variants: {offer: {isActive: {_eq: true}, deleted: {_eq: false}}}}) { id } }')).catalog_products_variants.map((row) => row.id).sort();
+    assert.deepEqual(await runningOfferVariants(), ['prd-yogur-v1', 'prd-yogur-v2', 'prd-yogur-v3']);
+    await core('PUT', '/offer/offers/of-3x2-yogur/toggle-active');
+    assert.deepEqual(await runningOfferVariants(), []);
+    await core('PUT', '/offer/offers/of-3x2-yogur/toggle-active');
+    await core('DELETE', '/offer/offers/of-3x2-yogur');
+    assert.deepEqual(await runningOfferVariants(), []);
+  });
+
   for (const [name, change] of [
     ['an unknown kind', { discountType: 'gift' }],
     ['a configuration under another kind\'s key', { configuration: { cartPercentConfig: { percentDiscount: 10 } } }],

@@ -2,7 +2,7 @@
 
 import { useEffect } from 'react';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
-import { whereBoth } from '@/services/graphql/query-params';
+import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { categoryTree, variantLabel, type CategoryNode } from '@/services/catalog/catalog-text';
 import { useBrands, useCategories, useProducts, useSuppliers, useVariants, type Brand, type CategoryRow, type Product, type Supplier, type Variant } from '@/services/catalog/catalog-lists';
 import { productFilterKey, productFilterOperators, variantFilterOperators, type ProductFilters } from '@/services/catalog/product-filters';
@@ -118,14 +118,30 @@ export function ProductPicker({ filters, ...props }: PickerProps<Product> & { fi
   );
 }
 
-export function VariantPicker({ filters, ...props }: PickerProps<Variant> & { filters: ProductFilters }) {
+/** Variants covered by an offer that is switched on and not deleted. */
+export const withActiveOfferOperators: Operator[] = [
+  { operator: 'customWhere', fieldName: 'offers_variants', variableValue: 'offer: {isActive: {_eq: true}, deleted: {_eq: false}}' },
+  { operator: 'customWhereAggregate', fieldName: 'offers_variants', variableValue: 'offer: {isActive: {_eq: true}, deleted: {_eq: false}}' },
+];
+
+type VariantPickerProps = PickerProps<Variant> & {
+  filters: ProductFilters;
+  /** Lists only variants with a running offer; that list is short, so it shows before any search. */
+  withActiveOffer?: boolean;
+};
+
+export function VariantPicker({ filters, withActiveOffer = false, ...props }: VariantPickerProps) {
   const search = useDebouncedSearch();
   const text = search.debouncedValue;
   const productConditions = variantFilterOperators(filters);
-  const anyFilter = Boolean(text) || productFilterKey(filters, '').length > 0;
+  const anyFilter = withActiveOffer || Boolean(text) || productFilterKey(filters, '').length > 0;
   const list = useVariants({
-    operators: [...productConditions, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
-    extraKey: productFilterKey(filters, ''),
+    operators: [
+      ...productConditions,
+      ...(withActiveOffer ? withActiveOfferOperators : []),
+      { operator: 'order_by', fieldName: 'createdAt', value: 'desc' },
+    ],
+    extraKey: [...productFilterKey(filters, ''), ...(withActiveOffer ? ['with-active-offer'] : [])],
     search: text || undefined,
     enabled: props.open && anyFilter,
   });

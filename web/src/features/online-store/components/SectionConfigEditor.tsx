@@ -50,7 +50,7 @@ function Chosen({ config, idsKey, onChange, pickLabel, noneText }: { config: Sec
     ),
     productIds: <ProductPicker open={open} onOpenChange={setOpen} filters={emptyProductFilters} held={chosen.map((entry) => ({ id: entry.id }) as Product)} onApply={(picked) => add(picked.map(({ item }) => ({ id: item.id, label: item.title || item.id })))} />,
     variantIds: (
-      <VariantPicker open={open} onOpenChange={setOpen} filters={emptyProductFilters} held={[]} onApply={(picked) => add(picked.map(({ item }: { item: Variant }) => ({ id: item.id, label: item.product ? `${item.product.title} - ${variantLabel(item.combination) || item.id}` : item.id })))} />
+      <VariantPicker open={open} onOpenChange={setOpen} filters={emptyProductFilters} withActiveOffer held={[]} onApply={(picked) => add(picked.map(({ item }: { item: Variant }) => ({ id: item.id, label: item.product ? `${item.product.title} - ${variantLabel(item.combination) || item.id}` : item.id })))} />
     ),
     brandIds: <BrandPicker open={open} onOpenChange={setOpen} held={chosen.map((entry) => ({ id: entry.id }))} onApply={(picked) => add(picked.map(({ item }: { item: Brand }) => ({ id: item.id, label: item.name || item.id })))} />,
   }[idsKey];
