@@ -18,10 +18,10 @@ import { createPriceIncrease } from '@/services/big-suppliers/seller-price-updat
 import { variantLabel } from '@/services/catalog/catalog-text';
 import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
+import { cn } from '@/ui/cn';
 import { Checkbox, Textarea } from '@/ui/fields';
 import { SpinnerBox } from '@/ui/feedback';
-import { DateField } from '@/ui/form-pieces/DateField';
-import { Input } from '@/ui/input';
+import { Input, InputField } from '@/ui/input';
 import { Sheet } from '@/ui/sheet';
 import { toast } from '@/ui/toast/use-toast';
 import { changeNote, changeText, priceTone } from './increase-view';
@@ -132,8 +132,10 @@ export function CreateIncreaseDrawer({ open, onOpenChange, bigSupplierId, onCrea
               {note ? <p className="text-xs text-slate-500">{note}</p> : null}
             </fieldset>
             <div className="grid gap-1">
-              <span className="text-sm font-medium text-slate-700 dark:text-slate-300">Fecha de aplicación</span>
-              <DateField placeholder="Inmediato (sin programar)" value={values.day ?? ''} min={localDayText(new Date())} onChange={(day) => form.setValue('day', day, { shouldValidate: true })} />
+              <label htmlFor="increase-day" className="text-sm font-medium text-slate-700 dark:text-slate-300">
+                Fecha de aplicación
+              </label>
+              <ApplicationDayField value={values.day ?? ''} onChange={(day) => form.setValue('day', day, { shouldValidate: true })} />
               {form.formState.errors.day ? (
                 <p className="text-xs text-red-600" role="alert">
                   {form.formState.errors.day.message}
@@ -242,6 +244,34 @@ function PreviewLine({ label, value }: { label: string; value: string }) {
     <div className="flex gap-2">
       <dt className="text-slate-500">{label}</dt>
       <dd className="font-medium">{value}</dd>
+    </div>
+  );
+}
+
+/**
+ * The web view draws an empty date field as today's date, which reads as a
+ * chosen day: while empty and not being edited, it shows "Inmediato (sin
+ * programar)" instead. A chosen day can be taken back.
+ */
+function ApplicationDayField({ value, onChange }: { value: string; onChange: (day: string) => void }) {
+  return (
+    <div className="flex items-center gap-2">
+      <div className="relative flex-1">
+        <InputField
+          id="increase-day"
+          type="date"
+          className={cn('peer', !value && 'text-transparent focus:text-inherit')}
+          min={localDayText(new Date())}
+          value={value}
+          onChange={(event) => onChange(event.target.value)}
+        />
+        {value ? null : <span className="pointer-events-none absolute inset-y-0 left-3 flex items-center text-sm text-slate-400 peer-focus:hidden">Inmediato (sin programar)</span>}
+      </div>
+      {value ? (
+        <Button type="button" size="sm" variant="ghost" onClick={() => onChange('')}>
+          Quitar fecha
+        </Button>
+      ) : null}
     </div>
   );
 }
