@@ -3,9 +3,7 @@
 
 import { queryKeys } from '@/lib/query-keys';
 import type { OrderAction } from '@/domain/b2b/tab-groups';
-import { whereBoth, type Operator } from '../graphql/query-params';
-import { useGraphqlList } from '../graphql/use-graphql-list';
-import { useGraphqlRows } from '../graphql/use-graphql-rows';
+import { useSellerList, useSellerStatuses, type SellerListOptions, type SellerTable } from './seller-lists';
 
 export type SellerB2BOrderItem = {
   id: string;
@@ -56,49 +54,11 @@ const fields = [
   'big_supplier_b2b_order_items { id b2bOrderId combinationString localVariantId quantity subtotal supplierVariantId unitPrice }',
 ];
 
-const tableName = 'big_suppliers_big_supplier_b2b_orders';
+const table: SellerTable = { queryKey: queryKeys.b2bOrders, queryName: 'getSellerB2BOrders', tableName: 'big_suppliers_big_supplier_b2b_orders', fields };
 
-/** Read without the business filter: the supplier's id keeps the rows to its own orders. */
-export function sellerFilter(bigSupplierId: string | null | undefined): Operator[] {
-  return whereBoth('bigSupplierId', '_eq', '$bigSupplierId', bigSupplierId, 'String');
-}
-
-export function statusFilter(statuses: readonly string[] | undefined): Operator[] {
-  return statuses?.length ? whereBoth('status', '_in', '$statuses', [...statuses], '[String!]') : [];
-}
-
-export const newestFirst: Operator = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' };
-
-export function useSellerB2BOrders({ bigSupplierId, statuses, enabled = true, hasPagination = true }: { bigSupplierId: string | null | undefined; statuses?: readonly string[]; enabled?: boolean; hasPagination?: boolean }) {
-  return useGraphqlList<SellerB2BOrder>({
-    queryKey: queryKeys.b2bOrders,
-    extraKey: ['seller', bigSupplierId, statuses?.length ? statuses.join(',') : 'all'],
-    queryName: 'getSellerB2BOrders',
-    tableName,
-    fields,
-    operators: [...sellerFilter(bigSupplierId), ...statusFilter(statuses), newestFirst],
-    hasBusiness: false,
-    hasPagination,
-    // Buyers place and cancel orders while the seller looks elsewhere.
-    staleTime: 0,
-    refetchOnWindowFocus: true,
-    enabled: enabled && Boolean(bigSupplierId),
-  });
-}
+export const useSellerB2BOrders = (options: SellerListOptions) => useSellerList<SellerB2BOrder>(table, options);
 
 /** The status of every order of the seller, for the tabs' counts. */
-export function useSellerB2BOrderStatuses(bigSupplierId: string | null | undefined) {
-  return useGraphqlRows<{ id: string; status: string }>({
-    queryKey: queryKeys.b2bOrders,
-    extraKey: ['seller', bigSupplierId, 'counts'],
-    queryName: 'getSellerB2BOrderCounts',
-    tableName,
-    fields: ['id', 'status'],
-    operators: sellerFilter(bigSupplierId),
-    hasBusiness: false,
-    staleTime: 0,
-    enabled: Boolean(bigSupplierId),
-  });
-}
+export const useSellerB2BOrderStatuses = (bigSupplierId: string | null | undefined) => useSellerStatuses(table, bigSupplierId);
 
 export const orderMovePath = (id: string, action: OrderAction) => `/big-supplier/my-orders/${encodeURIComponent(id)}/${action}`;

@@ -5,10 +5,8 @@
 import { queryKeys } from '@/lib/query-keys';
 import type { DraftBody } from '@/domain/b2b/price-increase';
 import { coreApiClient, unlessFailure } from '../core-api-client';
-import { useGraphqlList } from '../graphql/use-graphql-list';
-import { useGraphqlRows } from '../graphql/use-graphql-rows';
 import { useWorkflowMutation } from '../workflows/use-workflow-mutation';
-import { newestFirst, sellerFilter, statusFilter } from './seller-b2b-orders';
+import { useSellerList, useSellerStatuses, type SellerListOptions, type SellerTable } from './seller-lists';
 
 export type SellerPriceUpdateItem = {
   id: string;
@@ -51,37 +49,11 @@ const fields = [
   'big_supplier_price_update_items { id priceUpdateId productId variantId previousBaseCost previousWholesalePrice newBaseCost newWholesalePrice newSuggestedRetailPrice changeType changeValue status appliedAt errorMessage createdAt big_supplier_product_variant { id combinationString sku } }',
 ];
 
-const tableName = 'big_suppliers_big_supplier_price_updates';
+const table: SellerTable = { queryKey: queryKeys.priceUpdates, queryName: 'getSellerPriceUpdates', tableName: 'big_suppliers_big_supplier_price_updates', fields };
 
-export function useSellerPriceUpdates({ bigSupplierId, statuses, enabled = true, hasPagination = true }: { bigSupplierId: string | null | undefined; statuses?: readonly string[]; enabled?: boolean; hasPagination?: boolean }) {
-  return useGraphqlList<SellerPriceUpdate>({
-    queryKey: queryKeys.priceUpdates,
-    extraKey: ['seller', bigSupplierId, statuses?.length ? statuses.join(',') : 'all'],
-    queryName: 'getSellerPriceUpdates',
-    tableName,
-    fields,
-    operators: [...sellerFilter(bigSupplierId), ...statusFilter(statuses), newestFirst],
-    hasBusiness: false,
-    hasPagination,
-    staleTime: 0,
-    refetchOnWindowFocus: true,
-    enabled: enabled && Boolean(bigSupplierId),
-  });
-}
+export const useSellerPriceUpdates = (options: SellerListOptions) => useSellerList<SellerPriceUpdate>(table, options);
 
-export function useSellerPriceUpdateStatuses(bigSupplierId: string | null | undefined) {
-  return useGraphqlRows<{ id: string; status: string }>({
-    queryKey: queryKeys.priceUpdates,
-    extraKey: ['seller', bigSupplierId, 'counts'],
-    queryName: 'getSellerPriceUpdateCounts',
-    tableName,
-    fields: ['id', 'status'],
-    operators: sellerFilter(bigSupplierId),
-    hasBusiness: false,
-    staleTime: 0,
-    enabled: Boolean(bigSupplierId),
-  });
-}
+export const useSellerPriceUpdateStatuses = (bigSupplierId: string | null | undefined) => useSellerStatuses(table, bigSupplierId);
 
 const increasesPath = '/big-supplier/my-price-updates';
 const increasePath = (id: string, move: 'publish' | 'cancel') => `${increasesPath}/${encodeURIComponent(id)}/${move}`;

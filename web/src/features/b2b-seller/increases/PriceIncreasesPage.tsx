@@ -7,24 +7,21 @@ import { useState } from 'react';
 import { useAccess } from '@/app/access/use-access';
 import { counted } from '@/domain/b2b/import-conflicts';
 import { increaseTabs, tabCounts, type TabGroup } from '@/domain/b2b/tab-groups';
-import { errorText } from '@/lib/errors/error-text';
 import { formatDate, formatDayTime } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { cancelPriceIncrease, usePublishPriceIncrease, useSellerPriceUpdates, useSellerPriceUpdateStatuses, type SellerPriceUpdate } from '@/services/big-suppliers/seller-price-updates';
 import { useBigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
-import { MessageAlert } from '@/ui/alert';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
-import { ListPager } from '@/ui/ListPager';
 import { toast } from '@/ui/toast/use-toast';
 import { DevelopmentNotice } from '../components/DevelopmentNotice';
 import { ReasonDialog } from '../components/ReasonDialog';
+import { DetailList, SellerList } from '../components/SellerList';
 import { SellerTabs } from '../components/SellerTabs';
 import { CreateIncreaseDrawer } from './CreateIncreaseDrawer';
 import { increaseName, increaseStatusBadge, itemVariantText, priceTone } from './increase-view';
@@ -81,29 +78,12 @@ export function PriceIncreasesPage() {
 
 function IncreaseList({ tab, bigSupplierId, empty }: { tab: TabGroup; bigSupplierId: string | null | undefined; empty: string }) {
   const list = useSellerPriceUpdates({ bigSupplierId, statuses: tab.statuses });
-  if (!bigSupplierId || list.query.isPending) return <SpinnerBox />;
-  if (list.query.isError) {
-    return <MessageAlert title="Ocurrió un error al traer los aumentos." message={errorText(list.query.error)} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />;
-  }
-  if (list.items.length === 0) return <p className="rounded-lg border border-slate-200 bg-white p-6 text-center text-sm text-slate-500 dark:border-slate-800 dark:bg-slate-950">{empty}</p>;
   return (
-    <>
-      <div className="overflow-hidden rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950">
-        <div className={`hidden gap-3 border-b border-slate-200 px-4 py-2 text-xs font-semibold uppercase text-slate-500 md:grid dark:border-slate-800 ${rowGrid}`}>
-          <span>Aumento</span>
-          <span>Variantes</span>
-          <span>Creado</span>
-          <span>Programado</span>
-          <span>Estado</span>
-        </div>
-        <ul className="divide-y divide-slate-200 dark:divide-slate-800">
-          {list.items.map((increase) => (
-            <IncreaseRow key={increase.id} increase={increase} />
-          ))}
-        </ul>
-      </div>
-      <ListPager pagination={list} />
-    </>
+    <SellerList list={list} ready={Boolean(bigSupplierId)} errorTitle="Ocurrió un error al traer los aumentos." empty={empty} columns={['Aumento', 'Variantes', 'Creado', 'Programado', 'Estado']} grid={rowGrid}>
+      {list.items.map((increase) => (
+        <IncreaseRow key={increase.id} increase={increase} />
+      ))}
+    </SellerList>
   );
 }
 
@@ -128,21 +108,16 @@ function IncreaseRow({ increase }: { increase: SellerPriceUpdate }) {
       </button>
       {open ? (
         <div className="grid gap-3 border-t border-slate-100 bg-slate-50 px-4 py-3 text-sm dark:border-slate-800 dark:bg-slate-900">
-          <dl className="grid gap-x-6 gap-y-2 sm:grid-cols-3">
-            {(
+          <DetailList
+            details={
               [
                 ['ID', increase.id],
                 ['Creado', formatDayTime(increase.createdAt) || '-'],
                 ['Actualizado', formatDayTime(increase.updatedAt) || '-'],
                 ...(increase.publishedAt ? ([['Publicado:', formatDayTime(increase.publishedAt)]] as const) : []),
               ] as const
-            ).map(([label, value]) => (
-              <div key={label}>
-                <dt className="text-xs text-slate-500">{label}</dt>
-                <dd className="break-all">{value}</dd>
-              </div>
-            ))}
-          </dl>
+            }
+          />
           {increase.description ? <p className="rounded-md border border-slate-200 bg-white p-2 dark:border-slate-700 dark:bg-slate-950">{increase.description}</p> : null}
           <div>
             <h3 className="mb-2 text-xs font-semibold uppercase text-slate-500">Variantes afectadas ({items.length})</h3>

@@ -8,7 +8,6 @@ import { useSearchParams } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { counted } from '@/domain/b2b/import-conflicts';
 import { orderActions, orderTabs, tabCounts, type OrderAction, type TabGroup } from '@/domain/b2b/tab-groups';
-import { errorText } from '@/lib/errors/error-text';
 import { formatDate, formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
@@ -17,17 +16,15 @@ import { orderMovePath, useSellerB2BOrders, useSellerB2BOrderStatuses, type Sell
 import { useBigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { b2bStatusBadge } from '@/services/purchasing/purchase-records';
-import { MessageAlert } from '@/ui/alert';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
-import { ListPager } from '@/ui/ListPager';
 import { toast } from '@/ui/toast/use-toast';
 import { DevelopmentNotice } from '../components/DevelopmentNotice';
 import { ReasonDialog } from '../components/ReasonDialog';
+import { DetailList, SellerList } from '../components/SellerList';
 import { SellerTabs } from '../components/SellerTabs';
 import { lastChars, moveBody, moveTexts, ordersMatching, orderTimeline, reasonDialogs } from './order-view';
 
@@ -88,32 +85,12 @@ export function SellerOrdersPage() {
 function OrderList({ tab, bigSupplierId, search, empty }: { tab: TabGroup; bigSupplierId: string | null | undefined; search: string; empty: string }) {
   const list = useSellerB2BOrders({ bigSupplierId, statuses: tab.statuses });
   const shown = ordersMatching(list.items, search);
-  if (!bigSupplierId || list.query.isPending) return <SpinnerBox />;
-  if (list.query.isError) {
-    return <MessageAlert title="Ocurrió un error al traer los pedidos." message={errorText(list.query.error)} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />;
-  }
-  if (list.items.length === 0) return <p className="rounded-lg border border-slate-200 bg-white p-6 text-center text-sm text-slate-500 dark:border-slate-800 dark:bg-slate-950">{empty}</p>;
   return (
-    <>
-      {shown.length === 0 ? (
-        <p className="rounded-lg border border-slate-200 bg-white p-6 text-center text-sm text-slate-500 dark:border-slate-800 dark:bg-slate-950">Ningún pedido de esta página tiene ese ID.</p>
-      ) : (
-        <div className="overflow-hidden rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950">
-          <div className={`hidden gap-3 border-b border-slate-200 px-4 py-2 text-xs font-semibold uppercase text-slate-500 md:grid dark:border-slate-800 ${rowGrid}`}>
-            <span>Orden</span>
-            <span>Productos</span>
-            <span>Total</span>
-            <span>Estado</span>
-          </div>
-          <ul className="divide-y divide-slate-200 dark:divide-slate-800">
-            {shown.map((order) => (
-              <OrderRow key={order.id} order={order} tab={tab} />
-            ))}
-          </ul>
-        </div>
-      )}
-      <ListPager pagination={list} />
-    </>
+    <SellerList list={list} ready={Boolean(bigSupplierId)} errorTitle="Ocurrió un error al traer los pedidos." empty={empty} columns={['Orden', 'Productos', 'Total', 'Estado']} grid={rowGrid} notice={shown.length === 0 ? 'Ningún pedido de esta página tiene ese ID.' : null}>
+      {shown.map((order) => (
+        <OrderRow key={order.id} order={order} tab={tab} />
+      ))}
+    </SellerList>
   );
 }
 
@@ -151,8 +128,8 @@ function OrderRow({ order, tab }: { order: SellerB2BOrder; tab: TabGroup }) {
       </div>
       {open ? (
         <div className="grid gap-3 border-t border-slate-100 bg-slate-50 px-4 py-3 text-sm dark:border-slate-800 dark:bg-slate-900">
-          <dl className="grid gap-x-6 gap-y-2 sm:grid-cols-3">
-            {(
+          <DetailList
+            details={
               [
                 ['ID', order.id],
                 ['Fecha', formatDayMonthTime(order.createdAt)],
@@ -160,13 +137,8 @@ function OrderRow({ order, tab }: { order: SellerB2BOrder; tab: TabGroup }) {
                 ['Total', amount(order.total)],
                 ['Estado', badge.label],
               ] as const
-            ).map(([label, value]) => (
-              <div key={label}>
-                <dt className="text-xs text-slate-500">{label}</dt>
-                <dd className="break-all">{value}</dd>
-              </div>
-            ))}
-          </dl>
+            }
+          />
           {order.notes ? <NoteBox label="Notas" text={order.notes} /> : null}
           {order.rejectedReason ? <NoteBox label="Motivo del rechazo" text={order.rejectedReason} tone="red" /> : null}
           {order.cancelledReason ? <NoteBox label="Motivo de cancelación" text={order.cancelledReason} tone="red" /> : null}
