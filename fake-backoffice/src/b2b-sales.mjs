@@ -117,6 +117,16 @@ export function addB2BSalesRoutes(route, { data, requireSession, readJson, sendJ
     const now = wallTimeNow();
     Object.assign(order, { status: move.to, [`${move.stamp}At`]: now, [`${move.stamp}By`]: session.accountId });
     if (move.reason) order[move.reason] = isText(body?.reason) ? body.reason.trim() : null;
+    // The buyer's owners hear of it, so their "Pedidos B2B" reads the order again.
+    for (const owner of data().accounts.filter((entry) => entry.memberships.some((item) => item.businessId === order.buyerBusinessId && item.type === 'owner'))) {
+      pushNotification({
+        userId: owner.id,
+        businessId: order.buyerBusinessId,
+        type: 'big_supplier.b2b_order.status_changed',
+        title: 'Tu pedido B2B cambió de estado',
+        payload: { b2bOrderId: order.id, status: order.status },
+      });
+    }
     sendJson(ctx.response, 200, { data: { id: order.id, status: order.status } }, ctx.cors);
   });
 

@@ -41,6 +41,8 @@ describe('big suppliers, the seller\'s orders and price increases', () => {
     }
     assert.ok(order(id).approvedAt && order(id).shippedAt && order(id).deliveredAt);
     assert.equal(order(id).deliveredBy, 'usr-mayorista');
+    const told = tables().messaging_user_notifications.at(-1);
+    assert.deepEqual([told.userId, told.businessId, told.notification.type, told.notification.payload], ['usr-owner', 'biz-almacen', 'big_supplier.b2b_order.status_changed', { b2bOrderId: id, status: 'delivered' }]);
   });
 
   it('keeps a typed reason, none for an empty body, and moves only its own orders', async () => {
