@@ -24,9 +24,14 @@ function increaseItem(tables, fields) {
 
 const round2 = (value) => Math.round(value * 100) / 100;
 
+/** Local midnight of the first day of next month: a draft scheduled ahead, whenever the demo runs. */
+function firstOfNextMonth(now = new Date()) {
+  return new Date(now.getFullYear(), now.getMonth() + 1, 1).toISOString();
+}
+
 /**
  * Beside "Golosinas abril" (published, seeded with the catalogue): a draft
- * "Aumento mayo" of 10 % on two variants and the cancelled "Lista invierno".
+ * "Aumento mayo" of 10 % on two variants, scheduled for next month, and the cancelled "Lista invierno".
  * Runs after the big-supplier catalogue is seeded.
  */
 export function seedB2BSales(tables, at) {
@@ -64,7 +69,7 @@ export function seedB2BSales(tables, at) {
     ...fields,
   });
   tables.big_suppliers_big_supplier_price_updates.push(
-    increase('bspu-mayo', 'Aumento mayo', 'Ajuste por inflación de insumos', 'draft', 10, ['bsp-alfajor-v3', 'bsp-caramelos-v1'], 14, { scheduledAt: at(31, 3) }),
+    increase('bspu-mayo', 'Aumento mayo', 'Ajuste por inflación de insumos', 'draft', 10, ['bsp-alfajor-v3', 'bsp-caramelos-v1'], 14, { scheduledAt: firstOfNextMonth() }),
     increase('bspu-invierno', 'Lista invierno', null, 'cancelled', 5, ['bsp-turron-v1'], 9, { updatedAt: at(10), cancelledReason: 'Ya no aplica' }),
   );
 }

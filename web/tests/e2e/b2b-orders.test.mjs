@@ -87,6 +87,8 @@ describe('the big supplier\'s sales in the window', () => {
     const publications = await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/big-supplier/my-price-updates/*/publish' });
     assert.equal(publications.length, 1);
     await click(tabButton('Publicados'));
-    await find(By.xpath('//li[starts-with(@data-testid, "increase-")]//span[normalize-space(.)="Aumento junio"]'));
+    await click(By.xpath('//li[starts-with(@data-testid, "increase-")][.//span[normalize-space(.)="Aumento junio"]]//button[@aria-expanded]'));
+    await find(toastWith('Variantes afectadas (2)'));
+    await screen.screenshot('b2b-increases');
   });
 });
