@@ -21,6 +21,7 @@ import { withInvoicing } from './invoicing.mjs';
 import { seedStock } from './inventory.mjs';
 import { seedPurchases } from './purchases.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
+import { seedB2BSales } from './b2b-sales.mjs';
 import { seedBigSupplierCatalog } from './big-suppliers.mjs';
 import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
@@ -223,6 +224,7 @@ export function createDemoData({ extraClients = 0 } = {}) {
   };
   seedPricing(demo.tables, at);
   seedBigSupplierCatalog(demo.tables, at);
+  seedB2BSales(demo.tables, at);
   seedPromotions(demo.tables, at);
   seedStock(demo.tables, at);
   seedPurchases(demo.tables);

@@ -7,6 +7,7 @@ import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
 import { addAssistantRoutes } from './assistant.mjs';
+import { addB2BSalesRoutes } from './b2b-sales.mjs';
 import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addBoardRoutes } from './boards.mjs';
 import { addBulkUploadRoutes } from './bulk-upload.mjs';
@@ -253,6 +254,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   addUserRoutes(route, moduleTools);
   addConfigurationRoutes(route, moduleTools);
   addBigSupplierRoutes(route, { ...moduleTools, workflowDelayMs });
+  addB2BSalesRoutes(route, { ...moduleTools, workflowDelayMs });
   addIntegrationRoutes(route, moduleTools);
   addEcommerceRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);

@@ -173,6 +173,8 @@ const quickSale = { noSidebar: true };
 const b2b = { bigSupplierOnly: true };
 const ConnectionRequestsPage = lazyScreen(() => import('@/features/b2b-seller/components/ConnectionRequestsPage'), 'ConnectionRequestsPage');
 const B2BClientsPage = lazyScreen(() => import('@/features/b2b-seller/components/ClientsPage'), 'ClientsPage');
+const SellerOrdersPage = lazyScreen(() => import('@/features/b2b-seller/orders/SellerOrdersPage'), 'SellerOrdersPage');
+const PriceIncreasesPage = lazyScreen(() => import('@/features/b2b-seller/increases/PriceIncreasesPage'), 'PriceIncreasesPage');
 
 const rows: Row[] = [
   [loginPath, '', r, { unguarded: true, screen: LoginPage }],
@@ -307,9 +309,9 @@ const rows: Row[] = [
   ['/ventas-b2b', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/productos', '/ventas-b2b', r, b2b],
   ['/ventas-b2b/solicitudes', '/ventas-b2b', r, { ...b2b, screen: ConnectionRequestsPage }],
-  ['/ventas-b2b/ordenes', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/ordenes', '/ventas-b2b', r, { ...b2b, screen: SellerOrdersPage }],
   ['/ventas-b2b/clientes', '/ventas-b2b', r, { ...b2b, screen: B2BClientsPage }],
-  ['/ventas-b2b/aumentos', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b/aumentos', '/ventas-b2b', r, { ...b2b, screen: PriceIncreasesPage }],
   ['/mi-tienda-online', 'owner', r, { screen: StoreListPage }],
   ['/mi-tienda-online/crear', 'owner', r, { screen: CreateStorePage }],
   ['/mi-tienda-online/:storeId', 'owner', r, { screen: StoreDashboard }],

@@ -85,6 +85,8 @@ export type GraphqlListOptions = GraphqlRead & {
   extraKey?: readonly unknown[];
   enabled?: boolean;
   staleTime?: number;
+  /** Lists that others change while the user looks elsewhere are read again when the window is back. */
+  refetchOnWindowFocus?: boolean;
 };
 
 export type GraphqlList<T> = PaginationState & {
@@ -99,7 +101,7 @@ export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, u
   return data;
 }
 
-export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, staleTime = listStaleTime, ...read }: GraphqlListOptions): GraphqlList<T> {
+export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, staleTime = listStaleTime, refetchOnWindowFocus, ...read }: GraphqlListOptions): GraphqlList<T> {
   const navigate = useNavigate();
   const businessId = useBusinessId();
   const listKeyParts = [queryKey, businessId, ...extraKey];
@@ -113,6 +115,7 @@ export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, sta
     queryFn: () => fetchGraphqlList(read, graphqlCallArgs(read, businessId, pagination.itemsPerPage, pagination.offset), navigate),
     staleTime,
     enabled,
+    ...(refetchOnWindowFocus === undefined ? {} : { refetchOnWindowFocus }),
   });
   const { setTotal } = pagination;
   useEffect(() => {

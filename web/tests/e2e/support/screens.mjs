@@ -12,13 +12,13 @@ export const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSO
 export const inDialog = (tag, text) => By.xpath(`//*[@role="dialog" or @role="alertdialog"]//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 export const byTestId = (id) => By.css(`[data-testid=${JSON.stringify(id)}]`);
 
-/** The fake back office and the window at 1200 x 800, signed in as the demo owner. */
-export async function openAsOwner() {
+/** The fake back office and the window at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
+export async function openAsOwner({ email } = {}) {
   const office = await startFakeBackOffice();
   const quor = await openQuor();
   await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
   await quor.driver.get('app://localhost/');
-  await signIn(quor.driver, office.url);
+  await signIn(quor.driver, office.url, email);
   const driver = quor.driver;
   return {
     office,
