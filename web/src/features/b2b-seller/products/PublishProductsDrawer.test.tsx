@@ -50,7 +50,7 @@ describe('the publish drawer', () => {
   });
 
   it('publishes the chosen products once for a double click, then resets and closes', async () => {
-    let answer: (value: unknown) => void = () => {};
+    let answer: (value: Awaited<ReturnType<typeof coreApiClient.post>>) => void = () => {};
     vi.mocked(coreApiClient.post).mockReturnValue(new Promise((resolve) => (answer = resolve)));
     const onOpenChange = renderDrawer();
     await chooseAndConfigure('10');
