@@ -49,6 +49,19 @@ describe('the publish drawer', () => {
     expect(publishIds({ data: {} })).toEqual({ correlationIds: [] });
   });
 
+  it('selects or clears the page shown, marking a page chosen only in part', async () => {
+    renderDrawer();
+    fireEvent.click(await screen.findByRole('checkbox', { name: 'Seleccionar Chicles de menta' }));
+    const page = screen.getByRole('checkbox', { name: 'Seleccionar página' });
+    expect(page).toHaveAttribute('data-state', 'indeterminate');
+    fireEvent.click(page);
+    expect(screen.getByTestId('publish-selected')).toHaveTextContent('2 seleccionados');
+    expect(screen.getByRole('button', { name: 'Siguiente (2 productos)' })).toBeEnabled();
+    fireEvent.click(page);
+    expect(screen.getByTestId('publish-selected')).toHaveTextContent('0 seleccionados');
+    expect(screen.getByRole('button', { name: 'Siguiente (0 productos)' })).toBeDisabled();
+  });
+
   it('publishes the chosen products once for a double click, then resets and closes', async () => {
     let answer: (value: Awaited<ReturnType<typeof coreApiClient.post>>) => void = () => {};
     vi.mocked(coreApiClient.post).mockReturnValue(new Promise((resolve) => (answer = resolve)));

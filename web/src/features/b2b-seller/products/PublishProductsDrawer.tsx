@@ -101,7 +101,7 @@ function ProductChoice({ chosen, onChosenChange, onNext }: { chosen: ReadonlySet
         <Input kind="search" placeholder="Buscar productos..." aria-label="Buscar productos" value={search.inputValue} onChange={search.handleInputChange} />
         <div className="flex items-center justify-between text-sm">
           <label className="flex items-center gap-2">
-            <Checkbox checked={pageState} disabled={rows.length === 0} onCheckedChange={() => choose(rows.map((product) => product.id), pageState !== true)} />
+            <Checkbox checked={pageState} aria-label="Seleccionar página" disabled={rows.length === 0} onCheckedChange={() => choose(rows.map((product) => product.id), pageState !== true)} />
             Seleccionar página
           </label>
           <span className="text-slate-500" data-testid="publish-selected">
