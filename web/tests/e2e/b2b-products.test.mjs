@@ -58,6 +58,8 @@ describe('the published products of a big supplier in the window', () => {
 
     await click(byText('button', 'Publicar producto'));
     await click(By.css('[aria-label="Seleccionar Chupetín frutal"]'));
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'b2b-publish-drawer.png'));
     await click(byText('button', 'Siguiente (1 producto)'));
     await typeInto(By.css('#publish-extra-margin'), '10');
     await driver().actions().doubleClick(await find(inDialog('button', 'Publicar productos'))).perform();
