@@ -6,6 +6,8 @@
 
 import { randomUUID } from 'node:crypto';
 import { addCatalogProduct, addProductOptions } from './catalog.mjs';
+import { price } from './pricing.mjs';
+import { linkMany } from './relations.mjs';
 
 /** A relation read at query time and left out of JSON, so rows that point both ways never loop. */
 function linkHidden(row, field, get) {
@@ -16,28 +18,41 @@ function linkHidden(row, field, get) {
 const golosinas = { id: 'bsc-golosinas', name: 'Golosinas', imageUrl: null, isActive: true, parentId: null, path: 'golosinas', rootId: 'bsc-golosinas', slug: 'golosinas' };
 const arcorBrand = { id: 'bsbr-arcor', name: 'Arcor', imageUrl: null, isActive: true };
 
-/** [id, title, sku, active, attribute, description, variants: [combination, sku, baseCost, wholesale, suggested, minimum]] */
+/** [id, title, sku, active, attribute, description, variants: [combination, sku, baseCost, wholesale, suggested, minimum], the seller's own product] */
 const arcorProducts = [
   ['bsp-alfajor', 'Alfajor triple', 'ARC-ALF3', true, 'Sabor', 'Alfajor triple bañado, caja de 6 unidades', [
     ['Chocolate', 'ARC-ALF3-CH', 800, 1000, 1500, 6],
     ['Blanco', 'ARC-ALF3-BL', 800, 1000, 1500, 6],
     ['Dulce de leche', 'ARC-ALF3-DL', 850, 1050, 1600, 6],
-  ]],
-  ['bsp-caramelos', 'Caramelos surtidos', 'ARC-CAR', true, null, 'Bolsa de 800 g', [['NONE', 'ARC-CAR-1', 600, 800, 1200, 12]]],
-  ['bsp-turron', 'Turrón de maní', 'ARC-TUR', true, null, 'Turrón de maní de 25 g', [['NONE', 'ARC-TUR-1', 350, 0, 0, 1]]],
-  ['bsp-bombones', 'Bombones surtidos', 'ARC-BOM', false, null, 'Ya no se fabrica', [['NONE', 'ARC-BOM-1', 1200, 1500, 2200, 1]]],
+  ], 'prd-arcor-alfajor'],
+  ['bsp-caramelos', 'Caramelos surtidos', 'ARC-CAR', true, null, 'Bolsa de 800 g', [['NONE', 'ARC-CAR-1', 600, 800, 1200, 12]], 'prd-arcor-caramelos'],
+  ['bsp-turron', 'Turrón de maní', 'ARC-TUR', true, null, 'Turrón de maní de 25 g', [['NONE', 'ARC-TUR-1', 350, 0, 0, 1]], 'prd-arcor-turron'],
+  ['bsp-bombones', 'Bombones surtidos', 'ARC-BOM', false, null, 'Ya no se fabrica', [['NONE', 'ARC-BOM-1', 1200, 1500, 2200, 1]], 'prd-arcor-bombones'],
 ];
 
-function productRow([id, title, sku, isActive, attribute, shortDescription, variants], at) {
+/** The own catalogue of "Arcor Mayorista": [id, title, attribute, options, base cost]; the first four are published. */
+const arcorOwnProducts = [
+  ['prd-arcor-alfajor', 'Alfajor triple', 'Sabor', ['Chocolate', 'Blanco', 'Dulce de leche'], 800],
+  ['prd-arcor-caramelos', 'Caramelos surtidos', null, [], 600],
+  ['prd-arcor-turron', 'Turrón de maní', null, [], 350],
+  ['prd-arcor-bombones', 'Bombones surtidos', null, [], 1200],
+  ['prd-arcor-chupetin', 'Chupetín frutal', 'Sabor', ['Frutilla', 'Naranja'], 150],
+  ['prd-arcor-chicles', 'Chicles de menta', null, [], 250],
+  ['prd-arcor-gomitas', 'Gomitas frutales', null, [], 420],
+  ['prd-arcor-obleas', 'Obleas rellenas', 'Sabor', ['Chocolate', 'Vainilla'], 380],
+];
+
+function productRow([id, title, sku, isActive, attribute, shortDescription, variants, linkedProductId], at, position) {
   return {
     id,
     bigSupplierId: 'bs-arcor',
     brandId: arcorBrand.id,
     categoryId: golosinas.id,
-    createdAt: at(2),
+    // One hour apart, so "newest first" has one order.
+    createdAt: at(2, 10 - position),
     hasVariants: variants.length > 1,
     isActive,
-    linkedProductId: null,
+    linkedProductId,
     longDescription: null,
     shortDescription,
     sku,
@@ -73,7 +88,8 @@ function productRow([id, title, sku, isActive, attribute, shortDescription, vari
  * relations. Runs once the suppliers' tables are seeded.
  */
 export function seedBigSupplierCatalog(tables, at) {
-  const products = arcorProducts.map((entry) => productRow(entry, at));
+  seedSellerCatalog(tables, at);
+  const products = arcorProducts.map((entry, position) => productRow(entry, at, position));
   tables.big_suppliers_big_supplier_products = products;
   const variants = products.flatMap((product) => product.big_supplier_product_variants);
   for (const variant of variants) linkHidden(variant, 'big_supplier_product', () => tables.big_suppliers_big_supplier_products.find((row) => row.id === variant.productId) ?? null);
@@ -130,6 +146,20 @@ export function seedBigSupplierCatalog(tables, at) {
       pending.affectedVariantsCount = own.big_supplier_price_update_items.length;
     } else {
       pending.big_supplier_price_update.big_supplier_price_update_items = [];
+    }
+  }
+}
+
+/** The seller's own products, brand and category, each variant priced like the shop's (`price`). */
+function seedSellerCatalog(tables, at) {
+  tables.supplier_brands.push({ ...tables.supplier_brands.find((row) => row.id === 'br-arcor'), id: 'br-arcor-mayorista', businessId: 'biz-arcor' });
+  tables.catalog_categories.push({ ...tables.catalog_categories.find((row) => row.id === 'cat-golosinas'), id: 'cat-arcor-golosinas', businessId: 'biz-arcor', parentId: null, rootId: null, path: 'golosinas' });
+  for (const [id, title, attribute, options, baseCost] of arcorOwnProducts) {
+    const product = addCatalogProduct(tables, { id, businessId: 'biz-arcor', title, attribute, options, brandId: 'br-arcor-mayorista', categoryId: 'cat-arcor-golosinas' });
+    Object.assign(product, { createdAt: at(1), updatedAt: at(1) });
+    for (const variant of tables.catalog_products_variants.filter((row) => row.productId === product.id)) {
+      tables.pricing_prices.push(price(`prc-${variant.id}`, variant, null, baseCost, at));
+      linkMany(variant, 'rel_prices', tables, 'pricing_prices', 'variantId');
     }
   }
 }
@@ -239,6 +269,7 @@ export function addBigSupplierRoutes(route, { data, requireSession, readJson, se
   });
 
   addSellerRoutes(route, { data, requireSession, readJson, sendJson, base, fail, stateOf });
+  addSellerProductRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail, stateOf });
   addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail });
 
   route('POST', /^\/__test\/big-suppliers\/whitelist$/, async (ctx) => {
@@ -415,5 +446,164 @@ function addSellerRoutes(route, { data, requireSession, readJson, sendJson, base
     const now = new Date().toISOString();
     Object.assign(connection, { status: 'rejected', notes: typeof reason === 'string' && reason.trim() ? reason.trim() : connection.notes, updatedAt: now });
     sendJson(ctx.response, 200, { data: { id: connection.id, status: connection.status } }, ctx.cors);
+  });
+}
+
+// --- The seller's published products ----------------------------------------------
+
+const isPrice = (value) => typeof value === 'number' && Number.isFinite(value) && value >= 0;
+const cents = (value) => Math.round(value * 100) / 100;
+
+/** A B2B row for one of the seller's own products, priced from its stored prices plus the extra margin. */
+function publishedRow(tables, supplierId, product, extraMarginPercent, now) {
+  const id = `bsp-${randomUUID()}`;
+  const brand = product.brand;
+  const category = product.category;
+  const variants = tables.catalog_products_variants.filter((variant) => variant.productId === product.id && variant.isActive);
+  const row = {
+    id,
+    bigSupplierId: supplierId,
+    brandId: brand?.id ?? null,
+    categoryId: category?.id ?? null,
+    createdAt: now,
+    hasVariants: variants.length > 1,
+    isActive: true,
+    linkedProductId: product.id,
+    longDescription: product.longDescription ?? null,
+    shortDescription: product.shortDescription ?? null,
+    sku: null,
+    slug: product.slug ?? null,
+    title: product.title,
+    updatedAt: now,
+    big_supplier_brand: brand ? { id: brand.id, name: brand.name, imageUrl: null, isActive: true } : null,
+    big_supplier_category: category ? { id: category.id, name: category.name, imageUrl: null, isActive: true, parentId: null, path: category.path ?? null, rootId: null, slug: category.slug ?? null } : null,
+    big_supplier_product_attributes: tables.catalog_product_attributes
+      .filter((attribute) => attribute.productId === product.id && attribute.isActive)
+      .map((attribute) => ({ id: `${id}-${attribute.id}`, attribute: attribute.attribute, isActive: true, mdId: attribute.mdId ?? null, productId: id })),
+    big_supplier_product_images: [],
+    big_supplier_product_variants: variants.map((variant) => {
+      const stored = tables.pricing_prices.find((entry) => entry.variantId === variant.id && entry.isActive);
+      const wholesale = stored?.wholesalerFinalPrice ?? 0;
+      return linkHidden(
+        {
+          id: `${id}-${variant.id}`,
+          baseCost: stored?.finalCost ?? 0,
+          combinationString: variant.combinationString,
+          currency: 'ARS',
+          isActive: true,
+          maxRetailPrice: null,
+          minOrderQuantity: 1,
+          minRetailPrice: null,
+          optionIdsKey: variant.optionIdsKey,
+          packSize: null,
+          productId: id,
+          sku: variant.barCode ?? null,
+          suggestedRetailPrice: stored?.basePrice ?? 0,
+          wholesalePrice: cents(wholesale * (1 + (extraMarginPercent ?? 0) / 100)),
+        },
+        'big_supplier_product',
+        () => row,
+      );
+    }),
+  };
+  return row;
+}
+
+function addSellerProductRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail, stateOf }) {
+  const tables = () => data().tables;
+
+  /** The session and the seller's own big supplier id, or an answer refusing the call. */
+  function seller(ctx) {
+    const session = requireSession(ctx);
+    if (!session) return {};
+    const supplier = stateOf(session.businessId).supplier;
+    if (!supplier) {
+      fail(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
+      return {};
+    }
+    return { session, supplierId: supplier.id };
+  }
+
+  /** One of the seller's B2B products, by the id in the path. */
+  function ownProduct(ctx) {
+    const { session, supplierId } = seller(ctx);
+    if (!session) return {};
+    const id = decodeURIComponent(ctx.match[1]);
+    const product = tables().big_suppliers_big_supplier_products.find((row) => row.id === id && row.bigSupplierId === supplierId);
+    if (!product) {
+      fail(ctx, 404, 'Producto no encontrado', 'NOT_FOUND');
+      return {};
+    }
+    return { session, product };
+  }
+
+  route('POST', new RegExp(`${base}/products/publish-batch$`), async (ctx) => {
+    const { session, supplierId } = seller(ctx);
+    if (!session) return;
+    const body = await readJson(ctx.request);
+    const ids = Array.isArray(body.productIds) && body.productIds.every((id) => typeof id === 'string') ? [...new Set(body.productIds)] : [];
+    if (ids.length === 0) return fail(ctx, 400, 'productIds must list the products to publish', 'INVALID_INPUT');
+    if ('extraMarginPercent' in body && !isPrice(body.extraMarginPercent)) return fail(ctx, 400, 'extraMarginPercent must be a number of at least 0', 'INVALID_INPUT');
+    const products = ids.map((id) => tables().catalog_products.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted));
+    if (products.some((product) => !product)) return fail(ctx, 400, 'Every product must belong to the business', 'INVALID_INPUT');
+    const publishId = `pub-${randomUUID()}`;
+    setTimeout(() => {
+      const now = new Date().toISOString();
+      const rows = tables().big_suppliers_big_supplier_products;
+      for (const product of products) {
+        // A product published before comes back active with the prices it had.
+        const earlier = rows.find((row) => row.bigSupplierId === supplierId && row.linkedProductId === product.id);
+        if (earlier) Object.assign(earlier, { isActive: true, updatedAt: now });
+        else rows.push(publishedRow(tables(), supplierId, product, body.extraMarginPercent, now));
+      }
+      pushNotification({
+        userId: session.accountId,
+        businessId: session.businessId,
+        type: 'big_supplier.product_publish.completed',
+        title: 'Productos publicados',
+        payload: { publishId, status: 'COMPLETED', totalProducts: products.length },
+      });
+    }, workflowDelayMs);
+    sendJson(ctx.response, 202, { data: { publishId, totalProducts: products.length, message: 'Publicación iniciada' } }, ctx.cors);
+  });
+
+  for (const [action, active, refusal] of [
+    ['unpublish', false, 'El producto ya está inactivo'],
+    ['republish', true, 'El producto ya está publicado'],
+  ]) {
+    route('POST', new RegExp(`${base}/products/([^/]+)/${action}$`), (ctx) => {
+      const { session, product } = ownProduct(ctx);
+      if (!session) return;
+      if (product.isActive === active) return fail(ctx, 409, refusal, 'INVALID_STATE');
+      Object.assign(product, { isActive: active, updatedAt: new Date().toISOString() });
+      sendJson(ctx.response, 200, { data: { id: product.id, isActive: product.isActive } }, ctx.cors);
+    });
+  }
+
+  route('PATCH', new RegExp(`${base}/products/([^/]+)/pricing$`), async (ctx) => {
+    const { session, product } = ownProduct(ctx);
+    if (!session) return;
+    const { variants } = await readJson(ctx.request);
+    const own = product.big_supplier_product_variants;
+    const valid =
+      Array.isArray(variants) &&
+      variants.length > 0 &&
+      variants.every(
+        (entry) =>
+          entry &&
+          own.some((variant) => variant.id === entry.variantId) &&
+          isPrice(entry.baseCost) &&
+          isPrice(entry.wholesalePrice) &&
+          (entry.suggestedRetailPrice === undefined || isPrice(entry.suggestedRetailPrice)),
+      );
+    if (!valid) return fail(ctx, 400, 'variants must price variants of the product, none below 0', 'INVALID_INPUT');
+    for (const entry of variants) {
+      const variant = own.find((row) => row.id === entry.variantId);
+      Object.assign(variant, { baseCost: entry.baseCost, wholesalePrice: entry.wholesalePrice });
+      // The suggested price goes only when set; without it the stored one stays.
+      if (entry.suggestedRetailPrice !== undefined) variant.suggestedRetailPrice = entry.suggestedRetailPrice;
+    }
+    product.updatedAt = new Date().toISOString();
+    sendJson(ctx.response, 200, { data: { id: product.id, variants: own.length } }, ctx.cors);
   });
 }

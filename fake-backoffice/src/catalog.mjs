@@ -258,10 +258,10 @@ export function seedCatalog(tables, { B1, B2, at }) {
  * import): its supplier link, one dimension with the given options (none for
  * a single "NONE" variant) and its variants.
  */
-export function addCatalogProduct(tables, { businessId, title, supplierId, supplierName, attribute = null, options = [], shortDescription = null, categoryId = null, brandId = null }) {
+export function addCatalogProduct(tables, { id = `prd-${randomUUID()}`, businessId, title, supplierId, supplierName, attribute = null, options = [], shortDescription = null, categoryId = null, brandId = null }) {
   const now = new Date().toISOString();
   const product = linkProduct(tables, {
-    id: `prd-${randomUUID()}`, mdId: null, businessId, title, slug: slugOf(title), path: slugOf(title), brandId, categoryId,
+    id, mdId: null, businessId, title, slug: slugOf(title), path: slugOf(title), brandId, categoryId,
     productTypeId: defaultProductType, image: null, dimension: null, sizeChart: null, shortDescription, longDescription: null,
     isActive: true, isEcommerceActive: false, hasDeal: false, deleted: false, deletedAt: null, createdAt: now, updatedAt: now,
   });

@@ -113,3 +113,79 @@ describe('big suppliers, the buyer side', () => {
     assert.equal((await core('POST', '/price-updates/bspu-nope/apply')).status, 404);
   });
 });
+
+describe('big suppliers, the seller\'s published products', () => {
+  let office;
+  let seller;
+  const core = (method, path, body, token = seller) => office.request(method, `/zelv-core/api/v1/big-supplier${path}`, { token, body });
+  const published = () => office.backOffice.data.tables.big_suppliers_big_supplier_products.filter((row) => row.bigSupplierId === 'bs-arcor');
+
+  before(async () => {
+    office = await startBackOffice({ workflowDelayMs: 40 });
+  });
+  beforeEach(async () => {
+    await office.request('POST', '/__test/reset');
+    seller = (await office.signIn('mayorista@quor.com.ar')).accessToken;
+  });
+  after(() => office.close());
+
+  it('reads its catalogue newest first with every relation, and its own products to publish', async () => {
+    const query = `query ($bigSupplierId: String) { big_suppliers_big_supplier_products(where: {bigSupplierId: {_eq: $bigSupplierId}}, order_by: {createdAt: desc}) {
+      title isActive linkedProductId big_supplier_brand { name } big_supplier_category { name } big_supplier_product_variants { combinationString wholesalePrice } } }`;
+    const rows = (await office.request('POST', '/api/hproxy', { token: seller, body: { query, variables: { bigSupplierId: 'bs-arcor' } } })).body.data.big_suppliers_big_supplier_products;
+    assert.deepEqual(rows.map((row) => [row.title, row.isActive, row.linkedProductId]), [
+      ['Alfajor triple', true, 'prd-arcor-alfajor'],
+      ['Caramelos surtidos', true, 'prd-arcor-caramelos'],
+      ['Turrón de maní', true, 'prd-arcor-turron'],
+      ['Bombones surtidos', false, 'prd-arcor-bombones'],
+    ]);
+    assert.deepEqual([rows[0].big_supplier_brand.name, rows[0].big_supplier_category.name], ['Arcor', 'Golosinas']);
+    assert.deepEqual(rows[0].big_supplier_product_variants.map((variant) => variant.combinationString), ['Chocolate', 'Blanco', 'Dulce de leche']);
+    const own = office.backOffice.data.tables.catalog_products.filter((row) => row.businessId === 'biz-arcor');
+    assert.equal(own.length, 8);
+  });
+
+  it('publishes its own products after the workflow, with the extra margin, and says so on the socket', async () => {
+    const started = await core('POST', '/products/publish-batch', { productIds: ['prd-arcor-chupetin'], extraMarginPercent: 10 });
+    assert.equal(started.status, 202);
+    const { publishId } = started.body.data;
+    assert.equal(published().length, 4, 'nothing is stored before the workflow ends');
+    await sleep(120);
+    const row = published().find((entry) => entry.linkedProductId === 'prd-arcor-chupetin');
+    const price = office.backOffice.data.tables.pricing_prices.find((entry) => entry.variantId === 'prd-arcor-chupetin-v1');
+    assert.deepEqual(row.big_supplier_product_variants.map((variant) => variant.combinationString), ['Frutilla', 'Naranja']);
+    assert.equal(row.big_supplier_product_variants[0].wholesalePrice, Math.round(price.wholesalerFinalPrice * 110) / 100);
+    const event = office.backOffice.data.tables.messaging_user_notifications.at(-1).notification;
+    assert.deepEqual([event.type, event.payload.publishId], ['big_supplier.product_publish.completed', publishId]);
+  });
+
+  it('refuses to publish nothing, a negative margin or another business\'s product, and a shop that is no big supplier', async () => {
+    const shop = (await office.signIn()).accessToken;
+    for (const [body, status, token] of [
+      [{ productIds: [] }, 400, seller],
+      [{ productIds: ['prd-arcor-chicles'], extraMarginPercent: -1 }, 400, seller],
+      [{ productIds: ['prd-arcor-chicles'], extraMarginPercent: '10' }, 400, seller],
+      [{ productIds: ['prd-leche'] }, 400, seller],
+      [{ productIds: ['prd-leche'] }, 403, shop],
+    ]) {
+      assert.equal((await core('POST', '/products/publish-batch', body, token)).status, status, JSON.stringify(body));
+    }
+  });
+
+  it('saves B2B prices of its own variants only, none below 0, and keeps a suggested price not sent', async () => {
+    const price = (fields) => core('PATCH', '/products/bsp-caramelos/pricing', { variants: [{ variantId: 'bsp-caramelos-v1', baseCost: 600, wholesalePrice: 792, ...fields }] });
+    assert.equal((await price({})).status, 200);
+    const variant = published().find((row) => row.id === 'bsp-caramelos').big_supplier_product_variants[0];
+    assert.deepEqual([variant.wholesalePrice, variant.suggestedRetailPrice], [792, 1200]);
+    for (const fields of [{ wholesalePrice: -1 }, { suggestedRetailPrice: -5 }, { variantId: 'bsp-alfajor-v1' }]) assert.equal((await price(fields)).status, 400, JSON.stringify(fields));
+    assert.equal((await core('PATCH', '/products/bsp-nope/pricing', { variants: [] })).status, 404);
+  });
+
+  it('unpublishes an active product and republishes an inactive one, refusing the same move twice', async () => {
+    assert.equal((await core('POST', '/products/bsp-turron/unpublish')).status, 200);
+    assert.equal((await core('POST', '/products/bsp-turron/unpublish')).status, 409);
+    assert.equal((await core('POST', '/products/bsp-bombones/republish')).status, 200);
+    assert.equal((await core('POST', '/products/bsp-alfajor/republish')).status, 409);
+    assert.deepEqual(published().map((row) => row.isActive), [true, true, false, true]);
+  });
+});

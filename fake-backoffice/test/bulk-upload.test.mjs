@@ -53,9 +53,10 @@ describe('product bulk upload', () => {
 
     const listed = await handle.office.request('POST', '/api/hproxy', {
       token: handle.token,
-      body: { query: 'query { catalog_products_variants { combination product { title } } }', variables: {} },
+      body: { query: 'query { catalog_products_variants { combination product { title businessId } } }', variables: {} },
     });
-    const variants = listed.body.data.catalog_products_variants.filter((row) => ['Turrón de maní', 'Remera'].includes(row.product.title));
+    // Read without the business filter: the big supplier's own "Turrón de maní" is another business's.
+    const variants = listed.body.data.catalog_products_variants.filter((row) => row.product.businessId === 'biz-almacen' && ['Turrón de maní', 'Remera'].includes(row.product.title));
     assert.deepEqual(variants.map((row) => [row.product.title, row.combination]), [
       ['Turrón de maní', 'NONE'],
       ['Remera', 'S'],

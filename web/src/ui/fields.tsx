@@ -1,7 +1,7 @@
 // Form fields beside `Input`: money, long text, choices and check boxes.
 
 import * as CheckboxPrimitive from '@radix-ui/react-checkbox';
-import { Check } from 'lucide-react';
+import { Check, Minus } from 'lucide-react';
 import { useState, type ComponentProps, type TextareaHTMLAttributes } from 'react';
 import { cn } from './cn';
 import { readCurrencyText, type CurrencyTextOptions, type CurrencyValue } from './currency-text';
@@ -91,10 +91,15 @@ export function SelectField({ label, options, value, onChange, required, id, pla
 
 export function Checkbox({ className, ...props }: ComponentProps<typeof CheckboxPrimitive.Root>) {
   return (
-    <CheckboxPrimitive.Root className={cn('flex h-4 w-4 shrink-0 items-center justify-center rounded-sm border border-slate-400 data-[state=checked]:bg-slate-900 data-[state=checked]:text-white', className)} {...props}>
-      <CheckboxPrimitive.Indicator>
-        <Check className="h-3 w-3" />
-      </CheckboxPrimitive.Indicator>
+    <CheckboxPrimitive.Root
+      className={cn(
+        'flex h-4 w-4 shrink-0 items-center justify-center rounded-sm border border-slate-400 data-[state=checked]:bg-slate-900 data-[state=checked]:text-white data-[state=indeterminate]:bg-slate-900 data-[state=indeterminate]:text-white',
+        className,
+      )}
+      {...props}
+    >
+      {/* Some but not all chosen shows a dash, not a tick. */}
+      <CheckboxPrimitive.Indicator>{props.checked === 'indeterminate' ? <Minus className="h-3 w-3" /> : <Check className="h-3 w-3" />}</CheckboxPrimitive.Indicator>
     </CheckboxPrimitive.Root>
   );
 }

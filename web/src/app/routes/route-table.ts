@@ -171,6 +171,7 @@ const r = 'read' as const;
 const w = 'write' as const;
 const quickSale = { noSidebar: true };
 const b2b = { bigSupplierOnly: true };
+const PublishedProductsPage = lazyScreen(() => import('@/features/b2b-seller/products/PublishedProductsPage'), 'PublishedProductsPage');
 const ConnectionRequestsPage = lazyScreen(() => import('@/features/b2b-seller/components/ConnectionRequestsPage'), 'ConnectionRequestsPage');
 const B2BClientsPage = lazyScreen(() => import('@/features/b2b-seller/components/ClientsPage'), 'ClientsPage');
 const SellerOrdersPage = lazyScreen(() => import('@/features/b2b-seller/orders/SellerOrdersPage'), 'SellerOrdersPage');
@@ -306,8 +307,8 @@ const rows: Row[] = [
   ['/reservas/politicas-cancelacion', '/reservas/administrar', r, { screen: PoliciesNoticePage }],
   ['/reservas/politicas-cancelacion/crear', '/reservas/administrar', w, { screen: CreatePolicyPage }],
   // B2B seller area (behind the big-supplier gate) and online store
-  ['/ventas-b2b', '/ventas-b2b', r, b2b],
-  ['/ventas-b2b/productos', '/ventas-b2b', r, b2b],
+  ['/ventas-b2b', '/ventas-b2b', r, { ...b2b, screen: PublishedProductsPage }],
+  ['/ventas-b2b/productos', '/ventas-b2b', r, { ...b2b, screen: PublishedProductsPage }],
   ['/ventas-b2b/solicitudes', '/ventas-b2b', r, { ...b2b, screen: ConnectionRequestsPage }],
   ['/ventas-b2b/ordenes', '/ventas-b2b', r, { ...b2b, screen: SellerOrdersPage }],
   ['/ventas-b2b/clientes', '/ventas-b2b', r, { ...b2b, screen: B2BClientsPage }],

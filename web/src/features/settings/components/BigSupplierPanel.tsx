@@ -1,6 +1,6 @@
 // "Gran proveedor (Ventas B2B)": activating the business as a big supplier,
-// then publishing products. The publish buttons open the seller area's drawer,
-// which this page does not have yet, so they are not shown.
+// then publishing products. The publish button comes from the seller area
+// (the screen composes it in), so this feature does not import another.
 
 import { useQueryClient } from '@tanstack/react-query';
 import { Check } from 'lucide-react';
@@ -22,7 +22,7 @@ export function showsBigSupplierPanel(status: BigSupplierStatus | undefined): bo
   return status?.isWhitelisted === true || status?.isAlreadyBigSupplier === true;
 }
 
-export function BigSupplierPanel({ status }: { status: BigSupplierStatus }) {
+export function BigSupplierPanel({ status, publishProducts }: { status: BigSupplierStatus; publishProducts?: (label: string) => ReactNode }) {
   const queryClient = useQueryClient();
   const { refetch } = useBigSupplierStatus();
   const [type, setType] = useState<string>('');
@@ -93,7 +93,10 @@ export function BigSupplierPanel({ status }: { status: BigSupplierStatus }) {
         {!isSupplier ? null : !active ? (
           <p className="text-sm text-slate-500">Reactivá Gran proveedor para publicar productos</p>
         ) : (
-          <p className="text-sm text-slate-500">{published > 0 ? `${published} productos publicados en el catálogo B2B` : 'Selecciona productos de tu catálogo para publicar en B2B'}</p>
+          <div className="flex flex-wrap items-center gap-3">
+            <p className="text-sm text-slate-500">{published > 0 ? `${published} productos publicados en el catálogo B2B` : 'Selecciona productos de tu catálogo para publicar en B2B'}</p>
+            {publishProducts?.(published > 0 ? 'Publicar más productos' : 'Seleccionar productos para publicar')}
+          </div>
         )}
       </Stage>
     </ol>

@@ -15,9 +15,14 @@ import { IntegrationCards } from './IntegrationCards';
 import { OversellingPanel } from './OversellingPanel';
 import { ProfilePanel } from './ProfilePanel';
 
-export type ConfigurationSlots = { printer?: ReactNode; invoicing?: ReactNode };
+export type ConfigurationSlots = {
+  printer?: ReactNode;
+  invoicing?: ReactNode;
+  /** The big-supplier stage's button opening the B2B publish drawer, with the stage's label. */
+  publishProducts?: (label: string) => ReactNode;
+};
 
-export function ConfigurationPage({ printer, invoicing }: ConfigurationSlots) {
+export function ConfigurationPage({ printer, invoicing, publishProducts }: ConfigurationSlots) {
   const { isOwner } = useAccess('owner');
   const business = useBusiness({ enabled: isOwner });
   const bigSupplier = useBigSupplierStatus();
@@ -47,7 +52,7 @@ export function ConfigurationPage({ printer, invoicing }: ConfigurationSlots) {
   if (isOwner && invoicing) panels.push(['invoicing', 'Facturación Electrónica', 'Configura tu facturación electrónica en tres simples pasos', invoicing]);
   if (isOwner) panels.push(['integrations', 'Integraciones', 'Conecta tu tienda con Mercado Pago y Mercado Libre', <IntegrationCards />]);
   if (isOwner && showsBigSupplierPanel(bigSupplier.data)) {
-    panels.push(['big-supplier', 'Gran proveedor (Ventas B2B)', 'Configura tu negocio como proveedor mayorista para vender a otros negocios', <BigSupplierPanel status={bigSupplier.data!} />]);
+    panels.push(['big-supplier', 'Gran proveedor (Ventas B2B)', 'Configura tu negocio como proveedor mayorista para vender a otros negocios', <BigSupplierPanel status={bigSupplier.data!} publishProducts={publishProducts} />]);
   }
   return (
     <div className="mx-auto max-w-5xl">
