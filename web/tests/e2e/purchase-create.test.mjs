@@ -31,6 +31,7 @@ describe('making a purchase in the window', () => {
     await type(By.css(`${'[role="dialog"]'} input[aria-label="Buscar un producto..."]`), search);
     await click(By.xpath(`${dialog}//button[contains(., ${JSON.stringify(title)})]`));
     for (let count = 0; count < more; count += 1) await click(By.xpath(`${dialog}//button[@aria-label="Sumar Cantidad"]`));
+    if (search === 'Leche') await screen.screenshot('purchase-create-picker');
     await click(inDialog('button', 'Agregar producto'));
   };
 

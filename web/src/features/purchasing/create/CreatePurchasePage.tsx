@@ -7,6 +7,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { errorText } from '@/lib/errors/error-text';
+import { formatDate } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -166,8 +167,18 @@ export function CreatePurchasePage() {
               <div className="grid gap-2" data-testid="purchase-totals">
                 <FigureRow label="Subtotal costo base:" value={formatMoney(figures.subtotal)} />
                 <FigureRow label="Subtotal costo final:" note="(con descuentos)" value={formatMoney(figures.finalCost)} />
+                {figures.taxes.map((tax) => (
+                  <FigureRow key={tax.id} label={`${tax.type} ${tax.percentage}%`} value={formatMoney(tax.value)} />
+                ))}
                 <FigureRow label="Subtotal costo final:" note="(con impuestos)" value={formatMoney(figures.totalAmountWithTaxes)} strong />
               </div>
+              {figures.dueDates.length > 0 && (
+                <div className="grid gap-1 border-t border-slate-200 pt-2 dark:border-slate-800">
+                  {figures.dueDates.map((entry) => (
+                    <FigureRow key={entry.id} label={`Si paga antes del ${formatDate(entry.dueDate, 'dd/MM/yyyy', false)}:`} note={`${entry.discountName} (-${entry.discountRate}%)`} value={formatMoney(entry.totalAmount)} />
+                  ))}
+                </div>
+              )}
             </FormSection>
             <div className="grid gap-2">
               {errors.length > 0 && (
