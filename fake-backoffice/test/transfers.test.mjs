@@ -38,6 +38,16 @@ describe('goods transfers', () => {
     assert.deepEqual(entries('inv-6'), { 'sup-mayorista': [8, 4] });
   });
 
+  it('answers an employee\'s read with the transfers of the shops assigned to them, rows and count alike', async () => {
+    const mine = '_or: [{warehouseDispatchId: {_in: ["wh-palermo"]}}, {warehouseRequestId: {_in: ["wh-palermo"]}}]';
+    const query = `query q { inventory_inventory_transfers(where: {_and: {${mine}}}) { warehouseDispatchId warehouseRequestId } inventory_inventory_transfers_aggregate(where: {_and: {${mine}}}) { aggregate { count } } }`;
+    const { body } = await handle.office.request('POST', '/api/hproxy', { token: handle.token, body: { query } });
+    const rows = body.data.inventory_inventory_transfers;
+    assert.ok(rows.length > 0 && rows.every((row) => [row.warehouseDispatchId, row.warehouseRequestId].includes('wh-palermo')));
+    assert.equal(body.data.inventory_inventory_transfers_aggregate.aggregate.count, rows.length);
+    assert.ok(tables().inventory_inventory_transfers.length > rows.length, 'the depot\'s own transfer to Centro is left out');
+  });
+
   it('walks a request of 10 milks to Palermo: reserved on approval, out in transit, in Palermo when complete, each step announced', async () => {
     const id = await ask(10);
     assert.equal((await core('PUT', `/${id}/approve`, split(6, 4))).status, 200);
