@@ -36,27 +36,30 @@ export function CreateTransferPage() {
     <div className="mx-auto grid max-w-6xl gap-5 p-6">
       <Breadcrumbs items={[...transferCrumbs, { name: 'Crear solicitud de transferencia', path: `${transfersPath}/agregar` }]} />
       <PageHeader title="Crear solicitud de transferencia" />
-      <StepTrack steps={wizardSteps} lit={step - 1} current={step} label="Pasos" />
+      {/* The step buttons sit beside the steps: a long product list must not push them out of the window. */}
+      <div className="flex flex-wrap items-center justify-between gap-3">
+        <StepTrack steps={wizardSteps} lit={step - 1} current={step} label="Pasos" />
+        <div className="ml-auto flex gap-2">
+          {step > 0 && (
+            <Button variant="outline" disabled={create.isPending} onClick={() => setStep(step - 1)}>
+              Volver
+            </Button>
+          )}
+          {step < lastStep ? (
+            <Button disabled={nextStepDisabled(step, request)} onClick={() => setStep(step + 1)}>
+              Siguiente paso
+            </Button>
+          ) : (
+            <LoadingButton loading={create.isPending} disabled={!requestReady(request)} onClick={() => void send()}>
+              Crear solicitud
+            </LoadingButton>
+          )}
+        </div>
+      </div>
       <div className="edge-raised rounded-lg border border-slate-200 bg-white p-5 dark:border-slate-800 dark:bg-slate-950">
         {step === 0 && <ShopsStep request={request} onChange={onChange} />}
         {step === 1 && <ProductsStep request={request} onChange={onChange} askingName={shopName(rows, request.askingId)} sendingName={shopName(rows, request.sendingId)} />}
         {step === 2 && <QuantitiesStep request={request} onChange={onChange} />}
-      </div>
-      <div className="flex justify-end gap-2">
-        {step > 0 && (
-          <Button variant="outline" disabled={create.isPending} onClick={() => setStep(step - 1)}>
-            Volver
-          </Button>
-        )}
-        {step < lastStep ? (
-          <Button disabled={nextStepDisabled(step, request)} onClick={() => setStep(step + 1)}>
-            Siguiente paso
-          </Button>
-        ) : (
-          <LoadingButton loading={create.isPending} disabled={!requestReady(request)} onClick={() => void send()}>
-            Crear solicitud
-          </LoadingButton>
-        )}
       </div>
     </div>
   );

@@ -120,14 +120,19 @@ export function ProductsStep({ request, onChange, askingName, sendingName }: Ste
   useEffect(() => jump(1), [search, jump]);
   return (
     <div className="grid gap-4">
-      <Alert variant="info">
-        <AlertTitle>
-          Solicita <strong>{askingName}</strong> · Envía <strong>{sendingName}</strong>
-        </AlertTitle>
-        <AlertDescription>
+      <div className="grid gap-2 rounded-md border border-sky-200 bg-sky-50 p-3 text-sm text-sky-900 dark:border-sky-900 dark:bg-sky-950 dark:text-sky-100">
+        <div className="flex flex-wrap gap-x-6 gap-y-1">
+          <span>
+            Solicita <strong>{askingName}</strong>
+          </span>
+          <span>
+            Envía <strong>{sendingName}</strong>
+          </span>
+        </div>
+        <p>
           {askingName} le está solicitando productos a {sendingName}. Selecciona los productos que deseas solicitar.
-        </AlertDescription>
-      </Alert>
+        </p>
+      </div>
       <div className="grid gap-4 lg:grid-cols-[minmax(0,1fr)_18rem]">
         <div className="grid content-start gap-3">
           <ProductFilterBar state={filters} />

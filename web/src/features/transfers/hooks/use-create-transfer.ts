@@ -6,7 +6,8 @@ import { queryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useWorkflowMutation } from '@/services/workflows/use-workflow-mutation';
 import type { creationBody } from '../logic/transfer-bodies';
-import { createdTransferId, readTransferEvent, transferEventTypes, transferWorkflowTimeout } from '../logic/transfer-events';
+import { transferEventTypes } from '@/services/inventory/transfer-event-types';
+import { createdTransferId, readTransferEvent, transferWorkflowTimeout } from '../logic/transfer-events';
 
 export async function createTransfer(body: ReturnType<typeof creationBody>): Promise<{ correlationIds: string[] }> {
   const answer = unlessFailure((await coreApiClient.post('/inventory/transfer', body)).data);
@@ -18,7 +19,7 @@ export function useCreateTransfer() {
   return useWorkflowMutation<{ correlationIds: string[] }, ReturnType<typeof creationBody>>({
     mutationFn: createTransfer,
     queryKeysToInvalidate: [[queryKeys.transferencias], [queryKeys.transferencia]],
-    socketEventType: transferEventTypes,
+    socketEventType: [...transferEventTypes],
     interpretEvent: readTransferEvent,
     timeoutMs: transferWorkflowTimeout,
     toasts: { httpError: { title: 'Error al crear la transferencia', description: 'Por favor, intentá nuevamente.' } },

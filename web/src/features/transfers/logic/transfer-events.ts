@@ -3,15 +3,6 @@
 
 import type { WorkflowOutcome } from '@/services/workflows/workflow-types';
 
-export const transferEventTypes = [
-  'inventory.transfer.created',
-  'inventory.transfer.approved',
-  'inventory.transfer.in_transit',
-  'inventory.transfer.completed',
-  'inventory.transfer.cancelled',
-  'inventory.transfer.rejected',
-];
-
 /** A week: the request waits for its goods that long at most. */
 export const transferWorkflowTimeout = 7 * 24 * 60 * 60 * 1000;
 
