@@ -127,6 +127,9 @@ describe('goods transfers in the window', () => {
     await find(shown('Todas las unidades han sido asignadas'));
     await closeToasts(driver());
     await picture('transfer-dialog');
+    await driver().manage().window().setRect({ width: 700, height: 800 });
+    await picture('transfer-dialog-narrow');
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
 
     await click(inDialog('Aprobar transferencia'));
     await find(toastWith('La transferencia ha sido aprobada correctamente!'));
