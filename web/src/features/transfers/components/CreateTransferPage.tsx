@@ -1,9 +1,12 @@
 // ".../transferencia-de-mercaderia/agregar": a shop asks another for goods in
 // three steps; "Crear solicitud" posts it once and goes back to the list.
 
+import { useQueryClient } from '@tanstack/react-query';
 import { useCallback, useState } from 'react';
 import { useNavigate } from 'react-router';
+import { refreshQueries } from '@/lib/mutations/optimistic-steps';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
+import { queryKeys } from '@/lib/query-keys';
 import { useActiveWarehouses } from '@/services/catalog/warehouses';
 import { useUser } from '@/services/session/auth-store';
 import { Button, LoadingButton } from '@/ui/button';
@@ -24,10 +27,13 @@ export function CreateTransferPage() {
   const [step, setStep] = useState(0);
   const [request, setRequest] = useState<TransferRequest>(emptyRequest);
   const onChange = useCallback((next: TransferRequest) => setRequest(next), []);
+  const queryClient = useQueryClient();
   const create = useCreateTransfer();
   const send = useSingleFlight(async () => {
     if (!user || !requestReady(request) || !request.askingId || !request.sendingId) return;
     await create.mutateAsync(creationBody(user, request.askingId, request.sendingId, request.lines));
+    // The list may be held fresh from before: the new request must be on it when the user gets back.
+    void refreshQueries(queryClient, [[queryKeys.transferencias]]);
     navigate(transfersPath);
   });
   const rows = shops.data ?? [];
