@@ -4,7 +4,7 @@ import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
 import { toast } from '@/ui/toast/use-toast';
 import type { GoodsTransfer } from '../logic/transfer-records';
-import { transferOf } from '../logic/test-fixtures';
+import { transferOf } from '../logic/transfer-fixtures.test-support';
 import { ManageTransferDialog } from './ManageTransferDialog';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));

@@ -1,7 +1,7 @@
 import { screen, within } from '@testing-library/react';
 import { employee, owner, renderInShell } from '@/app/layout/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
-import { transferOf } from '../logic/test-fixtures';
+import { transferOf } from '../logic/transfer-fixtures.test-support';
 import { TransfersPage } from './TransfersPage';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));

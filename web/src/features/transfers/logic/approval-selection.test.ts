@@ -1,5 +1,5 @@
 import { approvalBody, entryDisabled, quantityBounds, remainingOf, remainingText, selectionComplete, setQuantity, toggleEntry, withFirstPriorities, type Selection } from './approval-selection';
-import { entry, milkLine } from './test-fixtures';
+import { entry, milkLine } from './transfer-fixtures.test-support';
 
 const line = milkLine(10);
 const [norte, sur] = line.rel_inventory!.inventory_suppliers!;

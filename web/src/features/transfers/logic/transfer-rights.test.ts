@@ -1,4 +1,4 @@
-import { transferOf } from './test-fixtures';
+import { transferOf } from './transfer-fixtures.test-support';
 import { mayCancel, showsSupplierChoice, transferActions, type TransferUser } from './transfer-rights';
 
 const owner: TransferUser = { id: 'usr-owner', type: 'owner' };
