@@ -61,6 +61,30 @@ describe('managing a transfer', () => {
     expect((screen.getByRole('button', { name: 'Aprobar transferencia' }) as HTMLButtonElement).disabled).toBe(false);
   });
 
+  it('lets the requester cancel, and sends a rejection without a reason as "No hay razón especificada"', async () => {
+    showing(transferOf({ status: 'approved' }));
+    vi.mocked(coreApiClient.put).mockResolvedValue({ data: { isFailure: false } } as never);
+    open();
+    fireEvent.click(await screen.findByRole('button', { name: 'Cancelar transferencia' }));
+    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'Transferencia cancelada' })));
+    fireEvent.click(screen.getByRole('button', { name: 'Rechazar transferencia' }));
+    fireEvent.click(await screen.findByRole('button', { name: 'Rechazar' }));
+    await waitFor(() => expect(coreApiClient.put).toHaveBeenCalledTimes(2));
+    expect(vi.mocked(coreApiClient.put).mock.calls.map(([path, body]) => [String(path).split('/').at(-1), body])).toEqual([
+      ['cancel', { id: 'usr-owner', name: 'laura giménez', avatar: null }],
+      ['reject', { rejecter: { id: 'usr-owner', name: 'laura giménez', avatar: null }, reason: 'No hay razón especificada' }],
+    ]);
+  });
+
+  it('says so when a step fails, and lets it be tried again', async () => {
+    showing(transferOf({ status: 'inTransit' }));
+    vi.mocked(coreApiClient.put).mockResolvedValueOnce({ data: { isFailure: true, error: 'no' } } as never);
+    open();
+    fireEvent.click(await screen.findByRole('button', { name: 'Marcar finalizado' }));
+    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'Error!', description: 'Ocurrió un error al finalizar la transfer. Por favor, intente nuevamente.' })));
+    await waitFor(() => expect((screen.getByRole('button', { name: 'Marcar finalizado' }) as HTMLButtonElement).disabled).toBe(false));
+  });
+
   it.each([
     ['the requesting dispatcher of a request', employee(transfersRight(['r', 'w']), { id: 'usr-owner', assignedWarehouses: ['wh-centro'] }), transferOf()],
     ['a dispatcher without the write right', employee(transfersRight(['r']), { assignedWarehouses: ['wh-centro'] }), transferOf()],
