@@ -20,6 +20,7 @@ import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sale
 import { withInvoicing } from './invoicing.mjs';
 import { seedStock } from './inventory.mjs';
 import { seedPurchases } from './purchases.mjs';
+import { seedTransfers } from './transfers.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
 import { seedB2BSales } from './b2b-sales.mjs';
 import { seedBigSupplierCatalog } from './big-suppliers.mjs';
@@ -89,6 +90,7 @@ function accounts() {
         { path: '/clientes/administrar', permissions: ['r', 'w'] },
         { path: '/ventas/ordenes/administrar', permissions: ['r', 'w'] },
         { path: '/tesoreria/caja', permissions: ['r'] },
+        { path: '/inventario/transferencia-de-mercaderia', permissions: ['r', 'w'] },
       ],
       assignedWarehouses: ['wh-centro'],
     },
@@ -228,6 +230,7 @@ export function createDemoData({ extraClients = 0 } = {}) {
   seedPromotions(demo.tables, at);
   seedStock(demo.tables, at);
   seedPurchases(demo.tables);
+  seedTransfers(demo.tables, at);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
   return demo;

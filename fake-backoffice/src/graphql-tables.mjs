@@ -88,8 +88,10 @@ export function matches(row, where) {
 function compile(where) {
   const tests = Object.entries(where).flatMap(([key, condition]) => {
     if (condition === undefined) return [];
-    if (key === '_or') return [(row) => condition.length === 0 || condition.some((part) => matches(row, part))];
-    if (key === '_and') return [(row) => condition.every((part) => matches(row, part))];
+    // A single object where a list is expected is a list of one, as GraphQL input coercion reads it.
+    const parts = Array.isArray(condition) ? condition : [condition];
+    if (key === '_or') return [(row) => parts.length === 0 || parts.some((part) => matches(row, part))];
+    if (key === '_and') return [(row) => parts.every((part) => matches(row, part))];
     if (key === '_not') return [(row) => !matches(row, condition)];
     const ops = Object.keys(condition ?? {});
     if (ops.length > 0 && ops.every((op) => op in comparisons)) {

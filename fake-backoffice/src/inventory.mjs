@@ -61,12 +61,15 @@ function variantOf(tables, productId, combination) {
   return tables.catalog_products_variants.find((variant) => variant.productId === productId && variant.combination === combination);
 }
 
+/** The demo transfer of Local Centro's milk that was sent and then cancelled (transfers.mjs seeds it). */
+export const cancelledDemoTransfer = '9d2c4e6a-8b0f-4a17-b3d5-0f1e2c3a4b06';
+
 function seedTransactions(at) {
   const rows = [
     ['inv-2', 'IN', 'PURCHASE', 'pur-ayer', 50, at(5)],
     ['inv-2', 'OUT', 'ORDER', 'ord-1', 2, at(10)],
-    ['inv-2', 'OUT', 'TRANSFER', 'tr-1', 5, at(11)],
-    ['inv-2', 'IN', 'CANCELLED_TRANSFER', 'tr-1', 5, at(12)],
+    ['inv-2', 'OUT', 'TRANSFER', cancelledDemoTransfer, 5, at(11)],
+    ['inv-2', 'IN', 'CANCELLED_TRANSFER', cancelledDemoTransfer, 5, at(12)],
     ['inv-5', 'OUT', 'LOOSE_PRODUCT', 'ord-1', 1, at(12)],
     ['inv-7', 'ADJUSTMENT', 'BULK', 'bulk-demo', 4, at(13)],
   ];

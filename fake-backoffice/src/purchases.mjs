@@ -174,7 +174,7 @@ function readPurchaseItems(tables, body, quantityKey) {
 }
 
 /** Adds `quantity` units to the shop's stock of the supplier, opening the supplier's entry when the inventory has none. */
-function addSupplierStock(tables, inventoryId, supplierId, quantity) {
+export function addSupplierStock(tables, inventoryId, supplierId, quantity) {
   if (quantity <= 0) return;
   const inventory = tables.inventory_inventories.find((row) => row.id === inventoryId);
   if (!inventory) return;

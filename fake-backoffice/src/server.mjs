@@ -13,6 +13,7 @@ import { addBoardRoutes } from './boards.mjs';
 import { addBulkUploadRoutes } from './bulk-upload.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
+import { addTransferRoutes } from './transfers.mjs';
 import { addCartReservationRoutes } from './cart-reservations.mjs';
 import { addReservationRoutes } from './reservations.mjs';
 import { addSalesRoutes } from './sales.mjs';
@@ -244,6 +245,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
   addPurchaseRoutes(route, moduleTools);
+  addTransferRoutes(route, moduleTools);
   addSalesRoutes(route, moduleTools);
   addCartReservationRoutes(route, moduleTools);
   addReservationRoutes(route, moduleTools);

@@ -30,6 +30,7 @@ describe('sign-in and session', () => {
         '/clientes/administrar': ['r', 'w'],
         '/ventas/ordenes/administrar': ['r', 'w'],
         '/tesoreria/caja': ['r'],
+        '/inventario/transferencia-de-mercaderia': ['r', 'w'],
       },
     );
     const status = await office.request('GET', '/zelv-core/api/v1/big-supplier/whitelist-status', { token: tokens.accessToken });

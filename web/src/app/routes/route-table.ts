@@ -114,6 +114,8 @@ const inventory = {
   shopValuation: lazyScreen(() => import('@/features/stock-reports/components/ShopValuationPage'), 'ShopValuationPage'),
   minStockChoice: lazyScreen(() => import('@/features/stock-reports/components/MinStockPages'), 'MinStockShopChoice'),
   minStock: lazyScreen(() => import('@/features/stock-reports/components/MinStockPages'), 'ShopMinStockPage'),
+  transfers: lazyScreen(() => import('@/features/transfers/components/TransfersPage'), 'TransfersPage'),
+  addTransfer: lazyScreen(() => import('@/features/transfers/components/CreateTransferPage'), 'CreateTransferPage'),
   dueDates: lazyScreen(() => import('@/features/purchases/components/DueDatesCalendarPage'), 'DueDatesCalendarPage'),
 };
 
@@ -227,8 +229,8 @@ const rows: Row[] = [
   ['/inventario/sueltos', '/inventario/productos', r, { screen: inventory.looseChoice }],
   ['/inventario/sueltos/:warehouseId', '/inventario/productos', r, { screen: inventory.looseShop }],
   ['/inventario/sueltos/:warehouseId/agregar', '/inventario/productos', w, { screen: inventory.looseAdd }],
-  ['/inventario/transferencia-de-mercaderia', '/inventario/transferencia-de-mercaderia', r],
-  ['/inventario/transferencia-de-mercaderia/agregar', '/inventario/transferencia-de-mercaderia', w],
+  ['/inventario/transferencia-de-mercaderia', '/inventario/transferencia-de-mercaderia', r, { screen: inventory.transfers }],
+  ['/inventario/transferencia-de-mercaderia/agregar', '/inventario/transferencia-de-mercaderia', w, { screen: inventory.addTransfer }],
   ['/inventario/stocks-minimos', '/inventario/administrar', r, { screen: inventory.minStockChoice }],
   ['/inventario/stocks-minimos/local/:warehouseId', '/inventario/administrar', r, { screen: inventory.minStock }],
   ['/inventario/valuacion', '/inventario/administrar', r, { screen: inventory.valuation }],

@@ -36,10 +36,13 @@ export function shopAddressText(address: ShopRecord['address']): string {
   return [`${address.street ?? ''} ${address.streetNumber ?? ''}`.trim(), address.city].filter(Boolean).join(', ');
 }
 
-/** Non-deleted shops by id ascending; someone who is not an owner sees only the shops assigned to them. */
-export function useActiveWarehouses({ enabled = true }: { enabled?: boolean } = {}) {
+/**
+ * Non-deleted shops by id ascending; someone who is not an owner sees only the
+ * shops assigned to them, unless `everyShop` (a transfer may ask any shop).
+ */
+export function useActiveWarehouses({ enabled = true, everyShop = false }: { enabled?: boolean; everyShop?: boolean } = {}) {
   const user = useUser();
-  const assigned = assignedWarehouseIds(user);
+  const assigned = everyShop ? undefined : assignedWarehouseIds(user);
   const operators: Operator[] = [
     ...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'),
     ...(assigned ? whereBoth('id', '_in', '$warehousesId', assigned, '[String!]') : []),

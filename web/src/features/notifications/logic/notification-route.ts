@@ -1,6 +1,7 @@
 // Which screen a notification opens, from its type and payload.
 
 import type { NotificationMessage } from '@/services/session/auth-store';
+import { transferEventTypes } from '@/services/inventory/transfer-event-types';
 
 const pendingUpdatesRoute = '/proveedores?tab=big-suppliers&subtab=pending-updates';
 const bigSuppliersRoute = '/proveedores?tab=big-suppliers';
@@ -15,14 +16,7 @@ const boardTypes = new Set([
   'board.task.unassigned',
 ]);
 
-const transferTypes = new Set([
-  'inventory.transfer.created',
-  'inventory.transfer.approved',
-  'inventory.transfer.in_transit',
-  'inventory.transfer.completed',
-  'inventory.transfer.cancelled',
-  'inventory.transfer.rejected',
-]);
+const transferTypes = new Set<string>(transferEventTypes);
 
 type Payload = Record<string, unknown>;
 
