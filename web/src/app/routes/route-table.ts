@@ -121,6 +121,10 @@ const purchasing = {
   purchases: lazyScreen(() => import('@/features/purchasing/components/PurchasesPage'), 'PurchasesPage'),
 };
 
+const purchaseRequests = {
+  list: lazyScreen(() => import('@/features/purchasing/requests/components/StockOrdersPage'), 'StockOrdersPage'),
+};
+
 const brands = {
   list: lazyScreen(() => import('@/features/brands/components/BrandsPage'), 'BrandsPage'),
   add: lazyScreen(() => import('@/features/brands/components/AddBrand'), 'AddBrand'),
@@ -252,7 +256,7 @@ const rows: Row[] = [
   // Purchases and payments to suppliers
   ['/compras', '/compras/administrar', r, { screen: purchasing.purchases }],
   ['/compras/crear', '/compras/administrar', w],
-  ['/compras/solicitud-compra', '/compras/solicitud-compra', r],
+  ['/compras/solicitud-compra', '/compras/solicitud-compra', r, { screen: purchaseRequests.list }],
   ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],
   ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w],
   ['/compras/vencimientos', '/compras/administrar', r, { screen: inventory.dueDates }],
