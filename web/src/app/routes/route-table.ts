@@ -119,6 +119,7 @@ const inventory = {
 
 const purchasing = {
   purchases: lazyScreen(() => import('@/features/purchasing/components/PurchasesPage'), 'PurchasesPage'),
+  create: lazyScreen(() => import('@/features/purchasing/create/CreatePurchasePage'), 'CreatePurchasePage'),
 };
 
 const purchaseRequests = {
@@ -255,7 +256,7 @@ const rows: Row[] = [
   ['/precios/listas-de-precios', '/precios/administrar', r, { screen: PriceViewerPage }],
   // Purchases and payments to suppliers
   ['/compras', '/compras/administrar', r, { screen: purchasing.purchases }],
-  ['/compras/crear', '/compras/administrar', w],
+  ['/compras/crear', '/compras/administrar', w, { screen: purchasing.create }],
   ['/compras/solicitud-compra', '/compras/solicitud-compra', r, { screen: purchaseRequests.list }],
   ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],
   ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w],

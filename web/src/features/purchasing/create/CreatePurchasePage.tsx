@@ -1,0 +1,183 @@
+// "/compras/crear": a purchase from one supplier for one shop, its products,
+// discounts, taxes, due dates and refunds, sent once with "Crear compra". A
+// purchase request handed over through the purchase store fills the form and
+// is named in the purchase.
+
+import { useQueryClient } from '@tanstack/react-query';
+import { useEffect, useState } from 'react';
+import { Link, useNavigate } from 'react-router';
+import { errorText } from '@/lib/errors/error-text';
+import { formatMoney } from '@/lib/format/money';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
+import { queryKeys } from '@/lib/query-keys';
+import { purchaseStore } from '@/lib/stores/purchase-store';
+import { purchaseFormErrors } from '@/domain/purchasing/purchase-body';
+import { useUser } from '@/services/session/auth-store';
+import { createPurchase } from '@/services/purchasing/purchase-writes';
+import { MessageAlert } from '@/ui/alert';
+import { LoadingButton } from '@/ui/button';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { FormPageFaces } from '@/ui/form-page-faces';
+import { FormSection } from '@/ui/FormSection';
+import { Input } from '@/ui/input';
+import { SupplierChoiceField } from '@/ui/pickers/supplier-pickers';
+import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
+import { SwitchRow } from '@/ui/switch';
+import { FigureRow } from './FigureRow';
+import { DueDatesSection, ExtraDiscountsSection, InvoiceDiscountsSection, TaxesSection } from './PurchaseAdjustmentSections';
+import { emptyPurchaseForm, formBody, formFigures, purchaseFormFromStockOrder, withSupplier, withWarehouse, type PurchaseForm } from './purchase-form';
+import { PurchaseItemsSection } from './PurchaseItemsSection';
+
+export function CreatePurchasePage() {
+  const navigate = useNavigate();
+  const user = useUser();
+  const queryClient = useQueryClient();
+  const store = purchaseStore();
+  // The handed-over request is read once: the form keeps it from here on.
+  const [form, setForm] = useState<PurchaseForm>(() => {
+    const order = purchaseStore.getState().stockOrder;
+    return order ? purchaseFormFromStockOrder(order) : emptyPurchaseForm();
+  });
+  const [picking, setPicking] = useState<'supplier' | 'warehouse' | null>(null);
+
+  useEffect(() => {
+    // A message of an earlier visit must not greet this one; the request is spent.
+    purchaseStore.getState().setStockOrder(null);
+  }, []);
+
+  const figures = formFigures(form);
+  const errors = purchaseFormErrors({ supplierId: form.supplier?.id, warehouseId: form.warehouse?.id, itemCount: form.items.length, extraAmountMargin: form.extraAmountMargin });
+
+  const create = useSingleFlight(async () => {
+    if (form.items.length === 0) {
+      store.setError(undefined, 'No se han agregado productos a la compra');
+      return;
+    }
+    if (errors.length > 0 || !user?.businessId) return;
+    store.setLoading(true);
+    try {
+      await createPurchase(formBody(form, user.businessId));
+      store.setSuccess();
+      void queryClient.invalidateQueries({ queryKey: [queryKeys.purchases] });
+    } catch (error) {
+      store.setError(undefined, errorText(error));
+    }
+  });
+
+  return (
+    <div className="mx-auto grid max-w-5xl gap-4 p-6">
+      <Breadcrumbs
+        items={[
+          { name: 'Home', path: '/' },
+          { name: 'Compras', path: '/compras' },
+          { name: 'Crear compra', path: '/compras/crear' },
+        ]}
+      />
+      <PageHeader title="Crear compra" />
+      <FormPageFaces
+        isLoading={store.isLoading}
+        error={store.error}
+        success={store.success}
+        errorText={(message) => `Hubo un error al crear la compra: ${message}. Por favor, intente nuevamente`}
+        successText="La compra se creó correctamente."
+        successLinks={[
+          { label: 'Volver', onClick: () => navigate(-1) },
+          {
+            label: 'Crear otra compra',
+            onClick: () => {
+              setForm(emptyPurchaseForm());
+              store.clearMessages();
+            },
+          },
+        ]}
+        onRetry={store.clearMessages}
+      >
+        <div className="grid gap-4">
+          {form.stockOrderId && (
+            <MessageAlert
+              variant="info"
+              message={
+                <>
+                  Estás creando una compra a partir de la siguiente solicitud de compra:{' '}
+                  <Link className="font-medium underline" to={`/compras/solicitud-compra?stockOrderId=${encodeURIComponent(form.stockOrderId)}`}>
+                    {form.stockOrderId}
+                  </Link>
+                </>
+              }
+            />
+          )}
+          <FormSection title="Proveedor y local">
+            <div className="grid gap-4 sm:grid-cols-2">
+              <SupplierChoiceField
+                supplier={form.supplier}
+                open={picking === 'supplier'}
+                onOpenChange={(open) => setPicking(open ? 'supplier' : null)}
+                onChange={(supplier) => {
+                  setForm((current) => withSupplier(current, supplier && { id: supplier.id, name: supplier.name }));
+                  setPicking(null);
+                }}
+              />
+              <WarehouseChoiceField
+                shop={form.warehouse}
+                open={picking === 'warehouse'}
+                onOpenChange={(open) => setPicking(open ? 'warehouse' : null)}
+                onChange={(shop) => {
+                  setForm((current) => withWarehouse(current, shop && { id: shop.id, name: shop.name }));
+                  setPicking(null);
+                }}
+              />
+            </div>
+          </FormSection>
+          <FormSection title="Número de factura / remito">
+            <Input
+              squared
+              aria-label="Número de factura / remito"
+              placeholder="Ingrese el número aquí..."
+              value={form.externalPurchaseId}
+              onChange={(event) => setForm((current) => ({ ...current, externalPurchaseId: event.target.value }))}
+            />
+          </FormSection>
+          <FormSection title="Recepción de la mercadería" hint="Puedes registrar la compra antes de que llegue la mercadería y marcarla como recibida después.">
+            <SwitchRow
+              id="purchase-received"
+              label={`La mercadería ${form.productsReceived ? 'fue' : 'no fue'} recibida`}
+              checked={form.productsReceived}
+              onCheckedChange={(productsReceived) => setForm((current) => ({ ...current, productsReceived }))}
+            />
+          </FormSection>
+          <PurchaseItemsSection
+            supplier={form.supplier}
+            warehouse={form.warehouse}
+            items={form.items}
+            figures={figures.items}
+            onAdd={(item) => setForm((current) => ({ ...current, items: [...current.items, item] }))}
+            onRemove={(newId) => setForm((current) => ({ ...current, items: current.items.filter((item) => item.newId !== newId) }))}
+          />
+          <InvoiceDiscountsSection form={form} onChange={setForm} />
+          <TaxesSection form={form} figures={figures} onChange={setForm} />
+          <FormSection title="Totales">
+            <div className="grid gap-1" data-testid="purchase-totals">
+              <FigureRow label="Subtotal costo base:" value={formatMoney(figures.subtotal)} />
+              <FigureRow label="Subtotal costo final:" note="(con descuentos)" value={formatMoney(figures.finalCost)} />
+              <FigureRow label="Subtotal costo final:" note="(con impuestos)" value={formatMoney(figures.totalAmountWithTaxes)} strong />
+            </div>
+          </FormSection>
+          <DueDatesSection form={form} figures={figures} onChange={setForm} />
+          <ExtraDiscountsSection form={form} figures={figures} onChange={setForm} />
+          <div className="grid justify-items-end gap-2 border-t border-slate-200 pt-4 dark:border-slate-800">
+            {errors.length > 0 && (
+              <ul className="grid justify-items-end gap-1 text-sm text-red-600" aria-label="Falta completar">
+                {errors.map((error) => (
+                  <li key={error}>{error}</li>
+                ))}
+              </ul>
+            )}
+            <LoadingButton loading={store.isLoading} disabled={errors.length > 0} onClick={() => void create()}>
+              Crear compra
+            </LoadingButton>
+          </div>
+        </div>
+      </FormPageFaces>
+    </div>
+  );
+}
