@@ -124,6 +124,8 @@ const purchasing = {
 
 const purchaseRequests = {
   list: lazyScreen(() => import('@/features/purchasing/requests/components/StockOrdersPage'), 'StockOrdersPage'),
+  create: lazyScreen(() => import('@/features/purchasing/requests/components/StockOrderFormPage'), 'CreateStockOrderPage'),
+  edit: lazyScreen(() => import('@/features/purchasing/requests/components/StockOrderFormPage'), 'EditStockOrderPage'),
 };
 
 const brands = {
@@ -258,8 +260,8 @@ const rows: Row[] = [
   ['/compras', '/compras/administrar', r, { screen: purchasing.purchases }],
   ['/compras/crear', '/compras/administrar', w, { screen: purchasing.create }],
   ['/compras/solicitud-compra', '/compras/solicitud-compra', r, { screen: purchaseRequests.list }],
-  ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],
-  ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w],
+  ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w, { screen: purchaseRequests.create }],
+  ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w, { screen: purchaseRequests.edit }],
   ['/compras/vencimientos', '/compras/administrar', r, { screen: inventory.dueDates }],
   ['/compras/pagos', '/compras/pagos', r],
   ['/compras/pagos/agregar', '/compras/pagos', w],

@@ -6,7 +6,7 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { buildStockOrderInput, StockOrderDocument } from '@/features/export/documents/stock-order-document';
 import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
-import { purchaseStore } from '@/lib/stores/purchase-store';
+import { startPurchaseFromStockOrder } from '@/features/purchasing/create/start-purchase';
 import { useUser } from '@/services/session/auth-store';
 import { stockOrderStatusLabels, type StockOrder, type StockOrderStatus } from '@/services/purchasing/purchase-records';
 import { Badge, type BadgeVariant } from '@/ui/badge';
@@ -79,12 +79,7 @@ export function StockOrderCard({ order, rights }: { order: StockOrder; rights: R
   const edit = () => {
     navigate(`/compras/solicitud-compra/editar/${encodeURIComponent(order.id)}`);
   };
-  const makePurchase = () => {
-    const store = purchaseStore.getState();
-    store.setStockOrder(order);
-    store.clearMessages();
-    navigate('/compras/crear');
-  };
+  const makePurchase = () => navigate(startPurchaseFromStockOrder(order));
 
   return (
     <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`stock-order-${order.id}`}>
