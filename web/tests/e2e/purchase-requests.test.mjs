@@ -1,0 +1,126 @@
+// Purchase requests and B2B orders in the real window against the fake back
+// office: a request sent, confirmed for a day, saved as PDF and made a
+// purchase; a damaged request under "Inconsistencias"; a big supplier's
+// request sent and its order cancelled until the socket says so.
+
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import { after, before, describe, it } from 'node:test';
+import { By, until } from 'selenium-webdriver';
+import { loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
+import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
+import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
+import { answerSaveDialog } from './support/save-dialog.mjs';
+import { byTestId, byText, inDialog } from './support/screens.mjs';
+import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
+
+const run = promisify(execFile);
+const core = '/zelv-core/api/v1';
+const localDay = (date) => `${date.getFullYear()}-${String(date.getMonth() + 1).padStart(2, '0')}-${String(date.getDate()).padStart(2, '0')}`;
+
+describe('purchase requests in the window', () => {
+  let office;
+  let quor;
+  let desktop;
+  let scratch;
+  const driver = () => quor.driver;
+  const click = (locator) => clickWhenReady(driver(), locator, 15000);
+  const find = (locator, timeoutMs = 15000) => driver().wait(until.elementLocated(locator), timeoutMs);
+  const menuItem = (text) => By.xpath(`//*[@role="menuitem"][normalize-space(.)=${JSON.stringify(text)}]`);
+  const openCard = async (testId) => {
+    await click(By.xpath(`//*[@data-testid=${JSON.stringify(testId)}]//button[@aria-label="Abrir"]`));
+  };
+
+  before(async () => {
+    desktop = makeStandInDesktop();
+    ({ office, quor } = await openSignedIn({ env: desktop.env }));
+    scratch = mkdtempSync(path.join(tmpdir(), 'quor-requests-'));
+  });
+  after(async () => {
+    await closeQuor(quor);
+    desktop?.cleanup();
+    await office?.close();
+    if (scratch) rmSync(scratch, { recursive: true, force: true });
+  });
+
+  it('sends a pending request, confirms it for a day, saves its PDF and makes a purchase of it', async () => {
+    const card = 'stock-order-so-pendiente';
+    await pointPageAt(driver(), office.url, '/compras/solicitud-compra?stockOrderId=so-pendiente');
+    await openCard(card);
+    await find(By.xpath(`//*[@data-testid="${card}"]//*[contains(., "Leche entera 1 L")]`));
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'purchase-request.png'));
+
+    await click(By.xpath(`//*[@data-testid="${card}"]//button[normalize-space(.)="Cambiar estado"]`));
+    await click(menuItem('Marcar como enviado al proveedor'));
+    await find(toastWith('La solicitud fue marcada como enviada al proveedor'));
+    await find(By.xpath(`//*[@data-testid="${card}"]//*[normalize-space(.)="Enviada"]`));
+
+    await click(By.xpath(`//*[@data-testid="${card}"]//button[normalize-space(.)="Cambiar estado"]`));
+    await waitFor(async () => (await driver().findElements(menuItem('Marcar como enviado al proveedor'))).length === 0 && (await driver().findElements(menuItem('Marcar como confirmada por el proveedor'))).length === 1, 10000, 'the menu of a sent request');
+    await click(menuItem('Marcar como confirmada por el proveedor'));
+    const confirm = await find(inDialog('button', 'Terminar'));
+    await driver().actions().doubleClick(confirm).perform();
+    await find(toastWith('La solicitud fue marcada como confirmada por el proveedor'));
+    const moves = await loggedRequests(office.url, { method: 'PUT', path: `${core}/purchase/stock-order/so-pendiente/*` });
+    assert.deepEqual(moves.map((entry) => [entry.path.split('/').pop(), entry.status]), [['send', 200], ['confirm', 200]], 'each move sent once');
+    assert.ok(moves[1].body.deliveryDate.startsWith(localDay(new Date())), `today preselected: ${moves[1].body.deliveryDate}`);
+    await find(By.xpath(`//*[@data-testid="${card}"]//*[normalize-space(.)="Confirmada"]`));
+
+    const target = path.join(scratch, 'solicitud #1.pdf');
+    await click(By.xpath(`//*[@data-testid="${card}"]//button[normalize-space(.)="Descargar PDF"]`));
+    await answerSaveDialog('^Guardar$', target);
+    await waitFor(() => desktop.openedPaths().includes(target), 60000, 'the request PDF saved and opened');
+    const { stdout: text } = await run('pdftotext', ['-layout', target, '-']);
+    assert.match(text, /Leche entera 1 L/);
+    assert.match(text, /Local Centro/);
+
+    await click(By.xpath(`//*[@data-testid="${card}"]//button[normalize-space(.)="Crear compra a partir de esta solicitud"]`));
+    await find(toastWith('Estás creando una compra a partir de la siguiente solicitud de compra:'));
+    await click(byText('button', 'Crear compra'));
+    await find(toastWith('La compra se creó correctamente.'));
+    const [purchase] = await loggedRequests(office.url, { method: 'POST', path: `${core}/purchase/purchases` });
+    assert.equal(purchase.body.stockOrderId, 'so-pendiente');
+    assert.equal(purchase.body.supplierId, 'sup-distrinorte');
+    assert.deepEqual(purchase.body.purchaseItems.map((item) => [item.inventoryId, item.purchaseQuantity]), [['inv-2', 12], ['inv-9', 6]]);
+  });
+
+  it('shows a request whose supplier was deleted only under "Inconsistencias"', async () => {
+    await pointPageAt(driver(), office.url, '/compras/solicitud-compra');
+    await find(byTestId('stock-order-so-arcor'));
+    assert.equal((await driver().findElements(byTestId('stock-order-so-huerfana'))).length, 0, 'not among the requests');
+    await click(By.xpath('//*[@role="tab"][contains(., "Inconsistencias")]'));
+    const row = await find(byTestId('inconsistent-so-huerfana'));
+    assert.match(await row.getText(), /Proveedor no encontrado/);
+    assert.match(await row.getText(), /so-huerf/);
+  });
+
+  it("sends a big supplier's request, which becomes an order awaiting approval, and cancels that order until the socket confirms it", async () => {
+    await pointPageAt(driver(), office.url, '/compras/solicitud-compra?stockOrderId=so-arcor');
+    await openCard('stock-order-so-arcor');
+    await click(By.xpath('//*[@data-testid="stock-order-so-arcor"]//button[normalize-space(.)="Enviar al proveedor"]'));
+    await find(toastWith('La solicitud fue marcada como enviada al proveedor'));
+    // Past pending it is followed as a B2B order, not among the requests.
+    await waitFor(async () => (await driver().findElements(byTestId('stock-order-so-arcor'))).length === 0, 10000, 'the request left the requests tab');
+
+    await pointPageAt(driver(), office.url, '/compras/solicitud-compra?tab=b2b-orders&b2bStockOrderId=so-arcor');
+    await find(toastWith('ID de solicitud: so-arcor'));
+    const row = await find(By.xpath('//li[starts-with(@data-testid, "b2b-order-")]'));
+    const testId = await row.getAttribute('data-testid');
+    assert.equal((await driver().findElements(By.xpath('//li[starts-with(@data-testid, "b2b-order-")]'))).length, 1, 'the one order of that request');
+    await openCard(testId);
+    await find(By.xpath(`//*[@data-testid="${testId}"]//*[normalize-space(.)="Pendiente Aprobación"]`));
+    await click(By.xpath(`//*[@data-testid="${testId}"]//button[normalize-space(.)="Cancelar Pedido"]`));
+    await driver().findElement(By.css('textarea[placeholder="Ingresa el motivo de la cancelación..."]')).sendKeys('Lo pedimos por error');
+    await driver().actions().doubleClick(await find(inDialog('button', 'Cancelar Pedido'))).perform();
+    await find(toastWith('Te avisaremos cuando se confirme la cancelación.'));
+    // The status event names the order: the workflow ends with its toast and the list read again.
+    await find(toastWith('Actualización completada'), 20000);
+    await find(By.xpath(`//*[@data-testid="${testId}"]//*[normalize-space(.)="Cancelado"]`));
+    const cancels = await loggedRequests(office.url, { method: 'POST', path: `${core}/big-supplier/orders/*/cancel` });
+    assert.deepEqual(cancels.map((entry) => [entry.path.split('/')[6], entry.body, entry.status]), [[testId.slice('b2b-order-'.length), { reason: 'Lo pedimos por error' }, 202]]);
+  });
+});
