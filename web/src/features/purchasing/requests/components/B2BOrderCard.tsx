@@ -1,7 +1,7 @@
 // One order placed with a big supplier: its row, and when opened its data,
 // notes, reasons, timeline, products and the buyer's two moves.
 
-import { Check, ChevronDown } from 'lucide-react';
+import { Check } from 'lucide-react';
 import { useState } from 'react';
 import { b2bActions, b2bStatusBadge, type B2BOrder } from '@/services/purchasing/purchase-records';
 import { useIsEntityPending } from '@/services/workflows/workflow-registry';
@@ -12,7 +12,7 @@ import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Textarea } from '@/ui/fields';
 import { useCancelB2BOrder, useConfirmB2BDelivery } from '../hooks/use-request-actions';
 import { b2bTimeline } from '../logic/b2b-timeline';
-import { CopyId, Field, money, Section, when } from './detail-parts';
+import { CopyId, Field, money, RowToggle, Section, when } from './detail-parts';
 
 export const b2bOrderColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1fr)_minmax(0,1.2fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,1fr)_24px] md:gap-3';
 
@@ -78,9 +78,7 @@ export function B2BOrderCard({ order, canModify }: { order: B2BOrder; canModify:
         <span>
           <B2BStatusBadge status={order.status} />
         </span>
-        <button type="button" aria-label={open ? 'Cerrar' : 'Abrir'} aria-expanded={open} onClick={() => setOpen((value) => !value)}>
-          <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
-        </button>
+        <RowToggle open={open} onToggle={() => setOpen((value) => !value)} />
       </div>
       {open && (
         <div className="grid gap-5 border-t border-slate-200 px-4 py-4 text-sm dark:border-slate-800">

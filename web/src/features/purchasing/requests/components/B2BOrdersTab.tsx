@@ -3,17 +3,14 @@
 import { useCallback, useRef } from 'react';
 import { useBusinessId } from '@/services/session/auth-store';
 import { useB2BOrders } from '@/services/purchasing/purchase-reads';
-import { MessageAlert } from '@/ui/alert';
-import { cn } from '@/ui/cn';
-import { SpinnerBox } from '@/ui/feedback';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { useListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
-import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { b2bOrderChips, b2bOrderOperators, b2bOrderPresets, b2bStatusChoices, emptyB2BOrderFilters, type B2BOrderFilters } from '../logic/request-filters';
+import { ListBody } from './detail-parts';
 import { B2BOrderCard, b2bOrderColumns } from './B2BOrderCard';
 import { BigSuppliersFilterField } from './BigSuppliersFilterField';
 
@@ -33,30 +30,11 @@ export function B2BOrdersTab({ canModify }: { canModify: boolean }) {
         <FilterButton onClick={openDrawer} count={chips.length} />
         <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof B2BOrderFilters)} onClear={filters.clear} />
       </div>
-      {list.query.isError ? (
-        <MessageAlert title="Error" message="Ocurrió un error al traer los pedidos B2B. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay pedidos B2B" text="Los pedidos B2B se crean automáticamente al enviar solicitudes de compra a Grandes Proveedores conectados" />
-      ) : (
-        <>
-          <div className={cn(b2bOrderColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-            <span>ID</span>
-            <span>Fecha</span>
-            <span>Proveedor</span>
-            <span>Total</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((order) => (
-              <B2BOrderCard key={order.id} order={order} canModify={canModify} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListBody list={list} failure="Ocurrió un error al traer los pedidos B2B. Por favor, intente más tarde." empty={<EmptyFace title="No hay pedidos B2B" text="Los pedidos B2B se crean automáticamente al enviar solicitudes de compra a Grandes Proveedores conectados" />} columns={b2bOrderColumns} headings={['ID', 'Fecha', 'Proveedor', 'Total', 'Estado']}>
+        {list.items.map((order) => (
+          <B2BOrderCard key={order.id} order={order} canModify={canModify} />
+        ))}
+      </ListBody>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft)}>
         <Input squared label="ID del pedido" placeholder="Buscar un pedido por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />

@@ -14,7 +14,7 @@ import { Button, LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from '@/ui/dropdown-menu';
 import { useConfirmStockOrder, useSendStockOrder } from '../hooks/use-request-actions';
-import { CopyId, Field, money, productTitle, Section, when } from './detail-parts';
+import { CopyId, Field, money, productTitle, RowToggle, Section, when } from './detail-parts';
 import { DeliveryDateDialog } from './DeliveryDateDialog';
 
 // Narrow windows stack the row's cells two by two.
@@ -91,9 +91,7 @@ export function StockOrderCard({ order, rights }: { order: StockOrder; rights: R
         <span>
           <StockOrderStatusBadge status={order.status} />
         </span>
-        <button type="button" aria-label={open ? 'Cerrar' : 'Abrir'} aria-expanded={open} onClick={() => setOpen((value) => !value)}>
-          <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
-        </button>
+        <RowToggle open={open} onToggle={() => setOpen((value) => !value)} />
       </div>
       {open && (
         <div className="grid gap-5 border-t border-slate-200 px-4 py-4 text-sm dark:border-slate-800">

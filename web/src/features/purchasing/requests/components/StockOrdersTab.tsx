@@ -2,9 +2,6 @@
 
 import { useCallback, useRef, type ReactNode } from 'react';
 import { useStockOrders } from '@/services/purchasing/purchase-reads';
-import { MessageAlert } from '@/ui/alert';
-import { cn } from '@/ui/cn';
-import { SpinnerBox } from '@/ui/feedback';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
@@ -12,9 +9,9 @@ import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
 import { useListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
-import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { emptyStockOrderFilters, stockOrderChips, stockOrderOperators, stockOrderPresets, stockOrderStatusChoices, type StockOrderFilters } from '../logic/request-filters';
+import { ListBody } from './detail-parts';
 import { StockOrderCard, stockOrderColumns, type RequestRights } from './StockOrderCard';
 
 export function StockOrdersTab({ rights, createAction }: { rights: RequestRights; createAction: ReactNode }) {
@@ -33,30 +30,11 @@ export function StockOrdersTab({ rights, createAction }: { rights: RequestRights
         <FilterButton onClick={openDrawer} count={chips.length} />
         <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof StockOrderFilters)} onClear={filters.clear} />
       </div>
-      {list.query.isError ? (
-        <MessageAlert title="Error" message="Ocurrió un error al traer las solicitudes. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay solicitudes de compra" text="Crea solicitudes de compra para gestionar tu inventario" action={createAction} />
-      ) : (
-        <>
-          <div className={cn(stockOrderColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-            <span>ID</span>
-            <span>Fecha</span>
-            <span>Proveedor</span>
-            <span>Monto total</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((order) => (
-              <StockOrderCard key={order.id} order={order} rights={rights} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListBody list={list} failure="Ocurrió un error al traer las solicitudes. Por favor, intente más tarde." empty={<EmptyFace title="No hay solicitudes de compra" text="Crea solicitudes de compra para gestionar tu inventario" action={createAction} />} columns={stockOrderColumns} headings={['ID', 'Fecha', 'Proveedor', 'Monto total', 'Estado']}>
+        {list.items.map((order) => (
+          <StockOrderCard key={order.id} order={order} rights={rights} />
+        ))}
+      </ListBody>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft)}>
         <Input squared label="ID de la solicitud" placeholder="Buscar una solicitud por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
