@@ -26,7 +26,7 @@ const emptyShared: SharedFilters = { id: '', suppliers: [], statuses: [], totalF
 export const emptyStockOrderFilters: StockOrderFilters = { ...emptyShared, warehouses: [] };
 export const emptyB2BOrderFilters: B2BOrderFilters = { ...emptyShared, stockOrderId: '' };
 
-// A completed request is only reached through its purchase: the drawer offers the three open ones.
+// The drawer offers the three statuses a request moves through here; "Completada" is the back office's to set.
 export const stockOrderStatusChoices = (['pending', 'sent', 'confirmed'] as const).map((value) => ({ value, label: stockOrderStatusLabels[value] }));
 export const b2bStatusChoices = b2bOrderStatuses.map(({ value, label }) => ({ value, label }));
 
