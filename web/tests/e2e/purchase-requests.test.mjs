@@ -52,7 +52,12 @@ describe('purchase requests in the window', () => {
     await pointPageAt(driver(), office.url, '/compras/solicitud-compra?stockOrderId=so-pendiente');
     await openCard(card);
     await find(By.xpath(`//*[@data-testid="${card}"]//*[contains(., "Leche entera 1 L")]`));
+    // After the chevron's turn.
+    await new Promise((resolve) => setTimeout(resolve, 400));
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'purchase-request.png'));
+    await driver().manage().window().setRect({ width: 700, height: 800 });
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'purchase-request-narrow.png'));
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
 
     await click(By.xpath(`//*[@data-testid="${card}"]//button[normalize-space(.)="Cambiar estado"]`));
     await click(menuItem('Marcar como enviado al proveedor'));
@@ -94,8 +99,9 @@ describe('purchase requests in the window', () => {
     assert.equal((await driver().findElements(byTestId('stock-order-so-huerfana'))).length, 0, 'not among the requests');
     await click(By.xpath('//*[@role="tab"][contains(., "Inconsistencias")]'));
     const row = await find(byTestId('inconsistent-so-huerfana'));
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'purchase-requests-inconsistencies.png'));
     assert.match(await row.getText(), /Proveedor no encontrado/);
-    assert.match(await row.getText(), /so-huerf/);
+    await find(By.xpath('//*[@data-testid="inconsistent-so-huerfana"]//*[normalize-space(.)="so-huerf"]'));
   });
 
   it("sends a big supplier's request, which becomes an order awaiting approval, and cancels that order until the socket confirms it", async () => {

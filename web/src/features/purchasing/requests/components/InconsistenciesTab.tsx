@@ -24,12 +24,10 @@ export function InconsistenciesTab({ list }: { list: GraphqlList<StockOrder> }) 
       </div>
       <ul className="grid gap-2">
         {list.items.map((order) => (
-          <li key={order.id} className="flex flex-wrap items-center gap-3 rounded-lg border border-slate-200 bg-white px-4 py-3 text-sm dark:border-slate-800 dark:bg-slate-950" data-testid={`inconsistent-${order.id}`}>
-            <span className="w-28">
-              <CopyId id={order.id} shown={order.id.slice(0, 8)} />
-            </span>
-            <span className="w-44">{when(order.createdAt)}</span>
-            <span className="flex flex-1 flex-wrap gap-1">
+          <li key={order.id} className="grid grid-cols-2 items-center gap-3 rounded-lg border border-slate-200 bg-white px-4 py-3 text-sm md:grid-cols-[8rem_11rem_minmax(0,1fr)_auto] dark:border-slate-800 dark:bg-slate-950" data-testid={`inconsistent-${order.id}`}>
+            <CopyId id={order.id} shown={order.id.slice(0, 8)} />
+            <span>{when(order.createdAt)}</span>
+            <span className="flex flex-wrap gap-1">
               {stockOrderInconsistencies(order).map((problem) => (
                 <Badge key={problem} variant="destructive-outline">
                   {problem}
