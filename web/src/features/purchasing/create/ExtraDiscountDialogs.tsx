@@ -8,8 +8,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { CurrencyInput } from '@/ui/fields';
-import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
-import { emptyDiscountText, NewDiscountFields, readNewDiscount, SupplierDiscountList, useSupplierDiscounts, type NewDiscountText } from './discount-fields';
+import { DiscountSourceTabs, useDiscountSource } from './discount-fields';
 
 export type ExtraDiscountEntry = Omit<ExtraDiscountChoice, 'id'>;
 
@@ -20,21 +19,13 @@ const baseChoices: { base: ExtraDiscountBase; label: string; note?: string; amou
 ];
 
 export function AddExtraDiscountDialog({ open, onOpenChange, supplierId, figures, onAdd }: { open: boolean; onOpenChange: (open: boolean) => void; supplierId?: string; figures: PurchaseFigures; onAdd: (entry: ExtraDiscountEntry) => void }) {
-  const supplier = useSupplierDiscounts(supplierId, open);
+  const source = useDiscountSource(supplierId, open);
   const [base, setBase] = useState<ExtraDiscountBase>('subtotal');
-  const [tab, setTab] = useState<'supplier' | 'new'>('supplier');
-  const [chosenId, setChosenId] = useState<string | null>(null);
-  const [text, setText] = useState<NewDiscountText>(emptyDiscountText);
-  const chosen = supplier.discounts.find((discount) => discount.id === chosenId) ?? supplier.discounts[0];
-  const reading = readNewDiscount(text);
-  const entry: ExtraDiscountEntry | null =
-    tab === 'supplier' ? (chosen ? { base, discountName: chosen.name, discountRate: Number(chosen.rate) } : null) : 'rate' in reading ? { base, discountName: reading.name, discountRate: reading.rate } : null;
+  const entry: ExtraDiscountEntry | null = source.picked ? { base, discountName: source.picked.discountName, discountRate: source.picked.discountRate } : null;
   const close = (next: boolean) => {
     if (!next) {
       setBase('subtotal');
-      setTab('supplier');
-      setChosenId(null);
-      setText(emptyDiscountText);
+      source.reset();
     }
     onOpenChange(next);
   };
@@ -53,18 +44,7 @@ export function AddExtraDiscountDialog({ open, onOpenChange, supplierId, figures
             </label>
           ))}
         </div>
-        <Tabs value={tab} onValueChange={(value) => setTab(value as 'supplier' | 'new')}>
-          <TabsList>
-            <TabsTrigger value="supplier">Descuento del proveedor</TabsTrigger>
-            <TabsTrigger value="new">Nuevo descuento</TabsTrigger>
-          </TabsList>
-          <TabsContent value="supplier" className="pt-3">
-            <SupplierDiscountList discounts={supplier.discounts} loading={supplier.loading} failed={supplier.failed} chosenId={chosen?.id ?? null} onChoose={(discount) => setChosenId(discount.id)} />
-          </TabsContent>
-          <TabsContent value="new" className="pt-3">
-            <NewDiscountFields value={text} onChange={setText} namePlaceholder="Nombre del descuento" rateLabel="Porcentaje" ratePlaceholder="Porcentaje del descuento" />
-          </TabsContent>
-        </Tabs>
+        <DiscountSourceTabs source={source} namePlaceholder="Nombre del descuento" ratePlaceholder="Porcentaje del descuento" />
         <DialogFooter>
           <Button
             disabled={!entry}

@@ -1,6 +1,7 @@
 // Pieces the purchase dialogs share: a rate typed with a decimal point or
 // comma, a new discount's name and rate, and the supplier's own discounts.
 
+import { useState } from 'react';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useSuppliers, type SupplierDiscount } from '@/services/catalog/catalog-lists';
 import { readDiscountRate } from '@/domain/purchasing/rates';
@@ -8,6 +9,7 @@ import { MessageAlert } from '@/ui/alert';
 import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { cn } from '@/ui/cn';
+import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 
 /** Only digits, a point and a comma get into a rate box. */
 export const rateCharacters = /^[\d.,]*$/;
@@ -80,5 +82,51 @@ export function SupplierDiscountList({ discounts, loading, failed, chosenId, onC
         </label>
       ))}
     </div>
+  );
+}
+
+export type PickedDiscount = { supplierDiscountId: string | null; discountName: string; discountRate: number };
+
+/**
+ * A discount taken from the supplier's (the first one until another is
+ * chosen) or typed as a new one: what the due-date and refund dialogs share.
+ */
+export function useDiscountSource(supplierId: string | undefined, open: boolean) {
+  const supplier = useSupplierDiscounts(supplierId, open);
+  const [tab, setTab] = useState<'supplier' | 'new'>('supplier');
+  const [chosenId, setChosenId] = useState<string | null>(null);
+  const [text, setText] = useState<NewDiscountText>(emptyDiscountText);
+  const chosen = supplier.discounts.find((discount) => discount.id === chosenId) ?? supplier.discounts[0];
+  const reading = readNewDiscount(text);
+  const picked: PickedDiscount | null =
+    tab === 'supplier'
+      ? chosen
+        ? { supplierDiscountId: chosen.id, discountName: chosen.name, discountRate: Number(chosen.rate) }
+        : null
+      : 'rate' in reading
+        ? { supplierDiscountId: null, discountName: reading.name, discountRate: reading.rate }
+        : null;
+  const reset = () => {
+    setTab('supplier');
+    setChosenId(null);
+    setText(emptyDiscountText);
+  };
+  return { supplier, tab, setTab, chosenId: chosen?.id ?? null, setChosenId, text, setText, picked, reset };
+}
+
+export function DiscountSourceTabs({ source, namePlaceholder, ratePlaceholder }: { source: ReturnType<typeof useDiscountSource>; namePlaceholder?: string; ratePlaceholder?: string }) {
+  return (
+    <Tabs value={source.tab} onValueChange={(value) => source.setTab(value as 'supplier' | 'new')}>
+      <TabsList>
+        <TabsTrigger value="supplier">Descuento del proveedor</TabsTrigger>
+        <TabsTrigger value="new">Nuevo descuento</TabsTrigger>
+      </TabsList>
+      <TabsContent value="supplier" className="pt-3">
+        <SupplierDiscountList {...source.supplier} chosenId={source.chosenId} onChoose={(discount) => source.setChosenId(discount.id)} />
+      </TabsContent>
+      <TabsContent value="new" className="pt-3">
+        <NewDiscountFields value={source.text} onChange={source.setText} namePlaceholder={namePlaceholder} ratePlaceholder={ratePlaceholder} />
+      </TabsContent>
+    </Tabs>
   );
 }
