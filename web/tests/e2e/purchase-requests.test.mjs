@@ -93,6 +93,53 @@ describe('purchase requests in the window', () => {
     assert.deepEqual(purchase.body.purchaseItems.map((item) => [item.inventoryId, item.purchaseQuantity]), [['inv-2', 12], ['inv-9', 6]]);
   });
 
+  it('makes a request of Distribuidora Norte for Local Centro, posted once, and edits it with one more product', async () => {
+    const dialog = '//*[@role="dialog"]';
+    const choose = async (button, name) => {
+      await click(byText('button', button));
+      await click(By.xpath(`${dialog}//button[normalize-space(.)=${JSON.stringify(name)}]`));
+    };
+    const ask = async (search, title, more) => {
+      const field = await find(By.css('[role="dialog"] input[aria-label="Buscar un producto..."]'));
+      await field.clear();
+      await field.sendKeys(search);
+      await click(By.xpath(`${dialog}//button[contains(., ${JSON.stringify(title)})]`));
+      // One quantity, the asked one: no received or pending steppers.
+      await find(By.xpath(`${dialog}//*[normalize-space(.)="Esta es la cantidad solicitada"]`));
+      assert.equal((await driver().findElements(By.xpath(`${dialog}//button[@aria-label="Sumar Cantidad recibida"]`))).length, 0);
+      for (let count = 0; count < more; count += 1) await click(By.xpath(`${dialog}//button[@aria-label="Sumar Cantidad"]`));
+      await click(inDialog('button', 'Agregar producto'));
+      await click(By.xpath(`${dialog}//button[normalize-space(.)="Close"]`));
+    };
+    const requestsPath = `${core}/purchase/stock-order`;
+
+    await pointPageAt(driver(), office.url, '/compras/solicitud-compra/crear');
+    await choose('Agregar proveedor', 'Distribuidora Norte');
+    await choose('Agregar local', 'Local Centro');
+    await click(byText('button', 'Agregar producto'));
+    // Leche entera 1 L costs 450,00 before taxes.
+    await ask('Leche', 'Leche entera 1 L', 2);
+    await find(By.xpath('//*[@data-testid="request-total"][normalize-space(.)="$ 1.350,00"]'));
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'purchase-request-create.png'));
+    const save = await find(byText('button', 'Crear solicitud'));
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', save);
+    await driver().actions().doubleClick(save).perform();
+    await find(toastWith('La solicitud de compra se creó correctamente.'));
+    const created = await loggedRequests(office.url, { method: 'POST', path: requestsPath });
+    assert.equal(created.length, 1, 'one POST');
+    assert.deepEqual([created[0].body.total, created[0].body.stockOrderItems.map((item) => [item.stockOrderQuantity, item.finalCost])], ['1.350,00', [[3, '1.350,00']]]);
+
+    const id = office.backOffice.data.tables.purchase_stock_orders.at(-1).id;
+    await pointPageAt(driver(), office.url, `/compras/solicitud-compra/editar/${id}`);
+    await find(By.xpath('//*[@data-testid="request-total"][normalize-space(.)="$ 1.350,00"]'));
+    await click(byText('button', 'Agregar otro producto'));
+    await ask('Agua', 'Agua mineral 2 L', 0);
+    await click(byText('button', 'Guardar cambios'));
+    await find(toastWith('La solicitud de compra se editó correctamente.'));
+    const [edited] = await loggedRequests(office.url, { method: 'PUT', path: `${requestsPath}/${id}` });
+    assert.equal(edited.body.total, '3.150,00');
+  });
+
   it('shows a request whose supplier was deleted only under "Inconsistencias"', async () => {
     await pointPageAt(driver(), office.url, '/compras/solicitud-compra');
     await find(byTestId('stock-order-so-arcor'));

@@ -70,13 +70,13 @@ export function StockOrderForm({ initial, saving, submitText, onSave }: { initia
                       <span className="font-medium">{itemTitle(item)}</span>
                       <div className="grid gap-x-4 gap-y-1 text-slate-600 sm:grid-cols-3 dark:text-slate-400">
                         <span>
-                          Costo base: <b className="text-slate-900 dark:text-slate-100">{formatMoney(item.costWithDiscountsWithoutTaxes)}</b>
+                          Costo base: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatMoney(item.costWithDiscountsWithoutTaxes)}</span>
                         </span>
                         <span>
-                          Cantidad: <b className="text-slate-900 dark:text-slate-100">{item.stockOrderQuantity}</b>
+                          Cantidad: <span className="font-semibold text-slate-900 dark:text-slate-100">{item.stockOrderQuantity}</span>
                         </span>
                         <span>
-                          Costo final: <b className="text-slate-900 dark:text-slate-100">{formatMoney(item.finalCost)}</b>
+                          Costo final: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatMoney(item.finalCost)}</span>
                         </span>
                       </div>
                     </div>
@@ -92,7 +92,7 @@ export function StockOrderForm({ initial, saving, submitText, onSave }: { initia
                 {values.items.length ? 'Agregar otro producto' : 'Agregar producto'}
               </Button>
               <span className="text-sm">
-                Monto total: <b data-testid="request-total">{formatMoney(stockOrderTotal(figures))}</b>
+                Monto total: <span className="font-semibold" data-testid="request-total">{formatMoney(stockOrderTotal(figures))}</span>
               </span>
             </div>
             <ProductPickerDialog
