@@ -107,4 +107,50 @@ describe('purchase requests', () => {
     }
     expect(vi.mocked(coreApiClient.post).mock.calls.map(([path]) => path)).toEqual(['/big-supplier/orders/b2b-shipped/confirm-delivery', '/big-supplier/orders/b2b-shipped/confirm-delivery']);
   });
+
+  it('confirms a request for the day chosen in "Elegir fecha de entrega", its stored day preselected; a refusal says so', async () => {
+    answerReads({ requests: [{ ...request, status: 'sent', deliveryDate: '2026-12-28T12:00:00' }] });
+    vi.mocked(coreApiClient.put).mockRejectedValueOnce(new Error('HTTP 500')).mockResolvedValueOnce({ data: { id: 'so-1', isFailure: false } } as never);
+    renderInShell(<StockOrdersPage />, { path: '/compras/solicitud-compra' });
+    const card = await openRequest();
+    for (const expected of ['Ocurrió un error al marcar como confirmada la solicitud', 'La solicitud fue marcada como confirmada por el proveedor']) {
+      if (!screen.queryByRole('dialog')) {
+        fireEvent.pointerDown(within(card).getByRole('button', { name: 'Cambiar estado' }), { button: 0, ctrlKey: false });
+        expect(screen.queryByRole('menuitem', { name: 'Marcar como enviado al proveedor' })).toBeNull();
+        fireEvent.click(await screen.findByRole('menuitem', { name: 'Marcar como confirmada por el proveedor' }));
+      }
+      const dialog = await screen.findByRole('dialog');
+      expect((within(dialog).getByLabelText('Fecha de entrega...') as HTMLInputElement).value).toBe('2026-12-28');
+      fireEvent.click(within(dialog).getByRole('button', { name: 'Terminar' }));
+      await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ description: expected })));
+    }
+    expect(vi.mocked(coreApiClient.put).mock.calls[1]).toEqual(['/purchase/stock-order/so-1/confirm', { deliveryDate: '2026-12-28T12:00:00.000' }]);
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+  });
+
+  it('cancels a B2B order once with its trimmed reason, until the status event; a refused cancellation says so', async () => {
+    answerReads({ b2b: [order('approved')] });
+    let accept: (value: unknown) => void = () => undefined;
+    vi.mocked(coreApiClient.post).mockRejectedValueOnce(new Error('HTTP 500')).mockReturnValueOnce(new Promise((resolve) => (accept = resolve)) as never);
+    renderInShell(<StockOrdersPage />, { path: '/compras/solicitud-compra?tab=b2b-orders' });
+    const card = await screen.findByTestId('b2b-order-b2b-approved');
+    fireEvent.click(within(card).getByRole('button', { name: 'Abrir' }));
+    fireEvent.click(within(card).getByRole('button', { name: 'Cancelar Pedido' }));
+    const dialog = await screen.findByRole('dialog');
+    fireEvent.change(within(dialog).getByPlaceholderText('Ingresa el motivo de la cancelación...'), { target: { value: '  Pedido duplicado ' } });
+    const confirm = within(dialog).getByRole('button', { name: 'Cancelar Pedido' });
+    fireEvent.click(confirm);
+    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'No se pudo cancelar el pedido', description: 'Por favor, intentá nuevamente.' })));
+    await waitFor(() => expect(confirm.hasAttribute('disabled')).toBe(false));
+    fireEvent.click(confirm);
+    fireEvent.click(confirm);
+    accept({ data: { id: 'b2b-approved', correlationIds: ['b2b-approved'], isFailure: false } });
+    await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ title: 'Cancelando pedido', description: 'Te avisaremos cuando se confirme la cancelación.' })));
+    expect(vi.mocked(coreApiClient.post).mock.calls).toEqual([
+      ['/big-supplier/orders/b2b-approved/cancel', { reason: 'Pedido duplicado' }],
+      ['/big-supplier/orders/b2b-approved/cancel', { reason: 'Pedido duplicado' }],
+    ]);
+    // Waiting for the socket: the order's button holds.
+    await waitFor(() => expect(within(card).getByRole('button', { name: 'Cancelar Pedido' }).hasAttribute('disabled')).toBe(true));
+  });
 });

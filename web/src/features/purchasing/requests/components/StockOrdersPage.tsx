@@ -28,9 +28,11 @@ export function StockOrdersPage() {
   // Making a purchase of a request is also a write of the purchases.
   const purchases = useAccess('/compras/administrar');
   const rights = { canModify, canPurchase: canModify && purchases.canModify };
-  const tab = tabOf(params.get('tab'));
   const damaged = useStockOrders({ operators: inconsistentStockOrderOperators, extraKey: ['inconsistencies'] });
-  const showDamaged = damaged.total > 0 || tab === 'inconsistencies';
+  // The third tab lives while damaged requests exist; asked for without any, the requests show.
+  const showDamaged = damaged.total > 0 || !damaged.query.isSuccess;
+  const asked = tabOf(params.get('tab'));
+  const tab = asked === 'inconsistencies' && !showDamaged ? 'stock-orders' : asked;
   const chooseTab = (value: string) => {
     const next = new URLSearchParams(params);
     next.set('tab', value);
