@@ -30,8 +30,8 @@ export function StockOrdersPage() {
   const rights = { canModify, canPurchase: canModify && purchases.canModify };
   const damaged = useStockOrders({ operators: inconsistentStockOrderOperators, extraKey: ['inconsistencies'] });
   // The third tab lives while damaged requests exist; asked for without any, the requests show.
-  const showDamaged = damaged.total > 0 || !damaged.query.isSuccess;
   const asked = tabOf(params.get('tab'));
+  const showDamaged = damaged.total > 0 || (asked === 'inconsistencies' && !damaged.query.isSuccess);
   const tab = asked === 'inconsistencies' && !showDamaged ? 'stock-orders' : asked;
   const chooseTab = (value: string) => {
     const next = new URLSearchParams(params);
