@@ -7,6 +7,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { errorText } from '@/lib/errors/error-text';
+import { formatDate } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -65,7 +66,7 @@ export function CreatePurchasePage() {
   });
 
   return (
-    <div className="mx-auto grid max-w-5xl gap-4 p-6">
+    <div className="mx-auto grid max-w-6xl gap-4 p-6">
       <Breadcrumbs
         items={[
           { name: 'Home', path: '/' },
@@ -92,90 +93,106 @@ export function CreatePurchasePage() {
         ]}
         onRetry={store.clearMessages}
       >
-        <div className="grid gap-4">
-          {form.stockOrderId && (
-            <MessageAlert
-              variant="info"
-              message={
-                <>
-                  Estás creando una compra a partir de la siguiente solicitud de compra:{' '}
-                  <Link className="font-medium underline" to={`/compras/solicitud-compra?stockOrderId=${encodeURIComponent(form.stockOrderId)}`}>
-                    {form.stockOrderId}
-                  </Link>
-                </>
-              }
-            />
-          )}
-          <FormSection title="Proveedor y local">
-            <div className="grid gap-4 sm:grid-cols-2">
-              <SupplierChoiceField
-                supplier={form.supplier}
-                open={picking === 'supplier'}
-                onOpenChange={(open) => setPicking(open ? 'supplier' : null)}
-                onChange={(supplier) => {
-                  setForm((current) => withSupplier(current, supplier && { id: supplier.id, name: supplier.name }));
-                  setPicking(null);
-                }}
+        <div className="grid items-start gap-4 lg:grid-cols-[minmax(0,1fr)_19rem]">
+          <div className="grid min-w-0 gap-4">
+            {form.stockOrderId && (
+              <MessageAlert
+                variant="info"
+                message={
+                  <>
+                    Estás creando una compra a partir de la siguiente solicitud de compra:{' '}
+                    <Link className="font-medium underline" to={`/compras/solicitud-compra?stockOrderId=${encodeURIComponent(form.stockOrderId)}`}>
+                      {form.stockOrderId}
+                    </Link>
+                  </>
+                }
               />
-              <WarehouseChoiceField
-                shop={form.warehouse}
-                open={picking === 'warehouse'}
-                onOpenChange={(open) => setPicking(open ? 'warehouse' : null)}
-                onChange={(shop) => {
-                  setForm((current) => withWarehouse(current, shop && { id: shop.id, name: shop.name }));
-                  setPicking(null);
-                }}
-              />
-            </div>
-          </FormSection>
-          <FormSection title="Número de factura / remito">
-            <Input
-              squared
-              aria-label="Número de factura / remito"
-              placeholder="Ingrese el número aquí..."
-              value={form.externalPurchaseId}
-              onChange={(event) => setForm((current) => ({ ...current, externalPurchaseId: event.target.value }))}
-            />
-          </FormSection>
-          <FormSection title="Recepción de la mercadería" hint="Puedes registrar la compra antes de que llegue la mercadería y marcarla como recibida después.">
-            <SwitchRow
-              id="purchase-received"
-              label={`La mercadería ${form.productsReceived ? 'fue' : 'no fue'} recibida`}
-              checked={form.productsReceived}
-              onCheckedChange={(productsReceived) => setForm((current) => ({ ...current, productsReceived }))}
-            />
-          </FormSection>
-          <PurchaseItemsSection
-            supplier={form.supplier}
-            warehouse={form.warehouse}
-            items={form.items}
-            figures={figures.items}
-            onAdd={(item) => setForm((current) => ({ ...current, items: [...current.items, item] }))}
-            onRemove={(newId) => setForm((current) => ({ ...current, items: current.items.filter((item) => item.newId !== newId) }))}
-          />
-          <InvoiceDiscountsSection form={form} onChange={setForm} />
-          <TaxesSection form={form} figures={figures} onChange={setForm} />
-          <FormSection title="Totales">
-            <div className="grid gap-1" data-testid="purchase-totals">
-              <FigureRow label="Subtotal costo base:" value={formatMoney(figures.subtotal)} />
-              <FigureRow label="Subtotal costo final:" note="(con descuentos)" value={formatMoney(figures.finalCost)} />
-              <FigureRow label="Subtotal costo final:" note="(con impuestos)" value={formatMoney(figures.totalAmountWithTaxes)} strong />
-            </div>
-          </FormSection>
-          <DueDatesSection form={form} figures={figures} onChange={setForm} />
-          <ExtraDiscountsSection form={form} figures={figures} onChange={setForm} />
-          <div className="grid justify-items-end gap-2 border-t border-slate-200 pt-4 dark:border-slate-800">
-            {errors.length > 0 && (
-              <ul className="grid justify-items-end gap-1 text-sm text-red-600" aria-label="Falta completar">
-                {errors.map((error) => (
-                  <li key={error}>{error}</li>
-                ))}
-              </ul>
             )}
-            <LoadingButton loading={store.isLoading} disabled={errors.length > 0} onClick={() => void create()}>
-              Crear compra
-            </LoadingButton>
+            <FormSection title="Proveedor y local">
+              <div className="grid gap-4 sm:grid-cols-2">
+                <SupplierChoiceField
+                  supplier={form.supplier}
+                  open={picking === 'supplier'}
+                  onOpenChange={(open) => setPicking(open ? 'supplier' : null)}
+                  onChange={(supplier) => {
+                    setForm((current) => withSupplier(current, supplier && { id: supplier.id, name: supplier.name }));
+                    setPicking(null);
+                  }}
+                />
+                <WarehouseChoiceField
+                  shop={form.warehouse}
+                  open={picking === 'warehouse'}
+                  onOpenChange={(open) => setPicking(open ? 'warehouse' : null)}
+                  onChange={(shop) => {
+                    setForm((current) => withWarehouse(current, shop && { id: shop.id, name: shop.name }));
+                    setPicking(null);
+                  }}
+                />
+              </div>
+            </FormSection>
+            <div className="grid gap-4 md:grid-cols-2">
+              <FormSection title="Número de factura / remito">
+                <Input
+                  squared
+                  aria-label="Número de factura / remito"
+                  placeholder="Ingrese el número aquí..."
+                  value={form.externalPurchaseId}
+                  onChange={(event) => setForm((current) => ({ ...current, externalPurchaseId: event.target.value }))}
+                />
+              </FormSection>
+              <FormSection title="Recepción de la mercadería" hint="Puedes registrar la compra antes de que llegue la mercadería.">
+                <SwitchRow
+                  id="purchase-received"
+                  label={`La mercadería ${form.productsReceived ? 'fue' : 'no fue'} recibida`}
+                  checked={form.productsReceived}
+                  onCheckedChange={(productsReceived) => setForm((current) => ({ ...current, productsReceived }))}
+                />
+              </FormSection>
+            </div>
+            <PurchaseItemsSection
+              supplier={form.supplier}
+              warehouse={form.warehouse}
+              items={form.items}
+              figures={figures.items}
+              onAdd={(item) => setForm((current) => ({ ...current, items: [...current.items, item] }))}
+              onRemove={(newId) => setForm((current) => ({ ...current, items: current.items.filter((item) => item.newId !== newId) }))}
+            />
+            <InvoiceDiscountsSection form={form} onChange={setForm} />
+            <TaxesSection form={form} figures={figures} onChange={setForm} />
+            <DueDatesSection form={form} figures={figures} onChange={setForm} />
+            <ExtraDiscountsSection form={form} figures={figures} onChange={setForm} />
           </div>
+          <aside className="grid content-start gap-4 lg:sticky lg:top-4">
+            <FormSection title="Totales">
+              <div className="grid gap-2" data-testid="purchase-totals">
+                <FigureRow label="Subtotal costo base:" value={formatMoney(figures.subtotal)} />
+                <FigureRow label="Subtotal costo final:" note="(con descuentos)" value={formatMoney(figures.finalCost)} />
+                {figures.taxes.map((tax) => (
+                  <FigureRow key={tax.id} label={`${tax.type} ${tax.percentage}%`} value={formatMoney(tax.value)} />
+                ))}
+                <FigureRow label="Subtotal costo final:" note="(con impuestos)" value={formatMoney(figures.totalAmountWithTaxes)} strong />
+              </div>
+              {figures.dueDates.length > 0 && (
+                <div className="grid gap-1 border-t border-slate-200 pt-2 dark:border-slate-800">
+                  {figures.dueDates.map((entry) => (
+                    <FigureRow key={entry.id} label={`Si paga antes del ${formatDate(entry.dueDate, 'dd/MM/yyyy', false)}:`} note={`${entry.discountName} (-${entry.discountRate}%)`} value={formatMoney(entry.totalAmount)} />
+                  ))}
+                </div>
+              )}
+            </FormSection>
+            <div className="grid gap-2">
+              {errors.length > 0 && (
+                <ul className="grid gap-1 text-sm text-red-600" aria-label="Falta completar">
+                  {errors.map((error) => (
+                    <li key={error}>{error}</li>
+                  ))}
+                </ul>
+              )}
+              <LoadingButton className="w-full" loading={store.isLoading} disabled={errors.length > 0} onClick={() => void create()}>
+                Crear compra
+              </LoadingButton>
+            </div>
+          </aside>
         </div>
       </FormPageFaces>
     </div>

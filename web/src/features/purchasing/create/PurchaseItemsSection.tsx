@@ -35,7 +35,7 @@ export function PurchaseItemsSection({ supplier, warehouse, items, figures, onAd
                 <li key={item.newId} data-testid="purchase-item" className="flex items-start gap-3 rounded-md border border-slate-200 p-3 text-sm dark:border-slate-800">
                   <div className="grid flex-1 gap-1">
                     <span className="font-medium">{itemTitle(item)}</span>
-                    <div className="grid gap-x-4 gap-y-1 text-slate-600 sm:grid-cols-5 dark:text-slate-400">
+                    <div className="flex flex-wrap gap-x-5 gap-y-1 text-slate-600 dark:text-slate-400">
                       <span>
                         Costo base: <b className="text-slate-900 dark:text-slate-100">{formatMoney(item.costWithDiscountsWithoutTaxes)}</b>
                       </span>
