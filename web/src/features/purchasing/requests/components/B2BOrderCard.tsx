@@ -18,7 +18,11 @@ export const b2bOrderColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols
 
 export function B2BStatusBadge({ status }: { status: string }) {
   const badge = b2bStatusBadge(status);
-  return <Badge variant={badge.tone}>{badge.label}</Badge>;
+  return (
+    <Badge variant={badge.tone} className="whitespace-nowrap">
+      {badge.label}
+    </Badge>
+  );
 }
 
 function CancelDialog({ order, onClose }: { order: B2BOrder; onClose: () => void }) {
@@ -119,7 +123,7 @@ export function B2BOrderCard({ order, canModify }: { order: B2BOrder; canModify:
               <tbody>
                 {items.map((item) => (
                   <tr key={item.id} className="border-t border-slate-100 dark:border-slate-800">
-                    <td className="py-1">{item.combinationString || '---'}</td>
+                    <td className="py-1">{item.combinationString && item.combinationString !== 'NONE' ? item.combinationString : '---'}</td>
                     <td className="py-1">{item.quantity}</td>
                     <td className="py-1">{money(item.unitPrice)}</td>
                     <td className="py-1">{money(item.subtotal)}</td>
