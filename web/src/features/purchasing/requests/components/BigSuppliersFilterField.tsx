@@ -1,18 +1,18 @@
 // "Proveedores:" of the B2B orders' drawer: the marketplace's big suppliers
 // ticked in "Elegir proveedor/es", searched by name.
 
-import { useState } from 'react';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
-import { ChooserField, type Named } from '@/ui/filters/ChooserField';
+import type { Named } from '@/ui/filters/ChooserField';
+import { SuppliersFilterField, type NamedChooserProps } from '@/ui/filters/SuppliersFilterField';
 import { addSuppliersLabel } from '@/ui/pickers/supplier-pickers';
 import { SelectionDialog } from '@/ui/pickers/SelectionDialog';
 
 type BigSupplier = Named & { legalName?: string | null };
 
-function BigSuppliersChooser({ open, onOpenChange, held, onApply }: { open: boolean; onOpenChange: (open: boolean) => void; held: Named[]; onApply: (suppliers: Named[]) => void }) {
+function BigSuppliersChooser({ open, onOpenChange, held, onApply }: NamedChooserProps) {
   const search = useDebouncedSearch();
   const text = search.debouncedValue.trim();
   const list = useGraphqlList<BigSupplier>({
@@ -50,18 +50,5 @@ function BigSuppliersChooser({ open, onOpenChange, held, onApply }: { open: bool
 }
 
 export function BigSuppliersFilterField({ chosen, onChange }: { chosen: Named[]; onChange: (suppliers: Named[]) => void }) {
-  const [open, setOpen] = useState(false);
-  return (
-    <>
-      <ChooserField
-        title="Proveedores:"
-        chosenTitle="Proveedores seleccionados:"
-        buttonText="Elegir proveedor/es"
-        chosen={chosen}
-        onRemove={(id) => onChange(chosen.filter((supplier) => supplier.id !== id))}
-        onOpen={() => setOpen(true)}
-      />
-      <BigSuppliersChooser open={open} onOpenChange={setOpen} held={chosen} onApply={onChange} />
-    </>
-  );
+  return <SuppliersFilterField chosen={chosen} onChange={onChange} chooser={BigSuppliersChooser} />;
 }

@@ -25,7 +25,14 @@ const order = (status: string): B2BOrder => ({ id: `b2b-${status}`, bigSupplierI
 function answerReads({ requests = [request], b2b = [] as B2BOrder[] } = {}) {
   vi.mocked(invokeCommand).mockImplementation(async (_command, args) => {
     const params = (args as { params: { tableName: string; operators: { variableValue?: unknown }[] } }).params;
-    const rows = params.tableName === 'big_suppliers_big_supplier_b2b_orders' ? b2b : params.operators.some((entry) => String(entry.variableValue).startsWith('_not: {_or')) ? [damaged] : requests;
+    const rows =
+      params.tableName === 'big_suppliers_big_suppliers'
+        ? [{ id: 'bs-arcor', name: 'Arcor Mayorista' }]
+        : params.tableName === 'big_suppliers_big_supplier_b2b_orders'
+          ? b2b
+          : params.operators.some((entry) => String(entry.variableValue).startsWith('_not: {_or'))
+            ? [damaged]
+            : requests;
     return { data: { [params.tableName]: rows, [`${params.tableName}_aggregate`]: { aggregate: { count: rows.length } } } };
   });
 }
@@ -152,5 +159,21 @@ describe('purchase requests', () => {
     ]);
     // Waiting for the socket: the order's button holds.
     await waitFor(() => expect(within(card).getByRole('button', { name: 'Cancelar Pedido' }).hasAttribute('disabled')).toBe(true));
+  });
+
+  it('filters the B2B orders by big suppliers chosen from the marketplace’s directory', async () => {
+    answerReads({ b2b: [order('approved')] });
+    renderInShell(<StockOrdersPage />, { path: '/compras/solicitud-compra?tab=b2b-orders' });
+    await screen.findByTestId('b2b-order-b2b-approved');
+    fireEvent.click(screen.getByRole('button', { name: /^Filtros/ }));
+    fireEvent.click(await screen.findByRole('button', { name: 'Elegir proveedor/es' }));
+    const chooser = await screen.findByRole('dialog', { name: 'Elegir proveedor/es' });
+    fireEvent.click(await within(chooser).findByText('Arcor Mayorista'));
+    fireEvent.click(within(chooser).getByRole('button', { name: 'Agregar proveedor' }));
+    fireEvent.click(await screen.findByRole('button', { name: 'Aplicar filtros' }));
+    expect(await screen.findByText('Proveedor: Arcor Mayorista')).toBeTruthy();
+    const reads = vi.mocked(invokeCommand).mock.calls.map(([, args]) => (args as { params: { tableName: string; variables: Record<string, unknown> } }).params);
+    expect(reads.find((read) => read.tableName === 'big_suppliers_big_suppliers')?.variables).not.toHaveProperty('supplierIds');
+    await waitFor(() => expect(vi.mocked(invokeCommand).mock.calls.some(([, args]) => String((args as { params: { variables: Record<string, unknown> } }).params.variables.supplierIds) === 'bs-arcor')).toBe(true));
   });
 });
