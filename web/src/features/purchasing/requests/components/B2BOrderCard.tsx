@@ -135,9 +135,10 @@ export function B2BOrderCard({ order, canModify }: { order: B2BOrder; canModify:
           {canModify && (actions.cancel || actions.confirmDelivery) && (
             <div className="flex justify-end gap-2">
               {actions.cancel && (
-                <LoadingButton variant="destructive" loading={cancelling} onClick={() => setDialog('cancel')}>
+                // Held, without a spinner: the status event may take minutes to come.
+                <Button variant="destructive" disabled={cancelling} title={cancelling ? 'Te avisaremos cuando se confirme la cancelación.' : undefined} onClick={() => setDialog('cancel')}>
                   Cancelar Pedido
-                </LoadingButton>
+                </Button>
               )}
               {actions.confirmDelivery && (
                 <Button variant="success" onClick={() => setDialog('deliver')}>
