@@ -73,6 +73,9 @@ describe('making a purchase in the window', () => {
     await closeToasts(driver);
     await driver.executeScript('arguments[0].scrollIntoView({ block: "start" })', await find(byText('h2', 'Productos')));
     await screen.screenshot('purchase-create');
+    await driver.manage().window().setRect({ width: 700, height: 800 });
+    await screen.screenshot('purchase-create-narrow');
+    await driver.manage().window().setRect({ width: 1200, height: 800 });
   });
 
   it('a failed try keeps the form; the double-clicked "Crear compra" posts once with the hand-worked figures', async () => {

@@ -56,12 +56,12 @@ function VariantEntry({ variant, supplierId, warehouseId, items, onAdd, quantity
         </span>
       </AccordionTrigger>
       <AccordionContent className="grid gap-3 pb-3">
-        <dl className="grid gap-1 text-sm sm:grid-cols-2">
-          <div className="flex gap-1">
+        <dl className="flex flex-wrap gap-x-8 gap-y-1 text-sm">
+          <div className="flex gap-1 whitespace-nowrap">
             <dt className="text-slate-500">Costo base:</dt>
             <dd className="font-medium">{formatMoney(parseApiAmount(price?.baseCost))}</dd>
           </div>
-          <div className="flex gap-1">
+          <div className="flex gap-1 whitespace-nowrap">
             <dt className="text-slate-500">Costo con descuentos (antes de impuestos):</dt>
             <dd className="font-medium">{formatMoney(parseApiAmount(price?.costWithDiscountsWithoutTaxes))}</dd>
           </div>
@@ -71,8 +71,8 @@ function VariantEntry({ variant, supplierId, warehouseId, items, onAdd, quantity
         ) : (
           <div className="grid gap-3 sm:grid-cols-3">
             <QuantityStepper label="Cantidad" hint="Esta es la cantidad que figura en la factura" min={1} value={quantities.purchaseQuantity} onChange={(value) => setQuantities(withPurchaseQuantity(value))} />
-            <QuantityStepper label="Cantidad recibida" hint="Esta es la cantidad que recibiste físicamente" min={0} value={quantities.receivedQuantity} onChange={(value) => setQuantities(withReceivedQuantity(quantities, value))} />
-            <QuantityStepper label="Cantidad pendiente" hint="Esta es la cantidad que NO recibiste físicamente" min={0} value={quantities.pendingQuantity} onChange={(value) => setQuantities(withPendingQuantity(quantities, value))} />
+            <QuantityStepper label="Cantidad recibida" hint="Esta es la cantidad que recibiste físicamente" min={0} max={quantities.purchaseQuantity} value={quantities.receivedQuantity} onChange={(value) => setQuantities(withReceivedQuantity(quantities, value))} />
+            <QuantityStepper label="Cantidad pendiente" hint="Esta es la cantidad que NO recibiste físicamente" min={0} max={quantities.purchaseQuantity} value={quantities.pendingQuantity} onChange={(value) => setQuantities(withPendingQuantity(quantities, value))} />
           </div>
         )}
         <div className="flex flex-wrap items-center justify-end gap-3">

@@ -3,7 +3,7 @@
 import { Minus, Plus } from 'lucide-react';
 import { Button } from '@/ui/button';
 
-export function QuantityStepper({ label, hint, value, onChange, min }: { label: string; hint: string; value: number; onChange: (value: number) => void; min: number }) {
+export function QuantityStepper({ label, hint, value, onChange, min, max }: { label: string; hint: string; value: number; onChange: (value: number) => void; min: number; max?: number }) {
   return (
     <div className="grid content-start gap-1">
       <span className="text-sm font-medium">{label}</span>
@@ -15,13 +15,14 @@ export function QuantityStepper({ label, hint, value, onChange, min }: { label: 
           type="number"
           inputMode="numeric"
           aria-label={label}
-          className="h-9 w-16 rounded-md border border-slate-300 bg-white px-2 text-center text-sm dark:border-slate-700 dark:bg-slate-950"
+          className="h-9 w-16 appearance-none rounded-md border [&::-webkit-inner-spin-button]:appearance-none [&::-webkit-outer-spin-button]:appearance-none border-slate-300 bg-white px-2 text-center text-sm dark:border-slate-700 dark:bg-slate-950"
           value={value}
           min={min}
+          max={max}
           step={1}
           onChange={(event) => onChange(Number(event.target.value))}
         />
-        <Button type="button" size="icon" variant="outline" aria-label={`Sumar ${label}`} onClick={() => onChange(value + 1)}>
+        <Button type="button" size="icon" variant="outline" aria-label={`Sumar ${label}`} disabled={max !== undefined && value >= max} onClick={() => onChange(value + 1)}>
           <Plus className="h-4 w-4" aria-hidden />
         </Button>
       </div>

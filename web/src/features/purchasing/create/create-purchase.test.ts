@@ -77,6 +77,7 @@ describe('choosing a variant to buy', () => {
   it.each([
     ['may be bought', variant(), [], null],
     ['already in the purchase', variant(), held, 'alreadyAdded'],
+    ['already brought from a request, which names only its inventory', variant(), [{ ...item('r', 450, 4), variantId: undefined, inventoryId: 'inv-2' }], 'alreadyAdded'],
     ['no inventory in the shop', variant({ rel_inventories: [{ id: 'inv-12', warehouseId: 'wh-palermo' }] }), [], 'noInventory'],
     ['no price of the supplier', variant({ rel_prices: [{ id: 'prc-2', supplierId: 'sup-mayorista', baseCost: 500 }] }), [], 'noPrice'],
     ['a base cost of 0', variant({ rel_prices: [{ id: 'prc-1', supplierId: 'sup-distrinorte', baseCost: '0,00', costWithDiscountsWithoutTaxes: 0 }] }), [], 'zeroCost'],

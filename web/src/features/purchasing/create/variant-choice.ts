@@ -35,8 +35,10 @@ function shopInventory(variant: PurchasableVariant, warehouseId: string) {
 
 /** Why "Agregar producto" stays disabled for this variant, or null when it may be bought. */
 export function variantRefusal(variant: PurchasableVariant, supplierId: string, warehouseId: string, items: readonly PurchaseFormItem[]): VariantRefusal | null {
-  if (items.some((item) => item.variantId === variant.id)) return 'alreadyAdded';
-  if (!shopInventory(variant, warehouseId)) return 'noInventory';
+  const inventory = shopInventory(variant, warehouseId);
+  // Items brought from a purchase request know their inventory, not their variant.
+  if (items.some((item) => item.variantId === variant.id || (inventory && item.inventoryId === inventory.id))) return 'alreadyAdded';
+  if (!inventory) return 'noInventory';
   const price = supplierPrice(variant, supplierId);
   if (!price) return 'noPrice';
   if (toCents(parseApiAmount(price.baseCost)) <= 0) return 'zeroCost';
