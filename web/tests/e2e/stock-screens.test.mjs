@@ -73,7 +73,9 @@ describe('stock screens in the window', () => {
     assert.equal(reads.length, 1);
     assert.deepEqual([...reads[0].body.variables.ids].sort(), ['inv-7', 'inv-8']);
     assert.equal(reads[0].body.variables.supplierId, 'sup-mayorista');
-    void driver;
+    // The request's form opens with that supplier, the shop and one line per ticked inventory.
+    await waitFor(async () => (await driver.findElements(byTestId('request-item'))).length === 2, 10000, 'the two ticked inventories asked for');
+    await find(By.xpath('//*[normalize-space(.)="Local Centro"]'));
   });
 
   it('shows the unpaid purchases\' due dates and the valuation', async () => {

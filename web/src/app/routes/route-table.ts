@@ -124,6 +124,12 @@ const purchasing = {
   create: lazyScreen(() => import('@/features/purchasing/create/CreatePurchasePage'), 'CreatePurchasePage'),
 };
 
+const purchaseRequests = {
+  list: lazyScreen(() => import('@/features/purchasing/requests/components/StockOrdersPage'), 'StockOrdersPage'),
+  create: lazyScreen(() => import('@/features/purchasing/requests/components/StockOrderFormPage'), 'CreateStockOrderPage'),
+  edit: lazyScreen(() => import('@/features/purchasing/requests/components/StockOrderFormPage'), 'EditStockOrderPage'),
+};
+
 const brands = {
   list: lazyScreen(() => import('@/features/brands/components/BrandsPage'), 'BrandsPage'),
   add: lazyScreen(() => import('@/features/brands/components/AddBrand'), 'AddBrand'),
@@ -258,9 +264,9 @@ const rows: Row[] = [
   // Purchases and payments to suppliers
   ['/compras', '/compras/administrar', r, { screen: purchasing.purchases }],
   ['/compras/crear', '/compras/administrar', w, { screen: purchasing.create }],
-  ['/compras/solicitud-compra', '/compras/solicitud-compra', r],
-  ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],
-  ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w],
+  ['/compras/solicitud-compra', '/compras/solicitud-compra', r, { screen: purchaseRequests.list }],
+  ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w, { screen: purchaseRequests.create }],
+  ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w, { screen: purchaseRequests.edit }],
   ['/compras/vencimientos', '/compras/administrar', r, { screen: inventory.dueDates }],
   ['/compras/pagos', '/compras/pagos', r],
   ['/compras/pagos/agregar', '/compras/pagos', w],

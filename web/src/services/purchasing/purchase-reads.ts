@@ -22,7 +22,8 @@ const purchaseFields = [
 const stockOrderFields = [
   'id', 'businessId', 'supplierId', 'warehouseId', 'status', 'total', 'deliveryDate', 'purchaseId', 'confirmedAt', 'createdAt', 'updatedAt',
   'rel_supplier { id name isBigSupplier }',
-  'rel_warehouse { id name }',
+  // The request's document prints the shop's address.
+  'rel_warehouse { id name address }',
   'stock_orders_items { id stockOrderId inventoryId priceId productId supplierId warehouseId combinationString baseCost costWithDiscountsWithoutTaxes stockOrderQuantity receivedQuantity pendingQuantity subtotal appliedDiscounts appliedDiscountValue finalCost rel_product { id title image } }',
 ];
 

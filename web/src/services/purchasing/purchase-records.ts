@@ -101,7 +101,7 @@ export type StockOrder = {
   createdAt: string;
   updatedAt?: string | null;
   rel_supplier?: { id: string; name: string; isBigSupplier?: boolean | null } | null;
-  rel_warehouse?: { id: string; name: string } | null;
+  rel_warehouse?: { id: string; name: string; address?: { street?: string | null; streetNumber?: string | number | null; city?: string | null; state?: string | null; country?: string | null } | null } | null;
   stock_orders_items?: StockOrderItemRecord[] | null;
 };
 

@@ -23,7 +23,10 @@ import type { Chosen } from './purchase-form';
 import { QuantityStepper } from './QuantityStepper';
 import { itemFromVariant, purchasableVariantFields, supplierPrice, variantRefusal, variantRefusalTexts, type PurchasableVariant } from './variant-choice';
 
-function VariantEntry({ variant, supplierId, warehouseId, items, onAdd }: { variant: PurchasableVariant; supplierId: string; warehouseId: string; items: readonly PurchaseFormItem[]; onAdd: (item: PurchaseFormItem) => void }) {
+/** A purchase counts what was invoiced, received and pending; a purchase request only what it asks for. */
+export type PickerQuantities = 'purchase' | 'request';
+
+function VariantEntry({ variant, supplierId, warehouseId, items, onAdd, quantityKind }: { variant: PurchasableVariant; supplierId: string; warehouseId: string; items: readonly PurchaseFormItem[]; onAdd: (item: PurchaseFormItem) => boolean | void; quantityKind: PickerQuantities }) {
   const [quantities, setQuantities] = useState<ItemQuantities>(withPurchaseQuantity(1));
   const price = supplierPrice(variant, supplierId);
   const refusal = variantRefusal(variant, supplierId, warehouseId, items);
@@ -33,7 +36,8 @@ function VariantEntry({ variant, supplierId, warehouseId, items, onAdd }: { vari
       toast({ variant: 'destructive', title: 'Error', description: 'No se ha encontrado el inventario o el precio' });
       return;
     }
-    onAdd(item);
+    // The screen may still refuse it (and say why).
+    if (onAdd(item) === false) return;
     setQuantities(withPurchaseQuantity(1));
     toast({ title: 'Producto agregado', description: 'El producto se agregó correctamente' });
   };
@@ -62,11 +66,15 @@ function VariantEntry({ variant, supplierId, warehouseId, items, onAdd }: { vari
             <dd className="font-medium">{formatMoney(parseApiAmount(price?.costWithDiscountsWithoutTaxes))}</dd>
           </div>
         </dl>
-        <div className="grid gap-3 sm:grid-cols-3">
-          <QuantityStepper label="Cantidad" hint="Esta es la cantidad que figura en la factura" min={1} value={quantities.purchaseQuantity} onChange={(value) => setQuantities(withPurchaseQuantity(value))} />
-          <QuantityStepper label="Cantidad recibida" hint="Esta es la cantidad que recibiste físicamente" min={0} max={quantities.purchaseQuantity} value={quantities.receivedQuantity} onChange={(value) => setQuantities(withReceivedQuantity(quantities, value))} />
-          <QuantityStepper label="Cantidad pendiente" hint="Esta es la cantidad que NO recibiste físicamente" min={0} max={quantities.purchaseQuantity} value={quantities.pendingQuantity} onChange={(value) => setQuantities(withPendingQuantity(quantities, value))} />
-        </div>
+        {quantityKind === 'request' ? (
+          <QuantityStepper label="Cantidad" hint="Esta es la cantidad solicitada" min={1} value={quantities.purchaseQuantity} onChange={(value) => setQuantities(withPurchaseQuantity(value))} />
+        ) : (
+          <div className="grid gap-3 sm:grid-cols-3">
+            <QuantityStepper label="Cantidad" hint="Esta es la cantidad que figura en la factura" min={1} value={quantities.purchaseQuantity} onChange={(value) => setQuantities(withPurchaseQuantity(value))} />
+            <QuantityStepper label="Cantidad recibida" hint="Esta es la cantidad que recibiste físicamente" min={0} max={quantities.purchaseQuantity} value={quantities.receivedQuantity} onChange={(value) => setQuantities(withReceivedQuantity(quantities, value))} />
+            <QuantityStepper label="Cantidad pendiente" hint="Esta es la cantidad que NO recibiste físicamente" min={0} max={quantities.purchaseQuantity} value={quantities.pendingQuantity} onChange={(value) => setQuantities(withPendingQuantity(quantities, value))} />
+          </div>
+        )}
         <div className="flex flex-wrap items-center justify-end gap-3">
           {refusal && refusal !== 'alreadyAdded' && (
             <p role="status" className="text-sm text-amber-700">
@@ -82,13 +90,15 @@ function VariantEntry({ variant, supplierId, warehouseId, items, onAdd }: { vari
   );
 }
 
-export function ProductPickerDialog({ open, onOpenChange, supplier, warehouse, items, onAdd }: {
+export function ProductPickerDialog({ open, onOpenChange, supplier, warehouse, items, onAdd, quantityKind = 'purchase' }: {
   open: boolean;
   onOpenChange: (open: boolean) => void;
   supplier: Chosen;
   warehouse: Chosen;
   items: readonly PurchaseFormItem[];
-  onAdd: (item: PurchaseFormItem) => void;
+  /** False refuses the item: the dialog stays open on it. */
+  onAdd: (item: PurchaseFormItem) => boolean | void;
+  quantityKind?: PickerQuantities;
 }) {
   const filters = useProductFilters();
   const [opened, setOpened] = useState('');
@@ -127,8 +137,9 @@ export function ProductPickerDialog({ open, onOpenChange, supplier, warehouse, i
                   supplierId={supplier.id}
                   warehouseId={warehouse.id}
                   items={items}
+                  quantityKind={quantityKind}
                   onAdd={(item) => {
-                    onAdd(item);
+                    if (onAdd(item) === false) return false;
                     setOpened('');
                   }}
                 />

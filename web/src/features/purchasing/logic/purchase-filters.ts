@@ -1,11 +1,11 @@
 // The purchase list's filters as GraphQL operators and chips.
 
-import { formatAmount } from '@/lib/format/money';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
 import { purchaseStatusFilterLabels } from '@/services/purchasing/purchase-records';
 import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
+import { chipAmount, chipDay, chipLabels, chipNames } from '@/ui/filters/chip-texts';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 import { dayBoundary } from '@/ui/form-pieces/DateField';
 
@@ -54,22 +54,18 @@ export type Chip = { key: keyof PurchaseFilters; label: string };
 
 export function purchaseChips(filters: PurchaseFilters): Chip[] {
   const chips: Chip[] = [];
-  const amount = (text: string) => `$ ${formatAmount(amountBound(text) ?? 0)}`;
-  const day = (text: string) => text.split('-').reverse().join('/');
-  const names = (entries: Named[]) => entries.map((entry) => entry.name).join(', ');
-  const labels = (values: string[], choices: { value: string; label: string }[]) => values.map((value) => choices.find((entry) => entry.value === value)?.label ?? value).join(', ');
   if (filters.id.trim()) chips.push({ key: 'id', label: `ID de compra: ${filters.id.trim()}` });
   if (filters.externalPurchaseId.trim()) chips.push({ key: 'externalPurchaseId', label: `N° Factura/Remito: ${filters.externalPurchaseId.trim()}` });
-  if (filters.suppliers.length) chips.push({ key: 'suppliers', label: `Proveedor: ${names(filters.suppliers)}` });
-  if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${names(filters.warehouses)}` });
-  if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${labels(filters.statuses, purchaseStatusChoices)}` });
-  if (filters.deliveryStatuses.length) chips.push({ key: 'deliveryStatuses', label: `Recepción: ${labels(filters.deliveryStatuses, deliveryStatusChoices)}` });
-  if (amountBound(filters.remainingFrom) !== undefined) chips.push({ key: 'remainingFrom', label: `Monto pendiente mayor a ${amount(filters.remainingFrom)}` });
-  if (amountBound(filters.remainingTo) !== undefined) chips.push({ key: 'remainingTo', label: `Monto pendiente menor a ${amount(filters.remainingTo)}` });
-  if (amountBound(filters.totalFrom) !== undefined) chips.push({ key: 'totalFrom', label: `Monto mayor a ${amount(filters.totalFrom)}` });
-  if (amountBound(filters.totalTo) !== undefined) chips.push({ key: 'totalTo', label: `Monto menor a ${amount(filters.totalTo)}` });
-  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${day(filters.dateFrom)}` });
-  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${day(filters.dateTo)}` });
+  if (filters.suppliers.length) chips.push({ key: 'suppliers', label: `Proveedor: ${chipNames(filters.suppliers)}` });
+  if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${chipNames(filters.warehouses)}` });
+  if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${chipLabels(filters.statuses, purchaseStatusChoices)}` });
+  if (filters.deliveryStatuses.length) chips.push({ key: 'deliveryStatuses', label: `Recepción: ${chipLabels(filters.deliveryStatuses, deliveryStatusChoices)}` });
+  if (amountBound(filters.remainingFrom) !== undefined) chips.push({ key: 'remainingFrom', label: `Monto pendiente mayor a ${chipAmount(filters.remainingFrom)}` });
+  if (amountBound(filters.remainingTo) !== undefined) chips.push({ key: 'remainingTo', label: `Monto pendiente menor a ${chipAmount(filters.remainingTo)}` });
+  if (amountBound(filters.totalFrom) !== undefined) chips.push({ key: 'totalFrom', label: `Monto mayor a ${chipAmount(filters.totalFrom)}` });
+  if (amountBound(filters.totalTo) !== undefined) chips.push({ key: 'totalTo', label: `Monto menor a ${chipAmount(filters.totalTo)}` });
+  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${chipDay(filters.dateFrom)}` });
+  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${chipDay(filters.dateTo)}` });
   return chips;
 }
 
