@@ -145,13 +145,13 @@ export function seedStock(tables, at) {
       get: () =>
         (tables.coupon_offers_variants ?? [])
           .filter((row) => row.variantId === variant.id)
-          .map((row) => ({
-            offerId: row.promotionId,
-            // The offer itself, so a read can keep only variants whose offer is running.
-            get offer() {
-              return (tables.coupon_offers ?? []).find((offer) => offer.id === row.promotionId) ?? null;
-            },
-          })),
+          .map((row) =>
+            // The offer itself, so a read can keep only variants whose offer is running; not
+            // enumerable, so a dump of the table does not walk from the offer back to its variants.
+            Object.defineProperty({ offerId: row.promotionId }, 'offer', {
+              get: () => (tables.coupon_offers ?? []).find((offer) => offer.id === row.promotionId) ?? null,
+            }),
+          ),
     });
   }
 
