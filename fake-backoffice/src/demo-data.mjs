@@ -20,6 +20,7 @@ import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sale
 import { withInvoicing } from './invoicing.mjs';
 import { seedStock } from './inventory.mjs';
 import { seedPurchases } from './purchases.mjs';
+import { seedInitialDebts } from './initial-debts.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
 import { seedBigSupplierCatalog } from './big-suppliers.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -226,6 +227,7 @@ export function createDemoData({ extraClients = 0 } = {}) {
   seedPromotions(demo.tables, at);
   seedStock(demo.tables, at);
   seedPurchases(demo.tables);
+  seedInitialDebts(demo.tables);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
   return demo;

@@ -12,6 +12,7 @@ import { addBoardRoutes } from './boards.mjs';
 import { addBulkUploadRoutes } from './bulk-upload.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
+import { addInitialDebtRoutes } from './initial-debts.mjs';
 import { addCartReservationRoutes } from './cart-reservations.mjs';
 import { addReservationRoutes } from './reservations.mjs';
 import { addSalesRoutes } from './sales.mjs';
@@ -243,6 +244,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
   addPurchaseRoutes(route, moduleTools);
+  addInitialDebtRoutes(route, moduleTools);
   addSalesRoutes(route, moduleTools);
   addCartReservationRoutes(route, moduleTools);
   addReservationRoutes(route, moduleTools);
