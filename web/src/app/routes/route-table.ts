@@ -136,6 +136,9 @@ const DebtorsPage = clientScreen('DebtorsPage', () => import('@/features/clients
 const InitialDebtsPage = clientScreen('InitialDebtsPage', () => import('@/features/clients/components/InitialDebtsPage'));
 const AddInitialDebt = clientScreen('AddInitialDebt', () => import('@/features/clients/components/AddInitialDebt'));
 
+const SupplierInitialDebtsPage = lazyScreen(() => import('@/features/payments/initial-debts/components/SupplierInitialDebtsPage'), 'SupplierInitialDebtsPage');
+const AddSupplierInitialDebtPage = lazyScreen(() => import('@/features/payments/initial-debts/components/AddSupplierInitialDebtPage'), 'AddSupplierInitialDebtPage');
+
 const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/CheckoutFeesPage'), 'CheckoutFeesPage');
 const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
 const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
@@ -259,8 +262,8 @@ const rows: Row[] = [
   ['/compras/pagos', '/compras/pagos', r],
   ['/compras/pagos/agregar', '/compras/pagos', w],
   ['/compras/pagos/asignar/:id', '/compras/pagos', w],
-  ['/compras/deuda-inicial', '/compras/compra-inicial', r],
-  ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w],
+  ['/compras/deuda-inicial', '/compras/compra-inicial', r, { screen: SupplierInitialDebtsPage }],
+  ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w, { screen: AddSupplierInitialDebtPage }],
   // Sales, collections and coupons
   ['/ventas', '/ventas/ordenes/administrar', r, { screen: OrdersPage }],
   ['/ventas/crear', '/ventas/ordenes/administrar', w, { screen: SalesWizardPage }],
