@@ -30,9 +30,8 @@ export function initialDebtRow(fields) {
 }
 
 /**
- * Demo debts: Distribuidora Norte still owes its 99,25 (with its purchases,
- * 1.800,00 in all); Mayorista Sur's old debt was paid off by a supplier
- * payment. Seeded after the suppliers and the purchases.
+ * Demo debt: Distribuidora Norte still owes its 99,25 (with its purchases,
+ * 1.800,00 in all). Seeded after the suppliers and the purchases.
  */
 export function seedInitialDebts(tables, now = new Date()) {
   tables.purchase_purchases_initial_debt = [
@@ -40,14 +39,6 @@ export function seedInitialDebts(tables, now = new Date()) {
       id: 'pid-dn-1', supplierId: 'sup-distrinorte', warehouseId: 'wh-centro', totalAmount: 99.25, currentRemainingAmount: 99.25,
       observations: { message: 'Saldo de la libreta anterior', createdAt: daysFrom(now, -40), createdByName: 'Laura', createdBy: 'usr-owner' },
       createdAt: daysFrom(now, -40), updatedAt: daysFrom(now, -40),
-    }),
-    initialDebtRow({
-      id: 'pid-ms-1', supplierId: 'sup-mayorista', warehouseId: 'wh-palermo', totalAmount: 2500, currentRemainingAmount: 0, effectivePayables: 2500,
-      status: 'completed', createdAt: daysFrom(now, -45), updatedAt: daysFrom(now, -20), completedAt: daysFrom(now, -20), completedBy: 'usr-owner', paidAt: daysFrom(now, -20), paidBy: 'usr-owner',
-      purchases_payables: [{
-        id: 'ppy-ms-1', amount: 2500, origin: 'debt', originId: 'pid-ms-1', purchaseId: null, initialDebtPurchaseId: 'pid-ms-1', status: 'paid',
-        transactionInfo: { disbursementId: 'dsb-ms-1' }, createdAt: daysFrom(now, -20), createdBy: 'usr-owner',
-      }],
     }),
   ].map((row) => linkDebt(tables, row));
   for (const supplier of tables.supplier_suppliers) {

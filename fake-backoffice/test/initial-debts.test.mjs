@@ -16,7 +16,7 @@ describe('supplier initial debts', () => {
     const owed = [...norte.rel_purchases, ...norte.rel_purchases_initial_debts].reduce((sum, row) => sum + Math.round(row.currentRemainingAmount * 100), 0);
     assert.equal(owed, 180000);
     const { purchase_purchases_initial_debt: rows } = await graphql('query q { purchase_purchases_initial_debt { id status rel_supplier { name } rel_warehouse { name } purchases_payables { transactionInfo } } }');
-    assert.deepEqual(rows.map((row) => [row.id, row.status, row.rel_supplier.name]), [['pid-dn-1', 'pending', 'Distribuidora Norte'], ['pid-ms-1', 'completed', 'Mayorista Sur']]);
+    assert.deepEqual(rows.map((row) => [row.id, row.status, row.rel_supplier.name]), [['pid-dn-1', 'pending', 'Distribuidora Norte']]);
   });
 
   it('registers a debt that its supplier then owes', async () => {
@@ -37,7 +37,7 @@ describe('supplier initial debts', () => {
       const answer = await core('POST', '/purchase/initial-debt', debt(fields));
       assert.equal(answer.body.isFailure, true);
       assert.equal(answer.body.errorCode, code);
-      assert.equal(handle.office.backOffice.data.tables.purchase_purchases_initial_debt.length, 2);
+      assert.equal(handle.office.backOffice.data.tables.purchase_purchases_initial_debt.length, 1);
     });
   }
 });
