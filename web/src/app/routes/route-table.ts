@@ -139,6 +139,9 @@ const AddInitialDebt = clientScreen('AddInitialDebt', () => import('@/features/c
 const SupplierInitialDebtsPage = lazyScreen(() => import('@/features/payments/initial-debts/components/SupplierInitialDebtsPage'), 'SupplierInitialDebtsPage');
 const AddSupplierInitialDebtPage = lazyScreen(() => import('@/features/payments/initial-debts/components/AddSupplierInitialDebtPage'), 'AddSupplierInitialDebtPage');
 
+const AllocateSupplierPaymentPage = lazyScreen(() => import('@/features/payments/allocation/components/AllocationPage'), 'AllocateSupplierPaymentPage');
+const AllocateCollectionPage = lazyScreen(() => import('@/features/payments/allocation/components/AllocationPage'), 'AllocateCollectionPage');
+
 const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/CheckoutFeesPage'), 'CheckoutFeesPage');
 const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
 const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
@@ -261,7 +264,7 @@ const rows: Row[] = [
   ['/compras/vencimientos', '/compras/administrar', r, { screen: inventory.dueDates }],
   ['/compras/pagos', '/compras/pagos', r],
   ['/compras/pagos/agregar', '/compras/pagos', w],
-  ['/compras/pagos/asignar/:id', '/compras/pagos', w],
+  ['/compras/pagos/asignar/:id', '/compras/pagos', w, { screen: AllocateSupplierPaymentPage }],
   ['/compras/deuda-inicial', '/compras/compra-inicial', r, { screen: SupplierInitialDebtsPage }],
   ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w, { screen: AddSupplierInitialDebtPage }],
   // Sales, collections and coupons
@@ -275,7 +278,7 @@ const rows: Row[] = [
   ['/ventas/productos-regalo', 'owner', r, { screen: GiftProductsPage }],
   ['/cobros', '/cobranzas/cobranzas', r],
   ['/cobros/agregar', '/cobranzas/cobranzas', w],
-  ['/cobros/asignar/:id', '/cobranzas/asignar', w],
+  ['/cobros/asignar/:id', '/cobranzas/asignar', w, { screen: AllocateCollectionPage }],
   ['/cupones', '/cupones/administrar', r, { screen: CouponsPage }],
   ['/cupones/crear', '/cupones/administrar', w, { screen: CreateCoupon }],
   ['/cupones/editar/:id', '/cupones/administrar', w, { screen: EditCoupon }],
