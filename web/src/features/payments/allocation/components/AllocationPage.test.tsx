@@ -3,6 +3,7 @@ import { Route, Routes } from 'react-router';
 import { renderInShell } from '@/app/layout/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
+import { allocationPath, paymentToAllocate } from '../hooks/use-start-allocation';
 import { allocationStore } from '../logic/allocation-store';
 import { AllocateCollectionPage, AllocateSupplierPaymentPage } from './AllocationPage';
 
@@ -124,5 +125,15 @@ describe('allocating a payment', () => {
     expect(vi.mocked(coreApiClient.post).mock.calls[0][1]).toEqual({ supplierId: 'sup-distrinorte', disbursementId: 'dsb-1', allocations: [{ amount: '500,00', origin: 'purchase', originId: 'pur-a' }, { amount: '200,00', origin: 'purchase', originId: 'pur-b' }] });
     fireEvent.click(screen.getByRole('button', { name: 'Volver a intentar' }));
     expect(await screen.findByRole('button', { name: 'Terminar asignación' })).toBeTruthy();
+  });
+});
+
+describe('handing a payment over', () => {
+  it('reads the list\'s record into the round and names its screen', () => {
+    expect(paymentToAllocate('client', { id: 'dep/1', amount: '2000.00', remainingAmount: '2000.00', buyerId: 'buy-ana', rel_buyer: { name: 'Ana', lastName: 'Pérez' } })).toEqual({
+      id: 'dep/1', originalAmount: 2000, remainingAmount: 2000, counterpartId: 'buy-ana', counterpartName: 'Ana Pérez',
+    });
+    expect(paymentToAllocate('supplier', { id: 'dsb-1', amount: 1000, remainingAmount: '700.00', supplierId: 'sup-1', rel_supplier: { name: 'Distribuidora Norte' } }).remainingAmount).toBe(700);
+    expect(allocationPath('client', 'dep/1')).toBe('/cobros/asignar/dep%2F1');
   });
 });
