@@ -71,6 +71,80 @@ describe('allocation and supplier initial debts in the window', () => {
     await screenshotWindow(driver(), path.join(repoRoot, 'build/supplier-initial-debts.png'));
   });
 
+  /** A payment registered straight with the fake back office, as another till would. */
+  const register = async (path, body) => {
+    const response = await fetch(`${office.url}${core}${path}`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${session.tokens.accessToken}`, businessid: 'biz-almacen' },
+      body: JSON.stringify(body),
+    });
+    return (await response.json()).id;
+  };
+  const cash = (amount) => ({ checkoutFeeName: 'Efectivo', checkoutFeeId: 'cf-efectivo', checkoutFeeMdId: 'mdcf-efectivo', checkoutFeePercentage: 0, amount, checkoutFee: '0', taxesOverCheckoutFee: '0,00', totalAmount: amount, checkInfo: [] });
+  const card = (id) => By.css(`[data-testid="target-${id}"]`);
+  const allocate = async (id, typed) => {
+    await click(By.css(`[data-testid="target-${id}"] button[aria-expanded]`));
+    const input = await find(By.css(`[data-testid="target-${id}"] input[placeholder="Ingrese el monto..."]`));
+    await input.sendKeys(typed);
+    return input;
+  };
+  const startFromList = async (listPath, key, id) => {
+    await open(`${listPath}?${key}=${encodeURIComponent(id)}`);
+    await click(By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(id)})]/ancestor-or-self::*[self::button or @role="button" or @aria-expanded][1]`));
+    await click(button('Asignar'));
+    await waitFor(async () => (await currentPath()).includes('/asignar/'), 10000, 'the allocation screen');
+  };
+
+  it('allocates a Distribuidora Norte payment to a purchase and its initial debt in one round', async () => {
+    const id = await register('/disbursement/disbursements', { supplierId: 'sup-distrinorte', warehouseId: 'wh-centro', amount: '500,00', paymentMethods: [cash('500,00')] });
+    await startFromList('/compras/pagos', 'disbursementId', id);
+    await find(withText('Asignar pago a proveedores'));
+    await find(card('pid-dn-1'));
+    const purchase = await allocate('pur-dn-2', '300');
+    assert.equal(await purchase.getAttribute('value'), '200,25');
+    await click(By.css('[data-testid="target-pur-dn-2"] button:not([aria-expanded])'));
+    await allocate('pid-dn-1', '99,25');
+    await click(By.xpath('//*[@data-testid="target-pid-dn-1"]//button[normalize-space(.)="Asignar"]'));
+    const finish = await find(button('Terminar asignación'));
+    await driver().actions().doubleClick(finish).perform();
+    await find(withText('Se asignó el pago correctamente.'));
+    const rounds = await loggedRequests(office.url, { method: 'POST', path: `${core}/disbursement/payables` });
+    assert.equal(rounds.length, 1);
+    assert.deepEqual(rounds[0].body, {
+      supplierId: 'sup-distrinorte', disbursementId: id,
+      allocations: [{ amount: '200,25', origin: 'purchase', originId: 'pur-dn-2' }, { amount: '99,25', origin: 'debt', originId: 'pid-dn-1' }],
+    });
+    await click(button('Volver a pagos'));
+    await waitFor(async () => (await currentPath()) === '/compras/pagos', 10000, 'the payment list');
+    // The purchase lists the payment that paid it.
+    await open('/compras?purchaseId=pur-dn-2');
+    await click(By.css('[data-testid="purchase-pur-dn-2"] button[aria-expanded]'));
+    await find(By.xpath(`//*[@data-testid="purchase-pur-dn-2"]//*[contains(., ${JSON.stringify(id)})]`));
+  });
+
+  it('allocates Ana Pérez\'s 2.000,00 to her order and her initial debt in one round', async () => {
+    const id = await register('/collection/deposits', { buyerId: 'buy-ana', buyerType: 'retail', warehouseId: 'wh-centro', amount: '2.000,00', createdBy: 'usr-owner', paymentMethods: [cash('2.000,00')] });
+    await startFromList('/cobros', 'depositId', id);
+    await find(withText('Asignar cobro'));
+    const order = await allocate('ord-2001', '2000');
+    assert.equal(await order.getAttribute('value'), '1591,25');
+    await click(By.xpath('//*[@data-testid="target-ord-2001"]//button[normalize-space(.)="Asignar"]'));
+    await allocate('idb-ana-1', '99,25');
+    await click(By.xpath('//*[@data-testid="target-idb-ana-1"]//button[normalize-space(.)="Asignar"]'));
+    await find(By.xpath('//*[contains(normalize-space(.), "(84,53%)")]'));
+    await screenshotWindow(driver(), path.join(repoRoot, 'build/collection-allocation.png'));
+    await click(button('Terminar asignación'));
+    await find(withText('Se asignó el cobro correctamente.'));
+    const [round] = await loggedRequests(office.url, { method: 'POST', path: `${core}/collection/collections` });
+    assert.deepEqual(
+      { depositId: round.body.depositId, buyerId: round.body.buyerId, amount: round.body.amount, allocations: round.body.allocations },
+      { depositId: id, buyerId: 'buy-ana', amount: '1.690,50', allocations: [{ amount: '1.591,25', origin: 'order', originId: 'ord-2001' }, { amount: '99,25', origin: 'debt', originId: 'idb-ana-1' }] },
+    );
+    assert.equal(round.status, 201);
+    await click(button('Volver a cobranzas'));
+    await waitFor(async () => (await currentPath()) === '/cobros', 10000, 'the collection list');
+  });
+
   it('sends a reloaded allocation screen back to its list', async () => {
     await open('/cobros/asignar/dep-club-2');
     await waitFor(async () => (await currentPath()) === '/cobros', 10000, 'the collection list');
