@@ -25,6 +25,10 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
+const SupplierPaymentsPage = lazyScreen(() => import('@/features/payments/components/SupplierPaymentsPage'), 'SupplierPaymentsPage');
+const AddSupplierPaymentPage = lazyScreen(() => import('@/features/payments/components/AddSupplierPaymentPage'), 'AddSupplierPaymentPage');
+const CollectionsPage = lazyScreen(() => import('@/features/payments/components/CollectionsPage'), 'CollectionsPage');
+const AddCollectionPage = lazyScreen(() => import('@/features/payments/components/AddCollectionPage'), 'AddCollectionPage');
 const UsersPage = lazyScreen(() => import('@/features/users/components/UsersPage'), 'UsersPage');
 const AddUser = lazyScreen(() => import('@/features/users/components/AddUser'), 'AddUser');
 const EditUser = lazyScreen(() => import('@/features/users/components/EditUser'), 'EditUser');
@@ -262,8 +266,8 @@ const rows: Row[] = [
   ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],
   ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w],
   ['/compras/vencimientos', '/compras/administrar', r, { screen: inventory.dueDates }],
-  ['/compras/pagos', '/compras/pagos', r],
-  ['/compras/pagos/agregar', '/compras/pagos', w],
+  ['/compras/pagos', '/compras/pagos', r, { screen: SupplierPaymentsPage }],
+  ['/compras/pagos/agregar', '/compras/pagos', w, { screen: AddSupplierPaymentPage }],
   ['/compras/pagos/asignar/:id', '/compras/pagos', w, { screen: AllocateSupplierPaymentPage }],
   ['/compras/deuda-inicial', '/compras/compra-inicial', r, { screen: SupplierInitialDebtsPage }],
   ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w, { screen: AddSupplierInitialDebtPage }],
@@ -276,8 +280,8 @@ const rows: Row[] = [
   ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w, { screen: ReturnPage }],
   ['/ventas/facturacion', '/ventas/ordenes/administrar', w, { screen: InvoicingPage }],
   ['/ventas/productos-regalo', 'owner', r, { screen: GiftProductsPage }],
-  ['/cobros', '/cobranzas/cobranzas', r],
-  ['/cobros/agregar', '/cobranzas/cobranzas', w],
+  ['/cobros', '/cobranzas/cobranzas', r, { screen: CollectionsPage }],
+  ['/cobros/agregar', '/cobranzas/cobranzas', w, { screen: AddCollectionPage }],
   ['/cobros/asignar/:id', '/cobranzas/asignar', w, { screen: AllocateCollectionPage }],
   ['/cupones', '/cupones/administrar', r, { screen: CouponsPage }],
   ['/cupones/crear', '/cupones/administrar', w, { screen: CreateCoupon }],
