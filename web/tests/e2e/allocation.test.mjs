@@ -62,15 +62,6 @@ describe('allocation and supplier initial debts in the window', () => {
     assert.match(await row.getText(), /\$ 1\.234,50[\s\S]*\$ 1\.234,50[\s\S]*Pendiente/);
   });
 
-  it('opens the list on one debt from a payment\'s link and shows its detail at 1200 x 800', async () => {
-    await open('/compras/deuda-inicial?initialDebtId=pid-dn-1');
-    await find(withText('ID de la deuda: pid-dn-1'));
-    await waitFor(async () => (await driver().findElements(By.css('[data-testid^="supplier-debt-"]'))).length === 1, 10000, 'only the linked debt');
-    await click(By.css('[data-testid="supplier-debt-pid-dn-1"] button[aria-expanded]'));
-    await find(withText('Información de la deuda inicial'));
-    await screenshotWindow(driver(), path.join(repoRoot, 'build/supplier-initial-debts.png'));
-  });
-
   /** A payment registered straight with the fake back office, as another till would. */
   const register = async (path, body) => {
     const response = await fetch(`${office.url}${core}${path}`, {
@@ -90,8 +81,8 @@ describe('allocation and supplier initial debts in the window', () => {
   };
   const startFromList = async (listPath, key, id) => {
     await open(`${listPath}?${key}=${encodeURIComponent(id)}`);
-    await click(By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(id)})]/ancestor-or-self::*[self::button or @role="button" or @aria-expanded][1]`));
-    await click(button('Asignar'));
+    await click(By.css(`[data-testid="payment-${id}"] > div`));
+    await click(By.xpath(`//*[@data-testid="payment-${id}"]//button[normalize-space(.)="Asignar"]`));
     await waitFor(async () => (await currentPath()).includes('/asignar/'), 10000, 'the allocation screen');
   };
 
@@ -102,7 +93,7 @@ describe('allocation and supplier initial debts in the window', () => {
     await find(card('pid-dn-1'));
     const purchase = await allocate('pur-dn-2', '300');
     assert.equal(await purchase.getAttribute('value'), '200,25');
-    await click(By.css('[data-testid="target-pur-dn-2"] button:not([aria-expanded])'));
+    await click(By.xpath('//*[@data-testid="target-pur-dn-2"]//button[normalize-space(.)="Asignar"]'));
     await allocate('pid-dn-1', '99,25');
     await click(By.xpath('//*[@data-testid="target-pid-dn-1"]//button[normalize-space(.)="Asignar"]'));
     const finish = await find(button('Terminar asignación'));
@@ -143,6 +134,17 @@ describe('allocation and supplier initial debts in the window', () => {
     assert.equal(round.status, 201);
     await click(button('Volver a cobranzas'));
     await waitFor(async () => (await currentPath()) === '/cobros', 10000, 'the collection list');
+  });
+
+  it('lists the debts with the payment allocated to one, and opens the list on one debt from a link', async () => {
+    await open('/compras/deuda-inicial');
+    await click(By.css('[data-testid="supplier-debt-pid-dn-1"] button[aria-expanded]'));
+    await find(withText('Información de la deuda inicial'));
+    await find(By.xpath('//*[@data-testid="supplier-debt-pid-dn-1"]//a[starts-with(@href, "/compras/pagos?disbursementId=")]'));
+    await screenshotWindow(driver(), path.join(repoRoot, 'build/supplier-initial-debts.png'));
+    await open('/compras/deuda-inicial?initialDebtId=pid-dn-1');
+    await find(withText('ID de la deuda: pid-dn-1'));
+    await waitFor(async () => (await driver().findElements(By.css('[data-testid^="supplier-debt-"]'))).length === 1, 10000, 'only the linked debt');
   });
 
   it('sends a reloaded allocation screen back to its list', async () => {
