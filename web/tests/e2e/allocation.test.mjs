@@ -25,6 +25,12 @@ describe('allocation and supplier initial debts in the window', () => {
   const find = (locator, timeoutMs = 15000) => driver().wait(until.elementLocated(locator), timeoutMs);
   const open = (route) => pointPageAt(driver(), office.url, route);
   const currentPath = () => driver().executeScript('return window.location.pathname');
+  /** A control near the bottom of a long page, brought to the middle first: the footer line lies over the page's last pixels. */
+  const inView = async (locator) => {
+    const element = await find(locator);
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', element);
+    return element;
+  };
 
   before(async () => {
     office = await startFakeBackOffice();
@@ -47,7 +53,7 @@ describe('allocation and supplier initial debts in the window', () => {
     await click(inDialog('Local Centro'));
     await (await find(By.css('input[placeholder="Ingrese el monto de la deuda inicial..."]'))).sendKeys('1234,50');
     await (await find(By.css('textarea[placeholder="Comentarios de la deuda inicial..."]'))).sendKeys('Cuenta de la libreta');
-    const add = await find(button('Agregar deuda'));
+    const add = await inView(button('Agregar deuda'));
     await driver().actions().doubleClick(add).perform();
     await find(withText('La deuda inicial con el proveedor se agregó correctamente.'));
     const calls = await loggedRequests(office.url, { method: 'POST', path: `${core}/purchase/initial-debt` });
@@ -96,7 +102,7 @@ describe('allocation and supplier initial debts in the window', () => {
     await click(By.xpath('//*[@data-testid="target-pur-dn-2"]//button[normalize-space(.)="Asignar"]'));
     await allocate('pid-dn-1', '99,25');
     await click(By.xpath('//*[@data-testid="target-pid-dn-1"]//button[normalize-space(.)="Asignar"]'));
-    const finish = await find(button('Terminar asignación'));
+    const finish = await inView(button('Terminar asignación'));
     await driver().actions().doubleClick(finish).perform();
     await find(withText('Se asignó el pago correctamente.'));
     const rounds = await loggedRequests(office.url, { method: 'POST', path: `${core}/disbursement/payables` });
@@ -124,7 +130,7 @@ describe('allocation and supplier initial debts in the window', () => {
     await click(By.xpath('//*[@data-testid="target-idb-ana-1"]//button[normalize-space(.)="Asignar"]'));
     await find(By.xpath('//*[contains(normalize-space(.), "(84,53%)")]'));
     await screenshotWindow(driver(), path.join(repoRoot, 'build/collection-allocation.png'));
-    await click(button('Terminar asignación'));
+    await (await inView(button('Terminar asignación'))).click();
     await find(withText('Se asignó el cobro correctamente.'));
     const [round] = await loggedRequests(office.url, { method: 'POST', path: `${core}/collection/collections` });
     assert.deepEqual(
