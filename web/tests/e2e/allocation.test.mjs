@@ -79,12 +79,14 @@ describe('allocation and supplier initial debts in the window', () => {
   };
   const cash = (amount) => ({ checkoutFeeName: 'Efectivo', checkoutFeeId: 'cf-efectivo', checkoutFeeMdId: 'mdcf-efectivo', checkoutFeePercentage: 0, amount, checkoutFee: '0', taxesOverCheckoutFee: '0,00', totalAmount: amount, checkInfo: [] });
   const card = (id) => By.css(`[data-testid="target-${id}"]`);
+  // The cards sit above the bar that holds "Terminar asignación": each control is brought to the middle first.
   const allocate = async (id, typed) => {
-    await click(By.css(`[data-testid="target-${id}"] button[aria-expanded]`));
-    const input = await find(By.css(`[data-testid="target-${id}"] input[placeholder="Ingrese el monto..."]`));
+    await (await inView(By.css(`[data-testid="target-${id}"] button[aria-expanded]`))).click();
+    const input = await inView(By.css(`[data-testid="target-${id}"] input[placeholder="Ingrese el monto..."]`));
     await input.sendKeys(typed);
     return input;
   };
+  const pressAssign = async (id) => (await inView(By.xpath(`//*[@data-testid="target-${id}"]//button[normalize-space(.)="Asignar"]`))).click();
   const startFromList = async (listPath, key, id) => {
     await open(`${listPath}?${key}=${encodeURIComponent(id)}`);
     await click(By.css(`[data-testid="payment-${id}"] > div`));
@@ -99,9 +101,9 @@ describe('allocation and supplier initial debts in the window', () => {
     await find(card('pid-dn-1'));
     const purchase = await allocate('pur-dn-2', '300');
     assert.equal(await purchase.getAttribute('value'), '200,25');
-    await click(By.xpath('//*[@data-testid="target-pur-dn-2"]//button[normalize-space(.)="Asignar"]'));
+    await pressAssign('pur-dn-2');
     await allocate('pid-dn-1', '99,25');
-    await click(By.xpath('//*[@data-testid="target-pid-dn-1"]//button[normalize-space(.)="Asignar"]'));
+    await pressAssign('pid-dn-1');
     const finish = await inView(button('Terminar asignación'));
     await driver().actions().doubleClick(finish).perform();
     await find(withText('Se asignó el pago correctamente.'));
@@ -125,10 +127,11 @@ describe('allocation and supplier initial debts in the window', () => {
     await find(withText('Asignar cobro'));
     const order = await allocate('ord-2001', '2000');
     assert.equal(await order.getAttribute('value'), '1591,25');
-    await click(By.xpath('//*[@data-testid="target-ord-2001"]//button[normalize-space(.)="Asignar"]'));
+    await pressAssign('ord-2001');
     await allocate('idb-ana-1', '99,25');
-    await click(By.xpath('//*[@data-testid="target-idb-ana-1"]//button[normalize-space(.)="Asignar"]'));
+    await pressAssign('idb-ana-1');
     await find(By.xpath('//*[contains(normalize-space(.), "(84,53%)")]'));
+    await driver().executeScript('document.querySelector("main").scrollTo(0, 0)');
     await screenshotWindow(driver(), path.join(repoRoot, 'build/collection-allocation.png'));
     await (await inView(button('Terminar asignación'))).click();
     await find(withText('Se asignó el cobro correctamente.'));
