@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, waitFor } from './support/page.mjs';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
@@ -53,10 +53,16 @@ describe('allocation and supplier initial debts in the window', () => {
     await click(inDialog('Local Centro'));
     await (await find(By.css('input[placeholder="Ingrese el monto de la deuda inicial..."]'))).sendKeys('1234,50');
     await (await find(By.css('textarea[placeholder="Comentarios de la deuda inicial..."]'))).sendKeys('Cuenta de la libreta');
+    await screenshotWindow(driver(), path.join(repoRoot, 'build/supplier-initial-debt-form.png'));
+    // A refused first try shows the error and keeps the form for the next one.
+    await failNext(office.url, { method: 'POST', path: `${core}/purchase/initial-debt`, answer: { isFailure: { errorCode: 'SUPPLIER_NOT_FOUND', message: 'no' } } });
+    await (await inView(button('Agregar deuda'))).click();
+    await find(By.xpath('//*[starts-with(normalize-space(.), "Hubo un error al agregar la deuda inicial con el proveedor: ") and contains(., "Por favor, intente nuevamente")]'));
+    await click(button('Volver a intentar'));
     const add = await inView(button('Agregar deuda'));
     await driver().actions().doubleClick(add).perform();
     await find(withText('La deuda inicial con el proveedor se agregó correctamente.'));
-    const calls = await loggedRequests(office.url, { method: 'POST', path: `${core}/purchase/initial-debt` });
+    const calls = (await loggedRequests(office.url, { method: 'POST', path: `${core}/purchase/initial-debt` })).slice(1);
     assert.equal(calls.length, 1);
     assert.deepEqual(
       { ...calls[0].body, observations: calls[0].body.observations.message },
