@@ -12,6 +12,8 @@ import { addBoardRoutes } from './boards.mjs';
 import { addBulkUploadRoutes } from './bulk-upload.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
+import { addInitialDebtRoutes } from './initial-debts.mjs';
+import { addAllocationRoutes } from './allocations.mjs';
 import { addDisbursementRoutes } from './payments.mjs';
 import { addDepositRoutes } from './collections.mjs';
 import { demoProofFiles } from './payment-body.mjs';
@@ -246,6 +248,8 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
   addPurchaseRoutes(route, moduleTools);
+  addInitialDebtRoutes(route, moduleTools);
+  addAllocationRoutes(route, moduleTools);
   addDisbursementRoutes(route, moduleTools);
   addDepositRoutes(route, moduleTools);
   addSalesRoutes(route, moduleTools);

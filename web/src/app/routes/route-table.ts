@@ -140,6 +140,12 @@ const DebtorsPage = clientScreen('DebtorsPage', () => import('@/features/clients
 const InitialDebtsPage = clientScreen('InitialDebtsPage', () => import('@/features/clients/components/InitialDebtsPage'));
 const AddInitialDebt = clientScreen('AddInitialDebt', () => import('@/features/clients/components/AddInitialDebt'));
 
+const SupplierInitialDebtsPage = lazyScreen(() => import('@/features/payments/initial-debts/components/SupplierInitialDebtsPage'), 'SupplierInitialDebtsPage');
+const AddSupplierInitialDebtPage = lazyScreen(() => import('@/features/payments/initial-debts/components/AddSupplierInitialDebtPage'), 'AddSupplierInitialDebtPage');
+
+const AllocateSupplierPaymentPage = lazyScreen(() => import('@/features/payments/allocation/components/AllocationPage'), 'AllocateSupplierPaymentPage');
+const AllocateCollectionPage = lazyScreen(() => import('@/features/payments/allocation/components/AllocationPage'), 'AllocateCollectionPage');
+
 const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/CheckoutFeesPage'), 'CheckoutFeesPage');
 const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
 const EditCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'EditCheckoutFee');
@@ -262,9 +268,9 @@ const rows: Row[] = [
   ['/compras/vencimientos', '/compras/administrar', r, { screen: inventory.dueDates }],
   ['/compras/pagos', '/compras/pagos', r, { screen: SupplierPaymentsPage }],
   ['/compras/pagos/agregar', '/compras/pagos', w, { screen: AddSupplierPaymentPage }],
-  ['/compras/pagos/asignar/:id', '/compras/pagos', w],
-  ['/compras/deuda-inicial', '/compras/compra-inicial', r],
-  ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w],
+  ['/compras/pagos/asignar/:id', '/compras/pagos', w, { screen: AllocateSupplierPaymentPage }],
+  ['/compras/deuda-inicial', '/compras/compra-inicial', r, { screen: SupplierInitialDebtsPage }],
+  ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w, { screen: AddSupplierInitialDebtPage }],
   // Sales, collections and coupons
   ['/ventas', '/ventas/ordenes/administrar', r, { screen: OrdersPage }],
   ['/ventas/crear', '/ventas/ordenes/administrar', w, { screen: SalesWizardPage }],
@@ -276,7 +282,7 @@ const rows: Row[] = [
   ['/ventas/productos-regalo', 'owner', r, { screen: GiftProductsPage }],
   ['/cobros', '/cobranzas/cobranzas', r, { screen: CollectionsPage }],
   ['/cobros/agregar', '/cobranzas/cobranzas', w, { screen: AddCollectionPage }],
-  ['/cobros/asignar/:id', '/cobranzas/asignar', w],
+  ['/cobros/asignar/:id', '/cobranzas/asignar', w, { screen: AllocateCollectionPage }],
   ['/cupones', '/cupones/administrar', r, { screen: CouponsPage }],
   ['/cupones/crear', '/cupones/administrar', w, { screen: CreateCoupon }],
   ['/cupones/editar/:id', '/cupones/administrar', w, { screen: EditCoupon }],

@@ -15,6 +15,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { FileViewerDialog } from '@/ui/FileViewerDialog';
 import { MethodNameIcon } from '@/ui/payments/CheckoutFeeIcon';
+import { useStartAllocation } from '../allocation/hooks/use-start-allocation';
 import { chequeLink, flowTexts, originOf, statusLabel, type FlowKind } from '../logic/payment-flows';
 import { CancelPaymentButton, CancelRoundButton } from './CancelPaymentDialogs';
 
@@ -104,6 +105,7 @@ function Rounds({ flow, rounds, cancelled, canModify }: { flow: FlowKind; rounds
 
 export function PaymentDetail({ flow, payment, canModify, canAllocate }: { flow: FlowKind; payment: Disbursement | Deposit; canModify: boolean; canAllocate: boolean }) {
   const texts = flowTexts[flow];
+  const startAllocation = useStartAllocation();
   const cancelled = isCancelled(payment.status);
   const remaining = parseApiAmount(payment.remainingAmount);
   const debtCents =
@@ -133,8 +135,8 @@ export function PaymentDetail({ flow, payment, canModify, canAllocate }: { flow:
                   Asignar
                 </Button>
               ) : (
-                <Button size="sm" asChild>
-                  <Link to={texts.allocatePath(payment.id)}>Asignar</Link>
+                <Button size="sm" onClick={() => startAllocation(flow, payment)}>
+                  Asignar
                 </Button>
               )}
               {!cancelled && noSupplierDebt && <p className="text-xs text-slate-500">No hay deuda con el proveedor.</p>}

@@ -57,8 +57,9 @@ describe('the supplier payments list', () => {
     expect(within(detail).getByRole('link', { name: 'Cheque Nº: 40012345' }).getAttribute('href')).toBe('/caja/cheques?checkNumber=40012345');
     expect(within(detail).getByRole('link', { name: 'pur-dn-1' }).getAttribute('href')).toBe('/compras?purchaseId=pur-dn-1');
     expect(within(detail).getByText('Esta asignación ha sido cancelada. No es posible editarla.')).toBeTruthy();
-    expect(within(detail).getByRole('link', { name: 'Asignar' }).getAttribute('href')).toBe('/compras/pagos/asignar/dsb-1');
     expect(within(detail).getAllByRole('button', { name: 'Cancelar asignaciones' })).toHaveLength(1);
+    fireEvent.click(within(detail).getByRole('button', { name: 'Asignar' }));
+    expect(screen.getByTestId('path').textContent).toBe('/compras/pagos/asignar/dsb-1');
   });
 
   it('offers neither allocating nor cancelling to a reader, and nothing to allocate when the supplier owes nothing', async () => {
@@ -72,7 +73,6 @@ describe('the supplier payments list', () => {
     fireEvent.click(await screen.findByText('dsb-1'));
     await screen.findByTestId('payment-detail');
     expect(screen.queryByRole('button', { name: 'Asignar' })).toBeNull();
-    expect(screen.queryByRole('link', { name: 'Asignar' })).toBeNull();
     expect(screen.queryByRole('button', { name: 'Cancelar pago' })).toBeNull();
     expect(screen.queryByRole('button', { name: 'Agregar pago' })).toBeNull();
   });
@@ -107,6 +107,7 @@ describe('the collections list', () => {
     expect(within(detail).getByText('$ 3.000,00')).toBeTruthy();
     expect(within(detail).getByRole('link', { name: 'idb-ana-1' }).getAttribute('href')).toBe('/clientes/deuda-inicial?initialDebtId=idb-ana-1');
     expect(within(detail).queryByRole('link', { name: 'ord-old' })).toBeNull();
-    expect(within(detail).getByRole('link', { name: 'Asignar' }).getAttribute('href')).toBe('/cobros/asignar/dep-1');
+    fireEvent.click(within(detail).getByRole('button', { name: 'Asignar' }));
+    expect(screen.getByTestId('path').textContent).toBe('/cobros/asignar/dep-1');
   });
 });
