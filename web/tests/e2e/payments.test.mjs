@@ -140,6 +140,7 @@ describe('supplier payments and collections in the window', () => {
     await pickClient('Ana Pérez');
     await pick('Agregar local', 'Local Palermo');
     await find(withText('La caja de este local está cerrada.'));
+    await screen.screenshot('payments-add-collection');
     await click(button('Abrir caja'));
     await find(withText('Abrir o cerrar caja'));
   });
@@ -166,6 +167,10 @@ describe('supplier payments and collections in the window', () => {
     await open('/compras/pagos?disbursementId=dsb-ms-1');
     await click(By.xpath('//*[@data-testid="payment-dsb-ms-1"]/div[1]'));
     await find(withText('Monto original pagado:'));
+    await screen.screenshot('payments-supplier-detail');
+    await driver().manage().window().setRect({ width: 700, height: 800 });
+    await screen.screenshot('payments-supplier-detail-narrow');
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
     await click(button('Cancelar pago'));
     await click(inDialog('button', 'Cancelar pago'));
     await find(toastWith('El pago a proveedores ha sido cancelada correctamente!'));
