@@ -42,6 +42,18 @@ describe('supplier payments and collections in the window', () => {
     await screen.click(button(opener));
     await screen.click(dialogEntry(entry));
   };
+  // A control low in the scrolling content is brought to the middle first: the footer lies over the bottom edge.
+  const clickCentered = async (locator) => {
+    const element = await screen.find(locator);
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', element);
+    await screen.click(locator);
+  };
+  // The client picker lists nothing until a name is typed.
+  const pickClient = async (name) => {
+    await screen.click(button('Seleccionar cliente'));
+    await screen.type(By.css('[role="dialog"] input[placeholder="Buscar por nombre..."]'), name.split(' ')[0]);
+    await screen.click(dialogEntry(name), 15000);
+  };
 
   before(async () => {
     writeFileSync(proof, '%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n');
@@ -76,6 +88,14 @@ describe('supplier payments and collections in the window', () => {
     await setValue(By.css('[role="dialog"] input[type="date"]'), '2030-01-10');
     await click(inDialog('button', 'Agregar cheque'));
     await find(withText('Número de cheque: 777'));
+    // Only the content box scrolls to the cheques (scrollIntoView also moves the frame around it).
+    await driver().executeScript(
+      `const label = arguments[0]; let box = label.parentElement;
+       while (box && !/(auto|scroll)/.test(getComputedStyle(box).overflowY)) box = box.parentElement;
+       box.scrollTop += label.getBoundingClientRect().top - box.getBoundingClientRect().top - 8;`,
+      await find(By.css('label[for="payment-observations"]')),
+    );
+    await screen.screenshot('payments-add-supplier-payment');
 
     const zone = await find(byTestId('proof-drop-zone'));
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', zone);
@@ -83,9 +103,9 @@ describe('supplier payments and collections in the window', () => {
     const dropped = await callBridge(driver(), 'plugin:automation|drop_files', { paths: [proof], ...point });
     assert.equal(dropped.ok, true, dropped.error);
     await find(withText('Archivo subido: comprobante.pdf'));
-    await screen.screenshot('payments-add-supplier-payment');
 
     const create = await find(button('Crear pago'));
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', create);
     await waitFor(async () => (await create.getAttribute('disabled')) === null, 10000, '"Crear pago" to be enabled');
     await driver().actions().doubleClick(create).perform();
     await find(withText('El pago al proveedor se agregó correctamente.'), 15000);
@@ -117,9 +137,10 @@ describe('supplier payments and collections in the window', () => {
   it('warns that "Local Palermo" has its desk closed and opens the desk panel', async () => {
     const { open, click, find } = screen;
     await open('/cobros/agregar');
-    await pick('Seleccionar cliente', 'Ana');
+    await pickClient('Ana Pérez');
     await pick('Agregar local', 'Local Palermo');
     await find(withText('La caja de este local está cerrada.'));
+    await screen.screenshot('payments-add-collection');
     await click(button('Abrir caja'));
     await find(withText('Abrir o cerrar caja'));
   });
@@ -127,7 +148,7 @@ describe('supplier payments and collections in the window', () => {
   it('keeps the collection form when the back office refuses it', async () => {
     const { open, click, find, type, office } = screen;
     await open('/cobros/agregar');
-    await pick('Seleccionar cliente', 'Ana');
+    await pickClient('Ana Pérez');
     await pick('Agregar local', 'Local Centro');
     await type(By.id('payment-amount'), '2000');
     await click(By.css('button[aria-label="Efectivo"]'));
@@ -140,12 +161,16 @@ describe('supplier payments and collections in the window', () => {
     await find(withText('Ana Pérez'));
   });
 
-  it('cancels a payment: its PUT is sent and the purchase owes again', async () => {
+  it('cancels a payment and a round: their PUTs are sent and the purchases owe again', async () => {
     const { open, click, find, office } = screen;
     await resetBackOffice(office.url);
     await open('/compras/pagos?disbursementId=dsb-ms-1');
     await click(By.xpath('//*[@data-testid="payment-dsb-ms-1"]/div[1]'));
     await find(withText('Monto original pagado:'));
+    await screen.screenshot('payments-supplier-detail');
+    await driver().manage().window().setRect({ width: 700, height: 800 });
+    await screen.screenshot('payments-supplier-detail-narrow');
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
     await click(button('Cancelar pago'));
     await click(inDialog('button', 'Cancelar pago'));
     await find(toastWith('El pago a proveedores ha sido cancelada correctamente!'));
@@ -154,6 +179,16 @@ describe('supplier payments and collections in the window', () => {
     const purchase = office.backOffice.data.tables.purchase_purchases.find((row) => row.id === 'pur-paga');
     assert.equal(purchase.currentRemainingAmount, 8000, 'the allocation went back to the purchase');
     await find(withText('Este pago a proveedores ha sido cancelado.'));
+
+    // One round of Distribuidora Norte's payment: its 1.499,50 back on the purchase and on the payment.
+    await open('/compras/pagos?disbursementId=dsb-dn-1');
+    await click(By.xpath('//*[@data-testid="payment-dsb-dn-1"]/div[1]'));
+    await clickCentered(button('Cancelar asignaciones'));
+    await click(inDialog('button', 'Cancelar asignaciones'));
+    await find(toastWith('Las asignaciones han sido canceladas correctamente.'));
+    assert.equal((await loggedRequests(office.url, { method: 'PUT', path: '/zelv-core/api/v1/disbursement/payables/dpy-dn-1/cancel' })).length, 1);
+    assert.equal(office.backOffice.data.tables.purchase_purchases.find((row) => row.id === 'pur-dn-1').currentRemainingAmount, 3000);
+    await find(withText('Esta asignación ha sido cancelada. No es posible editarla.'));
   });
 
   it('shows a collection opened with its rounds and proof at 1200 x 800', async () => {
@@ -167,7 +202,7 @@ describe('supplier payments and collections in the window', () => {
     await open('/cobros');
     await click(By.xpath('//*[@data-testid="payment-dep-lucia"]/div[1]'));
     await find(withText('Cheque Nº: 50077001'));
-    await click(button('Ver comprobante de pago'));
+    await clickCentered(button('Ver comprobante de pago'));
     await find(withText('Página 1 de 1'), 15000);
     await screen.screenshot('payments-proof-viewer');
   });

@@ -29,6 +29,7 @@ import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
 import { emptyPaymentFilters, paymentChips, paymentOperators, paymentPresets, type PaymentFilters } from '../logic/payment-filters';
 import { flowTexts, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
+import { useCanAllocate } from '../allocation/hooks/use-start-allocation';
 import { PaymentDetail } from './PaymentDetail';
 
 // Narrow windows stack the row's cells two by two.
@@ -95,7 +96,7 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
   const texts = flowTexts[flow];
   const navigate = useNavigate();
   const { canModify } = useAccess(texts.listKey);
-  const { canModify: canAllocate } = useAccess(texts.allocateKey);
+  const canAllocate = useCanAllocate(flow);
   const backToFirstPage = useRef<() => void>(() => undefined);
   const filters = useListFilters<PaymentFilters>(emptyPaymentFilters, paymentPresets(flow), () => backToFirstPage.current());
   const list = usePayments(flow, filters.applied);

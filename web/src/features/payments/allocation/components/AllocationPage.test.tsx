@@ -3,7 +3,7 @@ import { Route, Routes } from 'react-router';
 import { renderInShell } from '@/app/layout/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
-import { paymentToAllocate } from '../hooks/use-start-allocation';
+import { allocationPath, paymentToAllocate } from '../hooks/use-start-allocation';
 import { allocationStore } from '../logic/allocation-store';
 import { AllocateCollectionPage, AllocateSupplierPaymentPage } from './AllocationPage';
 
@@ -129,10 +129,11 @@ describe('allocating a payment', () => {
 });
 
 describe('handing a payment over', () => {
-  it('reads the list\'s record into the round', () => {
+  it('reads the list\'s record into the round and names its screen', () => {
     expect(paymentToAllocate('client', { id: 'dep/1', amount: '2000.00', remainingAmount: '2000.00', buyerId: 'buy-ana', rel_buyer: { name: 'Ana', lastName: 'Pérez' } })).toEqual({
       id: 'dep/1', originalAmount: 2000, remainingAmount: 2000, counterpartId: 'buy-ana', counterpartName: 'Ana Pérez',
     });
     expect(paymentToAllocate('supplier', { id: 'dsb-1', amount: 1000, remainingAmount: '700.00', supplierId: 'sup-1', rel_supplier: { name: 'Distribuidora Norte' } }).remainingAmount).toBe(700);
+    expect(allocationPath('client', 'dep/1')).toBe('/cobros/asignar/dep%2F1');
   });
 });

@@ -2,8 +2,8 @@
 // (any earlier round is dropped) and its allocation screen opens.
 
 import { useNavigate } from 'react-router';
+import { useAccess } from '@/app/access/use-access';
 import { parseApiAmount } from '@/lib/format/money';
-import { flowTexts } from '../../logic/payment-flows';
 import type { AllocationKind, PaymentToAllocate } from '../logic/allocation-kinds';
 import { allocationStore } from '../logic/allocation-store';
 
@@ -29,10 +29,19 @@ export function paymentToAllocate(kind: AllocationKind, record: PaymentRecord): 
   };
 }
 
+export const allocationPath = (kind: AllocationKind, id: string) => `${kind === 'supplier' ? '/compras/pagos/asignar' : '/cobros/asignar'}/${encodeURIComponent(id)}`;
+
+/** The allocation screens' own write rights: "Asignar" shows only with them. */
+export const allocationRightKeys: Record<AllocationKind, string> = { supplier: '/compras/pagos', client: '/cobranzas/asignar' };
+
+export function useCanAllocate(kind: AllocationKind): boolean {
+  return useAccess(allocationRightKeys[kind]).canModify;
+}
+
 export function useStartAllocation() {
   const navigate = useNavigate();
   return (kind: AllocationKind, record: PaymentRecord) => {
     allocationStore.getState().begin(kind, paymentToAllocate(kind, record));
-    navigate(flowTexts[kind].allocatePath(record.id));
+    navigate(allocationPath(kind, record.id));
   };
 }
