@@ -139,6 +139,10 @@ describe('allocation and supplier initial debts in the window', () => {
     await find(By.xpath('//*[contains(normalize-space(.), "(84,53%)")]'));
     await driver().executeScript('document.querySelector("main").scrollTo(0, 0)');
     await screenshotWindow(driver(), path.join(repoRoot, 'build/collection-allocation.png'));
+    // The narrow layout stacks the two lists; the bar keeps "Terminar asignación" in sight.
+    await driver().manage().window().setRect({ width: 700, height: 800 });
+    await screenshotWindow(driver(), path.join(repoRoot, 'build/collection-allocation-narrow.png'));
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
     await (await inView(button('Terminar asignación'))).click();
     await find(withText('Se asignó el cobro correctamente.'));
     const [round] = await loggedRequests(office.url, { method: 'POST', path: `${core}/collection/collections` });
