@@ -135,6 +135,7 @@ export function PaymentDetail({ flow, payment, canModify, canAllocate }: { flow:
                   Asignar
                 </Button>
               ) : (
+                // The allocation screen takes the payment from the round's page store.
                 <Button size="sm" onClick={() => startAllocation(flow, payment)}>
                   Asignar
                 </Button>

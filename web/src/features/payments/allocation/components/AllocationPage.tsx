@@ -9,7 +9,7 @@ import { useNavigate, useParams } from 'react-router';
 import { allocatedCents, allocatedShare } from '@/domain/treasury/allocation';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { getErrorMessage } from '@/lib/errors/error-messages';
-import { formatAmount, formatMoney } from '@/lib/format/money';
+import { formatAmount, formatMoney, toCents } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
@@ -101,6 +101,7 @@ function AllocationPage({ kind }: { kind: AllocationKind }) {
   if (!handedOver) return null;
 
   const allocated = allocatedCents(allocations) / 100;
+  const leftCents = Math.max(0, toCents(handedOver.remainingAmount) - allocatedCents(allocations));
   const share = allocatedShare(allocated, handedOver.remainingAmount);
   const totalDebt = [...targets.first.items, ...targets.debts.items].reduce((sum, target) => sum + Math.round(target.remaining * 100), 0) / 100;
   const store = allocationStore.getState();
@@ -148,10 +149,19 @@ function AllocationPage({ kind }: { kind: AllocationKind }) {
           />
         ))}
       </div>
-      <div className="flex justify-end">
-        <LoadingButton loading={running} disabled={running || allocations.length === 0} onClick={() => void finish()}>
-          Terminar asignación
-        </LoadingButton>
+      {/* Kept in sight at the foot of the window, as the lists can run long; the strip in the page's
+          colour covers the scrolling area's bottom padding, so no card shows under the bar. */}
+      <div className="sticky bottom-[-1.5rem] z-10 -mb-6 bg-slate-50 pb-6 pt-2 dark:bg-slate-900">
+        <div className="flex flex-wrap items-center justify-between gap-3 rounded-lg border border-slate-200 bg-white px-5 py-3 text-sm edge-raised dark:border-slate-800 dark:bg-slate-950">
+          <p>
+            <span className="text-slate-500">{texts.allocated}</span> <strong>{formatMoney(allocated)}</strong>
+            <span className="text-slate-500"> · Quedan por asignar: </span>
+            <strong>{formatMoney(leftCents / 100)}</strong>
+          </p>
+          <LoadingButton loading={running} disabled={running || allocations.length === 0} onClick={() => void finish()}>
+            Terminar asignación
+          </LoadingButton>
+        </div>
       </div>
     </div>
   );
