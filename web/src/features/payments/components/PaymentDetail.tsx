@@ -127,7 +127,7 @@ export function PaymentDetail({ flow, payment, canModify, canAllocate }: { flow:
             <Field label="Monto asignado:">{formatMoney(allocatedAmount(payment))}</Field>
             <ProgressBar percent={allocatedPercent(payment)} />
           </div>
-          <Field label="Monto pendiente a asignar:">{cancelled ? formatMoney(0) : formatMoney(remaining)}</Field>
+          <Field label="Monto pendiente a asignar:">{formatMoney(remaining)}</Field>
           {toCents(remaining) > 0 && canAllocate && (
             <div className="grid justify-items-start gap-1">
               {cancelled || noSupplierDebt ? (

@@ -77,6 +77,20 @@ describe('the supplier payments list', () => {
     expect(screen.queryByRole('button', { name: 'Agregar pago' })).toBeNull();
   });
 
+  it('a cancelled payment says so, counts nothing allocated and offers neither allocating nor cancelling', async () => {
+    answering('disbursements_disbursements', [{ ...disbursement, status: 'canceled', remainingAmount: '1000.00', disbursement_payables: disbursement.disbursement_payables!.map((round) => ({ ...round, status: 'canceled' })) }]);
+    renderInShell(<SupplierPaymentsPage />, { path: '/compras/pagos' });
+    fireEvent.click(await screen.findByText('dsb-1'));
+    const detail = await screen.findByTestId('payment-detail');
+    expect(within(detail).getByText('Este pago a proveedores ha sido cancelado. No es posible asignar montos o editar el mismo.')).toBeTruthy();
+    expect(within(detail).getByText('Estas asignaciones han sido canceladas')).toBeTruthy();
+    expect(within(detail).getByRole('progressbar').getAttribute('aria-valuenow')).toBe('0');
+    expect(((within(detail).getByRole('button', { name: 'Asignar' })) as HTMLButtonElement).disabled).toBe(true);
+    expect(within(detail).queryByRole('button', { name: 'Cancelar pago' })).toBeNull();
+    expect(within(detail).queryByRole('button', { name: 'Cancelar asignaciones' })).toBeNull();
+    expect(within(screen.getByTestId('payment-dsb-1')).getAllByText('Cancelado').length).toBeGreaterThan(0);
+  });
+
   it('cancels a payment once, however often the confirmation is pressed', async () => {
     answering('disbursements_disbursements', [disbursement]);
     let answer: (value: unknown) => void = () => undefined;
