@@ -51,9 +51,9 @@ describe('the route guard', () => {
     await waitFor(async () => (await decision()) === 'granted', 10000, '/notificaciones to be allowed');
     assert.equal(await pathname(), '/notificaciones');
 
-    // A route whose screen is not built yet still asks for its rights first.
-    await pointPageAt(driver(), office.url, '/caja');
-    await waitFor(() => shows('Página no encontrada'), 10000, 'the not-found screen on /caja');
+    // An address below a route the employee may read, that is no route itself, is not found.
+    await pointPageAt(driver(), office.url, '/caja/no-existe');
+    await waitFor(() => shows('Página no encontrada'), 10000, 'the not-found screen on /caja/no-existe');
   });
 
   it('shows the owner "404" on an unknown path, with a way home', async () => {

@@ -56,6 +56,9 @@ const StoreAppearancePage = lazyScreen(() => import('@/features/online-store/com
 const StoreContentPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'ContentPage');
 const StoreShippingPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'ShippingPage');
 const StorePaymentsPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'PaymentsPage');
+const CashDeskShopChoice = lazyScreen(() => import('@/features/treasury/components/CashDeskShopChoice'), 'CashDeskShopChoice');
+const ShopCashDeskPage = lazyScreen(() => import('@/features/treasury/components/ShopCashDeskPage'), 'ShopCashDeskPage');
+const ClosedCashDesksPage = lazyScreen(() => import('@/features/treasury/components/ClosedCashDesksPage'), 'ClosedCashDesksPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
 
@@ -280,9 +283,9 @@ const rows: Row[] = [
   ['/cupones/ofertas/crear', '/ofertas/administrar', w, { screen: CreateOffer }],
   ['/cupones/ofertas/editar/:id', '/ofertas/administrar', w, { screen: EditOffer }],
   // Treasury
-  ['/caja', '/tesoreria/caja', r],
-  ['/caja/local/:warehouseId', '/tesoreria/caja', r],
-  ['/caja/cajas-cerradas', '/cobranzas/cobranzas', w],
+  ['/caja', '/tesoreria/caja', r, { screen: CashDeskShopChoice }],
+  ['/caja/local/:warehouseId', '/tesoreria/caja', r, { screen: ShopCashDeskPage }],
+  ['/caja/cajas-cerradas', '/cobranzas/cobranzas', w, { screen: ClosedCashDesksPage }],
   ['/caja/gastos', '/tesoreria/gastos', r],
   ['/caja/gastos/agregar', '/tesoreria/gastos', w],
   ['/caja/gastos/editar/:id', '/tesoreria/gastos', w],
