@@ -175,3 +175,27 @@ export function addCashDeskRoutes(route, { data, account, requireSession, readJs
     sendJson(ctx.response, 200, desk, ctx.cors);
   });
 }
+
+/**
+ * Writes one movement per payment line on the shop's open desk (none when the
+ * desk is closed: the payment stands, the desk simply does not see it).
+ * `type` "in" raises the desk's credit, "out" its debit. Answers the desk or null.
+ */
+export function recordDeskMovements(tables, { businessId, warehouseId, type, origin, originId, buyerType = null, lines }) {
+  const desk = (tables.treasury_treasury_cash_desk ?? []).find((row) => row.businessId === businessId && row.warehouseId === warehouseId && row.status === 'open');
+  if (!desk) return null;
+  const createdAt = new Date().toISOString();
+  let total = 0;
+  for (const line of lines) {
+    const cents = Math.round(Number(line.amount) * 100);
+    if (!Number.isFinite(cents) || cents <= 0) continue;
+    total += cents;
+    desk.treasury_cash_desk_records.push({
+      id: `cdr-${randomUUID()}`, businessId, cashDeskId: desk.id, amount: (cents / 100).toFixed(2), type, origin, originId, buyerType,
+      paymentMethod: line.checkoutFeeName ?? null, paymentMethodId: line.checkoutFeeId ?? null, createdAt, deletedAt: null,
+    });
+  }
+  const field = type === 'in' ? 'creditAmount' : 'debitAmount';
+  desk[field] = ((Math.round(Number(desk[field] ?? 0) * 100) + total) / 100).toFixed(2);
+  return desk;
+}

@@ -20,6 +20,9 @@ import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sale
 import { withInvoicing } from './invoicing.mjs';
 import { seedStock } from './inventory.mjs';
 import { seedPurchases } from './purchases.mjs';
+import { seedDisbursements } from './payments.mjs';
+import { seedDeposits } from './collections.mjs';
+import { seedCheques } from './cheques.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
 import { seedBigSupplierCatalog } from './big-suppliers.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -226,6 +229,9 @@ export function createDemoData({ extraClients = 0 } = {}) {
   seedPromotions(demo.tables, at);
   seedStock(demo.tables, at);
   seedPurchases(demo.tables);
+  demo.tables.disbursements_disbursements = seedDisbursements(demo.tables, accountRows);
+  demo.tables.collections_deposits = seedDeposits(demo.tables);
+  demo.tables.treasury_treasury_checks = seedCheques(demo.tables);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
   return demo;

@@ -12,6 +12,9 @@ import { addBoardRoutes } from './boards.mjs';
 import { addBulkUploadRoutes } from './bulk-upload.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
+import { addDisbursementRoutes } from './payments.mjs';
+import { addDepositRoutes } from './collections.mjs';
+import { demoProofFiles } from './payment-body.mjs';
 import { addCartReservationRoutes } from './cart-reservations.mjs';
 import { addReservationRoutes } from './reservations.mjs';
 import { addSalesRoutes } from './sales.mjs';
@@ -243,6 +246,8 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
   addPurchaseRoutes(route, moduleTools);
+  addDisbursementRoutes(route, moduleTools);
+  addDepositRoutes(route, moduleTools);
   addSalesRoutes(route, moduleTools);
   addCartReservationRoutes(route, moduleTools);
   addReservationRoutes(route, moduleTools);
@@ -257,7 +262,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   addEcommerceRoutes(route, moduleTools);
   addCategoryRoutes(route, moduleTools);
   addInventoryRoutes(route, { ...moduleTools, pushNotification });
-  addCatalogRoutes(route, { ...moduleTools, pushNotification, storedFile: (path) => storedFiles.get(path), workflowDelayMs });
+  addCatalogRoutes(route, { ...moduleTools, pushNotification, storedFile: (path) => storedFiles.get(path) ?? demoProofFiles.get(path), workflowDelayMs });
   addSupplierRoutes(route, moduleTools);
   addBulkUploadRoutes(route, moduleTools);
   addPlacesRoutes(route);

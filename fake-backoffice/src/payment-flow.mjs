@@ -1,0 +1,97 @@
+// The life of a supplier payment and of a collection, which differ only in
+// their names: registering one (its movements on the shop's open desk, its
+// cheques), cancelling it (every allocation given back to what it paid) and
+// cancelling one of its allocation rounds.
+
+import { randomUUID } from 'node:crypto';
+import { giveBackAllocations } from './allocation-targets.mjs';
+import { recordDeskMovements } from './cash-desks.mjs';
+import { prepareCheques, releaseCheques } from './cheques.mjs';
+import { readPaymentBody, storedCheque } from './payment-body.mjs';
+
+const dotText = (value) => (value / 100).toFixed(2);
+const cents = (value) => Math.round(Number(value ?? 0) * 100);
+
+/**
+ * `flow`: { side, table, rounds, allocations, paymentKey (the round's key of
+ * its payment), dateField, cancelled, origin, deskType, paths: {create,
+ * cancel, cancelRound}, counterpart(tables, session, body) → fields | {error},
+ * link(tables, row) }.
+ */
+export function addPaymentFlowRoutes(route, { data, requireSession, readJson, sendJson }, flow) {
+  const tables = () => data().tables;
+  const core = (path) => new RegExp(`^/zelv-core/api/v1${path}$`);
+  // A refused body answers 2xx with isFailure, as the back office does; a missing record answers 404.
+  const refuse = (ctx, message, errorCode = 'INVALID_INPUT', status = 200) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
+  const ownPayment = (session, id) => tables()[flow.table].find((row) => row.id === id && row.businessId === session.businessId);
+
+  route('POST', core(flow.paths.create), async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const body = await readJson(ctx.request);
+    const counterpart = flow.counterpart(tables(), session, body);
+    if (counterpart.error) return refuse(ctx, ...counterpart.error);
+    const shop = tables().inventory_warehouses.find((row) => row.id === body.warehouseId && row.businessId === session.businessId && !row.deleted);
+    if (!shop) return refuse(ctx, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND', 404);
+    const read = readPaymentBody(body, flow.dateField);
+    if (read.error) return refuse(ctx, read.error);
+    const prepared = [];
+    for (const { line, lineCents, entries } of read.cheques) {
+      const cheques = prepareCheques(tables(), { businessId: session.businessId, accountId: session.accountId, side: flow.side, cheques: entries });
+      if (cheques.error) return refuse(ctx, cheques.error);
+      if (cheques.totalCents !== lineCents) return refuse(ctx, 'The cheques must add up to the cheque line');
+      prepared.push({ line, entries, cheques });
+    }
+    const id = `${flow.idPrefix}-${randomUUID()}`;
+    const now = new Date().toISOString();
+    for (const { line, entries, cheques } of prepared) {
+      const rows = cheques.apply(id);
+      // A new cheque keeps what the page sent and names the cheque row it became.
+      read.lines[line].checkInfo = entries.map((entry, index) => (entry.checkId ? storedCheque(entry, rows[index]) : { ...storedCheque(entry), checkId: rows[index].id }));
+    }
+    const row = flow.link(tables(), {
+      id, businessId: session.businessId, ...counterpart.fields, warehouseId: shop.id, amount: dotText(read.amount), remainingAmount: dotText(read.amount), status: 'pending',
+      [flow.dateField]: read.date, observations: read.observations, paymentMethods: read.lines, proofOfPayment: read.proof,
+      createdAt: now, createdBy: session.accountId, completedAt: null, completedBy: null, updatedAt: now, updatedBy: session.accountId, [flow.rounds]: [],
+    });
+    tables()[flow.table].push(row);
+    recordDeskMovements(tables(), { businessId: session.businessId, warehouseId: shop.id, type: flow.deskType, origin: flow.origin, originId: id, buyerType: row.buyerType ?? null, lines: read.lines });
+    sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
+  });
+
+  route('PUT', core(flow.paths.cancel), (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const row = ownPayment(session, decodeURIComponent(ctx.match[1]));
+    if (!row) return refuse(ctx, 'Payment not found', 'NOT_FOUND', 404);
+    if (row.status === flow.cancelled) return refuse(ctx, 'The payment is already cancelled', 'ALREADY_CANCELLED', 409);
+    for (const round of row[flow.rounds]) {
+      giveBackAllocations(tables(), flow.side, round[flow.allocations], session.businessId);
+      round.status = flow.cancelled;
+    }
+    const now = new Date().toISOString();
+    Object.assign(row, { status: flow.cancelled, remainingAmount: row.amount, updatedAt: now, updatedBy: session.accountId });
+    releaseCheques(tables(), { [flow.chequeKey]: row.id, accountId: session.accountId });
+    const backType = flow.deskType === 'in' ? 'out' : 'in';
+    recordDeskMovements(tables(), { businessId: session.businessId, warehouseId: row.warehouseId, type: backType, origin: `${flow.origin}-adjustment`, originId: row.id, buyerType: row.buyerType ?? null, lines: row.paymentMethods });
+    sendJson(ctx.response, 200, { id: row.id, isFailure: false }, ctx.cors);
+  });
+
+  route('PUT', core(flow.paths.cancelRound), (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const roundId = decodeURIComponent(ctx.match[1]);
+    const row = tables()[flow.table].find((entry) => entry.businessId === session.businessId && entry[flow.rounds].some((round) => round.id === roundId));
+    if (!row) return refuse(ctx, 'Allocation not found', 'NOT_FOUND', 404);
+    const round = row[flow.rounds].find((entry) => entry.id === roundId);
+    if (row.status === flow.cancelled || round.status === flow.cancelled) return refuse(ctx, 'The allocation is already cancelled', 'ALREADY_CANCELLED', 409);
+    const freed = giveBackAllocations(tables(), flow.side, round[flow.allocations], session.businessId);
+    round.status = flow.cancelled;
+    const remaining = cents(row.remainingAmount) + freed;
+    Object.assign(row, {
+      remainingAmount: dotText(remaining), status: remaining >= cents(row.amount) ? 'pending' : 'allocated', completedAt: null, completedBy: null,
+      updatedAt: new Date().toISOString(), updatedBy: session.accountId,
+    });
+    sendJson(ctx.response, 200, { id: round.id, isFailure: false }, ctx.cors);
+  });
+}
