@@ -65,7 +65,9 @@ export function seedCashDesks(accounts, warehouses, at) {
       ...fields,
     };
     row.treasury_cash_desk_records = records(id, businessId, row.openedAt, rows);
-    return row.status === 'closed' ? { ...row, ...deskTotals(row) } : row;
+    // An open desk keeps its running sums; a closed one also its closing amount.
+    const totals = deskTotals(row);
+    return row.status === 'closed' ? { ...row, ...totals } : { ...row, creditAmount: totals.creditAmount, debitAmount: totals.debitAmount };
   };
   const closed = (openDay, closeDay) => ({ status: 'closed', openedAt: at(openDay, 9), closedAt: at(closeDay, 20), closedBy: owner.id, rel_user_close: userOf(owner) });
   return [
@@ -96,27 +98,6 @@ export function seedCashDesks(accounts, warehouses, at) {
       ['refund', 'out', '350.00', 'Efectivo', 'retail'],
     ]),
   ];
-}
-
-/** Writes a movement on the shop's open desk; false when the shop has none. */
-export function recordDeskMovement(data, warehouseId, { origin, originId, type, amount, paymentMethod = null, paymentMethodId = null, buyerType = null }) {
-  const desk = openDeskOf(data, warehouseId);
-  if (!desk) return false;
-  desk.treasury_cash_desk_records.push({
-    id: `cdr-${randomUUID()}`,
-    businessId: desk.businessId,
-    cashDeskId: desk.id,
-    amount,
-    type,
-    origin,
-    originId,
-    buyerType,
-    paymentMethod,
-    paymentMethodId,
-    createdAt: new Date().toISOString(),
-    deletedAt: null,
-  });
-  return true;
 }
 
 /** The shop's open desk, or undefined. */

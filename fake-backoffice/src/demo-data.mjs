@@ -23,6 +23,7 @@ import { seedPurchases } from './purchases.mjs';
 import { seedDisbursements } from './payments.mjs';
 import { seedDeposits } from './collections.mjs';
 import { seedCheques } from './cheques.mjs';
+import { seedChequeCases } from './cheque-actions.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
 import { seedBigSupplierCatalog } from './big-suppliers.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -232,6 +233,7 @@ export function createDemoData({ extraClients = 0 } = {}) {
   demo.tables.disbursements_disbursements = seedDisbursements(demo.tables, accountRows);
   demo.tables.collections_deposits = seedDeposits(demo.tables);
   demo.tables.treasury_treasury_checks = seedCheques(demo.tables);
+  seedChequeCases(demo.tables);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
   return demo;

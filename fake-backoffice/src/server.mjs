@@ -11,6 +11,7 @@ import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addBoardRoutes } from './boards.mjs';
 import { addBulkUploadRoutes } from './bulk-upload.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addChequeActionRoutes } from './cheque-actions.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
 import { addDisbursementRoutes } from './payments.mjs';
 import { addDepositRoutes } from './collections.mjs';
@@ -245,6 +246,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
+  addChequeActionRoutes(route, moduleTools);
   addPurchaseRoutes(route, moduleTools);
   addDisbursementRoutes(route, moduleTools);
   addDepositRoutes(route, moduleTools);

@@ -17,7 +17,7 @@ import {
 const cheque = (fields: Partial<CancelCheque>): CancelCheque => ({ id: 'chk-1', checkNumber: '1001', amount: '600.00', origin: 'third-party', ...fields });
 const chequeLine = (amount: string, cheques = [{ checkNumber: '1001', amount }]): PaymentLine => ({ amount, checkInfo: cheques });
 const cashLine = (amount: string): PaymentLine => ({ amount, checkInfo: [] });
-const allocations = (...amounts: [string, string][]) => [{ id: 'col-1', collection_allocations: amounts.map(([originId, amount]) => ({ origin: 'order', originId, amount })) }];
+const allocations = (...amounts: [string, string][]) => [{ id: 'col-1', collection_allocations: [...amounts.map(([originId, amount]) => ({ origin: 'ORDER', originId, amount }))] }];
 
 // A collection of 1.000,00: a cheque of 600,00 and 400,00 in cash, allocated 700,00 and 300,00 to two orders.
 const splitCollection = cheque({

@@ -178,7 +178,8 @@ export function orderCandidates(cheque: CancelCheque): Candidate[] {
   const byOrder = new Map<string, number>();
   for (const round of cheque.rel_deposit?.collections ?? []) {
     for (const allocation of round.collection_allocations ?? []) {
-      if (allocation.origin !== 'order' || !allocation.originId) continue;
+      // Allocation origins come as "order" or "ORDER".
+      if (allocation.origin?.toLowerCase() !== 'order' || !allocation.originId) continue;
       byOrder.set(allocation.originId, (byOrder.get(allocation.originId) ?? 0) + cents(allocation.amount));
     }
   }
