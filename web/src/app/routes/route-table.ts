@@ -58,6 +58,7 @@ const StoreShippingPage = lazyScreen(() => import('@/features/online-store/compo
 const StorePaymentsPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'PaymentsPage');
 const CashDeskShopChoice = lazyScreen(() => import('@/features/treasury/components/CashDeskShopChoice'), 'CashDeskShopChoice');
 const ShopCashDeskPage = lazyScreen(() => import('@/features/treasury/components/ShopCashDeskPage'), 'ShopCashDeskPage');
+const ChequesPage = lazyScreen(() => import('@/features/treasury/components/ChequesPage'), 'ChequesPage');
 const ClosedCashDesksPage = lazyScreen(() => import('@/features/treasury/components/ClosedCashDesksPage'), 'ClosedCashDesksPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
@@ -290,7 +291,7 @@ const rows: Row[] = [
   ['/caja/gastos/agregar', '/tesoreria/gastos', w],
   ['/caja/gastos/editar/:id', '/tesoreria/gastos', w],
   ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r],
-  ['/caja/cheques', '/tesoreria/cheques', r],
+  ['/caja/cheques', '/tesoreria/cheques', r, { screen: ChequesPage }],
   // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
   ['/reservas', '/reservas/administrar', r, { screen: CalendarPage }],
   ['/reservas/crear', '/reservas/administrar', w, { screen: CreateReservationPage }],
