@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests, signIn } from './support/fake-backoffice.mjs';
-import { toastWith, waitFor } from './support/page.mjs';
+import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 const deskPath = '/zelv-core/api/v1/treasury/cashdesks';
@@ -18,6 +18,12 @@ describe('cash desks in the window', () => {
   });
   after(() => screen?.close());
   const textOf = async (locator) => (await screen.find(locator)).getText();
+  // The window's own text of a part, cell by cell: the rendered text runs cells together.
+  const cellsOf = (selector) =>
+    screen.driver.executeScript(
+      'const part = document.querySelector(arguments[0]); return part ? [...part.querySelectorAll("h3, header span, h4, tr")].map((node) => [...(node.cells ?? [node])].map((cell) => cell.textContent.trim()).join(" ")).join(" | ") : "";',
+      selector,
+    );
 
   it('opens "Local Palermo"\'s desk with 0,00 from the shop cards', async () => {
     const { open, click, type, find, office } = screen;
@@ -49,7 +55,7 @@ describe('cash desks in the window', () => {
       refunds: ['Total: - $ 200,00'],
     };
     for (const [key, texts] of Object.entries(groups)) {
-      const text = (await textOf(byTestId(`desk-group-${key}`))).replaceAll(/\s+/g, ' ');
+      const text = await cellsOf(`[data-testid="desk-group-${key}"]`);
       for (const expected of texts) assert.ok(text.includes(expected), `${key}: ${expected} in ${text}`);
     }
     assert.equal((await driver.findElements(byTestId('desk-group-deposit-adjustment-in'))).length, 0, 'no deposit adjustments');
@@ -69,9 +75,10 @@ describe('cash desks in the window', () => {
     const row = byTestId('closed-desk-cd-centro-1');
     await find(row);
     assert.equal(await textOf(By.css('[data-testid="closed-desk-cd-centro-1"] [data-testid="closing-amount"]')), '$ 17.000,00');
-    const cells = (await textOf(row)).replaceAll(/\s+/g, ' ');
+    const cells = await cellsOf('[data-testid="closed-desks"]');
     assert.ok(cells.includes('Local Centro $ 10.000,00 $ 17.000,00 $ 7.950,00 $ 950,00'), cells);
-    await click(row);
+    await closeToasts(driver);
+    await click(By.css('[data-testid="closed-desk-cd-centro-1"] td'));
     await find(By.css('[data-testid="closed-desks"] [data-testid="desk-group-retail"]'));
     assert.equal((await driver.findElements(By.css('[data-testid="closed-desks"] [data-testid="desk-group-refunds"]'))).length, 0, 'closed desks list no refunds');
     await screen.screenshot('closed-cash-desks');
