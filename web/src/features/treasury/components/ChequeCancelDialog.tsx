@@ -336,7 +336,7 @@ function SideSelection({
         {candidates.map((candidate) => {
           const cap = candidateCap(candidate, deficit, chosen);
           return (
-            <div key={candidate.id} className="grid gap-2 rounded-md border border-slate-200 p-3 sm:grid-cols-[1fr_14rem] dark:border-slate-800" data-testid={`cancel-candidate-${candidate.id}`}>
+            <div key={candidate.id} className="grid gap-2 rounded-md border border-slate-200 p-3 sm:grid-cols-[1fr_17rem] dark:border-slate-800" data-testid={`cancel-candidate-${candidate.id}`}>
               <div className="grid gap-0.5">
                 <span className="font-medium">{isOrders ? `Orden ${candidate.id}` : `Pago ${candidate.id}`}</span>
                 <span className="text-slate-500">Monto asignado: {money(candidate.assignedCents)}</span>
@@ -353,8 +353,12 @@ function SideSelection({
                 value={texts[candidate.id] ?? ''}
                 onChange={(event) => {
                   const typed = event.target.value;
-                  setTexts({ ...texts, [candidate.id]: typed });
-                  onChosen(chooseAmount(chosen, candidate, deficit, typed.trim() ? toCents(parseMoney(typed)) : null));
+                  const typedCents = typed.trim() ? toCents(parseMoney(typed)) : null;
+                  const next = chooseAmount(chosen, candidate, deficit, typedCents);
+                  // An amount above the cap shows as the cap it became.
+                  const held = next[candidate.id] ?? 0;
+                  setTexts({ ...texts, [candidate.id]: typedCents !== null && typedCents > held ? (held ? formatAmount(held / 100) : '') : typed });
+                  onChosen(next);
                 }}
                 onBlur={() => setTexts({ ...texts, [candidate.id]: chosen[candidate.id] ? formatAmount(chosen[candidate.id] / 100) : '' })}
               />
