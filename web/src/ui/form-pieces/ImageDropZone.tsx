@@ -1,24 +1,13 @@
 // Several pictures at once: "Elige un archivo", or files dropped onto the
-// zone. In the window a drop of files reaches the page as the program's
-// "file-drop" event (with paths and where it landed), so the zone takes the
-// drops that land on it and reads their bytes; only image files are taken.
+// zone (`useZoneFileDrop`); only image files are taken.
 
 import { ImagePlus, Star, X } from 'lucide-react';
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
-import { onFileDrop, readDroppedFile } from '@/platform/file-drop';
 import { Button } from '../button';
 import { cn } from '../cn';
 import { imageTypeOf, notAnImageMessage, type GalleryEntry } from './image-file';
 import { imageSource } from './ImageField';
-
-/** The drop's point is on the zone itself, not on a dialog or another zone over it. */
-function landsOn(element: HTMLElement | null, x: number, y: number): boolean {
-  if (!element) return false;
-  const top = typeof document.elementFromPoint === 'function' ? document.elementFromPoint(x, y) : null;
-  if (top) return element.contains(top);
-  const box = element.getBoundingClientRect();
-  return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
-}
+import { useZoneFileDrop } from './use-zone-file-drop';
 
 export function ImageDropZone({ label, onFiles }: { label: string; onFiles: (files: File[]) => void }) {
   const id = useId();
@@ -29,30 +18,7 @@ export function ImageDropZone({ label, onFiles }: { label: string; onFiles: (fil
     setError(refused > 0 ? notAnImageMessage : '');
     if (files.length > 0) onFiles(files);
   };
-  const latest = useRef(take);
-  latest.current = take;
-
-  useEffect(() => {
-    let stop: (() => void) | undefined;
-    let gone = false;
-    void onFileDrop(async ({ paths, position }) => {
-      if (!landsOn(zone.current, position.x, position.y)) return;
-      const images = paths.filter((path) => imageTypeOf(path));
-      try {
-        const files = await Promise.all(images.map((path) => readDroppedFile(path, 'imagen', imageTypeOf(path))));
-        if (!gone) latest.current(files, paths.length - images.length);
-      } catch (failure) {
-        console.log('[image-drop] could not read a dropped file', failure);
-        if (!gone) setError('No se pudo leer el archivo soltado.');
-      }
-    })
-      .then((unlisten) => (gone ? unlisten() : (stop = unlisten)))
-      .catch(() => undefined);
-    return () => {
-      gone = true;
-      stop?.();
-    };
-  }, []);
+  useZoneFileDrop(zone, imageTypeOf, 'imagen', take, () => setError('No se pudo leer el archivo soltado.'));
 
   const split = (list: ArrayLike<File>) => {
     const files = Array.from(list);

@@ -4,19 +4,16 @@
 // and the change. Everything it shows comes from its props; it keeps only
 // the texts being typed and the open dialog.
 
-import { Link } from 'react-router';
-import { useState } from 'react';
 import type { ChequeInfo, OrderTax, PaymentMethodEntry } from '@/domain/sales/order-state';
-import { addPaymentLine, editPaymentAmount, isChequeLine, removePaymentLine, surchargeNote } from '@/domain/sales/payment-lines';
+import { addPaymentLine, editPaymentAmount, isChequeLine, removePaymentLine } from '@/domain/sales/payment-lines';
 import { paymentSituation } from '@/domain/sales/payment-status';
 import { paymentWarnings } from '@/domain/sales/payment-warnings';
 import type { CheckoutFee } from '@/domain/sales/pricing-records';
-import { formatAmount, formatMoney } from '@/lib/format/money';
+import { formatMoney } from '@/lib/format/money';
 import { MessageAlert } from '../alert';
 import { Badge } from '../badge';
-import { CurrencyInput, Checkbox } from '../fields';
 import { ChequeList, type BankChoice } from './ChequeList';
-import { CheckoutFeeIcon } from './CheckoutFeeIcon';
+import { MethodChoices } from './MethodCard';
 
 export type PaymentBlockProps = {
   /** What the payments must cover ("Monto a abonar:"). */
@@ -36,56 +33,6 @@ export type PaymentBlockProps = {
   disabled?: boolean;
   dueLabel?: string;
 };
-
-export const paymentMethodsFailure = 'Hubo un error al traer los métodos de pago. Por favor, intente nuevamente.';
-
-function MethodCard({
-  method,
-  line,
-  disabled,
-  onTick,
-  onAmount,
-}: {
-  method: CheckoutFee;
-  line: PaymentMethodEntry | undefined;
-  disabled?: boolean;
-  onTick: (ticked: boolean) => void;
-  onAmount: (text: string) => void;
-}) {
-  const [typed, setTyped] = useState<string | undefined>(undefined);
-  const note = line && surchargeNote(line);
-  const inputId = `payment-amount-${method.id}`;
-  return (
-    <div className="grid gap-2 rounded-lg border border-slate-200 p-3 dark:border-slate-700" data-testid="payment-method">
-      <label className="flex cursor-pointer items-center gap-2 text-sm font-medium">
-        <Checkbox checked={Boolean(line)} disabled={disabled} onCheckedChange={(checked) => onTick(checked === true)} aria-label={method.name} />
-        <CheckoutFeeIcon name={method.icon} />
-        <span>{method.name}</span>
-      </label>
-      {line && (
-        <div className="grid gap-1" onBlur={() => setTyped(undefined)}>
-          <CurrencyInput
-            id={inputId}
-            squared
-            label={`Monto a pagar con ${method.name}`}
-            value={typed ?? formatAmount(line.amount)}
-            disabled={disabled}
-            onValueChange={(text) => {
-              setTyped(text);
-              onAmount(text);
-            }}
-          />
-          {note && (
-            <p className="text-xs text-slate-600 dark:text-slate-400">
-              {note.surcharge}
-              {note.total}
-            </p>
-          )}
-        </div>
-      )}
-    </div>
-  );
-}
 
 export function PaymentBlock({
   due,
@@ -119,40 +66,15 @@ export function PaymentBlock({
         {dueLabel} <strong data-testid="payment-due">{formatMoney(due)}</strong>
       </p>
 
-      {methodsLoading ? (
-        <div className="grid grid-cols-2 gap-3" aria-busy="true">
-          {[0, 1, 2, 3].map((index) => (
-            <div key={index} className="h-14 animate-pulse rounded-lg bg-slate-100 dark:bg-slate-800" />
-          ))}
-        </div>
-      ) : methodsError ? (
-        <MessageAlert message={paymentMethodsFailure} />
-      ) : methods.length === 0 ? (
-        <MessageAlert
-          variant="warning"
-          message={
-            <>
-              No se encontraron métodos de pago.{' '}
-              <Link className="underline" to="/precios/recargos/agregar">
-                Haz click aquí para agregar uno.
-              </Link>
-            </>
-          }
-        />
-      ) : (
-        <div className="grid grid-cols-2 items-start gap-3">
-          {methods.map((method) => (
-            <MethodCard
-              key={method.id}
-              method={method}
-              line={lines.find((line) => line.checkoutFeeId === method.id)}
-              disabled={disabled}
-              onTick={(ticked) => tick(method, ticked)}
-              onAmount={(text) => onLinesChange(editPaymentAmount(lines, method.id, text))}
-            />
-          ))}
-        </div>
-      )}
+      <MethodChoices
+        methods={methods}
+        loading={methodsLoading}
+        failed={methodsError}
+        lines={lines}
+        disabled={disabled}
+        onTick={tick}
+        onAmount={(method, text) => onLinesChange(editPaymentAmount(lines, method.id, text))}
+      />
 
       {chequeLine && <ChequeList chequeLine={chequeLine} cheques={cheques} banks={banks} disabled={disabled} onChange={onChequesChange} />}
 

@@ -14,7 +14,7 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Modal } from '@/ui/dialogs';
 import { cn } from '@/ui/cn';
 import { useReactivateSupplier, useToggleSupplier } from '../hooks/use-supplier-writes';
-import { supplierDebtCents } from '../logic/supplier-view';
+import { supplierDebtCents } from '@/domain/treasury/debts';
 import { useSupplierStore } from '../logic/supplier-store';
 
 export const supplierColumns = 'grid grid-cols-[minmax(0,1.4fr)_minmax(0,1.6fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.7fr)] items-center gap-3';

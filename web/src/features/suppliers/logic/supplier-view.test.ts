@@ -1,13 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { connectionDateText, connectionState, orderPriceUpdates, priceIncreaseText, priceUpdateBadge, priceUpdateLabel, supplierDebtCents } from './supplier-view';
+import { connectionDateText, connectionState, orderPriceUpdates, priceIncreaseText, priceUpdateBadge, priceUpdateLabel } from './supplier-view';
 
 describe('the supplier card', () => {
-  it('owes the purchases and the initial debts: 1.500,50 + 200,25 + 99,25 = 1.800,00', () => {
-    const supplier = { rel_purchases: [{ currentRemainingAmount: '1500.50' }, { currentRemainingAmount: 200.25 }], rel_purchases_initial_debts: [{ currentRemainingAmount: '99.25' }] };
-    expect(supplierDebtCents(supplier)).toBe(180000);
-    expect(supplierDebtCents({})).toBe(0);
-  });
-
   it.each([
     [undefined, 'not_connected'],
     [[], 'not_connected'],

@@ -1,17 +1,10 @@
-// What the supplier lists show: the debt, a large supplier's connection and
+// What the supplier lists show: a large supplier's connection and
 // dates, and the order and labels of the pending price updates.
 
 import { formatDate } from '@/lib/format/dates';
-import { parseApiAmount, sumMoney, toCents } from '@/lib/format/money';
-import type { BigSupplierLink, Supplier } from '@/services/catalog/catalog-lists';
+import type { BigSupplierLink } from '@/services/catalog/catalog-lists';
 import type { PendingPriceUpdate } from '@/services/catalog/pending-price-updates';
 import type { BadgeVariant } from '@/ui/badge';
-
-/** What the business owes the supplier, in cents: its purchases' and initial debts' remaining amounts. */
-export function supplierDebtCents(supplier: Pick<Supplier, 'rel_purchases' | 'rel_purchases_initial_debts'>): number {
-  const owed = [...(supplier.rel_purchases ?? []), ...(supplier.rel_purchases_initial_debts ?? [])].map((entry) => parseApiAmount(entry.currentRemainingAmount));
-  return toCents(sumMoney(owed));
-}
 
 export type ConnectionState = BigSupplierLink['status'] | 'not_connected';
 

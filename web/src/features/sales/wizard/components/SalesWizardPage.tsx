@@ -10,7 +10,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { createOrderDisabled, lastStep, nextStepDisabled, wizardSteps } from '../logic/step-gating';
 import { useCartStock } from '../hooks/use-cart-stock';
-import { useOpenCashDesk } from '../hooks/use-wizard-reads';
+import { useOpenCashDesk } from '@/services/treasury/use-open-cash-desk';
 import { useWizardOpening } from '../hooks/use-wizard-opening';
 import { useWizardOrder, useWizardStep } from '../hooks/wizard-order';
 import { ClientChoice } from './ClientChoice';

@@ -11,7 +11,8 @@ import { SpinnerBox } from '@/ui/feedback';
 import { InputField } from '@/ui/input';
 import { Popover, PopoverContent, PopoverTrigger } from '@/ui/popover';
 import { cashDeskNotice } from '../logic/cash-desk-state';
-import { useOpenCashDesk, useSaleShops } from '../hooks/use-wizard-reads';
+import { useOpenCashDesk } from '@/services/treasury/use-open-cash-desk';
+import { useSaleShops } from '../hooks/use-wizard-reads';
 import { useWizardOrder } from '../hooks/wizard-order';
 
 type Shop = { id: string; name: string; address?: string };
