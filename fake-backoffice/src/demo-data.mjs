@@ -24,6 +24,7 @@ import { seedDisbursements } from './payments.mjs';
 import { seedDeposits } from './collections.mjs';
 import { seedCheques } from './cheques.mjs';
 import { seedChequeCases } from './cheque-actions.mjs';
+import { expenseTypes, seedExpenses } from './expenses.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
 import { seedBigSupplierCatalog } from './big-suppliers.mjs';
 import { seedPricing } from './pricing.mjs';
@@ -234,6 +235,8 @@ export function createDemoData({ extraClients = 0 } = {}) {
   demo.tables.collections_deposits = seedDeposits(demo.tables);
   demo.tables.treasury_treasury_checks = seedCheques(demo.tables);
   seedChequeCases(demo.tables);
+  demo.tables.masterdata_expenses = expenseTypes(at);
+  demo.tables.treasury_treasury_expenses = seedExpenses(demo.tables, accountRows);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
   return demo;

@@ -12,6 +12,7 @@ import { addBoardRoutes } from './boards.mjs';
 import { addBulkUploadRoutes } from './bulk-upload.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addChequeActionRoutes } from './cheque-actions.mjs';
+import { addExpenseRoutes } from './expenses.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
 import { addDisbursementRoutes } from './payments.mjs';
 import { addDepositRoutes } from './collections.mjs';
@@ -247,6 +248,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
   addChequeActionRoutes(route, moduleTools);
+  addExpenseRoutes(route, moduleTools);
   addPurchaseRoutes(route, moduleTools);
   addDisbursementRoutes(route, moduleTools);
   addDepositRoutes(route, moduleTools);

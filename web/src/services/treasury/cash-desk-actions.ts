@@ -18,7 +18,7 @@ export function useShopOpenDesk(shopId: string, enabled = true) {
   return useCashDesks({
     operators: [...whereBoth('warehouseId', '_eq', '$warehouseId', shopId, 'String'), ...whereBoth('status', '_eq', '$status', 'open', 'String')],
     hasPagination: false,
-    extraKey: [shopId, 'open'],
+    extraKey: ['open', shopId],
     enabled: enabled && Boolean(shopId),
   });
 }
