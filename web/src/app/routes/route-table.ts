@@ -59,6 +59,9 @@ const StorePaymentsPage = lazyScreen(() => import('@/features/online-store/compo
 const CashDeskShopChoice = lazyScreen(() => import('@/features/treasury/components/CashDeskShopChoice'), 'CashDeskShopChoice');
 const ShopCashDeskPage = lazyScreen(() => import('@/features/treasury/components/ShopCashDeskPage'), 'ShopCashDeskPage');
 const ChequesPage = lazyScreen(() => import('@/features/treasury/components/ChequesPage'), 'ChequesPage');
+const ExpensesPage = lazyScreen(() => import('@/features/treasury/components/ExpensesPage'), 'ExpensesPage');
+const AddExpensePage = lazyScreen(() => import('@/features/treasury/components/ExpenseFormPages'), 'AddExpensePage');
+const EditExpensePage = lazyScreen(() => import('@/features/treasury/components/ExpenseFormPages'), 'EditExpensePage');
 const ClosedCashDesksPage = lazyScreen(() => import('@/features/treasury/components/ClosedCashDesksPage'), 'ClosedCashDesksPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
@@ -287,9 +290,9 @@ const rows: Row[] = [
   ['/caja', '/tesoreria/caja', r, { screen: CashDeskShopChoice }],
   ['/caja/local/:warehouseId', '/tesoreria/caja', r, { screen: ShopCashDeskPage }],
   ['/caja/cajas-cerradas', '/cobranzas/cobranzas', w, { screen: ClosedCashDesksPage }],
-  ['/caja/gastos', '/tesoreria/gastos', r],
-  ['/caja/gastos/agregar', '/tesoreria/gastos', w],
-  ['/caja/gastos/editar/:id', '/tesoreria/gastos', w],
+  ['/caja/gastos', '/tesoreria/gastos', r, { screen: ExpensesPage }],
+  ['/caja/gastos/agregar', '/tesoreria/gastos', w, { screen: AddExpensePage }],
+  ['/caja/gastos/editar/:id', '/tesoreria/gastos', w, { screen: EditExpensePage }],
   ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r],
   ['/caja/cheques', '/tesoreria/cheques', r, { screen: ChequesPage }],
   // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
