@@ -62,6 +62,7 @@ const ChequesPage = lazyScreen(() => import('@/features/treasury/components/Cheq
 const ExpensesPage = lazyScreen(() => import('@/features/treasury/components/ExpensesPage'), 'ExpensesPage');
 const AddExpensePage = lazyScreen(() => import('@/features/treasury/components/ExpenseFormPages'), 'AddExpensePage');
 const EditExpensePage = lazyScreen(() => import('@/features/treasury/components/ExpenseFormPages'), 'EditExpensePage');
+const CommissionAdvancesPage = lazyScreen(() => import('@/features/treasury/components/CommissionAdvancesPage'), 'CommissionAdvancesPage');
 const ClosedCashDesksPage = lazyScreen(() => import('@/features/treasury/components/ClosedCashDesksPage'), 'ClosedCashDesksPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
@@ -293,7 +294,7 @@ const rows: Row[] = [
   ['/caja/gastos', '/tesoreria/gastos', r, { screen: ExpensesPage }],
   ['/caja/gastos/agregar', '/tesoreria/gastos', w, { screen: AddExpensePage }],
   ['/caja/gastos/editar/:id', '/tesoreria/gastos', w, { screen: EditExpensePage }],
-  ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r],
+  ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r, { screen: CommissionAdvancesPage }],
   ['/caja/cheques', '/tesoreria/cheques', r, { screen: ChequesPage }],
   // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
   ['/reservas', '/reservas/administrar', r, { screen: CalendarPage }],
