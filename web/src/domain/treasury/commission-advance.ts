@@ -1,8 +1,9 @@
 // Paying an employee's commissions on completed reservations in one payment:
 // the total in cents, when "Pagar comisiones" may be pressed, and the body.
 
-import { formatAmount, parseApiAmount, sumMoney, toCents } from '@/lib/format/money';
+import { parseApiAmount, sumMoney, toCents } from '@/lib/format/money';
 import type { ChequeInfo, PaymentMethodEntry } from '../sales/order-state';
+import { treasuryLinesBody } from './expense-form';
 import { isChequeLine } from '../sales/payment-lines';
 
 export type CommissionReservation = { id: string; commissionAmount?: unknown };
@@ -39,17 +40,7 @@ export function commissionBody(draft: CommissionDraft, author: { id: string; nam
     employeeId: draft.employeeId,
     totalCommission: commissionTotalCents(draft.reservations) / 100,
     reservationIds: draft.reservations.map((row) => row.id),
-    paymentMethods: draft.lines.map((line) => ({
-      checkoutFeeName: line.checkoutFeeName,
-      checkoutFeeId: line.checkoutFeeId,
-      checkoutFeeMdId: line.checkoutFeeMdId,
-      checkoutFeePercentage: 0,
-      amount: formatAmount(line.amount),
-      checkoutFee: '0',
-      taxesOverCheckoutFee: '0,00',
-      totalAmount: formatAmount(line.amount),
-      checkInfo: isChequeLine(line) ? draft.cheques.map((cheque) => ({ ...cheque, amount: formatAmount(cheque.amount) })) : [],
-    })),
+    paymentMethods: treasuryLinesBody(draft.lines, draft.cheques),
     ...(message ? { observations: { message, createdAt: now.toISOString(), createdByName: [author.name, author.lastName].filter(Boolean).join(' '), createdBy: author.id } } : {}),
   };
 }

@@ -54,8 +54,9 @@ export function expenseBlock(draft: ExpenseDraft, hasOpenDesk: boolean | undefin
   return null;
 }
 
-function linesOf(draft: ExpenseDraft) {
-  return draft.lines.map((line) => ({
+/** Payment lines as the treasury calls take them: no surcharge, amounts as texts, the cheques on the cheque line. */
+export function treasuryLinesBody(lines: readonly PaymentMethodEntry[], cheques: readonly ChequeInfo[]) {
+  return lines.map((line) => ({
     checkoutFeeName: line.checkoutFeeName,
     checkoutFeeId: line.checkoutFeeId,
     checkoutFeeMdId: line.checkoutFeeMdId,
@@ -65,7 +66,7 @@ function linesOf(draft: ExpenseDraft) {
     taxesOverCheckoutFee: '0,00',
     totalAmount: formatAmount(line.amount),
     checkInfo: isChequeLine(line)
-      ? draft.cheques.map((cheque) => ({
+      ? cheques.map((cheque) => ({
           checkNumber: cheque.checkNumber,
           bankMdId: cheque.bankMdId,
           bank: cheque.bank,
@@ -90,7 +91,7 @@ export function newExpenseBody(draft: ExpenseDraft, proofPath: string | null) {
     ...employeeOf(draft),
     ...descriptionOf(draft),
     amount: formatAmount(parseMoney(draft.amount)),
-    paymentMethods: linesOf(draft),
+    paymentMethods: treasuryLinesBody(draft.lines, draft.cheques),
     ...(proofPath ? { proofOfPurchase: proofPath } : {}),
   };
 }
@@ -105,7 +106,7 @@ export function editedExpenseBody(draft: ExpenseDraft, proofPath: string | null,
     typeId: draft.typeId,
     type: draft.type,
     amount: formatAmount(parseMoney(draft.amount)),
-    paymentMethods: linesOf(draft),
+    paymentMethods: treasuryLinesBody(draft.lines, draft.cheques),
     ...(proof ? { proofOfPurchase: proof } : {}),
   };
 }

@@ -5,13 +5,13 @@ import { Store } from 'lucide-react';
 import { useState } from 'react';
 import { formatDate } from '@/lib/format/dates';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
-import { missingAmountText, useCloseDeskAction, useOpenDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
+import { useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
 import type { CashDesk } from '@/services/treasury/cash-desks';
 import { Badge } from '@/ui/badge';
-import { Button, LoadingButton } from '@/ui/button';
+import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
-import { CurrencyInput } from '@/ui/fields';
+import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
 
 export function CashDeskCard({ shop }: { shop: Warehouse }) {
   const { items, query } = useShopOpenDesk(shop.id);
@@ -73,45 +73,14 @@ function OpenDesk({ desk, shop }: { desk: CashDesk; shop: Warehouse }) {
 }
 
 function ClosedDesk({ shop }: { shop: Warehouse }) {
-  const [amount, setAmount] = useState('');
-  const [missing, setMissing] = useState(false);
-  const open = useOpenDeskAction(shop.id, () => setAmount(''));
-  const submit = () => {
-    if (!amount.trim()) {
-      setMissing(true);
-      return;
-    }
-    void open.mutate(amount);
-  };
   return (
-    <form
+    <OpeningAmountForm
       className="grid gap-3"
-      noValidate
-      onSubmit={(event) => {
-        event.preventDefault();
-        submit();
-      }}
-    >
-      <CurrencyInput
-        id={`opening-amount-${shop.id}`}
-        name="openedAmount"
-        label="Monto de apertura"
-        placeholder="Ingrese el monto..."
-        helperText="Utilice una coma (,) para separar los decimales"
-        required
-        squared
-        decimalsLimit={3}
-        allowNegative={false}
-        value={amount}
-        errors={missing ? [missingAmountText] : []}
-        onValueChange={(_, __, values) => {
-          setAmount(values.formatted);
-          setMissing(false);
-        }}
-      />
-      <LoadingButton type="submit" loading={open.isPending}>
-        Abrir caja
-      </LoadingButton>
-    </form>
+      shopId={shop.id}
+      inputId={`opening-amount-${shop.id}`}
+      label="Monto de apertura"
+      helperText="Utilice una coma (,) para separar los decimales"
+      decimalsLimit={3}
+    />
   );
 }

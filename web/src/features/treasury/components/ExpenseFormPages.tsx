@@ -43,6 +43,20 @@ function useSendExpense(send: (draft: ExpenseDraft, proofPath: string | null) =>
 
 const failureText = (error: unknown) => getErrorMessage(errorCodeOf(error));
 
+/** The refusal above the form, which keeps what was typed. */
+function FailureNotice({ text, onRetry }: { text: string; onRetry: () => void }) {
+  return (
+    <Alert variant="destructive" className="mb-4" data-testid="expense-failure">
+      <AlertDescription className="flex flex-wrap items-center justify-between gap-2">
+        <span>{text}</span>
+        <Button size="sm" variant="outline" onClick={onRetry}>
+          Volver a intentar
+        </Button>
+      </AlertDescription>
+    </Alert>
+  );
+}
+
 function Outcome({ text, children }: { text: string; children: ReactNode }) {
   return (
     <div className="grid max-w-xl gap-4 rounded-lg border border-slate-200 bg-white p-6 dark:border-slate-800 dark:bg-slate-950">
@@ -76,16 +90,7 @@ export function AddExpensePage() {
         </Outcome>
       ) : (
         <>
-          {mutation.isError && (
-            <Alert variant="destructive" className="mb-4" data-testid="expense-failure">
-              <AlertDescription className="flex flex-wrap items-center justify-between gap-2">
-                <span>Hubo un error al agregar el gasto: {failureText(mutation.error)}. Por favor, intente nuevamente</span>
-                <Button size="sm" variant="outline" onClick={() => mutation.reset()}>
-                  Volver a intentar
-                </Button>
-              </AlertDescription>
-            </Alert>
-          )}
+          {mutation.isError && <FailureNotice text={`Hubo un error al agregar el gasto: ${failureText(mutation.error)}. Por favor, intente nuevamente`} onRetry={() => mutation.reset()} />}
           <ExpenseForm key={formKey} mode="add" start={emptyStart} sending={mutation.isPending} onSend={(draft, file) => void run(draft, file)} />
         </>
       )}
@@ -133,16 +138,7 @@ export function EditExpensePage() {
         </Outcome>
       ) : (
         <>
-          {mutation.isError && (
-            <Alert variant="destructive" className="mb-4" data-testid="expense-failure">
-              <AlertDescription className="flex flex-wrap items-center justify-between gap-2">
-                <span>Hubo un error al editar el gasto: {failureText(mutation.error)}. Por favor, intente nuevamente</span>
-                <Button size="sm" variant="outline" onClick={() => mutation.reset()}>
-                  Volver a intentar
-                </Button>
-              </AlertDescription>
-            </Alert>
-          )}
+          {mutation.isError && <FailureNotice text={`Hubo un error al editar el gasto: ${failureText(mutation.error)}. Por favor, intente nuevamente`} onRetry={() => mutation.reset()} />}
           <ExpenseForm mode="edit" start={startOf(expense)} currentProof={expense.proofOfPurchase} createdAt={expense.createdAt} sending={mutation.isPending} onSend={(draft, file) => void run(draft, file)} />
         </>
       )}

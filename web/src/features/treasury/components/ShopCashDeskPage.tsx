@@ -6,14 +6,14 @@ import { useParams } from 'react-router';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { formatDate } from '@/lib/format/dates';
 import { useWarehouseById } from '@/services/catalog/warehouses';
-import { missingAmountText, useCloseDeskAction, useOpenDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
+import { useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
 import type { CashDesk } from '@/services/treasury/cash-desks';
 import { MessageAlert } from '@/ui/alert';
 import { LoadingButton } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { CurrencyInput } from '@/ui/fields';
+import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
 import { DeskMovementLists } from './DeskMovementLists';
 
 export const cashDeskCrumbs = [
@@ -94,40 +94,13 @@ function CloseDeskButton({ desk }: { desk: CashDesk }) {
 }
 
 function OpenDeskForm({ warehouseId }: { warehouseId: string }) {
-  const [amount, setAmount] = useState('');
-  const [missing, setMissing] = useState(false);
-  const open = useOpenDeskAction(warehouseId, () => setAmount(''));
   return (
-    <form
+    <OpeningAmountForm
       className="grid max-w-md gap-4 rounded-lg border border-slate-200 bg-white p-5 dark:border-slate-800 dark:bg-slate-950"
-      noValidate
-      onSubmit={(event) => {
-        event.preventDefault();
-        if (!amount.trim()) setMissing(true);
-        else void open.mutate(amount);
-      }}
-    >
-      <p className="text-sm text-slate-700 dark:text-slate-300">No hay una caja abierta para este local.</p>
-      <CurrencyInput
-        id="desk-opening-amount"
-        name="openedAmount"
-        label="Monto con el que se abrirá la caja"
-        placeholder="Ingrese el monto..."
-        required
-        squared
-        decimalsLimit={2}
-        allowNegative={false}
-        value={amount}
-        errors={missing ? [missingAmountText] : []}
-        onValueChange={(_, __, values) => {
-          setAmount(values.formatted);
-          setMissing(false);
-        }}
-      />
-      <LoadingButton type="submit" loading={open.isPending}>
-        Abrir caja
-      </LoadingButton>
-    </form>
+      shopId={warehouseId}
+      inputId="desk-opening-amount"
+      label="Monto con el que se abrirá la caja"
+      lead={<p className="text-sm text-slate-700 dark:text-slate-300">No hay una caja abierta para este local.</p>}
+    />
   );
 }
-
