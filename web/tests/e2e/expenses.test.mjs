@@ -83,7 +83,11 @@ describe('expenses in the window', () => {
     await failNext(office.url, { method: 'POST', path: expensesPath, answer: { isFailure: { errorCode: 'UNKNOWN_ERROR', message: 'Falla de prueba' } } });
     await open('/caja/gastos/agregar');
     await click(By.css('#expense-shop option[value="wh-centro"]'));
+    await type(By.id('expense-amount'), '90');
+    await click(By.css('[aria-label="Efectivo"]'));
+    // A new amount empties the lines spread over the old one.
     await type(By.id('expense-amount'), '100');
+    await find(By.css('[aria-label="Efectivo"][data-state="unchecked"]'));
     await click(By.css('[aria-label="Efectivo"]'));
     await waitFor(() => submitEnabled('Agregar gasto'), 5000, 'the form ready');
     await click(byText('button', 'Agregar gasto'));

@@ -97,7 +97,9 @@ export function ChequesPage() {
               <EmptyState title="No hay cheques registrados" text="Los cheques aparecerán aquí cuando se registren en ventas, compras o gastos." />
             )
           ) : (
-            <ChequeTable cheques={list.items} canModify={canModify} onAction={setAction} />
+            <div className="overflow-x-auto">
+              <ChequeTable cheques={list.items} canModify={canModify} onAction={setAction} />
+            </div>
           )}
           <ListPager pagination={list} className="mt-3" />
         </TabsContent>
@@ -128,7 +130,8 @@ export function ChequesPage() {
 function ChequeTable({ cheques, canModify, onAction }: { cheques: TreasuryCheque[]; canModify: boolean; onAction: (action: Action) => void }) {
   const [openId, setOpenId] = useState<string | null>(null);
   return (
-    <div className="grid gap-2" data-testid="cheque-table">
+    // Narrow windows scroll the table sideways rather than squeeze its columns.
+    <div className="grid min-w-[860px] gap-2" data-testid="cheque-table">
       <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
         <span>Nro. cheque</span>
         <span>Tipo</span>

@@ -163,8 +163,8 @@ function ReservationList({ applied, commission }: { applied: NonNullable<Applied
   const ticked = (row: Reservation) => store.selectedReservations.some((held) => held.id === row.id);
   const allTicked = list.items.every(ticked);
   return (
-    <div className="grid gap-2">
-      <table className="w-full rounded-lg border border-slate-200 bg-white text-sm dark:border-slate-800 dark:bg-slate-950" data-testid="commission-reservations">
+    <div className="grid gap-2 overflow-x-auto">
+      <table className="w-full min-w-[760px] rounded-lg border border-slate-200 bg-white text-sm dark:border-slate-800 dark:bg-slate-950" data-testid="commission-reservations">
         <thead>
           <tr className="border-b border-slate-200 text-left text-xs uppercase text-slate-500 dark:border-slate-800">
             <th className="w-10 px-3 py-2">

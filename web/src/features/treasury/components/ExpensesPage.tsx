@@ -75,8 +75,8 @@ export function ExpensesPage() {
       ) : list.items.length === 0 ? (
         <EmptyState title="No hay gastos registrados" text="Lleva un registro de todos tus gastos" action={canModify && <Button onClick={add}>Registrar gasto</Button>} />
       ) : (
-        <>
-          <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+        <div className="grid gap-2 overflow-x-auto">
+          <div className={cn(columns, 'min-w-[760px] px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
             <span>Tipo</span>
             <span>Fecha</span>
             <span>Monto</span>
@@ -85,12 +85,12 @@ export function ExpensesPage() {
             <span>Local</span>
             <span />
           </div>
-          <ul className="grid gap-2">
+          <ul className="grid min-w-[760px] gap-2">
             {list.items.map((expense) => (
               <ExpenseRow key={expense.id} expense={expense} canModify={canModify} />
             ))}
           </ul>
-        </>
+        </div>
       )}
       <ListPager pagination={list} className="mt-2" />
 
