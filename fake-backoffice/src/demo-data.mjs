@@ -20,6 +20,7 @@ import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sale
 import { withInvoicing } from './invoicing.mjs';
 import { seedStock } from './inventory.mjs';
 import { seedPurchases } from './purchases.mjs';
+import { seedInitialDebts } from './initial-debts.mjs';
 import { seedDisbursements } from './payments.mjs';
 import { seedDeposits } from './collections.mjs';
 import { seedCheques } from './cheques.mjs';
@@ -231,6 +232,7 @@ export function createDemoData({ extraClients = 0 } = {}) {
   seedPromotions(demo.tables, at);
   seedStock(demo.tables, at);
   seedPurchases(demo.tables);
+  seedInitialDebts(demo.tables);
   demo.tables.disbursements_disbursements = seedDisbursements(demo.tables, accountRows);
   demo.tables.collections_deposits = seedDeposits(demo.tables);
   demo.tables.treasury_treasury_checks = seedCheques(demo.tables);

@@ -79,4 +79,4 @@ export function onePagePdf(text) {
 
 /** Files the demo payments point at, served by the image store like uploaded ones. */
 export const demoProofPath = 'biz-almacen/deposit/comprobante-demo.pdf';
-export const demoProofFiles = new Map([[demoProofPath, { type: 'application/pdf', bytes: onePagePdf('Comprobante de pago - Transferencia 10.000,00') }]]);
+export const demoProofFiles = new Map([[demoProofPath, { type: 'application/pdf', bytes: onePagePdf('Comprobante de pago (demo) - Almacen Don Pepe') }]]);

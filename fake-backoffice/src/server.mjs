@@ -14,6 +14,8 @@ import { addCashDeskRoutes } from './cash-desks.mjs';
 import { addChequeActionRoutes } from './cheque-actions.mjs';
 import { addExpenseRoutes } from './expenses.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
+import { addInitialDebtRoutes } from './initial-debts.mjs';
+import { addAllocationRoutes } from './allocations.mjs';
 import { addDisbursementRoutes } from './payments.mjs';
 import { addDepositRoutes } from './collections.mjs';
 import { demoProofFiles } from './payment-body.mjs';
@@ -250,6 +252,8 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   addChequeActionRoutes(route, moduleTools);
   addExpenseRoutes(route, moduleTools);
   addPurchaseRoutes(route, moduleTools);
+  addInitialDebtRoutes(route, moduleTools);
+  addAllocationRoutes(route, moduleTools);
   addDisbursementRoutes(route, moduleTools);
   addDepositRoutes(route, moduleTools);
   addSalesRoutes(route, moduleTools);

@@ -123,8 +123,8 @@ export function seedSuppliers(B1, B2, at) {
         contact('con-carla', 'sup-distrinorte', 'Carla Méndez', 'Vendedora zona norte', '11 5555-0101', 'carla@distrinorte.com.ar', 'Atiende de lunes a viernes de 9 a 17', true, at(1)),
         contact('con-diego', 'sup-distrinorte', 'Diego Ruiz', 'Encargado de depósito', '11 5555-0102', null, null, false, at(1)),
       ],
-      // Its purchases (1.500,50 and 200,25 left) are rows of purchase_purchases (purchases.mjs).
-      rel_purchases_initial_debts: [{ id: 'pid-dn-1', currentRemainingAmount: '99.25', totalAmount: '99.25', status: 'pending', dueDates: [] }],
+      // What it is owed is read at query time: its purchases (1.500,50 and 200,25 left, purchases.mjs)
+      // and its initial debt of 99,25 (initial-debts.mjs).
     }),
     supplierRow('sup-mayorista', B1, 'Mayorista Sur', at(2), {
       email: 'pedidos@mayoristasur.com.ar',

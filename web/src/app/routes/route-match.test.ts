@@ -75,10 +75,16 @@ describe('leadsToScreen', () => {
     ['/notificaciones?page=2', true],
     ['/usuarios', true],
     ['/compras', true],
-    ['/compras/pagos', false],
+    ['/compras/pagos', true],
     ['/', true],
     ['/no-existe', false],
   ])('%s: %s', (url, expected) => {
     expect(leadsToScreen(url)).toBe(expected);
+  });
+
+  it('a row whose screen has not landed leads nowhere', () => {
+    // Whichever row is still without a screen when this runs.
+    const unbuilt = routeTable.find((row) => !row.screen && row.path !== '*' && !row.path.includes(':'));
+    if (unbuilt) expect(leadsToScreen(unbuilt.path)).toBe(false);
   });
 });

@@ -25,6 +25,10 @@ const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),
 );
 
+const SupplierPaymentsPage = lazyScreen(() => import('@/features/payments/components/SupplierPaymentsPage'), 'SupplierPaymentsPage');
+const AddSupplierPaymentPage = lazyScreen(() => import('@/features/payments/components/AddSupplierPaymentPage'), 'AddSupplierPaymentPage');
+const CollectionsPage = lazyScreen(() => import('@/features/payments/components/CollectionsPage'), 'CollectionsPage');
+const AddCollectionPage = lazyScreen(() => import('@/features/payments/components/AddCollectionPage'), 'AddCollectionPage');
 const UsersPage = lazyScreen(() => import('@/features/users/components/UsersPage'), 'UsersPage');
 const AddUser = lazyScreen(() => import('@/features/users/components/AddUser'), 'AddUser');
 const EditUser = lazyScreen(() => import('@/features/users/components/EditUser'), 'EditUser');
@@ -143,6 +147,12 @@ const EditClient = clientScreen('EditClient', () => import('@/features/clients/c
 const DebtorsPage = clientScreen('DebtorsPage', () => import('@/features/clients/components/DebtorsPage'));
 const InitialDebtsPage = clientScreen('InitialDebtsPage', () => import('@/features/clients/components/InitialDebtsPage'));
 const AddInitialDebt = clientScreen('AddInitialDebt', () => import('@/features/clients/components/AddInitialDebt'));
+
+const SupplierInitialDebtsPage = lazyScreen(() => import('@/features/payments/initial-debts/components/SupplierInitialDebtsPage'), 'SupplierInitialDebtsPage');
+const AddSupplierInitialDebtPage = lazyScreen(() => import('@/features/payments/initial-debts/components/AddSupplierInitialDebtPage'), 'AddSupplierInitialDebtPage');
+
+const AllocateSupplierPaymentPage = lazyScreen(() => import('@/features/payments/allocation/components/AllocationPage'), 'AllocateSupplierPaymentPage');
+const AllocateCollectionPage = lazyScreen(() => import('@/features/payments/allocation/components/AllocationPage'), 'AllocateCollectionPage');
 
 const CheckoutFeesPage = lazyScreen(() => import('@/features/pricing/components/CheckoutFeesPage'), 'CheckoutFeesPage');
 const AddCheckoutFee = lazyScreen(() => import('@/features/pricing/components/CheckoutFeeFormPage'), 'AddCheckoutFee');
@@ -264,11 +274,11 @@ const rows: Row[] = [
   ['/compras/solicitud-compra/crear', '/compras/solicitud-compra', w],
   ['/compras/solicitud-compra/editar/:id', '/compras/solicitud-compra', w],
   ['/compras/vencimientos', '/compras/administrar', r, { screen: inventory.dueDates }],
-  ['/compras/pagos', '/compras/pagos', r],
-  ['/compras/pagos/agregar', '/compras/pagos', w],
-  ['/compras/pagos/asignar/:id', '/compras/pagos', w],
-  ['/compras/deuda-inicial', '/compras/compra-inicial', r],
-  ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w],
+  ['/compras/pagos', '/compras/pagos', r, { screen: SupplierPaymentsPage }],
+  ['/compras/pagos/agregar', '/compras/pagos', w, { screen: AddSupplierPaymentPage }],
+  ['/compras/pagos/asignar/:id', '/compras/pagos', w, { screen: AllocateSupplierPaymentPage }],
+  ['/compras/deuda-inicial', '/compras/compra-inicial', r, { screen: SupplierInitialDebtsPage }],
+  ['/compras/deuda-inicial/agregar', '/compras/compra-inicial', w, { screen: AddSupplierInitialDebtPage }],
   // Sales, collections and coupons
   ['/ventas', '/ventas/ordenes/administrar', r, { screen: OrdersPage }],
   ['/ventas/crear', '/ventas/ordenes/administrar', w, { screen: SalesWizardPage }],
@@ -278,9 +288,9 @@ const rows: Row[] = [
   ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w, { screen: ReturnPage }],
   ['/ventas/facturacion', '/ventas/ordenes/administrar', w, { screen: InvoicingPage }],
   ['/ventas/productos-regalo', 'owner', r, { screen: GiftProductsPage }],
-  ['/cobros', '/cobranzas/cobranzas', r],
-  ['/cobros/agregar', '/cobranzas/cobranzas', w],
-  ['/cobros/asignar/:id', '/cobranzas/asignar', w],
+  ['/cobros', '/cobranzas/cobranzas', r, { screen: CollectionsPage }],
+  ['/cobros/agregar', '/cobranzas/cobranzas', w, { screen: AddCollectionPage }],
+  ['/cobros/asignar/:id', '/cobranzas/asignar', w, { screen: AllocateCollectionPage }],
   ['/cupones', '/cupones/administrar', r, { screen: CouponsPage }],
   ['/cupones/crear', '/cupones/administrar', w, { screen: CreateCoupon }],
   ['/cupones/editar/:id', '/cupones/administrar', w, { screen: EditCoupon }],

@@ -16,3 +16,20 @@ export function CheckoutFeeIcon({ name, className = 'h-5 w-5' }: { name?: string
   const Icon = (name && iconByName[name]) || Wallet;
   return <Icon className={className} aria-hidden />;
 }
+
+// A stored payment line names its method but not the method's icon.
+const iconByMethodName: Record<string, string> = {
+  MercadoPago: 'SiMercadoPago',
+  'Tarjeta de crédito': 'BsCreditCard',
+  'Tarjeta de débito': 'BsCreditCardFill',
+  Efectivo: 'LiaMoneyBillSolid',
+  'Transferencia bancaria': 'MdOutlineAccountBalance',
+  'Cuenta corriente': 'BiMoneyWithdraw',
+  Cheque: 'LiaMoneyCheckAltSolid',
+};
+
+/** The icon of a method by its name; other names draw none. */
+export function MethodNameIcon({ name, className = 'h-4 w-4' }: { name: string; className?: string }) {
+  const stored = iconByMethodName[name];
+  return stored ? <CheckoutFeeIcon name={stored} className={className} /> : null;
+}

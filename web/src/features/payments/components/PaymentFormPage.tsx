@@ -1,0 +1,308 @@
+// "/compras/pagos/agregar" and "/cobros/agregar": a supplier payment or a
+// collection with its counterpart and shop, amount, date, observations,
+// payment lines with cheques and an optional proof. The form lives in this
+// page, so a failed registration keeps everything typed for another try.
+
+import { zodResolver } from '@hookform/resolvers/zod';
+import { useQueryClient } from '@tanstack/react-query';
+import { useEffect, useMemo, useState } from 'react';
+import { Controller, useForm, type FieldPath, type PathValue } from 'react-hook-form';
+import { useNavigate } from 'react-router';
+import type { ChequeInfo } from '@/domain/sales/order-state';
+import { collectionBody, supplierPaymentBody } from '@/domain/treasury/payment-body';
+import { getErrorMessage } from '@/lib/errors/error-messages';
+import { errorCodeOf } from '@/lib/errors/error-text';
+import { parseMoney, toCents } from '@/lib/format/money';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
+import { queryKeys } from '@/lib/query-keys';
+import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
+import { buyerTypeOf, fullName } from '@/services/people/buyer';
+import { useCheckoutFees } from '@/services/pricing/pricing-reads';
+import { useUser } from '@/services/session/auth-store';
+import { useBanks } from '@/services/treasury/banks';
+import { treasuryDeskNotice } from '@/services/treasury/desk-notices';
+import { useFileUpload } from '@/services/treasury/file-upload';
+import { registerCollection, registerSupplierPayment } from '@/services/treasury/treasury-payments';
+import { useOpenCashDesk } from '@/services/treasury/use-open-cash-desk';
+import { MessageAlert } from '@/ui/alert';
+import { Button, LoadingButton } from '@/ui/button';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { CurrencyInput, Textarea } from '@/ui/fields';
+import { FormPageFaces } from '@/ui/form-page-faces';
+import { DateField, dayBoundary } from '@/ui/form-pieces/DateField';
+import { ProofDropZone } from '@/ui/form-pieces/ProofDropZone';
+import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
+import { FormSection } from '@/ui/FormSection';
+import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
+import { ChoiceField } from '@/ui/pickers/SingleChoiceModal';
+import { SupplierChoiceField } from '@/ui/pickers/supplier-pickers';
+import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
+import { TreasuryPaymentBlock } from '@/ui/payments/TreasuryPaymentBlock';
+import { emptyPaymentForm, mayCreatePayment, paymentFieldLabels, paymentFormSchema, todayText, type PaymentFormValues } from '../logic/payment-form';
+import type { FlowKind } from '../logic/payment-flows';
+
+type Named = { id: string; name: string };
+
+const pageTexts = {
+  supplier: {
+    title: 'Agregar pago a proveedor',
+    crumbs: [{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Pagos a proveedores', path: '/compras/pagos' }, { name: 'Agregar pago', path: '/compras/pagos/agregar' }],
+    parties: 'Proveedor y local',
+    amount: 'Monto del pago',
+    date: 'Fecha del pago',
+    dateInfo: 'Aquí va una fecha en el caso de que el pago se haga otro día diferente al de hoy',
+    observations: 'Ingrese aquí las obervaciones del pago...',
+    proofTitle: 'Comprobante de pago',
+    proofHint: 'Aquí va el comprobante del pago en PDF o imagen (opcional)',
+    create: 'Crear pago',
+    success: 'El pago al proveedor se agregó correctamente.',
+    back: 'Volver a pagos',
+    another: 'Agregar otro pago',
+    failure: (message: string) => `Hubo un error al agregar el pago: ${message}. Por favor, intente nuevamente`,
+  },
+  client: {
+    title: 'Agregar cobro',
+    crumbs: [{ name: 'Home', path: '/' }, { name: 'Cobranzas', path: '/cobros' }, { name: 'Agregar cobro', path: '/cobros/agregar' }],
+    parties: 'Cliente y local',
+    amount: 'Monto del cobro',
+    date: 'Fecha del cobro',
+    dateInfo: 'Aquí va una fecha en el caso de que el cobro se haga otro día diferente al de hoy',
+    observations: 'Ingrese aquí las obervaciones del pago...',
+    proofTitle: 'Comprobante de cobro',
+    proofHint: 'Aquí va el comprobante del cobro en PDF o imagen (opcional)',
+    create: 'Crear cobro',
+    success: 'El cobro se agregó correctamente.',
+    back: 'Volver a cobranzas',
+    another: 'Agregar otro cobro',
+    failure: (message: string) => `Hubo un error al agregar el cobro: ${message}. Por favor, intente nuevamente`,
+  },
+} as const;
+
+/** What a collection says about the chosen shop's desk; it never stops the collection. */
+function DeskNotice({ warehouseId }: { warehouseId: string }) {
+  const desk = useOpenCashDesk(warehouseId);
+  const notice = treasuryDeskNotice(desk.desk?.openedAt, desk.found);
+  if (!notice) return null;
+  return (
+    <div className={`flex flex-wrap items-center gap-2 rounded-md border px-3 py-2 text-sm ${notice.kind === 'closed' ? 'border-red-300 bg-red-50 text-red-900' : 'border-amber-300 bg-amber-50 text-amber-900'}`} data-testid="desk-notice">
+      <span>{notice.text}</span>
+      {notice.kind === 'closed' && (
+        <Button type="button" variant="link" size="sm" className="h-auto p-0" onClick={() => cashDeskPanelStore.getState().openPanel()}>
+          {notice.action}
+        </Button>
+      )}
+    </div>
+  );
+}
+
+export function PaymentFormPage({ flow }: { flow: FlowKind }) {
+  const texts = pageTexts[flow];
+  const navigate = useNavigate();
+  const queryClient = useQueryClient();
+  const user = useUser();
+  const schema = useMemo(() => paymentFormSchema(flow), [flow]);
+  const form = useForm<PaymentFormValues>({ resolver: zodResolver(schema), mode: 'all', defaultValues: emptyPaymentForm });
+  const [counterpart, setCounterpart] = useState<Named | null>(null);
+  const [shop, setShop] = useState<Named | null>(null);
+  const [picking, setPicking] = useState<'counterpart' | 'shop' | null>(null);
+  const [cheques, setCheques] = useState<ChequeInfo[]>([]);
+  const [proof, setProof] = useState<File | null>(null);
+  const [sending, setSending] = useState(false);
+  const [outcome, setOutcome] = useState<{ error: { show: boolean; message: string }; success: boolean }>({ error: { show: false, message: '' }, success: false });
+  const methods = useCheckoutFees({ hasPagination: false });
+  const banks = useBanks();
+  const { upload } = useFileUpload();
+
+  // The missing fields are listed from the start, beside the disabled button.
+  useEffect(() => {
+    void form.trigger();
+  }, [form]);
+
+  const values = form.watch();
+  const { errors } = form.formState;
+  const hasFieldErrors = Object.keys(errors).length > 0;
+  const amountTyped = toCents(parseMoney(values.amount)) > 0;
+  const canCreate = mayCreatePayment(values, cheques, hasFieldErrors);
+  const setField = <K extends FieldPath<PaymentFormValues>>(key: K, value: PathValue<PaymentFormValues, K>) => form.setValue(key, value, { shouldValidate: true, shouldDirty: true });
+
+  const create = useSingleFlight(async () => {
+    if (!(await form.trigger()) || !mayCreatePayment(form.getValues(), cheques, false)) return;
+    setSending(true);
+    try {
+      const current = form.getValues();
+      const proofPath = proof ? await upload(proof) : null;
+      const draft = { warehouseId: current.warehouseId, amount: current.amount, date: current.date, observations: current.observations, lines: current.paymentMethods, cheques, proofPath };
+      const context = { user: { id: user?.id ?? '', name: user?.name, lastName: user?.lastName }, now: new Date(), startOfDay: (day: string) => dayBoundary(day, 'start') };
+      if (flow === 'supplier') await registerSupplierPayment(supplierPaymentBody({ ...draft, supplierId: current.counterpartId }, context));
+      else await registerCollection(collectionBody({ ...draft, buyerId: current.counterpartId, buyerType: current.buyerType }, context));
+      await queryClient.invalidateQueries({ queryKey: [flow === 'supplier' ? queryKeys.disbursements : queryKeys.deposits] });
+      setOutcome({ error: { show: false, message: '' }, success: true });
+    } catch (error) {
+      setOutcome({ error: { show: true, message: getErrorMessage(errorCodeOf(error)) }, success: false });
+    } finally {
+      setSending(false);
+    }
+  });
+
+  const startAnother = () => {
+    form.reset(emptyPaymentForm);
+    void form.trigger();
+    setCounterpart(null);
+    setShop(null);
+    setCheques([]);
+    setProof(null);
+    setOutcome({ error: { show: false, message: '' }, success: false });
+  };
+
+  return (
+    <div className="mx-auto grid max-w-5xl gap-4 p-6">
+      <Breadcrumbs items={[...texts.crumbs]} />
+      <PageHeader title={texts.title} />
+      <FormPageFaces
+        isLoading={false}
+        error={outcome.error}
+        success={outcome.success}
+        errorText={texts.failure}
+        successText={texts.success}
+        successLinks={[
+          { label: texts.back, onClick: () => navigate(flow === 'supplier' ? '/compras/pagos' : '/cobros') },
+          { label: texts.another, onClick: startAnother },
+        ]}
+        onRetry={() => setOutcome({ error: { show: false, message: '' }, success: false })}
+      >
+        <form
+          className="grid gap-5"
+          onSubmit={(event) => {
+            event.preventDefault();
+            void create();
+          }}
+        >
+          <FormSection title={texts.parties}>
+            <div className="grid gap-4 md:grid-cols-2">
+              {flow === 'supplier' ? (
+                <SupplierChoiceField
+                  supplier={counterpart}
+                  open={picking === 'counterpart'}
+                  onOpenChange={(open) => setPicking(open ? 'counterpart' : null)}
+                  onChange={(supplier) => {
+                    setCounterpart(supplier && { id: supplier.id, name: supplier.name });
+                    setField('counterpartId', supplier?.id ?? '');
+                  }}
+                />
+              ) : (
+                <div className="grid gap-1">
+                  <ChoiceField
+                    title="Cliente seleccionado:"
+                    emptyText="No se ha seleccionado un cliente aún"
+                    addText="Seleccionar cliente"
+                    changeText="Modificar cliente"
+                    removeLabel="Quitar cliente"
+                    chosen={counterpart}
+                    onRemove={() => {
+                      setCounterpart(null);
+                      setField('counterpartId', '');
+                      setField('buyerType', '');
+                    }}
+                    onOpen={() => setPicking('counterpart')}
+                  />
+                  {errors.counterpartId && <p className="text-xs text-red-600">{errors.counterpartId.message}</p>}
+                  <BuyerSelectDialog
+                    open={picking === 'counterpart'}
+                    onOpenChange={(open) => setPicking(open ? 'counterpart' : null)}
+                    selectedId={counterpart?.id}
+                    onSelect={(buyer) => {
+                      setCounterpart({ id: buyer.id, name: fullName(buyer) });
+                      setField('counterpartId', buyer.id);
+                      // A client's buyer type is that of its first business link.
+                      setField('buyerType', buyerTypeOf(buyer));
+                    }}
+                  />
+                </div>
+              )}
+              <WarehouseChoiceField
+                shop={shop}
+                open={picking === 'shop'}
+                onOpenChange={(open) => setPicking(open ? 'shop' : null)}
+                onChange={(chosen) => {
+                  setShop(chosen && { id: chosen.id, name: chosen.name });
+                  setField('warehouseId', chosen?.id ?? '');
+                }}
+              />
+            </div>
+            {flow === 'client' && values.warehouseId && <DeskNotice warehouseId={values.warehouseId} />}
+          </FormSection>
+
+          <FormSection title={texts.amount}>
+            <div className="grid gap-4 md:grid-cols-2">
+              <Controller
+                control={form.control}
+                name="amount"
+                render={({ field, fieldState }) => (
+                  <CurrencyInput
+                    id="payment-amount"
+                    squared
+                    required
+                    label={texts.amount}
+                    allowNegative={false}
+                    value={field.value}
+                    onValueChange={(text) => field.onChange(text ?? '')}
+                    onBlur={field.onBlur}
+                    errors={fieldState.isTouched && fieldState.error?.message ? [fieldState.error.message] : []}
+                  />
+                )}
+              />
+              <Controller
+                control={form.control}
+                name="date"
+                render={({ field, fieldState }) => (
+                  <div className="grid gap-1">
+                    <DateField label={texts.date} placeholder={texts.date} value={field.value} min={todayText()} onChange={field.onChange} />
+                    <p className="text-xs text-slate-500">{texts.dateInfo}</p>
+                    {fieldState.error && <p className="text-xs text-red-600">{fieldState.error.message}</p>}
+                  </div>
+                )}
+              />
+            </div>
+            <div className="grid gap-1">
+              <label htmlFor="payment-observations" className="text-sm font-medium">
+                Observaciones
+              </label>
+              <Textarea id="payment-observations" placeholder={texts.observations} {...form.register('observations')} />
+            </div>
+          </FormSection>
+
+          <FormSection title="Método de pago">
+            <TreasuryPaymentBlock
+              amount={values.amount}
+              methods={methods.items}
+              methodsLoading={methods.query.isLoading}
+              methodsError={methods.query.isError}
+              lines={values.paymentMethods}
+              cheques={cheques}
+              onLinesChange={(lines) => setField('paymentMethods', lines)}
+              onChequesChange={setCheques}
+              banks={{ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError }}
+              chequeSources={flow === 'supplier' ? { thirdParty: true } : { formHeading: 'Datos del cheque' }}
+              linesError={amountTyped ? errors.paymentMethods?.message : undefined}
+              disabled={sending}
+            />
+          </FormSection>
+
+          <FormSection title="Comprobante">
+            <ProofDropZone title={texts.proofTitle} hint={texts.proofHint} file={proof} onChange={setProof} disabled={sending} />
+          </FormSection>
+
+          {!canCreate && hasFieldErrors === false && values.counterpartId && values.warehouseId && amountTyped && values.paymentMethods.length > 0 && (
+            <MessageAlert variant="warning" message="Los métodos de pago deben sumar exactamente el monto, y los cheques el monto a pagar con cheque." />
+          )}
+          <div className="flex flex-wrap items-center justify-end gap-3">
+            <RequiredFieldsPopover errors={errors} labels={paymentFieldLabels(flow)} />
+            <LoadingButton type="submit" loading={sending} disabled={!canCreate}>
+              {texts.create}
+            </LoadingButton>
+          </div>
+        </form>
+      </FormPageFaces>
+    </div>
+  );
+}

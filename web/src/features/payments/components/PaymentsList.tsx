@@ -1,0 +1,169 @@
+// The list of supplier payments ("/compras/pagos") or of collections
+// ("/cobros"): newest first, 10 a page, filtered from the drawer, each row
+// opening its detail.
+
+import { ChevronDown, Copy, Plus } from 'lucide-react';
+import { useCallback, useRef, useState } from 'react';
+import { useNavigate } from 'react-router';
+import { useAccess } from '@/app/access/use-access';
+import { allocatedAmount } from '@/domain/treasury/payment-figures';
+import { formatDayMonthTime } from '@/lib/format/dates';
+import { formatMoney, parseApiAmount } from '@/lib/format/money';
+import { useDeposits, useDisbursements, type Deposit, type Disbursement } from '@/services/treasury/treasury-payments';
+import { MessageAlert } from '@/ui/alert';
+import { Badge } from '@/ui/badge';
+import { Button } from '@/ui/button';
+import { cn } from '@/ui/cn';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { SpinnerBox } from '@/ui/feedback';
+import { BuyersFilterField } from '@/ui/filters/BuyersFilterField';
+import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
+import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { hasAnyFilter } from '@/ui/filters/filter-state';
+import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
+import { useListFilters } from '@/ui/filters/use-list-filters';
+import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
+import { Input } from '@/ui/input';
+import { ListPager } from '@/ui/ListPager';
+import { EmptyFace } from '@/ui/ResultFaces';
+import { toast } from '@/ui/toast/use-toast';
+import { emptyPaymentFilters, paymentChips, paymentOperators, paymentPresets, type PaymentFilters } from '../logic/payment-filters';
+import { flowTexts, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
+import { useCanAllocate } from '../allocation/hooks/use-start-allocation';
+import { PaymentDetail } from './PaymentDetail';
+
+// Narrow windows stack the row's cells two by two.
+const columns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.5fr)_minmax(0,1.3fr)_minmax(0,1.3fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
+const money = (value: unknown) => formatMoney(parseApiAmount(value));
+
+const headers: Record<FlowKind, string[]> = {
+  supplier: ['ID del pago', 'Fecha', 'Proveedor', 'Monto pagado', 'Monto asignado', 'Estado'],
+  client: ['ID del cobro', 'Fecha', 'Monto cobrado', 'Monto asignado', 'Monto pendiente', 'Estado'],
+};
+
+function PaymentRow({ flow, payment, canModify, canAllocate }: { flow: FlowKind; payment: Disbursement | Deposit; canModify: boolean; canAllocate: boolean }) {
+  const [open, setOpen] = useState(false);
+  const status = statusLabel(flow, payment.status);
+  const copy = async () => {
+    await navigator.clipboard?.writeText(payment.id).catch(() => undefined);
+    toast({ title: 'ID copiado', duration: 2000 });
+  };
+  const third = 'supplierId' in payment ? payment.rel_supplier?.name ?? '---' : money(payment.amount);
+  const fourth = 'supplierId' in payment ? money(payment.amount) : formatMoney(allocatedAmount(payment));
+  const fifth = 'supplierId' in payment ? formatMoney(allocatedAmount(payment)) : money(payment.remainingAmount);
+  return (
+    <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`payment-${payment.id}`}>
+      <div className={cn(columns, 'cursor-pointer px-4 py-3 text-sm')} onClick={() => setOpen((value) => !value)}>
+        <span className="flex min-w-0 items-center gap-1">
+          <span className="truncate font-mono text-xs">{payment.id}</span>
+          <Button
+            size="icon"
+            variant="ghost"
+            aria-label="Copiar"
+            onClick={(event) => {
+              event.stopPropagation();
+              void copy();
+            }}
+          >
+            <Copy className="h-3.5 w-3.5" />
+          </Button>
+        </span>
+        <span>{formatDayMonthTime(payment.createdAt)}</span>
+        <span className="truncate">{third}</span>
+        <span>{fourth}</span>
+        <span>{fifth}</span>
+        <span>
+          <Badge variant={status.variant}>{status.list}</Badge>
+        </span>
+        <span aria-hidden>
+          <ChevronDown className={cn('h-4 w-4', open && 'rotate-180')} />
+        </span>
+      </div>
+      {open && <PaymentDetail flow={flow} payment={payment} canModify={canModify} canAllocate={canAllocate} />}
+    </li>
+  );
+}
+
+function usePayments(flow: FlowKind, filters: PaymentFilters) {
+  const operators = paymentOperators(flow, filters);
+  const extraKey = [JSON.stringify(filters)];
+  const disbursements = useDisbursements({ operators, extraKey, enabled: flow === 'supplier' });
+  const deposits = useDeposits({ operators, extraKey, enabled: flow === 'client' });
+  return flow === 'supplier' ? disbursements : deposits;
+}
+
+export function PaymentsList({ flow }: { flow: FlowKind }) {
+  const texts = flowTexts[flow];
+  const navigate = useNavigate();
+  const { canModify } = useAccess(texts.listKey);
+  const canAllocate = useCanAllocate(flow);
+  const backToFirstPage = useRef<() => void>(() => undefined);
+  const filters = useListFilters<PaymentFilters>(emptyPaymentFilters, paymentPresets(flow), () => backToFirstPage.current());
+  const list = usePayments(flow, filters.applied);
+  backToFirstPage.current = list.reset;
+  const { openDrawer } = filters;
+  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  const draft = filters.draft;
+  const chips = paymentChips(flow, filters.applied);
+  const add = () => navigate(texts.addPath);
+  const crumbs = flow === 'supplier' ? [{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Pagos a proveedores', path: '/compras/pagos' }] : [{ name: 'Home', path: '/' }, { name: 'Cobranzas', path: '/cobros' }];
+
+  return (
+    <div className="mx-auto grid max-w-6xl gap-4 p-6">
+      <Breadcrumbs items={crumbs} />
+      <PageHeader
+        title={texts.listTitle}
+        actions={
+          canModify && (
+            <Button onClick={add}>
+              <Plus className="h-4 w-4" aria-hidden />
+              {texts.add}
+            </Button>
+          )
+        }
+      />
+      <div className="flex flex-wrap items-center gap-3">
+        <FilterButton onClick={openDrawer} count={chips.length} />
+        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof PaymentFilters)} onClear={filters.clear} />
+      </div>
+      {list.query.isError ? (
+        <MessageAlert title="Error" message={texts.readFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />
+      ) : list.query.isLoading ? (
+        <SpinnerBox />
+      ) : list.items.length === 0 ? (
+        <EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={add}>{texts.emptyAction}</Button>} />
+      ) : (
+        <>
+          <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+            {headers[flow].map((header) => (
+              <span key={header}>{header}</span>
+            ))}
+            <span />
+          </div>
+          <ul className="grid gap-2">
+            {list.items.map((payment) => (
+              <PaymentRow key={payment.id} flow={flow} payment={payment} canModify={canModify} canAllocate={canAllocate} />
+            ))}
+          </ul>
+          <ListPager pagination={list} />
+        </>
+      )}
+
+      <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
+        <Input squared label="ID" placeholder={texts.idSearch} value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
+        {flow === 'supplier' ? (
+          <>
+            <SuppliersFilterField chosen={draft.counterparts} onChange={(suppliers) => filters.updateDraft('counterparts', suppliers)} />
+            <WarehousesFilterField chosen={draft.warehouses} onChange={(shops) => filters.updateDraft('warehouses', shops)} />
+          </>
+        ) : (
+          <BuyersFilterField chosen={draft.counterparts} onChange={(buyers) => filters.updateDraft('counterparts', buyers)} />
+        )}
+        <CheckList title="Estado" choices={statusChoices(flow)} checked={draft.statuses} onChange={(values) => filters.updateDraft('statuses', values)} />
+        <AmountPair title="Monto total:" from={draft.amountFrom} to={draft.amountTo} onFrom={(text) => filters.updateDraft('amountFrom', text)} onTo={(text) => filters.updateDraft('amountTo', text)} />
+        <AmountPair title="Monto pendiente de asignar:" from={draft.remainingFrom} to={draft.remainingTo} onFrom={(text) => filters.updateDraft('remainingFrom', text)} onTo={(text) => filters.updateDraft('remainingTo', text)} />
+        <DayRange title="Fecha de creación:" from={draft.dateFrom} to={draft.dateTo} onFrom={(day) => filters.updateDraft('dateFrom', day)} onTo={(day) => filters.updateDraft('dateTo', day)} />
+      </FilterDrawer>
+    </div>
+  );
+}

@@ -1,0 +1,189 @@
+// "/compras/deuda-inicial": what the business owed its suppliers before it
+// used the system, newest first, filtered from the drawer, each with the
+// supplier payments allocated to it.
+
+import { ChevronDown, Copy, ExternalLink, Plus } from 'lucide-react';
+import { useCallback, useRef, useState, type ReactNode } from 'react';
+import { Link, useNavigate } from 'react-router';
+import { useAccess } from '@/app/access/use-access';
+import { formatDate } from '@/lib/format/dates';
+import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
+import { supplierDebtDetailLabels, supplierDebtRowLabels, useSupplierInitialDebts, type SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
+import { MessageAlert } from '@/ui/alert';
+import { Badge, type BadgeVariant } from '@/ui/badge';
+import { Button } from '@/ui/button';
+import { cn } from '@/ui/cn';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { SpinnerBox } from '@/ui/feedback';
+import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
+import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { hasAnyFilter } from '@/ui/filters/filter-state';
+import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
+import { useListFilters } from '@/ui/filters/use-list-filters';
+import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
+import { Input } from '@/ui/input';
+import { ListPager } from '@/ui/ListPager';
+import { EmptyFace } from '@/ui/ResultFaces';
+import { toast } from '@/ui/toast/use-toast';
+import { emptySupplierDebtFilters, supplierDebtChips, supplierDebtOperators, supplierDebtPresets, supplierDebtStatusChoices, type SupplierDebtFilters } from '../logic/debt-filters';
+
+const addPath = '/compras/deuda-inicial/agregar';
+// Narrow windows stack the row's cells two by two.
+const columns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
+const statusVariant: Record<string, BadgeVariant> = { pending: 'warning-outline', completed: 'success-outline', received: 'info-outline', rejected: 'destructive-outline', cancelled: 'destructive-outline' };
+const money = (value: unknown) => formatMoney(parseApiAmount(value));
+const when = (value: string) => formatDate(value, "dd/MMM/yyyy, HH:mm'hs'", false);
+
+function Field({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <p>
+      <span className="text-slate-500">{label}</span> {children}
+    </p>
+  );
+}
+
+function Pending({ value }: { value: unknown }) {
+  if (value === null || value === undefined || value === '') return <span>---</span>;
+  return <span className={cn('font-medium', toCents(parseApiAmount(value)) > 0 && 'text-red-600')}>{money(value)}</span>;
+}
+
+function DebtCard({ debt }: { debt: SupplierInitialDebt }) {
+  const [open, setOpen] = useState(false);
+  const navigate = useNavigate();
+  const payables = (debt.purchases_payables ?? []).filter((entry) => entry.status !== 'canceled' && entry.status !== 'cancelled');
+  const pending = toCents(parseApiAmount(debt.currentRemainingAmount)) > 0;
+  const copy = async () => {
+    await navigator.clipboard?.writeText(debt.id).catch(() => undefined);
+    toast({ title: 'Código copiado', duration: 2000 });
+  };
+  return (
+    <li className="rounded-lg border border-slate-200 bg-white edge-raised dark:border-slate-800 dark:bg-slate-950" data-testid={`supplier-debt-${debt.id}`}>
+      <button type="button" className={cn(columns, 'w-full px-4 py-3 text-left text-sm')} aria-expanded={open} onClick={() => setOpen((value) => !value)}>
+        <span>{when(debt.createdAt)}</span>
+        <span className="truncate">{debt.rel_supplier?.name ?? '---'}</span>
+        <span>{money(debt.totalAmount)}</span>
+        <Pending value={debt.currentRemainingAmount} />
+        <span>
+          <Badge variant={statusVariant[debt.status] ?? 'outline'}>{supplierDebtRowLabels[debt.status] ?? debt.status}</Badge>
+        </span>
+        <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
+      </button>
+      {open && (
+        <div className="grid gap-6 border-t border-slate-200 px-4 py-4 text-sm md:grid-cols-2 dark:border-slate-800">
+          <section className="grid content-start gap-1.5">
+            <h3 className="font-semibold">Información de la deuda inicial</h3>
+            <p className="flex items-center gap-1">
+              <span className="text-slate-500">ID:</span> <span className="font-mono text-xs">{debt.id}</span>
+              <Button size="icon" variant="ghost" title="Copiar" aria-label="Copiar" onClick={copy}>
+                <Copy className="h-3.5 w-3.5" />
+              </Button>
+            </p>
+            <Field label="Fecha:">{when(debt.createdAt)}</Field>
+            <Field label="Proveedor:">{debt.rel_supplier?.name ?? '---'}</Field>
+            <Field label="Local:">{debt.rel_warehouse?.name ?? 'Error.'}</Field>
+            <Field label="Estado de la deuda:">{supplierDebtDetailLabels[debt.status] ?? debt.status}</Field>
+            <Field label="Monto original de la deuda:">{money(debt.totalAmount)}</Field>
+            <Field label="Pagos asignados a esta deuda:">{money(debt.effectivePayables)}</Field>
+            <Field label="Monto pendiente de pago:">
+              <Pending value={debt.currentRemainingAmount} />
+            </Field>
+            {debt.observations?.message && <Field label="Observaciones:">{debt.observations.message}</Field>}
+          </section>
+          <section className="grid content-start gap-1.5">
+            <h3 className="font-semibold">Pagos asignados a la deuda inicial</h3>
+            {payables.length === 0 ? (
+              <p className="text-slate-500">No hay pagos asignados a esta deuda inicial...</p>
+            ) : (
+              payables.map((entry) => {
+                const disbursementId = entry.transactionInfo?.disbursementId ?? '';
+                return (
+                  <p key={entry.id} className="flex flex-wrap items-center gap-2">
+                    <Link className="inline-flex items-center gap-1 text-sky-700 hover:underline" to={`/compras/pagos?disbursementId=${encodeURIComponent(disbursementId)}`}>
+                      Asignado desde Pagos a proveedores:
+                      <ExternalLink className="h-3 w-3" aria-hidden />
+                    </Link>
+                    <span className="font-medium">{money(entry.amount)}</span>
+                  </p>
+                );
+              })
+            )}
+            {pending && (
+              <Button variant="outline" size="sm" className="mt-2 justify-self-start" onClick={() => navigate('/compras/pagos')}>
+                Asignar pago a esta deuda
+              </Button>
+            )}
+          </section>
+        </div>
+      )}
+    </li>
+  );
+}
+
+export function SupplierInitialDebtsPage() {
+  const navigate = useNavigate();
+  const { canModify } = useAccess('/compras/compra-inicial');
+  // A changed filter starts the list again from its first page.
+  const backToFirstPage = useRef<() => void>(() => undefined);
+  const filters = useListFilters<SupplierDebtFilters>(emptySupplierDebtFilters, supplierDebtPresets, () => backToFirstPage.current());
+  const list = useSupplierInitialDebts({ operators: supplierDebtOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
+  backToFirstPage.current = list.reset;
+  const { openDrawer } = filters;
+  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  const draft = filters.draft;
+  const chips = supplierDebtChips(filters.applied);
+
+  return (
+    <div className="mx-auto grid max-w-6xl gap-4 p-6">
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Deuda inicial', path: '/compras/deuda-inicial' }]} />
+      <PageHeader
+        title="Deuda inicial con proveedores"
+        actions={
+          canModify && (
+            <Button onClick={() => navigate(addPath)}>
+              <Plus className="h-4 w-4" aria-hidden />
+              Agregar deuda inicial
+            </Button>
+          )
+        }
+      />
+      <div className="flex flex-wrap items-center gap-3">
+        <FilterButton onClick={openDrawer} count={chips.length} />
+        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof SupplierDebtFilters)} onClear={filters.clear} />
+      </div>
+      {list.query.isError ? (
+        <MessageAlert title="Error" message="Ocurrió un error al traer las deudas iniciales con los proveedores. Por favor, intente más tarde." />
+      ) : list.query.isLoading ? (
+        <SpinnerBox />
+      ) : list.items.length === 0 ? (
+        <EmptyFace title="No hay deuda inicial con proveedores" text="Registra la deuda inicial con tus proveedores" action={canModify && <Button onClick={() => navigate(addPath)}>Agregar deuda inicial</Button>} />
+      ) : (
+        <>
+          <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+            <span>Fecha</span>
+            <span>Proveedor</span>
+            <span>Monto total</span>
+            <span>Monto pendiente</span>
+            <span>Estado</span>
+            <span />
+          </div>
+          <ul className="grid gap-2">
+            {list.items.map((debt) => (
+              <DebtCard key={debt.id} debt={debt} />
+            ))}
+          </ul>
+          {list.totalPages > 1 && <ListPager pagination={list} />}
+        </>
+      )}
+
+      <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
+        <Input squared label="ID de la deuda" placeholder="Buscar una deuda por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
+        <SuppliersFilterField chosen={draft.suppliers} onChange={(suppliers) => filters.updateDraft('suppliers', suppliers)} />
+        <WarehousesFilterField chosen={draft.warehouses} onChange={(shops) => filters.updateDraft('warehouses', shops)} />
+        <CheckList title="Estado de la deuda" choices={supplierDebtStatusChoices} checked={draft.statuses} onChange={(values) => filters.updateDraft('statuses', values)} />
+        <AmountPair title="Monto pendiente a abonar:" from={draft.remainingFrom} to={draft.remainingTo} onFrom={(text) => filters.updateDraft('remainingFrom', text)} onTo={(text) => filters.updateDraft('remainingTo', text)} />
+        <AmountPair title="Monto total de la deuda:" from={draft.totalFrom} to={draft.totalTo} onFrom={(text) => filters.updateDraft('totalFrom', text)} onTo={(text) => filters.updateDraft('totalTo', text)} />
+        <DayRange title="Fecha de creación de la deuda:" from={draft.dateFrom} to={draft.dateTo} onFrom={(day) => filters.updateDraft('dateFrom', day)} onTo={(day) => filters.updateDraft('dateTo', day)} />
+      </FilterDrawer>
+    </div>
+  );
+}
