@@ -336,7 +336,7 @@ function SideSelection({
         {candidates.map((candidate) => {
           const cap = candidateCap(candidate, deficit, chosen);
           return (
-            <div key={candidate.id} className="grid gap-2 rounded-md border border-slate-200 p-3 sm:grid-cols-[1fr_17rem] dark:border-slate-800" data-testid={`cancel-candidate-${candidate.id}`}>
+            <div key={candidate.id} className="grid gap-2 rounded-md border border-slate-200 p-3 sm:grid-cols-[1fr_19rem] dark:border-slate-800" data-testid={`cancel-candidate-${candidate.id}`}>
               <div className="grid gap-0.5">
                 <span className="font-medium">{isOrders ? `Orden ${candidate.id}` : `Pago ${candidate.id}`}</span>
                 <span className="text-slate-500">Monto asignado: {money(candidate.assignedCents)}</span>
@@ -350,6 +350,7 @@ function SideSelection({
                 kind="currency"
                 inputMode="decimal"
                 label={`Monto a desasignar (máximo: ${money(cap)})`}
+                disabled={cap === 0 && chosen[candidate.id] === undefined}
                 value={texts[candidate.id] ?? ''}
                 onChange={(event) => {
                   const typed = event.target.value;
@@ -376,7 +377,7 @@ function SideSelection({
           {money(need.assignedCents)}
         </p>
         <p>• Déficit a cubrir: {money(deficit)}</p>
-        <div className="mt-2 grid grid-cols-3 gap-2">
+        <div className="mt-2 flex flex-wrap gap-x-6 gap-y-1">
           <span>Monto a desasignar: {money(deficit)}</span>
           <span>Seleccionado: {money(chosenTotal(chosen))}</span>
           <span>Restante: {money(remaining)}</span>
