@@ -61,6 +61,9 @@ describe('cash desks in the window', () => {
     assert.equal((await driver.findElements(byTestId('desk-group-deposit-adjustment-in'))).length, 0, 'no deposit adjustments');
     assert.ok((await textOf(byTestId('desk-opening'))).includes('$ 10.000,00'));
     await screen.screenshot('cash-desk-centro');
+    await driver.manage().window().setRect({ width: 700, height: 800 });
+    await screen.screenshot('cash-desk-narrow');
+    await driver.manage().window().setRect({ width: 1200, height: 800 });
 
     await click(byText('button', 'Cerrar caja'));
     await find(inDialog('*', '¿Estás seguro de que deseas cerrar la caja?'));
