@@ -140,6 +140,7 @@ describe('supplier payments and collections in the window', () => {
     await pickClient('Ana Pérez');
     await pick('Agregar local', 'Local Palermo');
     await find(withText('La caja de este local está cerrada.'));
+    await screen.screenshot('payments-add-collection');
     await click(button('Abrir caja'));
     await find(withText('Abrir o cerrar caja'));
   });
@@ -160,12 +161,16 @@ describe('supplier payments and collections in the window', () => {
     await find(withText('Ana Pérez'));
   });
 
-  it('cancels a payment: its PUT is sent and the purchase owes again', async () => {
+  it('cancels a payment and a round: their PUTs are sent and the purchases owe again', async () => {
     const { open, click, find, office } = screen;
     await resetBackOffice(office.url);
     await open('/compras/pagos?disbursementId=dsb-ms-1');
     await click(By.xpath('//*[@data-testid="payment-dsb-ms-1"]/div[1]'));
     await find(withText('Monto original pagado:'));
+    await screen.screenshot('payments-supplier-detail');
+    await driver().manage().window().setRect({ width: 700, height: 800 });
+    await screen.screenshot('payments-supplier-detail-narrow');
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
     await click(button('Cancelar pago'));
     await click(inDialog('button', 'Cancelar pago'));
     await find(toastWith('El pago a proveedores ha sido cancelada correctamente!'));
@@ -174,6 +179,16 @@ describe('supplier payments and collections in the window', () => {
     const purchase = office.backOffice.data.tables.purchase_purchases.find((row) => row.id === 'pur-paga');
     assert.equal(purchase.currentRemainingAmount, 8000, 'the allocation went back to the purchase');
     await find(withText('Este pago a proveedores ha sido cancelado.'));
+
+    // One round of Distribuidora Norte's payment: its 1.499,50 back on the purchase and on the payment.
+    await open('/compras/pagos?disbursementId=dsb-dn-1');
+    await click(By.xpath('//*[@data-testid="payment-dsb-dn-1"]/div[1]'));
+    await clickCentered(button('Cancelar asignaciones'));
+    await click(inDialog('button', 'Cancelar asignaciones'));
+    await find(toastWith('Las asignaciones han sido canceladas correctamente.'));
+    assert.equal((await loggedRequests(office.url, { method: 'PUT', path: '/zelv-core/api/v1/disbursement/payables/dpy-dn-1/cancel' })).length, 1);
+    assert.equal(office.backOffice.data.tables.purchase_purchases.find((row) => row.id === 'pur-dn-1').currentRemainingAmount, 3000);
+    await find(withText('Esta asignación ha sido cancelada. No es posible editarla.'));
   });
 
   it('shows a collection opened with its rounds and proof at 1200 x 800', async () => {

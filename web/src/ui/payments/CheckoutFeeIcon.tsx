@@ -17,8 +17,8 @@ export function CheckoutFeeIcon({ name, className = 'h-5 w-5' }: { name?: string
   return <Icon className={className} aria-hidden />;
 }
 
-// A stored payment line names its method but not the method's icon.
-const iconByMethodName: Record<string, string> = {
+/** The icon name stored with a method, by its master type's name; a stored payment line names its method but not its icon. */
+export const checkoutFeeIconByType: Record<string, string> = {
   MercadoPago: 'SiMercadoPago',
   'Tarjeta de crédito': 'BsCreditCard',
   'Tarjeta de débito': 'BsCreditCardFill',
@@ -30,6 +30,6 @@ const iconByMethodName: Record<string, string> = {
 
 /** The icon of a method by its name; other names draw none. */
 export function MethodNameIcon({ name, className = 'h-4 w-4' }: { name: string; className?: string }) {
-  const stored = iconByMethodName[name];
+  const stored = checkoutFeeIconByType[name];
   return stored ? <CheckoutFeeIcon name={stored} className={className} /> : null;
 }

@@ -33,14 +33,16 @@ export function addSuppliersLabel(newCount: number): string {
   return newCount === 1 ? 'Agregar proveedor' : 'Agregar proveedores';
 }
 
-export function SupplierPicker({ open, onOpenChange, selectedId, onSelect }: { open: boolean; onOpenChange: (open: boolean) => void; selectedId?: string; onSelect: (supplier: Supplier) => void }) {
+type PickerTexts = { title?: string; placeholder?: string };
+
+export function SupplierPicker({ open, onOpenChange, selectedId, onSelect, texts = {} }: { open: boolean; onOpenChange: (open: boolean) => void; selectedId?: string; onSelect: (supplier: Supplier) => void; texts?: PickerTexts }) {
   const { search, list } = useSupplierSearch(open, 'supplier-picker');
   return (
     <SingleChoiceModal
       open={open}
       onOpenChange={onOpenChange}
-      title="Seleccionar proveedor"
-      placeholder="Nombre del proveedor..."
+      title={texts.title ?? 'Seleccionar proveedor'}
+      placeholder={texts.placeholder ?? 'Nombre del proveedor...'}
       emptyText="No se encontraron proveedores..."
       failureText={suppliersLoadFailure}
       chosenLabel="Proveedor seleccionado"
@@ -55,7 +57,7 @@ export function SupplierPicker({ open, onOpenChange, selectedId, onSelect }: { o
 }
 
 /** "Proveedor seleccionado:" of a form. */
-export function SupplierChoiceField({ supplier, onChange, open, onOpenChange }: { supplier: Pick<Supplier, 'id' | 'name'> | null; onChange: (supplier: Supplier | null) => void; open: boolean; onOpenChange: (open: boolean) => void }) {
+export function SupplierChoiceField({ supplier, onChange, open, onOpenChange, texts }: { supplier: Pick<Supplier, 'id' | 'name'> | null; onChange: (supplier: Supplier | null) => void; open: boolean; onOpenChange: (open: boolean) => void; texts?: PickerTexts }) {
   return (
     <ChoiceField
       title="Proveedor seleccionado:"
@@ -67,7 +69,7 @@ export function SupplierChoiceField({ supplier, onChange, open, onOpenChange }: 
       onRemove={() => onChange(null)}
       onOpen={() => onOpenChange(true)}
     >
-      <SupplierPicker open={open} onOpenChange={onOpenChange} selectedId={supplier?.id} onSelect={onChange} />
+      <SupplierPicker open={open} onOpenChange={onOpenChange} selectedId={supplier?.id} onSelect={onChange} texts={texts} />
     </ChoiceField>
   );
 }

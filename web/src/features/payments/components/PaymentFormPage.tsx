@@ -53,7 +53,7 @@ const pageTexts = {
     dateInfo: 'Aquí va una fecha en el caso de que el pago se haga otro día diferente al de hoy',
     observations: 'Ingrese aquí las obervaciones del pago...',
     proofTitle: 'Comprobante de pago',
-    proofHint: 'Aquí va el comprobante del pago en PDF o imagen (opcional)',
+    proofHint: 'Aquí va el comprobante del cobro en PDF o imagen (opcional)',
     create: 'Crear pago',
     success: 'El pago al proveedor se agregó correctamente.',
     back: 'Volver a pagos',
@@ -182,6 +182,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
               {flow === 'supplier' ? (
                 <SupplierChoiceField
                   supplier={counterpart}
+                  texts={{ title: 'Seleccionar proveedores', placeholder: 'Buscar por nombre de proveedor...' }}
                   open={picking === 'counterpart'}
                   onOpenChange={(open) => setPicking(open ? 'counterpart' : null)}
                   onChange={(supplier) => {

@@ -53,7 +53,18 @@ function PaymentRow({ flow, payment, canModify, canAllocate }: { flow: FlowKind;
   const fifth = 'supplierId' in payment ? formatMoney(allocatedAmount(payment)) : money(payment.remainingAmount);
   return (
     <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`payment-${payment.id}`}>
-      <div className={cn(columns, 'cursor-pointer px-4 py-3 text-sm')} onClick={() => setOpen((value) => !value)}>
+      <div
+        role="button"
+        tabIndex={0}
+        aria-expanded={open}
+        className={cn(columns, 'cursor-pointer px-4 py-3 text-sm')}
+        onClick={() => setOpen((value) => !value)}
+        onKeyDown={(event) => {
+          if (event.target !== event.currentTarget || (event.key !== 'Enter' && event.key !== ' ')) return;
+          event.preventDefault();
+          setOpen((value) => !value);
+        }}
+      >
         <span className="flex min-w-0 items-center gap-1">
           <span className="truncate font-mono text-xs">{payment.id}</span>
           <Button

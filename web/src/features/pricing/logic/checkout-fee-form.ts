@@ -5,17 +5,10 @@ import { electronicInvoiceCheckoutFeeMdIds } from '@/lib/config';
 import { parsePercent } from '@/lib/format/percent';
 import type { CheckoutFeeBody } from '@/services/pricing/pricing-calls';
 import type { MasterCheckoutFee } from '@/services/pricing/pricing-reads';
+import { checkoutFeeIconByType } from '@/ui/payments/CheckoutFeeIcon';
 
-/** The icon name stored with a method, by its master type's name. */
-export const checkoutFeeIconByType: Record<string, string> = {
-  MercadoPago: 'SiMercadoPago',
-  'Tarjeta de crédito': 'BsCreditCard',
-  'Tarjeta de débito': 'BsCreditCardFill',
-  Efectivo: 'LiaMoneyBillSolid',
-  'Transferencia bancaria': 'MdOutlineAccountBalance',
-  'Cuenta corriente': 'BiMoneyWithdraw',
-  Cheque: 'LiaMoneyCheckAltSolid',
-};
+// The icon name stored with a method, by its master type's name (the payment lines draw the same).
+export { checkoutFeeIconByType };
 
 export type CheckoutFeeFormValues = {
   checkoutFeeMdId: string;
