@@ -7,14 +7,14 @@ import { readAmountText } from './amount-text.mjs';
 const userOf = (account) => (account ? { name: account.name, lastName: account.lastName, email: account.email } : null);
 
 // One movement of a desk, as the back office records it.
-const movement = (deskId, businessId, index, origin, type, amount, paymentMethod, buyerType, createdAt) => ({
+const movement = (deskId, businessId, index, origin, type, amount, paymentMethod, buyerType, originId, createdAt) => ({
   id: `${deskId}-r${index + 1}`,
   businessId,
   cashDeskId: deskId,
   amount,
   type,
   origin,
-  originId: `${origin}-${deskId}-${index + 1}`,
+  originId: originId ?? `${origin}-${deskId}-${index + 1}`,
   buyerType,
   paymentMethod,
   paymentMethodId: paymentMethod ? `pm-${paymentMethod.toLowerCase().replaceAll(' ', '-')}` : null,
@@ -22,7 +22,8 @@ const movement = (deskId, businessId, index, origin, type, amount, paymentMethod
   deletedAt: null,
 });
 
-const records = (deskId, businessId, createdAt, rows) => rows.map((row, index) => movement(deskId, businessId, index, ...row, createdAt));
+// Each row: origin, type, amount, payment method, buyer type and, when it names a demo record, its id.
+const records = (deskId, businessId, createdAt, rows) => rows.map(([origin, type, amount, method, buyerType, originId], index) => movement(deskId, businessId, index, origin, type, amount, method, buyerType, originId, createdAt));
 
 /** Money in, money out and the closing amount of a desk's movements, in cents. */
 export function deskTotals(desk) {
@@ -79,7 +80,8 @@ export function seedCashDesks(accounts, warehouses, at) {
       ['order', 'in', '3000.00', 'Transferencia', 'wholesaler'],
       ['order-adjustment', 'in', '50.00', 'Efectivo', 'retail'],
       ['expense', 'in', '100.00', 'Efectivo', null],
-      ['expense', 'out', '450.00', 'Efectivo', null],
+      // The morning's cleaning, the demo expense "exp-limpieza".
+      ['expense', 'out', '450.00', 'Efectivo', null, 'exp-limpieza'],
       ['deposit', 'out', '300.00', 'Efectivo', 'retail'],
       ['refund', 'out', '200.00', 'Efectivo', 'retail'],
     ]),

@@ -49,6 +49,7 @@ describe('expenses', () => {
     assert.equal(edited.body.isFailure, false);
     const centro = (await read(deskQuery)).treasury_treasury_cash_desk.find((desk) => desk.warehouseId === 'wh-centro');
     assert.deepEqual(centro.treasury_cash_desk_records.filter((entry) => entry.originId === 'exp-limpieza').map((entry) => [entry.type, entry.origin, entry.amount]), [
+      ['out', 'expense', '450.00'],
       ['in', 'expense-adjustment', '450.00'],
       ['out', 'expense', '600.00'],
     ]);
