@@ -26,7 +26,8 @@ import { TreasuryPaymentBlock } from '@/ui/payments/TreasuryPaymentBlock';
 const schema = z.object({
   employeeId: z.string(),
   warehouseId: z.string().min(1, 'Debes elegir un local'),
-  amount: z.string().refine((text) => text.trim() !== '', 'Debes ingresar un monto').refine((text) => text.trim() === '' || toCents(parseMoney(text)) > 0, 'El monto debe ser mayor a cero'),
+  // Negative amounts cannot be typed; an amount of 0 is refused like an empty one.
+  amount: z.string().refine((text) => text.trim() !== '', 'Debes ingresar un monto').refine((text) => text.trim() === '' || toCents(parseMoney(text)) > 0, 'El monto no puede ser cero'),
   typeId: z.string().min(1, 'Debes elegir un tipo de gasto'),
   description: z.string(),
 });
