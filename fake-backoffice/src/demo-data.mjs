@@ -25,6 +25,8 @@ import { seedInitialDebts } from './initial-debts.mjs';
 import { seedDisbursements } from './payments.mjs';
 import { seedDeposits } from './collections.mjs';
 import { seedCheques } from './cheques.mjs';
+import { seedChequeCases } from './cheque-actions.mjs';
+import { expenseTypes, seedExpenses } from './expenses.mjs';
 import { seedReservationMasterData, seedReservations } from './reservations.mjs';
 import { seedB2BSales } from './b2b-sales.mjs';
 import { seedBigSupplierCatalog } from './big-suppliers.mjs';
@@ -239,6 +241,9 @@ export function createDemoData({ extraClients = 0 } = {}) {
   demo.tables.disbursements_disbursements = seedDisbursements(demo.tables, accountRows);
   demo.tables.collections_deposits = seedDeposits(demo.tables);
   demo.tables.treasury_treasury_checks = seedCheques(demo.tables);
+  seedChequeCases(demo.tables);
+  demo.tables.masterdata_expenses = expenseTypes(at);
+  demo.tables.treasury_treasury_expenses = seedExpenses(demo.tables, accountRows);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
   return demo;

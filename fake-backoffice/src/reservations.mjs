@@ -6,6 +6,8 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
+import { openDeskOf, recordDeskMovements } from './cash-desks.mjs';
+import { readPaymentBody } from './payment-body.mjs';
 
 const B1 = 'biz-almacen';
 
@@ -166,6 +168,16 @@ export function seedReservations(at, now = new Date()) {
     reservation('rsv-proxima-masaje-lunes', { ...sala, status: 'requested', ...ana, ...at_(1, 0, '10:00', '11:00') }),
     reservation('rsv-proxima-cancha-sabado', { ...cancha, status: 'requested', channel: 'booking', ...lucia, ...at_(1, 5, '19:00', '20:00') }),
     reservation('rsv-proxima-consulta-jueves', { status: 'confirmed', channel: 'booking', ...jorge, ...at_(1, 3, '09:00', '09:45') }),
+    // Last week's finished and paid consultations, whose commissions are still unpaid.
+    ...[
+      ['rsv-comision-ana', ana, '1000.00', '150.00', 1],
+      ['rsv-comision-lucia', lucia, '333.33', '50.00', 3],
+    ].map(([id, buyer, price, commissionAmount, days]) =>
+      reservation(id, {
+        status: 'completed', ...buyer, warehouseId: 'wh-centro', price, initialPayment: price, remainingAmount: '0.00', isCommissionPaid: false, commissionAmount,
+        createdAt: `${weekDay(now, -1, days)}T09:00:00`, ...at_(-1, days, '09:00', '09:45'),
+      }),
+    ),
   ];
 }
 
@@ -235,7 +247,7 @@ const listFilters = {
   service: ['warehouseId', 'isEnabled', 'type'],
   slot: ['reservableItemId', 'dayOfWeek', 'isEnabled'],
   exception: ['reservableItemId', 'type'],
-  reservation: ['status', 'buyerId', 'warehouseId', 'orderId', 'serviceId', 'reservableItemId', 'channel'],
+  reservation: ['status', 'buyerId', 'warehouseId', 'orderId', 'serviceId', 'reservableItemId', 'channel', 'isCommissionPaid'],
 };
 
 function listAnswer(rows, query, filters, ranges = {}) {
@@ -567,7 +579,35 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
   route('GET', /^\/api\/v1\/reservations$/, (ctx) => {
     const session = requireSession(ctx);
     if (!session) return;
-    sendJson(ctx.response, 200, listAnswer(own('reservation_reservations', session), ctx.url.searchParams, listFilters.reservation), ctx.cors);
+    // "dateFrom" and "dateTo" bound the creation, compared as wall-clock texts.
+    const from = ctx.url.searchParams.get('dateFrom');
+    const to = ctx.url.searchParams.get('dateTo');
+    const rows = own('reservation_reservations', session).filter((row) => (!from || String(row.createdAt) >= from) && (!to || String(row.createdAt) <= to));
+    sendJson(ctx.response, 200, listAnswer(rows, ctx.url.searchParams, listFilters.reservation), ctx.cors);
+  });
+
+  // Commission advances: an employee's commissions on completed reservations,
+  // paid in one payment from a shop's open desk.
+  route('POST', /^\/zelv-core\/api\/v1\/people\/commission-advance$/, async (ctx) => {
+    const session = requireSession(ctx);
+    if (!session) return;
+    const refuse = (message, errorCode = 'INVALID_INPUT') => sendJson(ctx.response, 200, { isFailure: true, error: message, message, errorCode }, ctx.cors);
+    const body = (await readJson(ctx.request)) ?? {};
+    if (!tables().people_employees.some((row) => row.id === body.employeeId && row.businessId === session.businessId)) return refuse('employeeId must name an employee', 'NOT_FOUND');
+    const shop = shopOf(session, body.warehouseId);
+    if (!shop) return refuse('Warehouse not found', 'WAREHOUSE_NOT_FOUND');
+    if (!openDeskOf(data, shop.id)) return refuse('The shop has no open cash desk', 'CASH_DESK_CLOSED');
+    const ids = Array.isArray(body.reservationIds) ? body.reservationIds : [];
+    const chosen = ids.map((id) => own('reservation_reservations', session).find((row) => row.id === id));
+    if (chosen.length === 0 || chosen.some((row) => !row || row.status !== 'completed' || row.isCommissionPaid !== false)) return refuse('Every reservation must be completed with its commission unpaid');
+    const dueCents = chosen.reduce((sum, row) => sum + Math.round(Number(row.commissionAmount ?? 0) * 100), 0);
+    if (typeof body.totalCommission !== 'number' || Math.round(body.totalCommission * 100) !== dueCents) return refuse('totalCommission must be the sum of the commissions');
+    const read = readPaymentBody({ ...body, amount: body.totalCommission }, 'date');
+    if (read.error) return refuse(read.error);
+    for (const row of chosen) row.isCommissionPaid = true;
+    const id = `cma-${randomUUID()}`;
+    recordDeskMovements(tables(), { businessId: session.businessId, warehouseId: shop.id, type: 'out', origin: 'expense', originId: id, lines: read.lines });
+    sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 
   route('GET', /^\/api\/v1\/reservations\/available-slots$/, (ctx) => {

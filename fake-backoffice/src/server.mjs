@@ -12,6 +12,8 @@ import { addBigSupplierRoutes } from './big-suppliers.mjs';
 import { addBoardRoutes } from './boards.mjs';
 import { addBulkUploadRoutes } from './bulk-upload.mjs';
 import { addCashDeskRoutes } from './cash-desks.mjs';
+import { addChequeActionRoutes } from './cheque-actions.mjs';
+import { addExpenseRoutes } from './expenses.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
 import { addTransferRoutes } from './transfers.mjs';
 import { addInitialDebtRoutes } from './initial-debts.mjs';
@@ -249,6 +251,8 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
 
   const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
   addCashDeskRoutes(route, moduleTools);
+  addChequeActionRoutes(route, moduleTools);
+  addExpenseRoutes(route, moduleTools);
   addPurchaseRoutes(route, moduleTools);
   addTransferRoutes(route, moduleTools);
   addInitialDebtRoutes(route, moduleTools);

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { readOpeningAmount } from '../src/cash-desks.mjs';
+import { deskTotals, readOpeningAmount } from '../src/cash-desks.mjs';
 import { startBackOffice } from './support.mjs';
 
 const openDeskQuery =
@@ -43,6 +43,21 @@ describe('cash desks', () => {
     assert.equal(closed.body.status, 'closed');
     assert.deepEqual(await openDesk('wh-palermo'), []);
     assert.equal((await core('PUT', `/${desk.id}/close`)).body.errorCode, 'CASH_DESK_CLOSED');
+  });
+
+  it('closes a desk with the sums of its movements', async () => {
+    const closed = await core('PUT', '/cd-centro-1/close');
+    assert.equal(closed.status, 200);
+    assert.deepEqual([closed.body.creditAmount, closed.body.debitAmount, closed.body.closedAmount], ['7950.00', '950.00', '17000.00']);
+    const cases = [
+      ['opened with 0,00 and a 500,00 expense', '0.00', [['out', '500.00']], ['0.00', '500.00', '-500.00']],
+      ['no movements', '250.50', [], ['0.00', '0.00', '250.50']],
+      ['cents add up exactly', '0.10', [['in', '0.20'], ['in', '0.10'], ['out', '0.05']], ['0.30', '0.05', '0.35']],
+    ];
+    for (const [name, openAmount, rows, expected] of cases) {
+      const totals = deskTotals({ openAmount, treasury_cash_desk_records: rows.map(([type, amount]) => ({ type, amount })) });
+      assert.deepEqual([totals.creditAmount, totals.debitAmount, totals.closedAmount], expected, name);
+    }
   });
 
   it('refuses what it cannot do, with a code', async () => {

@@ -55,8 +55,9 @@ describe('supplier payments and collections', () => {
       ['777', 'self-issued', 'delivered'],
     ]);
     const centro = (await read(deskQuery)).treasury_treasury_cash_desk.find((desk) => desk.warehouseId === 'wh-centro');
-    assert.equal(centro.debitAmount, '1000.00');
-    assert.deepEqual(centro.treasury_cash_desk_records.map((row) => [row.type, row.origin, row.paymentMethod, row.amount]), [
+    // The seeded shift paid out 950,00 before this payment.
+    assert.equal(centro.debitAmount, '1950.00');
+    assert.deepEqual(centro.treasury_cash_desk_records.filter((row) => row.originId === answer.body.id).map((row) => [row.type, row.origin, row.paymentMethod, row.amount]), [
       ['out', 'disbursement', 'Efectivo', '600.00'],
       ['out', 'disbursement', 'Cheque', '400.00'],
     ]);
@@ -94,7 +95,7 @@ describe('supplier payments and collections', () => {
     const cheque = (await read(chequesQuery)).treasury_treasury_checks.find((row) => row.depositId === answer.body.id);
     assert.deepEqual([cheque.origin, cheque.posession, cheque.amount], ['third-party', 'in-possession', '2000.00']);
     const desks = (await read(deskQuery)).treasury_treasury_cash_desk;
-    assert.ok(desks.every((desk) => desk.treasury_cash_desk_records.length === 0));
+    assert.ok(desks.every((desk) => !desk.treasury_cash_desk_records.some((row) => row.originId === answer.body.id)));
   });
 
   it('cancelling a payment gives its allocations back and its cheques; cancelling a round frees its amount', async () => {

@@ -138,7 +138,7 @@ describe('taking a sale', () => {
 
   it('lists the reservations of the BFF, filtered by client and status', async () => {
     const list = async (query) => (await office.request('GET', `/api/v1/reservations${query}`, { token: fresh.token })).body;
-    assert.equal((await list('')).total, 12, 'the two consultations, the booking an order charged and the bookings of this week and the next');
+    assert.equal((await list('')).total, 14, 'the two consultations, the booking an order charged, the bookings of this week and the next, and last week\'s two with unpaid commissions');
     const delivered = await list('?buyerId=buy-ana&status=delivered');
     assert.deepEqual(delivered.data.map((row) => [row.id, row.remainingAmount]), [['rsv-ana-consulta', '6000.00']]);
     assert.deepEqual((await list('?buyerId=buy-jorge&status=delivered')).data, []);

@@ -88,6 +88,8 @@ export const queryKeys = {
   payables: 'payables',
   payable: 'payable',
   cashDesk: 'cashDesk',
+  expenses: 'expenses',
+  expense: 'expense',
   allocations: 'allocations',
   allocation: 'allocation',
   shippingMethods: 'shippingMethods',

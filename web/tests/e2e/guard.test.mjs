@@ -51,9 +51,11 @@ describe('the route guard', () => {
     await waitFor(async () => (await decision()) === 'granted', 10000, '/notificaciones to be allowed');
     assert.equal(await pathname(), '/notificaciones');
 
-    // A route whose screen is not built yet still asks for its rights first.
-    await pointPageAt(driver(), office.url, '/caja');
-    await waitFor(() => shows('Página no encontrada'), 10000, 'the not-found screen on /caja');
+    // An address that is no route still asks for rights first: the catch-all's
+    // (write on brands), which the employee lacks, so it is refused, not "not found".
+    await pointPageAt(driver(), office.url, '/caja/no-existe');
+    await waitFor(async () => (await decision()) === 'denied', 10000, '/caja/no-existe to be refused');
+    assert.ok(await shows('No autorizado 😰'));
   });
 
   it('shows the owner "404" on an unknown path, with a way home', async () => {

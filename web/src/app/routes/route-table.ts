@@ -60,6 +60,14 @@ const StoreAppearancePage = lazyScreen(() => import('@/features/online-store/com
 const StoreContentPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'ContentPage');
 const StoreShippingPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'ShippingPage');
 const StorePaymentsPage = lazyScreen(() => import('@/features/online-store/components/StoreDashboard'), 'PaymentsPage');
+const CashDeskShopChoice = lazyScreen(() => import('@/features/treasury/components/CashDeskShopChoice'), 'CashDeskShopChoice');
+const ShopCashDeskPage = lazyScreen(() => import('@/features/treasury/components/ShopCashDeskPage'), 'ShopCashDeskPage');
+const ChequesPage = lazyScreen(() => import('@/features/treasury/components/ChequesPage'), 'ChequesPage');
+const ExpensesPage = lazyScreen(() => import('@/features/treasury/components/ExpensesPage'), 'ExpensesPage');
+const AddExpensePage = lazyScreen(() => import('@/features/treasury/components/ExpenseFormPages'), 'AddExpensePage');
+const EditExpensePage = lazyScreen(() => import('@/features/treasury/components/ExpenseFormPages'), 'EditExpensePage');
+const CommissionAdvancesPage = lazyScreen(() => import('@/features/treasury/components/CommissionAdvancesPage'), 'CommissionAdvancesPage');
+const ClosedCashDesksPage = lazyScreen(() => import('@/features/treasury/components/ClosedCashDesksPage'), 'ClosedCashDesksPage');
 const SalesWizardPage = lazyScreen(() => import('@/features/sales/wizard/components/SalesWizardPage'), 'SalesWizardPage');
 
 
@@ -302,14 +310,14 @@ const rows: Row[] = [
   ['/cupones/ofertas/crear', '/ofertas/administrar', w, { screen: CreateOffer }],
   ['/cupones/ofertas/editar/:id', '/ofertas/administrar', w, { screen: EditOffer }],
   // Treasury
-  ['/caja', '/tesoreria/caja', r],
-  ['/caja/local/:warehouseId', '/tesoreria/caja', r],
-  ['/caja/cajas-cerradas', '/cobranzas/cobranzas', w],
-  ['/caja/gastos', '/tesoreria/gastos', r],
-  ['/caja/gastos/agregar', '/tesoreria/gastos', w],
-  ['/caja/gastos/editar/:id', '/tesoreria/gastos', w],
-  ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r],
-  ['/caja/cheques', '/tesoreria/cheques', r],
+  ['/caja', '/tesoreria/caja', r, { screen: CashDeskShopChoice }],
+  ['/caja/local/:warehouseId', '/tesoreria/caja', r, { screen: ShopCashDeskPage }],
+  ['/caja/cajas-cerradas', '/cobranzas/cobranzas', w, { screen: ClosedCashDesksPage }],
+  ['/caja/gastos', '/tesoreria/gastos', r, { screen: ExpensesPage }],
+  ['/caja/gastos/agregar', '/tesoreria/gastos', w, { screen: AddExpensePage }],
+  ['/caja/gastos/editar/:id', '/tesoreria/gastos', w, { screen: EditExpensePage }],
+  ['/caja/adelanto-de-comisiones', '/tesoreria/gastos', r, { screen: CommissionAdvancesPage }],
+  ['/caja/cheques', '/tesoreria/cheques', r, { screen: ChequesPage }],
   // Reservations (the resource edit route asks for "/reservas/recursos", unlike its siblings)
   ['/reservas', '/reservas/administrar', r, { screen: CalendarPage }],
   ['/reservas/crear', '/reservas/administrar', w, { screen: CreateReservationPage }],

@@ -1,6 +1,7 @@
 // The shops' cash desks: the GraphQL read and the core service's open and
 // close calls.
 
+import type { DeskRecord } from '@/domain/treasury/desk-movements';
 import { queryKeys } from '@/lib/query-keys';
 import { formatAmount, parseMoney } from '@/lib/format/money';
 import type { ListArgs } from '../catalog/catalog-lists';
@@ -25,6 +26,16 @@ export type CashDesk = {
   rel_warehouse?: { id: string; name: string } | null;
   rel_user_open?: CashDeskUser | null;
   rel_user_close?: CashDeskUser | null;
+  treasury_cash_desk_records?: CashDeskRecord[] | null;
+};
+
+export type CashDeskRecord = DeskRecord & {
+  id: string;
+  cashDeskId?: string;
+  originId?: string | null;
+  paymentMethodId?: string | null;
+  createdAt?: string | null;
+  deletedAt?: string | null;
 };
 
 const cashDeskFields = [
@@ -43,6 +54,7 @@ const cashDeskFields = [
   'rel_warehouse { id name }',
   'rel_user_open { name lastName email }',
   'rel_user_close { name lastName email }',
+  'treasury_cash_desk_records { id cashDeskId amount type origin originId buyerType paymentMethod paymentMethodId createdAt deletedAt }',
 ];
 
 /** Cash desks, newest closing first (open desks, with no closing, lead). */

@@ -1,58 +1,20 @@
 // One shop in the quick panel: its open desk with a close button, or an
 // opening amount and an open button.
 
-import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { Store } from 'lucide-react';
 import { useState } from 'react';
-import { failureDescription } from '@/lib/errors/error-text';
-import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { formatDate } from '@/lib/format/dates';
-import { queryKeys } from '@/lib/query-keys';
-import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
-import { whereBoth } from '@/services/graphql/query-params';
-import { closeCashDesk, openCashDesk, useCashDesks, type CashDesk } from '@/services/treasury/cash-desks';
+import { useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
+import type { CashDesk } from '@/services/treasury/cash-desks';
 import { Badge } from '@/ui/badge';
-import { Button, LoadingButton } from '@/ui/button';
+import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
-import { CurrencyInput } from '@/ui/fields';
-import { toast } from '@/ui/toast/use-toast';
-
-const toastDuration = 3000;
-export const missingAmountText = 'Debe ingresar un monto';
-
-function useOpenDesk(shopId: string) {
-  return useCashDesks({
-    operators: [...whereBoth('warehouseId', '_eq', '$warehouseId', shopId, 'String'), ...whereBoth('status', '_eq', '$status', 'open', 'String')],
-    hasPagination: false,
-    extraKey: [shopId, 'open'],
-  });
-}
-
-/** Open or close, then the same aftermath: refresh the desks, tell the user, close the panel. */
-function useDeskAction<T>(run: (input: T) => Promise<unknown>, success: [string, string], failure: string, onDone: () => void) {
-  const queryClient = useQueryClient();
-  const mutation = useMutation({
-    mutationFn: run,
-    onSuccess: async () => {
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.cashDesk] });
-      toast({ title: success[0], description: success[1], variant: 'success', duration: toastDuration });
-      onDone();
-      cashDeskPanelStore.getState().closePanel();
-    },
-    onError: (error) => {
-      toast({ title: 'Error', description: failureDescription(failure, error), variant: 'destructive', duration: toastDuration });
-    },
-  });
-  // A second click (or Enter) that reaches us before the disabled button has
-  // rendered must not open or close the desk a second time.
-  const mutate = useSingleFlight((input: T) => mutation.mutateAsync(input));
-  return { isPending: mutation.isPending, mutate };
-}
+import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
 
 export function CashDeskCard({ shop }: { shop: Warehouse }) {
-  const { items, query } = useOpenDesk(shop.id);
+  const { items, query } = useShopOpenDesk(shop.id);
   const desk = items[0];
   return (
     <section className="flex flex-col gap-3 rounded-lg border border-slate-200 bg-white p-4 shadow-sm dark:border-slate-800 dark:bg-slate-950" data-testid="cash-desk-card">
@@ -86,9 +48,7 @@ function openerName(desk: CashDesk): string {
 
 function OpenDesk({ desk, shop }: { desk: CashDesk; shop: Warehouse }) {
   const [confirming, setConfirming] = useState(false);
-  const close = useDeskAction(closeCashDesk, ['Caja cerrada', 'La caja se cerró con éxito.'], 'Hubo un error al cerrar la caja. Por favor, intente nuevamente.', () =>
-    setConfirming(false),
-  );
+  const close = useCloseDeskAction(() => setConfirming(false));
   return (
     <>
       <div className="grid gap-0.5 text-sm">
@@ -113,47 +73,14 @@ function OpenDesk({ desk, shop }: { desk: CashDesk; shop: Warehouse }) {
 }
 
 function ClosedDesk({ shop }: { shop: Warehouse }) {
-  const [amount, setAmount] = useState('');
-  const [missing, setMissing] = useState(false);
-  const open = useDeskAction((typed: string) => openCashDesk(shop.id, typed), ['Caja abierta', 'La caja se abrió con éxito.'], 'Hubo un error al abrir la caja. Por favor, intente nuevamente.', () =>
-    setAmount(''),
-  );
-  const submit = () => {
-    if (!amount.trim()) {
-      setMissing(true);
-      return;
-    }
-    void open.mutate(amount);
-  };
   return (
-    <form
+    <OpeningAmountForm
       className="grid gap-3"
-      noValidate
-      onSubmit={(event) => {
-        event.preventDefault();
-        submit();
-      }}
-    >
-      <CurrencyInput
-        id={`opening-amount-${shop.id}`}
-        name="openedAmount"
-        label="Monto de apertura"
-        placeholder="Ingrese el monto..."
-        helperText="Utilice una coma (,) para separar los decimales"
-        required
-        squared
-        decimalsLimit={3}
-        allowNegative={false}
-        value={amount}
-        errors={missing ? [missingAmountText] : []}
-        onValueChange={(_, __, values) => {
-          setAmount(values.formatted);
-          setMissing(false);
-        }}
-      />
-      <LoadingButton type="submit" loading={open.isPending}>
-        Abrir caja
-      </LoadingButton>
-    </form>
+      shopId={shop.id}
+      inputId={`opening-amount-${shop.id}`}
+      label="Monto de apertura"
+      helperText="Utilice una coma (,) para separar los decimales"
+      decimalsLimit={3}
+    />
   );
 }

@@ -1,0 +1,147 @@
+// "/caja/gastos/agregar" and "/caja/gastos/editar/:id": the expense form, its
+// sending (the proof uploaded first) and the outcome panels.
+
+import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { useState, type ReactNode } from 'react';
+import { Link, useNavigate, useParams } from 'react-router';
+import { editedExpenseBody, newExpenseBody, type ExpenseDraft } from '@/domain/treasury/expense-form';
+import type { PaymentMethodEntry } from '@/domain/sales/order-state';
+import { errorCodeOf } from '@/lib/errors/error-text';
+import { getErrorMessage } from '@/lib/errors/error-messages';
+import { formatAmount, parseApiAmount } from '@/lib/format/money';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
+import { queryKeys } from '@/lib/query-keys';
+import { createExpense, editExpense, useExpenseById, type Expense } from '@/services/treasury/expenses';
+import { useFileUpload } from '@/services/treasury/file-upload';
+import { Alert, AlertDescription, MessageAlert } from '@/ui/alert';
+import { Button } from '@/ui/button';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { SpinnerBox } from '@/ui/feedback';
+import { ExpenseForm, type ExpenseFormStart } from './ExpenseForm';
+
+const expensesCrumbs = [
+  { name: 'Home', path: '/' },
+  { name: 'Tesoreria', path: '/caja' },
+  { name: 'Gastos', path: '/caja/gastos' },
+];
+
+const emptyStart: ExpenseFormStart = { employeeId: '', warehouseId: '', amount: '', typeId: '', description: '', lines: [] };
+
+/** Upload the proof, then send; afterwards the expenses, the desks and the cheques are read again. */
+function useSendExpense(send: (draft: ExpenseDraft, proofPath: string | null) => Promise<unknown>) {
+  const queryClient = useQueryClient();
+  const { upload } = useFileUpload();
+  const mutation = useMutation({
+    mutationFn: async ({ draft, file }: { draft: ExpenseDraft; file: File | null }) => send(draft, file ? await upload(file) : null),
+    onSettled: async () => {
+      for (const key of [queryKeys.expenses, queryKeys.cashDesk, queryKeys.checks]) await queryClient.invalidateQueries({ queryKey: [key] });
+    },
+  });
+  const run = useSingleFlight((draft: ExpenseDraft, file: File | null) => mutation.mutateAsync({ draft, file }));
+  return { mutation, run };
+}
+
+const failureText = (error: unknown) => getErrorMessage(errorCodeOf(error));
+
+/** The refusal above the form, which keeps what was typed. */
+function FailureNotice({ text, onRetry }: { text: string; onRetry: () => void }) {
+  return (
+    <Alert variant="destructive" className="mb-4" data-testid="expense-failure">
+      <AlertDescription className="flex flex-wrap items-center justify-between gap-2">
+        <span>{text}</span>
+        <Button size="sm" variant="outline" onClick={onRetry}>
+          Volver a intentar
+        </Button>
+      </AlertDescription>
+    </Alert>
+  );
+}
+
+function Outcome({ text, children }: { text: string; children: ReactNode }) {
+  return (
+    <div className="grid max-w-xl gap-4 rounded-lg border border-slate-200 bg-white p-6 dark:border-slate-800 dark:bg-slate-950">
+      <p className="text-base font-medium">{text}</p>
+      <div className="flex flex-wrap gap-2">{children}</div>
+    </div>
+  );
+}
+
+export function AddExpensePage() {
+  const [formKey, setFormKey] = useState(0);
+  const { mutation, run } = useSendExpense((draft, proofPath) => createExpense(newExpenseBody(draft, proofPath)));
+  return (
+    <div className="mx-auto w-full max-w-3xl p-6">
+      <Breadcrumbs items={[...expensesCrumbs, { name: 'Agregar gasto', path: '/caja/gastos/agregar' }]} />
+      <PageHeader title="Agregar gasto" />
+      {mutation.isSuccess ? (
+        <Outcome text="El gasto se agregó correctamente.">
+          <Link to="/caja/gastos" className="rounded-md bg-slate-900 px-4 py-2 text-sm font-medium text-white dark:bg-slate-100 dark:text-slate-900">
+            Volver a gastos
+          </Link>
+          <Button
+            variant="outline"
+            onClick={() => {
+              mutation.reset();
+              setFormKey(formKey + 1);
+            }}
+          >
+            Crear otro gasto
+          </Button>
+        </Outcome>
+      ) : (
+        <>
+          {mutation.isError && <FailureNotice text={`Hubo un error al agregar el gasto: ${failureText(mutation.error)}. Por favor, intente nuevamente`} onRetry={() => mutation.reset()} />}
+          <ExpenseForm key={formKey} mode="add" start={emptyStart} sending={mutation.isPending} onSend={(draft, file) => void run(draft, file)} />
+        </>
+      )}
+    </div>
+  );
+}
+
+/** The form starts from the expense, without its cheques: they are entered again. */
+function startOf(expense: Expense): ExpenseFormStart {
+  const lines = (expense.paymentMethods ?? []).map((line) => ({ ...line, amount: parseApiAmount(line.amount), totalAmount: parseApiAmount(line.totalAmount), checkInfo: [] }) as unknown as PaymentMethodEntry);
+  return {
+    employeeId: expense.employeeId ?? '',
+    warehouseId: expense.warehouseId,
+    amount: formatAmount(parseApiAmount(expense.amount)),
+    typeId: expense.typeId ?? expense.mdId ?? '',
+    description: expense.description ?? '',
+    lines,
+  };
+}
+
+export function EditExpensePage() {
+  const { id = '' } = useParams();
+  const navigate = useNavigate();
+  const read = useExpenseById(id);
+  const expense = read.expense;
+  const { mutation, run } = useSendExpense((draft, proofPath) => editExpense(id, editedExpenseBody(draft, proofPath, expense?.proofOfPurchase ?? null)));
+  return (
+    <div className="mx-auto w-full max-w-3xl p-6">
+      <Breadcrumbs items={[...expensesCrumbs, { name: 'Editar gasto', path: `/caja/gastos/editar/${encodeURIComponent(id)}` }]} />
+      <PageHeader title="Editar gasto" />
+      {read.isPending ? (
+        <SpinnerBox />
+      ) : read.isError || !expense ? (
+        <div className="grid gap-3">
+          <MessageAlert message="No se pudo cargar el gasto. Por favor, verifique que el ID sea correcto." />
+          <Button variant="outline" className="justify-self-start" onClick={() => navigate('/caja/gastos')}>
+            Volver a gastos
+          </Button>
+        </div>
+      ) : mutation.isSuccess ? (
+        <Outcome text="El gasto se editó correctamente.">
+          <Link to="/caja/gastos" className="rounded-md bg-slate-900 px-4 py-2 text-sm font-medium text-white dark:bg-slate-100 dark:text-slate-900">
+            Volver a gastos
+          </Link>
+        </Outcome>
+      ) : (
+        <>
+          {mutation.isError && <FailureNotice text={`Hubo un error al editar el gasto: ${failureText(mutation.error)}. Por favor, intente nuevamente`} onRetry={() => mutation.reset()} />}
+          <ExpenseForm mode="edit" start={startOf(expense)} currentProof={expense.proofOfPurchase} createdAt={expense.createdAt} sending={mutation.isPending} onSend={(draft, file) => void run(draft, file)} />
+        </>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,164 @@
+// "/caja/gastos": the expenses, newest first, filtered from the drawer
+// ("?expenseId=" presets the id); a row opens its detail with its payment
+// methods, its cheques' links, the edit and the proof.
+
+import { ChevronDown, Plus } from 'lucide-react';
+import { useCallback, useMemo, useRef, useState } from 'react';
+import { Link, useNavigate } from 'react-router';
+import { useAccess } from '@/app/access/use-access';
+import { formatDate } from '@/lib/format/dates';
+import { formatMoney, parseApiAmount, sumMoney } from '@/lib/format/money';
+import { useExpenses, type Expense, type ExpensePerson } from '@/services/treasury/expenses';
+import { MessageAlert } from '@/ui/alert';
+import { Button } from '@/ui/button';
+import { cn } from '@/ui/cn';
+import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
+import { EmptyState } from '@/ui/empty-state';
+import { SpinnerBox } from '@/ui/feedback';
+import { FileViewerDialog } from '@/ui/FileViewerDialog';
+import { AmountPair } from '@/ui/filters/drawer-fields';
+import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { hasAnyFilter } from '@/ui/filters/filter-state';
+import { useListFilters } from '@/ui/filters/use-list-filters';
+import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
+import { DateField } from '@/ui/form-pieces/DateField';
+import { Input } from '@/ui/input';
+import { ListPager } from '@/ui/ListPager';
+import { closedAtPattern } from '../logic/desk-texts';
+import { emptyExpenseFilters, expenseChips, expenseOperators, expensePresets, type ExpenseFilters } from '../logic/expense-filters';
+
+const crumbs = [
+  { name: 'Home', path: '/' },
+  { name: 'Tesoreria', path: '/caja' },
+  { name: 'Gastos', path: '/caja/gastos' },
+];
+
+const columns = 'grid grid-cols-[minmax(0,1.1fr)_minmax(0,1.2fr)_minmax(0,1fr)_minmax(0,1.1fr)_minmax(0,1fr)_minmax(0,1fr)_24px] items-center gap-3';
+const personName = (person: ExpensePerson | null | undefined) => [person?.name, person?.lastName].filter(Boolean).join(' ');
+
+export function ExpensesPage() {
+  const navigate = useNavigate();
+  const { canModify } = useAccess('/tesoreria/gastos');
+  const backToFirstPage = useRef<() => void>(() => undefined);
+  const filters = useListFilters<ExpenseFilters>(emptyExpenseFilters, expensePresets, () => backToFirstPage.current());
+  const operators = useMemo(() => expenseOperators(filters.applied), [filters.applied]);
+  const list = useExpenses({ operators, extraKey: [JSON.stringify(filters.applied)] });
+  backToFirstPage.current = list.reset;
+  const { openDrawer } = filters;
+  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  const chips = expenseChips(filters.applied);
+  const draft = filters.draft;
+  const add = () => navigate('/caja/gastos/agregar');
+
+  return (
+    <div className="mx-auto grid w-full max-w-6xl gap-4 p-6">
+      <Breadcrumbs items={crumbs} />
+      <PageHeader
+        title="Gastos"
+        actions={
+          canModify && (
+            <Button onClick={add}>
+              <Plus className="h-4 w-4" aria-hidden />
+              Agregar gasto
+            </Button>
+          )
+        }
+      />
+      <div className="flex flex-wrap items-center gap-3">
+        <FilterButton onClick={openDrawer} count={chips.length} />
+        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof ExpenseFilters)} onClear={filters.clear} />
+      </div>
+      {list.query.isLoading ? (
+        <SpinnerBox />
+      ) : list.query.isError ? (
+        <MessageAlert message="Ocurrió un error al traer los gastos. Por favor, intente más tarde." />
+      ) : list.items.length === 0 ? (
+        <EmptyState title="No hay gastos registrados" text="Lleva un registro de todos tus gastos" action={canModify && <Button onClick={add}>Registrar gasto</Button>} />
+      ) : (
+        <div className="grid gap-2 overflow-x-auto">
+          <div className={cn(columns, 'min-w-[760px] px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+            <span>Tipo</span>
+            <span>Fecha</span>
+            <span>Monto</span>
+            <span>Creado por</span>
+            <span>Empleado</span>
+            <span>Local</span>
+            <span />
+          </div>
+          <ul className="grid min-w-[760px] gap-2">
+            {list.items.map((expense) => (
+              <ExpenseRow key={expense.id} expense={expense} canModify={canModify} />
+            ))}
+          </ul>
+        </div>
+      )}
+      <ListPager pagination={list} className="mt-2" />
+
+      <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
+        <Input squared id="expense-id-filter" label="ID del gasto" placeholder="Buscar un gasto por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
+        <WarehousesFilterField chosen={draft.shops} onChange={(shops) => filters.updateDraft('shops', shops)} />
+        <AmountPair title="Monto total del gasto:" from={draft.amountFrom} to={draft.amountTo} onFrom={(text) => filters.updateDraft('amountFrom', text)} onTo={(text) => filters.updateDraft('amountTo', text)} />
+        <fieldset className="grid gap-2">
+          <legend className="mb-1 text-sm font-medium">Fecha de creación del gasto:</legend>
+          <DateField placeholder="Fecha desde" value={draft.dateFrom} max={draft.dateTo || undefined} onChange={(day) => filters.updateDraft('dateFrom', day)} />
+          <DateField placeholder="Fecha hasta" value={draft.dateTo} min={draft.dateFrom || undefined} onChange={(day) => filters.updateDraft('dateTo', day)} />
+        </fieldset>
+      </FilterDrawer>
+    </div>
+  );
+}
+
+function ExpenseRow({ expense, canModify }: { expense: Expense; canModify: boolean }) {
+  const [open, setOpen] = useState(false);
+  const amount = formatMoney(parseApiAmount(expense.amount));
+  const creator = personName(expense.rel_user) || '-';
+  const employee = personName(expense.rel_employee) || expense.employeeName || '-';
+  return (
+    <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`expense-${expense.id}`}>
+      <button type="button" aria-expanded={open} onClick={() => setOpen(!open)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>
+        <span className="font-medium">{expense.type ?? '-'}</span>
+        <span>{formatDate(expense.createdAt, closedAtPattern)}</span>
+        <span className="tabular-nums">{amount}</span>
+        <span className="truncate">{creator}</span>
+        <span className="truncate">{employee}</span>
+        <span className="truncate">{expense.rel_warehouse?.name ?? '-'}</span>
+        <ChevronDown className={cn('h-4 w-4 text-slate-400', open && 'rotate-180')} aria-hidden />
+      </button>
+      {open && (
+        <div className="grid gap-4 border-t border-slate-200 px-4 py-4 text-sm md:grid-cols-2 dark:border-slate-800">
+          <div className="grid content-start gap-1">
+            <p><span className="text-slate-500">Monto:</span> {amount}</p>
+            <p><span className="text-slate-500">Creado por:</span> {creator}</p>
+            <p><span className="text-slate-500">Empleado:</span> {employee}</p>
+            <p><span className="text-slate-500">Local:</span> {expense.rel_warehouse?.name ?? '-'}</p>
+            {expense.description && <p><span className="text-slate-500">Descripción:</span> {expense.description}</p>}
+          </div>
+          <div className="grid content-start gap-2">
+            <p className="font-semibold">Métodos de pago</p>
+            {(expense.paymentMethods ?? []).map((line) => (
+              <div key={line.checkoutFeeId} className="grid gap-0.5">
+                <p className="flex justify-between gap-2">
+                  <span>{line.checkoutFeeName}</span>
+                  <span className="tabular-nums">{formatMoney(sumMoney([parseApiAmount(line.amount), parseApiAmount(line.checkoutFee), parseApiAmount(line.taxesOverCheckoutFee)]))}</span>
+                </p>
+                {(line.checkInfo ?? []).map((cheque) => (
+                  <Link key={`${cheque.checkNumber}-${cheque.bankMdId}`} to={`/caja/cheques?checkNumber=${encodeURIComponent(cheque.checkNumber)}`} className="text-xs text-sky-700 hover:underline dark:text-sky-400">
+                    Cheque Nº: {cheque.checkNumber}
+                  </Link>
+                ))}
+              </div>
+            ))}
+            <div className="mt-2 flex flex-wrap items-center gap-2">
+              {canModify && (
+                <Link to={`/caja/gastos/editar/${encodeURIComponent(expense.id)}`} className="rounded-md border border-slate-300 px-3 py-1.5 text-sm font-medium hover:bg-slate-50 dark:border-slate-700 dark:hover:bg-slate-900">
+                  Editar gasto
+                </Link>
+              )}
+              {expense.proofOfPurchase && <FileViewerDialog file={expense.proofOfPurchase} label="Ver comprobante" title="Comprobante de pago" name={`comprobante-de-gasto-${expense.id}`} />}
+            </div>
+          </div>
+        </div>
+      )}
+    </li>
+  );
+}

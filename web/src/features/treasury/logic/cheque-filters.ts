@@ -1,0 +1,129 @@
+// The cheque list's filters as GraphQL operators and chips, and how a
+// cheque's state reads. Expiry is the clock's, not the back office's status.
+
+import { formatAmount } from '@/lib/format/money';
+import { toLocalIsoString } from '@/lib/format/dates';
+import { whereBoth, type Operator } from '@/services/graphql/query-params';
+import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
+import { amountBound } from '@/ui/filters/amount-bound';
+import type { UrlPresets } from '@/ui/filters/filter-state';
+import { dayBoundary } from '@/ui/form-pieces/DateField';
+
+export type ChequeFilters = {
+  checkNumber: string;
+  checkTypes: string[];
+  origins: string[];
+  states: string[];
+  possessions: string[];
+  amountFrom: string;
+  amountTo: string;
+  dueFrom: string;
+  dueTo: string;
+};
+
+export const emptyChequeFilters: ChequeFilters = { checkNumber: '', checkTypes: [], origins: [], states: [], possessions: [], amountFrom: '', amountTo: '', dueFrom: '', dueTo: '' };
+
+export const checkTypeChoices = [
+  { value: 'paper-check', label: 'Cheque papel' },
+  { value: 'e-check', label: 'Electrónico' },
+];
+export const originChoices = [
+  { value: 'self-issued', label: 'Propio' },
+  { value: 'third-party', label: 'De terceros' },
+];
+export const stateChoices = [
+  { value: 'expired', label: 'Vencido' },
+  { value: 'not-expired', label: 'No vencido' },
+  { value: 'stale', label: 'Caducado' },
+];
+export const possessionChoices = [
+  { value: 'in-possession', label: 'En posesión' },
+  { value: 'delivered', label: 'Entregado' },
+];
+
+export const checkTypeLabels: Record<string, string> = { 'paper-check': 'Cheque papel', 'e-check': 'Cheque electrónico' };
+export const originLabels: Record<string, string> = { 'self-issued': 'Propio', 'third-party': 'De terceros' };
+export const possessionLabels: Record<string, string> = { 'in-possession': 'En posesión', delivered: 'Entregado', cancelled: 'Cancelado' };
+
+/**
+ * "Vencido" and "No vencido" compare the due date with now, as the page's
+ * label does; "Caducado" is the back office's "stale". Several states are
+ * any of them.
+ */
+function stateOperators(states: readonly string[], now: Date): Operator[] {
+  const chosen = new Set(states);
+  if (chosen.has('expired') && chosen.has('not-expired')) return [];
+  const nowText = toLocalIsoString(now);
+  const conditions = [
+    ...(chosen.has('expired') ? [{ fieldName: 'dueDate', operation: '_lt', variableName: '$dueBefore', variableValue: nowText, type: 'timestamp' }] : []),
+    ...(chosen.has('not-expired') ? [{ fieldName: 'dueDate', operation: '_gte', variableName: '$dueFromNow', variableValue: nowText, type: 'timestamp' }] : []),
+    ...(chosen.has('stale') ? [{ fieldName: 'status', operation: '_eq', variableName: '$staleStatus', variableValue: 'stale', type: 'String' }] : []),
+  ];
+  if (conditions.length === 1) {
+    const [only] = conditions;
+    return whereBoth(only.fieldName, only.operation, only.variableName, only.variableValue, only.type);
+  }
+  return conditions.map((condition) => ({ operator: '_or' as const, ...condition }));
+}
+
+export function chequeOperators(filters: ChequeFilters, now = new Date()): Operator[] {
+  const operators: Operator[] = [];
+  const number = filters.checkNumber.trim();
+  if (number) operators.push(...whereBoth('checkNumber', '_ilike', '$checkNumber', `%${number}%`, 'String'));
+  if (filters.checkTypes.length) operators.push(...whereBoth('checkType', '_in', '$checkTypes', filters.checkTypes, '[String!]'));
+  if (filters.origins.length) operators.push(...whereBoth('origin', '_in', '$origins', filters.origins, '[String!]'));
+  if (filters.possessions.length) operators.push(...whereBoth('posession', '_in', '$possessions', filters.possessions, '[String!]'));
+  operators.push(...stateOperators(filters.states, now));
+  operators.push(...numberRangeOperators('amount', { from: amountBound(filters.amountFrom), to: amountBound(filters.amountTo) }));
+  operators.push(...timestampRangeOperators('dueDate', { from: dayBoundary(filters.dueFrom, 'start'), to: dayBoundary(filters.dueTo, 'end') }));
+  return operators;
+}
+
+export type ChequeChip = { key: keyof ChequeFilters; label: string };
+
+const labelsOf = (values: readonly string[], choices: readonly { value: string; label: string }[]) => values.map((value) => choices.find((choice) => choice.value === value)?.label ?? value).join(', ');
+
+export function chequeChips(filters: ChequeFilters): ChequeChip[] {
+  const chips: ChequeChip[] = [];
+  const amount = (text: string) => formatAmount(amountBound(text) ?? 0);
+  const day = (text: string) => text.split('-').reverse().join('/');
+  if (filters.checkNumber.trim()) chips.push({ key: 'checkNumber', label: `Número: ${filters.checkNumber.trim()}` });
+  if (filters.checkTypes.length) chips.push({ key: 'checkTypes', label: `Tipo: ${labelsOf(filters.checkTypes, checkTypeChoices)}` });
+  if (filters.origins.length) chips.push({ key: 'origins', label: `Origen: ${labelsOf(filters.origins, originChoices)}` });
+  if (filters.states.length) chips.push({ key: 'states', label: `Estado: ${labelsOf(filters.states, stateChoices)}` });
+  if (filters.possessions.length) chips.push({ key: 'possessions', label: `Posesión: ${labelsOf(filters.possessions, possessionChoices)}` });
+  if (amountBound(filters.amountFrom) !== undefined) chips.push({ key: 'amountFrom', label: `Monto mayor a $ ${amount(filters.amountFrom)}` });
+  if (amountBound(filters.amountTo) !== undefined) chips.push({ key: 'amountTo', label: `Monto menor a $ ${amount(filters.amountTo)}` });
+  if (dayBoundary(filters.dueFrom, 'start')) chips.push({ key: 'dueFrom', label: `Vencimiento desde ${day(filters.dueFrom)}` });
+  if (dayBoundary(filters.dueTo, 'end')) chips.push({ key: 'dueTo', label: `Vencimiento hasta ${day(filters.dueTo)}` });
+  return chips;
+}
+
+/** The payment screens link here with a cheque's number. */
+export const chequePresets: UrlPresets<ChequeFilters> = { checkNumber: (text) => ({ checkNumber: text }) };
+
+type StateSource = { status?: string | null; posession?: string | null; dueDate?: string | null };
+
+export const isCancelled = (cheque: StateSource) => cheque.status === 'cancelled' || cheque.posession === 'cancelled';
+
+/** Past its due date by the clock, whatever the back office's status says. */
+export function isExpired(cheque: StateSource, now = new Date()): boolean {
+  const due = cheque.dueDate ? Date.parse(cheque.dueDate) : Number.NaN;
+  return Number.isFinite(due) && now.getTime() > due;
+}
+
+/** The table's state badges: "Cancelado", or "Vencido"/"No vencido" with "Caducado" beside it. */
+export function rowStates(cheque: StateSource, now = new Date()): string[] {
+  if (isCancelled(cheque)) return ['Cancelado'];
+  return [isExpired(cheque, now) ? 'Vencido' : 'No vencido', ...(cheque.status === 'stale' ? ['Caducado'] : [])];
+}
+
+/** The detail's one state, "Caducado" first. */
+export function detailState(cheque: StateSource, now = new Date()): string {
+  if (isCancelled(cheque)) return 'Cancelado';
+  if (cheque.status === 'stale') return 'Caducado';
+  return isExpired(cheque, now) ? 'Vencido' : 'No vencido';
+}
+
+/** The hand-over's own e-mail pattern. */
+export const handOverMailPattern = /^[a-zA-Z0-9._-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,6}$/;

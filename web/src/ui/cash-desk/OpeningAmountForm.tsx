@@ -1,0 +1,63 @@
+// The opening amount of a shop's desk and "Abrir caja": the header's quick
+// panel and the shop's desk screen open a desk the same way. An empty amount
+// marks the field and sends nothing; negative amounts cannot be typed.
+
+import { useState, type ReactNode } from 'react';
+import { missingAmountText, useOpenDeskAction } from '@/services/treasury/cash-desk-actions';
+import { LoadingButton } from '../button';
+import { CurrencyInput } from '../fields';
+
+export function OpeningAmountForm({
+  shopId,
+  inputId,
+  label,
+  helperText,
+  decimalsLimit = 2,
+  lead,
+  className,
+}: {
+  shopId: string;
+  inputId: string;
+  label: string;
+  helperText?: string;
+  decimalsLimit?: number;
+  lead?: ReactNode;
+  className?: string;
+}) {
+  const [amount, setAmount] = useState('');
+  const [missing, setMissing] = useState(false);
+  const open = useOpenDeskAction(shopId, () => setAmount(''));
+  return (
+    <form
+      className={className}
+      noValidate
+      onSubmit={(event) => {
+        event.preventDefault();
+        if (!amount.trim()) setMissing(true);
+        else void open.mutate(amount);
+      }}
+    >
+      {lead}
+      <CurrencyInput
+        id={inputId}
+        name="openedAmount"
+        label={label}
+        placeholder="Ingrese el monto..."
+        helperText={helperText}
+        required
+        squared
+        decimalsLimit={decimalsLimit}
+        allowNegative={false}
+        value={amount}
+        errors={missing ? [missingAmountText] : []}
+        onValueChange={(_, __, values) => {
+          setAmount(values.formatted);
+          setMissing(false);
+        }}
+      />
+      <LoadingButton type="submit" loading={open.isPending}>
+        Abrir caja
+      </LoadingButton>
+    </form>
+  );
+}
