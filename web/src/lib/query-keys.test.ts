@@ -1,9 +1,9 @@
 import { pageKey, queryKeys } from './query-keys';
 
 describe('queryKeys', () => {
-  it('holds 117 names, all texts equal to their names but five', () => {
+  it('holds 119 names, all texts equal to their names but five', () => {
     const entries = Object.entries(queryKeys);
-    expect(entries).toHaveLength(117);
+    expect(entries).toHaveLength(119);
     expect(Object.fromEntries(entries.filter(([name, text]) => name !== text))).toEqual({
       atributos: 'attributes',
       planMayorista: 'plan-mayorista',
