@@ -1,7 +1,7 @@
 // Each tab's save: one PUT of the tab's keys at a time, its toast, and the
 // store and list read again. A failure keeps the tab's draft.
 
-import { useState } from 'react';
+import { useCallback, useState } from 'react';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { answerMessage, ecommerceApi, useAfterStoreChange } from '@/services/ecommerce/ecommerce-api';
 import type { OnlineStore } from '@/services/ecommerce/store-types';
@@ -26,13 +26,28 @@ export function useStoreSave(storeId: string) {
   return { save, saving };
 }
 
-/** A draft filled from the stored record whenever a new one arrives. */
+type DraftState<T> = { source: unknown; filled: T; draft: T };
+
+const sameDraft = (a: unknown, b: unknown) => a === b || JSON.stringify(a) === JSON.stringify(b);
+
+/**
+ * A draft filled from the stored record. A record that arrives later (the read
+ * after a save, another tab's save, a refetch) fills it again only while nothing
+ * in it was changed: a read never wipes what is being typed.
+ */
 export function useDraft<T>(source: unknown, fill: () => T): [T, (next: T | ((previous: T) => T)) => void] {
-  const [draft, setDraft] = useState(fill);
-  const [seen, setSeen] = useState(source);
-  if (seen !== source) {
-    setSeen(source);
-    setDraft(fill());
+  const [state, setState] = useState<DraftState<T>>(() => {
+    const filled = fill();
+    return { source, filled, draft: filled };
+  });
+  if (state.source !== source) {
+    const filled = fill();
+    setState({ source, filled, draft: sameDraft(state.draft, state.filled) ? filled : state.draft });
   }
-  return [draft, setDraft];
+  const setDraft = useCallback(
+    (next: T | ((previous: T) => T)) =>
+      setState((current) => ({ ...current, draft: typeof next === 'function' ? (next as (previous: T) => T)(current.draft) : next })),
+    [],
+  );
+  return [state.draft, setDraft];
 }
