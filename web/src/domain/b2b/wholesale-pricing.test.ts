@@ -25,9 +25,15 @@ describe('the B2B pricing editor', () => {
     expect(resultingWholesale(base, { wholesaleMode, wholesaleMargin, wholesaleFixed })).toBe(result);
   });
 
-  it('marks a change only when the cents differ', () => {
-    expect(wholesaleChanged(1320, 1320.004)).toBe(false);
-    expect(wholesaleChanged(1320, 1320.01)).toBe(true);
+  it.each([
+    [1320, 1320.004, false],
+    [1320, 1320.01, false],
+    [1320, 1319.99, false],
+    [1320, 1320.02, true],
+    [1320, 1319.98, true],
+    [null, 0.02, true],
+  ])('a stored %d against a result of %d is a change: %s', (stored, result, changed) => {
+    expect(wholesaleChanged(stored, result)).toBe(changed);
   });
 
   it('sends only active variants, the stored price where nothing was edited, and a suggested price only above 0', () => {

@@ -54,9 +54,9 @@ export function resultingWholesale(baseCost: number, entry: Pick<PricingEntry, '
   return withPercent(baseCost, readPercent(entry.wholesaleMargin) ?? 0);
 }
 
-/** Whether the typed price moves the stored one (compared in cents). */
+/** Whether the typed price moves the stored one by more than a cent (compared in whole cents). */
 export function wholesaleChanged(stored: number | null | undefined, result: number): boolean {
-  return toCents(amount(stored)) !== toCents(result);
+  return Math.abs(toCents(amount(stored)) - toCents(result)) > 1;
 }
 
 export type PricingVariantBody = { variantId: string; baseCost: number; wholesalePrice: number; suggestedRetailPrice?: number };
