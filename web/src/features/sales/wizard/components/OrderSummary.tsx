@@ -35,6 +35,9 @@ function Row({ label, value, strong }: { label: React.ReactNode; value: string; 
   );
 }
 
+// The parts below read their own slices and take no props: kept (memo), they
+// do not render again when a figure of the summary changes.
+
 /** Which line has its options open: one at a time keeps the summary short. */
 function useOpenOptions() {
   const [openId, setOpenId] = useState<string | null>(null);
@@ -79,16 +82,16 @@ const CountedLineRow = memo(function CountedLineRow({ line, title, open, onToggl
   );
 });
 
-function CountedLines() {
+const CountedLines = memo(function CountedLines() {
   const lines = useWizardOrder((order) => order.orderItems);
   const titles = useLineTitles((state) => state.titles);
   const options = useOpenOptions();
   return lines.map((line) => (
     <CountedLineRow key={line.newId} line={line} title={titles[line.variantId] ?? line.combinationString} open={options.isOpen(line.newId)} onToggle={options.toggle} />
   ));
-}
+});
 
-function OtherLines() {
+const OtherLines = memo(function OtherLines() {
   const loose = useWizardOrder((order) => order.looseOrderItems);
   const reservations = useWizardOrder((order) => order.reservationOrderItems);
   const titles = useLineTitles((state) => state.titles);
@@ -131,9 +134,9 @@ function OtherLines() {
       ))}
     </>
   );
-}
+});
 
-function CouponField() {
+const CouponField = memo(function CouponField() {
   const findCoupon = useCouponByCode();
   const [code, setCode] = useState('');
   const [busy, setBusy] = useState(false);
@@ -164,7 +167,7 @@ function CouponField() {
       </div>
     </div>
   );
-}
+});
 
 function OtherTax() {
   const [name, setName] = useState('');
@@ -198,7 +201,7 @@ function OtherTax() {
   );
 }
 
-function TaxChoice() {
+const TaxChoice = memo(function TaxChoice() {
   const taxes = useWizardOrder((order) => order.taxes);
   const order = useWizardOrder.getState();
   const ready = new Set(readyTaxes.map((tax) => tax.id));
@@ -227,7 +230,7 @@ function TaxChoice() {
       <OtherTax />
     </div>
   );
-}
+});
 
 export function OrderSummary() {
   // The figures the summary shows, not the whole order: the lines render in their own rows.
