@@ -232,6 +232,48 @@ const TaxChoice = memo(function TaxChoice() {
   );
 });
 
+/** Uncontrolled: the typed text stays as typed; the field starts from the order's discount. */
+const GeneralDiscountField = memo(function GeneralDiscountField() {
+  const { discountPercentage, setGeneralDiscount } = useWizardOrder.getState();
+  return (
+    <label className="grid gap-1 text-sm">
+      Descuento general:
+      <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={discountPercentage ? String(discountPercentage) : ''} onChange={(event) => setGeneralDiscount({ generalDiscount: event.target.value })} />
+    </label>
+  );
+});
+
+const CustomTotalChoice = memo(function CustomTotalChoice() {
+  const [customOn, setCustomOn] = useState(() => useWizardOrder.getState().hasCustomTotal);
+  const actions = useWizardOrder.getState();
+  return (
+    <>
+    <label className="flex items-center gap-2 text-sm">
+      <Switch
+        checked={customOn}
+        onCheckedChange={(on) => {
+          setCustomOn(on);
+          if (!on) {
+            actions.setCustomTotal('');
+            actions.setHasCustomTotal(false);
+          }
+        }}
+      />
+      Precio personalizado
+    </label>
+    {customOn && (
+      <CurrencyInput
+        placeholder="Ingrese el precio personalizado..."
+        onValueChange={(text) => {
+          actions.setCustomTotal(text);
+          actions.setHasCustomTotal(text.trim() !== '');
+        }}
+      />
+    )}
+    </>
+  );
+});
+
 export function OrderSummary() {
   // The figures the summary shows, not the whole order: the lines render in their own rows.
   const order = useWizardOrder(
@@ -242,7 +284,6 @@ export function OrderSummary() {
       cartOfferAmountDiscounts: state.cartOfferAmountDiscounts,
       cartCouponPercentDiscounts: state.cartCouponPercentDiscounts,
       cartCouponAmountDiscounts: state.cartCouponAmountDiscounts,
-      hasCustomTotal: state.hasCustomTotal,
       shippingMethod: state.shippingMethod,
       shippingPrice: state.shippingPrice,
       totalItemsAmount: state.totalItemsAmount,
@@ -255,7 +296,6 @@ export function OrderSummary() {
   );
   const actions = useWizardOrder.getState();
   const shortLines = useShortLines();
-  const [customOn, setCustomOn] = useState(order.hasCustomTotal);
   const empty = order.lineCount === 0;
   const promotionRows = summaryPromotionRows(order, order.orderItems);
   const shipping = parseMoney(order.shippingPrice);
@@ -274,10 +314,7 @@ export function OrderSummary() {
       <Divider />
       <Row label="Subtotal:" value={formatMoney(order.totalItemsAmount || 0)} />
       <OrderListChoice />
-      <label className="grid gap-1 text-sm">
-        Descuento general:
-        <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={order.discountPercentage ? String(order.discountPercentage) : ''} onChange={(event) => actions.setGeneralDiscount({ generalDiscount: event.target.value })} />
-      </label>
+      <GeneralDiscountField />
       <CouponField />
       {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${order.discountPercentage}%):`} value={`-${formatMoney(order.discount || 0)}`} />}
       {promotionRows.map((row) => (
@@ -304,28 +341,7 @@ export function OrderSummary() {
       ))}
       <Divider />
       <Row label="Total:" value={formatMoney(order.subtotal || 0)} strong />
-      <label className="flex items-center gap-2 text-sm">
-        <Switch
-          checked={customOn}
-          onCheckedChange={(on) => {
-            setCustomOn(on);
-            if (!on) {
-              actions.setCustomTotal('');
-              actions.setHasCustomTotal(false);
-            }
-          }}
-        />
-        Precio personalizado
-      </label>
-      {customOn && (
-        <CurrencyInput
-          placeholder="Ingrese el precio personalizado..."
-          onValueChange={(text) => {
-            actions.setCustomTotal(text);
-            actions.setHasCustomTotal(text.trim() !== '');
-          }}
-        />
-      )}
+      <CustomTotalChoice />
     </aside>
   );
 }
