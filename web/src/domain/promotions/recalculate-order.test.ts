@@ -90,6 +90,12 @@ describe('which lines the engine touches', () => {
     expect(result.orderItems.every((line) => !line.modified)).toBe(true);
   });
 
+  it('hands back the same lines when no line changed, so what shows them need not render again', () => {
+    const lines = [countedLine(100, 7, { modified: false }), countedLine(50, 1, { modified: false })];
+    expect(run(lines, [nxm(3, 2)]).orderItems).toBe(lines);
+    expect(run([lines[0], countedLine(100, 7)], [nxm(3, 2)]).orderItems[0]).toBe(lines[0]);
+  });
+
   it('a buy-N-pay-M coupon recomputes every line and replaces the buy-N-pay-M offer', () => {
     const carried = nxm(3, 2);
     const line = countedLine(100, 4, { modified: false, appliedOffers: [carried], effectiveQuantity: 3, finalPrice: 300 });

@@ -15,6 +15,11 @@ export type RecalculationInput = TotalsInput & Pick<OrderData, 'appliedOffers' |
 export type Recalculation = OrderCalculation &
   Pick<OrderData, 'appliedOffers'> & { listId: string; listRate: number; subTotalWithList: number };
 
+/** The lines as they came when no step changed one: screens that show the lines keep their render. */
+function keptWhenUnchanged<T>(given: T[], worked: T[]): T[] {
+  return worked.length === given.length && worked.every((line, index) => line === given[index]) ? given : worked;
+}
+
 export function recalculateOrder(order: RecalculationInput): Recalculation {
   // The same lines are summed by every cart promotion, the list and the totals: each is read once.
   const cents = lineCentsReader();
@@ -30,7 +35,7 @@ export function recalculateOrder(order: RecalculationInput): Recalculation {
   );
   // 5: totals; each flagged line has now seen its line promotions once.
   const lines = {
-    orderItems: promoted.map((line) => (line.modified ? { ...line, modified: false } : line)),
+    orderItems: keptWhenUnchanged(order.orderItems, promoted.map((line) => (line.modified ? { ...line, modified: false } : line))),
     looseOrderItems: order.looseOrderItems,
     reservationOrderItems: order.reservationOrderItems,
   };

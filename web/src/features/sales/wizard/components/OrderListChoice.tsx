@@ -1,6 +1,7 @@
 // "Listas de precios": a price list of the client's for the whole order, and
 // what it moved.
 
+import { memo } from 'react';
 import { listOptions, listRate, noList } from '@/domain/sales/order-list';
 import { rateLabel } from '@/domain/sales/rate-label';
 import { formatMoney } from '@/lib/format/money';
@@ -8,7 +9,8 @@ import { useRetailLists } from '@/services/pricing/pricing-reads';
 import { SelectField } from '@/ui/fields';
 import { useWizardOrder } from '../hooks/wizard-order';
 
-export function OrderListChoice() {
+/** Kept (memo): it reads its own slices, so the summary's other figures do not render it again. */
+export const OrderListChoice = memo(function OrderListChoice() {
   const buyerId = useWizardOrder((order) => order.buyerId);
   const listId = useWizardOrder((order) => order.listId);
   const listType = useWizardOrder((order) => order.listType);
@@ -46,4 +48,4 @@ export function OrderListChoice() {
       )}
     </div>
   );
-}
+});

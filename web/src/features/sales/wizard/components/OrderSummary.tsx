@@ -35,6 +35,9 @@ function Row({ label, value, strong }: { label: React.ReactNode; value: string; 
   );
 }
 
+// The parts below read their own slices and take no props: kept (memo), they
+// do not render again when a figure of the summary changes.
+
 /** Which line has its options open: one at a time keeps the summary short. */
 function useOpenOptions() {
   const [openId, setOpenId] = useState<string | null>(null);
@@ -79,16 +82,16 @@ const CountedLineRow = memo(function CountedLineRow({ line, title, open, onToggl
   );
 });
 
-function CountedLines() {
+const CountedLines = memo(function CountedLines() {
   const lines = useWizardOrder((order) => order.orderItems);
   const titles = useLineTitles((state) => state.titles);
   const options = useOpenOptions();
   return lines.map((line) => (
     <CountedLineRow key={line.newId} line={line} title={titles[line.variantId] ?? line.combinationString} open={options.isOpen(line.newId)} onToggle={options.toggle} />
   ));
-}
+});
 
-function OtherLines() {
+const OtherLines = memo(function OtherLines() {
   const loose = useWizardOrder((order) => order.looseOrderItems);
   const reservations = useWizardOrder((order) => order.reservationOrderItems);
   const titles = useLineTitles((state) => state.titles);
@@ -131,9 +134,9 @@ function OtherLines() {
       ))}
     </>
   );
-}
+});
 
-function CouponField() {
+const CouponField = memo(function CouponField() {
   const findCoupon = useCouponByCode();
   const [code, setCode] = useState('');
   const [busy, setBusy] = useState(false);
@@ -164,7 +167,7 @@ function CouponField() {
       </div>
     </div>
   );
-}
+});
 
 function OtherTax() {
   const [name, setName] = useState('');
@@ -198,7 +201,7 @@ function OtherTax() {
   );
 }
 
-function TaxChoice() {
+const TaxChoice = memo(function TaxChoice() {
   const taxes = useWizardOrder((order) => order.taxes);
   const order = useWizardOrder.getState();
   const ready = new Set(readyTaxes.map((tax) => tax.id));
@@ -227,7 +230,49 @@ function TaxChoice() {
       <OtherTax />
     </div>
   );
-}
+});
+
+/** Uncontrolled: the typed text stays as typed; the field starts from the order's discount. */
+const GeneralDiscountField = memo(function GeneralDiscountField() {
+  const { discountPercentage, setGeneralDiscount } = useWizardOrder.getState();
+  return (
+    <label className="grid gap-1 text-sm">
+      Descuento general:
+      <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={discountPercentage ? String(discountPercentage) : ''} onChange={(event) => setGeneralDiscount({ generalDiscount: event.target.value })} />
+    </label>
+  );
+});
+
+const CustomTotalChoice = memo(function CustomTotalChoice() {
+  const [customOn, setCustomOn] = useState(() => useWizardOrder.getState().hasCustomTotal);
+  const actions = useWizardOrder.getState();
+  return (
+    <>
+    <label className="flex items-center gap-2 text-sm">
+      <Switch
+        checked={customOn}
+        onCheckedChange={(on) => {
+          setCustomOn(on);
+          if (!on) {
+            actions.setCustomTotal('');
+            actions.setHasCustomTotal(false);
+          }
+        }}
+      />
+      Precio personalizado
+    </label>
+    {customOn && (
+      <CurrencyInput
+        placeholder="Ingrese el precio personalizado..."
+        onValueChange={(text) => {
+          actions.setCustomTotal(text);
+          actions.setHasCustomTotal(text.trim() !== '');
+        }}
+      />
+    )}
+    </>
+  );
+});
 
 export function OrderSummary() {
   // The figures the summary shows, not the whole order: the lines render in their own rows.
@@ -239,7 +284,6 @@ export function OrderSummary() {
       cartOfferAmountDiscounts: state.cartOfferAmountDiscounts,
       cartCouponPercentDiscounts: state.cartCouponPercentDiscounts,
       cartCouponAmountDiscounts: state.cartCouponAmountDiscounts,
-      hasCustomTotal: state.hasCustomTotal,
       shippingMethod: state.shippingMethod,
       shippingPrice: state.shippingPrice,
       totalItemsAmount: state.totalItemsAmount,
@@ -252,7 +296,6 @@ export function OrderSummary() {
   );
   const actions = useWizardOrder.getState();
   const shortLines = useShortLines();
-  const [customOn, setCustomOn] = useState(order.hasCustomTotal);
   const empty = order.lineCount === 0;
   const promotionRows = summaryPromotionRows(order, order.orderItems);
   const shipping = parseMoney(order.shippingPrice);
@@ -271,10 +314,7 @@ export function OrderSummary() {
       <Divider />
       <Row label="Subtotal:" value={formatMoney(order.totalItemsAmount || 0)} />
       <OrderListChoice />
-      <label className="grid gap-1 text-sm">
-        Descuento general:
-        <InputField inputMode="decimal" placeholder="Ingrese un descuento general..." defaultValue={order.discountPercentage ? String(order.discountPercentage) : ''} onChange={(event) => actions.setGeneralDiscount({ generalDiscount: event.target.value })} />
-      </label>
+      <GeneralDiscountField />
       <CouponField />
       {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${order.discountPercentage}%):`} value={`-${formatMoney(order.discount || 0)}`} />}
       {promotionRows.map((row) => (
@@ -301,28 +341,7 @@ export function OrderSummary() {
       ))}
       <Divider />
       <Row label="Total:" value={formatMoney(order.subtotal || 0)} strong />
-      <label className="flex items-center gap-2 text-sm">
-        <Switch
-          checked={customOn}
-          onCheckedChange={(on) => {
-            setCustomOn(on);
-            if (!on) {
-              actions.setCustomTotal('');
-              actions.setHasCustomTotal(false);
-            }
-          }}
-        />
-        Precio personalizado
-      </label>
-      {customOn && (
-        <CurrencyInput
-          placeholder="Ingrese el precio personalizado..."
-          onValueChange={(text) => {
-            actions.setCustomTotal(text);
-            actions.setHasCustomTotal(text.trim() !== '');
-          }}
-        />
-      )}
+      <CustomTotalChoice />
     </aside>
   );
 }
