@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { addInvoiceDiscount, invoiceDiscounts, purchaseFigures, removeInvoiceDiscount, type PurchaseFigureInput, type PurchaseFormItem } from './purchase-figures';
 import { purchaseBody, purchaseFormErrors } from './purchase-body';
-import { readDiscountRate, readTaxRate } from './rates';
+import { readDiscountRate, readTaxRate, sumRates } from './rates';
 import { withPendingQuantity, withPurchaseQuantity, withReceivedQuantity } from './quantities';
 
 const item = (newId: string, cost: number, quantity: number): PurchaseFormItem => ({
@@ -110,6 +110,14 @@ describe('typed rates', () => {
     ['-0,5', undefined],
     ['x', undefined],
   ])('tax %j reads %s', (typed, rate) => expect(readTaxRate(typed).rate).toBe(rate));
+
+  it.each([
+    [[10, 5], 15],
+    [[1.1, 2.2], 3.3],
+    [[0.1, 0.2], 0.3],
+    [['10.5', null], 10.5],
+    [[], 0],
+  ])('rates %j add up to %s', (rates, total) => expect(sumRates(rates)).toBe(total));
 });
 
 describe('quantity steppers', () => {

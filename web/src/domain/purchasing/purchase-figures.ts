@@ -7,7 +7,7 @@
 
 import currency from 'currency.js';
 import { toCents } from '@/lib/format/money';
-import { percentOfCents } from './rates';
+import { percentOfCents, sumRates } from './rates';
 import type { ItemQuantities } from './quantities';
 
 export type ItemDiscount = { id: string; name: string; rate: number };
@@ -70,12 +70,11 @@ export function itemFigures(item: PurchaseFormItem): PurchaseItemFigures {
   const subtotalCents = toCents(item.costWithDiscountsWithoutTaxes) * item.purchaseQuantity;
   const discounts = item.appliedDiscounts.map((discount) => ({ ...discount, cents: percentOfCents(subtotalCents, discount.rate) }));
   const discountCents = sum(discounts.map((discount) => discount.cents));
-  const rate = sum(discounts.map((discount) => discount.rate));
   return {
     ...item,
     subtotal: pesos(subtotalCents),
     appliedDiscounts: discounts.map(({ cents, ...discount }) => ({ ...discount, value: pesos(cents) })),
-    extraDiscountRate: Math.round(rate * 10_000) / 10_000,
+    extraDiscountRate: sumRates(discounts.map((discount) => discount.rate)),
     extraDiscountValue: pesos(discountCents),
     // Discounts each up to 100 % can still pass the whole together: a cost never goes below 0.
     finalCost: pesos(Math.max(0, subtotalCents - discountCents)),

@@ -17,6 +17,12 @@ export function percentOfCents(cents: number, rate: number): number {
   return sign * Math.floor((product + divisor / 2) / divisor);
 }
 
+/** Rates added up as people read them: 1,1 % and 2,2 % make 3,3 %, not 3,3000000000000003 %. */
+export function sumRates(rates: readonly unknown[]): number {
+  const scaled = rates.reduce<number>((total, rate) => total + Math.round((Number(rate) || 0) * rateScale), 0);
+  return scaled / rateScale;
+}
+
 export const rateRangeMessage = 'El porcentaje debe ser un número entre 0 y 100';
 export const taxRateMessage = 'El porcentaje debe ser un número mayor o igual a 0';
 

@@ -5,6 +5,7 @@ import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { dueDateLabels, dueDateState } from '@/domain/purchasing/due-dates';
+import { sumRates } from '@/domain/purchasing/rates';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
 import { purchaseStatusLabels, type Purchase, type PurchaseStatus } from '@/services/purchasing/purchase-records';
@@ -153,7 +154,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
                     <Field label="Cantidad:">{item.purchaseQuantity}</Field>
                     <Field label="Cantidad recibida:">{item.receivedQuantity}</Field>
                     <Field label="Cantidad pendiente:">{item.pendingQuantity}</Field>
-                    <Field label="Descuentos:">{`${(item.appliedDiscounts ?? []).reduce((sum, entry) => sum + (Number(entry.rate) || 0), 0)}%`}</Field>
+                    <Field label="Descuentos:">{`${sumRates((item.appliedDiscounts ?? []).map((entry) => entry.rate))}%`}</Field>
                     <Field label="Costo final:">{money(item.finalCost)}</Field>
                   </div>
                 </li>
