@@ -21,6 +21,11 @@ export function isProofFile(file: Pick<File, 'name' | 'type'>): boolean {
   return type === 'application/pdf' || Object.values(proofTypes).includes(type);
 }
 
+/** A proof told by its name alone goes out with that name's type, so the store never keeps it typeless. */
+export function withProofType(file: File): File {
+  return file.type ? file : new File([file], file.name, { type: proofTypeOf(file.name), lastModified: file.lastModified });
+}
+
 /** `upload(file)` answers the stored path; anything but a PDF or an image is refused before any request. */
 export function useFileUpload() {
   const [uploading, setUploading] = useState(false);
@@ -28,7 +33,7 @@ export function useFileUpload() {
     if (!isProofFile(file)) throw new Error(notAProofMessage);
     setUploading(true);
     try {
-      return await uploadFile(file, { type: 'deposit' });
+      return await uploadFile(withProofType(file), { type: 'deposit' });
     } finally {
       setUploading(false);
     }

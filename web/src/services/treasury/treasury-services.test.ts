@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { treasuryDeskNotice } from './desk-notices';
-import { isProofFile } from './file-upload';
+import { isProofFile, withProofType } from './file-upload';
 
 vi.mock('../catalog/image-upload', () => ({ uploadFile: vi.fn(async () => 'biz/deposit/x') }));
 
@@ -31,5 +31,16 @@ describe('proof files', () => {
     ['disfrazado.pdf', 'text/html', false],
   ])('%s (%s) is a proof: %s', (name, type, accepted) => {
     expect(isProofFile({ name, type })).toBe(accepted);
+  });
+});
+
+describe('a proof without a type from the system', () => {
+  it.each([
+    ['escaneo.PNG', '', 'image/png'],
+    ['comprobante.pdf', '', 'application/pdf'],
+    ['foto.jpg', 'image/jpeg', 'image/jpeg'],
+  ])('%s (%s) is sent as %s', (name, type, sent) => {
+    const typed = withProofType(new File(['x'], name, { type }));
+    expect([typed.name, typed.type]).toEqual([name, sent]);
   });
 });

@@ -39,7 +39,7 @@ import { SupplierChoiceField } from '@/ui/pickers/supplier-pickers';
 import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
 import { TreasuryPaymentBlock } from '@/ui/payments/TreasuryPaymentBlock';
 import { emptyPaymentForm, mayCreatePayment, paymentFieldLabels, paymentFormSchema, todayText, type PaymentFormValues } from '../logic/payment-form';
-import type { FlowKind } from '../logic/payment-flows';
+import { supplierPickerTexts, type FlowKind } from '../logic/payment-flows';
 
 type Named = { id: string; name: string };
 
@@ -182,7 +182,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
               {flow === 'supplier' ? (
                 <SupplierChoiceField
                   supplier={counterpart}
-                  texts={{ title: 'Seleccionar proveedores', placeholder: 'Buscar por nombre de proveedor...' }}
+                  texts={supplierPickerTexts}
                   open={picking === 'counterpart'}
                   onOpenChange={(open) => setPicking(open ? 'counterpart' : null)}
                   onChange={(supplier) => {

@@ -60,6 +60,9 @@ export function originOf(flow: FlowKind, origin: string | null | undefined, orig
   return { label, link: entry[flow](originId) };
 }
 
+/** The single supplier picker of the payment and initial-debt forms. */
+export const supplierPickerTexts = { title: 'Seleccionar proveedores', placeholder: 'Buscar por nombre de proveedor...' } as const;
+
 /** "Cheque Nº: {n}" opens the cheques list on that number. */
 export const chequeLink = (checkNumber: string) => `/caja/cheques?checkNumber=${encodeURIComponent(checkNumber)}`;
 

@@ -20,6 +20,7 @@ import { FormSection } from '@/ui/form-section';
 import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { SupplierChoiceField } from '@/ui/pickers/supplier-pickers';
 import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
+import { supplierPickerTexts } from '../../logic/payment-flows';
 import { emptySupplierDebtValues, supplierDebtBody, supplierDebtSchema, type SupplierDebtValues } from '../logic/debt-form';
 
 const listPath = '/compras/deuda-inicial';
@@ -81,7 +82,7 @@ export function AddSupplierInitialDebtPage() {
         <form className="grid gap-5" noValidate onSubmit={form.handleSubmit((valid) => void send(valid))}>
           <FormSection title="Proveedor y local" description="El proveedor con el que existe la deuda y el local que la registra.">
             <div className="grid gap-6 md:grid-cols-2">
-              <SupplierChoiceField supplier={values.supplier} onChange={(supplier) => choose('supplier', supplier)} open={picking === 'supplier'} onOpenChange={(open) => setPicking(open ? 'supplier' : null)} />
+              <SupplierChoiceField supplier={values.supplier} texts={supplierPickerTexts} onChange={(supplier) => choose('supplier', supplier)} open={picking === 'supplier'} onOpenChange={(open) => setPicking(open ? 'supplier' : null)} />
               <WarehouseChoiceField shop={values.warehouse} onChange={(shop) => choose('warehouse', shop)} open={picking === 'warehouse'} onOpenChange={(open) => setPicking(open ? 'warehouse' : null)} />
             </div>
           </FormSection>

@@ -2,6 +2,8 @@ import { fireEvent, screen, within } from '@testing-library/react';
 import { employee, renderInShell } from '@/app/layout/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import type { SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
+import { PaymentFormPage } from '../../components/PaymentFormPage';
+import { AddSupplierInitialDebtPage } from './AddSupplierInitialDebtPage';
 import { SupplierInitialDebtsPage } from './SupplierInitialDebtsPage';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
@@ -40,5 +42,19 @@ describe('the supplier initial debts', () => {
     renderInShell(<SupplierInitialDebtsPage />, { path: '/compras/deuda-inicial', user: employee([{ path: '/compras/compra-inicial', permissions: ['r'] }]) });
     expect(await screen.findByText(text)).toBeTruthy();
     expect(screen.queryByRole('button', { name: 'Agregar deuda inicial' })).toBeNull();
+  });
+});
+
+describe('the supplier picker of the forms', () => {
+  it.each([
+    ['the initial debt', () => <AddSupplierInitialDebtPage />, '/compras/deuda-inicial/agregar'],
+    ['the supplier payment', () => <PaymentFormPage flow="supplier" />, '/compras/pagos/agregar'],
+  ])('%s opens "Seleccionar proveedores"', async (_name, page, path) => {
+    answer([]);
+    renderInShell(page(), { path });
+    fireEvent.click(await screen.findByRole('button', { name: 'Agregar proveedor' }));
+    const dialog = await screen.findByRole('dialog');
+    expect(within(dialog).getAllByText('Seleccionar proveedores').length).toBeGreaterThan(0);
+    expect(within(dialog).getByPlaceholderText('Buscar por nombre de proveedor...')).toBeTruthy();
   });
 });
