@@ -37,6 +37,9 @@ describe('commission advances in the window', () => {
     await click(byText('button', 'Filtrar'));
     await find(byTestId('commission-rsv-comision-ana'));
     await find(byTestId('commission-rsv-comision-lucia'));
+    // A row's detail reads the client's mail and identification from the reservation's own record.
+    await click(By.css('[data-testid="commission-rsv-comision-ana"] td:nth-child(2)'));
+    await waitFor(async () => /Mail: ana\.perez@correo\.com\.ar[\s\S]*DNI: 30123456/.test(await (await find(byTestId('commission-client'))).getText()), 5000, 'the client\'s mail and DNI');
     await click(By.css('[aria-label="Seleccionar todas"]'));
     await waitFor(async () => (await (await find(byTestId('commission-footer'))).getText()).includes('$ 200,00'), 5000, 'the footer\'s total');
     await click(byText('button', 'Pagar comisiones'));

@@ -61,4 +61,10 @@ describe('cancelling a cheque', () => {
     fireEvent.click(next);
     await waitFor(() => expect(coreApiClient.put).toHaveBeenCalledWith('/treasury/checks/chk-1/cancel', { orders: null, purchases: null, shouldCancelSource: false }));
   });
+
+  it('opens the cheque\'s collection inside the page, without reloading the window', async () => {
+    renderInShell(<ChequeCancelDialog cheque={{ ...split, expenseId: 'exp-1', rel_expense: { id: 'exp-1', type: 'Alquiler' } }} onClose={vi.fn()} />);
+    fireEvent.click(await screen.findByRole('link', { name: 'dep-1' }));
+    expect(screen.getByTestId('path')).toHaveTextContent('/cobros');
+  });
 });

@@ -3,6 +3,7 @@
 // cancel through the mutation that refreshes what it touched.
 
 import { useMemo, useState, type ReactNode } from 'react';
+import { Link } from 'react-router';
 import {
   cancelBody,
   cancelPlan,
@@ -203,9 +204,9 @@ function OriginChoice({ cheque, plan, pending, onProcess, onOnly, onCancel }: { 
         <AlertTitle>Información del {plan.source}:</AlertTitle>
         <AlertDescription>
           Este cheque proviene del {plan.source}{' '}
-          <a href={sourcePath} className="text-sky-700 hover:underline">
+          <Link to={sourcePath} className="text-sky-700 hover:underline">
             {sourceId}
-          </a>
+          </Link>
           {fromCollection && ` del cliente ${personName(cheque.rel_deposit?.rel_buyer)}`}
         </AlertDescription>
       </Alert>

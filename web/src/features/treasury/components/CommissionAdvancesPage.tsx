@@ -3,6 +3,7 @@
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { Fragment, useEffect, useMemo, useState } from 'react';
+import { Link } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { commissionBody, commissionTotalCents, mayPayCommissions } from '@/domain/treasury/commission-advance';
 import { expenseDeskNotices } from '@/domain/treasury/expense-form';
@@ -10,12 +11,13 @@ import { formatDate, toLocalIsoString } from '@/lib/format/dates';
 import { formatAmount, formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
+import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
 import { useActiveWarehouses } from '@/services/catalog/warehouses';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { useEmployeeList } from '@/services/people/employees';
 import { useCheckoutFees } from '@/services/pricing/pricing-reads';
-import { useReservableItems } from '@/services/reservations/reservables';
+import { useReservableItems, useReservation } from '@/services/reservations/reservables';
 import { useReservations, type Reservation } from '@/services/reservations/use-reservations';
 import { useUser } from '@/services/session/auth-store';
 import { useBanks } from '@/services/treasury/banks';
@@ -209,11 +211,16 @@ function ReservationList({ applied, commission }: { applied: NonNullable<Applied
                         <p>Fecha de reserva: {formatDate(row.startReservation, 'dd/MM/yyyy', false)}</p>
                         <p>Hora de reserva: {formatDate(row.startReservation, 'HH:mm', false)}</p>
                         <p>Estado de la reserva: {row.status === 'delivered' || row.status === 'completed' ? 'Completada' : (statusLabels[row.status] ?? row.status)}</p>
+                        {row.orderId && (
+                          <p>
+                            Pagado en:{' '}
+                            <Link className="text-sky-700 hover:underline" to={`/ventas?orderId=${encodeURIComponent(row.orderId)}`}>
+                              {row.orderId}
+                            </Link>
+                          </p>
+                        )}
                       </div>
-                      <div className="grid content-start gap-1">
-                        <p className="font-semibold">Datos del cliente</p>
-                        <p>Nombre: {row.buyerName ?? '-'}</p>
-                      </div>
+                      <ReservationClient row={row} />
                     </div>
                   </td>
                 </tr>
@@ -223,6 +230,24 @@ function ReservationList({ applied, commission }: { applied: NonNullable<Applied
         </tbody>
       </table>
       <ListPager pagination={list} />
+    </div>
+  );
+}
+
+/** The client's mail and identification live on the reservation's own record, not on the list's rows. */
+function ReservationClient({ row }: { row: Reservation }) {
+  const record = useReservation(row.id);
+  const buyer = (record.data?.buyer ?? null) as { name?: string; lastName?: string; email?: string; identificationType?: string; identificationNumber?: string } | null;
+  return (
+    <div className="grid content-start gap-1" data-testid="commission-client">
+      <p className="font-semibold">Datos del cliente</p>
+      <p>Nombre: {buyer ? [buyer.name, buyer.lastName].filter(Boolean).join(' ') : (row.buyerName ?? '-')}</p>
+      {buyer?.email && <p>Mail: {buyer.email}</p>}
+      {buyer?.identificationType && (
+        <p>
+          {buyer.identificationType.toUpperCase()}: {buyer.identificationNumber ?? ''}
+        </p>
+      )}
     </div>
   );
 }
@@ -271,7 +296,14 @@ function PayDialog({ onClose }: { onClose: () => void }) {
         {store.warehouseToSend &&
           notices.texts.map((text) => (
             <Alert key={text} variant="warning" data-testid="desk-notice">
-              <AlertDescription>{text}</AlertDescription>
+              <AlertDescription className="flex flex-wrap items-center justify-between gap-2">
+                <span>{text}</span>
+                {notices.closed && (
+                  <Button type="button" size="sm" variant="outline" onClick={() => cashDeskPanelStore.getState().openPanel()}>
+                    Abrir caja
+                  </Button>
+                )}
+              </AlertDescription>
             </Alert>
           ))}
         <label className="grid gap-1">

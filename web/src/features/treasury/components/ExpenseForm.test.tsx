@@ -27,6 +27,7 @@ describe('the expense form', () => {
     const cashier = employee([{ path: '/tesoreria/gastos', permissions: ['r', 'w'] }]);
     renderInShell(<ExpenseForm mode="add" start={{ employeeId: '', warehouseId: '', amount: '', typeId: '', description: '', lines: [] }} sending={false} onSend={onSend} />, { user: cashier });
     expect(await screen.findByText('Solo hay un local disponible')).toBeInTheDocument();
+    expect(screen.getByText(/Aquí puedes seleccionar al usuario\/empleado al cual se le aplica este gasto\./)).toBeInTheDocument();
     fireEvent.change(screen.getByLabelText(/Monto del gasto/), { target: { value: '500' } });
     fireEvent.click(await screen.findByRole('checkbox', { name: 'Efectivo' }));
     expect(screen.getByRole('checkbox', { name: 'Efectivo' })).toHaveAttribute('data-state', 'checked');

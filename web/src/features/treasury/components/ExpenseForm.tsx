@@ -23,6 +23,9 @@ import { FileViewerDialog } from '@/ui/FileViewerDialog';
 import { ProofDropZone } from '@/ui/form-pieces/ProofDropZone';
 import { TreasuryPaymentBlock } from '@/ui/payments/TreasuryPaymentBlock';
 
+const employeeHint =
+  'Aquí puedes seleccionar al usuario/empleado al cual se le aplica este gasto. Esto es útil en caso de querer registrar el pago de un salario, ya que en este caso debemos aplicarlo a un empleado en específico. Atención: NO es el usuario que está realizando el gasto. Sino a quién se le está aplicando.';
+
 const schema = z.object({
   employeeId: z.string(),
   warehouseId: z.string().min(1, 'Debes elegir un local'),
@@ -110,6 +113,7 @@ export function ExpenseForm({ mode, start, currentProof, createdAt, sending, onS
         value={values.employeeId}
         onChange={(value) => form.setValue('employeeId', value)}
       />
+      <p className="-mt-3 text-xs text-slate-500">{employeeHint}</p>
       <div className="grid gap-2">
         {mode === 'edit' ? (
           <p className="text-sm">
