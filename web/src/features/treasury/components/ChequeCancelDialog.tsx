@@ -196,7 +196,7 @@ function OriginChoice({ cheque, plan, pending, onProcess, onOnly, onCancel }: { 
             Cancelar {plan.action} y procesar {plan.source}
           </span>
           <span className="text-slate-500">
-            Se cancelará el cheque del {plan.action} Y se evaluará si el {plan.source}original tiene asignaciones que necesiten ser desasignadas{fromCollection ? ' (si los otros métodos de pago no alcanzan a cubrirlas)' : ''}.
+            Se cancelará el cheque del {plan.action} Y se evaluará si el {plan.source} original tiene asignaciones que necesiten ser desasignadas{fromCollection ? ' (si los otros métodos de pago no alcanzan a cubrirlas)' : ''}.
           </span>
         </span>
       </label>
