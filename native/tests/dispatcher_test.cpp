@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <optional>
 #include <thread>
 
 using namespace quor;
@@ -49,11 +50,21 @@ struct Fixture {
             throw std::runtime_error("boom");
         });
         PluginRegistry plugins;
-        plugins.add("store", "get", [](const App&, const json&) -> PluginResult { return json(1); });
+        plugins.add("store", "get", [this](const App&, const json&) -> PluginResult {
+            body_thread = std::this_thread::get_id();
+            return json(1);
+        });
+        plugins.add("app", "version", [this](const App&, const json&) -> PluginResult {
+            body_thread = std::this_thread::get_id();
+            return json("1.0");
+        }, PluginKind::Inline);
+        plugins.add("app", "broken", [](const App&, const json&) -> PluginResult {
+            throw std::runtime_error("boom");
+        }, PluginKind::Inline);
         plugins.add("window", "set_title", [](const App&, const json&) -> PluginResult { return json(); });
         dispatcher = std::make_shared<const Dispatcher>(
             test_app(), std::move(table), std::move(plugins),
-            WindowPermissions({"plugin:store|get"}));
+            WindowPermissions({"plugin:store|get", "plugin:app|version", "plugin:app|broken"}));
     }
 
     BridgeOutcome call(const std::string& name, json args) {
@@ -101,6 +112,20 @@ TEST(Dispatcher, PluginCommandsNeedAGrant) {
               "Command plugin:window|set_title not allowed by ACL");
     EXPECT_EQ(f.call("plugin:nosuch|x", json::object()).error(),
               "Command plugin:nosuch|x not allowed by ACL");
+}
+
+TEST(Dispatcher, InlinePluginReadsAnswerOnTheCallingThreadOthersOnAWorker) {
+    Fixture f;
+    std::optional<BridgeOutcome> inline_answer;
+    f.dispatcher->dispatch_command("plugin:app|version", json::object(),
+                                   [&](BridgeOutcome outcome) { inline_answer = std::move(outcome); });
+    ASSERT_TRUE(inline_answer.has_value());  // answered before the dispatch returned
+    EXPECT_EQ(**inline_answer, R"("1.0")");
+    EXPECT_EQ(f.body_thread, std::this_thread::get_id());
+    EXPECT_EQ(f.call("plugin:app|broken", json::object()).error(), "internal error: boom");
+
+    EXPECT_EQ(*f.call("plugin:store|get", json::object()), "1");
+    EXPECT_NE(f.body_thread, std::this_thread::get_id());
 }
 
 TEST(Dispatcher, SlowCommandsDoNotHoldUpOthers) {

@@ -37,6 +37,12 @@ BridgeOutcome run_command(const CommandEntry& entry, const App& app, const nlohm
     return outcome->to_json_text();
 }
 
+BridgeOutcome run_plugin(const PluginEntry& entry, const App& app, const nlohmann::json& args) {
+    PluginResult result = guarded([&] { return entry.handler(app, args); });
+    if (!result) return std::unexpected(std::move(result).error());
+    return dump_compact(*result);
+}
+
 }  // namespace
 
 void spawn_task(std::function<void()> work) { WorkerPool::shared().run(std::move(work)); }
@@ -74,22 +80,20 @@ void Dispatcher::dispatch_plugin(const std::string& name, nlohmann::json args,
         reply(std::unexpected(acl_refusal(name)));
         return;
     }
-    const PluginHandler* handler = plugins_->find(name);
-    if (!handler) {
+    const PluginEntry* entry = plugins_->find(name);
+    if (!entry) {
         // Granted to the window but used by no page: a clear answer, not a stub.
         reply(std::unexpected(
             fmt::format("Command {} is not available in this program", decode::excerpt(name))));
         return;
     }
-    spawn_task([plugins = plugins_, app = app_, handler, args = std::move(args),
-                reply = std::move(reply)]() mutable {
-        PluginResult result = guarded([&] { return (*handler)(*app, args); });
-        if (!result) {
-            reply(std::unexpected(std::move(result).error()));
-            return;
-        }
-        reply(dump_compact(*result));
-    });
+    if (entry->kind == PluginKind::Inline) {
+        // A hand-off to a worker and back costs more than the read itself.
+        reply(run_plugin(*entry, *app_, args));
+        return;
+    }
+    spawn_task([plugins = plugins_, app = app_, entry, args = std::move(args),
+                reply = std::move(reply)]() mutable { reply(run_plugin(*entry, *app, args)); });
 }
 
 }  // namespace quor

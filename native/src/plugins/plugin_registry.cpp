@@ -10,12 +10,13 @@ std::string PluginRegistry::key(std::string_view plugin, std::string_view comman
     return fmt::format("plugin:{}|{}", plugin, command);
 }
 
-void PluginRegistry::add(std::string_view plugin, std::string_view command, PluginHandler handler) {
-    if (!handlers_.emplace(key(plugin, command), std::move(handler)).second)
+void PluginRegistry::add(std::string_view plugin, std::string_view command, PluginHandler handler,
+                         PluginKind kind) {
+    if (!handlers_.emplace(key(plugin, command), PluginEntry{kind, std::move(handler)}).second)
         throw std::logic_error("plugin command registered twice");
 }
 
-const PluginHandler* PluginRegistry::find(const std::string& name) const {
+const PluginEntry* PluginRegistry::find(const std::string& name) const {
     auto it = handlers_.find(name);
     return it == handlers_.end() ? nullptr : &it->second;
 }

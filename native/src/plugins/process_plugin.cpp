@@ -21,16 +21,17 @@ void register_process_plugin(PluginRegistry& registry, std::shared_ptr<WindowCon
 }
 
 void register_app_plugin(PluginRegistry& registry) {
+    // Constant reads: answered where the call arrives.
     registry.add("app", "name", [](const App&, const json&) -> PluginResult {
         return json(std::string(app_config::product_name));
-    });
+    }, PluginKind::Inline);
     registry.add("app", "version", [](const App&, const json&) -> PluginResult {
         return json(std::string(app_config::version));
-    });
+    }, PluginKind::Inline);
     // The version of our own web-view layer, which moves with the program.
     registry.add("app", "framework_version", [](const App&, const json&) -> PluginResult {
         return json(std::string(app_config::version));
-    });
+    }, PluginKind::Inline);
 }
 
 }  // namespace quor

@@ -86,7 +86,16 @@ void deliver_answers(BridgeState* state) {
 
 void answer(BridgeState* state, BridgeAnswer reply) {
     if (!state->answers.add(std::move(reply))) return;  // a delivery is already on its way
-    post_to_main([state] { deliver_answers(state); });
+    // Always a later turn of the main loop, even from the main thread itself:
+    // answers given while a message's calls are taken (inline plugin reads)
+    // then leave together, in that message's reply, not one evaluation each.
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+            deliver_answers(static_cast<BridgeState*>(data));
+            return G_SOURCE_REMOVE;
+        },
+        state, nullptr);
 }
 
 std::optional<std::int64_t> call_id(const nlohmann::json& call) {
