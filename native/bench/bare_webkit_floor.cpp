@@ -90,6 +90,21 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     return TRUE;
 }
 
+// Under WebDriver (started with --automation), the floor hands its one view to
+// the session, so that a figure taken through WebDriver has a floor taken the
+// same way.
+WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer view) {
+    return WEBKIT_WEB_VIEW(view);
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, "Quor");  // the name the tests' capabilities ask for
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), view);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,8 +118,16 @@ int main(int argc, char** argv) {
                      nullptr);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "floor",
                                                                            nullptr);
-    auto* view = WEBKIT_WEB_VIEW(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
+    bool automation = false;
+    for (int i = 1; i < argc; i++) automation = automation || std::string(argv[i]) == "--automation";
+    WebKitWebContext* context = webkit_web_context_new();
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                              "user-content-manager", content,
+                                              "is-controlled-by-automation", automation, nullptr));
+    if (automation) {
+        webkit_web_context_set_automation_allowed(context, TRUE);
+        g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view);
+    }
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window), 1200, 800);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));

@@ -4,7 +4,8 @@
 //  - key to next frame in the sales wizard with 1, 50 and 200 lines (a key in
 //    its "Descuento general" field, which recalculates the whole order),
 //    against a key in the bare input of the floor program
-//    (bare_webkit_floor with QUOR_FLOOR_INPUT=1), over alternating pairs;
+//    (bare_webkit_floor with QUOR_FLOOR_INPUT=1, opened through WebDriver as
+//    the program is), over alternating pairs;
 //  - 64 calls at once through the window against one call, in pairs;
 //  - every route that has a screen, opened on the demo data and left at rest
 //    for 5 s (after any animation it runs has ended, 30 s at most), then its
@@ -20,9 +21,8 @@
 // picks the parts; QUOR_BENCH_SHOTS=dir saves the home screen and the wizard
 // with 200 lines as PNGs.
 
-import { execFile, spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { execFile } from 'node:child_process';
+import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { createRequire } from 'node:module';
@@ -112,30 +112,27 @@ async function typeKeys(count, { first = '1' } = {}) {
   }
 }
 
+/**
+ * The floor's bare input, opened through WebDriver like the program: a session
+ * costs every frame a few milliseconds (measured on the floor itself: about
+ * 9 ms a key without one, 13 to 16 ms with one), so both sides carry it.
+ */
 async function floorKeyFrames() {
-  const dir = mkdtempSync(path.join(tmpdir(), 'quor-bench-'));
-  const probe = path.join(dir, 'probe');
-  const child = spawn(floorBinary, [], { env: { ...process.env, QUOR_STARTUP_PROBE: probe, QUOR_FLOOR_INPUT: '1', XDG_DATA_HOME: dir }, stdio: 'ignore' });
-  const lines = () => (existsSync(probe) ? readFileSync(probe, 'utf8').split('\n') : []);
+  const floor = await openQuor({ binary: floorBinary, env: { QUOR_FLOOR_INPUT: '1' } });
   try {
-    const deadline = Date.now() + 60000;
-    while (!lines().some((line) => line.startsWith('input-ready'))) {
-      if (Date.now() > deadline || child.exitCode !== null) throw new Error('floor: no input-ready');
-      await sleep(50);
-    }
-    const { stdout } = await run('xdotool', ['search', '--sync', '--onlyvisible', '--pid', String(child.pid)], { timeout: 20000 });
-    await run('xdotool', ['windowfocus', '--sync', stdout.trim().split('\n')[0]]);
-    await typeKeys(keysPerRun);
+    const { driver } = floor;
+    const pid = tree(floor.driverPid).find((child) => processName(child).startsWith('bare_webkit'));
+    await driver.executeScript("document.getElementById('field').focus()");
+    await focusWindow(pid);
+    await run('xdotool', ['key', '1']);
+    await sleep(1000);
+    await driver.executeScript(installKeyTimer);
+    await typeKeys(keysPerRun, { first: null });
     await sleep(500);
-    const frames = lines()
-      .map((line) => /^key-frame-ms-\d+=(.*)$/.exec(line))
-      .filter(Boolean)
-      .map((match) => Number(match[1]));
-    return median(frames.slice(1)); // the first key's figure is left out, as in the wizard
+    return median(await driver.executeScript('return window.__keyFrames'));
   } finally {
-    child.kill('SIGTERM');
-    await sleep(300);
-    rmSync(dir, { recursive: true, force: true });
+    await floor.close().catch(() => {});
+    floor.cleanup();
   }
 }
 
