@@ -1,4 +1,5 @@
 #include "app/bridge_answers.hpp"
+#include "app/command_response.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -53,11 +54,17 @@ TEST(BridgeAnswers, AnswersOfAnEarlierPageNeverReachTheNextOne) {
 }
 
 TEST(BridgeAnswers, TheScriptCarriesEachAnswerAsTheHelperReadsIt) {
-    // Text that would end a script literal or a line stays inside the string.
-    const std::string awkward = "{\"result\":\"\\\")</script>\\u2028 \\n done\"}";
+    // A value goes in as the command's own JSON (read once in the page, not a
+    // string to read again); text that would end a script literal or a line
+    // stays inside its string.
+    const std::string awkward = "{\"result\":\"\\\")</script>\\u2028 \\n done\",\"n\":[1,2.5,null]}";
     auto batch = batch_of(answers_script(answers_json({{7, true, awkward, 1}, {8, false, "Command nosuch not found", 1}})));
     ASSERT_EQ(batch.size(), 2u);
-    EXPECT_EQ(batch[0], (nlohmann::json{{"id", 7}, {"ok", true}, {"value", awkward}}));
+    EXPECT_EQ(batch[0], (nlohmann::json{{"id", 7}, {"ok", true}, {"value", nlohmann::json::parse(awkward)}}));
     EXPECT_EQ(batch[1], (nlohmann::json{{"id", 8}, {"ok", false}, {"error", "Command nosuch not found"}}));
-    EXPECT_EQ(batch_of(answers_script(answers_json({{9, true, "bad \xff byte", 1}})))[0]["value"], "bad \xef\xbf\xbd byte");
+    EXPECT_EQ(batch_of(answers_script(answers_json({{9, false, "Command bad \xff byte not found", 1}})))[0]["error"],
+              "Command bad \xef\xbf\xbd byte not found");
+    // What the dispatcher resolves with keeps to the batch's form, bad bytes and all.
+    EXPECT_EQ(batch_of(answers_script(answers_json({{10, true, dump_compact(nlohmann::json("bad \xff byte")), 1}})))[0]["value"],
+              "bad \xef\xbf\xbd byte");
 }

@@ -26,14 +26,30 @@ std::vector<BridgeAnswer> BridgeAnswers::take(std::uint64_t page) {
 }
 
 std::string answers_json(const std::vector<BridgeAnswer>& answers) {
-    auto batch = nlohmann::ordered_json::array();
+    // Written straight into one text: a burst's batch built as a JSON value
+    // first cost more than the calls themselves.
+    std::size_t size = 2;
+    for (const auto& answer : answers) size += answer.text.size() + 48;
+    std::string batch;
+    batch.reserve(size);
+    batch += '[';
     for (const auto& answer : answers) {
-        nlohmann::ordered_json entry{{"id", answer.id}, {"ok", answer.ok}};
-        entry[answer.ok ? "value" : "error"] = answer.text;
-        batch.push_back(std::move(entry));
+        if (batch.size() > 1) batch += ',';
+        batch += "{\"id\":";
+        batch += std::to_string(answer.id);
+        if (answer.ok) {
+            batch += ",\"ok\":true,\"value\":";
+            batch += answer.text;
+        } else {
+            // Refusals may quote what the page sent: invalid UTF-8 is replaced,
+            // never a batch the page cannot read.
+            batch += ",\"ok\":false,\"error\":";
+            batch += nlohmann::json(answer.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
+        batch += '}';
     }
-    // Invalid UTF-8 from a command is replaced, never a batch the page cannot read.
-    return batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    batch += ']';
+    return batch;
 }
 
 std::string answers_script(const std::string& batch_json) {

@@ -16,7 +16,9 @@ struct BridgeAnswer {
     // The call's id, as the page numbered it.
     std::int64_t id = 0;
     bool ok = false;
-    // The command's answer (JSON text) when ok, else the bridge's refusal text.
+    // The command's answer when ok: compact JSON text as the dispatcher writes
+    // it (dump_compact: valid UTF-8, bad bytes replaced), which goes into the
+    // batch as it stands. Else the bridge's refusal text.
     std::string text;
     // The page load the call came from: an answer never reaches a later page.
     std::uint64_t page = 0;
@@ -37,7 +39,9 @@ private:
     bool scheduled_ = false;
 };
 
-// A batch as the page reads it: JSON text [{id, ok, value|error}].
+// A batch as the page reads it: JSON text [{id, ok, value|error}], each value
+// the command's JSON as it stands (not a string holding it: read once in the
+// page, not twice), each error a string.
 std::string answers_json(const std::vector<BridgeAnswer>& answers);
 
 // The script that hands a batch to the bridge world's helper: one call of

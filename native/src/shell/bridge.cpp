@@ -103,15 +103,17 @@ std::optional<std::int64_t> call_id(const nlohmann::json& call) {
     return call["id"].get<std::int64_t>();
 }
 
-void take_call(BridgeState* state, std::int64_t id, const nlohmann::json& call) {
+// The call's arguments are moved out of the message, not copied.
+void take_call(BridgeState* state, std::int64_t id, nlohmann::json& call) {
     const auto page = state->page;
-    if (!call.contains("cmd") || !call["cmd"].is_string()) {
+    auto cmd = call.find("cmd");
+    if (cmd == call.end() || !cmd->is_string()) {
         answer(state, {id, false, "malformed call", page});
         return;
     }
-    std::string name = call["cmd"].get<std::string>();
-    nlohmann::json args = call.contains("args") ? call["args"] : nlohmann::json::object();
-    state->dispatcher->dispatch_command(name, std::move(args), [state, id, page](BridgeOutcome outcome) {
+    auto given = call.find("args");
+    nlohmann::json args = given != call.end() ? std::move(*given) : nlohmann::json::object();
+    state->dispatcher->dispatch_command(cmd->get_ref<const std::string&>(), std::move(args), [state, id, page](BridgeOutcome outcome) {
         answer(state, outcome ? BridgeAnswer{id, true, std::move(*outcome), page}
                               : BridgeAnswer{id, false, std::move(outcome.error()), page});
     });
@@ -159,7 +161,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
         return TRUE;
     }
     for (std::size_t index = 0; index < count; ++index) {
-        const auto& call = batch ? parsed->value[index] : parsed->value;
+        auto& call = batch ? parsed->value[index] : parsed->value;
         auto id = call_id(call);
         if (!id) continue;  // nothing to answer to
         if (!parsed->within_limit())

@@ -23,7 +23,7 @@ describe('invoke', () => {
     const stop = answerWith((call) =>
       call.cmd === 'nosuch'
         ? { ok: false, error: 'Command nosuch not found' }
-        : { ok: true, value: '{"error":null,"result":{"data":[1]}}' },
+        : { ok: true, value: { error: null, result: { data: [1] } } },
     );
     await expect(invoke('list_printers')).resolves.toEqual({ error: null, result: { data: [1] } });
     await expect(invoke('nosuch')).rejects.toBe('Command nosuch not found');
@@ -32,7 +32,7 @@ describe('invoke', () => {
 
   it('sends the calls of one turn in one message and matches a batch of answers to them by id', async () => {
     const messages: Call[][] = [];
-    const stop = answerWith((call) => ({ ok: true, value: JSON.stringify(call.cmd) }), messages);
+    const stop = answerWith((call) => ({ ok: true, value: call.cmd }), messages);
     const results = await Promise.all(['a', 'b', 'c'].map((cmd) => invoke(cmd)));
     expect(results).toEqual(['a', 'b', 'c']);
     expect(messages.map((calls) => calls.length)).toEqual([3]);
@@ -40,7 +40,7 @@ describe('invoke', () => {
   });
 
   it('fails only the call whose arguments cannot be written', async () => {
-    const stop = answerWith(() => ({ ok: true, value: '1' }));
+    const stop = answerWith(() => ({ ok: true, value: 1 }));
     const [bad, good] = await Promise.allSettled([invoke('x', { n: 1n }), invoke('y')]);
     expect(bad.status).toBe('rejected');
     expect(good).toEqual({ status: 'fulfilled', value: 1 });

@@ -3,12 +3,13 @@
 // Calls are posted as a "quor:ipc" DOM event carrying {id, cmd, args}, or an
 // array of them: the calls made in one turn of the page go together. The
 // program answers with "quor:ipc-reply" events, each a batch
-// [{id, ok, value|error}] of every answer ready at the time, so a burst of
-// calls costs the page a few events instead of one task per answer. The
-// resolved value of an application command is its envelope {error, result};
-// a plugin command resolves with its plain value.
+// [{id, ok, value|error}] of every answer ready at the time as JSON text, so a
+// burst of calls costs the page a few events instead of one task per answer,
+// and one read of the text (each value is in it as JSON, not as a string to
+// read again). The resolved value of an application command is its envelope
+// {error, result}; a plugin command resolves with its plain value.
 
-type Reply = { id: number; ok: boolean; value?: string; error?: string };
+type Reply = { id: number; ok: boolean; value?: unknown; error?: string };
 type Pending = { resolve: (value: unknown) => void; reject: (reason: unknown) => void };
 
 let nextId = 1;
@@ -21,15 +22,8 @@ function settle(reply: Reply): void {
   const waiting = pending.get(reply.id);
   if (!waiting) return;
   pending.delete(reply.id);
-  if (!reply.ok) {
-    waiting.reject(reply.error ?? 'error');
-    return;
-  }
-  try {
-    waiting.resolve(reply.value === undefined ? null : JSON.parse(reply.value));
-  } catch (error) {
-    waiting.reject(String(error));
-  }
+  if (reply.ok) waiting.resolve(reply.value === undefined ? null : reply.value);
+  else waiting.reject(reply.error ?? 'error');
 }
 
 function ensureListening(): void {

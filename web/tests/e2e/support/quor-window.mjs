@@ -127,7 +127,10 @@ function retrySearchesOverStaleNodes(driver) {
   };
 }
 
-/** Calls a native command through the page's bridge events, as the page does. */
+/**
+ * Calls a native command through the page's bridge events, as the page does.
+ * Answers {id, ok, value|error}, with the value as JSON text for the tests to read.
+ */
 export function callBridge(driver, cmd, args = {}) {
   return driver.executeAsyncScript(
     `const [cmd, args, done] = arguments;
@@ -136,7 +139,7 @@ export function callBridge(driver, cmd, args = {}) {
        const reply = JSON.parse(event.detail).find((answer) => answer.id === id);
        if (!reply) return;
        window.removeEventListener('quor:ipc-reply', onReply);
-       done(reply);
+       done(reply.ok ? { ...reply, value: JSON.stringify(reply.value) } : reply);
      };
      window.addEventListener('quor:ipc-reply', onReply);
      window.dispatchEvent(new CustomEvent('quor:ipc', { detail: JSON.stringify({ id, cmd, args }) }));`,
