@@ -71,41 +71,45 @@ const demoIds = {
   '/precios/planes-mayoristas/editar/:id': 'pw-club',
   '/precios/recargos/editar/:id': 'cf-debito',
   '/compras/solicitud-compra/editar/:id': 'so-pendiente',
-  '/compras/pagos/asignar/:id': 'dsb-ms-1',
   '/ventas/crear-rapida/:warehouseId': 'wh-centro',
   '/ventas/editar/:id': 'ord-2001',
-  '/ventas/devolucion/:orderId': 'ord-2003',
-  '/cobros/asignar/:id': 'dep-club-2',
   '/cupones/editar/:id': 'cp-bienvenida',
   '/cupones/ofertas/editar/:id': 'of-3x2-yogur',
   '/caja/local/:warehouseId': 'wh-centro',
   '/caja/gastos/editar/:id': 'exp-servicios',
   '/reservas/recursos/:reservableId/horarios': 'ri-carolina',
   '/reservas/recursos/:reservableId/excepciones': 'ri-carolina',
-  '/mi-tienda-online/:storeId': 'st-ferreteria',
-  '/mi-tienda-online/:storeId/apariencia': 'st-ferreteria',
-  '/mi-tienda-online/:storeId/informacion': 'st-ferreteria',
-  '/mi-tienda-online/:storeId/envios': 'st-ferreteria',
-  '/mi-tienda-online/:storeId/pagos': 'st-ferreteria',
+  '/mi-tienda-online/:storeId': 'st-almacen',
+  '/mi-tienda-online/:storeId/apariencia': 'st-almacen',
+  '/mi-tienda-online/:storeId/informacion': 'st-almacen',
+  '/mi-tienda-online/:storeId/envios': 'st-almacen',
+  '/mi-tienda-online/:storeId/pagos': 'st-almacen',
 };
 const demoUrl = (route) => [demoIds[route] ?? []].flat().reduce((url, id) => url.replace(/:\w+/, id), route);
 
-// Edit screens that take their record from the list they were opened from (opened by their
-// address alone they go back): the list, and the record's card with its "Editar" button.
+// Screens that take their record from the list they were opened from (opened by their address
+// alone they go back): the list, the record's card, the card's button that opens the screen
+// and, where the card's own fold button is not it, what unfolds the card (null: it opens unfolded).
 const byTestId = (testId) => `//*[@data-testid="${testId}"]`;
 const openedFromList = {
-  '/usuarios/editar/:id': ['/usuarios', '//*[@data-testid="user-card"][.//*[normalize-space(.)="Pablo Ríos"]]'],
-  '/clientes/editar/:id': ['/clientes', '(//li[button[@aria-expanded]])[1]'],
-  '/proveedores/editar/:id': ['/proveedores', byTestId('supplier-sup-distrinorte')],
-  '/proveedores/marcas/editar/:id': ['/proveedores/marcas', byTestId('brand-br-laserenisima')],
-  '/inventario/categorias/editar/:categoryId': ['/inventario/categorias', byTestId('category-cat-lacteos')],
-  '/inventario/productos/editar/:productId': ['/inventario/productos?productId=prd-yogur', byTestId('product-prd-yogur')],
-  '/reservas/recursos/editar/:reservableId': ['/reservas/recursos', byTestId('resource-rsv-sala-1')],
-  '/reservas/servicios/editar/:serviceId': ['/reservas/servicios', byTestId('service-srv-consulta')],
+  '/usuarios/editar/:id': ['/usuarios', '//*[@data-testid="user-card"][.//*[normalize-space(.)="Pablo Ríos"]]', 'Editar'],
+  '/clientes/editar/:id': ['/clientes', '(//li[button[@aria-expanded]])[1]', 'Editar'],
+  '/proveedores/editar/:id': ['/proveedores', byTestId('supplier-sup-distrinorte'), 'Editar'],
+  '/proveedores/marcas/editar/:id': ['/proveedores/marcas', byTestId('brand-br-laserenisima'), 'Editar'],
+  '/inventario/categorias/editar/:categoryId': ['/inventario/categorias', byTestId('category-cat-bebidas'), 'Editar'],
+  '/inventario/productos/editar/:productId': ['/inventario/productos?productId=prd-yogur', byTestId('product-prd-yogur'), 'Editar'],
+  '/compras/pagos/asignar/:id': ['/compras/pagos?disbursementId=dsb-ms-1', byTestId('payment-dsb-ms-1'), 'Asignar', `${byTestId('payment-dsb-ms-1')}/div`],
+  '/ventas/devolucion/:orderId': ['/ventas?orderId=ord-2003', '//main', 'Devolver', null], // opens unfolded
+  '/cobros/asignar/:id': ['/cobros?depositId=dep-club-2', byTestId('payment-dep-club-2'), 'Asignar', `${byTestId('payment-dep-club-2')}/div`],
+  '/reservas/recursos/editar/:reservableId': ['/reservas/recursos', byTestId('resource-rsv-sala-1'), 'Editar'],
+  '/reservas/servicios/editar/:serviceId': ['/reservas/servicios', byTestId('service-srv-consulta'), 'Editar'],
 };
 
 // What a screen shows when it did not open its record or the user may not see it.
-const notShown = /no encontrad[oa]\b|No encontramos es|No autorizado|Ocurrió un error/;
+const notShown = /no encontrad[oa]\b|No encontramos es|No autorizado|Ocurrió un error|No se pudo cargar|Acceso no disponible/;
+
+// The wholesale screens are a big supplier's: they are opened signed in as one.
+const accountFor = (route) => (route.startsWith('/ventas-b2b') ? 'mayorista@quor.com.ar' : 'demo@quor.com.ar');
 
 /** The guarded routes that have a screen, read from the route table. */
 function screenedRoutes() {
@@ -119,13 +123,13 @@ async function openScreen(driver, officeUrl, route) {
     await pointPageAt(driver, officeUrl, demoUrl(route));
     return demoUrl(route);
   }
-  const [list, card] = openedFromList[route];
+  const [list, card, buttonText, unfold = `${card}//button[@aria-expanded="false"]`] = openedFromList[route];
   await pointPageAt(driver, officeUrl, list);
-  const edit = By.xpath(`${card}//button[starts-with(normalize-space(.), "Editar")]`);
+  const edit = By.xpath(`${card}//button[starts-with(normalize-space(.), "${buttonText}")]`);
   await driver.wait(until.elementLocated(By.xpath(card)), 30000);
   // A folded card shows its buttons once opened.
-  if (!(await driver.findElements(edit)).length) await clickWhenReady(driver, By.xpath(`${card}//button[@aria-expanded="false"]`), 10000);
-  await clickWhenReady(driver, edit, 10000);
+  if (unfold && !(await driver.findElements(edit)).length) await clickWhenReady(driver, By.xpath(unfold), 10000);
+  await clickWhenReady(driver, edit, 20000);
   const opened = () => driver.executeScript('return location.pathname');
   await driver.wait(async () => (await opened()).startsWith(route.split(':')[0]), 10000);
   return opened();
@@ -295,10 +299,19 @@ try {
   }
 
   if (parts.has('rest')) {
+    // The demo's only online store is another business's: the signed-in shop gets one like it.
+    const { tables } = office.backOffice.data;
+    const demoStore = tables.ecommerce_stores.find((store) => store.id === 'st-ferreteria');
+    tables.ecommerce_stores.push({ ...demoStore, id: 'st-almacen', businessId: 'biz-almacen', name: 'Almacén Online', slug: 'almacen-online', ecommerceWarehouseId: 'wh-centro' });
     await pointPageAt(driver, office.url, '/');
     await focusWindow(pid);
+    let account = accountFor('/');
     console.log('\nEvery screen at rest: web process CPU over 10 s, 5 s after opening and any animation (target < 5 % of a core)');
     for (const route of screenedRoutes().filter((candidate) => routeFilter.test(candidate))) {
+      if (accountFor(route) !== account) {
+        account = accountFor(route);
+        await signIn(driver, office.url, account);
+      }
       const url = await openScreen(driver, office.url, route);
       await sleep(2000); // the screen's chunk and first reads: its animations start with it
       const settled = Date.now() + 30_000;
