@@ -34,7 +34,7 @@ import { focusWindow } from '../../web/tests/e2e/support/x-window.mjs';
 import { printRatio } from './ratios.mjs';
 
 // Selenium is the page's test dependency: taken from web/.
-const { By, until } = createRequire(path.join(repoRoot, 'web/package.json'))('selenium-webdriver');
+const { By, Key, until } = createRequire(path.join(repoRoot, 'web/package.json'))('selenium-webdriver');
 
 const run = promisify(execFile);
 const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
@@ -105,6 +105,15 @@ const openedFromList = {
   '/reservas/servicios/editar/:serviceId': ['/reservas/servicios', byTestId('service-srv-consulta'), 'Editar'],
 };
 
+// Screens reached by steps on the screen before them (a selection, a choice): the page to start
+// from, then the buttons to press in turn ([field, text]: type the text into the field first).
+const button = (text) => `//button[normalize-space(.)="${text}" or .//span[normalize-space(.)="${text}"]]`;
+const selectedProducts = ['/precios/aumento-masivo', button('Seleccionar página 1'), button('Modificar seleccionados')];
+const openedThroughSteps = {
+  '/precios/aumento-masivo/modificar-seleccionados': selectedProducts,
+  '/precios/aumento-masivo/modificar-seleccionados/vista-previa': [...selectedProducts, button('Modificar costo base'), ['//*[@id="mass-new-value"]', '10'], button('Ir a vista previa')],
+};
+
 // What a screen shows when it did not open its record or the user may not see it.
 const notShown = /no encontrad[oa]\b|No encontramos es|No autorizado|Ocurrió un error|No se pudo cargar|Acceso no disponible/;
 
@@ -119,6 +128,21 @@ function screenedRoutes() {
 
 /** Opens a route's screen on its demo record, through its list where the screen needs one; gives its address. */
 async function openScreen(driver, officeUrl, route) {
+  if (openedThroughSteps[route]) {
+    const [start, ...steps] = openedThroughSteps[route];
+    await pointPageAt(driver, officeUrl, start);
+    for (const step of steps) {
+      if (typeof step === 'string') {
+        await clickWhenReady(driver, By.xpath(step), 30000);
+        continue;
+      }
+      const field = await driver.wait(until.elementLocated(By.xpath(step[0])), 10000);
+      await field.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE);
+      await field.sendKeys(step[1]);
+    }
+    await driver.wait(async () => (await driver.executeScript('return location.pathname')) === route, 10000);
+    return route;
+  }
   if (!openedFromList[route]) {
     await pointPageAt(driver, officeUrl, demoUrl(route));
     return demoUrl(route);
