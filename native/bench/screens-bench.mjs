@@ -205,7 +205,8 @@ async function floorKeyFrames() {
     const { driver } = floor;
     const pid = tree(floor.driverPid).find((child) => processName(child).startsWith('bare_webkit'));
     await driver.executeScript("document.getElementById('field').focus()");
-    await focusWindow(pid);
+    const { stdout } = await run('xdotool', ['search', '--sync', '--onlyvisible', '--pid', String(pid)], { timeout: 20000 });
+    await run('xdotool', ['windowfocus', '--sync', stdout.trim().split('\n')[0]]);
     await run('xdotool', ['key', '1']);
     await sleep(1000);
     await driver.executeScript(installKeyTimer);
