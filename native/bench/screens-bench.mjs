@@ -219,6 +219,18 @@ async function floorKeyFrames() {
   }
 }
 
+/**
+ * Waits until the page has settled after opening: its reads answered and
+ * rendered (with 10,000 extra clients that takes seconds), the web process
+ * under 3 % of a core over one second (20 s at most). The keys then time what
+ * a key costs, not what the opening still does; the floor has nothing to settle.
+ */
+async function settle(pid) {
+  const deadline = Date.now() + 20_000;
+  await sleep(1000);
+  while (Date.now() < deadline && (await cpuShare(pid, () => sleep(1000))) >= 3);
+}
+
 async function wizardKeyFrames({ driver, office, pid }, lines, { shot = false, shadow = false } = {}) {
   await pointPageAt(driver, office.url, `/__e2e/wizard-lines?lines=${lines}`);
   const field = By.css('input[placeholder="Ingrese un descuento general..."]');
@@ -228,7 +240,7 @@ async function wizardKeyFrames({ driver, office, pid }, lines, { shot = false, s
   if (shadow) await driver.executeScript('document.querySelector(\'aside[aria-label="Resumen de la compra"]\').closest("section").classList.add("shadow-sm")');
   await clickWhenReady(driver, field, 10000);
   await focusWindow(pid);
-  await sleep(1000);
+  await settle(pid);
   await run('xdotool', ['key', '1']);
   await sleep(1000);
   await driver.executeScript(installKeyTimer);
