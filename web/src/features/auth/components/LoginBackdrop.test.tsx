@@ -1,4 +1,4 @@
-import { act, render } from '@testing-library/react';
+import { render } from '@testing-library/react';
 import { LoginBackdrop } from './LoginBackdrop';
 
 const gradient = { addColorStop() {} };
@@ -54,25 +54,5 @@ describe('the sign-in backdrop', () => {
     render(<LoginBackdrop />);
     expect(requestAnimationFrame).not.toHaveBeenCalled();
     expect(arc).toHaveBeenCalledTimes(250);
-  });
-
-  it('lays out and paints nothing while held, then a frame after the hold ends', () => {
-    vi.useFakeTimers();
-    motionPreference(true);
-    const frames: FrameRequestCallback[] = [];
-    vi.stubGlobal('requestAnimationFrame', (callback: FrameRequestCallback) => frames.push(callback));
-    const drawImage = vi.spyOn(context, 'drawImage');
-    const { rerender } = render(<LoginBackdrop holdWhile />);
-    expect(frames).toHaveLength(0);
-    rerender(<LoginBackdrop holdWhile={false} />);
-    expect(HTMLCanvasElement.prototype.getContext).not.toHaveBeenCalled();
-    act(() => frames.shift()!(0));
-    expect(drawImage).not.toHaveBeenCalled();
-    act(() => vi.runOnlyPendingTimers());
-    expect(drawImage).toHaveBeenCalledTimes(1);
-    // Held again (a sign-in under way): what is painted stays.
-    rerender(<LoginBackdrop holdWhile />);
-    expect(drawImage).toHaveBeenCalledTimes(1);
-    vi.useRealTimers();
   });
 });

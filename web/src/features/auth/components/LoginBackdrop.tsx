@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useRef } from 'react';
 import { paintBackdropLayer } from '../logic/backdrop-layer';
 import { BackdropMotion } from '../logic/backdrop-motion';
 import { createDots, drawDots, stepDots, type Pointer } from '../logic/drifting-dots';
@@ -18,18 +18,11 @@ function prefersReducedMotion(): boolean {
  * most `backdropFps` frames a second, only while `BackdropMotion` says the
  * dots move, none while the window is hidden or not focused, and stops with
  * the screen; with reduced motion asked for, the dots stand still.
- *
- * `holdWhile`: while it is true (the form's start check), nothing is laid
- * out or painted; the first paint comes one frame after it first turns false,
- * so the form is ready and painted before the window-sized canvas costs its
- * first full paint. The dots fade in anyway, so that frame is not seen.
  */
-export function LoginBackdrop({ holdWhile }: { holdWhile?: boolean }) {
+export function LoginBackdrop() {
   const canvasRef = useRef<HTMLCanvasElement>(null);
-  const started = useFirstFrameAfter(holdWhile);
 
   useEffect(() => {
-    if (!started) return;
     const canvas = canvasRef.current;
     const context = canvas?.getContext('2d', { alpha: false });
     const layer = document.createElement('canvas');
@@ -125,31 +118,11 @@ export function LoginBackdrop({ holdWhile }: { holdWhile?: boolean }) {
       window.removeEventListener('keydown', onKey, { capture: true });
       document.removeEventListener('pointerleave', onLeave);
     };
-  }, [started]);
+  }, []);
 
   return (
     <div aria-hidden className="pointer-events-none absolute inset-0 overflow-hidden">
       <canvas ref={canvasRef} className="absolute inset-0 h-full w-full" />
     </div>
   );
-}
-
-/**
- * True from the task after the next frame once `hold` is false, and from then
- * on; at once when nothing is held.
- */
-function useFirstFrameAfter(hold: boolean | undefined): boolean {
-  const [passed, setPassed] = useState(hold === undefined);
-  useEffect(() => {
-    if (passed || hold) return;
-    let timer: number | undefined;
-    const frame = requestAnimationFrame(() => {
-      timer = window.setTimeout(() => setPassed(true));
-    });
-    return () => {
-      cancelAnimationFrame(frame);
-      window.clearTimeout(timer);
-    };
-  }, [passed, hold]);
-  return passed;
 }

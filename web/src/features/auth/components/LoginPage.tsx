@@ -1,4 +1,3 @@
-import { useAuthStore } from '@/services/session/auth-store';
 import { useSignIn } from '../hooks/use-sign-in';
 import { BusinessChoice } from './BusinessChoice';
 import { LoginBackdrop } from './LoginBackdrop';
@@ -17,12 +16,10 @@ function ProductLogo() {
 /** The sign-in screen: the form, then the business choice or the code when the back office asks. */
 export function LoginPage() {
   const { view, submit, sendCode, choose, leaveBusinessChoice } = useSignIn();
-  // The start check holds the form's button; the backdrop's first paint waits for it.
-  const checking = useAuthStore((state) => state.loading);
 
   return (
     <main className="relative flex min-h-screen items-center justify-center overflow-hidden bg-neutral-950 px-6 py-10">
-      <LoginBackdrop holdWhile={checking} />
+      <LoginBackdrop />
       <div className="relative grid w-full max-w-5xl items-center gap-12 md:grid-cols-2">
         <section className="grid gap-4 text-white">
           <h1 className="text-4xl font-bold md:text-5xl">¡Hola de nuevo!</h1>
