@@ -102,10 +102,6 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEventSink& events,
                        MainWindowOptions options) {
     WebKitWebContext* context = webkit_web_context_new();
-    // One page served from our own scheme: a browser's in-memory resource
-    // cache and back/forward page cache would only hold a page we never go
-    // back to (a reload keeps the old document alive in them otherwise).
-    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     register_asset_scheme(context);
     grant_notifications_to_own_page(context);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
