@@ -18,15 +18,16 @@
 //
 // QUOR_BENCH_PAIRS (default 7) sets the number of pairs; QUOR_BENCH_SMAPS=dir
 // keeps the smaps listings of the last pair's processes. For a before/after
-// comparison, QUOR_BENCH_PROGRAM runs another build of the program (the
-// signed-in runs, which always use build/quor, are then left out, as they are
-// with QUOR_BENCH_SIGNED_IN=0).
+// comparison, QUOR_BINARY runs another build of the program in every run;
+// QUOR_BENCH_PROGRAM only in the fresh runs (the signed-in runs, which use
+// QUOR_BINARY or build/quor, are then left out, as they are with
+// QUOR_BENCH_SIGNED_IN=0).
 
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { instanceOwnerPid, repoRoot } from '../../web/tests/e2e/support/quor-window.mjs';
+import { instanceOwnerPid, quorBinary as signedInBinary, repoRoot } from '../../web/tests/e2e/support/quor-window.mjs';
 import { openSignedIn } from '../../web/tests/e2e/support/fake-backoffice.mjs';
 import { tree } from '../../web/tests/e2e/support/processes.mjs';
 import { printRatio } from './ratios.mjs';
@@ -34,7 +35,7 @@ import { printRatio } from './ratios.mjs';
 const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
 const smapsDir = process.env.QUOR_BENCH_SMAPS;
 const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
-const quorBinary = process.env.QUOR_BENCH_PROGRAM ?? path.join(repoRoot, 'build/quor');
+const quorBinary = process.env.QUOR_BENCH_PROGRAM ?? signedInBinary;
 const withSignedIn = !process.env.QUOR_BENCH_PROGRAM && process.env.QUOR_BENCH_SIGNED_IN !== '0';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const nowUs = () => Number(process.hrtime.bigint() / 1000n); // CLOCK_MONOTONIC, as g_get_monotonic_time

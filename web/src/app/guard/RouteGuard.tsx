@@ -1,4 +1,4 @@
-import { Suspense, type ReactNode } from 'react';
+import { lazy, Suspense, type ReactNode } from 'react';
 import { Outlet, useLocation } from 'react-router';
 import { useAuthStore } from '@/services/session/auth-store';
 import { AppLayout } from '../layout/AppLayout';
@@ -7,9 +7,11 @@ import { matchRoute } from '../routes/route-match';
 import { LoadingScreen } from '../screens/LoadingScreen';
 import { NotAuthorizedPage } from '../screens/NotAuthorizedPage';
 import { ThemeProvider } from '../theme/ThemeProvider';
-import { UpdateModal } from '../update/UpdateModal';
 import { useUpdateCheck } from '../update/use-update-check';
 import { useAccessCheck } from './use-access-check';
+
+// Shown only when an update is found: its dialog code stays out of the entry script.
+const UpdateModal = lazy(async () => ({ default: (await import('../update/UpdateModal')).UpdateModal }));
 
 /**
  * The one layout route around every guarded screen. It stays mounted while
@@ -41,7 +43,11 @@ export function RouteGuard() {
         data-testid="route-guard"
         data-access={waiting ? 'checking' : allowed ? 'granted' : 'denied'}
       >
-        {update && <UpdateModal update={update} />}
+        {update && (
+          <Suspense fallback={null}>
+            <UpdateModal update={update} />
+          </Suspense>
+        )}
         {row.noSidebar ? (
           <PageFrame noSidebar>{content}</PageFrame>
         ) : (
