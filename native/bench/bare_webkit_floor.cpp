@@ -132,6 +132,9 @@ int main(int argc, char** argv) {
     gtk_window_set_default_size(GTK_WINDOW(window), 1200, 800);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    // The session's end (WebDriver's "close window") ends the floor too, so that
+    // its window does not stay over the next one.
+    g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
     const char* input = std::getenv("QUOR_FLOOR_INPUT");
     webkit_web_view_load_html(view, input && std::string(input) == "1" ? input_page : page, "about:blank");
     gtk_window_maximize(GTK_WINDOW(window));  // as the program's window starts
