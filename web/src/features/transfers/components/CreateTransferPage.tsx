@@ -30,12 +30,13 @@ export function CreateTransferPage() {
   const queryClient = useQueryClient();
   const create = useCreateTransfer();
   const send = useSingleFlight(async () => {
-    if (!user || !requestReady(request) || !request.askingId || !request.sendingId) return;
+    // Not sent (a failure to the flight), so a later press may still send it.
+    if (!user || !requestReady(request) || !request.askingId || !request.sendingId) throw new Error('la solicitud no está completa');
     await create.mutateAsync(creationBody(user, request.askingId, request.sendingId, request.lines));
     // The list may be held fresh from before: the new request must be on it when the user gets back.
     void refreshQueries(queryClient, [[queryKeys.transferencias]]);
     navigate(transfersPath);
-  });
+  }, { holdAfterSuccess: true });
   const rows = shops.data ?? [];
 
   return (
