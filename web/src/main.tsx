@@ -6,7 +6,7 @@ import './platform/events';
 import { App } from './app/App';
 import { ErrorBoundary } from './app/errors/ErrorBoundary';
 import { openSettingsStore } from './platform/settings-store';
-import { DeferredToaster } from './ui/toast/DeferredToaster';
+import { Toaster } from './ui/toast/Toaster';
 
 // The guard's first question is the stored token: the store starts loading
 // now, while React renders, rather than after the first render. A failure is
@@ -19,7 +19,7 @@ createRoot(document.getElementById('root')!).render(
       <BrowserRouter>
         <App />
       </BrowserRouter>
-      <DeferredToaster />
+      <Toaster />
     </ErrorBoundary>
   </StrictMode>,
 );
