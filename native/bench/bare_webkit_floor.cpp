@@ -6,10 +6,10 @@
 // named by QUOR_STARTUP_PROBE in the probe's format, so
 // native/bench/window-bench.mjs reads both programs alike.
 //
-// With QUOR_FLOOR_INPUT=1 the page is instead one focused text field that
-// times each key to its next painted frame (the keydown's time stamp to the
-// second animation frame after it) and posts "key-frame-ms-N=..." lines, for
-// native/bench/screens-bench.mjs's key to frame figures.
+// With QUOR_FLOOR_INPUT=1 the page is instead one focused text field, for
+// native/bench/screens-bench.mjs's key to frame figures: the bench opens it
+// through WebDriver (--automation) and times its keys with the same script as
+// the program's.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -59,19 +59,7 @@ addEventListener('load', async () => {
 constexpr const char* input_page = R"HTML(<!doctype html>
 <html><head><meta charset="utf-8"><title>floor</title></head>
 <body><input id="field" autofocus><script>
-const handler = window.webkit.messageHandlers.floor;
-let keys = 0;
-addEventListener('keydown', (event) => {
-  const pressed = event.timeStamp;
-  requestAnimationFrame(() => requestAnimationFrame(() => {
-    keys += 1;
-    handler.postMessage(`key-frame-ms-${keys}=${(performance.now() - pressed).toFixed(3)}`);
-  }));
-}, true);
-addEventListener('load', () => {
-  document.getElementById('field').focus();
-  requestAnimationFrame(() => setTimeout(() => handler.postMessage('input-ready')));
-});
+addEventListener('load', () => document.getElementById('field').focus());
 </script></body></html>)HTML";
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
