@@ -300,12 +300,12 @@ export function OrderSummary() {
   const promotionRows = summaryPromotionRows(order, order.orderItems);
   const shipping = parseMoney(order.shippingPrice);
   return (
-    <aside className="grid content-start gap-3 rounded-lg border border-slate-200 bg-white p-4 dark:border-slate-800 dark:bg-slate-950" aria-label="Resumen de la compra">
+    <aside className="flex flex-col gap-3 rounded-lg border border-slate-200 bg-white p-4 dark:border-slate-800 dark:bg-slate-950 lg:w-[360px] lg:shrink-0" aria-label="Resumen de la compra">
       <h2 className="text-base font-semibold">Resumen de la compra</h2>
       {empty ? (
         <p className="text-sm text-slate-500">Aún no has agregado productos a la orden...</p>
       ) : (
-        <ul className="grid max-h-64 gap-2 overflow-auto pr-1">
+        <ul className="flex max-h-64 flex-col gap-2 overflow-auto pr-1">
           <CountedLines />
           <OtherLines />
         </ul>

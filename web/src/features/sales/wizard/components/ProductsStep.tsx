@@ -12,9 +12,9 @@ export function ProductsStep() {
   const warehouseId = useWizardOrder((order) => order.warehouseId);
   if (!buyerId || !warehouseId) return <p className="py-8 text-center text-sm text-slate-500">Debes seleccionar un cliente y un almacén para continuar</p>;
   return (
-    <div className="grid gap-4 lg:grid-cols-[minmax(0,1fr)_360px]">
-      <Tabs defaultValue="manual" className="grid content-start gap-3">
-        <TabsList className="justify-self-start">
+    <div className="flex flex-col gap-4 lg:flex-row">
+      <Tabs defaultValue="manual" className="flex min-w-0 flex-col gap-3 lg:flex-1">
+        <TabsList className="self-start">
           <TabsTrigger value="manual">Búsqueda manual</TabsTrigger>
           <TabsTrigger value="barcode">Código de barras</TabsTrigger>
           <TabsTrigger value="reservations">Reservas</TabsTrigger>

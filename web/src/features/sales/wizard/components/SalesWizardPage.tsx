@@ -107,7 +107,7 @@ export function SalesWizardPage() {
     body = <ErrorFace message={`Hubo un error al crear la orden: ${errorMessage}. Por favor, intente nuevamente`} onRetry={() => useWizardOrder.getState().cleanErrors()} />;
   } else {
     body = (
-      <div className="grid gap-5">
+      <div className="flex flex-col gap-5">
         <section className="rounded-lg border border-slate-200 bg-white p-5 edge-raised dark:border-slate-800 dark:bg-slate-950">
           <StepContent step={step} />
         </section>
@@ -137,7 +137,7 @@ export function SalesWizardPage() {
   }
 
   return (
-    <div className="mx-auto grid max-w-6xl gap-4 p-6">
+    <div className="mx-auto flex max-w-6xl flex-col gap-4 p-6">
       <Breadcrumbs items={crumbs} />
       <PageHeader title="Crear orden de venta" />
       {!success && !errorShown && <Stepper step={step} />}
