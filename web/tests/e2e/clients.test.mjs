@@ -1,7 +1,8 @@
 // The client screens in the real window against the fake back office: a
-// retail client created with an address picked through the Places stand-in,
-// an initial debt added from its card and found by amount, a client disabled,
-// and a debtor's "Deuda del cliente" saved as PDF through the save dialog.
+// retail client created once for a double click, with an address picked
+// through the Places stand-in, an initial debt added from its card and found
+// by amount, a client disabled, and a debtor's "Deuda del cliente" saved as
+// PDF through the save dialog.
 
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -68,10 +69,13 @@ describe('clients in the window', () => {
     assert.equal(await postalCode.getAttribute('value'), 'C1414');
     await click(button('Agregar dirección'));
     await find(By.xpath('//*[contains(normalize-space(.), "Thames 1650 - C1414, Buenos Aires, Ciudad Autónoma de Buenos Aires, Argentina")]'));
-    await click(By.xpath('//button[@type="submit"][normalize-space(.)="Agregar cliente"]'));
+    const submit = await find(By.xpath('//button[@type="submit"][normalize-space(.)="Agregar cliente"]'));
+    await driver().actions().doubleClick(submit).perform();
     await find(By.xpath('//*[normalize-space(.)="El cliente se agregó correctamente."]'));
 
-    const [call] = await loggedRequests(office.url, { method: 'POST', path: `${core}/people/buyers` });
+    const calls = await loggedRequests(office.url, { method: 'POST', path: `${core}/people/buyers` });
+    assert.equal(calls.length, 1, 'one client for a double click');
+    const [call] = calls;
     assert.equal(call.status, 201);
     assert.ok(!('password' in call.body), 'no password without store access');
     assert.deepEqual(

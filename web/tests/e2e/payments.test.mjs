@@ -2,7 +2,7 @@
 // cheques with a PDF proof registered once however often "Crear pago" is
 // pressed, its proof put without the user's token, a collection's desk
 // notice, a cancelled payment giving its purchase's debt back, and a refused
-// collection keeping its form.
+// collection keeping its form and then sent once more for a double click.
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -145,7 +145,7 @@ describe('supplier payments and collections in the window', () => {
     await find(withText('Abrir o cerrar caja'));
   });
 
-  it('keeps the collection form when the back office refuses it', async () => {
+  it('keeps the collection form when the back office refuses it, then sends it once more, once for a double click', async () => {
     const { open, click, find, type, office } = screen;
     await open('/cobros/agregar');
     await pickClient('Ana Pérez');
@@ -159,6 +159,13 @@ describe('supplier payments and collections in the window', () => {
     const amount = await find(By.id('payment-amount'));
     assert.equal(await amount.getAttribute('value'), '2000');
     await find(withText('Ana Pérez'));
+
+    const create = await find(button('Crear cobro'));
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', create);
+    await driver().actions().doubleClick(create).perform();
+    await find(withText('El cobro se agregó correctamente.'), 15000);
+    const posts = await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/collection/deposits' });
+    assert.equal(posts.length, 2, 'the refused collection and one more, however often it was pressed');
   });
 
   it('cancels a payment and a round: their PUTs are sent and the purchases owe again', async () => {

@@ -6,6 +6,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { errorCodeOf } from '@/lib/errors/error-text';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth } from '../graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf } from '../graphql/use-graphql-list';
@@ -30,8 +31,7 @@ export function useClientCreation(onCreated: (buyer: Buyer) => void) {
     return rowsOf<Buyer>(await fetchGraphql(graphqlCallArgs(read, businessId, 1, 0), navigate), 'people_buyers')[0];
   };
 
-  const create = async (values: ClientFormValues): Promise<boolean> => {
-    if (sending) return false;
+  const attempt = async (values: ClientFormValues): Promise<boolean> => {
     setSending(true);
     setFailure(null);
     try {
@@ -55,6 +55,12 @@ export function useClientCreation(onCreated: (buyer: Buyer) => void) {
       setSending(false);
     }
   };
+
+  // The flag only shows the wait: it reaches the handler a render late, so a
+  // second press right after the first would create the client twice.
+  const create = useSingleFlight(async (values: ClientFormValues) => {
+    if (!(await attempt(values))) throw new Error('not created');
+  });
 
   return { create, sending, failure, clearFailure: () => setFailure(null) };
 }

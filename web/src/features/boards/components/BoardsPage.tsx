@@ -4,6 +4,7 @@ import { Kanban, MoreVertical, Plus, Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -23,6 +24,8 @@ export function BoardsPage() {
   const boards = useBoards();
   const writes = useBoardWrites();
   const [creating, setCreating] = useState(false);
+  // Once however often the form is sent (isPending reaches the dialog a render late).
+  const create = useSingleFlight((values: { title: string; description: string }) => writes.create.mutateAsync(boardBody(values), { onSuccess: () => setCreating(false) }));
   const [doomed, setDoomed] = useState<Board | null>(null);
   const list = boards.data ?? [];
   const addButton = (label: string) =>
@@ -62,7 +65,7 @@ export function BoardsPage() {
         onOpenChange={setCreating}
         texts={createBoardTexts}
         pending={writes.create.isPending}
-        onSubmit={(values) => writes.create.mutate(boardBody(values), { onSuccess: () => setCreating(false) })}
+        onSubmit={(values) => void create(values)}
       />
       <ConfirmDialog
         open={doomed !== null}

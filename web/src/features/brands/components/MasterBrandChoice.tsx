@@ -4,6 +4,7 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { Check, X } from 'lucide-react';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { MessageAlert } from '@/ui/alert';
@@ -34,6 +35,8 @@ export function MasterBrandChoice() {
     },
     onError: () => toast({ title: 'Error', description: 'Ocurrió un error al agregar la marca', variant: 'destructive', duration: 5000 }),
   });
+  // Once, and held after it succeeded until the brands list has come: a press before it must not add them again.
+  const send = useSingleFlight((brands: MasterBrand[]) => add.mutateAsync(brands), { holdAfterSuccess: true });
   return (
     <FormSection title="Nombre de la marca" description={<>Busca si la marca que deseas agregar ya la tenemos pre-cargada.<br />Si no existe la marca que buscas, podes crear una marca personalizada.</>}>
       <div className="flex items-center gap-3">
@@ -76,7 +79,7 @@ export function MasterBrandChoice() {
         </ul>
       )}
       <div>
-        <LoadingButton loading={add.isPending} disabled={selection.length === 0} onClick={() => !add.isPending && add.mutate(selection)}>
+        <LoadingButton loading={add.isPending} disabled={selection.length === 0} onClick={() => void send(selection)}>
           {addBrandsText(selection.length)}
         </LoadingButton>
       </div>

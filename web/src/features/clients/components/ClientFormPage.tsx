@@ -9,6 +9,7 @@ import { FormProvider, useForm, useWatch } from 'react-hook-form';
 import { Navigate, useNavigate } from 'react-router';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { getErrorMessage } from '@/lib/errors/error-messages';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { buyerTypeOf, type Buyer } from '@/services/people/buyer';
 import { createClient, editClient } from '@/services/people/client-calls';
@@ -37,24 +38,23 @@ function ClientForm({ buyer }: { buyer?: Buyer }) {
   const [outcome, setOutcome] = useState<Outcome>({ kind: 'form' });
   const enabled = buyer ? canSubmitEdit(values, originalType) : canSubmitCreation(values);
 
-  const submit = form.handleSubmit(
-    async (valid) => {
-      if (busy) return;
-      setBusy(true);
-      try {
-        if (buyer) await editClient(buyer.id, valid, buyer.avatar ?? null);
-        else await createClient(valid, businessId);
-        await queryClient.invalidateQueries({ queryKey: [queryKeys.buyers] });
-        setOutcome({ kind: 'success' });
-      } catch (error) {
-        const sentence = buyer ? 'Hubo un error al editar el cliente' : 'Hubo un error al agregar el cliente';
-        setOutcome({ kind: 'failure', message: `${sentence}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
-      } finally {
-        setBusy(false);
-      }
-    },
-    (errors) => scrollToFirstFailing(failingFields(errors)),
-  );
+  // The busy flag only shows the wait: it reaches the handler a render late,
+  // so a second press right after the first would slip past it.
+  const send = useSingleFlight(async (valid: ClientFormValues) => {
+    setBusy(true);
+    try {
+      if (buyer) await editClient(buyer.id, valid, buyer.avatar ?? null);
+      else await createClient(valid, businessId);
+      await queryClient.invalidateQueries({ queryKey: [queryKeys.buyers] });
+      setOutcome({ kind: 'success' });
+    } catch (error) {
+      const sentence = buyer ? 'Hubo un error al editar el cliente' : 'Hubo un error al agregar el cliente';
+      setOutcome({ kind: 'failure', message: `${sentence}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
+    } finally {
+      setBusy(false);
+    }
+  });
+  const submit = form.handleSubmit((valid) => send(valid), (errors) => scrollToFirstFailing(failingFields(errors)));
 
   if (outcome.kind === 'success') {
     return buyer ? (

@@ -36,6 +36,7 @@ export function CreateStorePage() {
   const free = (shops.data ?? []).filter((shop) => !shop.ecommerceStoreId);
   const ready = values.name.trim() !== '' && values.slug !== '' && values.warehouseId !== '';
 
+  // Held after it succeeded until the stores list has come: a press before it must not create a second store.
   const create = useSingleFlight(async (body: Values) => {
     setBusy(true);
     try {
@@ -45,10 +46,12 @@ export function CreateStorePage() {
       navigate('/mi-tienda-online');
     } catch (error) {
       toast({ title: 'Error', description: answerMessage(error, 'Ocurrió un error al crear la tienda'), variant: 'destructive' });
+      // A refused creation may be sent again.
+      throw error;
     } finally {
       setBusy(false);
     }
-  });
+  }, { holdAfterSuccess: true });
 
   return (
     <div className="mx-auto grid max-w-3xl gap-4">

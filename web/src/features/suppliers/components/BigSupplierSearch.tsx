@@ -4,6 +4,7 @@
 import { useEffect, useState } from 'react';
 import { Building2 } from 'lucide-react';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
@@ -118,6 +119,12 @@ export function BigSupplierSearch({ canModify }: { canModify: boolean }) {
 function ConnectDialog({ supplier, onClose, onSent, onFailed }: { supplier: BigSupplier; onClose: () => void; onSent: (id: string) => void; onFailed: (id: string) => void }) {
   const [notes, setNotes] = useState('');
   const request = useRequestConnection();
+  // Once however often it is pressed (isPending reaches the button a render late).
+  const send = useSingleFlight(async () => {
+    onSent(supplier.id);
+    // A refused request leaves the dialog open with the message typed, to send again.
+    await request.mutateAsync({ bigSupplierId: supplier.id, notes }, { onError: () => onFailed(supplier.id), onSuccess: onClose });
+  });
   return (
     <Modal open onOpenChange={(open) => !open && !request.isPending && onClose()} title="Conectar con proveedor">
       <div className="grid w-[460px] max-w-full gap-3 text-sm">
@@ -130,15 +137,7 @@ function ConnectDialog({ supplier, onClose, onSent, onFailed }: { supplier: BigS
           <Button variant="outline" disabled={request.isPending} onClick={onClose}>
             Cancelar
           </Button>
-          <LoadingButton
-            loading={request.isPending}
-            onClick={() => {
-              if (request.isPending) return;
-              onSent(supplier.id);
-              // A refused request leaves the dialog open with the message typed, to send again.
-              request.mutate({ bigSupplierId: supplier.id, notes }, { onError: () => onFailed(supplier.id), onSuccess: onClose });
-            }}
-          >
+          <LoadingButton loading={request.isPending} onClick={() => void send()}>
             Enviar solicitud
           </LoadingButton>
         </DialogFooter>

@@ -6,6 +6,7 @@ import { useNavigate } from 'react-router';
 import { Pencil, Power, RotateCcw, Users } from 'lucide-react';
 import { formatMoney } from '@/lib/format/money';
 import { upperFirst } from '@/lib/format/text';
+import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import type { Supplier, SupplierContact } from '@/services/catalog/catalog-lists';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -26,6 +27,9 @@ export function SupplierCard({ supplier, canModify }: { supplier: Supplier; canM
   const [contactsOpen, setContactsOpen] = useState(false);
   const toggle = useToggleSupplier(() => setConfirm(null));
   const reactivate = useReactivateSupplier(() => setConfirm(null));
+  // isPending reaches the confirmation a render late: a second press right after the first would flip the supplier back.
+  const sendToggle = useSingleFlight(() => toggle.mutateAsync(supplier));
+  const sendReactivate = useSingleFlight(() => reactivate.mutateAsync(supplier));
   const active = supplier.isActive !== false;
   const debt = supplierDebtCents(supplier) / 100;
   const contacts = supplier.supplier_contacts ?? [];
@@ -130,7 +134,7 @@ export function SupplierCard({ supplier, canModify }: { supplier: Supplier; canM
         confirmText={active ? 'Deshabilitar' : 'Habilitar'}
         confirmVariant={active ? 'destructive' : 'default'}
         loading={toggle.isPending}
-        onConfirm={() => !toggle.isPending && toggle.mutate(supplier)}
+        onConfirm={() => void sendToggle()}
       />
       <ConfirmDialog
         open={confirm === 'reactivate'}
@@ -144,7 +148,7 @@ export function SupplierCard({ supplier, canModify }: { supplier: Supplier; canM
         }
         confirmText="Reactivar proveedor"
         loading={reactivate.isPending}
-        onConfirm={() => !reactivate.isPending && reactivate.mutate(supplier)}
+        onConfirm={() => void sendReactivate()}
       />
     </AccordionItem>
   );

@@ -28,7 +28,7 @@ export function useReturnRequest() {
     },
     onError: () => toast({ title: 'Error', description: 'Ocurrió un error al procesar la devolución', variant: 'destructive', duration: 5000 }),
   });
-  /** True once the back office took the return. */
-  const send = useSingleFlight((orderId: string, body: unknown) => mutation.mutateAsync({ orderId, body }));
+  /** True once the back office took the return; a taken return holds the confirmation while the page leaves for the list. */
+  const send = useSingleFlight((orderId: string, body: unknown) => mutation.mutateAsync({ orderId, body }), { holdAfterSuccess: true });
   return { send, isPending: mutation.isPending };
 }
