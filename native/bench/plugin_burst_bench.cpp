@@ -53,11 +53,13 @@ void BM_PluginBurstInlineAgainstWorker(benchmark::State& state) {
 BENCHMARK(BM_PluginBurstInlineAgainstWorker)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BurstMessageEnvelopeAgainstWhole(benchmark::State& state) {
-    // The page's message for 64 version calls, as its bridge writes it.
-    std::string message = "[";
-    for (int id = 1; id <= 64; ++id)
+    // The page's message for that many version calls, as its bridge writes it
+    // (one call goes alone, not in an array).
+    const auto count = state.range(0);
+    std::string message;
+    for (int id = 1; id <= count; ++id)
         message += (id > 1 ? "," : "") + json{{"id", 3000000000 + id}, {"cmd", "plugin:app|version"}, {"args", json::object()}}.dump();
-    message += "]";
+    if (count > 1) message = "[" + message + "]";
     // Milliseconds for 100 reads, so that each side runs long enough to time.
     auto reads = [&](auto read) {
         return bench::elapsed_ms([&] {
@@ -70,6 +72,6 @@ void BM_BurstMessageEnvelopeAgainstWhole(benchmark::State& state) {
         bench::report_pairs(state, pairs, "ms");
     }
 }
-BENCHMARK(BM_BurstMessageEnvelopeAgainstWhole)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BurstMessageEnvelopeAgainstWhole)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
