@@ -1,8 +1,11 @@
 // 64 app-version calls at once through the dispatcher, as the page's burst
 // sends them: answered where they arrive (the inline kind) against the same
-// read handed to a worker and back. Figures: docs/performance.md.
+// read handed to a worker and back; and the message of such a burst read by
+// the bridge's envelope reader against reading it whole. Figures:
+// docs/performance.md.
 
 #include "app/application.hpp"
+#include "app/bridge_calls.hpp"
 #include "pair_ratios.hpp"
 #include "support/test_app.hpp"
 
@@ -48,5 +51,27 @@ void BM_PluginBurstInlineAgainstWorker(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PluginBurstInlineAgainstWorker)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BurstMessageEnvelopeAgainstWhole(benchmark::State& state) {
+    // The page's message for that many version calls, as its bridge writes it
+    // (one call goes alone, not in an array).
+    const auto count = state.range(0);
+    std::string message;
+    for (int id = 1; id <= count; ++id)
+        message += (id > 1 ? "," : "") + json{{"id", 3000000000 + id}, {"cmd", "plugin:app|version"}, {"args", json::object()}}.dump();
+    if (count > 1) message = "[" + message + "]";
+    // Milliseconds for 100 reads, so that each side runs long enough to time.
+    auto reads = [&](auto read) {
+        return bench::elapsed_ms([&] {
+            for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(read(message));
+        });
+    };
+    for (auto _ : state) {
+        auto pairs = bench::alternate(bench::pair_count(), [&] { return reads(read_bridge_calls); },
+                                      [&] { return reads(read_bridge_calls_whole); });
+        bench::report_pairs(state, pairs, "ms");
+    }
+}
+BENCHMARK(BM_BurstMessageEnvelopeAgainstWhole)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 // the depth limit: a too-deep container is skipped to its end and stands as null.
 class DepthLimitedBuilder : public nlohmann::json_sax<json> {
   public:
-    explicit DepthLimitedBuilder(DepthLimitedJson& out) : out_(out) {}
+    DepthLimitedBuilder(DepthLimitedJson& out, std::size_t depth) : out_(out), depth_(depth) {}
 
     bool null() override { return scalar(json()); }
     bool boolean(bool v) override { return scalar(json(v)); }
@@ -71,7 +71,7 @@ class DepthLimitedBuilder : public nlohmann::json_sax<json> {
             return true;
         }
         std::string step;
-        if (open_.size() >= max_json_depth) {
+        if (open_.size() >= depth_) {
             place(json(), step);
             if (out_.too_deep_at.empty()) {
                 out_.too_deep_at = path_;
@@ -97,6 +97,7 @@ class DepthLimitedBuilder : public nlohmann::json_sax<json> {
     }
 
     DepthLimitedJson& out_;
+    std::size_t depth_;              // the container levels allowed
     std::vector<json*> open_;        // the containers being filled, outermost first
     std::vector<std::string> path_;  // the steps from the root to the innermost open one
     std::string pending_key_;
@@ -110,9 +111,10 @@ std::string too_deep_reason() {
     return fmt::format("JSON nested deeper than {} levels", max_json_depth);
 }
 
-std::expected<DepthLimitedJson, std::string> parse_json_marking_depth(std::string_view text) {
+std::expected<DepthLimitedJson, std::string> parse_json_marking_depth(std::string_view text,
+                                                                      std::size_t depth) {
     DepthLimitedJson out;
-    DepthLimitedBuilder builder(out);
+    DepthLimitedBuilder builder(out, depth);
     bool complete = json::sax_parse(text, &builder);
     if (!complete || builder.error())
         return std::unexpected(builder.error().value_or("unreadable JSON"));

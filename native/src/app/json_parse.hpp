@@ -33,7 +33,11 @@ struct DepthLimitedJson {
 };
 
 // The whole text as one JSON value; a syntax error is the reader's own text.
-std::expected<DepthLimitedJson, std::string> parse_json_marking_depth(std::string_view text);
+// `depth` is the container levels allowed: less than the limit for a value
+// read out of a larger text (a bridge call's arguments), so that the levels
+// around it count.
+std::expected<DepthLimitedJson, std::string> parse_json_marking_depth(std::string_view text,
+                                                                      std::size_t depth = max_json_depth);
 
 // The same, but a value deeper than the limit fails with too_deep_reason().
 std::expected<nlohmann::json, std::string> parse_json(std::string_view text);

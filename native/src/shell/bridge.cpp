@@ -1,7 +1,6 @@
 #include "shell/bridge.hpp"
 #include "app/bridge_answers.hpp"
-#include "app/command_args.hpp"
-#include "app/json_parse.hpp"
+#include "app/bridge_calls.hpp"
 
 #include "context/app_config.hpp"
 #include "shell/main_thread.hpp"
@@ -98,38 +97,17 @@ void answer(BridgeState* state, BridgeAnswer reply) {
         state, nullptr);
 }
 
-std::optional<std::int64_t> call_id(const nlohmann::json& call) {
-    if (!call.is_object() || !call.contains("id") || !call["id"].is_number_integer()) return std::nullopt;
-    return call["id"].get<std::int64_t>();
-}
-
-// The call's arguments are moved out of the message, not copied.
-void take_call(BridgeState* state, std::int64_t id, nlohmann::json& call) {
+// Hands a call to the dispatcher; its arguments are moved, not copied.
+void take_call(BridgeState* state, BridgeCall& call) {
     const auto page = state->page;
-    auto cmd = call.find("cmd");
-    if (cmd == call.end() || !cmd->is_string()) {
-        answer(state, {id, false, "malformed call", page});
+    if (!call.refusal.empty()) {
+        answer(state, {call.id, false, std::move(call.refusal), page});
         return;
     }
-    auto given = call.find("args");
-    nlohmann::json args = given != call.end() ? std::move(*given) : nlohmann::json::object();
-    state->dispatcher->dispatch_command(cmd->get_ref<const std::string&>(), std::move(args), [state, id, page](BridgeOutcome outcome) {
+    state->dispatcher->dispatch_command(call.command, std::move(call.args), [state, id = call.id, page](BridgeOutcome outcome) {
         answer(state, outcome ? BridgeAnswer{id, true, std::move(*outcome), page}
                               : BridgeAnswer{id, false, std::move(outcome.error()), page});
     });
-}
-
-// Why a call of a message nested too deep is refused: the call holding the
-// first too-deep value names its argument; the others of the message are
-// refused too, since their too-deep values stand as null.
-std::string depth_refusal(const DepthLimitedJson& parsed, std::size_t index, const nlohmann::json& call) {
-    const bool batch = parsed.value.is_array();
-    const auto& path = parsed.too_deep_at;
-    if (batch && path.front() != std::to_string(index)) return "malformed call";
-    std::vector<std::string> within(path.begin() + (batch ? 1 : 0), path.end());
-    if (within.size() < 2 || within.front() != "args" || !call.contains("cmd") || !call["cmd"].is_string())
-        return "malformed call";
-    return CommandArgs::too_deep(call["cmd"].get<std::string>(), {within.begin() + 1, within.end()});
 }
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
@@ -143,32 +121,19 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     webkit_script_message_reply_ref(reply);
     state->replies.push_back({reply, JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)))});
     char* raw = jsc_value_to_string(message);
-    auto parsed = parse_json_marking_depth(raw);
+    auto read = read_bridge_calls(raw);
     g_free(raw);
-    if (!parsed) return TRUE;  // not JSON: no id to answer to
-    // One call, or the calls the page made together.
-    const bool batch = parsed->value.is_array();
-    const auto count = batch ? parsed->value.size() : 1;
+    if (!read) return TRUE;  // not JSON: no id to answer to
     if (!showing_own_page(state->view)) {
         // Another page in the window: refused at once, on this message's own reply.
         std::vector<BridgeAnswer> refusals;
-        for (std::size_t index = 0; index < count; ++index)
-            if (auto id = call_id(batch ? parsed->value[index] : parsed->value))
-                refusals.push_back({*id, false, "call refused", state->page});
+        for (const auto& call : read->calls) refusals.push_back({call.id, false, "call refused", state->page});
         auto open = state->replies.back();
         state->replies.pop_back();
         close_reply(open, answers_json(refusals));
         return TRUE;
     }
-    for (std::size_t index = 0; index < count; ++index) {
-        auto& call = batch ? parsed->value[index] : parsed->value;
-        auto id = call_id(call);
-        if (!id) continue;  // nothing to answer to
-        if (!parsed->within_limit())
-            answer(state, {*id, false, depth_refusal(*parsed, index, call), state->page});
-        else
-            take_call(state, *id, call);
-    }
+    for (auto& call : read->calls) take_call(state, call);
     return TRUE;
 }
 
