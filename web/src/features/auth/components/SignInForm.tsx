@@ -1,10 +1,9 @@
-import { useEffect } from 'react';
+import { zodResolver } from '@hookform/resolvers/zod';
 import { useForm } from 'react-hook-form';
 import { LoadingButton } from '@/ui/button';
 import { Input } from '@/ui/input';
 import { useAuthStore } from '@/services/session/auth-store';
-import { loadSignInResolver, signInResolver } from '../logic/sign-in-resolver';
-import type { SignInValues } from '../logic/sign-in-schema';
+import { signInSchema, type SignInValues } from '../logic/sign-in-schema';
 import { signInActionClass } from './sign-in-action';
 
 const shown = (...texts: (string | undefined)[]) => [...new Set(texts.filter((text): text is string => Boolean(text)))];
@@ -17,12 +16,7 @@ export function SignInForm({ onSubmit }: { onSubmit: (values: SignInValues) => v
     register,
     handleSubmit,
     formState: { errors },
-  } = useForm<SignInValues>({ resolver: signInResolver, mode: 'onTouched', defaultValues: { email: '', password: '' } });
-  // The checks' code comes once the form is on the screen (or with the first check).
-  useEffect(() => {
-    const timer = window.setTimeout(() => loadSignInResolver().catch(() => undefined), 1000);
-    return () => window.clearTimeout(timer);
-  }, []);
+  } = useForm<SignInValues>({ resolver: zodResolver(signInSchema), mode: 'onTouched', defaultValues: { email: '', password: '' } });
 
   return (
     <form noValidate onSubmit={handleSubmit(onSubmit)} className="grid gap-4">
