@@ -1,4 +1,4 @@
-import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
+import { fakeSettingsModule, fakeStore, savedSettings, settings } from '@/test/fake-settings';
 import { useAuthStore, type User } from '@/services/session/auth-store';
 import { genericLoginText, noLoginErrors } from '@/services/session/login-errors';
 import {
@@ -156,5 +156,14 @@ describe('the start check of the sign-in screen', () => {
     expect(navigate).not.toHaveBeenCalled();
     expect(state()).toMatchObject({ user: null, loading: false });
     expect(state().messages).toHaveLength(1);
+  });
+
+  it('signs out without a user held even while the store cannot read the token', async () => {
+    settings.set('token', 'acc-1');
+    const { deps } = depsAnswering({});
+    const stuck = { ...fakeStore, get: () => new Promise<never>(() => undefined) };
+    await runStartCheck({ ...deps, openSettings: async () => stuck }, false);
+    expect(settings.has('token')).toBe(false);
+    expect(state()).toMatchObject({ user: null, loading: false });
   });
 });

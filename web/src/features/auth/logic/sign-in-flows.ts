@@ -68,9 +68,12 @@ export const currentUserUrl = '/api/v1/auth/me';
 export async function runStartCheck({ openSettings, auth, navigate }: SignInDeps, hadUser: boolean, isCurrent: () => boolean = () => true) {
   auth.startLogin();
   const store = await openSettings();
-  const token = await store.get<unknown>('token');
+  // Without a user held the check signs out whatever is stored, so the
+  // token's read would decide nothing; skipped, the sign-out's calls leave
+  // before the screen's first frame instead of after it (a fresh start).
+  const token = hadUser ? await store.get<unknown>('token') : undefined;
   if (!isCurrent()) return;
-  if (typeof token !== 'string' || !token || !hadUser) {
+  if (typeof token !== 'string' || !token) {
     await auth.logout();
     return;
   }
