@@ -121,6 +121,10 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
     WebKitSettings* settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_developer_extras(settings, options.automation);
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+    // The window has no back button: a document the page leaves (the signed-in
+    // page after a sign-out, the one before a full page load) would only stay
+    // alive in memory, with its script heap and the shop's data in it.
+    webkit_settings_set_enable_page_cache(settings, FALSE);
 
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), nullptr);

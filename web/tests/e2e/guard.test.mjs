@@ -55,7 +55,9 @@ describe('the route guard', () => {
     // (write on brands), which the employee lacks, so it is refused, not "not found".
     await pointPageAt(driver(), office.url, '/caja/no-existe');
     await waitFor(async () => (await decision()) === 'denied', 10000, '/caja/no-existe to be refused');
-    assert.ok(await shows('No autorizado 😰'));
+    // The refusal is drawn inside the shell, whose chunk a fresh page load
+    // fetches again: it may come a moment after the decision.
+    await waitFor(() => shows('No autorizado 😰'), 10000, 'the refusal on /caja/no-existe');
   });
 
   it('shows the owner "404" on an unknown path, with a way home', async () => {

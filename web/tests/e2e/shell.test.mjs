@@ -32,6 +32,21 @@ describe('the quor window', () => {
     assert.equal(await driver.getTitle(), 'Quor');
   });
 
+  it('keeps no page it left in memory: going back loads it afresh', async () => {
+    const { driver } = quor;
+    const loaded = async (pathname) =>
+      (await driver.executeScript('return location.pathname + " " + document.readyState')) === `${pathname} complete`;
+    await driver.get('app://localhost/__e2e/session');
+    await driver.wait(() => loaded('/__e2e/session'), 15000);
+    await driver.executeScript('window.__leftBehind = true');
+    await driver.executeScript('location.assign("/login")');
+    await driver.wait(() => loaded('/login'), 15000);
+    await driver.navigate().back();
+    await driver.wait(() => loaded('/__e2e/session'), 15000);
+    // A page kept alive would come back with its script state, signed-in data included.
+    assert.equal(await driver.executeScript('return window.__leftBehind ?? null'), null);
+  });
+
   it('answers bridge calls: envelopes resolve, unknown commands reject with their text', async () => {
     const { driver } = quor;
     const unknown = await callBridge(driver, 'nosuch');
