@@ -31,7 +31,8 @@ function ensureListening(): void {
   listening = true;
   window.addEventListener('quor:ipc-reply', (event) => {
     const detail = (event as CustomEvent<string>).detail;
-    if (typeof detail !== 'string') return;
+    // A batch can only answer calls of this page's that wait: with none waiting it is not read.
+    if (pending.size === 0 || typeof detail !== 'string') return;
     let replies: unknown;
     try {
       replies = JSON.parse(detail);
