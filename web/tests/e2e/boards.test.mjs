@@ -33,20 +33,30 @@ describe('task boards in the window', () => {
     await field.sendKeys(text);
   }
   const columnOf = async (title) => driver().executeScript('return document.querySelector(arguments[0])?.closest("[data-column-id]")?.dataset.columnId', `[data-testid="task-${title}"]`);
-  /** Press on the card, travel in steps (the drag starts after a few pixels) and let go over the target. */
-  async function drag(from, to) {
+  /**
+   * Press on the card, travel in steps (the drag starts after a few pixels) and let go over the
+   * target; `whileDragging` runs with the card held, a few pixels from where it was pressed.
+   */
+  async function drag(from, to, whileDragging = async () => {}) {
     // The toasts of earlier steps lie over the top of the board, where the cards are.
     await closeToasts(driver());
+    await driver().actions({ async: true }).move({ origin: from }).press().move({ origin: from, x: 12, y: 8, duration: 150 }).perform();
+    await whileDragging();
     await driver()
       .actions({ async: true })
-      .move({ origin: from })
-      .press()
-      .move({ origin: from, x: 12, y: 8, duration: 150 })
       .move({ origin: to, x: -20, duration: 400 })
       .move({ origin: to, duration: 200 })
       .release()
       .perform();
   }
+  /** The dragged copy's box and the card's own, in the window. */
+  const dragBoxes = (title) =>
+    driver().executeScript(`
+      const cards = [...document.querySelectorAll(arguments[0])];
+      const isFixed = (node) => { for (let e = node; e; e = e.parentElement) if (getComputedStyle(e).position === 'fixed') return true; return false; };
+      const copy = cards.find(isFixed);
+      const box = (node) => node && (({ left, top }) => ({ left, top }))(node.getBoundingClientRect());
+      return { copy: box(copy), card: box(cards.find((node) => node !== copy)) };`, `[data-testid="task-${title}"]`);
 
   before(async () => {
     ({ office, quor } = await openSignedIn({ route: '/tableros' }));
@@ -105,7 +115,12 @@ describe('task boards in the window', () => {
     }, 15000, 'the task with its real id');
     const target = await driver().findElement(column('En progreso'));
     const targetId = await target.getAttribute('data-column-id');
-    await drag(task, target);
+    await drag(task, target, async () => {
+      // The copy under the pointer is drawn over the card (the pointer went a few pixels), not
+      // placed against a container of the page.
+      const { copy, card: held } = await waitFor(async () => ((await dragBoxes('Armar vidriera')).copy ? dragBoxes('Armar vidriera') : null), 5000, 'the dragged copy');
+      assert.ok(Math.abs(copy.left - held.left) < 20 && Math.abs(copy.top - held.top) < 20, `copy at ${JSON.stringify(copy)}, card at ${JSON.stringify(held)}`);
+    });
 
     const [move] = await waitFor(async () => {
       const moves = await loggedRequests(office.url, { method: 'PATCH', path: `${tasksPath}/*/move` });

@@ -22,7 +22,9 @@ export function HeaderFrame({ children, noSidebar = false }: { children: ReactNo
       <div className="flex h-screen min-w-0 flex-1 flex-col bg-slate-50 text-slate-900 dark:bg-slate-900 dark:text-slate-100">
         <AppHeader noSidebar={noSidebar} />
         <div className="flex min-h-0" style={{ height: `calc(100vh - ${headerAndFooterHeight}px)` }}>
-          <main className="min-w-0 flex-1 overflow-y-auto p-6">{children}</main>
+          {/* Sized by the frame, never by what it holds: with size and layout containment a change inside
+              (a key in a field, a figure that moves) lays out from here, not from the window's root. */}
+          <main className="min-w-0 flex-1 overflow-y-auto p-6 [contain:size_layout]">{children}</main>
           {showAssistant && <AssistantPanel />}
         </div>
         <footer className="flex h-[35px] shrink-0 items-center justify-center border-t border-slate-200 text-xs text-slate-400 dark:border-slate-800 dark:text-slate-500">

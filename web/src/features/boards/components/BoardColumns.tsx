@@ -18,6 +18,7 @@ import {
   type DragStartEvent,
 } from '@dnd-kit/core';
 import { GripVertical, MoreVertical, Pencil, Plus, Trash2 } from 'lucide-react';
+import { createPortal } from 'react-dom';
 import { useRef, useState } from 'react';
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from '@/ui/dropdown-menu';
 import { byOrder, type Board, type Column, type Task } from '../logic/board-types';
@@ -108,10 +109,15 @@ export function BoardColumns({
           </button>
         )}
       </div>
-      <DragOverlay>
-        {activeTask && <TaskCard task={activeTask} columns={columns} editable={false} style={{ cursor: 'grabbing', rotate: '2deg' }} />}
-        {activeColumn && <div className="w-72 rounded-xl border border-slate-300 bg-white p-3 font-semibold shadow-lg dark:bg-slate-900">{activeColumn.title}</div>}
-      </DragOverlay>
+      {/* The dragged copy is drawn fixed at the pointer: in the body, so that no container of the
+          page (the frame's content has layout containment) becomes what it is placed against. */}
+      {createPortal(
+        <DragOverlay>
+          {activeTask && <TaskCard task={activeTask} columns={columns} editable={false} style={{ cursor: 'grabbing', rotate: '2deg' }} />}
+          {activeColumn && <div className="w-72 rounded-xl border border-slate-300 bg-white p-3 font-semibold shadow-lg dark:bg-slate-900">{activeColumn.title}</div>}
+        </DragOverlay>,
+        document.body,
+      )}
     </DndContext>
   );
 }
