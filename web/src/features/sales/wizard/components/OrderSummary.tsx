@@ -243,6 +243,14 @@ const GeneralDiscountField = memo(function GeneralDiscountField() {
   );
 });
 
+/** The in-store delivery's stock warning, kept (memo): its stock read renders only when the lines or the delivery change. */
+const ShortOfStockNote = memo(function ShortOfStockNote() {
+  const shippingMethod = useWizardOrder((order) => order.shippingMethod);
+  const shortLines = useShortLines();
+  if (shippingMethod !== inStoreShippingKind || shortLines.length === 0) return null;
+  return <p className="text-sm text-red-600">{shortOfStockTexts.summary}</p>;
+});
+
 const CustomTotalChoice = memo(function CustomTotalChoice() {
   const [customOn, setCustomOn] = useState(() => useWizardOrder.getState().hasCustomTotal);
   const actions = useWizardOrder.getState();
@@ -284,7 +292,6 @@ export function OrderSummary() {
       cartOfferAmountDiscounts: state.cartOfferAmountDiscounts,
       cartCouponPercentDiscounts: state.cartCouponPercentDiscounts,
       cartCouponAmountDiscounts: state.cartCouponAmountDiscounts,
-      shippingMethod: state.shippingMethod,
       shippingPrice: state.shippingPrice,
       totalItemsAmount: state.totalItemsAmount,
       discountPercentage: state.discountPercentage,
@@ -295,7 +302,6 @@ export function OrderSummary() {
     })),
   );
   const actions = useWizardOrder.getState();
-  const shortLines = useShortLines();
   const empty = order.lineCount === 0;
   const promotionRows = summaryPromotionRows(order, order.orderItems);
   const shipping = parseMoney(order.shippingPrice);
@@ -310,7 +316,7 @@ export function OrderSummary() {
           <OtherLines />
         </ul>
       )}
-      {order.shippingMethod === inStoreShippingKind && shortLines.length > 0 && <p className="text-sm text-red-600">{shortOfStockTexts.summary}</p>}
+      <ShortOfStockNote />
       <Divider />
       <Row label="Subtotal:" value={formatMoney(order.totalItemsAmount || 0)} />
       <OrderListChoice />
