@@ -4,7 +4,7 @@
 
 import { queryKeys } from '@/lib/query-keys';
 import type { Operator } from '@/services/graphql/query-params';
-import { useGraphqlList } from '@/services/graphql/use-graphql-list';
+import { useGraphqlList, type GraphqlListOptions } from '@/services/graphql/use-graphql-list';
 import type { B2BOrder, Purchase, StockOrder } from './purchase-records';
 
 const newestFirst: Operator = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' };
@@ -35,49 +35,25 @@ const b2bOrderFields = [
 ];
 
 type ListArgs = { operators?: Operator[]; extraKey?: readonly unknown[]; enabled?: boolean; hasPagination?: boolean };
+type ListTable = Pick<GraphqlListOptions, 'queryKey' | 'queryName' | 'tableName' | 'fields' | 'hasBusiness'>;
 
-export function usePurchases({ operators = [], extraKey, enabled, hasPagination = true }: ListArgs = {}) {
-  return useGraphqlList<Purchase>({
-    queryKey: queryKeys.purchases,
-    queryName: 'getPurchases',
-    tableName: 'purchase_purchases',
-    fields: purchaseFields,
-    operators: [...operators, newestFirst],
-    hasBusiness: true,
-    hasPagination,
-    extraKey,
-    enabled,
-    staleTime: 0,
-  });
+/** One of the three lists, newest first, read again whenever it is shown. */
+function useNewestFirst<T>(table: ListTable, { operators = [], extraKey, enabled, hasPagination = true }: ListArgs) {
+  return useGraphqlList<T>({ ...table, operators: [...operators, newestFirst], hasPagination, extraKey, enabled, staleTime: 0 });
 }
 
-export function useStockOrders({ operators = [], extraKey, enabled, hasPagination = true }: ListArgs = {}) {
-  return useGraphqlList<StockOrder>({
-    queryKey: queryKeys.stockOrders,
-    queryName: 'getStockOrder',
-    tableName: 'purchase_stock_orders',
-    fields: stockOrderFields,
-    operators: [...operators, newestFirst],
-    hasBusiness: true,
-    hasPagination,
-    extraKey,
-    enabled,
-    staleTime: 0,
-  });
+export function usePurchases(args: ListArgs = {}) {
+  return useNewestFirst<Purchase>({ queryKey: queryKeys.purchases, queryName: 'getPurchases', tableName: 'purchase_purchases', fields: purchaseFields, hasBusiness: true }, args);
 }
 
-export function useB2BOrders({ operators = [], extraKey, enabled, hasPagination = true }: ListArgs = {}) {
-  return useGraphqlList<B2BOrder>({
-    queryKey: queryKeys.b2bOrders,
-    queryName: 'getB2BOrders',
-    tableName: 'big_suppliers_big_supplier_b2b_orders',
-    fields: b2bOrderFields,
-    operators: [...operators, newestFirst],
+export function useStockOrders(args: ListArgs = {}) {
+  return useNewestFirst<StockOrder>({ queryKey: queryKeys.stockOrders, queryName: 'getStockOrder', tableName: 'purchase_stock_orders', fields: stockOrderFields, hasBusiness: true }, args);
+}
+
+export function useB2BOrders(args: ListArgs = {}) {
+  return useNewestFirst<B2BOrder>(
     // The orders name the buyer, not a business of their own.
-    hasBusiness: false,
-    hasPagination,
-    extraKey,
-    enabled,
-    staleTime: 0,
-  });
+    { queryKey: queryKeys.b2bOrders, queryName: 'getB2BOrders', tableName: 'big_suppliers_big_supplier_b2b_orders', fields: b2bOrderFields, hasBusiness: false },
+    args,
+  );
 }

@@ -1,6 +1,7 @@
 // How the seller's orders page shows an order: its short id, its timeline
 // and the search over the loaded page.
 
+import { orderRoad } from '@/domain/b2b/order-road';
 import type { OrderAction } from '@/domain/b2b/tab-groups';
 import type { SellerB2BOrder } from '@/services/big-suppliers/seller-b2b-orders';
 
@@ -8,13 +9,9 @@ export const lastChars = (text: string | null | undefined, count: number) => (te
 
 export type TimelineStep = { label: string; at: string | null; lit: boolean };
 
-/** "Creado" always lit; a refused or cancelled order ends there, the others walk the four steps. */
+/** The order's road with "Creado" always lit; every later step lit once it happened. */
 export function orderTimeline(order: Pick<SellerB2BOrder, 'status' | 'createdAt' | 'approvedAt' | 'shippedAt' | 'deliveredAt' | 'completedAt' | 'rejectedAt' | 'cancelledAt'>): TimelineStep[] {
-  const created: TimelineStep = { label: 'Creado', at: order.createdAt, lit: true };
-  const step = (label: string, at: string | null | undefined): TimelineStep => ({ label, at: at ?? null, lit: Boolean(at) });
-  if (order.status === 'rejected') return [created, step('Rechazado', order.rejectedAt)];
-  if (order.status === 'cancelled') return [created, step('Cancelado', order.cancelledAt)];
-  return [created, step('Aprobado', order.approvedAt), step('Enviado', order.shippedAt), step('Entregado', order.deliveredAt), step('Completado', order.completedAt)];
+  return orderRoad(order).map(({ label, at }, index) => ({ label, at: at ?? null, lit: index === 0 || Boolean(at) }));
 }
 
 /** The orders of the page whose id holds the text, ignoring case. */

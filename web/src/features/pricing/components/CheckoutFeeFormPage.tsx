@@ -7,7 +7,6 @@ import type { CheckoutFee } from '@/domain/sales/pricing-records';
 import { createCheckoutFee, updateCheckoutFee } from '@/services/pricing/pricing-calls';
 import { useCheckoutFees, useMasterCheckoutFees } from '@/services/pricing/pricing-reads';
 import { MessageAlert } from '@/ui/alert';
-import { LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { SpinnerBox } from '@/ui/feedback';
 import { FormSection } from '@/ui/FormSection';
@@ -15,7 +14,7 @@ import { Input } from '@/ui/input';
 import { checkoutFeeBody, checkoutFeeProblems, chooseMasterType, emptyCheckoutFeeForm, type CheckoutFeeFormValues } from '../logic/checkout-fee-form';
 import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
 import { checkoutFeesPath } from './CheckoutFeesPage';
-import { OutcomeFace, RuleEditPage, RuleFormFrame } from './RuleFormFaces';
+import { OutcomeFace, RuleEditPage, RuleFormFrame, SubmitRow } from './RuleFormFaces';
 import { useRuleForm } from './use-rule-form';
 
 const instalmentsInfo = (
@@ -123,11 +122,7 @@ function CheckoutFeeForm({ fee }: { fee?: CheckoutFee }) {
           />
         </div>
       </FormSection>
-      <div className="flex justify-end">
-        <LoadingButton type="submit" loading={busy}>
-          {fee ? 'Editar método de pago' : 'Agregar método de pago'}
-        </LoadingButton>
-      </div>
+      <SubmitRow busy={busy}>{fee ? 'Editar método de pago' : 'Agregar método de pago'}</SubmitRow>
     </form>
   );
 }

@@ -12,7 +12,6 @@ import { queryKeys } from '@/lib/query-keys';
 import { emptyProductFilters } from '@/services/catalog/product-filters';
 import { addPlanBuyers, addPlanProducts, createRetailList, createRetailPlan, updateRetailList, updateRetailPlan } from '@/services/pricing/pricing-calls';
 import { useRetailLists, useRetailPlans } from '@/services/pricing/pricing-reads';
-import { LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
@@ -20,11 +19,11 @@ import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { ProductPicker } from '@/ui/pickers/catalog-pickers';
 import { Switch } from '@/ui/switch';
 import { toast } from '@/ui/toast/use-toast';
-import { emptyRateRuleForm, newIds, rateRuleBody, rateRuleProblems, type RateRuleFormValues, type RuleMember } from '../logic/rate-rule-form';
+import { emptyRateRuleForm, notHeld, rateRuleBody, rateRuleProblems, type RateRuleFormValues, type RuleMember } from '../logic/rate-rule-form';
 import { pickedBuyer, planProducts, ruleBuyers } from '../logic/rule-members';
 import { ruleTexts, type RuleKind } from '../logic/rule-texts';
 import { MembersSection } from './MembersSection';
-import { OutcomeFace, RuleEditPage, RuleFormFrame } from './RuleFormFaces';
+import { OutcomeFace, RuleEditPage, RuleFormFrame, SubmitRow } from './RuleFormFaces';
 import { useRuleForm } from './use-rule-form';
 import { usePlanMemberRemoval } from './use-plan-member-removal';
 
@@ -83,7 +82,7 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
   const productRemoval = usePlanMemberRemoval(editingPlan ?? '', 'product', (gone) => setValues((current) => ({ ...current, products: current.products.filter((entry) => entry.id !== gone.id) })));
 
   const addMembers = async (what: 'buyers' | 'products', picked: RuleMember[]) => {
-    const fresh = picked.filter((entry) => newIds(values[what], [entry]).length > 0);
+    const fresh = notHeld(values[what], picked);
     if (editingPlan) {
       const saved = await savePicked(editingPlan, what === 'buyers' ? 'buyer' : 'product', fresh.map((entry) => entry.id));
       if (!saved) return false;
@@ -169,11 +168,7 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
           onAdd={() => setPicking('products')}
         />
       )}
-      <div className="flex justify-end">
-        <LoadingButton type="submit" loading={busy}>
-          {rule ? texts.editTitle : texts.createTitle}
-        </LoadingButton>
-      </div>
+      <SubmitRow busy={busy}>{rule ? texts.editTitle : texts.createTitle}</SubmitRow>
       <BuyerPicker
         open={picking === 'buyers'}
         onOpenChange={(open) => setPicking(open ? 'buyers' : null)}

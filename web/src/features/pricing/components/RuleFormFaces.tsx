@@ -1,10 +1,10 @@
 // The pieces every pricing-rule form page shares: the page frame, the edit
-// page's read of its record, and the faces after saving.
+// page's read of its record, the save button and the faces after saving.
 
 import type { ReactNode } from 'react';
 import { Navigate, useNavigate, useParams } from 'react-router';
 import { MessageAlert } from '@/ui/alert';
-import { Button } from '@/ui/button';
+import { Button, LoadingButton } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
@@ -36,6 +36,17 @@ export function RuleEditPage<T extends { id: string }>({ texts, title, info, rea
     <RuleFormFrame texts={texts} title={title} info={info} path={`${texts.path}/editar/${encodeURIComponent(id)}`}>
       {body}
     </RuleFormFrame>
+  );
+}
+
+/** The form's save button, at the right, spinning while the save runs. */
+export function SubmitRow({ busy, children }: { busy: boolean; children: ReactNode }) {
+  return (
+    <div className="flex justify-end">
+      <LoadingButton type="submit" loading={busy}>
+        {children}
+      </LoadingButton>
+    </div>
   );
 }
 

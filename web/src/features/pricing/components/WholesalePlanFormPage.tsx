@@ -9,7 +9,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { createWholesalePlan, updateWholesalePlan } from '@/services/pricing/pricing-calls';
 import { useWholesalePlans } from '@/services/pricing/pricing-reads';
 import { Badge } from '@/ui/badge';
-import { Button, LoadingButton } from '@/ui/button';
+import { Button } from '@/ui/button';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
@@ -17,12 +17,12 @@ import { BrandPicker } from '@/ui/pickers/catalog-pickers';
 import { Switch } from '@/ui/switch';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { toast } from '@/ui/toast/use-toast';
-import { percentText } from '../logic/rate-rule-form';
+import { notHeld, percentText } from '../logic/rate-rule-form';
 import { pickedBuyer } from '../logic/rule-members';
 import { emptyWholesalePlanForm, wholesalePlanBody, wholesalePlanProblems, wholesalePlanValues, withoutMember, type WholesaleBrand, type WholesalePlanFormValues } from '../logic/wholesale-plan-form';
 import { wholesaleTexts as texts } from '../logic/wholesale-texts';
 import { MembersSection } from './MembersSection';
-import { OutcomeFace, RuleEditPage, RuleFormFrame } from './RuleFormFaces';
+import { OutcomeFace, RuleEditPage, RuleFormFrame, SubmitRow } from './RuleFormFaces';
 import { useRuleForm } from './use-rule-form';
 import { WholesaleVariantSearch } from './WholesaleVariantSearch';
 
@@ -161,19 +161,14 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
           <ChosenBrands brands={values.brands} empty="No hay marcas seleccionadas" onRemove={(brand) => remove('brands', brand.id)} />
         </div>
       </FormSection>
-      <div className="flex justify-end">
-        <LoadingButton type="submit" loading={busy}>
-          {plan ? texts.editTitle : texts.createTitle}
-        </LoadingButton>
-      </div>
+      <SubmitRow busy={busy}>{plan ? texts.editTitle : texts.createTitle}</SubmitRow>
       <BuyerPicker
         open={picking === 'buyers'}
         onOpenChange={(open) => setPicking(open ? 'buyers' : null)}
         held={values.buyers}
         buyerType="wholesaler"
         onApply={(buyers) => {
-          const heldIds = new Set(values.buyers.map((buyer) => buyer.id));
-          set({ buyers: [...values.buyers, ...buyers.filter((buyer) => !heldIds.has(buyer.id)).map(pickedBuyer)] });
+          set({ buyers: [...values.buyers, ...notHeld(values.buyers, buyers).map(pickedBuyer)] });
           setPicking(null);
         }}
       />
@@ -182,7 +177,7 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
         onOpenChange={(open) => setPicking(open ? 'brands' : null)}
         held={values.brands}
         onApply={(picked) => {
-          set({ brands: [...values.brands, ...picked.filter(({ item }) => !values.brands.some((brand) => brand.id === item.id)).map(({ item }) => ({ id: item.id, name: item.name }))] });
+          set({ brands: [...values.brands, ...notHeld(values.brands, picked.map(({ item }) => ({ id: item.id, name: item.name })))] });
           setPicking(null);
         }}
       />

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { emptyRateRuleForm, newIds, rateBadge, rateRuleBody, rateRuleProblems } from './rate-rule-form';
+import { emptyRateRuleForm, newIds, notHeld, rateBadge, rateRuleBody, rateRuleProblems } from './rate-rule-form';
 
 const client = (id: string) => ({ id, name: id });
 
@@ -31,5 +31,18 @@ describe('the retail list and plan body', () => {
   it('the edit pickers send only the ids the plan does not hold', () => {
     expect(newIds([client('b1'), client('b2')], [client('b2'), client('b3'), client('b3')])).toEqual(['b3']);
     expect(newIds([client('b1')], [client('b1')])).toEqual([]);
+  });
+
+  it.each([
+    ['nothing held', [], ['b1', 'b2'], ['b1', 'b2']],
+    ['the held ones dropped, the picker\'s order kept', ['b2'], ['b3', 'b2', 'b1'], ['b3', 'b1']],
+    ['everything held', ['b1', 'b2'], ['b2', 'b1'], []],
+  ])('a picker adds the members not held yet: %s', (_, held, picked, added) => {
+    expect(notHeld(held.map(client), picked.map(client)).map((member) => member.id)).toEqual(added);
+  });
+
+  it('a picked member comes back as the picker gave it', () => {
+    const brand = { id: 'br1', name: 'Arcor', logo: 'arcor.png' };
+    expect(notHeld([client('b1')], [brand])[0]).toBe(brand);
   });
 });

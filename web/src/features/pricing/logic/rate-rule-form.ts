@@ -54,8 +54,13 @@ export function percentText(rate: unknown): string {
   return String(parsePercent(rate, 0)).replace('.', ',');
 }
 
+/** The picked members a rule does not hold yet, in the picker's order: a picker adds only these. */
+export function notHeld<Member extends { id: string }>(held: readonly { id: string }[], picked: readonly Member[]): Member[] {
+  const heldIds = new Set(held.map((entry) => entry.id));
+  return picked.filter((entry) => !heldIds.has(entry.id));
+}
+
 /** Ids the rule did not hold yet: the edit screen's pickers send only these. */
 export function newIds(held: readonly { id: string }[], chosen: readonly { id: string }[]): string[] {
-  const heldIds = new Set(held.map((entry) => entry.id));
-  return [...new Set(chosen.map((entry) => entry.id))].filter((id) => !heldIds.has(id));
+  return [...new Set(notHeld(held, chosen).map((entry) => entry.id))];
 }

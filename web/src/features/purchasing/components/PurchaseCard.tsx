@@ -1,7 +1,7 @@
 // One purchase of "/compras": its row, and when opened its request, data,
 // due dates, products, taxes, discounts, refunds, payments and actions.
 
-import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
+import { Copy, ExternalLink } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { dueDateLabels, dueDateState } from '@/domain/purchasing/due-dates';
@@ -13,13 +13,13 @@ import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { toast } from '@/ui/toast/use-toast';
+import { money, productTitle, RowToggle, Section } from './detail-parts';
 import { ReceivePurchaseDialog } from './ReceivePurchaseDialog';
 
 // Narrow windows stack the row's cells two by two.
 export const purchaseColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
 
 const statusVariant: Record<PurchaseStatus, BadgeVariant> = { pending: 'warning-outline', received: 'info-outline', completed: 'success-outline', cancelled: 'destructive-outline' };
-const money = (value: unknown) => formatMoney(parseApiAmount(value));
 const when = (value: unknown) => (typeof value === 'string' ? formatDate(value, "dd/MMM/yyyy, HH:mm'hs'", false) : '---');
 
 function Field({ label, children }: { label: string; children: ReactNode }) {
@@ -27,15 +27,6 @@ function Field({ label, children }: { label: string; children: ReactNode }) {
     <p>
       <span className="text-slate-500">{label}</span> {children}
     </p>
-  );
-}
-
-function Section({ title, children }: { title: string; children: ReactNode }) {
-  return (
-    <section className="grid content-start gap-1.5">
-      <h3 className="font-semibold">{title}</h3>
-      {children}
-    </section>
   );
 }
 
@@ -98,9 +89,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
         <span>
           <StatusBadge status={purchase.status} />
         </span>
-        <button type="button" aria-label={open ? 'Cerrar' : 'Abrir'} aria-expanded={open} onClick={() => setOpen((value) => !value)}>
-          <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
-        </button>
+        <RowToggle open={open} onToggle={() => setOpen((value) => !value)} />
       </div>
       {open && (
         <div className="grid gap-5 border-t border-slate-200 px-4 py-4 text-sm dark:border-slate-800">
@@ -146,10 +135,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
                 <li key={item.id} className="flex gap-3 rounded-md border border-slate-200 p-2 dark:border-slate-800">
                   {item.rel_product?.image ? <img src={item.rel_product.image} alt="" className="h-12 w-12 rounded object-cover" /> : <span className="h-12 w-12 rounded bg-slate-100 dark:bg-slate-800" />}
                   <div className="grid flex-1 gap-0.5 sm:grid-cols-3">
-                    <span className="font-medium sm:col-span-3">
-                      {item.rel_product?.title ?? '---'}
-                      {item.combinationString && item.combinationString !== 'NONE' ? ` - ${item.combinationString}` : ''}
-                    </span>
+                    <span className="font-medium sm:col-span-3">{productTitle(item.rel_product?.title, item.combinationString)}</span>
                     <Field label="Costo base:">{money(item.costWithDiscountsWithoutTaxes)}</Field>
                     <Field label="Cantidad:">{item.purchaseQuantity}</Field>
                     <Field label="Cantidad recibida:">{item.receivedQuantity}</Field>

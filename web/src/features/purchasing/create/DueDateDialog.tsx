@@ -5,9 +5,9 @@
 import { useState } from 'react';
 import { localDayText, readLocalDay } from '@/lib/format/dates';
 import type { DueDateChoice } from '@/domain/purchasing/purchase-figures';
-import { Button } from '@/ui/button';
-import { DialogFooter, Modal } from '@/ui/dialogs';
+import { Modal } from '@/ui/dialogs';
 import { DateField } from '@/ui/form-pieces/DateField';
+import { AddFooter } from './AddFooter';
 import { DiscountSourceTabs, useDiscountSource } from './discount-fields';
 
 export type DueDateEntry = Omit<DueDateChoice, 'id'>;
@@ -31,18 +31,9 @@ export function AddDueDateDialog({ open, onOpenChange, supplierId, onAdd }: { op
       <div className="grid w-[min(480px,90vw)] gap-4">
         <DiscountSourceTabs source={source} />
         <DateField label="Seleccione una fecha de vencimiento" placeholder="Seleccione una fecha de vencimiento" value={day} min={today} onChange={setDay} />
-        <DialogFooter>
-          <Button
-            disabled={!entry}
-            onClick={() => {
-              if (!entry) return;
-              onAdd(entry);
-              close(false);
-            }}
-          >
-            Agregar fecha de vencimiento
-          </Button>
-        </DialogFooter>
+        <AddFooter entry={entry} onAdd={onAdd} onClose={() => close(false)}>
+          Agregar fecha de vencimiento
+        </AddFooter>
       </div>
     </Modal>
   );

@@ -4,10 +4,10 @@
 import { useState } from 'react';
 import { formatMoney, parseMoney, toCents } from '@/lib/format/money';
 import type { ExtraDiscountBase, ExtraDiscountChoice, PurchaseFigures } from '@/domain/purchasing/purchase-figures';
-import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
-import { DialogFooter, Modal } from '@/ui/dialogs';
+import { Modal } from '@/ui/dialogs';
 import { CurrencyInput } from '@/ui/fields';
+import { AddFooter } from './AddFooter';
 import { DiscountSourceTabs, useDiscountSource } from './discount-fields';
 
 export type ExtraDiscountEntry = Omit<ExtraDiscountChoice, 'id'>;
@@ -45,18 +45,9 @@ export function AddExtraDiscountDialog({ open, onOpenChange, supplierId, figures
           ))}
         </div>
         <DiscountSourceTabs source={source} namePlaceholder="Nombre del descuento" ratePlaceholder="Porcentaje del descuento" />
-        <DialogFooter>
-          <Button
-            disabled={!entry}
-            onClick={() => {
-              if (!entry) return;
-              onAdd(entry);
-              close(false);
-            }}
-          >
-            Agregar descuento extra
-          </Button>
-        </DialogFooter>
+        <AddFooter entry={entry} onAdd={onAdd} onClose={() => close(false)}>
+          Agregar descuento extra
+        </AddFooter>
       </div>
     </Modal>
   );
@@ -65,7 +56,7 @@ export function AddExtraDiscountDialog({ open, onOpenChange, supplierId, figures
 export function ExtraAmountDialog({ open, onOpenChange, onAdd }: { open: boolean; onOpenChange: (open: boolean) => void; onAdd: (amount: number) => void }) {
   const [text, setText] = useState('');
   const amount = text.trim() ? parseMoney(text) : undefined;
-  const valid = amount !== undefined && Number.isFinite(amount) && toCents(amount) > 0;
+  const entry = amount !== undefined && Number.isFinite(amount) && toCents(amount) > 0 ? amount : null;
   const close = (next: boolean) => {
     if (!next) setText('');
     onOpenChange(next);
@@ -74,18 +65,9 @@ export function ExtraAmountDialog({ open, onOpenChange, onAdd }: { open: boolean
     <Modal open={open} onOpenChange={close} title="Agregar descuento extra">
       <div className="grid w-[min(440px,90vw)] gap-3">
         <CurrencyInput label="Monto extra" squared placeholder="Ingrese el monto extra..." value={text} decimalsLimit={2} allowNegative={false} onValueChange={(value) => setText(value ?? '')} />
-        <DialogFooter>
-          <Button
-            disabled={!valid}
-            onClick={() => {
-              if (!valid) return;
-              onAdd(amount);
-              close(false);
-            }}
-          >
-            Agregar monto extra
-          </Button>
-        </DialogFooter>
+        <AddFooter entry={entry} onAdd={onAdd} onClose={() => close(false)}>
+          Agregar monto extra
+        </AddFooter>
       </div>
     </Modal>
   );

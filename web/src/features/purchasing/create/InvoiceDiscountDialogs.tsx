@@ -3,10 +3,10 @@
 
 import { useState } from 'react';
 import type { PurchaseFormItem } from '@/domain/purchasing/purchase-figures';
-import { Button } from '@/ui/button';
-import { DialogFooter, Modal } from '@/ui/dialogs';
+import { Modal } from '@/ui/dialogs';
 import { Checkbox } from '@/ui/fields';
 import { Input } from '@/ui/input';
+import { AddFooter } from './AddFooter';
 import { emptyDiscountText, NewDiscountFields, readNewDiscount, type NewDiscountText } from './discount-fields';
 import { itemTitle } from './item-text';
 
@@ -50,7 +50,7 @@ export function AddInvoiceDiscountDialog({ open, onOpenChange, items, onAdd }: {
   const [toAll, setToAll] = useState(true);
   const [chosen, setChosen] = useState<string[]>([]);
   const reading = readNewDiscount(text);
-  const ready = 'rate' in reading && (toAll || chosen.length > 0);
+  const entry = 'rate' in reading && (toAll || chosen.length > 0) ? { discount: reading, itemIds: toAll ? undefined : chosen } : null;
   const close = (next: boolean) => {
     if (!next) {
       setText(emptyDiscountText);
@@ -68,18 +68,9 @@ export function AddInvoiceDiscountDialog({ open, onOpenChange, items, onAdd }: {
           Aplica a todos los productos
         </label>
         {!toAll && <ItemChecklist items={items} chosen={chosen} onChange={setChosen} />}
-        <DialogFooter>
-          <Button
-            disabled={!ready}
-            onClick={() => {
-              if (!('rate' in reading)) return;
-              onAdd(reading, toAll ? undefined : chosen);
-              close(false);
-            }}
-          >
-            Agregar descuento
-          </Button>
-        </DialogFooter>
+        <AddFooter entry={entry} onAdd={({ discount, itemIds }) => onAdd(discount, itemIds)} onClose={() => close(false)}>
+          Agregar descuento
+        </AddFooter>
       </div>
     </Modal>
   );
@@ -95,17 +86,9 @@ export function AddItemsToDiscountDialog({ open, onOpenChange, discountName, ite
     <Modal open={open} onOpenChange={close} title={`Agregar producto al descuento ${discountName}`}>
       <div className="grid w-[min(480px,90vw)] gap-4">
         <ItemChecklist items={items} chosen={chosen} onChange={setChosen} />
-        <DialogFooter>
-          <Button
-            disabled={chosen.length === 0}
-            onClick={() => {
-              onAdd(chosen);
-              close(false);
-            }}
-          >
-            Agregar productos
-          </Button>
-        </DialogFooter>
+        <AddFooter entry={chosen.length > 0 ? chosen : null} onAdd={onAdd} onClose={() => close(false)}>
+          Agregar productos
+        </AddFooter>
       </div>
     </Modal>
   );

@@ -3,15 +3,16 @@
 
 import { useState } from 'react';
 import { readTaxRate } from '@/domain/purchasing/rates';
-import { Button } from '@/ui/button';
-import { DialogFooter, Modal } from '@/ui/dialogs';
+import { Modal } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
+import { AddFooter } from './AddFooter';
 import { RateInput } from './discount-fields';
 
 export function AddTaxDialog({ open, onOpenChange, onAdd }: { open: boolean; onOpenChange: (open: boolean) => void; onAdd: (tax: { type: string; percentage: number }) => void }) {
   const [name, setName] = useState('');
   const [rate, setRate] = useState('');
   const reading = readTaxRate(rate);
+  const entry = name.trim() && reading.rate !== undefined ? { type: name.trim(), percentage: reading.rate } : null;
   const close = (next: boolean) => {
     if (!next) {
       setName('');
@@ -24,18 +25,9 @@ export function AddTaxDialog({ open, onOpenChange, onAdd }: { open: boolean; onO
       <div className="grid w-[min(440px,90vw)] gap-3">
         <Input label="Nombre" squared aria-label="Nombre" placeholder="Nombre del impuesto..." value={name} onChange={(event) => setName(event.target.value)} />
         <RateInput label="Porcentaje" placeholder="Porcentaje del impuesto..." value={rate} onChange={setRate} error={rate.trim() ? reading.error : undefined} />
-        <DialogFooter>
-          <Button
-            disabled={!name.trim() || reading.rate === undefined}
-            onClick={() => {
-              if (reading.rate === undefined) return;
-              onAdd({ type: name.trim(), percentage: reading.rate });
-              close(false);
-            }}
-          >
-            Agregar impuesto
-          </Button>
-        </DialogFooter>
+        <AddFooter entry={entry} onAdd={onAdd} onClose={() => close(false)}>
+          Agregar impuesto
+        </AddFooter>
       </div>
     </Modal>
   );

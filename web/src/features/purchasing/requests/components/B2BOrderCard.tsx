@@ -3,6 +3,7 @@
 
 import { Check } from 'lucide-react';
 import { useState } from 'react';
+import { CopyId, Field, money, RowToggle, Section, when } from '@/features/purchasing/components/detail-parts';
 import { b2bActions, b2bStatusBadge, type B2BOrder } from '@/services/purchasing/purchase-records';
 import { useIsEntityPending } from '@/services/workflows/workflow-registry';
 import { Badge } from '@/ui/badge';
@@ -12,7 +13,6 @@ import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Textarea } from '@/ui/fields';
 import { useCancelB2BOrder, useConfirmB2BDelivery } from '../hooks/use-request-actions';
 import { b2bTimeline } from '../logic/b2b-timeline';
-import { CopyId, Field, money, RowToggle, Section, when } from './detail-parts';
 
 export const b2bOrderColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1fr)_minmax(0,1.2fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,1fr)_24px] md:gap-3';
 

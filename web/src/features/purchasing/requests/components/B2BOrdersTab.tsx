@@ -1,6 +1,7 @@
 // "Pedidos B2B": the orders this business placed with big suppliers.
 
 import { useCallback, useRef } from 'react';
+import { ListBody } from '@/features/purchasing/components/detail-parts';
 import { useBusinessId } from '@/services/session/auth-store';
 import { useB2BOrders } from '@/services/purchasing/purchase-reads';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
@@ -10,7 +11,6 @@ import { useListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { b2bOrderChips, b2bOrderOperators, b2bOrderPresets, b2bStatusChoices, emptyB2BOrderFilters, type B2BOrderFilters } from '../logic/request-filters';
-import { ListBody } from './detail-parts';
 import { B2BOrderCard, b2bOrderColumns } from './B2BOrderCard';
 import { BigSuppliersFilterField } from './BigSuppliersFilterField';
 

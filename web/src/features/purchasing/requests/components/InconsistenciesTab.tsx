@@ -2,13 +2,13 @@
 // after they were made, each with what went missing.
 
 import { AlertTriangle } from 'lucide-react';
+import { CopyId, money, when } from '@/features/purchasing/components/detail-parts';
 import type { GraphqlList } from '@/services/graphql/use-graphql-list';
 import { stockOrderInconsistencies, type StockOrder } from '@/services/purchasing/purchase-records';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
-import { CopyId, money, when } from './detail-parts';
 
 export function InconsistenciesTab({ list }: { list: GraphqlList<StockOrder> }) {
   if (list.query.isError) return <MessageAlert title="Error" message="Ocurrió un error al traer las solicitudes. Por favor, intente más tarde." />;

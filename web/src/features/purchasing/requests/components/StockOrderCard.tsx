@@ -6,6 +6,7 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { buildStockOrderInput, StockOrderDocument } from '@/features/export/documents/stock-order-document';
 import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
+import { CopyId, Field, money, productTitle, RowToggle, Section, when } from '@/features/purchasing/components/detail-parts';
 import { startPurchaseFromStockOrder } from '@/features/purchasing/create/start-purchase';
 import { useUser } from '@/services/session/auth-store';
 import { stockOrderStatusLabels, type StockOrder, type StockOrderStatus } from '@/services/purchasing/purchase-records';
@@ -14,7 +15,6 @@ import { Button, LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from '@/ui/dropdown-menu';
 import { useConfirmStockOrder, useSendStockOrder } from '../hooks/use-request-actions';
-import { CopyId, Field, money, productTitle, RowToggle, Section, when } from './detail-parts';
 import { DeliveryDateDialog } from './DeliveryDateDialog';
 
 // Narrow windows stack the row's cells two by two.

@@ -3,11 +3,10 @@
 // once at a time; the page shows its outcome.
 
 import { zodResolver } from '@hookform/resolvers/zod';
-import { Trash2 } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useForm } from 'react-hook-form';
+import { ChosenItemsSection } from '@/features/purchasing/create/ChosenItemsSection';
 import { ProductPickerDialog } from '@/features/purchasing/create/ProductPickerDialog';
-import { itemTitle } from '@/features/purchasing/create/item-text';
 import { localDayText } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { stockOrderTotal } from '@/domain/purchasing/stock-order-figures';
@@ -54,66 +53,52 @@ export function StockOrderForm({ initial, saving, submitText, onSave }: { initia
           />
         </div>
       </FormSection>
-      <FormSection title="Productos">
-        {!values.supplier || !values.warehouse ? (
-          <p className="text-sm text-slate-500">Para agregar productos a la compra, primero debes seleccionar un proveedor y un local.</p>
-        ) : (
-          <>
-            <span className="text-sm font-medium">Productos seleccionados:</span>
-            {figures.length === 0 ? (
-              <p className="text-sm text-slate-500">No hay productos seleccionados...</p>
-            ) : (
-              <ul className="grid gap-2">
-                {figures.map((item) => (
-                  <li key={item.newId} data-testid="request-item" className="flex items-start gap-3 rounded-md border border-slate-200 p-3 text-sm dark:border-slate-800">
-                    <div className="grid flex-1 gap-1">
-                      <span className="font-medium">{itemTitle(item)}</span>
-                      <div className="grid gap-x-4 gap-y-1 text-slate-600 sm:grid-cols-3 dark:text-slate-400">
-                        <span>
-                          Costo base: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatMoney(item.costWithDiscountsWithoutTaxes)}</span>
-                        </span>
-                        <span>
-                          Cantidad: <span className="font-semibold text-slate-900 dark:text-slate-100">{item.stockOrderQuantity}</span>
-                        </span>
-                        <span>
-                          Costo final: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatMoney(item.finalCost)}</span>
-                        </span>
-                      </div>
-                    </div>
-                    <Button type="button" size="icon" variant="ghost" aria-label={`Quitar ${itemTitle(item)}`} onClick={() => set('items', values.items.filter((entry) => entry.newId !== item.newId))}>
-                      <Trash2 className="h-4 w-4" aria-hidden />
-                    </Button>
-                  </li>
-                ))}
-              </ul>
-            )}
-            <div className="flex flex-wrap items-center justify-between gap-2">
-              <Button type="button" variant="outline" size="sm" onClick={() => setPicking('products')}>
-                {values.items.length ? 'Agregar otro producto' : 'Agregar producto'}
-              </Button>
-              <span className="text-sm">
-                Monto total: <span className="font-semibold" data-testid="request-total">{formatMoney(stockOrderTotal(figures))}</span>
-              </span>
-            </div>
-            <ProductPickerDialog
-              open={picking === 'products'}
-              onOpenChange={(open) => setPicking(open ? 'products' : null)}
-              supplier={values.supplier}
-              warehouse={values.warehouse}
-              items={values.items}
-              quantityKind="request"
-              onAdd={(item) => {
-                const items = form.getValues('items');
-                if (alreadyAsked(items, item)) {
-                  toast({ variant: 'destructive', title: 'Producto ya agregado', description: 'El producto ya fue agregado a la orden' });
-                  return false;
-                }
-                set('items', [...items, item]);
-              }}
-            />
-          </>
+      <ChosenItemsSection
+        ready={Boolean(values.supplier && values.warehouse)}
+        items={figures}
+        rowTestId="request-item"
+        figures={(item) => (
+          <div className="grid gap-x-4 gap-y-1 text-slate-600 sm:grid-cols-3 dark:text-slate-400">
+            <span>
+              Costo base: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatMoney(item.costWithDiscountsWithoutTaxes)}</span>
+            </span>
+            <span>
+              Cantidad: <span className="font-semibold text-slate-900 dark:text-slate-100">{item.stockOrderQuantity}</span>
+            </span>
+            <span>
+              Costo final: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatMoney(item.finalCost)}</span>
+            </span>
+          </div>
         )}
-      </FormSection>
+        onRemove={(item) => set('items', values.items.filter((entry) => entry.newId !== item.newId))}
+      >
+        <div className="flex flex-wrap items-center justify-between gap-2">
+          <Button type="button" variant="outline" size="sm" onClick={() => setPicking('products')}>
+            {values.items.length ? 'Agregar otro producto' : 'Agregar producto'}
+          </Button>
+          <span className="text-sm">
+            Monto total: <span className="font-semibold" data-testid="request-total">{formatMoney(stockOrderTotal(figures))}</span>
+          </span>
+        </div>
+        {values.supplier && values.warehouse && (
+          <ProductPickerDialog
+            open={picking === 'products'}
+            onOpenChange={(open) => setPicking(open ? 'products' : null)}
+            supplier={values.supplier}
+            warehouse={values.warehouse}
+            items={values.items}
+            quantityKind="request"
+            onAdd={(item) => {
+              const items = form.getValues('items');
+              if (alreadyAsked(items, item)) {
+                toast({ variant: 'destructive', title: 'Producto ya agregado', description: 'El producto ya fue agregado a la orden' });
+                return false;
+              }
+              set('items', [...items, item]);
+            }}
+          />
+        )}
+      </ChosenItemsSection>
       <FormSection title="Fecha de entrega">
         <div className="grid max-w-xs gap-1">
           <DateField label="Fecha de entrega" placeholder="Fecha de entrega..." min={today} value={values.deliveryDay} onChange={(day) => set('deliveryDay', day)} />

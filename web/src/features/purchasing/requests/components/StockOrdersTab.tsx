@@ -1,6 +1,7 @@
 // "Solicitudes de compra": the requests with their drawer and chips.
 
 import { useCallback, useRef, type ReactNode } from 'react';
+import { ListBody } from '@/features/purchasing/components/detail-parts';
 import { useStockOrders } from '@/services/purchasing/purchase-reads';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
@@ -11,7 +12,6 @@ import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { emptyStockOrderFilters, stockOrderChips, stockOrderOperators, stockOrderPresets, stockOrderStatusChoices, type StockOrderFilters } from '../logic/request-filters';
-import { ListBody } from './detail-parts';
 import { StockOrderCard, stockOrderColumns, type RequestRights } from './StockOrderCard';
 
 export function StockOrdersTab({ rights, createAction }: { rights: RequestRights; createAction: ReactNode }) {

@@ -1,5 +1,6 @@
-// The small pieces the request and order lists share: a labelled value, a
-// titled section, a copyable id, a row's toggle and a tab's list faces.
+// The small pieces the purchase, request and order cards share: a labelled
+// value, a titled section, a copyable id, a product's title, a row's toggle
+// and a tab's list faces.
 
 import { ChevronDown, Copy } from 'lucide-react';
 import type { ReactNode } from 'react';
