@@ -279,7 +279,16 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
 
   // --- Loose products -------------------------------------------------------------
   const looseRows = () => tables().inventory_inventory_loose_products;
-  const looseOf = (session, id) => looseRows().find((row) => row.id === id && row.businessId === session.businessId);
+  /** A route on one loose product of the session's business (`/inventory/loose-products/:id` and `tail`); another business's is not found. */
+  const looseRoute = (method, tail, handle) =>
+    route(method, core(`/inventory/loose-products/([^/]+)${tail}`), async (ctx) => {
+      const session = requireSession(ctx);
+      if (!session) return;
+      const id = decodeURIComponent(ctx.match[1]);
+      const row = looseRows().find((candidate) => candidate.id === id && candidate.businessId === session.businessId);
+      if (!row) return fail(ctx, 404, 'Loose product not found', 'LOOSE_PRODUCT_NOT_FOUND');
+      await handle(ctx, row);
+    });
   const amounts = ['basePrice', 'baseUnitPrice', 'marginValue', 'unitPrice'];
   const readAmounts = (body) => {
     const read = {};
@@ -321,11 +330,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 201, { id: row.id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/inventory/loose-products/([^/]+)'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = looseOf(session, decodeURIComponent(ctx.match[1]));
-    if (!row) return fail(ctx, 404, 'Loose product not found', 'LOOSE_PRODUCT_NOT_FOUND');
+  looseRoute('PUT', '', async (ctx, row) => {
     const body = await readJson(ctx.request);
     const { read, error } = readAmounts(body);
     if (error) return fail(ctx, 400, error, 'INVALID_INPUT');
@@ -333,22 +338,14 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 200, { id: row.id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/inventory/loose-products/([^/]+)/status'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = looseOf(session, decodeURIComponent(ctx.match[1]));
-    if (!row) return fail(ctx, 404, 'Loose product not found', 'LOOSE_PRODUCT_NOT_FOUND');
+  looseRoute('PUT', '/status', async (ctx, row) => {
     const { isActive } = await readJson(ctx.request);
     if (typeof isActive !== 'boolean') return fail(ctx, 400, 'isActive must be true or false', 'INVALID_INPUT');
     row.isActive = isActive;
     sendJson(ctx.response, 200, { id: row.id, isActive, isFailure: false }, ctx.cors);
   });
 
-  route('POST', core('/inventory/loose-products/([^/]+)/open'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = looseOf(session, decodeURIComponent(ctx.match[1]));
-    if (!row) return fail(ctx, 404, 'Loose product not found', 'LOOSE_PRODUCT_NOT_FOUND');
+  looseRoute('POST', '/open', async (ctx, row) => {
     if (!row.isActive) return fail(ctx, 409, 'The loose product is not active', 'INVALID_INPUT');
     const { extraQuantity } = await readJson(ctx.request);
     if (!(typeof extraQuantity === 'number' && extraQuantity >= 0)) return fail(ctx, 400, 'extraQuantity must be a number of at least 0', 'INVALID_INPUT');

@@ -2,20 +2,19 @@
 
 namespace quor {
 
-std::string AppError::display() const {
-    const char* prefix = "";
-    switch (kind_) {
-        case Kind::HttpRequest: prefix = "HTTP request failed: "; break;
-        case Kind::JsonSerialization: prefix = "JSON serialization error: "; break;
-        case Kind::Io: prefix = "IO error: "; break;
-        case Kind::TokenNotFound: prefix = "Token not found: "; break;
-        case Kind::StoreNotFound: prefix = "Store not found: "; break;
-        case Kind::HttpApi: prefix = "HTTP API error: "; break;
-        case Kind::PdfGeneration: prefix = "PDF generation error: "; break;
-        case Kind::ChromeBrowser: prefix = "Chrome browser error: "; break;
-        case Kind::Printer: prefix = "Printer error: "; break;
+std::string_view prefix_of(AppErrorKind kind) {
+    switch (kind) {
+        case AppErrorKind::HttpRequest: return "HTTP request failed: ";
+        case AppErrorKind::JsonSerialization: return "JSON serialization error: ";
+        case AppErrorKind::Io: return "IO error: ";
+        case AppErrorKind::TokenNotFound: return "Token not found: ";
+        case AppErrorKind::StoreNotFound: return "Store not found: ";
+        case AppErrorKind::HttpApi: return "HTTP API error: ";
+        case AppErrorKind::PdfGeneration: return "PDF generation error: ";
+        case AppErrorKind::ChromeBrowser: return "Chrome browser error: ";
+        case AppErrorKind::Printer: return "Printer error: ";
     }
-    return prefix + detail_;
+    return "";
 }
 
 }  // namespace quor

@@ -3,24 +3,30 @@
 // prefix; the envelope carries display() as its message.
 
 #include <string>
+#include <string_view>
+
+#include "app/kinded_error.hpp"
 
 namespace quor {
 
-class AppError {
-public:
-    enum class Kind {
-        HttpRequest,
-        JsonSerialization,
-        Io,
-        TokenNotFound,
-        StoreNotFound,
-        HttpApi,
-        PdfGeneration,
-        ChromeBrowser,
-        Printer,
-    };
+enum class AppErrorKind {
+    HttpRequest,
+    JsonSerialization,
+    Io,
+    TokenNotFound,
+    StoreNotFound,
+    HttpApi,
+    PdfGeneration,
+    ChromeBrowser,
+    Printer,
+};
 
-    AppError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
+// "HTTP request failed: ", "JSON serialization error: ", … "Printer error: ".
+std::string_view prefix_of(AppErrorKind kind);
+
+class AppError : public KindedError<AppErrorKind> {
+public:
+    using KindedError::KindedError;
 
     static AppError http_request(std::string detail) { return {Kind::HttpRequest, std::move(detail)}; }
     static AppError json_serialization(std::string detail) {
@@ -40,14 +46,6 @@ public:
     static AppError printer(std::string printer_error_text) {
         return {Kind::Printer, std::move(printer_error_text)};
     }
-
-    Kind kind() const { return kind_; }
-    const std::string& detail() const { return detail_; }
-    std::string display() const;
-
-private:
-    Kind kind_;
-    std::string detail_;
 };
 
 }  // namespace quor

@@ -2,15 +2,15 @@
 
 namespace quor::printer {
 
-std::string PrinterError::display() const {
-    switch (kind_) {
-        case Kind::Connection: return "Connection failed: " + detail_;
-        case Kind::Write: return "Write failed: " + detail_;
-        case Kind::NotFound: return "Printer not found: " + detail_;
-        case Kind::InvalidConfig: return "Invalid configuration: " + detail_;
-        case Kind::SerialPort: return "Serialport error: " + detail_;
+std::string_view prefix_of(PrinterErrorKind kind) {
+    switch (kind) {
+        case PrinterErrorKind::Connection: return "Connection failed: ";
+        case PrinterErrorKind::Write: return "Write failed: ";
+        case PrinterErrorKind::NotFound: return "Printer not found: ";
+        case PrinterErrorKind::InvalidConfig: return "Invalid configuration: ";
+        case PrinterErrorKind::SerialPort: return "Serialport error: ";
     }
-    return detail_;
+    return "";
 }
 
 }  // namespace quor::printer

@@ -5,16 +5,23 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "app/kinded_error.hpp"
+
 namespace quor::printer {
 
-class PrinterError {
-public:
-    enum class Kind { Connection, Write, NotFound, InvalidConfig, SerialPort };
+enum class PrinterErrorKind { Connection, Write, NotFound, InvalidConfig, SerialPort };
 
-    PrinterError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
+// "Connection failed: ", "Write failed: ", "Printer not found: ",
+// "Invalid configuration: ", "Serialport error: ".
+std::string_view prefix_of(PrinterErrorKind kind);
+
+class PrinterError : public KindedError<PrinterErrorKind> {
+public:
+    using KindedError::KindedError;
 
     static PrinterError connection(std::string detail) {
         return {Kind::Connection, std::move(detail)};
@@ -26,16 +33,6 @@ public:
     static PrinterError serial_port(std::string detail) {
         return {Kind::SerialPort, std::move(detail)};
     }
-
-    Kind kind() const { return kind_; }
-    const std::string& detail() const { return detail_; }
-    // "Connection failed: …", "Write failed: …", "Printer not found: …",
-    // "Invalid configuration: …", "Serialport error: …".
-    std::string display() const;
-
-private:
-    Kind kind_;
-    std::string detail_;
 };
 
 struct PrintResult {

@@ -3,8 +3,9 @@
 
 import { parseApiAmount, sumMoney, toCents } from '@/lib/format/money';
 import type { ChequeInfo, PaymentMethodEntry } from '../sales/order-state';
-import { treasuryLinesBody } from './expense-form';
 import { isChequeLine } from '../sales/payment-lines';
+import { observationsOf, type NoteAuthor } from './body-parts';
+import { expenseLinesBody } from './expense-form';
 
 export type CommissionReservation = { id: string; commissionAmount?: unknown };
 
@@ -33,14 +34,13 @@ export function mayPayCommissions(draft: CommissionDraft, hasOpenDesk: boolean |
   return toCents(chequeLine?.amount ?? 0) === toCents(sumMoney(draft.cheques.map((cheque) => cheque.amount)));
 }
 
-export function commissionBody(draft: CommissionDraft, author: { id: string; name?: string | null; lastName?: string | null }, now = new Date()) {
-  const message = draft.observation.trim();
+export function commissionBody(draft: CommissionDraft, author: NoteAuthor, now = new Date()) {
   return {
     warehouseId: draft.warehouseId,
     employeeId: draft.employeeId,
     totalCommission: commissionTotalCents(draft.reservations) / 100,
     reservationIds: draft.reservations.map((row) => row.id),
-    paymentMethods: treasuryLinesBody(draft.lines, draft.cheques),
-    ...(message ? { observations: { message, createdAt: now.toISOString(), createdByName: [author.name, author.lastName].filter(Boolean).join(' '), createdBy: author.id } } : {}),
+    paymentMethods: expenseLinesBody(draft.lines, draft.cheques),
+    ...observationsOf(draft.observation, author, now),
   };
 }

@@ -7,6 +7,7 @@ import { es } from 'date-fns/locale';
 import { formatAmount, parseMoney, sumMoney, toCents } from '@/lib/format/money';
 import type { ChequeInfo, PaymentMethodEntry } from '../sales/order-state';
 import { isChequeLine } from '../sales/payment-lines';
+import { treasuryLinesBody } from './body-parts';
 
 export type ExpenseDeskNotices = { closed: boolean; texts: string[] };
 
@@ -54,30 +55,19 @@ export function expenseBlock(draft: ExpenseDraft, hasOpenDesk: boolean | undefin
   return null;
 }
 
-/** Payment lines as the treasury calls take them: no surcharge, amounts as texts, the cheques on the cheque line. */
-export function treasuryLinesBody(lines: readonly PaymentMethodEntry[], cheques: readonly ChequeInfo[]) {
-  return lines.map((line) => ({
-    checkoutFeeName: line.checkoutFeeName,
-    checkoutFeeId: line.checkoutFeeId,
-    checkoutFeeMdId: line.checkoutFeeMdId,
-    checkoutFeePercentage: 0,
-    amount: formatAmount(line.amount),
-    checkoutFee: '0',
-    taxesOverCheckoutFee: '0,00',
-    totalAmount: formatAmount(line.amount),
-    checkInfo: isChequeLine(line)
-      ? cheques.map((cheque) => ({
-          checkNumber: cheque.checkNumber,
-          bankMdId: cheque.bankMdId,
-          bank: cheque.bank,
-          amount: formatAmount(cheque.amount),
-          dueDate: cheque.dueDate,
-          checkType: cheque.checkType,
-          checkId: cheque.checkId ?? null,
-        }))
-      : [],
-  }));
-}
+/** An expense's cheques, their amounts as texts; a new cheque goes with a null id. */
+const expenseCheque = (cheque: ChequeInfo) => ({
+  checkNumber: cheque.checkNumber,
+  bankMdId: cheque.bankMdId,
+  bank: cheque.bank,
+  amount: formatAmount(cheque.amount),
+  dueDate: cheque.dueDate,
+  checkType: cheque.checkType,
+  checkId: cheque.checkId ?? null,
+});
+
+/** The lines of an expense, and of a commission advance, which takes its cheques alike. */
+export const expenseLinesBody = (lines: readonly PaymentMethodEntry[], cheques: readonly ChequeInfo[]) => treasuryLinesBody(lines, cheques, expenseCheque);
 
 const employeeOf = (draft: ExpenseDraft) => (draft.employeeId ? { employeeId: draft.employeeId, employeeName: draft.employeeName } : {});
 const descriptionOf = (draft: ExpenseDraft) => (draft.description.trim() ? { description: draft.description.trim() } : {});
@@ -91,7 +81,7 @@ export function newExpenseBody(draft: ExpenseDraft, proofPath: string | null) {
     ...employeeOf(draft),
     ...descriptionOf(draft),
     amount: formatAmount(parseMoney(draft.amount)),
-    paymentMethods: treasuryLinesBody(draft.lines, draft.cheques),
+    paymentMethods: expenseLinesBody(draft.lines, draft.cheques),
     ...(proofPath ? { proofOfPurchase: proofPath } : {}),
   };
 }
@@ -106,7 +96,7 @@ export function editedExpenseBody(draft: ExpenseDraft, proofPath: string | null,
     typeId: draft.typeId,
     type: draft.type,
     amount: formatAmount(parseMoney(draft.amount)),
-    paymentMethods: treasuryLinesBody(draft.lines, draft.cheques),
+    paymentMethods: expenseLinesBody(draft.lines, draft.cheques),
     ...(proof ? { proofOfPurchase: proof } : {}),
   };
 }

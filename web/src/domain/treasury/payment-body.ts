@@ -5,7 +5,7 @@
 
 import { formatAmount, parseMoney } from '@/lib/format/money';
 import type { ChequeInfo, PaymentMethodEntry } from '../sales/order-state';
-import { isChequeLine } from '../sales/payment-lines';
+import { observationsOf, treasuryLinesBody, type NoteAuthor } from './body-parts';
 
 export type PaymentDraft = {
   warehouseId: string;
@@ -19,28 +19,8 @@ export type PaymentDraft = {
   proofPath: string | null;
 };
 
-export type PaymentAuthor = { id: string; name?: string | null; lastName?: string | null };
+export type PaymentAuthor = NoteAuthor;
 type Context = { user: PaymentAuthor; now: Date; startOfDay: (day: string) => string | null };
-
-function observationsOf(text: string, { user, now }: Context) {
-  const message = text.trim();
-  if (!message) return {};
-  return { observations: { message, createdAt: now.toISOString(), createdByName: [user.name, user.lastName].filter(Boolean).join(' '), createdBy: user.id } };
-}
-
-function linesOf(draft: PaymentDraft, cheque: (entry: ChequeInfo) => unknown) {
-  return draft.lines.map((line) => ({
-    checkoutFeeName: line.checkoutFeeName,
-    checkoutFeeId: line.checkoutFeeId,
-    checkoutFeeMdId: line.checkoutFeeMdId,
-    checkoutFeePercentage: 0,
-    amount: formatAmount(line.amount),
-    checkoutFee: '0',
-    taxesOverCheckoutFee: '0,00',
-    totalAmount: formatAmount(line.amount),
-    checkInfo: isChequeLine(line) ? draft.cheques.map(cheque) : [],
-  }));
-}
 
 const dated = (key: string, draft: PaymentDraft, context: Context) => {
   const day = draft.date ? context.startOfDay(draft.date) : null;
@@ -64,8 +44,8 @@ export function supplierPaymentBody(draft: PaymentDraft & { supplierId: string }
     warehouseId: draft.warehouseId,
     amount: formatAmount(parseMoney(draft.amount)),
     ...dated('disbursementDate', draft, context),
-    ...observationsOf(draft.observations, context),
-    paymentMethods: linesOf(draft, supplierCheque),
+    ...observationsOf(draft.observations, context.user, context.now),
+    paymentMethods: treasuryLinesBody(draft.lines, draft.cheques, supplierCheque),
     ...(draft.proofPath ? { proofOfPayment: draft.proofPath } : {}),
   };
 }
@@ -78,9 +58,9 @@ export function collectionBody(draft: PaymentDraft & { buyerId: string; buyerTyp
     amount: formatAmount(parseMoney(draft.amount)),
     ...dated('depositDate', draft, context),
     createdBy: context.user.id,
-    ...observationsOf(draft.observations, context),
+    ...observationsOf(draft.observations, context.user, context.now),
     // A collection's cheques go as they were entered.
-    paymentMethods: linesOf(draft, (cheque) => ({ ...cheque })),
+    paymentMethods: treasuryLinesBody(draft.lines, draft.cheques, (cheque) => ({ ...cheque })),
     ...(draft.proofPath ? { proofOfPayment: draft.proofPath } : {}),
   };
 }

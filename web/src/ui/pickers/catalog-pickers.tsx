@@ -17,6 +17,14 @@ type PickerProps<T> = {
 };
 
 const nameContains = (variable: string, text: string) => whereBoth('name', '_ilike', variable, `%${text}%`, 'String');
+
+/** The read of a catalogue list of records not deleted whose name holds `text`: paged until something is typed. */
+const notDeletedByName = (text: string, key: string, open: boolean) => ({
+  operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...(text ? nameContains('$name', text) : [])],
+  extraKey: text ? [key, text] : [],
+  hasPagination: !text,
+  enabled: open,
+});
 const failure = (what: string) => `Ocurrió un error al traer ${what}! Por favor, intente más tarde.`;
 
 /** Re-reads from page 1 whenever the search text changes. */
@@ -27,12 +35,7 @@ function useSearchResets(search: string, jump: (page: number) => void) {
 export function BrandsDialog({ title = 'Seleccionar Marcas', placeholder = 'Buscar una marca...', excludeHeld = false, ...props }: PickerProps<Brand> & { title?: string; placeholder?: string; excludeHeld?: boolean }) {
   const search = useDebouncedSearch();
   const text = search.debouncedValue;
-  const list = useBrands({
-    operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...(text ? nameContains('$name', text) : [])],
-    extraKey: text ? ['brand-filtered-by-name', text] : [],
-    hasPagination: !text,
-    enabled: props.open,
-  });
+  const list = useBrands(notDeletedByName(text, 'brand-filtered-by-name', props.open));
   useSearchResets(text, list.jump);
   const heldIds = new Set((props.held ?? []).map((brand) => brand.id));
   return (
@@ -63,12 +66,7 @@ export function BrandPicker({ held = [], ...props }: Omit<PickerProps<Brand>, 'h
 export function SuppliersDialog(props: PickerProps<Supplier>) {
   const search = useDebouncedSearch();
   const text = search.debouncedValue;
-  const list = useSuppliers({
-    operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...(text ? nameContains('$name', text) : [])],
-    extraKey: text ? ['supplier-filtered-by-name', text] : [],
-    hasPagination: !text,
-    enabled: props.open,
-  });
+  const list = useSuppliers(notDeletedByName(text, 'supplier-filtered-by-name', props.open));
   useSearchResets(text, list.jump);
   return (
     <SelectionDialog

@@ -17,3 +17,9 @@ export function toggleSelection<T>(selection: readonly Picked<T>[], item: T, idO
 export function countText(count: number, one: string, many: string): string {
   return `${count} ${count === 1 ? one : many}`;
 }
+
+/** A chooser's apply button by how many new entries are ticked: "Terminar" with none. */
+export function addChosenLabel(newCount: number, one: string, many: string): string {
+  if (newCount === 0) return 'Terminar';
+  return newCount === 1 ? one : many;
+}

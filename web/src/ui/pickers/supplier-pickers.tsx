@@ -5,13 +5,14 @@
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useSuppliers, type Supplier } from '@/services/catalog/catalog-lists';
-import { SelectionDialog } from './SelectionDialog';
+import { NamedChooserDialog, type SearchedList } from './NamedChooserDialog';
 import { ChoiceField, SingleChoiceModal } from './SingleChoiceModal';
-import type { Picked } from './selection';
+import { addChosenLabel } from './selection';
 
 export const suppliersLoadFailure = 'Ocurrió un error al cargar los proveedores';
+const listTexts = { emptyText: 'No se encontraron proveedores...', failureText: suppliersLoadFailure };
 
-function useSupplierSearch(open: boolean, key: string) {
+function useSupplierSearch(open: boolean, key: string): SearchedList<Supplier> {
   const search = useDebouncedSearch();
   const text = search.debouncedValue.trim();
   const list = useSuppliers({
@@ -24,32 +25,25 @@ function useSupplierSearch(open: boolean, key: string) {
     hasPagination: false,
     enabled: open,
   });
-  return { search, list };
+  return { search, items: list.items, loading: list.query.isLoading, failed: list.query.isError };
 }
 
 /** "Agregar proveedor" / "Agregar proveedores" by how many new suppliers are ticked; "Terminar" with none. */
-export function addSuppliersLabel(newCount: number): string {
-  if (newCount === 0) return 'Terminar';
-  return newCount === 1 ? 'Agregar proveedor' : 'Agregar proveedores';
-}
+export const addSuppliersLabel = (newCount: number) => addChosenLabel(newCount, 'Agregar proveedor', 'Agregar proveedores');
 
 type PickerTexts = { title?: string; placeholder?: string };
 
 export function SupplierPicker({ open, onOpenChange, selectedId, onSelect, texts = {} }: { open: boolean; onOpenChange: (open: boolean) => void; selectedId?: string; onSelect: (supplier: Supplier) => void; texts?: PickerTexts }) {
-  const { search, list } = useSupplierSearch(open, 'supplier-picker');
+  const found = useSupplierSearch(open, 'supplier-picker');
   return (
     <SingleChoiceModal
       open={open}
       onOpenChange={onOpenChange}
       title={texts.title ?? 'Seleccionar proveedor'}
       placeholder={texts.placeholder ?? 'Nombre del proveedor...'}
-      emptyText="No se encontraron proveedores..."
-      failureText={suppliersLoadFailure}
+      {...listTexts}
       chosenLabel="Proveedor seleccionado"
-      search={search}
-      items={list.items}
-      loading={list.query.isLoading}
-      failed={list.query.isError}
+      {...found}
       selectedId={selectedId}
       onSelect={onSelect}
     />
@@ -75,24 +69,6 @@ export function SupplierChoiceField({ supplier, onChange, open, onOpenChange, te
 }
 
 export function SuppliersChooser({ open, onOpenChange, held = [], onApply }: { open: boolean; onOpenChange: (open: boolean) => void; held?: Supplier[]; onApply: (suppliers: Supplier[]) => void }) {
-  const { search, list } = useSupplierSearch(open, 'suppliers-chooser');
-  return (
-    <SelectionDialog<Supplier>
-      open={open}
-      onOpenChange={onOpenChange}
-      title="Elegir proveedor/es"
-      placeholder="Nombre del proveedor..."
-      emptyText="No se encontraron proveedores..."
-      failureText={suppliersLoadFailure}
-      items={list.items}
-      idOf={(supplier) => supplier.id}
-      labelOf={(supplier) => supplier.name}
-      loading={list.query.isLoading}
-      failed={list.query.isError}
-      search={search}
-      held={held}
-      applyLabel={(selection: Picked<Supplier>[]) => addSuppliersLabel(selection.filter((entry) => entry.isNew).length)}
-      onApply={(selection) => onApply(selection.map((entry) => entry.item))}
-    />
-  );
+  const found = useSupplierSearch(open, 'suppliers-chooser');
+  return <NamedChooserDialog open={open} onOpenChange={onOpenChange} title="Elegir proveedor/es" placeholder="Nombre del proveedor..." {...listTexts} {...found} held={held} addLabel={addSuppliersLabel} onApply={onApply} />;
 }

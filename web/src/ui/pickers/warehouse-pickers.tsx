@@ -6,14 +6,15 @@
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useWarehouses, type Warehouse } from '@/services/catalog/catalog-lists';
-import { SelectionDialog } from './SelectionDialog';
+import { NamedChooserDialog, type SearchedList } from './NamedChooserDialog';
 import { ChoiceField, SingleChoiceModal } from './SingleChoiceModal';
-import type { Picked } from './selection';
+import { addChosenLabel } from './selection';
 
 export const warehousesLoadFailure = 'Ocurrió un error al cargar los locales';
+const listTexts = { emptyText: 'No se encontraron locales...', failureText: warehousesLoadFailure };
 
 /** The user's shops whose name holds the typed text, by id. */
-function useShopSearch(open: boolean, key: string) {
+function useShopSearch(open: boolean, key: string): SearchedList<Warehouse> {
   const search = useDebouncedSearch();
   const text = search.debouncedValue.trim();
   const list = useWarehouses({
@@ -26,34 +27,15 @@ function useShopSearch(open: boolean, key: string) {
     limitToAssigned: true,
     enabled: open,
   });
-  return { search, list };
+  return { search, items: list.items, loading: list.query.isLoading, failed: list.query.isError };
 }
 
 /** "Agregar local" / "Agregar locales" by how many new shops are ticked; "Terminar" with none. */
-export function addShopsLabel(newCount: number): string {
-  if (newCount === 0) return 'Terminar';
-  return newCount === 1 ? 'Agregar local' : 'Agregar locales';
-}
+export const addShopsLabel = (newCount: number) => addChosenLabel(newCount, 'Agregar local', 'Agregar locales');
 
 export function WarehousePicker({ open, onOpenChange, selectedId, onSelect }: { open: boolean; onOpenChange: (open: boolean) => void; selectedId?: string; onSelect: (shop: Warehouse) => void }) {
-  const { search, list } = useShopSearch(open, 'warehouse-picker');
-  return (
-    <SingleChoiceModal
-      open={open}
-      onOpenChange={onOpenChange}
-      title="Seleccionar locales"
-      placeholder="Buscar por nombre del local..."
-      emptyText="No se encontraron locales..."
-      failureText={warehousesLoadFailure}
-      chosenLabel="Local seleccionado"
-      search={search}
-      items={list.items}
-      loading={list.query.isLoading}
-      failed={list.query.isError}
-      selectedId={selectedId}
-      onSelect={onSelect}
-    />
-  );
+  const found = useShopSearch(open, 'warehouse-picker');
+  return <SingleChoiceModal open={open} onOpenChange={onOpenChange} title="Seleccionar locales" placeholder="Buscar por nombre del local..." {...listTexts} chosenLabel="Local seleccionado" {...found} selectedId={selectedId} onSelect={onSelect} />;
 }
 
 /** "Local seleccionado:" of a form: the chosen shop, "Agregar local" / "Modificar local" and a way to take it off. */
@@ -66,24 +48,6 @@ export function WarehouseChoiceField({ shop, onChange, open, onOpenChange }: { s
 }
 
 export function WarehousesDialog({ open, onOpenChange, held = [], onApply }: { open: boolean; onOpenChange: (open: boolean) => void; held?: Warehouse[]; onApply: (shops: Warehouse[]) => void }) {
-  const { search, list } = useShopSearch(open, 'warehouses-chooser');
-  return (
-    <SelectionDialog<Warehouse>
-      open={open}
-      onOpenChange={onOpenChange}
-      title="Elegir local/es"
-      placeholder="Nombre del local..."
-      emptyText="No se encontraron locales..."
-      failureText={warehousesLoadFailure}
-      items={list.items}
-      idOf={(shop) => shop.id}
-      labelOf={(shop) => shop.name}
-      loading={list.query.isLoading}
-      failed={list.query.isError}
-      search={search}
-      held={held}
-      applyLabel={(selection: Picked<Warehouse>[]) => addShopsLabel(selection.filter((entry) => entry.isNew).length)}
-      onApply={(selection) => onApply(selection.map((entry) => entry.item))}
-    />
-  );
+  const found = useShopSearch(open, 'warehouses-chooser');
+  return <NamedChooserDialog open={open} onOpenChange={onOpenChange} title="Elegir local/es" placeholder="Nombre del local..." {...listTexts} {...found} held={held} addLabel={addShopsLabel} onApply={onApply} />;
 }

@@ -1,7 +1,7 @@
 // "/reservas/servicios": what clients book, newest first, ten a page, with
 // the drawer's filters; each opens to its details and its resources' hours.
 
-import { CalendarDays, Pencil, Plus, Trash2 } from 'lucide-react';
+import { CalendarDays } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
@@ -10,35 +10,24 @@ import { weeklyHours } from '@/domain/reservations/weekly-hours';
 import { formatMoney, readAmount } from '@/lib/format/money';
 import { reservableName, useAvailabilitySlots, useReservationServices, type ReservableEntry, type ReservationService } from '@/services/reservations/reservables';
 import { Badge } from '@/ui/badge';
-import { Button } from '@/ui/button';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
-import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SelectField } from '@/ui/fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { useListFilters } from '@/ui/filters/use-list-filters';
-import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
-import { Input } from '@/ui/input';
-import { ListPager } from '@/ui/ListPager';
 import { serviceStore } from '../hooks/reservation-stores';
-import { useRecordActions } from '../hooks/use-reservation-calls';
-import { emptyServiceFilters, serviceChips, serviceOperators, stateChoices, typeChoices, type ServiceFilters } from '../logic/list-filters';
-import { InfoRow, ListFaces, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
+import { emptyServiceFilters, serviceChips, serviceOperators, typeChoices, type ServiceFilters } from '../logic/list-filters';
+import { InfoRow } from './reservation-parts';
+import { BoundsField, CommonRecordFilters } from './RecordFilterFields';
+import { RecordListPage, RecordRowActions, type RecordAction } from './RecordListPage';
 
 const listPath = '/reservas/servicios';
-const crumbs = [
-  { name: 'Home', path: '/' },
-  { name: 'Reservas', path: '/reservas' },
-  { name: 'Servicios', path: listPath },
-];
 const typeLabel = (type: string | null | undefined) => typeChoices.find((choice) => choice.value === type)?.label ?? '';
 
 /** The service's shop, else its first resource's. */
 function shopName(service: ReservationService): string {
   return service.rel_warehouse?.name ?? (service.reservablesInfo[0]?.reservable?.rel_warehouse as { name?: string } | undefined)?.name ?? '—';
 }
-
-type Pending = { service: ReservationService; action: 'toggle' | 'remove' };
 
 export function ServicesPage() {
   const navigate = useNavigate();
@@ -48,66 +37,33 @@ export function ServicesPage() {
   useFilterShortcut(filters.openDrawer);
   const list = useReservationServices({ operators: serviceOperators(filters.applied), uniqueQuery: ['service-list', filters.applied], hasPagination: true });
   jumpTo.current = list.jump;
-  const [pending, setPending] = useState<Pending | null>(null);
-  const actions = useRecordActions('services', () => setPending(null));
-  const create = () => navigate(`${listPath}/crear`);
-  const chips = serviceChips(filters.applied);
 
   return (
-    <div className="p-6">
-      <Breadcrumbs items={crumbs} />
-      <PageHeader
-        title="Servicios reservables"
-        infoTitle="Servicios reservables"
-        infoBody={<ReservationsInfo section="servicios reservables" />}
-        actions={
-          <>
-            <FilterButton onClick={filters.openDrawer} count={chips.length} />
-            {canModify && (
-              <Button onClick={create}>
-                <Plus className="h-4 w-4" aria-hidden /> Crear servicio
-              </Button>
-            )}
-          </>
-        }
-      />
-      <div className="mb-4">
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof ServiceFilters)} onClear={filters.clear} />
-      </div>
-      <ListFaces
-        loading={list.query.isLoading}
-        failed={list.query.isError}
-        failure="Ocurrió un error al traer los servicios reservables. Por favor, intente más tarde."
-        count={list.items.length}
-        filtered={hasAnyFilter(filters.applied)}
-        icon={<CalendarDays className="h-10 w-10" aria-hidden />}
-        empty={{ title: 'No hay servicios reservables', text: 'Crea tu primer servicio reservable para que los usuarios puedan hacer reservas.', action: canModify && <Button onClick={create}>Crear servicio</Button> }}
-        noMatch={{ title: 'No se encontraron servicios', text: 'No encontramos servicios que coincidan con los filtros aplicados. Intenta con otros filtros.' }}
-      >
-        <Accordion type="single" collapsible>
-          {list.items.map((service) => (
-            <ServiceRow key={service.id} service={service} canModify={canModify} canDelete={canDelete} onAsk={(action) => setPending({ service, action })} />
-          ))}
-        </Accordion>
-      </ListFaces>
-      <ListPager pagination={list} className="mt-4" />
-      <ServiceFilterDrawer filters={filters} />
-      {pending && (
-        <RecordConfirmDialog
-          what="servicio"
-          name={pending.service.name}
-          isEnabled={pending.service.isEnabled}
-          action={pending.action}
-          running={actions.running}
-          onClose={() => setPending(null)}
-          onConfirm={() => void (pending.action === 'remove' ? actions.remove(pending.service.id) : actions.toggle(pending.service.id, !pending.service.isEnabled))}
-        />
-      )}
-    </div>
+    <RecordListPage<ReservationService>
+      kind="services"
+      crumb="Servicios"
+      listPath={listPath}
+      title="Servicios reservables"
+      createText="Crear servicio"
+      canModify={canModify}
+      onCreate={() => navigate(`${listPath}/crear`)}
+      filters={{ chips: serviceChips(filters.applied), filtered: hasAnyFilter(filters.applied), openDrawer: filters.openDrawer, remove: (key) => filters.remove(key as keyof ServiceFilters), clear: filters.clear }}
+      list={list}
+      faces={{
+        failure: 'Ocurrió un error al traer los servicios reservables. Por favor, intente más tarde.',
+        icon: <CalendarDays className="h-10 w-10" aria-hidden />,
+        empty: { title: 'No hay servicios reservables', text: 'Crea tu primer servicio reservable para que los usuarios puedan hacer reservas.' },
+        noMatch: { title: 'No se encontraron servicios', text: 'No encontramos servicios que coincidan con los filtros aplicados. Intenta con otros filtros.' },
+      }}
+      what="servicio"
+      nameOf={(service) => service.name}
+      row={(service, onAsk) => <ServiceRow key={service.id} service={service} canModify={canModify} canDelete={canDelete} onAsk={onAsk} />}
+      drawer={<ServiceFilterDrawer filters={filters} />}
+    />
   );
 }
 
-function ServiceRow({ service, canModify, canDelete, onAsk }: { service: ReservationService; canModify: boolean; canDelete: boolean; onAsk: (action: 'toggle' | 'remove') => void }) {
+function ServiceRow({ service, canModify, canDelete, onAsk }: { service: ReservationService; canModify: boolean; canDelete: boolean; onAsk: (action: RecordAction) => void }) {
   const navigate = useNavigate();
   const deposit = readAmount(service.initialPayment);
   return (
@@ -146,30 +102,16 @@ function ServiceRow({ service, canModify, canDelete, onAsk }: { service: Reserva
             </Accordion>
           )}
         </div>
-        <div className="flex flex-wrap justify-end gap-2">
-          {canModify && (
-            <>
-              <Button
-                size="sm"
-                variant="outline"
-                onClick={() => {
-                  serviceStore.getState().setEntity(service);
-                  navigate(`${listPath}/editar/${encodeURIComponent(service.id)}`);
-                }}
-              >
-                <Pencil className="h-4 w-4" aria-hidden /> Editar
-              </Button>
-              <Button size="sm" variant={service.isEnabled ? 'secondary' : 'success'} onClick={() => onAsk('toggle')}>
-                {service.isEnabled ? 'Desactivar' : 'Activar'}
-              </Button>
-            </>
-          )}
-          {canDelete && (
-            <Button size="sm" variant="destructive" onClick={() => onAsk('remove')}>
-              <Trash2 className="h-4 w-4" aria-hidden /> Eliminar
-            </Button>
-          )}
-        </div>
+        <RecordRowActions
+          canModify={canModify}
+          canDelete={canDelete}
+          isEnabled={service.isEnabled}
+          onEdit={() => {
+            serviceStore.getState().setEntity(service);
+            navigate(`${listPath}/editar/${encodeURIComponent(service.id)}`);
+          }}
+          onAsk={onAsk}
+        />
       </AccordionContent>
     </AccordionItem>
   );
@@ -213,19 +155,12 @@ function ServiceResource({ entry }: { entry: ReservableEntry }) {
 
 function ServiceFilterDrawer({ filters }: { filters: ReturnType<typeof useListFilters<ServiceFilters>> }) {
   const { draft, updateDraft } = filters;
-  const bounds = (title: string, from: keyof ServiceFilters, to: keyof ServiceFilters, placeholder: string) => (
-    <fieldset className="grid gap-2">
-      <legend className="mb-1 text-sm font-medium">{title}</legend>
-      <Input squared label="Mayor que" placeholder={placeholder} inputMode="decimal" value={draft[from] as string} onChange={(event) => updateDraft(from, event.target.value as never)} />
-      <Input squared label="Menor que" placeholder={placeholder} inputMode="decimal" value={draft[to] as string} onChange={(event) => updateDraft(to, event.target.value as never)} />
-    </fieldset>
+  const bounds = (title: string, from: 'depositFrom' | 'totalFrom' | 'durationFrom', to: 'depositTo' | 'totalTo' | 'durationTo', placeholder: string) => (
+    <BoundsField title={title} placeholder={placeholder} from={draft[from]} to={draft[to]} onFrom={(text) => updateDraft(from, text)} onTo={(text) => updateDraft(to, text)} />
   );
   return (
     <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>
-      <Input squared label="ID" placeholder="Buscar por ID..." value={draft.id} onChange={(event) => updateDraft('id', event.target.value)} />
-      <SelectField label="Tipo" placeholder="Todos" options={typeChoices} value={draft.type} onChange={(value) => updateDraft('type', value)} />
-      <SelectField label="Estado" placeholder="Todos" options={stateChoices} value={draft.state} onChange={(value) => updateDraft('state', value)} />
-      <WarehousesFilterField chosen={draft.shops} onChange={(shops) => updateDraft('shops', shops)} />
+      <CommonRecordFilters draft={draft} updateDraft={updateDraft} />
       <SelectField
         label="Pago inicial"
         placeholder="Todos"

@@ -11,7 +11,7 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { SelectionDialog } from '@/ui/pickers/SelectionDialog';
-import type { Picked } from '@/ui/pickers/selection';
+import { addChosenLabel, type Picked } from '@/ui/pickers/selection';
 
 export function ReservationsInfo({ section }: { section: 'recursos reservables' | 'servicios reservables' }) {
   return (
@@ -38,10 +38,7 @@ export function ReservationsInfo({ section }: { section: 'recursos reservables' 
 
 export const employeeName = (employee: Pick<Employee, 'name' | 'lastName'>) => [employee.name, employee.lastName].filter(Boolean).join(' ');
 
-function addEmployeesLabel(count: number) {
-  if (count === 0) return 'Terminar';
-  return count === 1 ? 'Agregar empleado' : 'Agregar empleados';
-}
+const addEmployeesLabel = (newCount: number) => addChosenLabel(newCount, 'Agregar empleado', 'Agregar empleados');
 
 /** "Elegir empleado/s": the business's employees, searched by name. */
 export function EmployeesDialog({ open, onOpenChange, held, onApply }: { open: boolean; onOpenChange: (open: boolean) => void; held: { id: string; name: string }[]; onApply: (chosen: { id: string; name: string }[]) => void }) {

@@ -7,8 +7,8 @@ import { whereBoth } from '@/services/graphql/query-params';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import type { Named } from '@/ui/filters/ChooserField';
 import { SuppliersFilterField, type NamedChooserProps } from '@/ui/filters/SuppliersFilterField';
-import { addSuppliersLabel } from '@/ui/pickers/supplier-pickers';
-import { SelectionDialog } from '@/ui/pickers/SelectionDialog';
+import { NamedChooserDialog } from '@/ui/pickers/NamedChooserDialog';
+import { addSuppliersLabel, suppliersLoadFailure } from '@/ui/pickers/supplier-pickers';
 
 type BigSupplier = Named & { legalName?: string | null };
 
@@ -29,22 +29,21 @@ function BigSuppliersChooser({ open, onOpenChange, held, onApply }: NamedChooser
     staleTime: 60_000,
   });
   return (
-    <SelectionDialog<Named>
+    <NamedChooserDialog<Named>
       open={open}
       onOpenChange={onOpenChange}
       title="Elegir proveedor/es"
       placeholder="Nombre del proveedor..."
       emptyText="No se encontraron proveedores..."
-      failureText="Ocurrió un error al cargar los proveedores"
+      failureText={suppliersLoadFailure}
+      search={search}
       items={list.items}
-      idOf={(supplier) => supplier.id}
-      labelOf={(supplier) => supplier.name}
       loading={list.query.isLoading}
       failed={list.query.isError}
-      search={search}
       held={held}
-      applyLabel={(selection) => addSuppliersLabel(selection.filter((entry) => entry.isNew).length)}
-      onApply={(selection) => onApply(selection.map(({ item }) => ({ id: item.id, name: item.name })))}
+      addLabel={addSuppliersLabel}
+      // Only the id and the name go back to the drawer.
+      onApply={(chosen) => onApply(chosen.map(({ id, name }) => ({ id, name })))}
     />
   );
 }
