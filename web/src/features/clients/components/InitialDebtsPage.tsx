@@ -1,7 +1,7 @@
 // "/clientes/deuda-inicial": the initial debts, filtered from the drawer.
 
 import { ChevronDown, Copy, ExternalLink, Plus } from 'lucide-react';
-import { useCallback, useRef, useState } from 'react';
+import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
@@ -16,9 +16,9 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox } from '@/ui/fields';
 import { AmountPair } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
@@ -108,13 +108,9 @@ export function InitialDebtsPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/clientes/deuda-inicial');
   const [picking, setPicking] = useState(false);
-  // A changed filter starts the list again from its first page.
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<InitialDebtFilters>(emptyInitialDebtFilters, initialDebtPresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<InitialDebtFilters>(emptyInitialDebtFilters, initialDebtPresets);
   const list = useInitialDebts({ operators: initialDebtOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = initialDebtChips(filters.applied);
   const add = canModify && (
@@ -128,10 +124,7 @@ export function InitialDebtsPage() {
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Deuda inicial', path: '/clientes/deuda-inicial' }]} />
       <PageHeader title="Deuda Inicial" actions={add} />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof InitialDebtFilters)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       {list.query.isError ? (
         <MessageAlert message="Ocurrió un error al traer las deudas iniciales! Por favor, intente más tarde." />
       ) : list.query.isLoading ? (

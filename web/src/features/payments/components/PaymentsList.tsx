@@ -3,7 +3,7 @@
 // opening its detail.
 
 import { ChevronDown, Copy, Plus } from 'lucide-react';
-import { useCallback, useRef, useState } from 'react';
+import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { allocatedAmount } from '@/domain/treasury/payment-figures';
@@ -18,10 +18,10 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { BuyersFilterField } from '@/ui/filters/BuyersFilterField';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
@@ -108,12 +108,9 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
   const navigate = useNavigate();
   const { canModify } = useAccess(texts.listKey);
   const canAllocate = useCanAllocate(flow);
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<PaymentFilters>(emptyPaymentFilters, paymentPresets(flow), () => backToFirstPage.current());
+  const filters = usePagedListFilters<PaymentFilters>(emptyPaymentFilters, paymentPresets(flow));
   const list = usePayments(flow, filters.applied);
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = paymentChips(flow, filters.applied);
   const add = () => navigate(texts.addPath);
@@ -133,10 +130,7 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
           )
         }
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof PaymentFilters)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       {list.query.isError ? (
         <MessageAlert title="Error" message={texts.readFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />
       ) : list.query.isLoading ? (

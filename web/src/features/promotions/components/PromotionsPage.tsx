@@ -2,7 +2,7 @@
 // the drawer; a row opens to its details.
 
 import { ChevronDown, Copy, Plus } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import type { Coupon, Promotion } from '@/domain/promotions/promotion';
@@ -16,8 +16,8 @@ import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox } from '@/ui/fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
@@ -95,15 +95,12 @@ function PromotionsPage({ kind }: { kind: PromotionKindName }) {
   const { canModify } = useAccess(texts.accessKey);
   const [openId, setOpenId] = useState<string | null>(null);
   const [picking, setPicking] = useState(false);
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<ListFilterValues>(emptyListFilters, {}, () => backToFirstPage.current());
+  const filters = usePagedListFilters<ListFilterValues>(emptyListFilters);
   const read = useMemo(() => listReadFilters(kind, filters.applied), [kind, filters.applied]);
   const coupons = useCoupons(read, { enabled: kind === 'coupon' });
   const offers = useOffers(read, { enabled: kind === 'offer' });
   const list = kind === 'coupon' ? coupons : offers;
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const chips = listChips(filters.applied);
   const draft = filters.draft;
   const now = new Date();
@@ -123,10 +120,7 @@ function PromotionsPage({ kind }: { kind: PromotionKindName }) {
           </Button>
         )}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof ListFilterValues)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       {list.query.isError ? (
         <MessageAlert message={texts.readFailure} />
       ) : list.query.isLoading ? (

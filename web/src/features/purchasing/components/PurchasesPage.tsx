@@ -1,7 +1,6 @@
 // "/compras": the purchases, newest first, filtered from the drawer.
 
 import { Plus } from 'lucide-react';
-import { useCallback, useRef } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { usePurchases } from '@/services/purchasing/purchase-reads';
@@ -11,10 +10,10 @@ import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
@@ -25,13 +24,9 @@ import { PurchaseCard, purchaseColumns } from './PurchaseCard';
 export function PurchasesPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/compras/administrar');
-  // A changed filter starts the list again from its first page.
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<PurchaseFilters>(emptyPurchaseFilters, purchasePresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<PurchaseFilters>(emptyPurchaseFilters, purchasePresets);
   const list = usePurchases({ operators: purchaseOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = purchaseChips(filters.applied);
   const create = () => navigate('/compras/crear');
@@ -50,10 +45,7 @@ export function PurchasesPage() {
           )
         }
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof PurchaseFilters)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       {list.query.isError ? (
         <MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />
       ) : list.query.isLoading ? (

@@ -1,7 +1,7 @@
 // "/ventas/facturacion": orders not invoiced yet, ticked for one batch
 // invoicing request, and the invoiced ones with their documents.
 
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useStore } from 'zustand';
 import { useSearchParams } from 'react-router';
 import { formatMoney, sumMoney } from '@/lib/format/money';
@@ -13,8 +13,8 @@ import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { FilterButton, FilterChips, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { FilterBar } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { ListPager } from '@/ui/ListPager';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { Tabs, TabsList, TabsTrigger } from '@/ui/tabs';
@@ -44,8 +44,7 @@ export function InvoicingPage() {
   const [, setParams] = useSearchParams();
   const [tab, setTab] = useState<Tab>('pending');
   const [edits, setEdits] = useState<Record<string, InvoiceData>>({});
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<OrderFilterValues>(emptyOrderFilters, onlyOrderId, () => backToFirstPage.current());
+  const filters = usePagedListFilters<OrderFilterValues>(emptyOrderFilters, onlyOrderId);
   const read = useMemo(() => orderReadFilters(filters.applied), [filters.applied]);
   const list = useSalesOrders(read, {
     allowedWarehouseIds: useOrderScope(),
@@ -53,9 +52,7 @@ export function InvoicingPage() {
     order: tab === 'invoiced' ? newestInvoiceFirst : newestFirst,
     enabled: Boolean(row?.afipCertPath && row?.afipKeyPath),
   });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const { invoice, isPending } = useInvoiceOrders(store, () => list.reset());
   const dataOf = (order: SalesOrder) => edits[order.id] ?? initialInvoiceData(order, row?.taxCondition);
   const chips = orderFilterChips(filters.applied);
@@ -114,10 +111,8 @@ export function InvoicingPage() {
           <TabsTrigger value="invoiced">Facturadas</TabsTrigger>
         </TabsList>
       </Tabs>
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof OrderFilterValues)} onClear={() => (filters.clear(), setParams({}, { replace: true }))} />
-      </div>
+      {/* Clearing here also drops every search parameter the screen was opened with. */}
+      <FilterBar filters={{ ...filters, clear: () => (filters.clear(), setParams({}, { replace: true })) }} chips={chips} />
       {list.query.isError ? (
         <MessageAlert message="Ocurrió un error al traer las órdenes. Por favor, intente más tarde." />
       ) : list.query.isLoading ? (

@@ -3,7 +3,7 @@
 // status, each managed in its dialog.
 
 import { Plus } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { MessageAlert } from '@/ui/alert';
@@ -11,8 +11,8 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
@@ -51,12 +51,9 @@ function StatusToggles({ chosen, onChange }: { chosen: string[]; onChange: (stat
 export function TransfersPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess(transfersPath);
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<TransferFilters>(emptyTransferFilters, transferPresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<TransferFilters>(emptyTransferFilters, transferPresets);
   const list = useTransfers(filters.applied);
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const groups = useMemo(() => groupByLocalDay(list.items), [list.items]);
   const [managed, setManaged] = useState<string | null>(null);
   const chips = transferChips(filters.applied);
@@ -77,10 +74,7 @@ export function TransfersPage() {
           )
         }
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof TransferFilters)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       {list.query.isError ? (
         <MessageAlert title="Error al cargar las transferencias" message="Hubo un error al cargar las transferencias" />
       ) : list.query.isLoading ? (

@@ -3,7 +3,7 @@
 // methods, its cheques' links, the edit and the proof.
 
 import { ChevronDown, Plus } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
@@ -17,9 +17,9 @@ import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { FileViewerDialog } from '@/ui/FileViewerDialog';
 import { AmountPair } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { Input } from '@/ui/input';
@@ -39,13 +39,10 @@ const personName = (person: ExpensePerson | null | undefined) => [person?.name, 
 export function ExpensesPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/tesoreria/gastos');
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<ExpenseFilters>(emptyExpenseFilters, expensePresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<ExpenseFilters>(emptyExpenseFilters, expensePresets);
   const operators = useMemo(() => expenseOperators(filters.applied), [filters.applied]);
   const list = useExpenses({ operators, extraKey: [JSON.stringify(filters.applied)] });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const chips = expenseChips(filters.applied);
   const draft = filters.draft;
   const add = () => navigate('/caja/gastos/agregar');
@@ -64,10 +61,7 @@ export function ExpensesPage() {
           )
         }
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof ExpenseFilters)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       {list.query.isLoading ? (
         <SpinnerBox />
       ) : list.query.isError ? (

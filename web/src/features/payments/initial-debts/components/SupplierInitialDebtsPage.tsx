@@ -3,7 +3,7 @@
 // supplier payments allocated to it.
 
 import { ChevronDown, Copy, ExternalLink, Plus } from 'lucide-react';
-import { useCallback, useRef, useState, type ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
@@ -16,10 +16,10 @@ import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
@@ -122,13 +122,9 @@ function DebtCard({ debt }: { debt: SupplierInitialDebt }) {
 export function SupplierInitialDebtsPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/compras/compra-inicial');
-  // A changed filter starts the list again from its first page.
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<SupplierDebtFilters>(emptySupplierDebtFilters, supplierDebtPresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<SupplierDebtFilters>(emptySupplierDebtFilters, supplierDebtPresets);
   const list = useSupplierInitialDebts({ operators: supplierDebtOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = supplierDebtChips(filters.applied);
 
@@ -146,10 +142,7 @@ export function SupplierInitialDebtsPage() {
           )
         }
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof SupplierDebtFilters)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       {list.query.isError ? (
         <MessageAlert title="Error" message="Ocurrió un error al traer las deudas iniciales con los proveedores. Por favor, intente más tarde." />
       ) : list.query.isLoading ? (

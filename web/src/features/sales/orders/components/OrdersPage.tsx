@@ -2,7 +2,7 @@
 // drawer; a row opens in place into the order's detail.
 
 import { ChevronDown, Copy, Plus } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { orderPaymentStatusBadges, salesChannelLabel, salesOrderStatusBadges } from '@/lib/enums';
@@ -15,8 +15,8 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { FilterButton, FilterChips, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { FilterBar } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
@@ -76,14 +76,11 @@ export function OrdersPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/ventas/ordenes/administrar');
   const [openId, setOpenId] = useState<string | null>(null);
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<OrderFilterValues>(emptyOrderFilters, orderFilterPresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<OrderFilterValues>(emptyOrderFilters, orderFilterPresets);
   const read = useMemo(() => orderReadFilters(filters.applied), [filters.applied]);
   const allowedWarehouseIds = useOrderScope();
   const list = useSalesOrders(read, { allowedWarehouseIds });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const chips = orderFilterChips(filters.applied);
   // One order looked up by id opens at once.
   const shownId = openId ?? (filters.applied.orderId && list.items.length === 1 ? list.items[0].id : null);
@@ -104,10 +101,7 @@ export function OrdersPage() {
           </Button>
         )}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof OrderFilterValues)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       {list.query.isError ? (
         <MessageAlert title="Error" message={ordersLoadFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />
       ) : list.query.isLoading ? (
