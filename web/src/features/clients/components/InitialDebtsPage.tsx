@@ -14,12 +14,12 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { Checkbox } from '@/ui/fields';
-import { AmountPair } from '@/ui/filters/drawer-fields';
+import { withPickedBuyers } from '@/ui/filters/BuyersFilterField';
+import { ChooserField } from '@/ui/filters/ChooserField';
+import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
-import { DateField } from '@/ui/form-pieces/DateField';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
@@ -153,46 +153,17 @@ export function InitialDebtsPage() {
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
         <Input squared label="ID del cobro" placeholder="Buscar un cobro por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
-        <div className="grid gap-2">
-          <span className="text-sm font-medium">Cliente</span>
-          {draft.buyers.length > 0 && (
-            <div className="flex flex-wrap gap-1">
-              {draft.buyers.map((buyer) => (
-                <Badge key={buyer.id} variant="secondary" className="cursor-pointer" onClick={() => filters.updateDraft('buyers', draft.buyers.filter((entry) => entry.id !== buyer.id))}>
-                  {buyer.name} ✕
-                </Badge>
-              ))}
-            </div>
-          )}
-          <Button variant="outline" size="sm" className="justify-self-start" onClick={() => setPicking(true)}>
-            Seleccionar clientes
-          </Button>
-        </div>
-        <fieldset className="grid gap-2">
-          <legend className="mb-1 text-sm font-medium">Estado</legend>
-          {initialDebtStatusChoices.map((choice) => (
-            <label key={choice.value} className="flex items-center gap-2 text-sm">
-              <Checkbox
-                checked={draft.statuses.includes(choice.value)}
-                onCheckedChange={(checked) => filters.updateDraft('statuses', checked ? [...draft.statuses, choice.value] : draft.statuses.filter((value) => value !== choice.value))}
-              />
-              {choice.label}
-            </label>
-          ))}
-        </fieldset>
+        <ChooserField title="Cliente" buttonText="Seleccionar clientes" chosen={draft.buyers} onRemove={(id) => filters.updateDraft('buyers', draft.buyers.filter((entry) => entry.id !== id))} onOpen={() => setPicking(true)} />
+        <CheckList title="Estado" choices={initialDebtStatusChoices} checked={draft.statuses} onChange={(values) => filters.updateDraft('statuses', values)} />
         <AmountPair title="Monto de la deuda:" from={draft.amountFrom} to={draft.amountTo} onFrom={(text) => filters.updateDraft('amountFrom', text)} onTo={(text) => filters.updateDraft('amountTo', text)} />
         <AmountPair title="Deuda pendiente de cobrar:" from={draft.remainingFrom} to={draft.remainingTo} onFrom={(text) => filters.updateDraft('remainingFrom', text)} onTo={(text) => filters.updateDraft('remainingTo', text)} />
-        <fieldset className="grid gap-2">
-          <legend className="mb-1 text-sm font-medium">Fecha de creación de la deuda:</legend>
-          <DateField placeholder="Fecha desde..." value={draft.dateFrom} max={draft.dateTo || undefined} onChange={(day) => filters.updateDraft('dateFrom', day)} />
-          <DateField placeholder="Fecha hasta..." value={draft.dateTo} min={draft.dateFrom || undefined} onChange={(day) => filters.updateDraft('dateTo', day)} />
-        </fieldset>
+        <DayRange title="Fecha de creación de la deuda:" from={draft.dateFrom} to={draft.dateTo} onFrom={(day) => filters.updateDraft('dateFrom', day)} onTo={(day) => filters.updateDraft('dateTo', day)} />
       </FilterDrawer>
       <BuyerPicker
         open={picking}
         onOpenChange={setPicking}
         held={draft.buyers}
-        onApply={(buyers) => filters.updateDraft('buyers', [...draft.buyers, ...buyers.map((buyer) => ({ id: buyer.id, name: fullName(buyer) }))])}
+        onApply={(buyers) => filters.updateDraft('buyers', withPickedBuyers(draft.buyers, buyers))}
       />
     </div>
   );

@@ -7,7 +7,6 @@ import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import type { Coupon, Promotion } from '@/domain/promotions/promotion';
 import { promotionKinds } from '@/lib/enums';
-import { fullName } from '@/services/people/buyer';
 import { useCoupons, useOffers, type PromotionKindName } from '@/services/promotions/promotion-reads';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
@@ -15,10 +14,11 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { Checkbox } from '@/ui/fields';
+import { withPickedBuyers } from '@/ui/filters/BuyersFilterField';
+import { ChooserField } from '@/ui/filters/ChooserField';
+import { CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
-import { DateField } from '@/ui/form-pieces/DateField';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
@@ -76,16 +76,6 @@ function PromotionRow({ kind, promotion, open, onToggle, now }: { kind: Promotio
       </div>
       {open && <PromotionDetails kind={kind} promotion={promotion} now={now} />}
     </li>
-  );
-}
-
-function DayRange({ title, words, from, to, onFrom, onTo }: { title: string; words: [string, string]; from: string; to: string; onFrom: (day: string) => void; onTo: (day: string) => void }) {
-  return (
-    <fieldset className="grid gap-2">
-      <legend className="mb-1 text-sm font-medium">{title}</legend>
-      <DateField placeholder={words[0]} value={from} max={to || undefined} onChange={onFrom} />
-      <DateField placeholder={words[1]} value={to} min={from || undefined} onChange={onTo} />
-    </fieldset>
   );
 }
 
@@ -150,37 +140,15 @@ function PromotionsPage({ kind }: { kind: PromotionKindName }) {
         <Input squared label="Nombre" placeholder={texts.namePlaceholder} value={draft.name} onChange={(event) => filters.updateDraft('name', event.target.value)} />
         {kind === 'coupon' && <Input squared label="Código" placeholder="Buscar un cupón por código..." value={draft.code} onChange={(event) => filters.updateDraft('code', event.target.value)} />}
         <Input squared label="ID" placeholder="Buscar por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
-        <fieldset className="grid gap-2">
-          <legend className="mb-1 text-sm font-medium">{texts.kindFilter}</legend>
-          {promotionKinds.map((choice) => (
-            <label key={choice.value} className="flex items-center gap-2 text-sm">
-              <Checkbox checked={draft.kinds.includes(choice.value)} onCheckedChange={(checked) => filters.updateDraft('kinds', checked ? [...draft.kinds, choice.value] : draft.kinds.filter((value) => value !== choice.value))} />
-              {choice.label}
-            </label>
-          ))}
-        </fieldset>
+        <CheckList title={texts.kindFilter} choices={promotionKinds} checked={draft.kinds} onChange={(values) => filters.updateDraft('kinds', values)} />
         {kind === 'coupon' && (
-          <div className="grid gap-2">
-            <span className="text-sm font-medium">Clientes</span>
-            {draft.buyers.length > 0 && (
-              <div className="flex flex-wrap gap-1">
-                {draft.buyers.map((buyer) => (
-                  <Badge key={buyer.id} variant="secondary" className="cursor-pointer" onClick={() => filters.updateDraft('buyers', draft.buyers.filter((entry) => entry.id !== buyer.id))}>
-                    {buyer.name} ✕
-                  </Badge>
-                ))}
-              </div>
-            )}
-            <Button variant="outline" size="sm" className="justify-self-start" onClick={() => setPicking(true)}>
-              Seleccionar clientes
-            </Button>
-          </div>
+          <ChooserField title="Clientes" buttonText="Seleccionar clientes" chosen={draft.buyers} onRemove={(id) => filters.updateDraft('buyers', draft.buyers.filter((entry) => entry.id !== id))} onOpen={() => setPicking(true)} />
         )}
         <DayRange title={texts.deadlineFilter} words={['Vencimiento desde', 'Vencimiento hasta']} from={draft.deadlineFrom} to={draft.deadlineTo} onFrom={(day) => filters.updateDraft('deadlineFrom', day)} onTo={(day) => filters.updateDraft('deadlineTo', day)} />
         <DayRange title={texts.createdFilter} words={['Creación desde', 'Creación hasta']} from={draft.createdFrom} to={draft.createdTo} onFrom={(day) => filters.updateDraft('createdFrom', day)} onTo={(day) => filters.updateDraft('createdTo', day)} />
       </FilterDrawer>
       {kind === 'coupon' && (
-        <BuyerPicker open={picking} onOpenChange={setPicking} held={draft.buyers} onApply={(buyers) => filters.updateDraft('buyers', [...draft.buyers, ...buyers.map((buyer) => ({ id: buyer.id, name: fullName(buyer) }))])} />
+        <BuyerPicker open={picking} onOpenChange={setPicking} held={draft.buyers} onApply={(buyers) => filters.updateDraft('buyers', withPickedBuyers(draft.buyers, buyers))} />
       )}
     </div>
   );

@@ -16,12 +16,11 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { FileViewerDialog } from '@/ui/FileViewerDialog';
-import { AmountPair } from '@/ui/filters/drawer-fields';
+import { AmountPair, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
-import { DateField } from '@/ui/form-pieces/DateField';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern } from '../logic/desk-texts';
@@ -92,11 +91,7 @@ export function ExpensesPage() {
         <Input squared id="expense-id-filter" label="ID del gasto" placeholder="Buscar un gasto por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
         <WarehousesFilterField chosen={draft.shops} onChange={(shops) => filters.updateDraft('shops', shops)} />
         <AmountPair title="Monto total del gasto:" from={draft.amountFrom} to={draft.amountTo} onFrom={(text) => filters.updateDraft('amountFrom', text)} onTo={(text) => filters.updateDraft('amountTo', text)} />
-        <fieldset className="grid gap-2">
-          <legend className="mb-1 text-sm font-medium">Fecha de creación del gasto:</legend>
-          <DateField placeholder="Fecha desde" value={draft.dateFrom} max={draft.dateTo || undefined} onChange={(day) => filters.updateDraft('dateFrom', day)} />
-          <DateField placeholder="Fecha hasta" value={draft.dateTo} min={draft.dateFrom || undefined} onChange={(day) => filters.updateDraft('dateTo', day)} />
-        </fieldset>
+        <DayRange title="Fecha de creación del gasto:" words={['Fecha desde', 'Fecha hasta']} from={draft.dateFrom} to={draft.dateTo} onFrom={(day) => filters.updateDraft('dateFrom', day)} onTo={(day) => filters.updateDraft('dateTo', day)} />
       </FilterDrawer>
     </div>
   );
