@@ -1,10 +1,10 @@
 // The initial-debt list's filters as GraphQL operators and chips.
 
 import { formatAmount } from '@/lib/format/money';
-import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
+import type { Operator } from '@/services/graphql/query-params';
 import { dayBoundary } from '@/ui/form-pieces/DateField';
 import { amountBound } from '@/ui/filters/amount-bound';
+import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 
 export type BuyerChoice = { id: string; name: string };
@@ -30,14 +30,14 @@ export const initialDebtStatusChoices = [
 ];
 
 export function initialDebtOperators(filters: InitialDebtFilters): Operator[] {
-  const operators: Operator[] = [];
-  if (filters.id.trim()) operators.push(...whereBoth('id', '_ilike', '$initialDebtId', `%${filters.id.trim()}%`, 'String'));
-  if (filters.buyers.length) operators.push(...whereBoth('buyerId', '_in', '$buyerIds', filters.buyers.map((buyer) => buyer.id), '[String]'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String]'));
-  operators.push(...numberRangeOperators('amount', { from: amountBound(filters.amountFrom), to: amountBound(filters.amountTo) }));
-  operators.push(...numberRangeOperators('remainingAmount', { from: amountBound(filters.remainingFrom), to: amountBound(filters.remainingTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('id', '$initialDebtId', filters.id),
+    ...chosenOperators('buyerId', '$buyerIds', filters.buyers, '[String]'),
+    ...anyOfOperators('status', '$statuses', filters.statuses, '[String]'),
+    ...amountRangeOperators('amount', filters.amountFrom, filters.amountTo),
+    ...amountRangeOperators('remainingAmount', filters.remainingFrom, filters.remainingTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 export type Chip = { key: keyof InitialDebtFilters; label: string };

@@ -2,10 +2,10 @@
 // as variables) and their chips.
 
 import { formatAmount } from '@/lib/format/money';
-import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
+import type { Operator } from '@/services/graphql/query-params';
 import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
+import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 import { dayBoundary } from '@/ui/form-pieces/DateField';
 import { statusChoices, type FlowKind } from './payment-flows';
@@ -26,17 +26,16 @@ export type PaymentFilters = {
 export const emptyPaymentFilters: PaymentFilters = { id: '', counterparts: [], warehouses: [], statuses: [], amountFrom: '', amountTo: '', remainingFrom: '', remainingTo: '', dateFrom: '', dateTo: '' };
 
 export function paymentOperators(flow: FlowKind, filters: PaymentFilters): Operator[] {
-  const operators: Operator[] = [];
-  const id = filters.id.trim();
-  if (id) operators.push(...whereBoth('id', '_ilike', '$paymentId', `%${id}%`, 'String'));
   const counterpartKey = flow === 'supplier' ? 'supplierId' : 'buyerId';
-  if (filters.counterparts.length) operators.push(...whereBoth(counterpartKey, '_in', '$counterpartIds', filters.counterparts.map((entry) => entry.id), '[String!]'));
-  if (filters.warehouses.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.warehouses.map((entry) => entry.id), '[String!]'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
-  operators.push(...numberRangeOperators('amount', { from: amountBound(filters.amountFrom), to: amountBound(filters.amountTo) }));
-  operators.push(...numberRangeOperators('remainingAmount', { from: amountBound(filters.remainingFrom), to: amountBound(filters.remainingTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('id', '$paymentId', filters.id),
+    ...chosenOperators(counterpartKey, '$counterpartIds', filters.counterparts),
+    ...chosenOperators('warehouseId', '$warehouseIds', filters.warehouses),
+    ...anyOfOperators('status', '$statuses', filters.statuses),
+    ...amountRangeOperators('amount', filters.amountFrom, filters.amountTo),
+    ...amountRangeOperators('remainingAmount', filters.remainingFrom, filters.remainingTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 export type PaymentChip = { key: keyof PaymentFilters; label: string };

@@ -1,11 +1,11 @@
 // The purchase list's filters as GraphQL operators and chips.
 
-import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
+import type { Operator } from '@/services/graphql/query-params';
 import { purchaseStatusFilterLabels } from '@/services/purchasing/purchase-records';
 import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
 import { chipAmount, chipDay, chipLabels, chipNames } from '@/ui/filters/chip-texts';
+import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 import { dayBoundary } from '@/ui/form-pieces/DateField';
 
@@ -35,19 +35,17 @@ export const deliveryStatusChoices = [
 ];
 
 export function purchaseOperators(filters: PurchaseFilters): Operator[] {
-  const operators: Operator[] = [];
-  const id = filters.id.trim();
-  const number = filters.externalPurchaseId.trim();
-  if (id) operators.push(...whereBoth('id', '_ilike', '$purchaseId', `%${id}%`, 'String'));
-  if (number) operators.push(...whereBoth('externalPurchaseId', '_like', '$externalPurchaseId', `%${number}%`, 'String'));
-  if (filters.suppliers.length) operators.push(...whereBoth('supplierId', '_in', '$supplierIds', filters.suppliers.map((entry) => entry.id), '[String!]'));
-  if (filters.warehouses.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.warehouses.map((entry) => entry.id), '[String!]'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
-  if (filters.deliveryStatuses.length) operators.push(...whereBoth('deliveryStatus', '_in', '$deliveryStatuses', filters.deliveryStatuses, '[String!]'));
-  operators.push(...numberRangeOperators('currentRemainingAmount', { from: amountBound(filters.remainingFrom), to: amountBound(filters.remainingTo) }));
-  operators.push(...numberRangeOperators('totalAmountWithTaxes', { from: amountBound(filters.totalFrom), to: amountBound(filters.totalTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('id', '$purchaseId', filters.id),
+    ...containsOperators('externalPurchaseId', '$externalPurchaseId', filters.externalPurchaseId, '_like'),
+    ...chosenOperators('supplierId', '$supplierIds', filters.suppliers),
+    ...chosenOperators('warehouseId', '$warehouseIds', filters.warehouses),
+    ...anyOfOperators('status', '$statuses', filters.statuses),
+    ...anyOfOperators('deliveryStatus', '$deliveryStatuses', filters.deliveryStatuses),
+    ...amountRangeOperators('currentRemainingAmount', filters.remainingFrom, filters.remainingTo),
+    ...amountRangeOperators('totalAmountWithTaxes', filters.totalFrom, filters.totalTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 export type Chip = { key: keyof PurchaseFilters; label: string };

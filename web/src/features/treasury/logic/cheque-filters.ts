@@ -4,8 +4,8 @@
 import { formatAmount } from '@/lib/format/money';
 import { toLocalIsoString } from '@/lib/format/dates';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
 import { amountBound } from '@/ui/filters/amount-bound';
+import { amountRangeOperators, anyOfOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 import { dayBoundary } from '@/ui/form-pieces/DateField';
 
@@ -67,16 +67,15 @@ function stateOperators(states: readonly string[], now: Date): Operator[] {
 }
 
 export function chequeOperators(filters: ChequeFilters, now = new Date()): Operator[] {
-  const operators: Operator[] = [];
-  const number = filters.checkNumber.trim();
-  if (number) operators.push(...whereBoth('checkNumber', '_ilike', '$checkNumber', `%${number}%`, 'String'));
-  if (filters.checkTypes.length) operators.push(...whereBoth('checkType', '_in', '$checkTypes', filters.checkTypes, '[String!]'));
-  if (filters.origins.length) operators.push(...whereBoth('origin', '_in', '$origins', filters.origins, '[String!]'));
-  if (filters.possessions.length) operators.push(...whereBoth('posession', '_in', '$possessions', filters.possessions, '[String!]'));
-  operators.push(...stateOperators(filters.states, now));
-  operators.push(...numberRangeOperators('amount', { from: amountBound(filters.amountFrom), to: amountBound(filters.amountTo) }));
-  operators.push(...timestampRangeOperators('dueDate', { from: dayBoundary(filters.dueFrom, 'start'), to: dayBoundary(filters.dueTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('checkNumber', '$checkNumber', filters.checkNumber),
+    ...anyOfOperators('checkType', '$checkTypes', filters.checkTypes),
+    ...anyOfOperators('origin', '$origins', filters.origins),
+    ...anyOfOperators('posession', '$possessions', filters.possessions),
+    ...stateOperators(filters.states, now),
+    ...amountRangeOperators('amount', filters.amountFrom, filters.amountTo),
+    ...dayRangeOperators('dueDate', filters.dueFrom, filters.dueTo),
+  ];
 }
 
 export type ChequeChip = { key: keyof ChequeFilters; label: string };

@@ -2,9 +2,9 @@
 
 import { formatAmount } from '@/lib/format/money';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
 import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
+import { amountRangeOperators, chosenOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 import { dayBoundary } from '@/ui/form-pieces/DateField';
 
@@ -22,14 +22,16 @@ export type ExpenseFilters = {
 export const emptyExpenseFilters: ExpenseFilters = { id: '', shops: [], employees: [], types: [], amountFrom: '', amountTo: '', dateFrom: '', dateTo: '' };
 
 export function expenseOperators(filters: ExpenseFilters): Operator[] {
-  const operators: Operator[] = [];
-  if (filters.id.trim()) operators.push(...whereBoth('id', '_eq', '$expenseId', filters.id.trim(), 'String'));
-  if (filters.shops.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.shops.map((shop) => shop.id), '[String!]'));
-  if (filters.employees.length) operators.push(...whereBoth('employeeId', '_in', '$employeeIds', filters.employees.map((entry) => entry.id), '[String!]'));
-  if (filters.types.length) operators.push(...whereBoth('typeId', '_in', '$typeIds', filters.types.map((entry) => entry.id), '[String!]'));
-  operators.push(...numberRangeOperators('amount', { from: amountBound(filters.amountFrom), to: amountBound(filters.amountTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  // An expense is looked up by its whole id, as the cheques screen links to it.
+  const id = filters.id.trim();
+  return [
+    ...(id ? whereBoth('id', '_eq', '$expenseId', id, 'String') : []),
+    ...chosenOperators('warehouseId', '$warehouseIds', filters.shops),
+    ...chosenOperators('employeeId', '$employeeIds', filters.employees),
+    ...chosenOperators('typeId', '$typeIds', filters.types),
+    ...amountRangeOperators('amount', filters.amountFrom, filters.amountTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 export type ExpenseChip = { key: keyof ExpenseFilters; label: string };

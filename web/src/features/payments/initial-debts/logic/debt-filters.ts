@@ -3,11 +3,11 @@
 // these debts do not have.
 
 import { formatAmount } from '@/lib/format/money';
-import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
+import type { Operator } from '@/services/graphql/query-params';
 import { supplierDebtDetailLabels } from '@/services/purchasing/supplier-initial-debts';
 import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
+import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 import { dayBoundary } from '@/ui/form-pieces/DateField';
 
@@ -30,16 +30,15 @@ export const emptySupplierDebtFilters: SupplierDebtFilters = { id: '', suppliers
 export const supplierDebtStatusChoices = ['pending', 'completed', 'rejected', 'cancelled'].map((value) => ({ value, label: supplierDebtDetailLabels[value] }));
 
 export function supplierDebtOperators(filters: SupplierDebtFilters): Operator[] {
-  const operators: Operator[] = [];
-  const id = filters.id.trim();
-  if (id) operators.push(...whereBoth('id', '_ilike', '$initialDebtId', `%${id}%`, 'String'));
-  if (filters.suppliers.length) operators.push(...whereBoth('supplierId', '_in', '$supplierIds', filters.suppliers.map((entry) => entry.id), '[String!]'));
-  if (filters.warehouses.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.warehouses.map((entry) => entry.id), '[String!]'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
-  operators.push(...numberRangeOperators('totalAmount', { from: amountBound(filters.totalFrom), to: amountBound(filters.totalTo) }));
-  operators.push(...numberRangeOperators('currentRemainingAmount', { from: amountBound(filters.remainingFrom), to: amountBound(filters.remainingTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('id', '$initialDebtId', filters.id),
+    ...chosenOperators('supplierId', '$supplierIds', filters.suppliers),
+    ...chosenOperators('warehouseId', '$warehouseIds', filters.warehouses),
+    ...anyOfOperators('status', '$statuses', filters.statuses),
+    ...amountRangeOperators('totalAmount', filters.totalFrom, filters.totalTo),
+    ...amountRangeOperators('currentRemainingAmount', filters.remainingFrom, filters.remainingTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 export type Chip = { key: keyof SupplierDebtFilters; label: string };
