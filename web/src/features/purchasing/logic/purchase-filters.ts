@@ -2,12 +2,10 @@
 
 import type { Operator } from '@/services/graphql/query-params';
 import { purchaseStatusFilterLabels } from '@/services/purchasing/purchase-records';
-import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
-import { chipAmount, chipDay, chipLabels, chipNames } from '@/ui/filters/chip-texts';
+import { amountChips, chipLabels, chipNames, dayChips } from '@/ui/filters/chip-texts';
 import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
-import { dayBoundary } from '@/ui/form-pieces/DateField';
 
 export type PurchaseFilters = {
   id: string;
@@ -58,12 +56,9 @@ export function purchaseChips(filters: PurchaseFilters): Chip[] {
   if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${chipNames(filters.warehouses)}` });
   if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${chipLabels(filters.statuses, purchaseStatusChoices)}` });
   if (filters.deliveryStatuses.length) chips.push({ key: 'deliveryStatuses', label: `Recepción: ${chipLabels(filters.deliveryStatuses, deliveryStatusChoices)}` });
-  if (amountBound(filters.remainingFrom) !== undefined) chips.push({ key: 'remainingFrom', label: `Monto pendiente mayor a ${chipAmount(filters.remainingFrom)}` });
-  if (amountBound(filters.remainingTo) !== undefined) chips.push({ key: 'remainingTo', label: `Monto pendiente menor a ${chipAmount(filters.remainingTo)}` });
-  if (amountBound(filters.totalFrom) !== undefined) chips.push({ key: 'totalFrom', label: `Monto mayor a ${chipAmount(filters.totalFrom)}` });
-  if (amountBound(filters.totalTo) !== undefined) chips.push({ key: 'totalTo', label: `Monto menor a ${chipAmount(filters.totalTo)}` });
-  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${chipDay(filters.dateFrom)}` });
-  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${chipDay(filters.dateTo)}` });
+  chips.push(...amountChips([['remainingFrom', 'Monto pendiente mayor a', filters.remainingFrom], ['remainingTo', 'Monto pendiente menor a', filters.remainingTo]]));
+  chips.push(...amountChips([['totalFrom', 'Monto mayor a', filters.totalFrom], ['totalTo', 'Monto menor a', filters.totalTo]]));
+  chips.push(...dayChips([['dateFrom', 'Fecha desde', filters.dateFrom], ['dateTo', 'Fecha hasta', filters.dateTo]]));
   return chips;
 }
 

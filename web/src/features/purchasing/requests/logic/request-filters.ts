@@ -4,12 +4,10 @@
 
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { b2bOrderStatuses, stockOrderStatusLabels } from '@/services/purchasing/purchase-records';
-import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
-import { chipAmount, chipDay, chipLabels, chipNames } from '@/ui/filters/chip-texts';
+import { amountChips, chipLabels, chipNames, dayChips } from '@/ui/filters/chip-texts';
 import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
-import { dayBoundary } from '@/ui/form-pieces/DateField';
 
 export type RequestTab = 'stock-orders' | 'b2b-orders' | 'inconsistencies';
 
@@ -78,10 +76,8 @@ function sharedChips<F extends SharedFilters>(filters: F, idLabel: string, statu
   const chips: Chip<F>[] = [];
   if (filters.id.trim()) chips.push({ key: 'id', label: `${idLabel}: ${filters.id.trim()}` });
   if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${chipLabels(filters.statuses, statusChoices)}` });
-  if (amountBound(filters.totalFrom) !== undefined) chips.push({ key: 'totalFrom', label: `Monto mayor a ${chipAmount(filters.totalFrom)}` });
-  if (amountBound(filters.totalTo) !== undefined) chips.push({ key: 'totalTo', label: `Monto menor a ${chipAmount(filters.totalTo)}` });
-  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${chipDay(filters.dateFrom)}` });
-  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${chipDay(filters.dateTo)}` });
+  chips.push(...amountChips([['totalFrom', 'Monto mayor a', filters.totalFrom], ['totalTo', 'Monto menor a', filters.totalTo]]));
+  chips.push(...dayChips([['dateFrom', 'Fecha desde', filters.dateFrom], ['dateTo', 'Fecha hasta', filters.dateTo]]));
   if (filters.suppliers.length) chips.push({ key: 'suppliers', label: `Proveedor: ${chipNames(filters.suppliers)}` });
   return chips;
 }
