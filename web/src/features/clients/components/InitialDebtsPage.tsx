@@ -13,7 +13,6 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { withPickedBuyers } from '@/ui/filters/BuyersFilterField';
 import { ChooserField } from '@/ui/filters/ChooserField';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
@@ -21,6 +20,7 @@ import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { toast } from '@/ui/toast/use-toast';
@@ -125,31 +125,27 @@ export function InitialDebtsPage() {
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Deuda inicial', path: '/clientes/deuda-inicial' }]} />
       <PageHeader title="Deuda Inicial" actions={add} />
       <FilterBar filters={filters} chips={chips} />
-      {list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer las deudas iniciales! Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay deuda inicial" text="Registra la deuda inicial de tus clientes" action={canModify && <Button onClick={() => navigate('/clientes/deuda-inicial/agregar')}>Agregar deuda inicial</Button>} />
-      ) : (
-        <>
-          <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-            <span>ID de la deuda</span>
-            <span>Fecha</span>
-            <span>Cliente</span>
-            <span>Deuda Total</span>
-            <span>Deuda pendiente</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((debt) => (
-              <DebtCard key={debt.id} debt={debt} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message="Ocurrió un error al traer las deudas iniciales! Por favor, intente más tarde." />}
+        empty={<EmptyFace title="No hay deuda inicial" text="Registra la deuda inicial de tus clientes" action={canModify && <Button onClick={() => navigate('/clientes/deuda-inicial/agregar')}>Agregar deuda inicial</Button>} />}
+      >
+        <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+          <span>ID de la deuda</span>
+          <span>Fecha</span>
+          <span>Cliente</span>
+          <span>Deuda Total</span>
+          <span>Deuda pendiente</span>
+          <span>Estado</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((debt) => (
+            <DebtCard key={debt.id} debt={debt} />
+          ))}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
         <Input squared label="ID del cobro" placeholder="Buscar un cobro por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />

@@ -15,7 +15,6 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { BuyersFilterField } from '@/ui/filters/BuyersFilterField';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
@@ -24,6 +23,7 @@ import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
@@ -131,28 +131,24 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
         }
       />
       <FilterBar filters={filters} chips={chips} />
-      {list.query.isError ? (
-        <MessageAlert title="Error" message={texts.readFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={add}>{texts.emptyAction}</Button>} />
-      ) : (
-        <>
-          <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-            {headers[flow].map((header) => (
-              <span key={header}>{header}</span>
-            ))}
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((payment) => (
-              <PaymentRow key={payment.id} flow={flow} payment={payment} canModify={canModify} canAllocate={canAllocate} />
-            ))}
-          </ul>
-          <ListPager pagination={list} />
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error" message={texts.readFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />}
+        empty={<EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={add}>{texts.emptyAction}</Button>} />}
+      >
+        <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+          {headers[flow].map((header) => (
+            <span key={header}>{header}</span>
+          ))}
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((payment) => (
+            <PaymentRow key={payment.id} flow={flow} payment={payment} canModify={canModify} canAllocate={canAllocate} />
+          ))}
+        </ul>
+        <ListPager pagination={list} />
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
         <Input squared label="ID" placeholder={texts.idSearch} value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />

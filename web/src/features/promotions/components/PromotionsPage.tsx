@@ -13,13 +13,13 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { withPickedBuyers } from '@/ui/filters/BuyersFilterField';
 import { ChooserField } from '@/ui/filters/ChooserField';
 import { CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { EmptyFace } from '@/ui/ResultFaces';
@@ -111,30 +111,26 @@ function PromotionsPage({ kind }: { kind: PromotionKindName }) {
         )}
       />
       <FilterBar filters={filters} chips={chips} />
-      {list.query.isError ? (
-        <MessageAlert message={texts.readFailure} />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={create}>{texts.create}</Button>} />
-      ) : (
-        <>
-          <div className={cn(kind === 'coupon' ? couponColumns : offerColumns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-            <span>Nombre</span>
-            {kind === 'coupon' && <span>Código</span>}
-            <span>Tipo</span>
-            <span>Vencimiento</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((promotion) => (
-              <PromotionRow key={promotion.id} kind={kind} promotion={promotion} now={now} open={openId === promotion.id} onToggle={() => setOpenId(openId === promotion.id ? null : promotion.id)} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message={texts.readFailure} />}
+        empty={<EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={create}>{texts.create}</Button>} />}
+      >
+        <div className={cn(kind === 'coupon' ? couponColumns : offerColumns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+          <span>Nombre</span>
+          {kind === 'coupon' && <span>Código</span>}
+          <span>Tipo</span>
+          <span>Vencimiento</span>
+          <span>Estado</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((promotion) => (
+            <PromotionRow key={promotion.id} kind={kind} promotion={promotion} now={now} open={openId === promotion.id} onToggle={() => setOpenId(openId === promotion.id ? null : promotion.id)} />
+          ))}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>
         <Input squared label="Nombre" placeholder={texts.namePlaceholder} value={draft.name} onChange={(event) => filters.updateDraft('name', event.target.value)} />

@@ -8,7 +8,6 @@ import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
@@ -16,6 +15,7 @@ import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { deliveryStatusChoices, emptyPurchaseFilters, purchaseChips, purchaseOperators, purchasePresets, purchaseStatusChoices, type PurchaseFilters } from '../logic/purchase-filters';
@@ -46,31 +46,27 @@ export function PurchasesPage() {
         }
       />
       <FilterBar filters={filters} chips={chips} />
-      {list.query.isError ? (
-        <MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />
-      ) : (
-        <>
-          <div className={cn(purchaseColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-            <span>Nro. factura / remito</span>
-            <span>Fecha</span>
-            <span>Proveedor</span>
-            <span>Monto total</span>
-            <span>Monto pendiente</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((purchase) => (
-              <PurchaseCard key={purchase.id} purchase={purchase} canModify={canModify} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />}
+        empty={<EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />}
+      >
+        <div className={cn(purchaseColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+          <span>Nro. factura / remito</span>
+          <span>Fecha</span>
+          <span>Proveedor</span>
+          <span>Monto total</span>
+          <span>Monto pendiente</span>
+          <span>Estado</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((purchase) => (
+            <PurchaseCard key={purchase.id} purchase={purchase} canModify={canModify} />
+          ))}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft)}>
         <Input squared label="ID de la compra" placeholder="Buscar una compra por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />

@@ -13,10 +13,10 @@ import { MessageAlert } from '@/ui/alert';
 import { FigureCard } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { DateField, dayBoundary } from '@/ui/form-pieces/DateField';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { giftFigures, giftLineCost, giftLines, orderGiftCost, orderGiftQuantity } from './gift-report';
@@ -98,23 +98,19 @@ export function GiftProductsPage() {
         <FigureCard title="Órdenes con productos regalo" value={figures.orders} description="órdenes con regalos" loading={list.query.isLoading} />
         <FigureCard title="Costo promedio por orden" value={formatMoney(figures.averageCost)} description="costo promedio por orden" loading={list.query.isLoading} />
       </div>
-      {list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer los productos regalo. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="Productos regalo" text="No se encontraron productos regalo..." />
-      ) : (
-        <>
-          <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-            <span>ID de la orden</span>
-            <span>Costo productos regalo</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">{list.items.map((order) => <GiftOrderRow key={order.id} order={order} />)}</ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message="Ocurrió un error al traer los productos regalo. Por favor, intente más tarde." />}
+        empty={<EmptyFace title="Productos regalo" text="No se encontraron productos regalo..." />}
+      >
+        <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+          <span>ID de la orden</span>
+          <span>Costo productos regalo</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">{list.items.map((order) => <GiftOrderRow key={order.id} order={order} />)}</ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>
         <p className="text-sm font-medium">Filtros de productos regalo</p>
         <fieldset className="grid gap-2">

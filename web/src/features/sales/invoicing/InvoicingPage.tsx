@@ -15,6 +15,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { FilterBar } from '@/ui/filters/FilterDrawer';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { Tabs, TabsList, TabsTrigger } from '@/ui/tabs';
@@ -113,40 +114,36 @@ export function InvoicingPage() {
       </Tabs>
       {/* Clearing here also drops every search parameter the screen was opened with. */}
       <FilterBar filters={{ ...filters, clear: () => (filters.clear(), setParams({}, { replace: true })) }} chips={chips} />
-      {list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer las órdenes. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <p className="rounded-lg border border-dashed border-slate-300 p-8 text-center text-sm text-slate-500">{tab === 'pending' ? 'No se encontraron órdenes...' : 'No hay órdenes facturadas aún...'}</p>
-      ) : (
-        <>
-          <p className="text-sm text-slate-600 dark:text-slate-300">
-            Esta página -{list.currentPage}- {tab === 'pending' ? 'tiene un monto por facturar de: ' : 'tiene un monto facturado de: '}
-            <span className="font-semibold">{formatMoney(pageSum)}</span>
-          </p>
-          <ul className="grid gap-2">
-            {list.items.map((order) => {
-              const data = dataOf(order);
-              const ticked = state.orders.some((entry) => entry.orderId === order.id);
-              return (
-                <InvoiceCard
-                  key={order.id}
-                  order={order}
-                  data={data}
-                  onData={(next) => setEdits((current) => ({ ...current, [order.id]: next }))}
-                  complete={invoiceDataComplete(data, order, row.pointsOfSale)}
-                  ticked={ticked}
-                  onTick={() => store.getState().addOrder({ orderId: order.id, total: Number(order.total), buyerTaxInfo: data })}
-                  businessCondition={row.taxCondition}
-                  disabled={isPending}
-                />
-              );
-            })}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message="Ocurrió un error al traer las órdenes. Por favor, intente más tarde." />}
+        empty={<p className="rounded-lg border border-dashed border-slate-300 p-8 text-center text-sm text-slate-500">{tab === 'pending' ? 'No se encontraron órdenes...' : 'No hay órdenes facturadas aún...'}</p>}
+      >
+        <p className="text-sm text-slate-600 dark:text-slate-300">
+          Esta página -{list.currentPage}- {tab === 'pending' ? 'tiene un monto por facturar de: ' : 'tiene un monto facturado de: '}
+          <span className="font-semibold">{formatMoney(pageSum)}</span>
+        </p>
+        <ul className="grid gap-2">
+          {list.items.map((order) => {
+            const data = dataOf(order);
+            const ticked = state.orders.some((entry) => entry.orderId === order.id);
+            return (
+              <InvoiceCard
+                key={order.id}
+                order={order}
+                data={data}
+                onData={(next) => setEdits((current) => ({ ...current, [order.id]: next }))}
+                complete={invoiceDataComplete(data, order, row.pointsOfSale)}
+                ticked={ticked}
+                onTick={() => store.getState().addOrder({ orderId: order.id, total: Number(order.total), buyerTaxInfo: data })}
+                businessCondition={row.taxCondition}
+                disabled={isPending}
+              />
+            );
+          })}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
       {tab === 'pending' && (
         <footer className="sticky bottom-0 flex flex-wrap items-center justify-end gap-4 rounded-lg border border-slate-200 bg-white p-3 shadow-md dark:border-slate-800 dark:bg-slate-950" data-testid="invoice-footer">
           <span className="text-sm">{countText(state.orders.length)} seleccionadas</span>

@@ -10,10 +10,10 @@ import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { useTransfers } from '../hooks/use-transfers';
@@ -75,27 +75,23 @@ export function TransfersPage() {
         }
       />
       <FilterBar filters={filters} chips={chips} />
-      {list.query.isError ? (
-        <MessageAlert title="Error al cargar las transferencias" message="Hubo un error al cargar las transferencias" />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay transferencias" text="Realiza transferencias de mercadería entre depósitos" action={canModify && <Button onClick={create}>Crear solicitud</Button>} />
-      ) : (
-        <>
-          {groups.map((group) => (
-            <section key={group.day} className="grid gap-2" aria-label={group.title}>
-              <h2 className="text-sm font-semibold text-slate-600 dark:text-slate-400">{group.title}</h2>
-              <ul className="grid gap-3">
-                {group.items.map((transfer) => (
-                  <TransferCard key={transfer.id} transfer={transfer} onManage={() => setManaged(transfer.id)} />
-                ))}
-              </ul>
-            </section>
-          ))}
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error al cargar las transferencias" message="Hubo un error al cargar las transferencias" />}
+        empty={<EmptyFace title="No hay transferencias" text="Realiza transferencias de mercadería entre depósitos" action={canModify && <Button onClick={create}>Crear solicitud</Button>} />}
+      >
+        {groups.map((group) => (
+          <section key={group.day} className="grid gap-2" aria-label={group.title}>
+            <h2 className="text-sm font-semibold text-slate-600 dark:text-slate-400">{group.title}</h2>
+            <ul className="grid gap-3">
+              {group.items.map((transfer) => (
+                <TransferCard key={transfer.id} transfer={transfer} onManage={() => setManaged(transfer.id)} />
+              ))}
+            </ul>
+          </section>
+        ))}
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>
         <Input squared label="Código" placeholder="Buscar por código..." value={draft.code} onChange={(event) => filters.updateDraft('code', event.target.value)} />

@@ -14,7 +14,6 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
-import { SpinnerBox } from '@/ui/feedback';
 import { FileViewerDialog } from '@/ui/FileViewerDialog';
 import { AmountPair, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
@@ -22,6 +21,7 @@ import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern } from '../logic/desk-texts';
 import { emptyExpenseFilters, expenseChips, expenseOperators, expensePresets, type ExpenseFilters } from '../logic/expense-filters';
@@ -61,13 +61,11 @@ export function ExpensesPage() {
         }
       />
       <FilterBar filters={filters} chips={chips} />
-      {list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer los gastos. Por favor, intente más tarde." />
-      ) : list.items.length === 0 ? (
-        <EmptyState title="No hay gastos registrados" text="Lleva un registro de todos tus gastos" action={canModify && <Button onClick={add}>Registrar gasto</Button>} />
-      ) : (
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message="Ocurrió un error al traer los gastos. Por favor, intente más tarde." />}
+        empty={<EmptyState title="No hay gastos registrados" text="Lleva un registro de todos tus gastos" action={canModify && <Button onClick={add}>Registrar gasto</Button>} />}
+      >
         <div className="grid gap-2 overflow-x-auto">
           <div className={cn(columns, 'min-w-[760px] px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
             <span>Tipo</span>
@@ -84,7 +82,7 @@ export function ExpensesPage() {
             ))}
           </ul>
         </div>
-      )}
+      </ListFaces>
       <ListPager pagination={list} className="mt-2" />
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>

@@ -14,7 +14,6 @@ import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
@@ -22,6 +21,7 @@ import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
@@ -143,30 +143,26 @@ export function SupplierInitialDebtsPage() {
         }
       />
       <FilterBar filters={filters} chips={chips} />
-      {list.query.isError ? (
-        <MessageAlert title="Error" message="Ocurrió un error al traer las deudas iniciales con los proveedores. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay deuda inicial con proveedores" text="Registra la deuda inicial con tus proveedores" action={canModify && <Button onClick={() => navigate(addPath)}>Agregar deuda inicial</Button>} />
-      ) : (
-        <>
-          <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-            <span>Fecha</span>
-            <span>Proveedor</span>
-            <span>Monto total</span>
-            <span>Monto pendiente</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((debt) => (
-              <DebtCard key={debt.id} debt={debt} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error" message="Ocurrió un error al traer las deudas iniciales con los proveedores. Por favor, intente más tarde." />}
+        empty={<EmptyFace title="No hay deuda inicial con proveedores" text="Registra la deuda inicial con tus proveedores" action={canModify && <Button onClick={() => navigate(addPath)}>Agregar deuda inicial</Button>} />}
+      >
+        <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+          <span>Fecha</span>
+          <span>Proveedor</span>
+          <span>Monto total</span>
+          <span>Monto pendiente</span>
+          <span>Estado</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((debt) => (
+            <DebtCard key={debt.id} debt={debt} />
+          ))}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
         <Input squared label="ID de la deuda" placeholder="Buscar una deuda por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />

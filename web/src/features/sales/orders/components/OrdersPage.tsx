@@ -14,9 +14,9 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { FilterBar } from '@/ui/filters/FilterDrawer';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
@@ -102,39 +102,35 @@ export function OrdersPage() {
         )}
       />
       <FilterBar filters={filters} chips={chips} />
-      {list.query.isError ? (
-        <MessageAlert title="Error" message={ordersLoadFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay ventas registradas" text="Comienza a registrar tus ventas" action={canModify && <Button onClick={create}>Crear orden</Button>} />
-      ) : (
-        <>
-          {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping
-              them, within a box the window shows whole, so its sideways scrollbar is in sight. */}
-          <div className="overflow-x-auto max-lg:max-h-[calc(100vh-22rem)] max-lg:min-h-64 max-lg:overflow-y-auto">
-            <div className="grid min-w-[56rem] gap-2">
-              <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-                <span>ID de la orden</span>
-                <span>Fecha</span>
-                <span>Cliente</span>
-                <span>Total</span>
-                <span>Deuda</span>
-                <span>Estado del pago</span>
-                <span>Canal</span>
-                <span>Estado de la orden</span>
-                <span />
-              </div>
-              <ul className="grid gap-2">
-                {list.items.map((order) => (
-                  <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
-                ))}
-              </ul>
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error" message={ordersLoadFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />}
+        empty={<EmptyFace title="No hay ventas registradas" text="Comienza a registrar tus ventas" action={canModify && <Button onClick={create}>Crear orden</Button>} />}
+      >
+        {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping
+            them, within a box the window shows whole, so its sideways scrollbar is in sight. */}
+        <div className="overflow-x-auto max-lg:max-h-[calc(100vh-22rem)] max-lg:min-h-64 max-lg:overflow-y-auto">
+          <div className="grid min-w-[56rem] gap-2">
+            <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+              <span>ID de la orden</span>
+              <span>Fecha</span>
+              <span>Cliente</span>
+              <span>Total</span>
+              <span>Deuda</span>
+              <span>Estado del pago</span>
+              <span>Canal</span>
+              <span>Estado de la orden</span>
+              <span />
             </div>
+            <ul className="grid gap-2">
+              {list.items.map((order) => (
+                <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
+              ))}
+            </ul>
           </div>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+        </div>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
       <OrderFilterDrawer filters={filters} />
     </div>
   );
