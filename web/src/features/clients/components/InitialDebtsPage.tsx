@@ -1,6 +1,6 @@
 // "/clientes/deuda-inicial": the initial debts, filtered from the drawer.
 
-import { ChevronDown, Copy, ExternalLink, Plus } from 'lucide-react';
+import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
@@ -8,6 +8,7 @@ import { formatDate } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { fullName } from '@/services/people/buyer';
 import { initialDebtStatusLabels, useInitialDebts, type InitialDebt } from '@/services/people/initial-debt';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -113,12 +114,7 @@ export function InitialDebtsPage() {
   filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = initialDebtChips(filters.applied);
-  const add = canModify && (
-    <Button onClick={() => navigate('/clientes/deuda-inicial/agregar')}>
-      <Plus className="h-4 w-4" aria-hidden />
-      Agregar
-    </Button>
-  );
+  const add = canModify && <AddButton onClick={() => navigate('/clientes/deuda-inicial/agregar')}>Agregar</AddButton>;
 
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">

@@ -2,7 +2,7 @@
 // ("/cobros"): newest first, 10 a page, filtered from the drawer, each row
 // opening its detail.
 
-import { ChevronDown, Copy, Plus } from 'lucide-react';
+import { ChevronDown, Copy } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
@@ -10,6 +10,7 @@ import { allocatedAmount } from '@/domain/treasury/payment-figures';
 import { formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useDeposits, useDisbursements, type Deposit, type Disbursement } from '@/services/treasury/treasury-payments';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -121,14 +122,7 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
       <Breadcrumbs items={crumbs} />
       <PageHeader
         title={texts.listTitle}
-        actions={
-          canModify && (
-            <Button onClick={add}>
-              <Plus className="h-4 w-4" aria-hidden />
-              {texts.add}
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={add}>{texts.add}</AddButton>}
       />
       <FilterBar filters={filters} chips={chips} />
       <ListFaces

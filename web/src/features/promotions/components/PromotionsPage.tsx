@@ -1,13 +1,14 @@
 // "/cupones" and "/cupones/ofertas": the promotions, newest first, filtered in
 // the drawer; a row opens to its details.
 
-import { ChevronDown, Copy, Plus } from 'lucide-react';
+import { ChevronDown, Copy } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import type { Coupon, Promotion } from '@/domain/promotions/promotion';
 import { promotionKinds } from '@/lib/enums';
 import { useCoupons, useOffers, type PromotionKindName } from '@/services/promotions/promotion-reads';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -103,12 +104,7 @@ function PromotionsPage({ kind }: { kind: PromotionKindName }) {
         title={texts.title}
         infoTitle={texts.title}
         infoBody={texts.info}
-        actions={canModify && (
-          <Button onClick={create}>
-            <Plus className="h-4 w-4" aria-hidden />
-            {texts.create}
-          </Button>
-        )}
+        actions={canModify && <AddButton onClick={create}>{texts.create}</AddButton>}
       />
       <FilterBar filters={filters} chips={chips} />
       <ListFaces

@@ -1,9 +1,9 @@
 // "/compras": the purchases, newest first, filtered from the drawer.
 
-import { Plus } from 'lucide-react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { usePurchases } from '@/services/purchasing/purchase-reads';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
@@ -36,14 +36,7 @@ export function PurchasesPage() {
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }]} />
       <PageHeader
         title="Compras"
-        actions={
-          canModify && (
-            <Button onClick={create}>
-              <Plus className="h-4 w-4" aria-hidden />
-              Crear compra
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={create}>Crear compra</AddButton>}
       />
       <FilterBar filters={filters} chips={chips} />
       <ListFaces

@@ -2,10 +2,10 @@
 // business's shops by the day they were asked for, filtered by code and
 // status, each managed in its dialog.
 
-import { Plus } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
@@ -65,14 +65,7 @@ export function TransfersPage() {
       <Breadcrumbs items={transferCrumbs} />
       <PageHeader
         title="Transferencias de mercadería"
-        actions={
-          canModify && (
-            <Button onClick={create}>
-              <Plus className="h-4 w-4" aria-hidden />
-              Crear solicitud
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={create}>Crear solicitud</AddButton>}
       />
       <FilterBar filters={filters} chips={chips} />
       <ListFaces

@@ -2,13 +2,14 @@
 // ("?expenseId=" presets the id); a row opens its detail with its payment
 // methods, its cheques' links, the edit and the proof.
 
-import { ChevronDown, Plus } from 'lucide-react';
+import { ChevronDown } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, sumMoney } from '@/lib/format/money';
 import { useExpenses, type Expense, type ExpensePerson } from '@/services/treasury/expenses';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
@@ -51,14 +52,7 @@ export function ExpensesPage() {
       <Breadcrumbs items={crumbs} />
       <PageHeader
         title="Gastos"
-        actions={
-          canModify && (
-            <Button onClick={add}>
-              <Plus className="h-4 w-4" aria-hidden />
-              Agregar gasto
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={add}>Agregar gasto</AddButton>}
       />
       <FilterBar filters={filters} chips={chips} />
       <ListFaces

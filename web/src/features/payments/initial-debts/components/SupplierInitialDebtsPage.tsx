@@ -2,13 +2,14 @@
 // used the system, newest first, filtered from the drawer, each with the
 // supplier payments allocated to it.
 
-import { ChevronDown, Copy, ExternalLink, Plus } from 'lucide-react';
+import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
 import { supplierDebtDetailLabels, supplierDebtRowLabels, useSupplierInitialDebts, type SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -133,14 +134,7 @@ export function SupplierInitialDebtsPage() {
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Deuda inicial', path: '/compras/deuda-inicial' }]} />
       <PageHeader
         title="Deuda inicial con proveedores"
-        actions={
-          canModify && (
-            <Button onClick={() => navigate(addPath)}>
-              <Plus className="h-4 w-4" aria-hidden />
-              Agregar deuda inicial
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={() => navigate(addPath)}>Agregar deuda inicial</AddButton>}
       />
       <FilterBar filters={filters} chips={chips} />
       <ListFaces

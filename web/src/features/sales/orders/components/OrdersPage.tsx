@@ -1,7 +1,7 @@
 // "/ventas": the business's sales orders, newest first, filtered in the
 // drawer; a row opens in place into the order's detail.
 
-import { ChevronDown, Copy, Plus } from 'lucide-react';
+import { ChevronDown, Copy } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
@@ -9,6 +9,7 @@ import { orderPaymentStatusBadges, salesChannelLabel, salesOrderStatusBadges } f
 import { formatMoney } from '@/lib/format/money';
 import type { SalesOrder } from '@/services/sales/sales-order';
 import { useSalesOrders } from '@/services/sales/sales-order-reads';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -94,12 +95,7 @@ export function OrdersPage() {
         title="Órdenes de venta"
         infoTitle="Órdenes de venta"
         infoBody="Aquí puedes ver las órdenes de venta de tu negocio. Abre una orden para ver su detalle, descargar sus documentos, cancelarla o registrar una devolución."
-        actions={canModify && (
-          <Button onClick={create}>
-            <Plus className="h-4 w-4" aria-hidden />
-            Crear orden
-          </Button>
-        )}
+        actions={canModify && <AddButton onClick={create}>Crear orden</AddButton>}
       />
       <FilterBar filters={filters} chips={chips} />
       <ListFaces
