@@ -1,5 +1,6 @@
 // The list filters' side drawer ("Aplicar filtros", also opened with
-// Shift+F) and the chips of the applied filters.
+// Shift+F), the chips of the applied filters and the bar above a list that
+// holds both.
 
 import { Filter, X } from 'lucide-react';
 import { useEffect, type ReactNode } from 'react';
@@ -66,6 +67,18 @@ export function FilterChips({ chips, onRemove, onClear }: { chips: FilterChip[];
       <button type="button" className="text-xs font-medium text-sky-700 hover:underline dark:text-sky-400" onClick={onClear}>
         Limpiar filtros
       </button>
+    </div>
+  );
+}
+
+type BarFilters<F> = { openDrawer: () => void; remove: (key: keyof F) => void; clear: () => void };
+
+/** "Filtros (n)" and the applied filters' chips, above a list. */
+export function FilterBar<F>({ filters, chips }: { filters: BarFilters<F>; chips: FilterChip[] }) {
+  return (
+    <div className="flex flex-wrap items-center gap-3">
+      <FilterButton onClick={filters.openDrawer} count={chips.length} />
+      <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof F)} onClear={filters.clear} />
     </div>
   );
 }

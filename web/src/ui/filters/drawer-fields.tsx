@@ -1,5 +1,6 @@
 // The filter drawer's common fields: an amount pair ("Mayor que" / "Menor
-// que"), a list of checkboxes and a pair of days.
+// que"), a list of checkboxes and a pair of days ("Fecha desde..." / "Fecha
+// hasta..." unless a screen words them its own way).
 
 import { Checkbox } from '../fields';
 import { DateField } from '../form-pieces/DateField';
@@ -31,12 +32,14 @@ export function CheckList({ title, choices, checked, onChange }: { title: string
   );
 }
 
-export function DayRange({ title, from, to, onFrom, onTo }: { title: string; from: string; to: string; onFrom: (day: string) => void; onTo: (day: string) => void }) {
+const dayWords: readonly [string, string] = ['Fecha desde...', 'Fecha hasta...'];
+
+export function DayRange({ title, words = dayWords, from, to, onFrom, onTo }: { title: string; words?: readonly [string, string]; from: string; to: string; onFrom: (day: string) => void; onTo: (day: string) => void }) {
   return (
     <fieldset className="grid gap-2">
       <legend className="mb-1 text-sm font-medium">{title}</legend>
-      <DateField placeholder="Fecha desde..." value={from} max={to || undefined} onChange={onFrom} />
-      <DateField placeholder="Fecha hasta..." value={to} min={from || undefined} onChange={onTo} />
+      <DateField placeholder={words[0]} value={from} max={to || undefined} onChange={onFrom} />
+      <DateField placeholder={words[1]} value={to} min={from || undefined} onChange={onTo} />
     </fieldset>
   );
 }

@@ -3,7 +3,7 @@ import type { ReactNode } from 'react';
 import { MemoryRouter } from 'react-router';
 import { hasAnyFilter, presetFilters } from './filter-state';
 import { useFilterShortcut } from './FilterDrawer';
-import { useListFilters } from './use-list-filters';
+import { useListFilters, usePagedListFilters } from './use-list-filters';
 
 const empty = { id: '', buyerIds: [] as string[], from: null as number | null };
 const presets = { initialDebtId: (text: string) => ({ id: text }), buyerId: (text: string) => ({ buyerIds: [text] }) };
@@ -43,5 +43,26 @@ describe('list filters', () => {
     fireEvent.keyDown(window, { key: 'F', shiftKey: true });
     fireEvent.keyDown(window, { key: 'f', shiftKey: false });
     expect(onOpen).toHaveBeenCalledTimes(1);
+  });
+
+  it('a paged list goes back to its first page on every change, and Shift+F opens its drawer', () => {
+    const wrapper = ({ children }: { children: ReactNode }) => <MemoryRouter>{children}</MemoryRouter>;
+    const reset = vi.fn();
+    const { result } = renderHook(
+      () => {
+        const filters = usePagedListFilters(empty, presets);
+        filters.restartOnChange({ reset });
+        return filters;
+      },
+      { wrapper },
+    );
+    act(() => result.current.updateDraft('id', 'd9'));
+    expect(reset).not.toHaveBeenCalled();
+    act(() => result.current.apply());
+    act(() => result.current.remove('id'));
+    act(() => result.current.clear());
+    expect(reset).toHaveBeenCalledTimes(3);
+    act(() => void fireEvent.keyDown(window, { key: 'F', shiftKey: true }));
+    expect(result.current.open).toBe(true);
   });
 });

@@ -1,6 +1,7 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { useSearchParams } from 'react-router';
 import { presetFilters, withoutFilter, type FilterValues, type UrlPresets } from './filter-state';
+import { useFilterShortcut } from './FilterDrawer';
 
 /**
  * Applied filters and the drawer's draft. Clearing everything also drops the
@@ -53,4 +54,19 @@ export function useListFilters<F extends FilterValues>(empty: F, presets: UrlPre
   const updateDraft = <K extends keyof F>(key: K, value: F[K]) => setDraft((current) => ({ ...current, [key]: value }));
 
   return { applied, draft, setDraft, updateDraft, apply, remove, clear, open, setOpen, openDrawer };
+}
+
+/**
+ * The filters of a paged list: Shift+F opens the drawer, and a changed filter
+ * starts the list again from its first page. The list is read from the applied
+ * filters, so it exists only after them: hand it over with `restartOnChange`.
+ */
+export function usePagedListFilters<F extends FilterValues>(empty: F, presets: UrlPresets<F> = {}) {
+  const backToFirstPage = useRef<() => void>(() => undefined);
+  const filters = useListFilters(empty, presets, () => backToFirstPage.current());
+  useFilterShortcut(filters.openDrawer);
+  const restartOnChange = (list: { reset: () => void }) => {
+    backToFirstPage.current = list.reset;
+  };
+  return { ...filters, restartOnChange };
 }

@@ -1,26 +1,27 @@
 // "/clientes/deuda-inicial": the initial debts, filtered from the drawer.
 
-import { ChevronDown, Copy, ExternalLink, Plus } from 'lucide-react';
-import { useCallback, useRef, useState } from 'react';
+import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
+import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { fullName } from '@/services/people/buyer';
 import { initialDebtStatusLabels, useInitialDebts, type InitialDebt } from '@/services/people/initial-debt';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
-import { Checkbox } from '@/ui/fields';
-import { AmountPair } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { withPickedBuyers } from '@/ui/filters/BuyersFilterField';
+import { ChooserField } from '@/ui/filters/ChooserField';
+import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
-import { useListFilters } from '@/ui/filters/use-list-filters';
-import { DateField } from '@/ui/form-pieces/DateField';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { toast } from '@/ui/toast/use-toast';
@@ -108,98 +109,53 @@ export function InitialDebtsPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/clientes/deuda-inicial');
   const [picking, setPicking] = useState(false);
-  // A changed filter starts the list again from its first page.
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<InitialDebtFilters>(emptyInitialDebtFilters, initialDebtPresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<InitialDebtFilters>(emptyInitialDebtFilters, initialDebtPresets);
   const list = useInitialDebts({ operators: initialDebtOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = initialDebtChips(filters.applied);
-  const add = canModify && (
-    <Button onClick={() => navigate('/clientes/deuda-inicial/agregar')}>
-      <Plus className="h-4 w-4" aria-hidden />
-      Agregar
-    </Button>
-  );
+  const add = canModify && <AddButton onClick={() => navigate('/clientes/deuda-inicial/agregar')}>Agregar</AddButton>;
 
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Deuda inicial', path: '/clientes/deuda-inicial' }]} />
       <PageHeader title="Deuda Inicial" actions={add} />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof InitialDebtFilters)} onClear={filters.clear} />
-      </div>
-      {list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer las deudas iniciales! Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay deuda inicial" text="Registra la deuda inicial de tus clientes" action={canModify && <Button onClick={() => navigate('/clientes/deuda-inicial/agregar')}>Agregar deuda inicial</Button>} />
-      ) : (
-        <>
-          <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-            <span>ID de la deuda</span>
-            <span>Fecha</span>
-            <span>Cliente</span>
-            <span>Deuda Total</span>
-            <span>Deuda pendiente</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((debt) => (
-              <DebtCard key={debt.id} debt={debt} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <FilterBar filters={filters} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message="Ocurrió un error al traer las deudas iniciales! Por favor, intente más tarde." />}
+        empty={<EmptyFace title="No hay deuda inicial" text="Registra la deuda inicial de tus clientes" action={canModify && <Button onClick={() => navigate('/clientes/deuda-inicial/agregar')}>Agregar deuda inicial</Button>} />}
+      >
+        <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+          <span>ID de la deuda</span>
+          <span>Fecha</span>
+          <span>Cliente</span>
+          <span>Deuda Total</span>
+          <span>Deuda pendiente</span>
+          <span>Estado</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((debt) => (
+            <DebtCard key={debt.id} debt={debt} />
+          ))}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
         <Input squared label="ID del cobro" placeholder="Buscar un cobro por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
-        <div className="grid gap-2">
-          <span className="text-sm font-medium">Cliente</span>
-          {draft.buyers.length > 0 && (
-            <div className="flex flex-wrap gap-1">
-              {draft.buyers.map((buyer) => (
-                <Badge key={buyer.id} variant="secondary" className="cursor-pointer" onClick={() => filters.updateDraft('buyers', draft.buyers.filter((entry) => entry.id !== buyer.id))}>
-                  {buyer.name} ✕
-                </Badge>
-              ))}
-            </div>
-          )}
-          <Button variant="outline" size="sm" className="justify-self-start" onClick={() => setPicking(true)}>
-            Seleccionar clientes
-          </Button>
-        </div>
-        <fieldset className="grid gap-2">
-          <legend className="mb-1 text-sm font-medium">Estado</legend>
-          {initialDebtStatusChoices.map((choice) => (
-            <label key={choice.value} className="flex items-center gap-2 text-sm">
-              <Checkbox
-                checked={draft.statuses.includes(choice.value)}
-                onCheckedChange={(checked) => filters.updateDraft('statuses', checked ? [...draft.statuses, choice.value] : draft.statuses.filter((value) => value !== choice.value))}
-              />
-              {choice.label}
-            </label>
-          ))}
-        </fieldset>
+        <ChooserField title="Cliente" buttonText="Seleccionar clientes" chosen={draft.buyers} onRemove={(id) => filters.updateDraft('buyers', draft.buyers.filter((entry) => entry.id !== id))} onOpen={() => setPicking(true)} />
+        <CheckList title="Estado" choices={initialDebtStatusChoices} checked={draft.statuses} onChange={(values) => filters.updateDraft('statuses', values)} />
         <AmountPair title="Monto de la deuda:" from={draft.amountFrom} to={draft.amountTo} onFrom={(text) => filters.updateDraft('amountFrom', text)} onTo={(text) => filters.updateDraft('amountTo', text)} />
         <AmountPair title="Deuda pendiente de cobrar:" from={draft.remainingFrom} to={draft.remainingTo} onFrom={(text) => filters.updateDraft('remainingFrom', text)} onTo={(text) => filters.updateDraft('remainingTo', text)} />
-        <fieldset className="grid gap-2">
-          <legend className="mb-1 text-sm font-medium">Fecha de creación de la deuda:</legend>
-          <DateField placeholder="Fecha desde..." value={draft.dateFrom} max={draft.dateTo || undefined} onChange={(day) => filters.updateDraft('dateFrom', day)} />
-          <DateField placeholder="Fecha hasta..." value={draft.dateTo} min={draft.dateFrom || undefined} onChange={(day) => filters.updateDraft('dateTo', day)} />
-        </fieldset>
+        <DayRange title="Fecha de creación de la deuda:" from={draft.dateFrom} to={draft.dateTo} onFrom={(day) => filters.updateDraft('dateFrom', day)} onTo={(day) => filters.updateDraft('dateTo', day)} />
       </FilterDrawer>
       <BuyerPicker
         open={picking}
         onOpenChange={setPicking}
         held={draft.buyers}
-        onApply={(buyers) => filters.updateDraft('buyers', [...draft.buyers, ...buyers.map((buyer) => ({ id: buyer.id, name: fullName(buyer) }))])}
+        onApply={(buyers) => filters.updateDraft('buyers', withPickedBuyers(draft.buyers, buyers))}
       />
     </div>
   );

@@ -2,28 +2,29 @@
 // ("/cobros"): newest first, 10 a page, filtered from the drawer, each row
 // opening its detail.
 
-import { ChevronDown, Copy, Plus } from 'lucide-react';
-import { useCallback, useRef, useState } from 'react';
+import { ChevronDown, Copy } from 'lucide-react';
+import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { allocatedAmount } from '@/domain/treasury/payment-figures';
 import { formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useDeposits, useDisbursements, type Deposit, type Disbursement } from '@/services/treasury/treasury-payments';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { BuyersFilterField } from '@/ui/filters/BuyersFilterField';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
@@ -108,12 +109,9 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
   const navigate = useNavigate();
   const { canModify } = useAccess(texts.listKey);
   const canAllocate = useCanAllocate(flow);
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<PaymentFilters>(emptyPaymentFilters, paymentPresets(flow), () => backToFirstPage.current());
+  const filters = usePagedListFilters<PaymentFilters>(emptyPaymentFilters, paymentPresets(flow));
   const list = usePayments(flow, filters.applied);
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = paymentChips(flow, filters.applied);
   const add = () => navigate(texts.addPath);
@@ -124,41 +122,27 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
       <Breadcrumbs items={crumbs} />
       <PageHeader
         title={texts.listTitle}
-        actions={
-          canModify && (
-            <Button onClick={add}>
-              <Plus className="h-4 w-4" aria-hidden />
-              {texts.add}
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={add}>{texts.add}</AddButton>}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof PaymentFilters)} onClear={filters.clear} />
-      </div>
-      {list.query.isError ? (
-        <MessageAlert title="Error" message={texts.readFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={add}>{texts.emptyAction}</Button>} />
-      ) : (
-        <>
-          <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-            {headers[flow].map((header) => (
-              <span key={header}>{header}</span>
-            ))}
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((payment) => (
-              <PaymentRow key={payment.id} flow={flow} payment={payment} canModify={canModify} canAllocate={canAllocate} />
-            ))}
-          </ul>
-          <ListPager pagination={list} />
-        </>
-      )}
+      <FilterBar filters={filters} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error" message={texts.readFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />}
+        empty={<EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={add}>{texts.emptyAction}</Button>} />}
+      >
+        <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+          {headers[flow].map((header) => (
+            <span key={header}>{header}</span>
+          ))}
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((payment) => (
+            <PaymentRow key={payment.id} flow={flow} payment={payment} canModify={canModify} canAllocate={canAllocate} />
+          ))}
+        </ul>
+        <ListPager pagination={list} />
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
         <Input squared label="ID" placeholder={texts.idSearch} value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />

@@ -1,13 +1,11 @@
 // The payment lists' drawer filters as GraphQL operators (typed values travel
 // as variables) and their chips.
 
-import { formatAmount } from '@/lib/format/money';
-import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
-import { amountBound } from '@/ui/filters/amount-bound';
+import type { Operator } from '@/services/graphql/query-params';
 import type { Named } from '@/ui/filters/ChooserField';
+import { amountChips, chipLabels, chipNames, dayChips } from '@/ui/filters/chip-texts';
+import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
-import { dayBoundary } from '@/ui/form-pieces/DateField';
 import { statusChoices, type FlowKind } from './payment-flows';
 
 export type PaymentFilters = {
@@ -26,37 +24,29 @@ export type PaymentFilters = {
 export const emptyPaymentFilters: PaymentFilters = { id: '', counterparts: [], warehouses: [], statuses: [], amountFrom: '', amountTo: '', remainingFrom: '', remainingTo: '', dateFrom: '', dateTo: '' };
 
 export function paymentOperators(flow: FlowKind, filters: PaymentFilters): Operator[] {
-  const operators: Operator[] = [];
-  const id = filters.id.trim();
-  if (id) operators.push(...whereBoth('id', '_ilike', '$paymentId', `%${id}%`, 'String'));
   const counterpartKey = flow === 'supplier' ? 'supplierId' : 'buyerId';
-  if (filters.counterparts.length) operators.push(...whereBoth(counterpartKey, '_in', '$counterpartIds', filters.counterparts.map((entry) => entry.id), '[String!]'));
-  if (filters.warehouses.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.warehouses.map((entry) => entry.id), '[String!]'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
-  operators.push(...numberRangeOperators('amount', { from: amountBound(filters.amountFrom), to: amountBound(filters.amountTo) }));
-  operators.push(...numberRangeOperators('remainingAmount', { from: amountBound(filters.remainingFrom), to: amountBound(filters.remainingTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('id', '$paymentId', filters.id),
+    ...chosenOperators(counterpartKey, '$counterpartIds', filters.counterparts),
+    ...chosenOperators('warehouseId', '$warehouseIds', filters.warehouses),
+    ...anyOfOperators('status', '$statuses', filters.statuses),
+    ...amountRangeOperators('amount', filters.amountFrom, filters.amountTo),
+    ...amountRangeOperators('remainingAmount', filters.remainingFrom, filters.remainingTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 export type PaymentChip = { key: keyof PaymentFilters; label: string };
 
 export function paymentChips(flow: FlowKind, filters: PaymentFilters): PaymentChip[] {
   const chips: PaymentChip[] = [];
-  const amount = (text: string) => `$ ${formatAmount(amountBound(text) ?? 0)}`;
-  const day = (text: string) => text.split('-').reverse().join('/');
-  const names = (entries: Named[]) => entries.map((entry) => entry.name).join(', ');
-  const choices = statusChoices(flow);
   if (filters.id.trim()) chips.push({ key: 'id', label: `ID: ${filters.id.trim()}` });
-  if (filters.counterparts.length) chips.push({ key: 'counterparts', label: `${flow === 'supplier' ? 'Proveedor' : 'Cliente'}: ${names(filters.counterparts)}` });
-  if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${names(filters.warehouses)}` });
-  if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${filters.statuses.map((value) => choices.find((entry) => entry.value === value)?.label ?? value).join(', ')}` });
-  if (amountBound(filters.amountFrom) !== undefined) chips.push({ key: 'amountFrom', label: `Monto mayor a ${amount(filters.amountFrom)}` });
-  if (amountBound(filters.amountTo) !== undefined) chips.push({ key: 'amountTo', label: `Monto menor que ${amount(filters.amountTo)}` });
-  if (amountBound(filters.remainingFrom) !== undefined) chips.push({ key: 'remainingFrom', label: `Pendiente mayor a ${amount(filters.remainingFrom)}` });
-  if (amountBound(filters.remainingTo) !== undefined) chips.push({ key: 'remainingTo', label: `Pendiente menor que ${amount(filters.remainingTo)}` });
-  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${day(filters.dateFrom)}` });
-  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${day(filters.dateTo)}` });
+  if (filters.counterparts.length) chips.push({ key: 'counterparts', label: `${flow === 'supplier' ? 'Proveedor' : 'Cliente'}: ${chipNames(filters.counterparts)}` });
+  if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${chipNames(filters.warehouses)}` });
+  if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${chipLabels(filters.statuses, statusChoices(flow))}` });
+  chips.push(...amountChips([['amountFrom', 'Monto mayor a', filters.amountFrom], ['amountTo', 'Monto menor que', filters.amountTo]]));
+  chips.push(...amountChips([['remainingFrom', 'Pendiente mayor a', filters.remainingFrom], ['remainingTo', 'Pendiente menor que', filters.remainingTo]]));
+  chips.push(...dayChips([['dateFrom', 'Fecha desde', filters.dateFrom], ['dateTo', 'Fecha hasta', filters.dateTo]]));
   return chips;
 }
 

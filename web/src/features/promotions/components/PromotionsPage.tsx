@@ -1,25 +1,26 @@
 // "/cupones" and "/cupones/ofertas": the promotions, newest first, filtered in
 // the drawer; a row opens to its details.
 
-import { ChevronDown, Copy, Plus } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { ChevronDown, Copy } from 'lucide-react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import type { Coupon, Promotion } from '@/domain/promotions/promotion';
 import { promotionKinds } from '@/lib/enums';
-import { fullName } from '@/services/people/buyer';
 import { useCoupons, useOffers, type PromotionKindName } from '@/services/promotions/promotion-reads';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
-import { Checkbox } from '@/ui/fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
-import { DateField } from '@/ui/form-pieces/DateField';
+import { withPickedBuyers } from '@/ui/filters/BuyersFilterField';
+import { ChooserField } from '@/ui/filters/ChooserField';
+import { CheckList, DayRange } from '@/ui/filters/drawer-fields';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { EmptyFace } from '@/ui/ResultFaces';
@@ -79,31 +80,18 @@ function PromotionRow({ kind, promotion, open, onToggle, now }: { kind: Promotio
   );
 }
 
-function DayRange({ title, words, from, to, onFrom, onTo }: { title: string; words: [string, string]; from: string; to: string; onFrom: (day: string) => void; onTo: (day: string) => void }) {
-  return (
-    <fieldset className="grid gap-2">
-      <legend className="mb-1 text-sm font-medium">{title}</legend>
-      <DateField placeholder={words[0]} value={from} max={to || undefined} onChange={onFrom} />
-      <DateField placeholder={words[1]} value={to} min={from || undefined} onChange={onTo} />
-    </fieldset>
-  );
-}
-
 function PromotionsPage({ kind }: { kind: PromotionKindName }) {
   const texts = promotionTexts[kind];
   const navigate = useNavigate();
   const { canModify } = useAccess(texts.accessKey);
   const [openId, setOpenId] = useState<string | null>(null);
   const [picking, setPicking] = useState(false);
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<ListFilterValues>(emptyListFilters, {}, () => backToFirstPage.current());
+  const filters = usePagedListFilters<ListFilterValues>(emptyListFilters);
   const read = useMemo(() => listReadFilters(kind, filters.applied), [kind, filters.applied]);
   const coupons = useCoupons(read, { enabled: kind === 'coupon' });
   const offers = useOffers(read, { enabled: kind === 'offer' });
   const list = kind === 'coupon' ? coupons : offers;
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const chips = listChips(filters.applied);
   const draft = filters.draft;
   const now = new Date();
@@ -116,77 +104,43 @@ function PromotionsPage({ kind }: { kind: PromotionKindName }) {
         title={texts.title}
         infoTitle={texts.title}
         infoBody={texts.info}
-        actions={canModify && (
-          <Button onClick={create}>
-            <Plus className="h-4 w-4" aria-hidden />
-            {texts.create}
-          </Button>
-        )}
+        actions={canModify && <AddButton onClick={create}>{texts.create}</AddButton>}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof ListFilterValues)} onClear={filters.clear} />
-      </div>
-      {list.query.isError ? (
-        <MessageAlert message={texts.readFailure} />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={create}>{texts.create}</Button>} />
-      ) : (
-        <>
-          <div className={cn(kind === 'coupon' ? couponColumns : offerColumns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-            <span>Nombre</span>
-            {kind === 'coupon' && <span>Código</span>}
-            <span>Tipo</span>
-            <span>Vencimiento</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((promotion) => (
-              <PromotionRow key={promotion.id} kind={kind} promotion={promotion} now={now} open={openId === promotion.id} onToggle={() => setOpenId(openId === promotion.id ? null : promotion.id)} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <FilterBar filters={filters} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message={texts.readFailure} />}
+        empty={<EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={create}>{texts.create}</Button>} />}
+      >
+        <div className={cn(kind === 'coupon' ? couponColumns : offerColumns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+          <span>Nombre</span>
+          {kind === 'coupon' && <span>Código</span>}
+          <span>Tipo</span>
+          <span>Vencimiento</span>
+          <span>Estado</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((promotion) => (
+            <PromotionRow key={promotion.id} kind={kind} promotion={promotion} now={now} open={openId === promotion.id} onToggle={() => setOpenId(openId === promotion.id ? null : promotion.id)} />
+          ))}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>
         <Input squared label="Nombre" placeholder={texts.namePlaceholder} value={draft.name} onChange={(event) => filters.updateDraft('name', event.target.value)} />
         {kind === 'coupon' && <Input squared label="Código" placeholder="Buscar un cupón por código..." value={draft.code} onChange={(event) => filters.updateDraft('code', event.target.value)} />}
         <Input squared label="ID" placeholder="Buscar por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
-        <fieldset className="grid gap-2">
-          <legend className="mb-1 text-sm font-medium">{texts.kindFilter}</legend>
-          {promotionKinds.map((choice) => (
-            <label key={choice.value} className="flex items-center gap-2 text-sm">
-              <Checkbox checked={draft.kinds.includes(choice.value)} onCheckedChange={(checked) => filters.updateDraft('kinds', checked ? [...draft.kinds, choice.value] : draft.kinds.filter((value) => value !== choice.value))} />
-              {choice.label}
-            </label>
-          ))}
-        </fieldset>
+        <CheckList title={texts.kindFilter} choices={promotionKinds} checked={draft.kinds} onChange={(values) => filters.updateDraft('kinds', values)} />
         {kind === 'coupon' && (
-          <div className="grid gap-2">
-            <span className="text-sm font-medium">Clientes</span>
-            {draft.buyers.length > 0 && (
-              <div className="flex flex-wrap gap-1">
-                {draft.buyers.map((buyer) => (
-                  <Badge key={buyer.id} variant="secondary" className="cursor-pointer" onClick={() => filters.updateDraft('buyers', draft.buyers.filter((entry) => entry.id !== buyer.id))}>
-                    {buyer.name} ✕
-                  </Badge>
-                ))}
-              </div>
-            )}
-            <Button variant="outline" size="sm" className="justify-self-start" onClick={() => setPicking(true)}>
-              Seleccionar clientes
-            </Button>
-          </div>
+          <ChooserField title="Clientes" buttonText="Seleccionar clientes" chosen={draft.buyers} onRemove={(id) => filters.updateDraft('buyers', draft.buyers.filter((entry) => entry.id !== id))} onOpen={() => setPicking(true)} />
         )}
         <DayRange title={texts.deadlineFilter} words={['Vencimiento desde', 'Vencimiento hasta']} from={draft.deadlineFrom} to={draft.deadlineTo} onFrom={(day) => filters.updateDraft('deadlineFrom', day)} onTo={(day) => filters.updateDraft('deadlineTo', day)} />
         <DayRange title={texts.createdFilter} words={['Creación desde', 'Creación hasta']} from={draft.createdFrom} to={draft.createdTo} onFrom={(day) => filters.updateDraft('createdFrom', day)} onTo={(day) => filters.updateDraft('createdTo', day)} />
       </FilterDrawer>
       {kind === 'coupon' && (
-        <BuyerPicker open={picking} onOpenChange={setPicking} held={draft.buyers} onApply={(buyers) => filters.updateDraft('buyers', [...draft.buyers, ...buyers.map((buyer) => ({ id: buyer.id, name: fullName(buyer) }))])} />
+        <BuyerPicker open={picking} onOpenChange={setPicking} held={draft.buyers} onApply={(buyers) => filters.updateDraft('buyers', withPickedBuyers(draft.buyers, buyers))} />
       )}
     </div>
   );

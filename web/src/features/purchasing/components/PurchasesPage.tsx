@@ -1,22 +1,21 @@
 // "/compras": the purchases, newest first, filtered from the drawer.
 
-import { Plus } from 'lucide-react';
-import { useCallback, useRef } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { usePurchases } from '@/services/purchasing/purchase-reads';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { deliveryStatusChoices, emptyPurchaseFilters, purchaseChips, purchaseOperators, purchasePresets, purchaseStatusChoices, type PurchaseFilters } from '../logic/purchase-filters';
@@ -25,13 +24,9 @@ import { PurchaseCard, purchaseColumns } from './PurchaseCard';
 export function PurchasesPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/compras/administrar');
-  // A changed filter starts the list again from its first page.
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<PurchaseFilters>(emptyPurchaseFilters, purchasePresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<PurchaseFilters>(emptyPurchaseFilters, purchasePresets);
   const list = usePurchases({ operators: purchaseOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = purchaseChips(filters.applied);
   const create = () => navigate('/compras/crear');
@@ -41,44 +36,30 @@ export function PurchasesPage() {
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }]} />
       <PageHeader
         title="Compras"
-        actions={
-          canModify && (
-            <Button onClick={create}>
-              <Plus className="h-4 w-4" aria-hidden />
-              Crear compra
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={create}>Crear compra</AddButton>}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof PurchaseFilters)} onClear={filters.clear} />
-      </div>
-      {list.query.isError ? (
-        <MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />
-      ) : (
-        <>
-          <div className={cn(purchaseColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-            <span>Nro. factura / remito</span>
-            <span>Fecha</span>
-            <span>Proveedor</span>
-            <span>Monto total</span>
-            <span>Monto pendiente</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((purchase) => (
-              <PurchaseCard key={purchase.id} purchase={purchase} canModify={canModify} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <FilterBar filters={filters} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />}
+        empty={<EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />}
+      >
+        <div className={cn(purchaseColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+          <span>Nro. factura / remito</span>
+          <span>Fecha</span>
+          <span>Proveedor</span>
+          <span>Monto total</span>
+          <span>Monto pendiente</span>
+          <span>Estado</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((purchase) => (
+            <PurchaseCard key={purchase.id} purchase={purchase} canModify={canModify} />
+          ))}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft)}>
         <Input squared label="ID de la compra" placeholder="Buscar una compra por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />

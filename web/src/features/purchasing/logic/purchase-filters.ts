@@ -1,13 +1,11 @@
 // The purchase list's filters as GraphQL operators and chips.
 
-import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
+import type { Operator } from '@/services/graphql/query-params';
 import { purchaseStatusFilterLabels } from '@/services/purchasing/purchase-records';
-import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
-import { chipAmount, chipDay, chipLabels, chipNames } from '@/ui/filters/chip-texts';
+import { amountChips, chipLabels, chipNames, dayChips } from '@/ui/filters/chip-texts';
+import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
-import { dayBoundary } from '@/ui/form-pieces/DateField';
 
 export type PurchaseFilters = {
   id: string;
@@ -35,19 +33,17 @@ export const deliveryStatusChoices = [
 ];
 
 export function purchaseOperators(filters: PurchaseFilters): Operator[] {
-  const operators: Operator[] = [];
-  const id = filters.id.trim();
-  const number = filters.externalPurchaseId.trim();
-  if (id) operators.push(...whereBoth('id', '_ilike', '$purchaseId', `%${id}%`, 'String'));
-  if (number) operators.push(...whereBoth('externalPurchaseId', '_like', '$externalPurchaseId', `%${number}%`, 'String'));
-  if (filters.suppliers.length) operators.push(...whereBoth('supplierId', '_in', '$supplierIds', filters.suppliers.map((entry) => entry.id), '[String!]'));
-  if (filters.warehouses.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.warehouses.map((entry) => entry.id), '[String!]'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
-  if (filters.deliveryStatuses.length) operators.push(...whereBoth('deliveryStatus', '_in', '$deliveryStatuses', filters.deliveryStatuses, '[String!]'));
-  operators.push(...numberRangeOperators('currentRemainingAmount', { from: amountBound(filters.remainingFrom), to: amountBound(filters.remainingTo) }));
-  operators.push(...numberRangeOperators('totalAmountWithTaxes', { from: amountBound(filters.totalFrom), to: amountBound(filters.totalTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('id', '$purchaseId', filters.id),
+    ...containsOperators('externalPurchaseId', '$externalPurchaseId', filters.externalPurchaseId, '_like'),
+    ...chosenOperators('supplierId', '$supplierIds', filters.suppliers),
+    ...chosenOperators('warehouseId', '$warehouseIds', filters.warehouses),
+    ...anyOfOperators('status', '$statuses', filters.statuses),
+    ...anyOfOperators('deliveryStatus', '$deliveryStatuses', filters.deliveryStatuses),
+    ...amountRangeOperators('currentRemainingAmount', filters.remainingFrom, filters.remainingTo),
+    ...amountRangeOperators('totalAmountWithTaxes', filters.totalFrom, filters.totalTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 export type Chip = { key: keyof PurchaseFilters; label: string };
@@ -60,12 +56,9 @@ export function purchaseChips(filters: PurchaseFilters): Chip[] {
   if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${chipNames(filters.warehouses)}` });
   if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${chipLabels(filters.statuses, purchaseStatusChoices)}` });
   if (filters.deliveryStatuses.length) chips.push({ key: 'deliveryStatuses', label: `Recepción: ${chipLabels(filters.deliveryStatuses, deliveryStatusChoices)}` });
-  if (amountBound(filters.remainingFrom) !== undefined) chips.push({ key: 'remainingFrom', label: `Monto pendiente mayor a ${chipAmount(filters.remainingFrom)}` });
-  if (amountBound(filters.remainingTo) !== undefined) chips.push({ key: 'remainingTo', label: `Monto pendiente menor a ${chipAmount(filters.remainingTo)}` });
-  if (amountBound(filters.totalFrom) !== undefined) chips.push({ key: 'totalFrom', label: `Monto mayor a ${chipAmount(filters.totalFrom)}` });
-  if (amountBound(filters.totalTo) !== undefined) chips.push({ key: 'totalTo', label: `Monto menor a ${chipAmount(filters.totalTo)}` });
-  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${chipDay(filters.dateFrom)}` });
-  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${chipDay(filters.dateTo)}` });
+  chips.push(...amountChips([['remainingFrom', 'Monto pendiente mayor a', filters.remainingFrom], ['remainingTo', 'Monto pendiente menor a', filters.remainingTo]]));
+  chips.push(...amountChips([['totalFrom', 'Monto mayor a', filters.totalFrom], ['totalTo', 'Monto menor a', filters.totalTo]]));
+  chips.push(...dayChips([['dateFrom', 'Fecha desde', filters.dateFrom], ['dateTo', 'Fecha hasta', filters.dateTo]]));
   return chips;
 }
 

@@ -2,7 +2,7 @@
 // gifts cost, optionally within creation dates.
 
 import { ChevronDown, Gift } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
@@ -13,10 +13,10 @@ import { MessageAlert } from '@/ui/alert';
 import { FigureCard } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { DateField, dayBoundary } from '@/ui/form-pieces/DateField';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { giftFigures, giftLineCost, giftLines, orderGiftCost, orderGiftQuantity } from './gift-report';
@@ -77,13 +77,10 @@ function GiftOrderRow({ order }: { order: SalesOrder }) {
 
 export function GiftProductsPage() {
   const { canRead } = useAccess('owner');
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<GiftFilters>(emptyFilters, {}, () => backToFirstPage.current());
+  const filters = usePagedListFilters<GiftFilters>(emptyFilters);
   const createdAt = useMemo(() => ({ from: dayBoundary(filters.applied.from, 'start'), to: dayBoundary(filters.applied.to, 'end') }), [filters.applied]);
   const list = useSalesOrders({ createdAt }, { extraOperators: withGifts, enabled: canRead });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const figures = giftFigures(list.items);
   const chips = [
     ...(filters.applied.from ? [{ key: 'from', label: `Desde: ${chipDay(filters.applied.from)}` }] : []),
@@ -94,33 +91,26 @@ export function GiftProductsPage() {
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Ventas', path: '/ventas' }, { name: 'Productos regalo', path: '/ventas/productos-regalo' }]} />
       <PageHeader title="Productos regalo" infoTitle="Productos regalo" infoBody="Aquí puedes ver las órdenes que incluyeron productos de regalo y cuánto costaron esos regalos." />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof GiftFilters)} onClear={filters.clear} />
-      </div>
+      <FilterBar filters={filters} chips={chips} />
       <div className="grid gap-3 md:grid-cols-4">
         <FigureCard title="Cantidad productos regalo" icon={<Gift className="h-4 w-4" aria-hidden />} value={figures.quantity} description="unidades regaladas" loading={list.query.isLoading} />
         <FigureCard title="Valor total productos regalo" value={formatMoney(figures.cost)} description="costo total regalado" loading={list.query.isLoading} />
         <FigureCard title="Órdenes con productos regalo" value={figures.orders} description="órdenes con regalos" loading={list.query.isLoading} />
         <FigureCard title="Costo promedio por orden" value={formatMoney(figures.averageCost)} description="costo promedio por orden" loading={list.query.isLoading} />
       </div>
-      {list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer los productos regalo. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="Productos regalo" text="No se encontraron productos regalo..." />
-      ) : (
-        <>
-          <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-            <span>ID de la orden</span>
-            <span>Costo productos regalo</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">{list.items.map((order) => <GiftOrderRow key={order.id} order={order} />)}</ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message="Ocurrió un error al traer los productos regalo. Por favor, intente más tarde." />}
+        empty={<EmptyFace title="Productos regalo" text="No se encontraron productos regalo..." />}
+      >
+        <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+          <span>ID de la orden</span>
+          <span>Costo productos regalo</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">{list.items.map((order) => <GiftOrderRow key={order.id} order={order} />)}</ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>
         <p className="text-sm font-medium">Filtros de productos regalo</p>
         <fieldset className="grid gap-2">

@@ -1,7 +1,7 @@
 // "/ventas/facturacion": orders not invoiced yet, ticked for one batch
 // invoicing request, and the invoiced ones with their documents.
 
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useStore } from 'zustand';
 import { useSearchParams } from 'react-router';
 import { formatMoney, sumMoney } from '@/lib/format/money';
@@ -13,8 +13,9 @@ import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { FilterButton, FilterChips, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { FilterBar } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { Tabs, TabsList, TabsTrigger } from '@/ui/tabs';
@@ -44,8 +45,7 @@ export function InvoicingPage() {
   const [, setParams] = useSearchParams();
   const [tab, setTab] = useState<Tab>('pending');
   const [edits, setEdits] = useState<Record<string, InvoiceData>>({});
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<OrderFilterValues>(emptyOrderFilters, onlyOrderId, () => backToFirstPage.current());
+  const filters = usePagedListFilters<OrderFilterValues>(emptyOrderFilters, onlyOrderId);
   const read = useMemo(() => orderReadFilters(filters.applied), [filters.applied]);
   const list = useSalesOrders(read, {
     allowedWarehouseIds: useOrderScope(),
@@ -53,9 +53,7 @@ export function InvoicingPage() {
     order: tab === 'invoiced' ? newestInvoiceFirst : newestFirst,
     enabled: Boolean(row?.afipCertPath && row?.afipKeyPath),
   });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const { invoice, isPending } = useInvoiceOrders(store, () => list.reset());
   const dataOf = (order: SalesOrder) => edits[order.id] ?? initialInvoiceData(order, row?.taxCondition);
   const chips = orderFilterChips(filters.applied);
@@ -114,44 +112,38 @@ export function InvoicingPage() {
           <TabsTrigger value="invoiced">Facturadas</TabsTrigger>
         </TabsList>
       </Tabs>
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof OrderFilterValues)} onClear={() => (filters.clear(), setParams({}, { replace: true }))} />
-      </div>
-      {list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer las órdenes. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <p className="rounded-lg border border-dashed border-slate-300 p-8 text-center text-sm text-slate-500">{tab === 'pending' ? 'No se encontraron órdenes...' : 'No hay órdenes facturadas aún...'}</p>
-      ) : (
-        <>
-          <p className="text-sm text-slate-600 dark:text-slate-300">
-            Esta página -{list.currentPage}- {tab === 'pending' ? 'tiene un monto por facturar de: ' : 'tiene un monto facturado de: '}
-            <span className="font-semibold">{formatMoney(pageSum)}</span>
-          </p>
-          <ul className="grid gap-2">
-            {list.items.map((order) => {
-              const data = dataOf(order);
-              const ticked = state.orders.some((entry) => entry.orderId === order.id);
-              return (
-                <InvoiceCard
-                  key={order.id}
-                  order={order}
-                  data={data}
-                  onData={(next) => setEdits((current) => ({ ...current, [order.id]: next }))}
-                  complete={invoiceDataComplete(data, order, row.pointsOfSale)}
-                  ticked={ticked}
-                  onTick={() => store.getState().addOrder({ orderId: order.id, total: Number(order.total), buyerTaxInfo: data })}
-                  businessCondition={row.taxCondition}
-                  disabled={isPending}
-                />
-              );
-            })}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      {/* Clearing here also drops every search parameter the screen was opened with. */}
+      <FilterBar filters={{ ...filters, clear: () => (filters.clear(), setParams({}, { replace: true })) }} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message="Ocurrió un error al traer las órdenes. Por favor, intente más tarde." />}
+        empty={<p className="rounded-lg border border-dashed border-slate-300 p-8 text-center text-sm text-slate-500">{tab === 'pending' ? 'No se encontraron órdenes...' : 'No hay órdenes facturadas aún...'}</p>}
+      >
+        <p className="text-sm text-slate-600 dark:text-slate-300">
+          Esta página -{list.currentPage}- {tab === 'pending' ? 'tiene un monto por facturar de: ' : 'tiene un monto facturado de: '}
+          <span className="font-semibold">{formatMoney(pageSum)}</span>
+        </p>
+        <ul className="grid gap-2">
+          {list.items.map((order) => {
+            const data = dataOf(order);
+            const ticked = state.orders.some((entry) => entry.orderId === order.id);
+            return (
+              <InvoiceCard
+                key={order.id}
+                order={order}
+                data={data}
+                onData={(next) => setEdits((current) => ({ ...current, [order.id]: next }))}
+                complete={invoiceDataComplete(data, order, row.pointsOfSale)}
+                ticked={ticked}
+                onTick={() => store.getState().addOrder({ orderId: order.id, total: Number(order.total), buyerTaxInfo: data })}
+                businessCondition={row.taxCondition}
+                disabled={isPending}
+              />
+            );
+          })}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
       {tab === 'pending' && (
         <footer className="sticky bottom-0 flex flex-wrap items-center justify-end gap-4 rounded-lg border border-slate-200 bg-white p-3 shadow-md dark:border-slate-800 dark:bg-slate-950" data-testid="invoice-footer">
           <span className="text-sm">{countText(state.orders.length)} seleccionadas</span>

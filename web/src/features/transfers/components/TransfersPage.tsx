@@ -2,18 +2,18 @@
 // business's shops by the day they were asked for, filtered by code and
 // status, each managed in its dialog.
 
-import { Plus } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { useTransfers } from '../hooks/use-transfers';
@@ -51,12 +51,9 @@ function StatusToggles({ chosen, onChange }: { chosen: string[]; onChange: (stat
 export function TransfersPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess(transfersPath);
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<TransferFilters>(emptyTransferFilters, transferPresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<TransferFilters>(emptyTransferFilters, transferPresets);
   const list = useTransfers(filters.applied);
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const groups = useMemo(() => groupByLocalDay(list.items), [list.items]);
   const [managed, setManaged] = useState<string | null>(null);
   const chips = transferChips(filters.applied);
@@ -68,40 +65,26 @@ export function TransfersPage() {
       <Breadcrumbs items={transferCrumbs} />
       <PageHeader
         title="Transferencias de mercadería"
-        actions={
-          canModify && (
-            <Button onClick={create}>
-              <Plus className="h-4 w-4" aria-hidden />
-              Crear solicitud
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={create}>Crear solicitud</AddButton>}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof TransferFilters)} onClear={filters.clear} />
-      </div>
-      {list.query.isError ? (
-        <MessageAlert title="Error al cargar las transferencias" message="Hubo un error al cargar las transferencias" />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay transferencias" text="Realiza transferencias de mercadería entre depósitos" action={canModify && <Button onClick={create}>Crear solicitud</Button>} />
-      ) : (
-        <>
-          {groups.map((group) => (
-            <section key={group.day} className="grid gap-2" aria-label={group.title}>
-              <h2 className="text-sm font-semibold text-slate-600 dark:text-slate-400">{group.title}</h2>
-              <ul className="grid gap-3">
-                {group.items.map((transfer) => (
-                  <TransferCard key={transfer.id} transfer={transfer} onManage={() => setManaged(transfer.id)} />
-                ))}
-              </ul>
-            </section>
-          ))}
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <FilterBar filters={filters} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error al cargar las transferencias" message="Hubo un error al cargar las transferencias" />}
+        empty={<EmptyFace title="No hay transferencias" text="Realiza transferencias de mercadería entre depósitos" action={canModify && <Button onClick={create}>Crear solicitud</Button>} />}
+      >
+        {groups.map((group) => (
+          <section key={group.day} className="grid gap-2" aria-label={group.title}>
+            <h2 className="text-sm font-semibold text-slate-600 dark:text-slate-400">{group.title}</h2>
+            <ul className="grid gap-3">
+              {group.items.map((transfer) => (
+                <TransferCard key={transfer.id} transfer={transfer} onManage={() => setManaged(transfer.id)} />
+              ))}
+            </ul>
+          </section>
+        ))}
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply}>
         <Input squared label="Código" placeholder="Buscar por código..." value={draft.code} onChange={(event) => filters.updateDraft('code', event.target.value)} />

@@ -1,7 +1,8 @@
 // The list's filters ("Código", "Estado") and who sees which transfers: an
 // owner every one, anyone else those whose asking or sending shop is theirs.
 
-import { graphqlStringList, whereBoth, type Operator } from '@/services/graphql/query-params';
+import { graphqlStringList, type Operator } from '@/services/graphql/query-params';
+import { anyOfOperators, containsOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
 import { statusOf } from './transfer-records';
 
@@ -26,12 +27,12 @@ export function visibilityOperators(user: Viewer): Operator[] {
 }
 
 export function transferOperators(filters: TransferFilters, user: Viewer): Operator[] {
-  const operators: Operator[] = [...visibilityOperators(user)];
-  const code = filters.code.trim();
-  if (code) operators.push(...whereBoth('id', '_ilike', '$transferId', `%${code}%`, 'String'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
-  operators.push({ operator: 'order_by', fieldName: 'createdAt', value: 'desc' });
-  return operators;
+  return [
+    ...visibilityOperators(user),
+    ...containsOperators('id', '$transferId', filters.code),
+    ...anyOfOperators('status', '$statuses', filters.statuses),
+    { operator: 'order_by', fieldName: 'createdAt', value: 'desc' },
+  ];
 }
 
 export function transferChips(filters: TransferFilters): { key: keyof TransferFilters; label: string }[] {

@@ -2,27 +2,27 @@
 // ("?expenseId=" presets the id); a row opens its detail with its payment
 // methods, its cheques' links, the edit and the proof.
 
-import { ChevronDown, Plus } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { ChevronDown } from 'lucide-react';
+import { useMemo, useState } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, sumMoney } from '@/lib/format/money';
 import { useExpenses, type Expense, type ExpensePerson } from '@/services/treasury/expenses';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
-import { SpinnerBox } from '@/ui/feedback';
 import { FileViewerDialog } from '@/ui/FileViewerDialog';
-import { AmountPair } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { AmountPair, DayRange } from '@/ui/filters/drawer-fields';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
-import { DateField } from '@/ui/form-pieces/DateField';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern } from '../logic/desk-texts';
 import { emptyExpenseFilters, expenseChips, expenseOperators, expensePresets, type ExpenseFilters } from '../logic/expense-filters';
@@ -39,13 +39,10 @@ const personName = (person: ExpensePerson | null | undefined) => [person?.name, 
 export function ExpensesPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/tesoreria/gastos');
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<ExpenseFilters>(emptyExpenseFilters, expensePresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<ExpenseFilters>(emptyExpenseFilters, expensePresets);
   const operators = useMemo(() => expenseOperators(filters.applied), [filters.applied]);
   const list = useExpenses({ operators, extraKey: [JSON.stringify(filters.applied)] });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const chips = expenseChips(filters.applied);
   const draft = filters.draft;
   const add = () => navigate('/caja/gastos/agregar');
@@ -55,26 +52,14 @@ export function ExpensesPage() {
       <Breadcrumbs items={crumbs} />
       <PageHeader
         title="Gastos"
-        actions={
-          canModify && (
-            <Button onClick={add}>
-              <Plus className="h-4 w-4" aria-hidden />
-              Agregar gasto
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={add}>Agregar gasto</AddButton>}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof ExpenseFilters)} onClear={filters.clear} />
-      </div>
-      {list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.query.isError ? (
-        <MessageAlert message="Ocurrió un error al traer los gastos. Por favor, intente más tarde." />
-      ) : list.items.length === 0 ? (
-        <EmptyState title="No hay gastos registrados" text="Lleva un registro de todos tus gastos" action={canModify && <Button onClick={add}>Registrar gasto</Button>} />
-      ) : (
+      <FilterBar filters={filters} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert message="Ocurrió un error al traer los gastos. Por favor, intente más tarde." />}
+        empty={<EmptyState title="No hay gastos registrados" text="Lleva un registro de todos tus gastos" action={canModify && <Button onClick={add}>Registrar gasto</Button>} />}
+      >
         <div className="grid gap-2 overflow-x-auto">
           <div className={cn(columns, 'min-w-[760px] px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
             <span>Tipo</span>
@@ -91,18 +76,14 @@ export function ExpensesPage() {
             ))}
           </ul>
         </div>
-      )}
+      </ListFaces>
       <ListPager pagination={list} className="mt-2" />
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
         <Input squared id="expense-id-filter" label="ID del gasto" placeholder="Buscar un gasto por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
         <WarehousesFilterField chosen={draft.shops} onChange={(shops) => filters.updateDraft('shops', shops)} />
         <AmountPair title="Monto total del gasto:" from={draft.amountFrom} to={draft.amountTo} onFrom={(text) => filters.updateDraft('amountFrom', text)} onTo={(text) => filters.updateDraft('amountTo', text)} />
-        <fieldset className="grid gap-2">
-          <legend className="mb-1 text-sm font-medium">Fecha de creación del gasto:</legend>
-          <DateField placeholder="Fecha desde" value={draft.dateFrom} max={draft.dateTo || undefined} onChange={(day) => filters.updateDraft('dateFrom', day)} />
-          <DateField placeholder="Fecha hasta" value={draft.dateTo} min={draft.dateFrom || undefined} onChange={(day) => filters.updateDraft('dateTo', day)} />
-        </fieldset>
+        <DayRange title="Fecha de creación del gasto:" words={['Fecha desde', 'Fecha hasta']} from={draft.dateFrom} to={draft.dateTo} onFrom={(day) => filters.updateDraft('dateFrom', day)} onTo={(day) => filters.updateDraft('dateTo', day)} />
       </FilterDrawer>
     </div>
   );

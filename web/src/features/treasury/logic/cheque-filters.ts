@@ -1,13 +1,11 @@
 // The cheque list's filters as GraphQL operators and chips, and how a
 // cheque's state reads. Expiry is the clock's, not the back office's status.
 
-import { formatAmount } from '@/lib/format/money';
 import { toLocalIsoString } from '@/lib/format/dates';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
-import { amountBound } from '@/ui/filters/amount-bound';
+import { amountChips, chipLabels, dayChips } from '@/ui/filters/chip-texts';
+import { amountRangeOperators, anyOfOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
-import { dayBoundary } from '@/ui/form-pieces/DateField';
 
 export type ChequeFilters = {
   checkNumber: string;
@@ -67,35 +65,28 @@ function stateOperators(states: readonly string[], now: Date): Operator[] {
 }
 
 export function chequeOperators(filters: ChequeFilters, now = new Date()): Operator[] {
-  const operators: Operator[] = [];
-  const number = filters.checkNumber.trim();
-  if (number) operators.push(...whereBoth('checkNumber', '_ilike', '$checkNumber', `%${number}%`, 'String'));
-  if (filters.checkTypes.length) operators.push(...whereBoth('checkType', '_in', '$checkTypes', filters.checkTypes, '[String!]'));
-  if (filters.origins.length) operators.push(...whereBoth('origin', '_in', '$origins', filters.origins, '[String!]'));
-  if (filters.possessions.length) operators.push(...whereBoth('posession', '_in', '$possessions', filters.possessions, '[String!]'));
-  operators.push(...stateOperators(filters.states, now));
-  operators.push(...numberRangeOperators('amount', { from: amountBound(filters.amountFrom), to: amountBound(filters.amountTo) }));
-  operators.push(...timestampRangeOperators('dueDate', { from: dayBoundary(filters.dueFrom, 'start'), to: dayBoundary(filters.dueTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('checkNumber', '$checkNumber', filters.checkNumber),
+    ...anyOfOperators('checkType', '$checkTypes', filters.checkTypes),
+    ...anyOfOperators('origin', '$origins', filters.origins),
+    ...anyOfOperators('posession', '$possessions', filters.possessions),
+    ...stateOperators(filters.states, now),
+    ...amountRangeOperators('amount', filters.amountFrom, filters.amountTo),
+    ...dayRangeOperators('dueDate', filters.dueFrom, filters.dueTo),
+  ];
 }
 
 export type ChequeChip = { key: keyof ChequeFilters; label: string };
 
-const labelsOf = (values: readonly string[], choices: readonly { value: string; label: string }[]) => values.map((value) => choices.find((choice) => choice.value === value)?.label ?? value).join(', ');
-
 export function chequeChips(filters: ChequeFilters): ChequeChip[] {
   const chips: ChequeChip[] = [];
-  const amount = (text: string) => formatAmount(amountBound(text) ?? 0);
-  const day = (text: string) => text.split('-').reverse().join('/');
   if (filters.checkNumber.trim()) chips.push({ key: 'checkNumber', label: `Número: ${filters.checkNumber.trim()}` });
-  if (filters.checkTypes.length) chips.push({ key: 'checkTypes', label: `Tipo: ${labelsOf(filters.checkTypes, checkTypeChoices)}` });
-  if (filters.origins.length) chips.push({ key: 'origins', label: `Origen: ${labelsOf(filters.origins, originChoices)}` });
-  if (filters.states.length) chips.push({ key: 'states', label: `Estado: ${labelsOf(filters.states, stateChoices)}` });
-  if (filters.possessions.length) chips.push({ key: 'possessions', label: `Posesión: ${labelsOf(filters.possessions, possessionChoices)}` });
-  if (amountBound(filters.amountFrom) !== undefined) chips.push({ key: 'amountFrom', label: `Monto mayor a $ ${amount(filters.amountFrom)}` });
-  if (amountBound(filters.amountTo) !== undefined) chips.push({ key: 'amountTo', label: `Monto menor a $ ${amount(filters.amountTo)}` });
-  if (dayBoundary(filters.dueFrom, 'start')) chips.push({ key: 'dueFrom', label: `Vencimiento desde ${day(filters.dueFrom)}` });
-  if (dayBoundary(filters.dueTo, 'end')) chips.push({ key: 'dueTo', label: `Vencimiento hasta ${day(filters.dueTo)}` });
+  if (filters.checkTypes.length) chips.push({ key: 'checkTypes', label: `Tipo: ${chipLabels(filters.checkTypes, checkTypeChoices)}` });
+  if (filters.origins.length) chips.push({ key: 'origins', label: `Origen: ${chipLabels(filters.origins, originChoices)}` });
+  if (filters.states.length) chips.push({ key: 'states', label: `Estado: ${chipLabels(filters.states, stateChoices)}` });
+  if (filters.possessions.length) chips.push({ key: 'possessions', label: `Posesión: ${chipLabels(filters.possessions, possessionChoices)}` });
+  chips.push(...amountChips([['amountFrom', 'Monto mayor a', filters.amountFrom], ['amountTo', 'Monto menor a', filters.amountTo]]));
+  chips.push(...dayChips([['dueFrom', 'Vencimiento desde', filters.dueFrom], ['dueTo', 'Vencimiento hasta', filters.dueTo]]));
   return chips;
 }
 

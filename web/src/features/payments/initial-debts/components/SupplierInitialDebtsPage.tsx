@@ -2,26 +2,27 @@
 // used the system, newest first, filtered from the drawer, each with the
 // supplier payments allocated to it.
 
-import { ChevronDown, Copy, ExternalLink, Plus } from 'lucide-react';
-import { useCallback, useRef, useState, type ReactNode } from 'react';
+import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
+import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
 import { supplierDebtDetailLabels, supplierDebtRowLabels, useSupplierInitialDebts, type SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
-import { FilterButton, FilterChips, FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
@@ -122,13 +123,9 @@ function DebtCard({ debt }: { debt: SupplierInitialDebt }) {
 export function SupplierInitialDebtsPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/compras/compra-inicial');
-  // A changed filter starts the list again from its first page.
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<SupplierDebtFilters>(emptySupplierDebtFilters, supplierDebtPresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<SupplierDebtFilters>(emptySupplierDebtFilters, supplierDebtPresets);
   const list = useSupplierInitialDebts({ operators: supplierDebtOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = supplierDebtChips(filters.applied);
 
@@ -137,43 +134,29 @@ export function SupplierInitialDebtsPage() {
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Deuda inicial', path: '/compras/deuda-inicial' }]} />
       <PageHeader
         title="Deuda inicial con proveedores"
-        actions={
-          canModify && (
-            <Button onClick={() => navigate(addPath)}>
-              <Plus className="h-4 w-4" aria-hidden />
-              Agregar deuda inicial
-            </Button>
-          )
-        }
+        actions={canModify && <AddButton onClick={() => navigate(addPath)}>Agregar deuda inicial</AddButton>}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof SupplierDebtFilters)} onClear={filters.clear} />
-      </div>
-      {list.query.isError ? (
-        <MessageAlert title="Error" message="Ocurrió un error al traer las deudas iniciales con los proveedores. Por favor, intente más tarde." />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay deuda inicial con proveedores" text="Registra la deuda inicial con tus proveedores" action={canModify && <Button onClick={() => navigate(addPath)}>Agregar deuda inicial</Button>} />
-      ) : (
-        <>
-          <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-            <span>Fecha</span>
-            <span>Proveedor</span>
-            <span>Monto total</span>
-            <span>Monto pendiente</span>
-            <span>Estado</span>
-            <span />
-          </div>
-          <ul className="grid gap-2">
-            {list.items.map((debt) => (
-              <DebtCard key={debt.id} debt={debt} />
-            ))}
-          </ul>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+      <FilterBar filters={filters} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error" message="Ocurrió un error al traer las deudas iniciales con los proveedores. Por favor, intente más tarde." />}
+        empty={<EmptyFace title="No hay deuda inicial con proveedores" text="Registra la deuda inicial con tus proveedores" action={canModify && <Button onClick={() => navigate(addPath)}>Agregar deuda inicial</Button>} />}
+      >
+        <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
+          <span>Fecha</span>
+          <span>Proveedor</span>
+          <span>Monto total</span>
+          <span>Monto pendiente</span>
+          <span>Estado</span>
+          <span />
+        </div>
+        <ul className="grid gap-2">
+          {list.items.map((debt) => (
+            <DebtCard key={debt.id} debt={debt} />
+          ))}
+        </ul>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
 
       <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
         <Input squared label="ID de la deuda" placeholder="Buscar una deuda por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />

@@ -2,14 +2,12 @@
 // the purchase drawer without reception status and invoice number, which
 // these debts do not have.
 
-import { formatAmount } from '@/lib/format/money';
-import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
+import type { Operator } from '@/services/graphql/query-params';
 import { supplierDebtDetailLabels } from '@/services/purchasing/supplier-initial-debts';
-import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
+import { amountChips, chipNames, dayChips } from '@/ui/filters/chip-texts';
+import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
-import { dayBoundary } from '@/ui/form-pieces/DateField';
 
 export type SupplierDebtFilters = {
   id: string;
@@ -30,37 +28,28 @@ export const emptySupplierDebtFilters: SupplierDebtFilters = { id: '', suppliers
 export const supplierDebtStatusChoices = ['pending', 'completed', 'rejected', 'cancelled'].map((value) => ({ value, label: supplierDebtDetailLabels[value] }));
 
 export function supplierDebtOperators(filters: SupplierDebtFilters): Operator[] {
-  const operators: Operator[] = [];
-  const id = filters.id.trim();
-  if (id) operators.push(...whereBoth('id', '_ilike', '$initialDebtId', `%${id}%`, 'String'));
-  if (filters.suppliers.length) operators.push(...whereBoth('supplierId', '_in', '$supplierIds', filters.suppliers.map((entry) => entry.id), '[String!]'));
-  if (filters.warehouses.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.warehouses.map((entry) => entry.id), '[String!]'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
-  operators.push(...numberRangeOperators('totalAmount', { from: amountBound(filters.totalFrom), to: amountBound(filters.totalTo) }));
-  operators.push(...numberRangeOperators('currentRemainingAmount', { from: amountBound(filters.remainingFrom), to: amountBound(filters.remainingTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('id', '$initialDebtId', filters.id),
+    ...chosenOperators('supplierId', '$supplierIds', filters.suppliers),
+    ...chosenOperators('warehouseId', '$warehouseIds', filters.warehouses),
+    ...anyOfOperators('status', '$statuses', filters.statuses),
+    ...amountRangeOperators('totalAmount', filters.totalFrom, filters.totalTo),
+    ...amountRangeOperators('currentRemainingAmount', filters.remainingFrom, filters.remainingTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 export type Chip = { key: keyof SupplierDebtFilters; label: string };
 
 export function supplierDebtChips(filters: SupplierDebtFilters): Chip[] {
   const chips: Chip[] = [];
-  const amount = (text: string) => `$ ${formatAmount(amountBound(text) ?? 0)}`;
-  const day = (text: string) => text.split('-').reverse().join('/');
-  const names = (entries: Named[]) => entries.map((entry) => entry.name).join(', ');
-  const bounds: [keyof SupplierDebtFilters, string][] = [
-    ['totalFrom', 'Monto mayor a'], ['totalTo', 'Monto menor a'], ['remainingFrom', 'Monto pendiente mayor a'], ['remainingTo', 'Monto pendiente menor a'],
-  ];
   if (filters.id.trim()) chips.push({ key: 'id', label: `ID de la deuda: ${filters.id.trim()}` });
-  if (filters.suppliers.length) chips.push({ key: 'suppliers', label: `Proveedor: ${names(filters.suppliers)}` });
-  if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${names(filters.warehouses)}` });
+  if (filters.suppliers.length) chips.push({ key: 'suppliers', label: `Proveedor: ${chipNames(filters.suppliers)}` });
+  if (filters.warehouses.length) chips.push({ key: 'warehouses', label: `Local: ${chipNames(filters.warehouses)}` });
   if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${filters.statuses.map((value) => supplierDebtDetailLabels[value] ?? value).join(', ')}` });
-  for (const [key, text] of bounds) {
-    if (amountBound(filters[key] as string) !== undefined) chips.push({ key, label: `${text} ${amount(filters[key] as string)}` });
-  }
-  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${day(filters.dateFrom)}` });
-  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${day(filters.dateTo)}` });
+  chips.push(...amountChips([['totalFrom', 'Monto mayor a', filters.totalFrom], ['totalTo', 'Monto menor a', filters.totalTo]]));
+  chips.push(...amountChips([['remainingFrom', 'Monto pendiente mayor a', filters.remainingFrom], ['remainingTo', 'Monto pendiente menor a', filters.remainingTo]]));
+  chips.push(...dayChips([['dateFrom', 'Fecha desde', filters.dateFrom], ['dateTo', 'Fecha hasta', filters.dateTo]]));
   return chips;
 }
 

@@ -3,13 +3,11 @@
 // request in the one tab it belongs to.
 
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { numberRangeOperators, timestampRangeOperators } from '@/services/graphql/range-conditions';
 import { b2bOrderStatuses, stockOrderStatusLabels } from '@/services/purchasing/purchase-records';
-import { amountBound } from '@/ui/filters/amount-bound';
 import type { Named } from '@/ui/filters/ChooserField';
-import { chipAmount, chipDay, chipLabels, chipNames } from '@/ui/filters/chip-texts';
+import { amountChips, chipLabels, chipNames, dayChips } from '@/ui/filters/chip-texts';
+import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
 import type { UrlPresets } from '@/ui/filters/filter-state';
-import { dayBoundary } from '@/ui/form-pieces/DateField';
 
 export type RequestTab = 'stock-orders' | 'b2b-orders' | 'inconsistencies';
 
@@ -31,14 +29,13 @@ export const stockOrderStatusChoices = (['pending', 'sent', 'confirmed'] as cons
 export const b2bStatusChoices = b2bOrderStatuses.map(({ value, label }) => ({ value, label }));
 
 function sharedOperators(filters: SharedFilters, supplierField: string, prefix: string): Operator[] {
-  const operators: Operator[] = [];
-  const id = filters.id.trim();
-  if (id) operators.push(...whereBoth('id', '_ilike', `$${prefix}Id`, `%${id}%`, 'String'));
-  if (filters.suppliers.length) operators.push(...whereBoth(supplierField, '_in', '$supplierIds', filters.suppliers.map((entry) => entry.id), '[String!]'));
-  if (filters.statuses.length) operators.push(...whereBoth('status', '_in', '$statuses', filters.statuses, '[String!]'));
-  operators.push(...numberRangeOperators('total', { from: amountBound(filters.totalFrom), to: amountBound(filters.totalTo) }));
-  operators.push(...timestampRangeOperators('createdAt', { from: dayBoundary(filters.dateFrom, 'start'), to: dayBoundary(filters.dateTo, 'end') }));
-  return operators;
+  return [
+    ...containsOperators('id', `$${prefix}Id`, filters.id),
+    ...chosenOperators(supplierField, '$supplierIds', filters.suppliers),
+    ...anyOfOperators('status', '$statuses', filters.statuses),
+    ...amountRangeOperators('total', filters.totalFrom, filters.totalTo),
+    ...dayRangeOperators('createdAt', filters.dateFrom, filters.dateTo),
+  ];
 }
 
 const both = (fieldName: string, condition: string): Operator[] => [
@@ -58,8 +55,7 @@ const followedAsB2B = '{_and: [{status: {_neq: "pending"}}, {rel_supplier: {isBi
 
 /** The requests tab: neither damaged nor followed as a B2B order. */
 export function stockOrderOperators(filters: StockOrderFilters): Operator[] {
-  const operators = sharedOperators(filters, 'supplierId', 'stockOrder');
-  if (filters.warehouses.length) operators.push(...whereBoth('warehouseId', '_in', '$warehouseIds', filters.warehouses.map((entry) => entry.id), '[String!]'));
+  const operators = [...sharedOperators(filters, 'supplierId', 'stockOrder'), ...chosenOperators('warehouseId', '$warehouseIds', filters.warehouses)];
   return [...operators, ...both('_not', `_or: [${[...damaged, followedAsB2B].join(', ')}]`)];
 }
 
@@ -80,10 +76,8 @@ function sharedChips<F extends SharedFilters>(filters: F, idLabel: string, statu
   const chips: Chip<F>[] = [];
   if (filters.id.trim()) chips.push({ key: 'id', label: `${idLabel}: ${filters.id.trim()}` });
   if (filters.statuses.length) chips.push({ key: 'statuses', label: `Estado: ${chipLabels(filters.statuses, statusChoices)}` });
-  if (amountBound(filters.totalFrom) !== undefined) chips.push({ key: 'totalFrom', label: `Monto mayor a ${chipAmount(filters.totalFrom)}` });
-  if (amountBound(filters.totalTo) !== undefined) chips.push({ key: 'totalTo', label: `Monto menor a ${chipAmount(filters.totalTo)}` });
-  if (dayBoundary(filters.dateFrom, 'start')) chips.push({ key: 'dateFrom', label: `Fecha desde ${chipDay(filters.dateFrom)}` });
-  if (dayBoundary(filters.dateTo, 'end')) chips.push({ key: 'dateTo', label: `Fecha hasta ${chipDay(filters.dateTo)}` });
+  chips.push(...amountChips([['totalFrom', 'Monto mayor a', filters.totalFrom], ['totalTo', 'Monto menor a', filters.totalTo]]));
+  chips.push(...dayChips([['dateFrom', 'Fecha desde', filters.dateFrom], ['dateTo', 'Fecha hasta', filters.dateTo]]));
   if (filters.suppliers.length) chips.push({ key: 'suppliers', label: `Proveedor: ${chipNames(filters.suppliers)}` });
   return chips;
 }

@@ -1,22 +1,23 @@
 // "/ventas": the business's sales orders, newest first, filtered in the
 // drawer; a row opens in place into the order's detail.
 
-import { ChevronDown, Copy, Plus } from 'lucide-react';
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { ChevronDown, Copy } from 'lucide-react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { orderPaymentStatusBadges, salesChannelLabel, salesOrderStatusBadges } from '@/lib/enums';
 import { formatMoney } from '@/lib/format/money';
 import type { SalesOrder } from '@/services/sales/sales-order';
 import { useSalesOrders } from '@/services/sales/sales-order-reads';
+import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { SpinnerBox } from '@/ui/feedback';
-import { FilterButton, FilterChips, useFilterShortcut } from '@/ui/filters/FilterDrawer';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { FilterBar } from '@/ui/filters/FilterDrawer';
+import { usePagedListFilters } from '@/ui/filters/use-list-filters';
+import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
@@ -76,14 +77,11 @@ export function OrdersPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/ventas/ordenes/administrar');
   const [openId, setOpenId] = useState<string | null>(null);
-  const backToFirstPage = useRef<() => void>(() => undefined);
-  const filters = useListFilters<OrderFilterValues>(emptyOrderFilters, orderFilterPresets, () => backToFirstPage.current());
+  const filters = usePagedListFilters<OrderFilterValues>(emptyOrderFilters, orderFilterPresets);
   const read = useMemo(() => orderReadFilters(filters.applied), [filters.applied]);
   const allowedWarehouseIds = useOrderScope();
   const list = useSalesOrders(read, { allowedWarehouseIds });
-  backToFirstPage.current = list.reset;
-  const { openDrawer } = filters;
-  useFilterShortcut(useCallback(() => openDrawer(), [openDrawer]));
+  filters.restartOnChange(list);
   const chips = orderFilterChips(filters.applied);
   // One order looked up by id opens at once.
   const shownId = openId ?? (filters.applied.orderId && list.items.length === 1 ? list.items[0].id : null);
@@ -97,50 +95,38 @@ export function OrdersPage() {
         title="Órdenes de venta"
         infoTitle="Órdenes de venta"
         infoBody="Aquí puedes ver las órdenes de venta de tu negocio. Abre una orden para ver su detalle, descargar sus documentos, cancelarla o registrar una devolución."
-        actions={canModify && (
-          <Button onClick={create}>
-            <Plus className="h-4 w-4" aria-hidden />
-            Crear orden
-          </Button>
-        )}
+        actions={canModify && <AddButton onClick={create}>Crear orden</AddButton>}
       />
-      <div className="flex flex-wrap items-center gap-3">
-        <FilterButton onClick={openDrawer} count={chips.length} />
-        <FilterChips chips={chips} onRemove={(key) => filters.remove(key as keyof OrderFilterValues)} onClear={filters.clear} />
-      </div>
-      {list.query.isError ? (
-        <MessageAlert title="Error" message={ordersLoadFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />
-      ) : list.query.isLoading ? (
-        <SpinnerBox />
-      ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay ventas registradas" text="Comienza a registrar tus ventas" action={canModify && <Button onClick={create}>Crear orden</Button>} />
-      ) : (
-        <>
-          {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping
-              them, within a box the window shows whole, so its sideways scrollbar is in sight. */}
-          <div className="overflow-x-auto max-lg:max-h-[calc(100vh-22rem)] max-lg:min-h-64 max-lg:overflow-y-auto">
-            <div className="grid min-w-[56rem] gap-2">
-              <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-                <span>ID de la orden</span>
-                <span>Fecha</span>
-                <span>Cliente</span>
-                <span>Total</span>
-                <span>Deuda</span>
-                <span>Estado del pago</span>
-                <span>Canal</span>
-                <span>Estado de la orden</span>
-                <span />
-              </div>
-              <ul className="grid gap-2">
-                {list.items.map((order) => (
-                  <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
-                ))}
-              </ul>
+      <FilterBar filters={filters} chips={chips} />
+      <ListFaces
+        list={list}
+        failure={<MessageAlert title="Error" message={ordersLoadFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />}
+        empty={<EmptyFace title="No hay ventas registradas" text="Comienza a registrar tus ventas" action={canModify && <Button onClick={create}>Crear orden</Button>} />}
+      >
+        {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping
+            them, within a box the window shows whole, so its sideways scrollbar is in sight. */}
+        <div className="overflow-x-auto max-lg:max-h-[calc(100vh-22rem)] max-lg:min-h-64 max-lg:overflow-y-auto">
+          <div className="grid min-w-[56rem] gap-2">
+            <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
+              <span>ID de la orden</span>
+              <span>Fecha</span>
+              <span>Cliente</span>
+              <span>Total</span>
+              <span>Deuda</span>
+              <span>Estado del pago</span>
+              <span>Canal</span>
+              <span>Estado de la orden</span>
+              <span />
             </div>
+            <ul className="grid gap-2">
+              {list.items.map((order) => (
+                <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
+              ))}
+            </ul>
           </div>
-          {list.totalPages > 1 && <ListPager pagination={list} />}
-        </>
-      )}
+        </div>
+        {list.totalPages > 1 && <ListPager pagination={list} />}
+      </ListFaces>
       <OrderFilterDrawer filters={filters} />
     </div>
   );
