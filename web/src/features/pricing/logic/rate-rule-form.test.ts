@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { emptyRateRuleForm, newIds, notHeld, rateBadge, rateRuleBody, rateRuleProblems } from './rate-rule-form';
+import { emptyRateRuleForm, notHeld, rateBadge, rateRuleBody, rateRuleProblems } from './rate-rule-form';
 
 const client = (id: string) => ({ id, name: id });
 
@@ -26,11 +26,6 @@ describe('the retail list and plan body', () => {
     ['increment', '2.5', '+2,5 %'],
   ] as const)('a %s of %j shows %s', (type, rate, badge) => {
     expect(rateBadge(type, rate)).toBe(badge);
-  });
-
-  it('the edit pickers send only the ids the plan does not hold', () => {
-    expect(newIds([client('b1'), client('b2')], [client('b2'), client('b3'), client('b3')])).toEqual(['b3']);
-    expect(newIds([client('b1')], [client('b1')])).toEqual([]);
   });
 
   it.each([

@@ -59,8 +59,3 @@ export function notHeld<Member extends { id: string }>(held: readonly { id: stri
   const heldIds = new Set(held.map((entry) => entry.id));
   return picked.filter((entry) => !heldIds.has(entry.id));
 }
-
-/** Ids the rule did not hold yet: the edit screen's pickers send only these. */
-export function newIds(held: readonly { id: string }[], chosen: readonly { id: string }[]): string[] {
-  return [...new Set(notHeld(held, chosen).map((entry) => entry.id))];
-}
