@@ -2,7 +2,7 @@
 // filtered in the drawer; each opens to its details and actions.
 
 import { CalendarClock, CalendarX, Users } from 'lucide-react';
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { useReservableItems, reservableName, type ReservableItem } from '@/services/reservations/reservables';
@@ -10,9 +10,9 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { ChooserField } from '@/ui/filters/ChooserField';
-import { FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters, type useListFilters } from '@/ui/filters/use-list-filters';
 import { resourceStore } from '../hooks/reservation-stores';
 import { typedCommission } from '../logic/reservation-bodies';
 import { emptyResourceFilters, resourceChips, resourceOperators, type ResourceFilters } from '../logic/list-filters';
@@ -26,12 +26,9 @@ export function ResourcesPage() {
   const navigate = useNavigate();
   // The list's own permission key (its route's), not its path.
   const { canModify, canDelete } = useAccess('/reservas/unidad-reservable');
-  // Applied filters start again from page 1.
-  const jumpTo = useRef<(page: number) => void>(() => undefined);
-  const filters = useListFilters<ResourceFilters>(emptyResourceFilters, { reservableId: (text) => ({ id: text }) }, () => jumpTo.current(1));
-  useFilterShortcut(filters.openDrawer);
+  const filters = usePagedListFilters<ResourceFilters>(emptyResourceFilters, { reservableId: (text) => ({ id: text }) });
   const list = useReservableItems({ operators: resourceOperators(filters.applied), uniqueQuery: ['resource-list', filters.applied], hasPagination: true });
-  jumpTo.current = list.jump;
+  filters.restartOnChange(list);
 
   return (
     <RecordListPage<ReservableItem>

@@ -2,7 +2,7 @@
 // the drawer's filters; each opens to its details and its resources' hours.
 
 import { CalendarDays } from 'lucide-react';
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { durationText } from '@/domain/reservations/durations';
@@ -12,9 +12,9 @@ import { reservableName, useAvailabilitySlots, useReservationServices, type Rese
 import { Badge } from '@/ui/badge';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { SelectField } from '@/ui/fields';
-import { FilterDrawer, useFilterShortcut } from '@/ui/filters/FilterDrawer';
+import { FilterDrawer } from '@/ui/filters/FilterDrawer';
 import { hasAnyFilter } from '@/ui/filters/filter-state';
-import { useListFilters } from '@/ui/filters/use-list-filters';
+import { usePagedListFilters, type useListFilters } from '@/ui/filters/use-list-filters';
 import { serviceStore } from '../hooks/reservation-stores';
 import { emptyServiceFilters, serviceChips, serviceOperators, typeChoices, type ServiceFilters } from '../logic/list-filters';
 import { InfoRow } from './reservation-parts';
@@ -32,11 +32,9 @@ function shopName(service: ReservationService): string {
 export function ServicesPage() {
   const navigate = useNavigate();
   const { canModify, canDelete } = useAccess(listPath);
-  const jumpTo = useRef<(page: number) => void>(() => undefined);
-  const filters = useListFilters<ServiceFilters>(emptyServiceFilters, { serviceId: (text) => ({ id: text }) }, () => jumpTo.current(1));
-  useFilterShortcut(filters.openDrawer);
+  const filters = usePagedListFilters<ServiceFilters>(emptyServiceFilters, { serviceId: (text) => ({ id: text }) });
   const list = useReservationServices({ operators: serviceOperators(filters.applied), uniqueQuery: ['service-list', filters.applied], hasPagination: true });
-  jumpTo.current = list.jump;
+  filters.restartOnChange(list);
 
   return (
     <RecordListPage<ReservationService>
