@@ -2,6 +2,7 @@
 // treasury_treasury_cash_desk and the core service's open and close calls.
 
 import { randomUUID } from 'node:crypto';
+import { requireWriteRight } from './access-rights.mjs';
 import { readAmountText } from './amount-text.mjs';
 
 const userOf = (account) => (account ? { name: account.name, lastName: account.lastName, email: account.email } : null);
@@ -102,6 +103,9 @@ export function seedCashDesks(accounts, warehouses, at) {
   ];
 }
 
+/** The permission key of the desks' module. */
+const deskRightKey = '/tesoreria/caja';
+
 /** The shop's open desk, or undefined. */
 export const openDeskOf = (data, warehouseId) => data().tables.treasury_treasury_cash_desk.find((row) => row.warehouseId === warehouseId && row.status === 'open');
 
@@ -112,8 +116,11 @@ export function addCashDeskRoutes(route, { data, account, requireSession, readJs
   const desks = () => data().tables.treasury_treasury_cash_desk;
   const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
 
+  // Opening and closing are writes on the desks' module: owners, or "w" on "/tesoreria/caja".
+  const requireDeskWriter = (ctx) => requireWriteRight(ctx, { account, requireSession, sendJson }, deskRightKey, 'Not allowed to open or close cash desks');
+
   route('POST', /^\/zelv-core\/api\/v1\/treasury\/cashdesks\/open$/, async (ctx) => {
-    const session = requireSession(ctx);
+    const session = requireDeskWriter(ctx);
     if (!session) return;
     const { warehouseId, openedAmount } = await readJson(ctx.request);
     const shop = data().tables.inventory_warehouses.find((row) => row.id === warehouseId && row.businessId === session.businessId && !row.deleted);
@@ -147,7 +154,7 @@ export function addCashDeskRoutes(route, { data, account, requireSession, readJs
   });
 
   route('PUT', /^\/zelv-core\/api\/v1\/treasury\/cashdesks\/([^/]+)\/close$/, (ctx) => {
-    const session = requireSession(ctx);
+    const session = requireDeskWriter(ctx);
     if (!session) return;
     const desk = desks().find((row) => row.id === decodeURIComponent(ctx.match[1]) && row.businessId === session.businessId);
     if (!desk) return fail(ctx, 404, 'Cash desk not found', 'CASH_DESK_NOT_FOUND');

@@ -5,6 +5,7 @@
 // bookable resource a bookable signup adds (served by reservations.mjs).
 
 import { randomUUID } from 'node:crypto';
+import { membershipIn, requireWriteRight, rightsOf } from './access-rights.mjs';
 import { readOpeningAmount } from './cash-desks.mjs';
 import { passOn } from './http-util.mjs';
 import { hashPassword } from './passwords.mjs';
@@ -152,11 +153,6 @@ export function seedReservables(at) {
   };
 }
 
-const membershipIn = (account, businessId) => account.memberships.find((item) => item.businessId === businessId);
-const rightsOf = (account, membership) => ({
-  paths: membership.paths ?? account.paths ?? [],
-  assignedWarehouses: membership.assignedWarehouses ?? account.assignedWarehouses ?? [],
-});
 
 /** auth_users as one business reads it: its members, each with only its link to that business. */
 export function authUserRows(accounts, businessId) {
@@ -239,18 +235,7 @@ export function addUserRoutes(route, { data, account, requireSession, readJson, 
 
   /** The session of a user who may write users of its business (owners, or "w" on "/usuarios"). */
   function requireUserManager(ctx) {
-    const session = requireSession(ctx);
-    if (!session) return undefined;
-    const caller = account(session.accountId);
-    const membership = membershipIn(caller, session.businessId);
-    const allowed =
-      membership?.type === 'owner' ||
-      rightsOf(caller, membership).paths.some((entry) => entry.path === '/usuarios' && entry.permissions.includes('w'));
-    if (!allowed) {
-      sendJson(ctx.response, 403, { message: 'Not allowed to manage users', errorCode: 'INSUFFICIENT_PERMISSIONS' }, ctx.cors);
-      return undefined;
-    }
-    return session;
+    return requireWriteRight(ctx, { account, requireSession, sendJson }, '/usuarios', 'Not allowed to manage users');
   }
 
   function readShops(value, businessId) {

@@ -30,6 +30,19 @@ describe('cash desks', () => {
     assert.deepEqual(await openDesk('wh-palermo'), [], 'Palermo holds only a closed desk');
   });
 
+  it('lets only who may write on "/tesoreria/caja" open or close a desk', async () => {
+    // empleado@ only reads the desks ("r").
+    const employee = (await office.signIn('empleado@quor.com.ar')).accessToken;
+    const opened = await core('POST', '/open', { warehouseId: 'wh-palermo', openedAmount: '10' }, employee);
+    const closed = await core('PUT', '/cd-centro-1/close', undefined, employee);
+    for (const answer of [opened, closed]) {
+      assert.equal(answer.status, 403);
+      assert.equal(answer.body.errorCode, 'INSUFFICIENT_PERMISSIONS');
+    }
+    assert.deepEqual(await openDesk('wh-palermo'), [], 'nothing opened');
+    assert.equal((await openDesk('wh-centro'))[0]?.id, 'cd-centro-1', 'still open');
+  });
+
   it('opens a desk with an Argentine amount text, once per shop, then closes it', async () => {
     const opened = await core('POST', '/open', { warehouseId: 'wh-palermo', openedAmount: '1.234,50' });
     assert.equal(opened.status, 201);

@@ -1,11 +1,12 @@
 // The shops' cash desks in the window: a desk opened with nothing in it, the
 // seeded shift of "Local Centro" grouped and closed once, the closed desks,
-// and an employee kept out of a shop not assigned to them.
+// an employee kept out of a shop not assigned to them, and a reader of the
+// desks who can neither close nor open one.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { loggedRequests, signIn } from './support/fake-backoffice.mjs';
+import { loggedRequests, resetBackOffice, signIn } from './support/fake-backoffice.mjs';
 import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
 
@@ -101,5 +102,24 @@ describe('cash desks in the window', () => {
     await signIn(driver, office.url, 'empleado@quor.com.ar');
     await screen.open('/caja/local/wh-palermo');
     await find(byTestId('warehouse-not-authorized'));
+  });
+
+  it('shows the demo employee, who only reads the desks, Centro\'s open desk without "Cerrar caja"', async () => {
+    const { driver, office, find, click } = screen;
+    await resetBackOffice(office.url);
+    await signIn(driver, office.url, 'empleado@quor.com.ar');
+    await screen.open('/caja/local/wh-centro');
+    await find(byTestId('desk-group-retail'));
+    await find(byText('p', 'No tenés permisos para abrir o cerrar la caja.'));
+    assert.equal((await driver.findElements(byText('button', 'Cerrar caja'))).length, 0, 'no close button');
+    await screen.screenshot('cash-desk-reader');
+    // The header's quick panel offers no close either.
+    await click(By.css('button[aria-label="Cajas"]'));
+    await click(By.xpath('//*[@role="menuitem"][normalize-space(.)="Abrir/cerrar cajas"]'));
+    const card = By.css('[data-testid="cash-desk-card"] [data-testid="desk-write-refused"]');
+    await find(card);
+    assert.equal((await driver.findElements(inDialog('button', 'Cerrar caja'))).length, 0, 'no close button in the panel');
+    assert.equal((await loggedRequests(office.url, { method: 'PUT', path: `${deskPath}/*/close` })).length, 0, 'no close sent');
+    assert.equal((await loggedRequests(office.url, { method: 'POST', path: `${deskPath}/open` })).length, 0, 'no open sent');
   });
 });

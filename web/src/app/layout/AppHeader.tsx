@@ -7,6 +7,7 @@ import { useAccess } from '@/app/access/use-access';
 import { NotificationBell } from '@/features/notifications/components/NotificationBell';
 import { useElementWidth } from '@/lib/hooks/use-element-width';
 import { useUser } from '@/services/session/auth-store';
+import { cashDeskAccessKey } from '@/services/treasury/cash-desk-actions';
 import { useIsNarrow } from '@/ui/sidebar/use-is-narrow';
 import { CashDeskButton } from './cash-desk/CashDeskButton';
 import { CashDeskQuickPanel } from './cash-desk/CashDeskQuickPanel';
@@ -23,7 +24,7 @@ export function AppHeader({ noSidebar = false }: { noSidebar?: boolean }) {
   const barWidth = useElementWidth(bar);
   const narrow = useIsNarrow();
   const user = useUser();
-  const cashDesk = useAccess('/tesoreria/caja');
+  const cashDesk = useAccess(cashDeskAccessKey);
   return (
     <header
       ref={bar}

@@ -13,6 +13,11 @@ import { closeCashDesk, openCashDesk, useCashDesks } from './cash-desks';
 const toastDuration = 3000;
 export const missingAmountText = 'Debe ingresar un monto';
 
+/** The desks' permission key: reading shows them, opening and closing need write ("w") on it. */
+export const cashDeskAccessKey = '/tesoreria/caja';
+/** What a reader sees where the open and close buttons would be. */
+export const deskWriteRefusedText = 'No tenés permisos para abrir o cerrar la caja.';
+
 /** The shop's open desk (at most one), read whole. */
 export function useShopOpenDesk(shopId: string, enabled = true) {
   return useCashDesks({

@@ -1,6 +1,7 @@
 // The opening amount of a shop's desk and "Abrir caja": the header's quick
 // panel and the shop's desk screen open a desk the same way. An empty amount
-// marks the field and sends nothing; negative amounts cannot be typed.
+// marks the field and sends nothing; negative amounts cannot be typed. A user
+// who may not open desks gets the caller's `refusal` in their place.
 
 import { useState, type ReactNode } from 'react';
 import { missingAmountText, useOpenDeskAction } from '@/services/treasury/cash-desk-actions';
@@ -15,6 +16,7 @@ export function OpeningAmountForm({
   decimalsLimit = 2,
   lead,
   className,
+  refusal,
 }: {
   shopId: string;
   inputId: string;
@@ -23,10 +25,19 @@ export function OpeningAmountForm({
   decimalsLimit?: number;
   lead?: ReactNode;
   className?: string;
+  refusal?: string;
 }) {
   const [amount, setAmount] = useState('');
   const [missing, setMissing] = useState(false);
   const open = useOpenDeskAction(shopId, () => setAmount(''));
+  if (refusal) {
+    return (
+      <div className={className}>
+        {lead}
+        <p className="text-sm text-slate-500 dark:text-slate-400" data-testid="desk-write-refused">{refusal}</p>
+      </div>
+    );
+  }
   return (
     <form
       className={className}

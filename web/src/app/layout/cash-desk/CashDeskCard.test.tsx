@@ -3,7 +3,7 @@ import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
 import { HttpError } from '@/services/http-client';
 import { toast } from '@/ui/toast/use-toast';
-import { renderInShell } from '../test/layout-test-support';
+import { employee, renderInShell } from '../test/layout-test-support';
 import { CashDeskCard } from './CashDeskCard';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
@@ -158,5 +158,15 @@ describe('a shop\'s card in the quick panel', () => {
     withDesks([{ ...openDesk, rel_user_open: null }]);
     renderInShell(<CashDeskCard shop={shop} />);
     expect(await screen.findByText('Sin datos del usuario')).toBeInTheDocument();
+  });
+  it.each([
+    ['an open desk', [openDesk], 'Cerrar caja'],
+    ['no open desk', [], 'Abrir caja'],
+  ])('offers a reader of "/tesoreria/caja" no way to change %s', async (_, desks, button) => {
+    withDesks(desks);
+    renderInShell(<CashDeskCard shop={shop} />, { user: employee([{ path: '/tesoreria/caja', permissions: ['r'] }]) });
+    expect(await screen.findByText('No tenés permisos para abrir o cerrar la caja.')).toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: button })).toBeNull();
+    expect(screen.queryByLabelText(/Monto de apertura/)).toBeNull();
   });
 });

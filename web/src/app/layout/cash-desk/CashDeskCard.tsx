@@ -3,9 +3,10 @@
 
 import { Store } from 'lucide-react';
 import { useState } from 'react';
+import { useAccess } from '@/app/access/use-access';
 import { formatDate } from '@/lib/format/dates';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
-import { useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
+import { cashDeskAccessKey, deskWriteRefusedText, useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
 import type { CashDesk } from '@/services/treasury/cash-desks';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -16,6 +17,8 @@ import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
 export function CashDeskCard({ shop }: { shop: Warehouse }) {
   const { items, query } = useShopOpenDesk(shop.id);
   const desk = items[0];
+  // Reading "/tesoreria/caja" shows the desks; opening and closing them needs write.
+  const { canModify } = useAccess(cashDeskAccessKey);
   return (
     <section className="flex flex-col gap-3 rounded-lg border border-slate-200 bg-white p-4 shadow-sm dark:border-slate-800 dark:bg-slate-950" data-testid="cash-desk-card">
       <header className="flex items-center justify-between gap-2">
@@ -33,9 +36,9 @@ export function CashDeskCard({ shop }: { shop: Warehouse }) {
       ) : query.isError ? (
         <p className="text-sm text-red-600">No se pudo traer la información sobre la caja</p>
       ) : desk ? (
-        <OpenDesk desk={desk} shop={shop} />
+        <OpenDesk desk={desk} shop={shop} mayClose={canModify} />
       ) : (
-        <ClosedDesk shop={shop} />
+        <ClosedDesk shop={shop} mayOpen={canModify} />
       )}
     </section>
   );
@@ -46,7 +49,7 @@ function openerName(desk: CashDesk): string {
   return name || 'Sin datos del usuario';
 }
 
-function OpenDesk({ desk, shop }: { desk: CashDesk; shop: Warehouse }) {
+function OpenDesk({ desk, shop, mayClose }: { desk: CashDesk; shop: Warehouse; mayClose: boolean }) {
   const [confirming, setConfirming] = useState(false);
   const close = useCloseDeskAction(() => setConfirming(false));
   return (
@@ -55,9 +58,13 @@ function OpenDesk({ desk, shop }: { desk: CashDesk; shop: Warehouse }) {
         <p className="text-slate-600 dark:text-slate-300">Abierta el {formatDate(desk.openedAt)}</p>
         <p className="text-xs text-slate-500 dark:text-slate-400">{openerName(desk)}</p>
       </div>
-      <Button variant="outline" className="mt-auto" onClick={() => setConfirming(true)}>
-        Cerrar caja
-      </Button>
+      {mayClose ? (
+        <Button variant="outline" className="mt-auto" onClick={() => setConfirming(true)}>
+          Cerrar caja
+        </Button>
+      ) : (
+        <p className="mt-auto text-sm text-slate-500 dark:text-slate-400" data-testid="desk-write-refused">{deskWriteRefusedText}</p>
+      )}
       <ConfirmDialog
         open={confirming}
         onOpenChange={setConfirming}
@@ -72,7 +79,7 @@ function OpenDesk({ desk, shop }: { desk: CashDesk; shop: Warehouse }) {
   );
 }
 
-function ClosedDesk({ shop }: { shop: Warehouse }) {
+function ClosedDesk({ shop, mayOpen }: { shop: Warehouse; mayOpen: boolean }) {
   return (
     <OpeningAmountForm
       className="grid gap-3"
@@ -81,6 +88,7 @@ function ClosedDesk({ shop }: { shop: Warehouse }) {
       label="Monto de apertura"
       helperText="Utilice una coma (,) para separar los decimales"
       decimalsLimit={3}
+      refusal={mayOpen ? undefined : deskWriteRefusedText}
     />
   );
 }

@@ -5,6 +5,7 @@
 import { useEffect, useState } from 'react';
 import { useParams } from 'react-router';
 import { ChevronDown, History, ImageIcon } from 'lucide-react';
+import { useAccess } from '@/app/access/use-access';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { startEdit } from '@/domain/inventory/stock-edit';
 import { csvOutcomeToast } from '@/domain/inventory/csv-outcome';
@@ -55,6 +56,7 @@ export function ShopInventoryPage() {
 
 function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; name: string; crumbs: { name: string; path: string }[] }) {
   const businessId = useBusinessId() ?? '';
+  const { canModify } = useAccess('/inventario/administrar');
   const filters = useProductFilters();
   const search = filters.debouncedValue.trim();
   const products = useShopStockProducts({ warehouseId, filterOperators: filters.generateQueries(), filterKey: filters.generateFilterArray(), search });
@@ -160,12 +162,17 @@ function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; nam
         <Button variant="outline" disabled={selected.size === 0 || exporting} onClick={() => void downloadCsv()}>
           Descargar CSV
         </Button>
-        <Button variant="outline" onClick={() => setUploadOpen(true)}>
-          Subir CSV
-        </Button>
-        <Button disabled={selected.size === 0} onClick={openSheet}>
-          Editar
-        </Button>
+        {/* Both change stock: only with write on the inventories' key. */}
+        {canModify && (
+          <>
+            <Button variant="outline" onClick={() => setUploadOpen(true)}>
+              Subir CSV
+            </Button>
+            <Button disabled={selected.size === 0} onClick={openSheet}>
+              Editar
+            </Button>
+          </>
+        )}
       </footer>
       <EditInventorySheet open={sheetOpen} onOpenChange={setSheetOpen} warehouseId={warehouseId} labels={labels} />
       <CsvUploadDialog open={uploadOpen} onOpenChange={setUploadOpen} upload={(file) => upload.mutateAsync(file)} />

@@ -3,10 +3,11 @@
 
 import { useState } from 'react';
 import { useParams } from 'react-router';
+import { useAccess } from '@/app/access/use-access';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { formatDate } from '@/lib/format/dates';
 import { useWarehouseById } from '@/services/catalog/warehouses';
-import { useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
+import { cashDeskAccessKey, deskWriteRefusedText, useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
 import type { CashDesk } from '@/services/treasury/cash-desks';
 import { MessageAlert } from '@/ui/alert';
 import { LoadingButton } from '@/ui/button';
@@ -46,6 +47,7 @@ function ShopCashDesk({ warehouseId }: { warehouseId: string }) {
   const shop = useWarehouseById(warehouseId);
   const { items, query } = useShopOpenDesk(warehouseId);
   const desk = items[0];
+  const { canModify } = useAccess(cashDeskAccessKey);
   const missing = !shop.isPending && !shop.isError && !shop.warehouse;
   return (
     <div className="mx-auto w-full max-w-5xl p-6">
@@ -54,7 +56,7 @@ function ShopCashDesk({ warehouseId }: { warehouseId: string }) {
         title="Caja"
         subtitle={shop.warehouse && `(del local ${shop.warehouse.name})`}
         below={desk && <p className="text-sm text-slate-600 dark:text-slate-300">La caja se abrió el: {formatDate(desk.openedAt)}</p>}
-        actions={desk && <CloseDeskButton desk={desk} />}
+        actions={desk && (canModify ? <CloseDeskButton desk={desk} /> : <p className="max-w-56 text-sm text-slate-500 dark:text-slate-400" data-testid="desk-write-refused">{deskWriteRefusedText}</p>)}
       />
       {missing ? (
         <MessageAlert title="Local no encontrado" message="No encontramos el local que busca." />
@@ -65,7 +67,7 @@ function ShopCashDesk({ warehouseId }: { warehouseId: string }) {
       ) : desk ? (
         <DeskMovementLists desk={desk} withRefunds />
       ) : (
-        <OpenDeskForm warehouseId={warehouseId} />
+        <OpenDeskForm warehouseId={warehouseId} mayOpen={canModify} />
       )}
     </div>
   );
@@ -93,7 +95,7 @@ function CloseDeskButton({ desk }: { desk: CashDesk }) {
   );
 }
 
-function OpenDeskForm({ warehouseId }: { warehouseId: string }) {
+function OpenDeskForm({ warehouseId, mayOpen }: { warehouseId: string; mayOpen: boolean }) {
   return (
     <OpeningAmountForm
       className="grid max-w-md gap-4 rounded-lg border border-slate-200 bg-white p-5 dark:border-slate-800 dark:bg-slate-950"
@@ -101,6 +103,7 @@ function OpenDeskForm({ warehouseId }: { warehouseId: string }) {
       inputId="desk-opening-amount"
       label="Monto con el que se abrirá la caja"
       lead={<p className="text-sm text-slate-700 dark:text-slate-300">No hay una caja abierta para este local.</p>}
+      refusal={mayOpen ? undefined : deskWriteRefusedText}
     />
   );
 }
