@@ -63,4 +63,8 @@ describe('checkedListAnswer', () => {
     expect(checkedListAnswer(flood, 10)).toEqual({ data: flood.data.slice(0, 10), total: 10_000 });
     expect(checkedListAnswer(flood).data).toHaveLength(10_000);
   });
+
+  it('skips entries that are not records before cutting the page', () => {
+    expect(checkedListAnswer({ data: [null, { id: 'a' }, 7, { id: 'b' }], total: 4 }, 1)).toEqual({ data: [{ id: 'a' }], total: 4 });
+  });
 });

@@ -5,7 +5,7 @@ import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import { pageKey } from '@/lib/query-keys';
 import { BffClient } from './bff-client';
-import { firstRows, notAListText } from './list-answer';
+import { firstRows, notAListText, parsedRecords, recordsOf } from './list-answer';
 import type { Operator } from './graphql/query-params';
 import { listStaleTime, usePagination, type PaginationState } from './graphql/use-pagination';
 import { useBusinessId } from './session/auth-store';
@@ -81,13 +81,14 @@ export type RestListAnswer<T> = { data?: T[]; total?: number };
 
 /**
  * A list answer checked for its shape: "data" must be a list (else the read
- * fails, and the screen shows its own error text and retry), and no more rows
- * are kept than the page asked for, however many the answer sends.
+ * fails, and the screen shows its own error text and retry), entries that are
+ * not records are skipped, and no more rows are kept than the page asked for,
+ * however many the answer sends.
  */
 export function checkedListAnswer(answer: unknown, pageSize?: number): RestListAnswer<unknown> {
   const data = (answer as RestListAnswer<unknown> | null)?.data;
   if (!Array.isArray(data)) throw new Error(notAListText);
-  const rows = firstRows(data, pageSize);
+  const rows = firstRows(recordsOf(data), pageSize);
   return rows === data ? (answer as RestListAnswer<unknown>) : { ...(answer as RestListAnswer<unknown>), data: rows };
 }
 
@@ -121,7 +122,7 @@ export function useRestList<T>({
     const params = { ...extraParams, ...restListParams(operators, hasPagination, page, size) };
     const answer = checkedListAnswer(await BffClient.get<unknown>({ url, params }, navigate), hasPagination ? size : undefined);
     if (!itemSchema) return answer as RestListAnswer<T>;
-    return { ...answer, data: (answer.data ?? []).map((item) => itemSchema.parse(item)) };
+    return { ...answer, data: parsedRecords(answer.data ?? [], (item) => itemSchema.parse(item)) };
   };
   const pagination = usePagination({
     queries: listKeyParts,

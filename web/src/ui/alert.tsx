@@ -86,3 +86,8 @@ export function MessageAlert({
     </Alert>
   );
 }
+
+/** A read that failed, in the place of what it would show: its text and "Reintentar", held while it reads again. */
+export function ReadFailure({ read, title, message }: { read: { refetch: () => unknown; isFetching: boolean }; title?: ReactNode; message: ReactNode }) {
+  return <MessageAlert title={title} message={message} onRetry={() => void read.refetch()} retrying={read.isFetching} />;
+}

@@ -5,7 +5,7 @@ import { readSettingText } from '@/platform/settings-store';
 import { useAuthStore } from '../session/auth-store';
 import { HttpClient, type HttpError } from '../http-client';
 import { renewalCount, renewedToken } from '../session/token-renewal';
-import { notAListText } from '../list-answer';
+import { checkedList } from '../list-answer';
 import { assistantHeaders } from './credentials';
 
 /**
@@ -33,10 +33,9 @@ export type Conversation = { id: string; title?: string; [key: string]: unknown 
 export const chatClient = {
   async getConversations(): Promise<Conversation[]> {
     const { data } = await (await createAgentClient()).get<{ conversations?: unknown } | null>('/api/conversations');
-    const list = data?.conversations ?? [];
-    // Another shape is a failed read, shown as such; entries without an id cannot be opened.
-    if (!Array.isArray(list)) throw new Error(notAListText);
-    return list.filter((entry): entry is Conversation => typeof (entry as Conversation | null)?.id === 'string');
+    // An answer without its list (another shape, a text) is a failed read, shown as such,
+    // never "no conversations"; entries without an id cannot be opened.
+    return checkedList<Conversation>((data as { conversations?: unknown } | null)?.conversations).filter((entry) => typeof entry.id === 'string');
   },
   async getConversation(id: string): Promise<unknown> {
     const { data } = await (await createAgentClient()).get(`/api/conversations/${segment(id)}`);

@@ -77,6 +77,12 @@ describe('useGraphqlList', () => {
     expect(result.current.query.error?.message).toBe('La respuesta no trae la lista');
   });
 
+  it('skips a null row instead of handing it to the screen', async () => {
+    answerWith({ data: { supplier_brands: [null, { id: 'x' }], supplier_brands_aggregate: { aggregate: { count: 2 } } } });
+    const { result } = renderList();
+    await waitFor(() => expect(result.current.items).toEqual([{ id: 'x' }]));
+  });
+
   it('draws no more rows than the page asked for', async () => {
     const flood = Array.from({ length: 10_000 }, (_, id) => ({ id: `b${id}` }));
     answerWith({ data: { supplier_brands: flood, supplier_brands_aggregate: { aggregate: { count: 10_000 } } } });

@@ -8,7 +8,7 @@ import { useNavigate } from 'react-router';
 import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
 import { invokeCommand, type Navigate } from '@/platform/invoke-command';
-import { firstRows, notAListText } from '../list-answer';
+import { firstRows, notAListText, recordsOf } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
 import { listStaleTime, usePagination, type PaginationState } from './use-pagination';
@@ -70,7 +70,7 @@ export async function fetchGraphql(args: Record<string, unknown>, navigate: Navi
 
 export function rowsOf<T>(data: Record<string, unknown> | undefined, tableName: string): T[] {
   const rows = data?.[tableName];
-  return Array.isArray(rows) ? (rows as T[]) : [];
+  return Array.isArray(rows) ? recordsOf<T>(rows) : [];
 }
 
 export function countOf(data: Record<string, unknown> | undefined, tableName: string): number {

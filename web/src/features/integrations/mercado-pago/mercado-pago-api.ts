@@ -5,6 +5,7 @@
 import { useQuery, useQueryClient } from '@tanstack/react-query';
 import { BffClient } from '@/services/bff-client';
 import { withRetries } from '@/services/integrations/bff-failure';
+import { checkedList } from '@/services/list-answer';
 import { dataOf, mercadoPagoStatusKey } from '@/services/integrations/integration-status';
 import { refreshSignedInUser } from '@/services/session/fetch-user';
 import { mercadoPagoAccountsKey } from '../use-mercadopago-oauth';
@@ -18,23 +19,25 @@ export type SellerRegister = { mpPosId: string; name: string; category?: number 
 const base = '/api/v1/integrations';
 const read = async <T,>(url: string): Promise<T> => dataOf(await withRetries(() => BffClient.get<{ data?: T }>({ url }))) as T;
 const write = async <T,>(url: string, body: unknown): Promise<T> => dataOf(await withRetries(() => BffClient.post<{ data?: T }>({ url, body }))) as T;
+// A list answered as anything but a list fails its read (shown with its error and retry); odd entries are skipped.
+const readList = async <T,>(url: string): Promise<T[]> => checkedList<T>(await read<unknown>(url));
 
 export const mpApi = {
-  accounts: async () => (await read<MpAccount[]>(`${base}/oauth/accounts`)) ?? [],
+  accounts: () => readList<MpAccount>(`${base}/oauth/accounts`),
   authUrl: async (variables: { businessName: string; alias?: string }) => {
     const answer = await write<{ authUrl?: string }>(`${base}/oauth/auth-url`, variables);
     if (!answer?.authUrl) throw new Error('Ocurrió un error al generar la URL de autorización');
     return answer.authUrl;
   },
   disconnect: (userId: number) => BffClient.delete({ url: `${base}/oauth/accounts/${encodeURIComponent(userId)}` }),
-  branches: async () => (await read<MpBranch[]>(`${base}/payment/stores`)) ?? [],
-  sellerBranches: async (mpUserId: number) => (await read<SellerBranch[]>(`${base}/payment/mp-stores?mpUserId=${encodeURIComponent(mpUserId)}`)) ?? [],
+  branches: () => readList<MpBranch>(`${base}/payment/stores`),
+  sellerBranches: (mpUserId: number) => readList<SellerBranch>(`${base}/payment/mp-stores?mpUserId=${encodeURIComponent(mpUserId)}`),
   createBranch: (body: Record<string, unknown>) => write<{ id: string }>(`${base}/payment/stores`, body),
   importBranch: (body: Record<string, unknown>) => write<{ id: string }>(`${base}/payment/import-mp-store`, body),
   deleteBranch: (storeId: string) => BffClient.delete({ url: `${base}/payment/stores/${encodeURIComponent(storeId)}` }),
-  registers: async (storeId: string) => (await read<MpRegister[]>(`${base}/payment/pos/${encodeURIComponent(storeId)}`)) ?? [],
-  sellerRegisters: async (mpUserId: number, mpStoreId: string) =>
-    (await read<SellerRegister[]>(`${base}/payment/mp-pos?mpUserId=${encodeURIComponent(mpUserId)}&mpStoreId=${encodeURIComponent(mpStoreId)}`)) ?? [],
+  registers: (storeId: string) => readList<MpRegister>(`${base}/payment/pos/${encodeURIComponent(storeId)}`),
+  sellerRegisters: (mpUserId: number, mpStoreId: string) =>
+    readList<SellerRegister>(`${base}/payment/mp-pos?mpUserId=${encodeURIComponent(mpUserId)}&mpStoreId=${encodeURIComponent(mpStoreId)}`),
   createRegister: (body: Record<string, unknown>) => write<{ id: string }>(`${base}/payment/pos`, body),
   importRegister: (body: Record<string, unknown>) => write<{ id: string }>(`${base}/payment/import-mp-pos`, body),
   deleteRegister: (storeId: string, posId: string) => BffClient.delete({ url: `${base}/payment/pos/${encodeURIComponent(storeId)}/${encodeURIComponent(posId)}` }),

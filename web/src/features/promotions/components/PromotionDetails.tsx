@@ -28,6 +28,12 @@ function refundLimitText(promotion: Promotion): string | undefined {
   return limit > 0 ? formatMoney(limit) : undefined;
 }
 
+/** The promotion's terms in words; a kind or terms the page cannot read get the kind's plain label. */
+function descriptionOrKind(promotion: Promotion): string[] {
+  const lines = offerDescriptionLines(promotion);
+  return lines.length > 0 ? lines : [kindText(promotion)];
+}
+
 function CouponCard({ coupon, now }: { coupon: Coupon; now: Date }) {
   const isNxM = coupon.discountType === 'productNxM';
   const deadline = deadlineCell(coupon.deadline, now);
@@ -44,7 +50,7 @@ function CouponCard({ coupon, now }: { coupon: Coupon; now: Date }) {
       ) : (
         <div className="grid gap-1 text-sm">
           <span className="font-semibold">Tipo de descuento:</span>
-          {offerDescriptionLines(coupon).map((line) => (
+          {descriptionOrKind(coupon).map((line) => (
             <span key={line}>{line}</span>
           ))}
         </div>
@@ -89,7 +95,7 @@ export function PromotionDetails({ kind, promotion, now }: { kind: PromotionKind
             <Badge variant={promotion.isActive ? 'success' : 'secondary'}>{texts.active(promotion.isActive)}</Badge>
           </Fact>
           <Fact label={texts.labels.kind}>{kindText(promotion)}</Fact>
-          {promotion.discountType !== 'productNxM' && <Fact label={texts.labels.description}>{offerDescriptionLines(promotion).join(' ')}</Fact>}
+          {promotion.discountType !== 'productNxM' && <Fact label={texts.labels.description}>{descriptionOrKind(promotion).join(' ')}</Fact>}
           {cap && <Fact label="Tope de descuento:">{cap}</Fact>}
           {deadline.text !== '---' && <Fact label="Fecha límite:">{deadline.text}</Fact>}
           {usage && <Fact label="Límite de uso:">{usage.limit}</Fact>}

@@ -31,7 +31,7 @@ import { Switch } from '@/ui/switch';
 import { Tooltip } from '@/ui/tooltip';
 import { clearedValue, kindSections, type ConfigField } from '../logic/kind-sections';
 import { chooseKind, emptyPromotionForm, emptyRule, formProblems, formValuesOf, missingValues, promotionBody, readConfiguration, type PromotionFormValues } from '../logic/promotion-form';
-import { promotionTexts } from '../logic/promotion-texts';
+import { isKnownKind, promotionTexts, unknownKindText } from '../logic/promotion-texts';
 
 type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
 
@@ -165,7 +165,7 @@ function Chosen({ items, empty, onRemove }: { items: { id: string; label: string
   );
 }
 
-function PromotionForm({ kind, start, id }: { kind: PromotionKindName; start?: PromotionFormValues; id?: string }) {
+function PromotionForm({ kind, start, id, storedKindUnknown = false }: { kind: PromotionKindName; start?: PromotionFormValues; id?: string; storedKindUnknown?: boolean }) {
   const texts = words[kind];
   const navigate = useNavigate();
   const queryClient = useQueryClient();
@@ -236,6 +236,11 @@ function PromotionForm({ kind, start, id }: { kind: PromotionKindName; start?: P
             ))}
           </select>
         </label>
+        {storedKindUnknown && values.discountType === '-1' && (
+          <Alert variant="warning" data-testid="unknown-kind">
+            <p>{`${unknownKindText}. Elegí un tipo para poder guardar los cambios.`}</p>
+          </Alert>
+        )}
         <KindSection values={values} onChange={setValues} />
       </Block>
       <Block title={texts.options} help={texts.help.options}>
@@ -370,7 +375,7 @@ function EditPromotion({ kind }: { kind: PromotionKindName }) {
   if (read.query.isError) body = <Alert variant="destructive">{texts.readFailure}</Alert>;
   else if (read.query.isLoading) body = <SpinnerBox />;
   else if (!promotion) return <Navigate to={texts.path} replace />;
-  else body = <PromotionForm key={promotion.id} kind={kind} id={promotion.id} start={formValuesOf(promotion)} />;
+  else body = <PromotionForm key={promotion.id} kind={kind} id={promotion.id} start={formValuesOf(promotion)} storedKindUnknown={!isKnownKind(promotion.discountType)} />;
   return (
     <Frame kind={kind} title={texts.edit} path={`${texts.path}/editar/${encodeURIComponent(id)}`}>
       {body}

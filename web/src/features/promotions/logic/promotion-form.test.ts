@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { kindText } from './promotion-texts';
 import { chooseKind, emptyPromotionForm, formProblems, formValuesOf, missingValues, promotionBody, usageTexts, type ConfigurationDraft, type PromotionFormValues } from './promotion-form';
 
 const twoVariants = [
@@ -98,5 +99,14 @@ describe('the edit form of a stored promotion', () => {
     const values = formValuesOf(stored(discountType, configuration));
     expect(missingValues(values)).toEqual([]);
     expect(promotionBody('offer', values).configuration).toEqual(sent);
+  });
+
+  // Kinds the page does not know: listed with a plain label, opened without a kind, never sent as they are.
+  it.each([['bogoFree'], [''], [null], [7], [{ kind: 'cartAmount' }]])('a stored kind %j', (discountType) => {
+    const promotion = stored(discountType as string, { amountDiscount: 100 });
+    expect(kindText(promotion)).toBe('Tipo de descuento desconocido');
+    const values = formValuesOf(promotion);
+    expect(values.discountType).toBe('-1');
+    expect(missingValues(values)).toEqual(['Selecciona un tipo de descuento']);
   });
 });

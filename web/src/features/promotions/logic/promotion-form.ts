@@ -6,6 +6,7 @@ import { isCartKind, usesLeft, type Coupon, type Promotion, type PromotionKind }
 import { parseMoney } from '@/lib/format/money';
 import { readPercent } from '@/lib/format/percent';
 import type { PromotionKindName } from '@/services/promotions/promotion-reads';
+import { isKnownKind } from './promotion-texts';
 
 export type RuleDraft = { greaterThan: string; percentDiscount: string };
 
@@ -182,7 +183,8 @@ export function formValuesOf(promotion: Promotion & Partial<Coupon> & { coupons_
   return {
     name: promotion.name,
     isActive: promotion.isActive,
-    discountType: promotion.discountType as PromotionKind,
+    // A kind the page does not know cannot be edited as it stands: the form starts without one.
+    discountType: isKnownKind(promotion.discountType) ? promotion.discountType : '-1',
     configuration: {
       unitToBuy: typed(config.unitToBuy), unitToPay: typed(config.unitToPay), percentDiscount: typed(config.percentDiscount), amountDiscount: typed(config.amountDiscount),
       refundLimit: typed(config.refundLimit), minimumPurchase: typed(config.minimumPurchase),

@@ -2,14 +2,20 @@
 // about "la oferta"; and how a row shows its kind and deadline.
 
 import { deadlineDay, deadlinePassed } from '@/domain/promotions/in-force';
-import type { Promotion } from '@/domain/promotions/promotion';
+import type { Promotion, PromotionKind } from '@/domain/promotions/promotion';
 import { promotionKinds } from '@/lib/enums';
 import type { PromotionKindName } from '@/services/promotions/promotion-reads';
 
-/** "3x2" for an N-for-M, else the kind's label. */
+/** The label of a kind the back office sent that the page does not know. */
+export const unknownKindText = 'Tipo de descuento desconocido';
+
+/** Whether the page knows the promotion's kind (its form, its engine rules). */
+export const isKnownKind = (discountType: unknown): discountType is PromotionKind => promotionKinds.some((kind) => kind.value === discountType);
+
+/** "3x2" for an N-for-M, else the kind's label; a kind the page does not know gets a plain label. */
 export function kindText(promotion: Pick<Promotion, 'discountType' | 'configuration'>): string {
   if (promotion.discountType === 'productNxM') return `${promotion.configuration?.unitToBuy ?? '?'}x${promotion.configuration?.unitToPay ?? '?'}`;
-  return promotionKinds.find((kind) => kind.value === promotion.discountType)?.label ?? promotion.discountType;
+  return promotionKinds.find((kind) => kind.value === promotion.discountType)?.label ?? unknownKindText;
 }
 
 /** "30/06/2026" and whether its local day is over; "---" without a deadline. */

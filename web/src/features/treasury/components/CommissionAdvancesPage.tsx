@@ -22,7 +22,7 @@ import { useReservations, type Reservation } from '@/services/reservations/use-r
 import { useUser } from '@/services/session/auth-store';
 import { useBanks } from '@/services/treasury/banks';
 import { useOpenCashDesk } from '@/services/treasury/use-open-cash-desk';
-import { Alert, AlertDescription, MessageAlert } from '@/ui/alert';
+import { Alert, AlertDescription, MessageAlert, ReadFailure } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { Breadcrumbs, DialogFooter, Modal, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
@@ -129,6 +129,7 @@ function ReservationCommissions() {
           </Button>
         )}
       </div>
+      {items.query.isError && <ReadFailure read={items.query} message="Ocurrió un error al traer los empleados. Por favor, intente nuevamente." />}
       {applied ? <ReservationList applied={applied} commission={chosen?.commission ?? null} /> : <p className="text-sm text-slate-500">Elija un empleado y las fechas, y presione "Filtrar".</p>}
       <footer className="flex flex-wrap items-center justify-between gap-3 rounded-lg border border-slate-200 bg-white px-4 py-3 text-sm dark:border-slate-800 dark:bg-slate-950" data-testid="commission-footer">
         <span>
@@ -283,6 +284,7 @@ function PayDialog({ onClose }: { onClose: () => void }) {
   return (
     <Modal open onOpenChange={(open) => !open && !mutation.isPending && onClose()} title="Pagar comisión">
       <div className="grid w-[min(44rem,90vw)] gap-4 text-sm">
+        {employees.isError && <ReadFailure read={employees} message="Ocurrió un error al traer los empleados. Por favor, intente nuevamente." />}
         <SelectField
           id="commission-pay-employee"
           label="Empleado"
@@ -292,6 +294,7 @@ function PayDialog({ onClose }: { onClose: () => void }) {
           value={store.selectedUserToSend}
           onChange={store.setSelectedUserToSend}
         />
+        {shops.isError && <ReadFailure read={shops} message="Ocurrió un error al traer los locales. Por favor, intente nuevamente." />}
         <SelectField id="commission-pay-shop" label="Local" required placeholder="Seleccione un local..." options={(shops.data ?? []).map((shop) => ({ value: shop.id, label: shop.name }))} value={store.warehouseToSend} onChange={store.setWarehouseToSend} />
         {store.warehouseToSend &&
           notices.texts.map((text) => (

@@ -2,6 +2,7 @@ import { Printer, Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
 import { failureText } from '@/services/integrations/bff-failure';
+import { ReadFailure } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
@@ -48,6 +49,8 @@ export function BranchCard({ branch, shop, account, onAddRegister }: { branch: M
       <div className="mt-2 grid gap-2">
         {registers.isPending ? (
           <p className="text-sm text-slate-500">Cargando cajas...</p>
+        ) : registers.isError ? (
+          <ReadFailure read={registers} message={failureText(registers.error, 'No se pudieron cargar las cajas')} />
         ) : (registers.data ?? []).length === 0 ? (
           <p className="text-sm text-slate-500">Este local aún no tiene cajas configuradas.</p>
         ) : (

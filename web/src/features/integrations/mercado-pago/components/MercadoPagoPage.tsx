@@ -6,13 +6,14 @@ import { formatDate } from '@/lib/format/dates';
 import { failureText } from '@/services/integrations/bff-failure';
 import { accountsText, useMercadoPagoStatus } from '@/services/integrations/integration-status';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
+import { ReadFailure } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, Modal, PageHeader } from '@/ui/dialogs';
 import { Panel } from '@/ui/panel';
 import { toast } from '@/ui/toast/use-toast';
-import { accountLabel } from '../logic/mercado-pago-rules';
+import { accountIdText, accountLabel, accountText } from '../logic/mercado-pago-rules';
 import { mpApi, statusKeys, useAfterChange, useMpAccounts, useMpBranches, type MpAccount } from '../mercado-pago-api';
 import { BranchCard } from './BranchCard';
 import type { WizardMode } from './SetupWizard';
@@ -60,15 +61,19 @@ export function MercadoPagoPage() {
         <PageHeader title="Mercado Pago" />
       </div>
       <Panel title="Estado" actions={<Badge variant={connected ? 'success' : 'secondary'}>{connected ? 'Conectado' : 'No conectado'}</Badge>}>
-        <p className="text-sm text-slate-600" data-testid="mp-status">
-          {connected ? accountsText(status.data?.accountsCount ?? 0) : 'Aún no conectaste ninguna cuenta de Mercado Pago'}
-        </p>
+        {status.isError ? (
+          <ReadFailure read={status} message={failureText(status.error, 'No se pudo consultar el estado de Mercado Pago')} />
+        ) : (
+          <p className="text-sm text-slate-600" data-testid="mp-status">
+            {connected ? accountsText(status.data?.accountsCount ?? 0) : 'Aún no conectaste ninguna cuenta de Mercado Pago'}
+          </p>
+        )}
       </Panel>
       <Panel title="Cuentas MP" actions={hasAccounts && <Button variant="outline" size="sm" onClick={() => setWizard({ kind: 'connect-only' })}>Conectar otra cuenta</Button>}>
         {accounts.isPending ? (
           <p className="text-sm text-slate-500">Cargando cuentas...</p>
         ) : accounts.isError ? (
-          <p className="text-sm text-red-600">{failureText(accounts.error, 'No se pudieron cargar las cuentas')}</p>
+          <ReadFailure read={accounts} message={failureText(accounts.error, 'No se pudieron cargar las cuentas')} />
         ) : !hasAccounts ? (
           <div className="grid justify-items-start gap-2">
             <p className="font-medium">Aún no conectaste ninguna cuenta</p>
@@ -83,7 +88,7 @@ export function MercadoPagoPage() {
                   <p className="flex items-center gap-2 font-medium">
                     {accountLabel(account)} <Badge variant={account.isLiveMode ? 'success' : 'warning'}>{account.isLiveMode ? 'Producción' : 'Sandbox'}</Badge>
                   </p>
-                  <p className="text-sm text-slate-500">{`${account.businessName ?? ''} · MP user id ${account.userId}`}</p>
+                  <p className="text-sm text-slate-500">{`${accountText(account.businessName)} · MP user id ${accountIdText(account) || '?'}`}</p>
                   <p className="text-xs text-slate-500">{`Conectada el ${day(account.connectedAt)} · Token vigente hasta ${day(account.expiresAt)}`}</p>
                 </div>
                 <Button variant="outline" size="sm" onClick={() => setLeaving(account)}>
@@ -106,6 +111,10 @@ export function MercadoPagoPage() {
           </div>
         ) : branches.isPending || shops.query.isPending ? (
           <p className="text-sm text-slate-500">Cargando locales y depósitos...</p>
+        ) : branches.isError ? (
+          <ReadFailure read={branches} message={failureText(branches.error, 'No se pudieron cargar los locales de Mercado Pago')} />
+        ) : shops.query.isError ? (
+          <ReadFailure read={shops.query} message="No se pudieron cargar los depósitos" />
         ) : shopList.length === 0 ? (
           <div>
             <p className="font-medium">No hay depósitos</p>

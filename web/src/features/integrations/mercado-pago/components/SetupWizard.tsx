@@ -4,6 +4,7 @@ import * as Tabs from '@radix-ui/react-tabs';
 import { useState, type ReactNode } from 'react';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
 import { failureText } from '@/services/integrations/bff-failure';
+import { ReadFailure } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { SelectField } from '@/ui/fields';
@@ -181,6 +182,8 @@ function BranchStep({ shop, accounts, initial, onBack, onDone }: { shop: Warehou
             <p className="text-sm text-slate-500">Elegí una cuenta MP primero.</p>
           ) : sellerBranches.isPending ? (
             <p className="text-sm text-slate-500">Cargando sucursales de Mercado Pago...</p>
+          ) : sellerBranches.isError ? (
+            <ReadFailure read={sellerBranches} message={failureText(sellerBranches.error, 'No se pudieron cargar las sucursales de Mercado Pago')} />
           ) : (sellerBranches.data ?? []).length === 0 ? (
             <p className="text-sm text-slate-500">No encontramos sucursales en esta cuenta MP. Creá una nueva en la otra pestaña.</p>
           ) : (
@@ -278,6 +281,8 @@ function RegisterStep({ branch, shop, onDone }: { branch: MpBranch; shop: Wareho
         <Tabs.Content value="link" className="grid gap-2">
           {sellerRegisters.isPending ? (
             <p className="text-sm text-slate-500">Cargando cajas de Mercado Pago...</p>
+          ) : sellerRegisters.isError ? (
+            <ReadFailure read={sellerRegisters} message={failureText(sellerRegisters.error, 'No se pudieron cargar las cajas de Mercado Pago')} />
           ) : (sellerRegisters.data ?? []).length === 0 ? (
             <p className="text-sm text-slate-500">No encontramos cajas en esta sucursal MP. Creá una nueva en la otra pestaña.</p>
           ) : (

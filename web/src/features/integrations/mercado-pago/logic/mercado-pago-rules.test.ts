@@ -1,4 +1,4 @@
-import { accountLabel, canCreateBranch, cleanProvince, isTerminalId } from './mercado-pago-rules';
+import { accountLabel, canCreateBranch, cleanProvince, isTerminalId, type AccountLike } from './mercado-pago-rules';
 
 describe('terminal ids', () => {
   it.each([
@@ -20,8 +20,12 @@ describe('account labels', () => {
     [{ userId: 7, alias: '  Caja norte ', businessName: 'Almacén' }, 'Caja norte'],
     [{ userId: 7, alias: '   ', businessName: 'Almacén' }, 'Almacén'],
     [{ userId: 7, alias: null, businessName: '' }, 'MP user 7'],
+    // Entries the back office sent malformed still get a label.
+    [{ userId: 7, alias: 5, businessName: { name: 'x' } }, 'MP user 7'],
+    [{ alias: ['a'] }, 'Cuenta desconocida'],
+    [{ userId: { id: 7 } }, 'Cuenta desconocida'],
   ])('%j → %s', (account, label) => {
-    expect(accountLabel(account)).toBe(label);
+    expect(accountLabel(account as AccountLike)).toBe(label);
   });
 });
 

@@ -12,8 +12,19 @@ export function isTerminalId(text: string): boolean {
 
 export type AccountLike = { userId: number; alias?: string | null; businessName?: string | null };
 
+/** A field of an account as text; anything else the back office sends reads as nothing. */
+export const accountText = (value: unknown): string => (typeof value === 'string' ? value.trim() : '');
+
+/** The account's Mercado Pago user id as text, empty when the entry carries none. */
+export function accountIdText(account: AccountLike): string {
+  const id: unknown = account.userId;
+  return (typeof id === 'number' && Number.isFinite(id)) || typeof id === 'string' ? String(id).trim() : '';
+}
+
+/** The alias, else the business name, else the user id; "Cuenta desconocida" when the entry names none. */
 export function accountLabel(account: AccountLike): string {
-  return account.alias?.trim() || account.businessName?.trim() || `MP user ${account.userId}`;
+  const id = accountIdText(account);
+  return accountText(account.alias) || accountText(account.businessName) || (id ? `MP user ${id}` : 'Cuenta desconocida');
 }
 
 /** "Provincia de Buenos Aires" → "Buenos Aires", "Córdoba Province" → "Córdoba". */
