@@ -31,8 +31,18 @@ export function errorCodeOf(error: unknown): string {
   return answerCode(error) ?? 'UNKNOWN_ERROR';
 }
 
+/**
+ * The Spanish text of the code a failed answer carries, or undefined without
+ * one: for the places that must never show the server's own message (which may
+ * be English, technical or anything a hostile answer puts there).
+ */
+export function codeText(error: unknown): string | undefined {
+  const code = answerCode(error);
+  return code ? getErrorMessage(code) : undefined;
+}
+
 /** The screens' failure sentence: their own text, then the code's text when the answer has one. */
 export function failureDescription(sentence: string, error: unknown): string {
-  const code = answerCode(error);
-  return code ? `${sentence} ${getErrorMessage(code)}` : sentence;
+  const text = codeText(error);
+  return text ? `${sentence} ${text}` : sentence;
 }

@@ -1,5 +1,5 @@
 import { errorMessages, getErrorMessage } from './error-messages';
-import { errorCodeOf, errorText, failureDescription } from './error-text';
+import { codeText, errorCodeOf, errorText, failureDescription } from './error-text';
 
 describe('getErrorMessage', () => {
   it.each([[undefined], [''], [42], ['NOT_A_CODE'], ['toString'], ['__proto__']])('of %j is the unknown-error text', (code) => {
@@ -31,5 +31,15 @@ describe('errorText', () => {
     expect(failureDescription('No se pudo abrir.', new Error('x'))).toBe('No se pudo abrir.');
     expect(errorCodeOf({ originalError: { code: 'DUPLICATE_ITEM' } })).toBe('DUPLICATE_ITEM');
     expect(errorCodeOf(new Error('x'))).toBe('UNKNOWN_ERROR');
+  });
+
+  // The places that never show what the server wrote: only a code's Spanish text, or nothing.
+  it.each([
+    ['a body code', { response: { data: { errorCode: 'ACCESS_DENIED', message: 'Forbidden: tenant mismatch' } } }, 'No tenés acceso a esta sección'],
+    ['a code kept beside the error', { originalError: { code: 'INSUFFICIENT_STOCK' } }, 'No hay suficiente stock disponible'],
+    ['a body message alone', { response: { data: { message: 'connect ECONNREFUSED 10.0.0.3:5432' } } }, undefined],
+    ['an own message', new Error('<b>relation "x" does not exist</b>'), undefined],
+  ])('codeText of %s', (_name, error, expected) => {
+    expect(codeText(error)).toBe(expected);
   });
 });

@@ -2,7 +2,7 @@
 // with a retry, empty, or its rows under the column heads, with the pager.
 
 import type { ReactNode } from 'react';
-import { errorText } from '@/lib/errors/error-text';
+import { codeText } from '@/lib/errors/error-text';
 import type { GraphqlList } from '@/services/graphql/use-graphql-list';
 import { MessageAlert } from '@/ui/alert';
 import { SpinnerBox } from '@/ui/feedback';
@@ -23,7 +23,8 @@ export function SellerList({ list, ready, errorTitle, empty, columns, grid, noti
   children: ReactNode;
 }) {
   if (!ready || list.query.isPending) return <SpinnerBox />;
-  if (list.query.isError) return <MessageAlert title={errorTitle} message={errorText(list.query.error)} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />;
+  // The server's own message is never shown: the code's text, else the alert's plain Spanish one.
+  if (list.query.isError) return <MessageAlert title={errorTitle} message={codeText(list.query.error)} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />;
   if (list.items.length === 0) return <p className={emptyBox}>{empty}</p>;
   return (
     <>

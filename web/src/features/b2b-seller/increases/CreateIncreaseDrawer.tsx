@@ -8,7 +8,7 @@ import { useForm, useWatch } from 'react-hook-form';
 import { z } from 'zod';
 import { counted } from '@/domain/b2b/import-conflicts';
 import { draftBody, increaseItems, increaseValue, previewRefusal, scheduledDayText, scheduledInstant, type ChangeType, type IncreaseVariant } from '@/domain/b2b/price-increase';
-import { errorText } from '@/lib/errors/error-text';
+import { codeText } from '@/lib/errors/error-text';
 import { localDayText } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
@@ -157,7 +157,7 @@ export function CreateIncreaseDrawer({ open, onOpenChange, bigSupplierId, onCrea
               {products.query.isPending ? (
                 <SpinnerBox />
               ) : products.query.isError ? (
-                <MessageAlert title="Ocurrió un error al traer los productos." message={errorText(products.query.error)} onRetry={() => void products.query.refetch()} retrying={products.query.isFetching} />
+                <MessageAlert title="Ocurrió un error al traer los productos." message={codeText(products.query.error)} onRetry={() => void products.query.refetch()} retrying={products.query.isFetching} />
               ) : variants.length === 0 ? (
                 <p className="rounded-md border border-slate-200 p-4 text-center text-sm text-slate-500 dark:border-slate-800">No hay variantes publicadas</p>
               ) : (
