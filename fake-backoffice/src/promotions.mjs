@@ -145,4 +145,13 @@ export function addPromotionRoutes(route, { data, requireSession, readJson, send
       sendJson(ctx.response, 200, { id: row.id }, ctx.cors);
     }));
   }
+
+  // Test control: a promotion stored as it comes, unchecked (a kind this page does not know, say),
+  // as another client of the back office could have left it. {kind: "coupon" | "offer", ...fields}.
+  route('POST', /^\/__test\/promotions$/, async (ctx) => {
+    const { kind, ...fields } = await readJson(ctx.request);
+    if (kind !== 'coupon' && kind !== 'offer') return sendJson(ctx.response, 400, { message: 'kind is coupon or offer' }, ctx.cors);
+    const row = store(tables(), kind, { id: `${kind === 'coupon' ? 'cp' : 'of'}-${randomUUID()}`, businessId: B1, isActive: true, isAllVariants: true, limitQuantity: 0, ...fields });
+    sendJson(ctx.response, 201, { id: row.id }, ctx.cors);
+  });
 }

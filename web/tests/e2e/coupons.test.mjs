@@ -1,7 +1,8 @@
 // Coupons in the real window against the fake back office: an amount-off
 // coupon for every client created, found by its code, opened (its barcode
-// drawn), deactivated and deleted; and the list with one coupon open at
-// 1200 x 800 for the eye.
+// drawn), deactivated and deleted; the list with one coupon open at
+// 1200 x 800 for the eye; and a coupon of a kind this page does not know,
+// listed, opened and edited without the error screen.
 
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -86,5 +87,28 @@ describe('coupons in the window', () => {
     const [removal] = await loggedRequests(office.url, { method: 'DELETE', path: `${core}/coupon/coupons/${couponId}` });
     assert.equal(removal.status, 200);
     await find(text('No hay cupones'));
+  });
+
+  it('lists, opens and edits a coupon whose kind the page does not know', async () => {
+    const answer = await fetch(`${office.url}/__test/promotions`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify({ kind: 'coupon', name: 'Cupón de otra versión', code: 'OTRAVERSION', discountType: 'bogoFree', configuration: { freeUnits: 1 } }),
+    });
+    const { id } = await answer.json();
+    await pointPageAt(driver(), office.url, '/cupones');
+    const row = rowOf('Cupón de otra versión');
+    await find(By.xpath(`${row.value}//*[normalize-space(.)="Tipo de descuento desconocido"]`));
+    await click(By.xpath(`${row.value}//div[@aria-expanded]`));
+    await find(By.css('[data-testid="coupon-card"]'));
+    mkdirSync(path.join(repoRoot, 'build'), { recursive: true });
+    await screenshotWindow(driver(), path.join(repoRoot, 'build/coupon-unknown-kind.png'));
+
+    await pointPageAt(driver(), office.url, `/cupones/editar/${id}`);
+    await find(By.css('[data-testid="unknown-kind"]'));
+    assert.equal(await (await find(By.css('select[aria-label="Tipo del cupón"]'))).getAttribute('value'), '-1');
+    assert.equal(await (await find(By.id('promotion-name'))).getAttribute('value'), 'Cupón de otra versión');
+    assert.equal((await driver().findElements(text('Volver al inicio'))).length, 0, 'no error screen');
+    await screenshotWindow(driver(), path.join(repoRoot, 'build/coupon-unknown-kind-edit.png'));
   });
 });

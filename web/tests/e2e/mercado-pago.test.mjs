@@ -2,14 +2,16 @@
 // starts the wizard at the connection, the authorisation address goes to the
 // (stand-in) browser, the callback arrives as a second `quor` launch, the
 // seller's branch is imported and a register created even though its Point
-// terminal link fails.
+// terminal link fails; an accounts list holding a null and a malformed entry
+// still shows its accounts, and a failed one shows its error with a retry.
 
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
-import { closeQuor, launchQuor, openQuor } from './support/quor-window.mjs';
+import { closeQuor, launchQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
 
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -71,5 +73,27 @@ describe('the Mercado Pago set-up in the window', () => {
     await driver().wait(until.elementLocated(By.xpath('//*[@data-register]//*[normalize-space(.)="Sólo QR"]')), 10000);
     const created = await loggedRequests(office.url, { method: 'POST', path: '/api/v1/integrations/payment/pos' });
     assert.equal(created.length, 1);
+  });
+
+  it('shows the accounts of a list holding a null and a malformed entry, and a failed list with its retry', async () => {
+    const accountsPath = '/api/v1/integrations/oauth/accounts';
+    const picture = (name) => screenshotWindow(driver(), path.join(repoRoot, 'build', `${name}.png`));
+    const accounts = [null, { userId: 777, alias: 'Caja norte', isLiveMode: true, connectedAt: '2026-03-01T12:00:00.000Z' }, { alias: 5, businessName: ['x'] }];
+    // The page reads the list once (no retries for it): one answer each.
+    await failNext(office.url, { method: 'GET', path: accountsPath, answer: { status: 200, body: { data: accounts } } });
+    await pointPageAt(driver(), office.url, '/configuracion/integraciones/mercado-pago');
+    await driver().wait(until.elementLocated(By.xpath('//p[contains(normalize-space(.), "Caja norte")]')), 15000);
+    await driver().wait(until.elementLocated(By.xpath('//p[contains(normalize-space(.), "Cuenta desconocida")]')), 5000);
+    assert.equal((await driver().findElements(byText('p', 'Aún no conectaste ninguna cuenta'))).length, 0);
+    await picture('mercado-pago-odd-accounts');
+
+    await failNext(office.url, { method: 'GET', path: accountsPath, answer: { status: 200, body: { data: { accounts: 'none' } } } });
+    await pointPageAt(driver(), office.url, '/configuracion/integraciones/mercado-pago');
+    await driver().wait(until.elementLocated(By.xpath('//*[@role="alert"][.//*[normalize-space(.)="La respuesta no trae la lista"]]')), 15000);
+    assert.equal((await driver().findElements(byText('p', 'Aún no conectaste ninguna cuenta'))).length, 0, 'a failed read is not an empty list');
+    await picture('mercado-pago-accounts-failed');
+    await clickWhenReady(driver(), byText('button', 'Reintentar'), 10000);
+    // The account the first test connected is back.
+    await driver().wait(until.elementLocated(By.xpath('//p[contains(normalize-space(.), "Don Pepe MP")]')), 15000);
   });
 });
