@@ -89,7 +89,7 @@ describe('the Mercado Pago set-up in the window', () => {
 
     await failNext(office.url, { method: 'GET', path: accountsPath, answer: { status: 200, body: { data: { accounts: 'none' } } } });
     await pointPageAt(driver(), office.url, '/configuracion/integraciones/mercado-pago');
-    await driver().wait(until.elementLocated(By.xpath('//*[@role="alert"][.//*[normalize-space(.)="La respuesta no trae la lista"]]')), 15000);
+    await driver().wait(until.elementLocated(By.xpath('//*[@role="alert"][.//*[normalize-space(.)="No se pudieron cargar las cuentas"]]')), 15000);
     assert.equal((await driver().findElements(byText('p', 'Aún no conectaste ninguna cuenta'))).length, 0, 'a failed read is not an empty list');
     await picture('mercado-pago-accounts-failed');
     await clickWhenReady(driver(), byText('button', 'Reintentar'), 10000);

@@ -88,7 +88,7 @@ export function MercadoPagoPage() {
                   <p className="flex items-center gap-2 font-medium">
                     {accountLabel(account)} <Badge variant={account.isLiveMode ? 'success' : 'warning'}>{account.isLiveMode ? 'Producción' : 'Sandbox'}</Badge>
                   </p>
-                  <p className="text-sm text-slate-500">{`${accountText(account.businessName)} · MP user id ${accountIdText(account) || '?'}`}</p>
+                  <p className="text-sm text-slate-500">{[accountText(account.businessName), `MP user id ${accountIdText(account) || '?'}`].filter(Boolean).join(' · ')}</p>
                   <p className="text-xs text-slate-500">{`Conectada el ${day(account.connectedAt)} · Token vigente hasta ${day(account.expiresAt)}`}</p>
                 </div>
                 <Button variant="outline" size="sm" onClick={() => setLeaving(account)}>
@@ -100,7 +100,10 @@ export function MercadoPagoPage() {
         )}
       </Panel>
       <Panel title="Locales (MP Stores)">
-        {!hasAccounts ? (
+        {accounts.isError ? (
+          // Without the accounts nothing here can be told: not even that there are none.
+          <p className="text-sm text-slate-500">Los locales se muestran cuando se cargan las cuentas.</p>
+        ) : !hasAccounts ? (
           <div className="grid gap-3">
             <div>
               <p className="font-medium">Conectá una cuenta primero</p>
