@@ -19,9 +19,9 @@ const invalidTokenText = 'Token de autorización no válido';
 
 /**
  * Ends the sign-in: deletes "token", writes the store at once (a token the
- * back office refused must not stay on disk) and ends the session (the user,
- * the business's data), so the guard does not take the user as still signed in. The sign-in screen's start
- * check then clears the rest of the session.
+ * back office refused must not stay on disk) and ends the session (the user
+ * and the business's data), so the guard does not take the user as still
+ * signed in. The sign-in screen's start check then clears the other keys.
  */
 export async function forceLogout(navigate: Navigate): Promise<void> {
   const store = await openSettingsStore();

@@ -1,7 +1,8 @@
 // The bulk upload's draft: the step, the rows read and edited, the assistant's
 // findings, what is still to be created and what has been, and the import
-// being followed. Kept in local storage so a reload resumes it; the chosen file
-// itself is not kept.
+// being followed. Kept in local storage under the signed-in user and business,
+// so a reload or a new sign-in of that user resumes it and nobody else sees it;
+// the chosen file itself is not kept.
 
 import { create } from 'zustand';
 import { createJSONStorage, persist } from 'zustand/middleware';
