@@ -13,6 +13,7 @@ import { byTestId, byText, openAsOwner } from './support/screens.mjs';
 
 const renewalPath = '/api/v1/auth/refresh';
 const dialog = '//*[@role="dialog"]';
+const productRows = By.css('main [data-testid^="product-prd-"]');
 const inMain = (text) => By.xpath(`//main//*[contains(normalize-space(.), ${JSON.stringify(text)})]`);
 
 describe('the end of a session in the window', () => {
@@ -52,7 +53,8 @@ describe('the end of a session in the window', () => {
   });
   after(async () => screen?.close());
 
-  it('offers the purchase typed when the renewal was refused to the same user alone', async () => {
+  // Three sign-ins through the form and a purchase typed: more than the runner's two minutes on a loaded machine.
+  it('offers the purchase typed when the renewal was refused to the same user alone', { timeout: 240000 }, async () => {
     const { open, click, find, type, office } = screen;
     await open('/compras/crear');
     await find(By.xpath('//*[contains(., "Debes seleccionar un proveedor")]'), 20000);
@@ -95,24 +97,24 @@ describe('the end of a session in the window', () => {
     await screen.screenshot('session-end-kept-purchase');
   });
 
-  it('after "Salir" as one business, the next one sends and shows nothing of the first', async () => {
+  it('after "Salir" as one business, the next one sends and shows nothing of the first', { timeout: 240000 }, async () => {
     const { find, office } = screen;
-    await moveTo('/inventario/productos');
-    await find(inMain('Leche entera 1 L'), 20000);
+    await screen.open('/inventario/productos');
+    await find(productRows, 20000);
     await moveTo('/ventas');
     await find(inMain('ord-2001'), 20000);
     await signOut();
 
     const since = (await loggedRequests(office.url)).length;
     await signInThroughTheForm('mayorista@quor.com.ar');
-    await moveTo('/inventario/productos');
-    await find(inMain('Alfajor triple'), 20000);
     await moveTo('/ventas');
     await find(inMain('Órdenes de venta'), 20000);
     await waitFor(async () => (await loggedRequests(office.url)).slice(since).some((call) => JSON.stringify(call.body ?? '').includes('getOrders')), 20000, 'the orders read');
     await moveTo('/inventario/productos');
-    await find(inMain('Alfajor triple'), 20000);
-    assert.equal((await screen.driver.findElements(inMain('Leche entera 1 L'))).length, 0, 'no product of the first business');
+    await find(productRows, 20000);
+    const shown = await Promise.all((await screen.driver.findElements(productRows)).map((row) => row.getAttribute('data-testid')));
+    assert.ok(shown.length > 0 && shown.every((id) => id.startsWith('product-prd-arcor-')), `only the second business's products: ${shown}`);
+    await screen.screenshot('session-end-second-business');
 
     const calls = (await loggedRequests(office.url)).slice(since);
     assert.ok(calls.some((call) => call.businessid === 'biz-arcor'), 'the second business was read');
