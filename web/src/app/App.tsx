@@ -1,6 +1,7 @@
 import { Suspense, useEffect, useState } from 'react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { useLocation } from 'react-router';
+import { onSessionEnd } from '@/lib/stores/session-scoped';
 import { useCatalogWorkflowListener, useWorkflowsListener } from '@/features/notifications/hooks/use-workflows-listener';
 import { harnessPages } from './harness-pages';
 import { preloadShell } from './layout/lazy-shell';
@@ -26,6 +27,8 @@ export function App() {
   // The guarded pages' shell is left out of the entry script; it is fetched
   // once the first screen is the user's.
   useEffect(() => preloadShell(), []);
+  // What the back office answered belongs to the business signed in: the next session reads it again.
+  useEffect(() => onSessionEnd('server data', () => queryClient.clear(), queryClient), [queryClient]);
   return (
     <QueryClientProvider client={queryClient}>
       <WorkflowListeners />

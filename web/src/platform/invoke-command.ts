@@ -4,7 +4,7 @@
 // this function.
 
 import { invoke } from './bridge';
-import { useAuthStore } from '@/services/session/auth-store';
+import { endSession } from '@/services/session/end-session';
 import { renewalCount, renewedToken } from '@/services/session/token-renewal';
 import { openSettingsStore } from './settings-store';
 
@@ -19,16 +19,16 @@ const invalidTokenText = 'Token de autorización no válido';
 
 /**
  * Ends the sign-in: deletes "token", writes the store at once (a token the
- * back office refused must not stay on disk) and forgets the user, so the
- * guard does not take the user as still signed in. The sign-in screen's start
- * check then clears the rest of the session.
+ * back office refused must not stay on disk) and ends the session (the user
+ * and the business's data), so the guard does not take the user as still
+ * signed in. The sign-in screen's start check then clears the other keys.
  */
 export async function forceLogout(navigate: Navigate): Promise<void> {
   const store = await openSettingsStore();
   const deleted = await store.delete('token');
   console.log('TOKEN ELIMINADO', deleted);
   await store.save();
-  useAuthStore.setState({ user: null });
+  endSession();
   navigate('/login');
 }
 

@@ -50,7 +50,8 @@ describe('product bulk upload in the window', () => {
   });
 
   const startClean = async () => {
-    await screen.driver.executeScript('localStorage.removeItem("bulk-upload-storage")');
+    // The draft is kept per business and user: "bulk-upload-storage:{business}:{user}".
+    await screen.driver.executeScript('Object.keys(localStorage).filter((key) => key.startsWith("bulk-upload-storage")).forEach((key) => localStorage.removeItem(key))');
     await screen.open(route);
     await screen.find(byText('h1', 'Importar catálogo'));
   };

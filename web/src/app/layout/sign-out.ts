@@ -1,11 +1,13 @@
 import { useNavigate } from 'react-router';
 import { useAuthStore } from '@/services/session/auth-store';
+import { endSession } from '@/services/session/end-session';
 
-/** "Salir": the session keys go, then the sign-in page. */
+/** "Salir": the session keys go, the page forgets the business, then the sign-in page. */
 export function useSignOut(): () => Promise<void> {
   const navigate = useNavigate();
   return async () => {
     await useAuthStore.getState().logout();
+    endSession();
     navigate('/login');
   };
 }

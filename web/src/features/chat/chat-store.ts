@@ -3,6 +3,7 @@
 
 import { create } from 'zustand';
 import type { ChatMessage } from '@/services/assistant/chat-stream';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 type ChatState = {
   activeConversationId: string | null;
@@ -28,3 +29,5 @@ export const chatStore = create<ChatState>()((set) => ({
     set(id === null ? { activeConversationId: null, isInEmptyState: true, messages: [], currentAgentType: null } : { activeConversationId: id, isInEmptyState: false }),
   setFlags: (flags) => set(flags),
 }));
+
+forgetOnSignOut('assistant chat', chatStore);

@@ -2,6 +2,7 @@
 // collection and expense screens can open it when a shop has no open desk.
 
 import { create } from 'zustand';
+import { forgetOnSignOut } from './session-scoped';
 
 type CashDeskPanelState = { open: boolean; openPanel: () => void; closePanel: () => void };
 
@@ -10,3 +11,5 @@ export const cashDeskPanelStore = create<CashDeskPanelState>()((set) => ({
   openPanel: () => set({ open: true }),
   closePanel: () => set({ open: false }),
 }));
+
+forgetOnSignOut('cash desk panel', cashDeskPanelStore);

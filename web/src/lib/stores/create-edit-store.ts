@@ -4,6 +4,7 @@
 import { create } from 'zustand';
 import { getErrorMessage } from '../errors/error-messages';
 import { createSelectors } from './create-selectors';
+import { forgetOnSignOut } from './session-scoped';
 
 export type EditError = { show: boolean; message: string };
 
@@ -23,8 +24,9 @@ export type EditState<T> = {
 
 const hidden: EditError = { show: false, message: '' };
 
+/** Every edit store forgets its record when the session ends. */
 export function createEditStore<T>() {
-  return createSelectors(
+  const store = createSelectors(
     create<EditState<T>>()((set) => ({
       entity: null,
       isLoading: false,
@@ -38,4 +40,5 @@ export function createEditStore<T>() {
       cleanErrors: () => set({ success: false, error: hidden }),
     })),
   );
+  return forgetOnSignOut('edit store', store);
 }

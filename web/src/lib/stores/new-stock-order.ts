@@ -3,6 +3,7 @@
 
 import { create } from 'zustand';
 import type { NewStockOrder } from '@/domain/inventory/min-stock';
+import { forgetOnSignOut } from './session-scoped';
 
 type NewStockOrderState = NewStockOrder & {
   setStockOrder: (order: NewStockOrder) => void;
@@ -18,3 +19,5 @@ export const newStockOrderStore = create<NewStockOrderState>()((set) => ({
   setStockOrder: (order) => set(order),
   reset: () => set(emptyStockOrder()),
 }));
+
+forgetOnSignOut('new purchase request', newStockOrderStore);

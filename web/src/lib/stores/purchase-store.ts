@@ -4,6 +4,7 @@
 import { create } from 'zustand';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import type { StockOrder } from '@/services/purchasing/purchase-records';
+import { forgetOnSignOut } from './session-scoped';
 
 type PurchaseState = {
   error: { show: boolean; message: string };
@@ -38,3 +39,5 @@ export const purchaseStore = create<PurchaseState>()((set) => ({
   setCardOpen: (cardOpen) => set({ cardOpen }),
   setCurrentPage: (currentPage) => set({ currentPage }),
 }));
+
+forgetOnSignOut('purchase page', purchaseStore);

@@ -5,6 +5,7 @@
 import { createOrderStore } from '@/domain/sales/order-store';
 import { reservationLine, type ChargedReservation } from '@/domain/sales/reservation-line';
 import { buyerTaxInfoFor, saleBuyerType, type SaleClient } from '@/services/sales/change-client';
+import { forgetOnSignOut } from './session-scoped';
 
 export const salesWizardOrder = createOrderStore();
 
@@ -30,3 +31,5 @@ export function handOverReservation(reservation: HandedReservation): string {
   order.addReservation(reservationLine(reservation));
   return fromReservationPath;
 }
+
+forgetOnSignOut('sales wizard order', salesWizardOrder);

@@ -8,6 +8,7 @@ import { readSettingText } from '@/platform/settings-store';
 import { useAuthStore, type NotificationMessage } from '../session/auth-store';
 import { onTokenRenewed } from '../session/token-renewal';
 import { NotificationConnection, type SocketStatus } from './notification-connection';
+import { forgetOnSignOut, onSessionEnd } from '@/lib/stores/session-scoped';
 
 const useSocketStatus = create<{ status: SocketStatus }>(() => ({ status: 'Disconnected' }));
 
@@ -25,6 +26,8 @@ const connection = new NotificationConnection({
 });
 
 onTokenRenewed(() => connection.tokenRenewed());
+// Closed at once, not when the bells unmount: no message of the old session reaches the next.
+onSessionEnd('notification socket', () => connection.stop(), connection);
 
 let holders = 0;
 
@@ -59,3 +62,5 @@ export function useNotificationSocket({ ready, onNotification }: NotificationSoc
 
   return { status, messages, socket };
 }
+
+forgetOnSignOut('notification socket status', useSocketStatus);

@@ -3,6 +3,7 @@
 
 import { create } from 'zustand';
 import { createJSONStorage, persist } from 'zustand/middleware';
+import { setStoreOwner } from '@/lib/stores/owner-scoped-storage';
 import { openSettingsStore } from '@/platform/settings-store';
 import { loginErrorFields, noLoginErrors, type LoginErrors } from './login-errors';
 
@@ -115,3 +116,8 @@ export const useAuthStore = create<AuthState>()(
 
 export const useUser = () => useAuthStore((state) => state.user);
 export const useBusinessId = () => useAuthStore((state) => state.user?.businessId);
+
+// What this machine keeps per user (the drafts) follows the signed-in user and business.
+const ownerOf = (user: User | null) => (user?.id && user.businessId ? { userId: String(user.id), businessId: String(user.businessId) } : null);
+setStoreOwner(ownerOf(useAuthStore.getState().user));
+useAuthStore.subscribe((state) => setStoreOwner(ownerOf(state.user)));

@@ -6,7 +6,7 @@
 import { invoke } from '@/platform/bridge';
 import { bffRoot } from '@/lib/config';
 import { openSettingsStore, readSettingText } from '@/platform/settings-store';
-import { useAuthStore } from './auth-store';
+import { endSession } from './end-session';
 
 export const renewalPath = '/api/v1/auth/refresh';
 
@@ -58,9 +58,9 @@ async function renew(refreshToken: string, businessId: string): Promise<string> 
     await store.delete('token');
     await store.delete('refreshToken');
     // Written at once, so the spent credentials do not stay on disk, and the
-    // user forgotten, so the sign-in page does not take them as signed in.
+    // session ended, so the sign-in page does not take the user as signed in.
     await store.save();
-    useAuthStore.setState({ user: null });
+    endSession();
     throw error;
   }
 }

@@ -2,6 +2,7 @@
 // are simply read again then.
 
 import { create } from 'zustand';
+import { onSessionEnd } from '@/lib/stores/session-scoped';
 import type { PendingWorkflow } from './workflow-types';
 
 type WorkflowRegistry = {
@@ -29,6 +30,16 @@ export const useWorkflowRegistry = create<WorkflowRegistry>((set, get) => ({
     });
   },
 }));
+
+// The business's pending work ends with its session: no timer of it fires for the next one.
+onSessionEnd(
+  'pending workflows',
+  () => {
+    for (const workflow of Object.values(useWorkflowRegistry.getState().workflows)) clearTimeout(workflow.timeoutId);
+    useWorkflowRegistry.setState({ workflows: {} });
+  },
+  useWorkflowRegistry,
+);
 
 /** The registry itself, for code outside components. */
 export const workflowRegistry = {

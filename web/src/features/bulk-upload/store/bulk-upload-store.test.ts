@@ -1,9 +1,14 @@
-import { beforeEach, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { ownedKey, setStoreOwner } from '@/lib/stores/owner-scoped-storage';
 import { bulkUploadStorageKey, useBulkUploadStore } from './bulk-upload-store';
+
+const owner = { userId: 'usr-owner', businessId: 'biz-almacen' };
 
 const row = (title: string, sourceRow: number) => ({ title, brand: 'B', category: 'C', supplierEmail: 'a@b.com', _sourceRow: sourceRow });
 
 describe('the bulk upload draft', () => {
+  beforeAll(() => setStoreOwner(owner));
+  afterAll(() => setStoreOwner(null));
   beforeEach(() => {
     useBulkUploadStore.getState().reset();
     useBulkUploadStore.getState().clearActiveImport();
@@ -30,11 +35,22 @@ describe('the bulk upload draft', () => {
     const store = useBulkUploadStore.getState();
     store.set({ wizardStep: 'P3', parsedFile: new File(['x'], 'a.xlsx'), parsedFilename: 'a.xlsx' });
     store.setActiveImport('bulk-1', 'a.xlsx', '2026-12-16T00:00:00.000Z');
-    const kept = JSON.parse(localStorage.getItem(bulkUploadStorageKey) ?? '{}');
+    const kept = JSON.parse(localStorage.getItem(ownedKey(bulkUploadStorageKey, owner)) ?? '{}');
     expect(kept.version).toBe(2);
     expect(kept.state).toMatchObject({ wizardStep: 'P3', parsedFilename: 'a.xlsx', activeBulkId: 'bulk-1' });
     expect(kept.state).not.toHaveProperty('parsedFile');
     store.reset();
     expect(useBulkUploadStore.getState()).toMatchObject({ wizardStep: null, parsedFilename: null, activeBulkId: 'bulk-1' });
+  });
+
+  it("is another owner's own: a new owner reads theirs, and the first finds the draft again", async () => {
+    useBulkUploadStore.getState().set({ wizardStep: 'P3', parsedFilename: 'catalogo.xlsx' });
+    setStoreOwner({ userId: 'usr-mayorista', businessId: 'biz-arcor' });
+    useBulkUploadStore.getState().reset();
+    await useBulkUploadStore.persist.rehydrate();
+    expect(useBulkUploadStore.getState().parsedFilename).toBeNull();
+    setStoreOwner(owner);
+    await useBulkUploadStore.persist.rehydrate();
+    expect(useBulkUploadStore.getState()).toMatchObject({ wizardStep: 'P3', parsedFilename: 'catalogo.xlsx' });
   });
 });

@@ -1,7 +1,8 @@
 // The bulk upload's draft: the step, the rows read and edited, the assistant's
 // findings, what is still to be created and what has been, and the import
-// being followed. Kept in local storage so a reload resumes it; the chosen file
-// itself is not kept.
+// being followed. Kept in local storage under the signed-in user and business,
+// so a reload or a new sign-in of that user resumes it and nobody else sees it;
+// the chosen file itself is not kept.
 
 import { create } from 'zustand';
 import { createJSONStorage, persist } from 'zustand/middleware';
@@ -9,6 +10,8 @@ import type { BrandsResult, ProductsResult, VariantsResult } from '../logic/anal
 import type { BulkDto, BulkIssue, BulkProductRow } from '../logic/bulk-types';
 import { noCreatedEntities, type CreatedEntities } from '../logic/build-bulk-products';
 import type { SupplierData } from '../logic/import-orchestrator';
+import { onStoreOwnerChange, ownerScopedStorage } from '@/lib/stores/owner-scoped-storage';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 export type WizardStep = 'P1' | 'P2' | 'P3' | 'P4' | 'P5';
 
@@ -133,7 +136,8 @@ export const useBulkUploadStore = create<BulkUploadState>()(
     {
       name: bulkUploadStorageKey,
       version: 2,
-      storage: createJSONStorage(() => localStorage),
+      // Kept per business and user: the draft is offered to whoever made it alone.
+      storage: createJSONStorage(() => ownerScopedStorage),
       // The file stays out: its bytes do not belong in local storage.
       partialize: ({ parsedFile: _file, set: _set, updateProduct: _u, removeProduct: _r, updatePendingSupplier: _p, addCreatedEntities: _a, setActiveImport: _s, clearActiveImport: _c, reset: _reset, ...kept }) => kept,
       // An older draft's shape is unknown: start clean.
@@ -141,3 +145,7 @@ export const useBulkUploadStore = create<BulkUploadState>()(
     },
   ),
 );
+
+forgetOnSignOut('bulk upload', useBulkUploadStore);
+// Another owner signed in: their own draft, if any, comes back.
+onStoreOwnerChange(() => void useBulkUploadStore.persist.rehydrate());

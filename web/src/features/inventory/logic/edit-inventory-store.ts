@@ -5,6 +5,7 @@
 import { create } from 'zustand';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import type { InventoryRecord } from '@/services/inventory/inventory-reads';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 type EditInventoryState = {
   inventory: InventoryRecord[];
@@ -37,3 +38,5 @@ export const useEditInventoryStore = create<EditInventoryState>()((set) => ({
   cleanEditInventory: () => set({ inventory: [], oldInventory: [], isLoading: false, error: noError, success: false }),
   cleanErrors: () => set({ error: noError }),
 }));
+
+forgetOnSignOut('inventory edit', useEditInventoryStore);

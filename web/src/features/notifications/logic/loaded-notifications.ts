@@ -2,6 +2,7 @@
 // message from one the user's list already holds.
 
 import { create } from 'zustand';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 type LoadedNotifications = { ready: boolean; ids: ReadonlySet<string> };
 
@@ -14,3 +15,5 @@ export function setLoadedNotifications(notificationIds: readonly string[]): void
 export function forgetLoadedNotifications(): void {
   useLoadedNotifications.setState({ ready: false, ids: new Set() });
 }
+
+forgetOnSignOut('loaded notifications', useLoadedNotifications);

@@ -10,6 +10,7 @@ import type { Price } from '@/domain/pricing/price';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import { parseApiAmount } from '@/lib/format/money';
 import type { MoneyOrPercentage, Operation, PropThatChange } from '../logic/mass-change';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 /** The product an edit sheet works on. */
 export type SheetProduct = { id: string; title: string; combination: string };
@@ -98,3 +99,5 @@ export const useEditPricesStore = create<State & Actions>((set) => ({
   setNewValues: (values) => set((state) => ({ newValues: { ...state.newValues, ...values } })),
   resetEditPrices: () => set(initial),
 }));
+
+forgetOnSignOut('price edit', useEditPricesStore);

@@ -3,7 +3,7 @@ import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { endProductWorkflow as socketEnd } from '@/services/catalog/product-workflow-events';
 import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
-import { isProductWorkflowPending, resetProductWorkflowsForTests } from '../logic/product-workflow-store';
+import { isProductWorkflowPending, forgetProductWorkflows } from '../logic/product-workflow-store';
 import { useProductWorkflowMutation, type ProductWorkflowConfig } from './use-product-workflow-mutation';
 
 type Change = { productId: string; name: string };
@@ -33,7 +33,7 @@ describe('product workflows', () => {
   beforeEach(() => {
     vi.useFakeTimers();
     resetToastsForTests();
-    resetProductWorkflowsForTests();
+    forgetProductWorkflows();
   });
   afterEach(() => vi.useRealTimers());
 

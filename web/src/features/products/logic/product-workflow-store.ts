@@ -6,6 +6,7 @@
 
 import { createStore } from 'zustand/vanilla';
 import { onProductWorkflowEnded } from '@/services/catalog/product-workflow-events';
+import { onSessionEnd } from '@/lib/stores/session-scoped';
 
 export type PendingWorkflow = {
   productId: string;
@@ -62,9 +63,12 @@ export function endProductWorkflow(productId: string): void {
   if (next) queueMicrotask(next);
 }
 
-export function resetProductWorkflowsForTests(): void {
+/** Forgets every entry, its timer and its subscription (the end of a session). */
+export function forgetProductWorkflows(): void {
   for (const entry of Object.values(productWorkflowStore.getState().pending)) if (entry.timeoutId) clearTimeout(entry.timeoutId);
   for (const stop of unsubscribers.values()) stop();
   unsubscribers.clear();
   productWorkflowStore.setState({ pending: {}, queued: {}, confirmed: {} });
 }
+
+onSessionEnd('product workflows', forgetProductWorkflows, productWorkflowStore);

@@ -4,6 +4,7 @@
 
 import { create } from 'zustand';
 import type { GalleryEntry } from '@/ui/form-pieces/image-file';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 export type WizardOption = {
   id: string;
@@ -43,3 +44,5 @@ export const useVariantWizardStore = create<WizardState>()((set) => ({
   setOption: (option) => set({ option }),
   reset: (dimension = emptyDimension(), step = 1) => set({ dimension, step, option: null }),
 }));
+
+forgetOnSignOut('variant wizard', useVariantWizardStore);

@@ -9,6 +9,7 @@ import { Link, useNavigate } from 'react-router';
 import { errorText } from '@/lib/errors/error-text';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
+import { useKeptDraft } from '@/lib/hooks/use-kept-draft';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { purchaseStore } from '@/lib/stores/purchase-store';
@@ -20,13 +21,14 @@ import { LoadingButton } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { FormPageFaces } from '@/ui/form-page-faces';
 import { FormSection } from '@/ui/FormSection';
+import { KeptDraftNotice } from '@/ui/KeptDraftNotice';
 import { Input } from '@/ui/input';
 import { SupplierChoiceField } from '@/ui/pickers/supplier-pickers';
 import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
 import { SwitchRow } from '@/ui/switch';
 import { FigureRow } from './FigureRow';
 import { DueDatesSection, ExtraDiscountsSection, InvoiceDiscountsSection, TaxesSection } from './PurchaseAdjustmentSections';
-import { emptyPurchaseForm, formBody, formFigures, purchaseFormFromStockOrder, withSupplier, withWarehouse, type PurchaseForm } from './purchase-form';
+import { emptyPurchaseForm, formBody, formFigures, holdsWork, purchaseFormFromStockOrder, restoredPurchaseForm, withSupplier, withWarehouse, type PurchaseForm } from './purchase-form';
 import { PurchaseItemsSection } from './PurchaseItemsSection';
 
 export function CreatePurchasePage() {
@@ -40,6 +42,8 @@ export function CreatePurchasePage() {
     return order ? purchaseFormFromStockOrder(order) : emptyPurchaseForm();
   });
   const [picking, setPicking] = useState<'supplier' | 'warehouse' | null>(null);
+  // Kept on this machine for this user and business until sent, so a sign-out loses none of it.
+  const draft = useKeptDraft('purchase', form, holdsWork(form) && !store.success);
 
   useEffect(() => {
     // A message of an earlier visit must not greet this one; the request is spent.
@@ -95,6 +99,16 @@ export function CreatePurchasePage() {
       >
         <div className="grid items-start gap-4 lg:grid-cols-[minmax(0,1fr)_19rem]">
           <div className="grid min-w-0 gap-4">
+            {draft.offered && (
+              <KeptDraftNotice
+                what="una compra"
+                onTake={() => {
+                  const kept = draft.take();
+                  if (kept) setForm(restoredPurchaseForm(kept));
+                }}
+                onDiscard={draft.discard}
+              />
+            )}
             {form.stockOrderId && (
               <MessageAlert
                 variant="info"

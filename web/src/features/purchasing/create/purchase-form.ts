@@ -47,6 +47,16 @@ export function emptyPurchaseForm(): PurchaseForm {
   };
 }
 
+/** Whether the form holds anything typed or chosen: such a form is kept as a draft until sent. */
+export function holdsWork(form: PurchaseForm): boolean {
+  return JSON.stringify(form) !== JSON.stringify(emptyPurchaseForm());
+}
+
+/** A kept draft back as a form: its due dates were stored as text. */
+export function restoredPurchaseForm(kept: PurchaseForm): PurchaseForm {
+  return { ...emptyPurchaseForm(), ...kept, dueDates: (kept.dueDates ?? []).map((entry) => ({ ...entry, dueDate: new Date(entry.dueDate) })) };
+}
+
 /** A form filled from a purchase request: its supplier, shop and items, naming the request. */
 export function purchaseFormFromStockOrder(order: StockOrder): PurchaseForm {
   const supplierId = order.supplierId ?? order.rel_supplier?.id ?? null;

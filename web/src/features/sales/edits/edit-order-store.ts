@@ -8,6 +8,7 @@ import { changePlan } from './counted-line-edit';
 import { setIndividualDiscount } from '@/domain/sales/line-edits';
 import type { SalesOrder } from '@/services/sales/sales-order';
 import type { ShippingAddressBody } from './edit-requests';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 export type EditedLine = OrderItem | LooseOrderItem;
 
@@ -95,3 +96,5 @@ export const createEditOrderStore = () =>
 
 /** The page's one edit store. */
 export const useEditOrderStore = createEditOrderStore();
+
+forgetOnSignOut('order edit', useEditOrderStore);

@@ -6,6 +6,7 @@ import { create } from 'zustand';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
 import { clampLooseReturnQuantity, clampReturnQuantity, type ReturnChoice } from './return-values';
 import type { RefundEntry } from '../orders/return/refund-entries';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 export type ReverseType = 'refund' | 'creditnote';
 
@@ -118,3 +119,6 @@ export const useReplacementTitleStore = create<{ titles: Record<string, string>;
   titles: {},
   setTitles: (update) => set((state) => ({ titles: update(state.titles) })),
 }));
+
+forgetOnSignOut('order return', useReturnStore);
+forgetOnSignOut('return replacement titles', useReplacementTitleStore);

@@ -47,9 +47,11 @@ type Props = {
   createdAt?: string | null;
   sending: boolean;
   onSend: (draft: ExpenseDraft, file: File | null) => void;
+  /** Told of what the form holds after every change (the add page keeps it as a draft). */
+  onChange?: (work: ExpenseFormStart) => void;
 };
 
-export function ExpenseForm({ mode, start, currentProof, createdAt, sending, onSend }: Props) {
+export function ExpenseForm({ mode, start, currentProof, createdAt, sending, onSend, onChange }: Props) {
   const form = useForm<ExpenseValues>({ resolver: zodResolver(schema), defaultValues: start, mode: 'onChange' });
   const [lines, setLines] = useState<PaymentMethodEntry[]>(start.lines);
   const [cheques, setCheques] = useState<ChequeInfo[]>([]);
@@ -63,6 +65,10 @@ export function ExpenseForm({ mode, start, currentProof, createdAt, sending, onS
   const desk = useOpenCashDesk(values.warehouseId);
   const notices = expenseDeskNotices(desk.desk?.openedAt, desk.found);
   const typeList = types.data ?? [];
+  const workText = JSON.stringify({ ...values, lines });
+  useEffect(() => {
+    onChange?.(JSON.parse(workText) as ExpenseFormStart);
+  }, [workText, onChange]);
   const shopList = shops.data ?? [];
 
   // A single shop is taken at once.

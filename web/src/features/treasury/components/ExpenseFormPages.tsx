@@ -9,6 +9,7 @@ import type { PaymentMethodEntry } from '@/domain/sales/order-state';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import { formatAmount, parseApiAmount } from '@/lib/format/money';
+import { useKeptDraft } from '@/lib/hooks/use-kept-draft';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { createExpense, editExpense, useExpenseById, type Expense } from '@/services/treasury/expenses';
@@ -17,6 +18,7 @@ import { Alert, AlertDescription, MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
+import { KeptDraftNotice } from '@/ui/KeptDraftNotice';
 import { ExpenseForm, type ExpenseFormStart } from './ExpenseForm';
 
 const expensesCrumbs = [
@@ -26,6 +28,9 @@ const expensesCrumbs = [
 ];
 
 const emptyStart: ExpenseFormStart = { employeeId: '', warehouseId: '', amount: '', typeId: '', description: '', lines: [] };
+
+/** Typed work, not what the form chose by itself (the single shop, the first type). */
+const holdsExpenseWork = (work: ExpenseFormStart) => work.amount.trim() !== '' || work.description.trim() !== '' || work.employeeId !== '' || work.lines.length > 0;
 
 /** Upload the proof, then send; afterwards the expenses, the desks and the cheques are read again. */
 function useSendExpense(send: (draft: ExpenseDraft, proofPath: string | null) => Promise<unknown>) {
@@ -69,6 +74,10 @@ function Outcome({ text, children }: { text: string; children: ReactNode }) {
 export function AddExpensePage() {
   const [formKey, setFormKey] = useState(0);
   const { mutation, run } = useSendExpense((draft, proofPath) => createExpense(newExpenseBody(draft, proofPath)));
+  const [start, setStart] = useState(emptyStart);
+  const [work, setWork] = useState(emptyStart);
+  // Kept on this machine for this user and business until sent, so a sign-out loses none of it.
+  const kept = useKeptDraft('expense', work, holdsExpenseWork(work) && !mutation.isSuccess);
   return (
     <div className="mx-auto w-full max-w-3xl p-6">
       <Breadcrumbs items={[...expensesCrumbs, { name: 'Agregar gasto', path: '/caja/gastos/agregar' }]} />
@@ -82,6 +91,8 @@ export function AddExpensePage() {
             variant="outline"
             onClick={() => {
               mutation.reset();
+              setStart(emptyStart);
+              setWork(emptyStart);
               setFormKey(formKey + 1);
             }}
           >
@@ -91,7 +102,21 @@ export function AddExpensePage() {
       ) : (
         <>
           {mutation.isError && <FailureNotice text={`Hubo un error al agregar el gasto: ${failureText(mutation.error)}. Por favor, intente nuevamente`} onRetry={() => mutation.reset()} />}
-          <ExpenseForm key={formKey} mode="add" start={emptyStart} sending={mutation.isPending} onSend={(draft, file) => void run(draft, file)} />
+          {kept.offered && (
+            <div className="mb-4">
+              <KeptDraftNotice
+                what="un gasto"
+                onTake={() => {
+                  const taken = kept.take();
+                  if (!taken) return;
+                  setStart({ ...emptyStart, ...taken });
+                  setFormKey(formKey + 1);
+                }}
+                onDiscard={kept.discard}
+              />
+            </div>
+          )}
+          <ExpenseForm key={formKey} mode="add" start={start} sending={mutation.isPending} onSend={(draft, file) => void run(draft, file)} onChange={setWork} />
         </>
       )}
     </div>

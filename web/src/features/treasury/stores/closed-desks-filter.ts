@@ -2,6 +2,7 @@
 // and comes back.
 
 import { create } from 'zustand';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 type ClosedDesksFilter = { warehouseId: string; setWarehouseId: (warehouseId: string) => void };
 
@@ -9,3 +10,5 @@ export const closedDesksFilterStore = create<ClosedDesksFilter>()((set) => ({
   warehouseId: '',
   setWarehouseId: (warehouseId) => set({ warehouseId }),
 }));
+
+forgetOnSignOut('closed desks filter', closedDesksFilterStore);

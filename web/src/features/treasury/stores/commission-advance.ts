@@ -4,6 +4,7 @@
 import { create } from 'zustand';
 import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state';
 import type { Reservation } from '@/services/reservations/use-reservations';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 type CommissionAdvanceState = {
   selectedUser: string;
@@ -47,3 +48,5 @@ export const commissionAdvanceStore = create<CommissionAdvanceState>()((set) => 
   removeReservation: (id) => set((state) => ({ selectedReservations: state.selectedReservations.filter((row) => row.id !== id) })),
   cleanComissionAdvance: () => set(empty),
 }));
+
+forgetOnSignOut('commission advance', commissionAdvanceStore);

@@ -5,6 +5,7 @@
 import { create } from 'zustand';
 import { removeAllocation, setAllocation, type Allocation } from '@/domain/treasury/allocation';
 import type { AllocationKind, PaymentToAllocate } from './allocation-kinds';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 type AllocationState = {
   kind: AllocationKind | null;
@@ -26,3 +27,5 @@ export const allocationStore = create<AllocationState>()((set) => ({
   removeAllocation: (originId) => set((state) => ({ allocations: removeAllocation(state.allocations, originId) })),
   reset: () => set({ kind: null, payment: null, allocations: [] }),
 }));
+
+forgetOnSignOut('payment allocation', allocationStore);

@@ -16,6 +16,7 @@ import { useWizardOrder, useWizardStep } from '../hooks/wizard-order';
 import { ClientChoice } from './ClientChoice';
 import { DeliveryStep } from './DeliveryStep';
 import { InvoicingStep } from './InvoicingStep';
+import { KeptOrderDraft } from './KeptOrderDraft';
 import { PaymentStep } from './PaymentStep';
 import { ProductsStep } from './ProductsStep';
 import { ShopChoice } from './ShopChoice';
@@ -140,6 +141,7 @@ export function SalesWizardPage() {
     <div className="mx-auto flex max-w-6xl flex-col gap-4 p-6">
       <Breadcrumbs items={crumbs} />
       <PageHeader title="Crear orden de venta" />
+      {!success && !errorShown && <KeptOrderDraft />}
       {!success && !errorShown && <Stepper step={step} />}
       {body}
     </div>

@@ -4,6 +4,7 @@
 import { create } from 'zustand';
 import { salesWizardOrder } from '@/lib/stores/sales-wizard-order';
 import { variantLabel } from '@/services/catalog/catalog-text';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 export const useWizardOrder = salesWizardOrder;
 
@@ -24,3 +25,6 @@ export function lineTitle(title: string, combination?: string | null): string {
   const label = variantLabel(combination, '');
   return label ? `${title} - ${label}` : title;
 }
+
+forgetOnSignOut('sales wizard step', useWizardStep);
+forgetOnSignOut('sales wizard line titles', useLineTitles);
