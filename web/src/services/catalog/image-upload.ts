@@ -8,6 +8,7 @@ import { readSettingText } from '@/platform/settings-store';
 import { pickImage } from '@/ui/form-pieces/image-file';
 import { coreApiClient } from '../core-api-client';
 import { useAuthStore } from '../session/auth-store';
+import { limitedFetch } from '@/lib/call-limit';
 
 export type UploadSlot = { signedUrl: string; path: string };
 export type UploadOptions = { type?: string; isFeatured?: boolean };
@@ -25,7 +26,7 @@ export async function putToSlot(slot: UploadSlot, file: File): Promise<void> {
   const url = new URL(slot.signedUrl);
   if (url.protocol !== 'https:' && url.protocol !== 'http:') throw new Error('Unsupported upload URL');
   const businessId = (await readSettingText('businessId')) ?? '';
-  const response = await fetch(url, {
+  const response = await limitedFetch(url, {
     method: 'PUT',
     body: file,
     headers: { 'x-amz-acl': 'public-read', 'Content-Type': file.type, businessId },
