@@ -53,7 +53,7 @@ struct BridgeState {
     std::deque<WebKitScriptMessageReply*> replies;
     // Our own script context, made once and never released, only to wrap a
     // batch as the string a reply carries.
-    JSCContext* answer_context = jsc_context_new();
+    JSCContext* answer_context = nullptr;
 };
 
 // Completes a kept reply with a batch, then lets go of it, in the order the
@@ -182,7 +182,7 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     webkit_user_script_unref(script);
 
     // Never freed: a command still running when the window closes answers into it.
-    auto* state = new BridgeState{view, std::move(dispatcher)};
+    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1, {}, jsc_context_new()};
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), state);
     g_signal_connect(view, "destroy", G_CALLBACK(on_view_destroyed), state);

@@ -1,3 +1,4 @@
+// e2e-timeout: 420
 // A back office that stalls, in the real window, behind a loopback proxy that
 // holds the fake's answers: answers held for minutes while bytes trickle
 // (slow, not dead: the window must wait and then show them), answers that
@@ -11,7 +12,7 @@ import { after, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { dataOf, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, waitFor } from './support/page.mjs';
-import { closeQuor, openQuor } from './support/quor-window.mjs';
+import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
 import { startStallingProxy } from './support/stalling-proxy.mjs';
 
 const stallLimitMs = 60_000;
@@ -39,28 +40,47 @@ async function stalledWindow() {
   return { driver: quor.driver, proxy };
 }
 
-/** Holds every read the route makes as `mode` says, from its load on; answers the number held once they are all out. */
-async function loadHeld(driver, proxy, route, mode) {
+/**
+ * Opens `route` as a user moving there does, with every read the screen makes
+ * held as `mode` says; answers the reads held once they are all out. The
+ * page is loaded first with nothing held, so that the signed-in shell's own
+ * reads are in and the screen's go out together.
+ */
+async function openHeld(driver, proxy, route, mode) {
+  if (!(await driver.executeScript('return window.__quorShellReady === true'))) {
+    await pointPageAt(driver, proxy.url, '/configuracion');
+    await driver.wait(until.elementLocated(By.xpath('//h1[normalize-space(.)="Configuración"]')), 30_000);
+    await sleep(3000);
+    await driver.executeScript('window.__quorShellReady = true');
+  }
   const before = proxy.held.length;
   proxy.hold(mode);
-  await pointPageAt(driver, proxy.url, route);
-  // The screen's reads go out within a few seconds of its load.
+  await driver.executeScript('history.pushState({}, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate"))', route);
+  // The screen's reads go out within a few seconds.
   await sleep(8000);
-  return proxy.held.length - before;
+  const held = proxy.held.slice(before);
+  console.log(`${route}: ${held.length} reads held: ${held.map((entry) => entry.path).join(' ')}`);
+  return held.length;
+}
+
+/** Leaves for a screen with nothing held, so that the next `openHeld` mounts its screen afresh. */
+async function leave(driver) {
+  await driver.executeScript('history.pushState({}, "", "/configuracion"); dispatchEvent(new PopStateEvent("popstate"))');
+  await driver.wait(until.elementLocated(By.xpath('//h1[normalize-space(.)="Configuración"]')), 30_000);
 }
 
 const screens = [
   {
     name: 'the dashboard',
     route: '/',
-    reads: 8,
+    reads: 15,
     shows: async (driver) => (await driver.executeScript('return document.querySelector(\'[data-testid="figure-cards"]\')?.innerText ?? ""')).includes('$ 1.250,00'),
     failure: 'No se pudieron cargar algunos reportes.',
   },
   {
     name: 'the price viewer',
     route: '/precios/listas-de-precios',
-    reads: 5,
+    reads: 6,
     shows: async (driver) => (await driver.findElements(By.css('tr[data-testid="viewer-row"]'))).length > 0,
     failure: 'Ocurrió un error al traer los productos! Por favor, intente más tarde.',
   },
@@ -74,8 +94,7 @@ describe('a stalled back office', { concurrency: true }, () => {
 
       // Slow: every read held two minutes while bytes trickle, then answered.
       const slowSince = Date.now();
-      const slowReads = await loadHeld(driver, proxy, screen.route, 'slow');
-      console.log(`${screen.name}: ${slowReads} reads held`);
+      const slowReads = await openHeld(driver, proxy, screen.route, 'slow');
       assert.ok(slowReads >= screen.reads, `${slowReads} reads held`);
       await sleep(120_000 - (Date.now() - slowSince));
       await alive();
@@ -84,8 +103,9 @@ describe('a stalled back office', { concurrency: true }, () => {
 
       // Silent: each read ends at the limit with its error, then asks again.
       const silentFrom = proxy.held.length;
+      await leave(driver);
       const silentSince = Date.now();
-      await loadHeld(driver, proxy, screen.route, 'silent');
+      await openHeld(driver, proxy, screen.route, 'silent');
       await driver.wait(until.elementLocated(By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(screen.failure)})]`)), stallLimitMs + 10_000);
       await waitFor(() => proxy.held.slice(silentFrom).every((entry) => entry.endedAt), stallLimitMs + 10_000 - (Date.now() - silentSince), 'every held read to end');
       for (const entry of proxy.held.slice(silentFrom))
@@ -122,11 +142,20 @@ describe('a stalled back office', { concurrency: true }, () => {
         from,
       );
     // Only the test's own calls: the page may make some of its own.
-    const answers = () => driver.executeScript('return (window.__answers ?? []).filter((answer) => answer.id >= 1000)');
+    const answers = () => driver.executeScript('return (window.__answers ?? []).filter((answer) => answer.id >= 1000 && answer.id < 4000)');
 
     proxy.hold('slow');
     await send(1000);
-    await sleep(90_000);
+    // The page goes on talking meanwhile, each call after more than WebKit's
+    // ten idle seconds, so its shared script context comes and goes under
+    // the held replies; each is answered at once.
+    const heldSince = Date.now();
+    for (let call = 0; Date.now() - heldSince < 84_000; call += 1) {
+      await sleep(12_000);
+      const version = await callBridge(driver, 'plugin:app|version');
+      assert.equal(version.ok, true, `call ${call} during the hold`);
+    }
+    await sleep(90_000 - (Date.now() - heldSince));
     assert.deepEqual(await answers(), []);
     proxy.release();
     const held = await waitFor(async () => {

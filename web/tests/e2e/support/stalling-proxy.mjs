@@ -3,7 +3,7 @@
 // requests that arrive while each is set:
 // - "pass": each request goes on at once and its answer comes straight back;
 // - "slow": the answer's head comes back at once, its body only when released,
-//   with a blank every few seconds meanwhile (bytes keep moving, as from a
+//   with a blank twice a second meanwhile (bytes keep moving, as from a
 //   server working through a long report; JSON reads blanks before a value as
 //   nothing), so the stall limit must not cut the call;
 // - "silent": nothing at all comes back, and nothing goes on, until released.
@@ -14,7 +14,7 @@ import http from 'node:http';
 import net from 'node:net';
 
 const hopByHop = new Set(['connection', 'keep-alive', 'transfer-encoding', 'content-length', 'host', 'upgrade']);
-const tickMs = 5000;
+const tickMs = 500;
 
 function headersWithout(headers, names) {
   return Object.fromEntries(Object.entries(headers).filter(([name]) => !names.has(name.toLowerCase())));
