@@ -31,7 +31,7 @@ describe('limitedFetch', () => {
     await expect(limitedFetch('/x', {}, { limitMs, fetchImpl: server.fetchImpl })).rejects.toBeInstanceOf(StalledCall);
   });
 
-  it('lets an answer go on while its pieces keep coming, and fails it once they stop', async () => {
+  it('reads a body that comes within the limit, and fails one that stops', async () => {
     const whole = slowServer();
     const call = limitedFetch('/report', {}, { limitMs, fetchImpl: whole.fetchImpl });
     whole.head();
@@ -49,6 +49,16 @@ describe('limitedFetch', () => {
     const rest = (await stopped).text();
     cut.send('a');
     await expect(rest).rejects.toBeInstanceOf(StalledCall);
+  });
+
+  it('lets a stream read through its body go on past the limit', async () => {
+    const stream = slowServer();
+    const call = limitedFetch('/events', {}, { limitMs, fetchImpl: stream.fetchImpl });
+    stream.head();
+    const reader = (await call).body!.getReader();
+    await pause(limitMs * 2);
+    stream.send('late');
+    expect(new TextDecoder().decode((await reader.read()).value)).toBe('late');
   });
 
   it('still ends when the caller aborts', async () => {

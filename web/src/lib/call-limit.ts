@@ -15,10 +15,16 @@ export class StalledCall extends Error {
 
 type LimitOptions = { limitMs?: number; fetchImpl?: typeof fetch };
 
+// The ways of reading a whole body at once; a stream read through `body`
+// goes on for as long as its caller reads it.
+const wholeBodyReads = ['text', 'json', 'arrayBuffer', 'blob'] as const;
+
 /**
- * `fetch` under the stall limit: aborted when its answer's head, or the next
- * piece of its body, has not come within the limit. The caller's own signal
- * still aborts it. A stall rejects with `StalledCall`.
+ * `fetch` under the stall limit: aborted when its answer's head has not come
+ * within the limit, or, read whole (text, json, arrayBuffer, blob), its body
+ * within the limit after that. The caller's own signal still aborts it. A
+ * stall rejects with `StalledCall`. The answer itself is the one fetch gave
+ * (a body rebuilt as a new stream never arrived in the window's WebKit).
  */
 export async function limitedFetch(input: RequestInfo | URL, init: RequestInit = {}, { limitMs = stallLimitMs, fetchImpl = fetch }: LimitOptions = {}): Promise<Response> {
   const controller = new AbortController();
@@ -35,46 +41,22 @@ export async function limitedFetch(input: RequestInfo | URL, init: RequestInit =
       controller.abort(stalled);
     }, limitMs);
   };
-  const finish = () => {
-    clearTimeout(timer);
-    outer?.removeEventListener('abort', passOn);
+  const limited = async <T,>(call: () => Promise<T>): Promise<T> => {
+    arm();
+    try {
+      return await call();
+    } catch (error) {
+      throw stalled ?? error;
+    } finally {
+      clearTimeout(timer);
+    }
   };
-  arm();
-  let response: Response;
-  try {
-    response = await fetchImpl(input, { ...init, signal: controller.signal });
-  } catch (error) {
-    finish();
-    throw stalled ?? error;
+  const response = await limited(() => fetchImpl(input, { ...init, signal: controller.signal }));
+  for (const name of wholeBodyReads) {
+    const read = response[name].bind(response) as () => Promise<unknown>;
+    Object.defineProperty(response, name, { value: () => limited(read) });
   }
-  if (!response.body) {
-    finish();
-    return response;
-  }
-  arm();
-  const reader = response.body.getReader();
-  const body = new ReadableStream<Uint8Array>({
-    async pull(stream) {
-      try {
-        const { done, value } = await reader.read();
-        if (done) {
-          finish();
-          stream.close();
-          return;
-        }
-        arm();
-        stream.enqueue(value);
-      } catch (error) {
-        finish();
-        stream.error(stalled ?? error);
-      }
-    },
-    cancel(reason) {
-      finish();
-      return reader.cancel(reason);
-    },
-  });
-  return new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers });
+  return response;
 }
 
 function messageOf(error: unknown): string {
