@@ -1,7 +1,7 @@
-// Every back-office call ends. A call that hears nothing for the stall limit
-// fails, counted from its start and again from each piece of its answer, so a
-// stream goes on while bytes arrive. The native commands keep the same limit
-// (HttpRequest::default_stall_limit, docs/back-office-access.md).
+// Every back-office call ends: one that hears nothing for the stall limit
+// fails, while a stream goes on as long as its reader reads. The native
+// commands keep the same limit (HttpRequest::default_stall_limit,
+// docs/back-office-access.md).
 
 export const stallLimitMs = 60_000;
 
