@@ -1,72 +1,28 @@
-import { limitedFetch, retryUnreached, StalledCall } from './call-limit';
+import { callLimit, retryUnreached, StalledCall } from './call-limit';
 
-// A server that answers a head when told and then the body pieces it is given;
-// it honours the request's abort signal as fetch does.
-function slowServer() {
-  let answerHead: (() => void) | undefined;
-  let body: ReadableStreamDefaultController<Uint8Array> | undefined;
-  const fetchImpl = vi.fn(
-    (_input: RequestInfo | URL, init?: RequestInit) =>
-      new Promise<Response>((resolve, reject) => {
-        const signal = init?.signal;
-        const aborted = () => reject(signal?.reason ?? new DOMException('aborted', 'AbortError'));
-        signal?.addEventListener('abort', () => {
-          aborted();
-          body?.error(signal.reason);
-        });
-        answerHead = () =>
-          resolve(new Response(new ReadableStream<Uint8Array>({ start: (controller) => void (body = controller) }), { status: 200 }));
-      }),
-  ) as unknown as typeof fetch;
-  const send = (text: string) => body?.enqueue(new TextEncoder().encode(text));
-  return { fetchImpl, head: () => answerHead?.(), send, end: () => body?.close() };
-}
+describe('callLimit', () => {
+  it('aborts a call that outlives the limit with the stall, and leaves one that ended alone', async () => {
+    const slow = callLimit(undefined, 50);
+    const call = new Promise((_resolve, reject) => slow.signal.addEventListener('abort', () => reject(new DOMException('aborted', 'AbortError'))));
+    const failure = await call.catch((error) => slow.failure(error));
+    slow.done();
+    expect(failure).toBeInstanceOf(StalledCall);
+    expect((failure as Error).message).toBe('Operation too slow: nothing arrived for 0 seconds');
 
-const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
-const limitMs = 200;
-
-describe('limitedFetch', () => {
-  it('fails a call whose answer does not begin within the limit', async () => {
-    const server = slowServer();
-    await expect(limitedFetch('/x', {}, { limitMs, fetchImpl: server.fetchImpl })).rejects.toBeInstanceOf(StalledCall);
+    const quick = callLimit(undefined, 50);
+    quick.done();
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    expect(quick.signal.aborted).toBe(false);
   });
 
-  it('reads a body that comes within the limit, and fails one that stops', async () => {
-    const whole = slowServer();
-    const call = limitedFetch('/report', {}, { limitMs, fetchImpl: whole.fetchImpl });
-    whole.head();
-    const text = (await call).text();
-    for (const piece of ['a', 'b', 'c', 'd', 'e']) {
-      await pause(limitMs / 10);
-      whole.send(piece);
-    }
-    whole.end();
-    expect(await text).toBe('abcde');
-
-    const cut = slowServer();
-    const stopped = limitedFetch('/report', {}, { limitMs, fetchImpl: cut.fetchImpl });
-    cut.head();
-    const rest = (await stopped).text();
-    cut.send('a');
-    await expect(rest).rejects.toBeInstanceOf(StalledCall);
-  });
-
-  it('lets a stream read through its body go on past the limit', async () => {
-    const stream = slowServer();
-    const call = limitedFetch('/events', {}, { limitMs, fetchImpl: stream.fetchImpl });
-    stream.head();
-    const reader = (await call).body!.getReader();
-    await pause(limitMs * 2);
-    stream.send('late');
-    expect(new TextDecoder().decode((await reader.read()).value)).toBe('late');
-  });
-
-  it('still ends when the caller aborts', async () => {
-    const server = slowServer();
+  it('passes the caller\'s abort on, as the caller\'s error', () => {
     const caller = new AbortController();
-    const call = limitedFetch('/x', { signal: caller.signal }, { limitMs: 60_000, fetchImpl: server.fetchImpl });
+    const limit = callLimit(caller.signal);
     caller.abort(new DOMException('left the screen', 'AbortError'));
-    await expect(call).rejects.toThrow('left the screen');
+    expect(limit.signal.aborted).toBe(true);
+    const error = new Error('left the screen');
+    expect(limit.failure(error)).toBe(error);
+    limit.done();
   });
 });
 

@@ -13,50 +13,30 @@ export class StalledCall extends Error {
   }
 }
 
-type LimitOptions = { limitMs?: number; fetchImpl?: typeof fetch };
-
-// The ways of reading a whole body at once; a stream read through `body`
-// goes on for as long as its caller reads it.
-const wholeBodyReads = ['text', 'json', 'arrayBuffer', 'blob'] as const;
-
 /**
- * `fetch` under the stall limit: aborted when its answer's head has not come
- * within the limit, or, read whole (text, json, arrayBuffer, blob), its body
- * within the limit after that. The caller's own signal still aborts it. A
- * stall rejects with `StalledCall`. The answer itself is the one fetch gave
- * (a body rebuilt as a new stream never arrived in the window's WebKit).
+ * A signal that aborts a call once the limit has passed (or the caller's own
+ * signal aborts): the caller passes `signal` to fetch, reads the answer, then
+ * calls `done`. A call ended by the limit is `failure(error)`'s StalledCall.
  */
-export async function limitedFetch(input: RequestInfo | URL, init: RequestInit = {}, { limitMs = stallLimitMs, fetchImpl = fetch }: LimitOptions = {}): Promise<Response> {
+export function callLimit(outer?: AbortSignal | null, limitMs = stallLimitMs) {
   const controller = new AbortController();
-  const outer = init.signal;
+  let stalled: StalledCall | undefined;
   const passOn = () => controller.abort(outer?.reason);
   if (outer?.aborted) passOn();
   else outer?.addEventListener('abort', passOn, { once: true });
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  let stalled: StalledCall | undefined;
-  const arm = () => {
-    clearTimeout(timer);
-    timer = setTimeout(() => {
-      stalled = new StalledCall(limitMs);
-      controller.abort(stalled);
-    }, limitMs);
-  };
-  const limited = async <T,>(call: () => Promise<T>): Promise<T> => {
-    arm();
-    try {
-      return await call();
-    } catch (error) {
-      throw stalled ?? error;
-    } finally {
+  const timer = setTimeout(() => {
+    stalled = new StalledCall(limitMs);
+    controller.abort(stalled);
+  }, limitMs);
+  return {
+    signal: controller.signal,
+    /** The failure to report: the stall when the limit ended the call, else the error itself. */
+    failure: (error: unknown) => stalled ?? error,
+    done: () => {
       clearTimeout(timer);
-    }
+      outer?.removeEventListener('abort', passOn);
+    },
   };
-  const response = await limited(() => fetchImpl(input, { ...init, signal: controller.signal }));
-  for (const name of wholeBodyReads) {
-    const read = response[name].bind(response) as () => Promise<unknown>;
-    Object.defineProperty(response, name, { value: () => limited(read) });
-  }
-  return response;
 }
 
 function messageOf(error: unknown): string {

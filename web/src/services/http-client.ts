@@ -2,7 +2,7 @@
 // shape the core service client needs (axios-like answers: {data, status}).
 // Every request is under the stall limit (lib/call-limit.ts).
 
-import { limitedFetch } from '@/lib/call-limit';
+import { callLimit } from '@/lib/call-limit';
 
 export type HttpMethod = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE';
 
@@ -93,14 +93,23 @@ export class HttpClient {
     const headers = { ...config.headers };
     // fetch writes the multipart boundary itself only when no content type is set.
     if (isForm) deleteHeader(headers, 'content-type');
-    const response = await limitedFetch(resolveUrl(this.options.baseURL, config.url), {
-      method: config.method,
-      headers,
-      body: config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body),
-      signal: config.signal,
-    });
-    const answer: HttpResponse = { data: await readBody(response), status: response.status, headers: response.headers };
-    if (!response.ok) throw new HttpError(`Request failed with status code ${response.status}`, config, answer);
+    // The whole call, answer read, under the stall limit.
+    const limit = callLimit(config.signal);
+    let answer: HttpResponse;
+    try {
+      const response = await fetch(resolveUrl(this.options.baseURL, config.url), {
+        method: config.method,
+        headers,
+        body: config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body),
+        signal: limit.signal,
+      });
+      answer = { data: await readBody(response), status: response.status, headers: response.headers };
+    } catch (error) {
+      throw limit.failure(error);
+    } finally {
+      limit.done();
+    }
+    if (answer.status < 200 || answer.status > 299) throw new HttpError(`Request failed with status code ${answer.status}`, config, answer);
     if (this.options.reportsFailure?.(answer.data)) throw new HttpError('Backend reported failure', config, answer);
     return answer;
   }

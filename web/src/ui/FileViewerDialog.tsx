@@ -12,7 +12,6 @@ import { DialogFooter, Modal } from './dialogs';
 import { SpinnerBox } from './feedback';
 import { downloadName, isPdfBytes, viewableFileUrl } from './file-viewer';
 import { toast } from './toast/use-toast';
-import { limitedFetch } from '@/lib/call-limit';
 
 type Loaded = { bytes: Uint8Array; pdf: boolean; type: string; url: string };
 
@@ -87,7 +86,7 @@ export function FileViewerDialog({ file, label = 'Ver archivo', title = 'Informa
     if (!open || !url || loaded) return;
     let gone = false;
     setError(false);
-    limitedFetch(url)
+    fetch(url)
       .then(async (answer) => {
         if (!answer.ok) throw new Error(`HTTP ${answer.status}`);
         const bytes = new Uint8Array(await answer.arrayBuffer());

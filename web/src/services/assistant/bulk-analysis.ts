@@ -4,7 +4,6 @@
 import { assistantRoot } from '@/lib/config';
 import { assistantCredentials } from './credentials';
 import { readEventStream } from './event-stream';
-import { limitedFetch } from '@/lib/call-limit';
 
 export const bulkExpectedSchema = [
   { field: 'title', required: true, description: 'Nombre del producto', type: 'string' },
@@ -51,7 +50,7 @@ async function jobHeaders(): Promise<Record<string, string>> {
 const jobUrl = (jobId: string) => `${assistantRoot}/api/catalog/bulk-analyze/${encodeURIComponent(jobId)}`;
 
 export async function startBulkAnalysis(start: BulkAnalysisStart): Promise<{ jobId: string }> {
-  const response = await limitedFetch(`${assistantRoot}/api/catalog/bulk-analyze`, {
+  const response = await fetch(`${assistantRoot}/api/catalog/bulk-analyze`, {
     method: 'POST',
     headers: { ...(await jobHeaders()), 'Content-Type': 'application/json' },
     body: JSON.stringify({ ...start, expectedSchema: start.expectedSchema ?? bulkExpectedSchema, sampleRows: maskSampleRows(start.sampleRows) }),
@@ -84,7 +83,7 @@ export function belongsElsewhere(event: AnalysisEvent, jobId: string, businessId
 
 export async function* streamBulkAnalysis(jobId: string, signal?: AbortSignal): AsyncGenerator<AnalysisEvent> {
   const { businessId } = await assistantCredentials();
-  const response = await limitedFetch(`${jobUrl(jobId)}/stream`, {
+  const response = await fetch(`${jobUrl(jobId)}/stream`, {
     headers: { ...(await jobHeaders()), Accept: 'text/event-stream' },
     signal,
   });
@@ -102,7 +101,7 @@ export async function* streamBulkAnalysis(jobId: string, signal?: AbortSignal): 
 
 export async function cancelBulkAnalysis(jobId: string): Promise<void> {
   try {
-    await limitedFetch(jobUrl(jobId), { method: 'DELETE', headers: await jobHeaders() });
+    await fetch(jobUrl(jobId), { method: 'DELETE', headers: await jobHeaders() });
   } catch {
     // Cancelling is best effort: the job ends on its own when nobody follows it.
   }

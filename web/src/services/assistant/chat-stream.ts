@@ -9,7 +9,6 @@
 
 import { assistantRoot } from '@/lib/config';
 import { readEventStream } from './event-stream';
-import { limitedFetch } from '@/lib/call-limit';
 
 export type ChatPart = {
   type: string;
@@ -144,7 +143,7 @@ export type ChatAnswerHeaders = { conversationId: string | null; agentType: stri
 export async function streamChat(
   request: ChatRequest,
   credentials: ChatCredentials,
-  { signal, onHeaders, onParts, renewToken, root = assistantRoot, fetchImpl = limitedFetch }: {
+  { signal, onHeaders, onParts, renewToken, root = assistantRoot, fetchImpl = fetch }: {
     signal?: AbortSignal;
     /** A new access token after the stream was refused one; undefined when there is none. */
     renewToken?: () => Promise<string | undefined>;

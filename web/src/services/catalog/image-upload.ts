@@ -8,7 +8,6 @@ import { readSettingText } from '@/platform/settings-store';
 import { pickImage } from '@/ui/form-pieces/image-file';
 import { coreApiClient } from '../core-api-client';
 import { useAuthStore } from '../session/auth-store';
-import { limitedFetch } from '@/lib/call-limit';
 
 export type UploadSlot = { signedUrl: string; path: string };
 export type UploadOptions = { type?: string; isFeatured?: boolean };
@@ -26,7 +25,7 @@ export async function putToSlot(slot: UploadSlot, file: File): Promise<void> {
   const url = new URL(slot.signedUrl);
   if (url.protocol !== 'https:' && url.protocol !== 'http:') throw new Error('Unsupported upload URL');
   const businessId = (await readSettingText('businessId')) ?? '';
-  const response = await limitedFetch(url, {
+  const response = await fetch(url, {
     method: 'PUT',
     body: file,
     headers: { 'x-amz-acl': 'public-read', 'Content-Type': file.type, businessId },

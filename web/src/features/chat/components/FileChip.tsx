@@ -9,21 +9,20 @@ import { writeFile } from '@/platform/fs';
 import { toast } from '@/ui/toast/use-toast';
 import { safeFileName, saveDialogFilters } from '../logic/file-download';
 import { fileSizeText, type FileOutput } from '../logic/message-parts';
-import { limitedFetch } from '@/lib/call-limit';
 
 /** The file's bytes: the assistant's own endpoint, else its downloadUrl without credentials. */
 async function fileBytes(conversationId: string | null, output: FileOutput): Promise<Uint8Array> {
   if (conversationId && output.fileId) {
     try {
       const url = conversationFileUrl(conversationId, output.fileId);
-      const response = await limitedFetch(url, { headers: chatHeaders(url, await chatCredentials()) });
+      const response = await fetch(url, { headers: chatHeaders(url, await chatCredentials()) });
       if (response.ok) return new Uint8Array(await response.arrayBuffer());
     } catch {
       // The fallback below.
     }
   }
   if (!output.downloadUrl) throw new Error('Sin dirección de descarga');
-  const response = await limitedFetch(output.downloadUrl, { credentials: 'omit' });
+  const response = await fetch(output.downloadUrl, { credentials: 'omit' });
   if (!response.ok) throw new Error(`HTTP ${response.status}`);
   return new Uint8Array(await response.arrayBuffer());
 }
