@@ -10,11 +10,34 @@ export WEBKIT_DISABLE_COMPOSITING_MODE=1
 export WEBKIT_DISABLE_DMABUF_RENDERER=1
 export NO_AT_BRIDGE=1
 
+run_node() { # display number, time-out in ms, then the files
+  local display=$1 timeout=$2
+  shift 2
+  (($#)) || return 0
+  xvfb-run -n "$display" -s "-screen 0 1600x1000x24" dbus-run-session -- \
+    node --test --test-concurrency=1 --test-timeout="$timeout" "$@"
+}
+
+# Node bounds a file's whole run by the test time-out too, and its tests
+# inherit it: 120 s. A file whose tests must wait longer (a back office held
+# past its one-minute limit) names its own bound on its first line,
+# "// e2e-timeout: SECONDS", and runs on its own after the others.
+own_timeout() {
+  head -1 "$1" | sed -n 's#^// e2e-timeout: \([0-9][0-9]*\)$#\1000#p'
+}
+
 run_files() { # display number, then the files
   local display=$1
   shift
-  xvfb-run -n "$display" -s "-screen 0 1600x1000x24" dbus-run-session -- \
-    node --test --test-concurrency=1 --test-timeout=120000 "$@"
+  local plain=() own=() file status=0
+  for file in "$@"; do
+    if [[ -n $(own_timeout "$file") ]]; then own+=("$file"); else plain+=("$file"); fi
+  done
+  run_node "$display" 120000 "${plain[@]}" || status=$?
+  for file in "${own[@]}"; do
+    run_node "$display" "$(own_timeout "$file")" "$file" || status=$?
+  done
+  return "$status"
 }
 
 # A display number no X server holds, from `from` up.

@@ -25,12 +25,6 @@ HttpRequest request_to(const LoopbackHttpServer& server, std::string method, std
     return request;
 }
 
-size_t requests_to(const LoopbackHttpServer& server, const std::string& path) {
-    size_t count = 0;
-    for (const auto& request : server.requests()) count += request.path() == path;
-    return count;
-}
-
 }  // namespace
 
 TEST(Reposting, APostTheServerHungUpOnIsSentOnceAndFails) {
@@ -53,7 +47,7 @@ TEST(Reposting, APostTheServerHungUpOnIsSentOnceAndFails) {
         ASSERT_TRUE(warm && warm->status == 200);
         auto posted = client.send(request_to(server, c.method, "/orders", R"({"total":1500})"));
         ASSERT_FALSE(posted) << c.method;
-        EXPECT_EQ(requests_to(server, "/orders"), 1u) << c.method;
+        EXPECT_EQ(server.requests_to("/orders"), 1u) << c.method;
         EXPECT_NE(posted.error().message.find("not sent again"), std::string::npos)
             << posted.error().message;
     }
@@ -71,7 +65,7 @@ TEST(Reposting, AGetOnADeadKeptConnectionIsStillRetried) {
     auto read = client.send(request_to(server, "GET", "/gone"));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->status, 200);
-    EXPECT_EQ(requests_to(server, "/gone"), 2u);
+    EXPECT_EQ(server.requests_to("/gone"), 2u);
 }
 
 TEST(Reposting, PostsStillGoOverTheKeptConnectionWithTheirBody) {

@@ -21,11 +21,19 @@ bool is_redirect_status(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+using Clock = std::chrono::steady_clock;
+
 struct Transfer {
     const HttpRequest* request;
     HttpResponse response;
     bool aborted = false;
     bool too_large = false;
+    // The stall clock: the call's start, then each byte that moved. libcurl's
+    // own low-speed limit starts only once connected and again on each of its
+    // re-sends, so a silent server could hold a call for several limits.
+    Clock::time_point last_byte = Clock::now();
+    curl_off_t moved = 0;  // bytes up and down as the progress report counts them
+    bool stalled = false;
     bool status_known = false;
     bool status_reported = false;
     bool redirecting = false;  // this hop's answer is a redirect: its body is not the answer
@@ -54,6 +62,7 @@ struct Transfer {
 size_t on_write(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     size_t bytes = size * count;
+    transfer->last_byte = Clock::now();
     transfer->report_status();
     if (transfer->redirecting) return bytes;
     if (transfer->request->on_body_chunk) {
@@ -90,11 +99,26 @@ size_t on_read_once(char* buffer, size_t size, size_t count, void* user) {
 
 int refuse_rewind(void*, curl_off_t, int) { return CURL_SEEKFUNC_FAIL; }
 
+// Called by libcurl about once a second for the whole call, connecting and
+// its own re-sends included: a call ends once nothing moved for the limit.
+int check_stall(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
+    auto* transfer = static_cast<Transfer*>(user);
+    auto now = Clock::now();
+    if (down + up != transfer->moved) {
+        transfer->moved = down + up;
+        transfer->last_byte = now;
+    }
+    if (now - transfer->last_byte < transfer->request->stall_limit) return 0;
+    transfer->stalled = true;
+    return 1;
+}
+
 bool may_do_work_twice(std::string_view method) { return method == "POST" || method == "PATCH"; }
 
 size_t on_header(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     size_t bytes = size * count;
+    transfer->last_byte = Clock::now();
     std::string_view line(data, bytes);
     if (line.starts_with("HTTP/")) {
         // A new response (after a redirect or a 100 Continue): start over.
@@ -389,8 +413,9 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     if (request.connect_timeout_ms > 0)
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connect_timeout_ms);
     if (request.stall_limit.count() > 0) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stall_limit.count()));
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &check_stall);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
     }
 
     if (method == "GET") {
@@ -452,6 +477,9 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
         return std::unexpected(HttpError{
             "the connection closed before any answer; the request was not sent again, as the "
             "server may have carried it out"});
+    if (transfer.stalled)
+        return std::unexpected(HttpError{fmt::format(
+            "Operation too slow: nothing arrived for {} seconds", request.stall_limit.count())});
     if (code != CURLE_OK) {
         std::string message = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
         return std::unexpected(HttpError{message, transfer.aborted});

@@ -37,8 +37,12 @@ struct HttpRequest {
     // Called once the status line and headers are in, before the body.
     std::function<void(long status)> on_status;
     long timeout_ms = 0;  // the whole call; 0: none
+    // The connection must be made within this, inside the stall limit below.
     long connect_timeout_ms = default_connect_timeout_ms;
-    // The call fails when no byte moved for this long (a silent server).
+    // The call fails when no byte moved for this long (a silent server): one
+    // clock for the whole call, from its start (connecting included) and
+    // across libcurl's own re-send of a request on a dead kept connection.
+    // The page's fetch client keeps the same limit (web/src/lib/call-limit.ts).
     std::chrono::seconds stall_limit = default_stall_limit;
     static constexpr long default_connect_timeout_ms = 15000;
     static constexpr std::chrono::seconds default_stall_limit{60};

@@ -32,36 +32,49 @@ constexpr const char* helper_script = R"JS((() => {
   });
 })();)JS";
 
-// The reply to one of the page's messages, kept open to carry a batch of answers.
-struct OpenReply {
-    WebKitScriptMessageReply* reply;
-    JSCContext* context;
-};
-
 struct BridgeState {
+    // Null once the view is gone (the window closed): answers still on their
+    // way then find nothing to go to.
     WebKitWebView* view;
     std::shared_ptr<const Dispatcher> dispatcher;
     BridgeAnswers answers;
     // Counts the page loads (main thread only): answers to an earlier page are dropped.
     std::uint64_t page = 1;
-    // Main thread only, oldest first. Each message's reply carries the first
-    // batch ready after it (any call's answers: they go by id), so a lone call
-    // costs the page one reply as it always did; batches with no reply left
-    // go by one script evaluation each.
-    std::deque<OpenReply> replies;
+    // Main thread only, oldest first: the replies of the page's messages, kept
+    // open. Each carries the first batch ready after it (any call's answers:
+    // they go by id), so a lone call costs the page one reply as it always
+    // did; batches with no reply left go by one script evaluation each.
+    //
+    // Nothing else of the message is kept: its text is copied out at once.
+    // Its value and script context belong to WebKit, which releases its
+    // shared context once idle; a context kept alive past that by a reply
+    // held for a slow back office was torn down later, inside our answer,
+    // and took the window with it.
+    std::deque<WebKitScriptMessageReply*> replies;
+    // Our own script context, made once and never released, only to wrap a
+    // batch as the string a reply carries.
+    JSCContext* answer_context = nullptr;
 };
 
-// Completes a kept reply with a batch, or with nothing (an empty batch text).
-void close_reply(const OpenReply& open, const std::string& batch_json) {
-    JSCValue* value = batch_json.empty() ? jsc_value_new_undefined(open.context)
-                                         : jsc_value_new_string(open.context, batch_json.c_str());
-    webkit_script_message_reply_return_value(open.reply, value);
+// Completes a kept reply with a batch, then lets go of it, in the order the
+// reply's documentation gives: the value is ours to release once returned.
+void close_reply(BridgeState* state, WebKitScriptMessageReply* reply, const std::string& batch_json) {
+    JSCValue* value = jsc_value_new_string(state->answer_context, batch_json.c_str());
+    webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
-    webkit_script_message_reply_unref(open.reply);
-    g_object_unref(open.context);
+    webkit_script_message_reply_unref(reply);
+}
+
+// The page the replies were kept for went away (a reload, a navigation, a
+// closed window or a web process that ended): they are let go unanswered,
+// and WebKit completes them itself with nothing, to nobody.
+void drop_replies(BridgeState* state) {
+    for (auto* reply : state->replies) webkit_script_message_reply_unref(reply);
+    state->replies.clear();
 }
 
 bool showing_own_page(WebKitWebView* view) {
+    if (!view) return false;
     const char* uri = webkit_web_view_get_uri(view);
     std::string prefix = std::string(app_config::page_origin) + "/";
     return uri && std::string_view(uri).starts_with(prefix);
@@ -73,9 +86,9 @@ void deliver_answers(BridgeState* state) {
     if (batch.empty() || !showing_own_page(state->view)) return;
     auto text = answers_json(batch);
     if (!state->replies.empty()) {
-        auto open = state->replies.front();
+        auto* reply = state->replies.front();
         state->replies.pop_front();
-        close_reply(open, text);
+        close_reply(state, reply, text);
         return;
     }
     auto script = answers_script(text);
@@ -117,22 +130,21 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
         webkit_script_message_reply_return_error_message(reply, "malformed call");
         return TRUE;
     }
-    // The reply waits for the next batch of answers (deliver_answers).
-    webkit_script_message_reply_ref(reply);
-    state->replies.push_back({reply, JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)))});
     char* raw = jsc_value_to_string(message);
     auto read = read_bridge_calls(raw);
     g_free(raw);
-    if (!read) return TRUE;  // not JSON: no id to answer to
+    if (!read) return TRUE;  // not JSON: no id to answer to (WebKit answers nothing)
     if (!showing_own_page(state->view)) {
         // Another page in the window: refused at once, on this message's own reply.
         std::vector<BridgeAnswer> refusals;
         for (const auto& call : read->calls) refusals.push_back({call.id, false, "call refused", state->page});
-        auto open = state->replies.back();
-        state->replies.pop_back();
-        close_reply(open, answers_json(refusals));
+        webkit_script_message_reply_ref(reply);
+        close_reply(state, reply, answers_json(refusals));
         return TRUE;
     }
+    // The reply waits for the next batch of answers (deliver_answers).
+    webkit_script_message_reply_ref(reply);
+    state->replies.push_back(reply);
     for (auto& call : read->calls) take_call(state, call);
     return TRUE;
 }
@@ -143,8 +155,20 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user) {
     // the old one, and so do the replies kept open for it.
     auto* state = static_cast<BridgeState*>(user);
     ++state->page;
-    for (const auto& open : state->replies) close_reply(open, {});
-    state->replies.clear();
+    drop_replies(state);
+}
+
+void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer user) {
+    auto* state = static_cast<BridgeState*>(user);
+    ++state->page;
+    drop_replies(state);
+}
+
+void on_view_destroyed(WebKitWebView*, gpointer user) {
+    auto* state = static_cast<BridgeState*>(user);
+    state->view = nullptr;
+    ++state->page;
+    drop_replies(state);
 }
 
 }  // namespace
@@ -157,8 +181,11 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
 
-    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1, {}};  // lives as long as the window
+    // Never freed: a command still running when the window closes answers into it.
+    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1, {}, jsc_context_new()};
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), state);
+    g_signal_connect(view, "destroy", G_CALLBACK(on_view_destroyed), state);
     g_signal_connect(content, "script-message-with-reply-received::quor", G_CALLBACK(on_message),
                      state);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "quor",

@@ -219,6 +219,12 @@ size_t LoopbackHttpServer::request_count() const {
     return state_->requests.size();
 }
 
+size_t LoopbackHttpServer::requests_to(std::string_view path) const {
+    std::lock_guard lock(state_->mutex);
+    return static_cast<size_t>(std::count_if(state_->requests.begin(), state_->requests.end(),
+                                             [&](const RecordedRequest& request) { return request.path() == path; }));
+}
+
 size_t LoopbackHttpServer::connection_count() const {
     std::lock_guard lock(state_->mutex);
     return static_cast<size_t>(state_->connections);

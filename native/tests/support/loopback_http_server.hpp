@@ -78,6 +78,8 @@ class LoopbackHttpServer {
 
     std::vector<RecordedRequest> requests() const;
     size_t request_count() const;
+    // How many requests arrived for this path (the target before "?").
+    size_t requests_to(std::string_view path) const;
     size_t connection_count() const;
     // Waits until at least `count` requests have arrived.
     bool wait_for_requests(size_t count,

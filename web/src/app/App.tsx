@@ -1,5 +1,6 @@
 import { Suspense, useEffect, useState } from 'react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { retryUnreached } from '@/lib/call-limit';
 import { useLocation } from 'react-router';
 import { onSessionEnd } from '@/lib/stores/session-scoped';
 import { useCatalogWorkflowListener, useWorkflowsListener } from '@/features/notifications/hooks/use-workflows-listener';
@@ -7,10 +8,14 @@ import { harnessPages } from './harness-pages';
 import { preloadShell } from './layout/lazy-shell';
 import { AppRoutes } from './routes/AppRoutes';
 
-/** One cache for the page: no refetch on window focus, always fresh when a screen mounts. */
+/**
+ * One cache for the page: no refetch on window focus, always fresh when a
+ * screen mounts, and a failed read tried again only while that fits the call's
+ * limit (three tries of a minute each kept a spinner up for four).
+ */
 export function createQueryClient(): QueryClient {
   return new QueryClient({
-    defaultOptions: { queries: { refetchOnWindowFocus: false, refetchOnMount: 'always' } },
+    defaultOptions: { queries: { refetchOnWindowFocus: false, refetchOnMount: 'always', retry: retryUnreached } },
   });
 }
 

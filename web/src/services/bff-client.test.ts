@@ -38,4 +38,17 @@ describe('BffClient', () => {
     expect(navigate.mock.calls.length > 0).toBe(signsOut);
     expect(settings.has('token')).toBe(!signsOut);
   });
+
+  it.each([
+    ['a code', { isFailure: true, errorCode: 'RESERVATION_CONFLICT', message: 'conflict' }, 'Conflicto con otra reserva'],
+    ['only a message', { isFailure: true, message: 'El recurso ya existe' }, 'El recurso ya existe'],
+  ])('rejects a 2xx answer that says isFailure, with %s', async (_name, body, expected) => {
+    vi.mocked(invoke).mockResolvedValue({ error: null, result: { data: body } });
+    const failure = (await BffClient.post({ url: '/api/v1/reservations', body: {} }).catch((error) => error)) as Error & { originalError?: unknown };
+    expect(failure).toBeInstanceOf(Error);
+    expect(failure.message).toBe(expected);
+    expect(failure.originalError).toEqual(body);
+    vi.mocked(invoke).mockResolvedValue({ error: null, result: { data: { isFailure: false, id: 'r-1' } } });
+    await expect(BffClient.post({ url: '/api/v1/reservations', body: {} })).resolves.toEqual({ isFailure: false, id: 'r-1' });
+  });
 });

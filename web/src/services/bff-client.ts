@@ -6,6 +6,8 @@
 import { invoke } from '@/platform/bridge';
 import { sendRenewing, type CommandEnvelope, type Navigate } from '@/platform/invoke-command';
 import { bffRoot } from '@/lib/config';
+import { errorText } from '@/lib/errors/error-text';
+import { saysFailure } from './failure-flag';
 
 export type Headers = Record<string, string>;
 export type BffGetRequest = { url: string; params?: Record<string, unknown> | null; headers?: Headers | null };
@@ -26,7 +28,13 @@ const refusedSignIn = (envelope: CommandEnvelope<unknown> | undefined) => {
 function handle<T>(envelope: CommandEnvelope<T>): T {
   const message = envelope?.error?.message;
   if (message !== undefined && message !== null) throw new Error(message);
-  return envelope?.result?.data as T;
+  const data = envelope?.result?.data;
+  if (saysFailure(data)) {
+    // Read like a core failure: the Spanish text as the message, the body for its code.
+    const response = { data };
+    throw Object.assign(new Error(errorText({ response })), { response, originalError: data });
+  }
+  return data as T;
 }
 
 async function call<T>(cmd: string, args: Record<string, unknown>, navigate?: Navigate | null): Promise<T> {

@@ -78,6 +78,15 @@ describe('coreApiClient', () => {
     expect(seen.filter((entry) => entry.authorization === 'Bearer new')).toHaveLength(3);
   });
 
+  it('rejects a 2xx answer that says isFailure, with the code text for the user and the body', async () => {
+    const body = { isFailure: true, errorCode: 'INSUFFICIENT_STOCK', message: 'no stock' };
+    vi.stubGlobal('fetch', vi.fn(async () => new Response(JSON.stringify(body), { status: 200 })));
+    const failure = (await coreApiClient.put('/ecommerce/stores/s1', { name: 'x' }).catch((error) => error)) as HttpError;
+    expect(failure.status).toBe(200);
+    expect(failure.userMessage).toBe('No hay suficiente stock disponible');
+    expect(failure.originalError).toEqual(body);
+  });
+
   it('retries a request only once when the service keeps refusing fresh tokens', async () => {
     const seen = coreService(new Set());
     renewalAnswers('new', 'newer');

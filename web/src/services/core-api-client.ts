@@ -5,6 +5,7 @@
 import { coreApiRoot, credentialOrigins } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
+import { saysFailure } from './failure-flag';
 import { renewalCount, renewedToken } from './session/token-renewal';
 import { HttpClient, HttpError, resolveUrl, type HttpRequestConfig, type HttpResponse } from './http-client';
 
@@ -106,6 +107,7 @@ export const coreApiClient = new HttpClient({
   baseURL: coreApiRoot,
   headers: { 'Content-Type': 'application/json' },
   prepare: withCredentials,
+  reportsFailure: saysFailure,
   onError: onCoreFailure,
 });
 
@@ -113,9 +115,9 @@ export function useCoreApi(): HttpClient {
   return coreApiClient;
 }
 
-/** A 2xx core answer whose body says isFailure counts as a failure. */
+/** A 2xx core answer whose body says isFailure counts as a failure (the client already rejects one). */
 export function unlessFailure<T>(data: T, message = 'Backend reported failure'): T {
-  if (data !== null && typeof data === 'object' && (data as { isFailure?: unknown }).isFailure === true) {
+  if (saysFailure(data)) {
     // The body goes with the error, so the screens can name its errorCode.
     throw Object.assign(new Error(message), { originalError: data });
   }

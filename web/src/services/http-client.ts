@@ -1,5 +1,8 @@
 // A small fetch-based HTTP client with a request step and a failure step, the
 // shape the core service client needs (axios-like answers: {data, status}).
+// Every request is under the stall limit (lib/call-limit.ts).
+
+import { callLimit } from '@/lib/call-limit';
 
 export type HttpMethod = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE';
 
@@ -45,6 +48,8 @@ export class HttpError extends Error {
 export type HttpClientOptions = {
   baseURL: string;
   headers?: Record<string, string>;
+  /** A 2xx answer whose body says it failed (it is rejected like an error status). */
+  reportsFailure?: (data: unknown) => boolean;
   /** Runs before every request (credentials, content type). */
   prepare?: (config: HttpRequestConfig) => Promise<HttpRequestConfig> | HttpRequestConfig;
   /** Decides what a failed request answers; rethrow to pass the failure on. */
@@ -88,14 +93,24 @@ export class HttpClient {
     const headers = { ...config.headers };
     // fetch writes the multipart boundary itself only when no content type is set.
     if (isForm) deleteHeader(headers, 'content-type');
-    const response = await fetch(resolveUrl(this.options.baseURL, config.url), {
-      method: config.method,
-      headers,
-      body: config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body),
-      signal: config.signal,
-    });
-    const answer: HttpResponse = { data: await readBody(response), status: response.status, headers: response.headers };
-    if (!response.ok) throw new HttpError(`Request failed with status code ${response.status}`, config, answer);
+    // The whole call, answer read, under the stall limit.
+    const limit = callLimit(config.signal);
+    let answer: HttpResponse;
+    try {
+      const response = await fetch(resolveUrl(this.options.baseURL, config.url), {
+        method: config.method,
+        headers,
+        body: config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body),
+        signal: limit.signal,
+      });
+      answer = { data: await readBody(response), status: response.status, headers: response.headers };
+    } catch (error) {
+      throw limit.failure(error);
+    } finally {
+      limit.done();
+    }
+    if (answer.status < 200 || answer.status > 299) throw new HttpError(`Request failed with status code ${answer.status}`, config, answer);
+    if (this.options.reportsFailure?.(answer.data)) throw new HttpError('Backend reported failure', config, answer);
     return answer;
   }
 

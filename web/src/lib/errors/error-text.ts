@@ -1,4 +1,5 @@
 import { getErrorMessage } from './error-messages';
+import { transportFailureText } from './transport-failure';
 
 type WithBody = { response?: { data?: unknown } };
 
@@ -15,8 +16,8 @@ export function errorText(error: unknown): string {
   }
   const own = record(error);
   if (own?.errorCode !== undefined) return getErrorMessage(own.errorCode);
-  if (typeof own?.message === 'string') return own.message;
-  if (typeof error === 'string') return error;
+  if (typeof own?.message === 'string') return transportFailureText(own.message) ?? own.message;
+  if (typeof error === 'string') return transportFailureText(error) ?? error;
   return getErrorMessage('UNKNOWN_ERROR');
 }
 

@@ -21,6 +21,11 @@ describe('errorText', () => {
     ['an own message', new Error('falló'), 'falló'],
     ['a text', 'texto', 'texto'],
     ['nothing', undefined, 'Error código 3312'],
+    ['a dropped fetch', new TypeError('Load failed'), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a refused native call', new Error("HTTP request failed: Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server"), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a stalled call', 'HTTP request failed: Operation too slow: nothing arrived for 60 seconds', 'La operación demoró demasiado tiempo.'],
+    ['a write cut before its answer', new Error('HTTP request failed: the connection closed before any answer; the request was not sent again, as the server may have carried it out'), 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
+    ['another request failure', new Error('HTTP request failed: invalid header: x'), 'HTTP request failed: invalid header: x'],
   ])('of %s', (_name, error, expected) => {
     expect(errorText(error)).toBe(expected);
   });

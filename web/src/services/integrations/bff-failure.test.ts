@@ -10,6 +10,8 @@ describe('retries', () => {
     ['a refused connection', new Error('HTTP request failed: Could not connect to server'), 4],
     ['credentials over plain http', new Error('HTTP request failed: the login is sent only over https or to this computer'), 1],
     ['a body that is not JSON', new Error('HTTP request failed: error decoding response body'), 1],
+    ['a call that waited out its limit', new Error('HTTP request failed: Operation too slow: nothing arrived for 60 seconds'), 1],
+    ['a connection that timed out', new Error('HTTP request failed: Connection timed out after 15001 milliseconds'), 1],
   ])('%s is tried %i times in all', async (_name, error, calls) => {
     const call = vi.fn().mockRejectedValue(error);
     await expect(withRetries(call)).rejects.toBe(error);

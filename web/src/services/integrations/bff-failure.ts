@@ -2,6 +2,8 @@
 // fail with texts like "HTTP API error: HTTP 500 — {body}" or, when nothing
 // came back, "HTTP request failed: {reason}".
 
+import { stallLimitMs } from '@/lib/call-limit';
+
 const httpStatusPattern = /HTTP (\d{3})(?: — |$)/;
 
 export function failureStatus(message: string): number | undefined {
@@ -10,28 +12,31 @@ export function failureStatus(message: string): number | undefined {
 }
 
 // Failures of the request itself that a second try cannot mend: the program
-// refused to send (credentials over plain http, a bad header) or the answer was
-// not readable.
-const refusedBeforeSending = [/only over https/i, /invalid header/i, /error decoding response body/i, /unsupported/i];
+// refused to send (credentials over plain http, a bad header), the answer was
+// not readable, or the call already waited out its limit (a second one would
+// keep the screen waiting another minute).
+const notWorthRetrying = [/only over https/i, /invalid header/i, /error decoding response body/i, /unsupported/i, /Operation too slow/i, /timed out/i, /Timeout was reached/i];
 
-/** A 5xx answer, or a network, time-out or refused-connection failure. */
+/** A 5xx answer, or a network or refused-connection failure that came back before the limit. */
 export function isRetryableFailure(error: unknown): boolean {
   const message = error instanceof Error ? error.message : String(error ?? '');
   const status = failureStatus(message);
   if (status !== undefined) return status >= 500 && status <= 599;
   if (!message.includes('HTTP request failed')) return false;
-  return !refusedBeforeSending.some((pattern) => pattern.test(message));
+  return !notWorthRetrying.some((pattern) => pattern.test(message));
 }
 
-/** Reads and the wizard's writes try up to three more times; deletes and the terminal change never. */
+/** Reads try up to three more times; writes never, as the first may have been carried out. */
 export const maxRetries = 3;
 
+/** A read tried again by the rule above, while the call's limit has not run out since its first try. */
 export async function withRetries<T>(call: () => Promise<T>, retries = maxRetries): Promise<T> {
+  const started = Date.now();
   for (let attempt = 0; ; attempt += 1) {
     try {
       return await call();
     } catch (error) {
-      if (attempt >= retries || !isRetryableFailure(error)) throw error;
+      if (attempt >= retries || !isRetryableFailure(error) || Date.now() - started >= stallLimitMs) throw error;
     }
   }
 }

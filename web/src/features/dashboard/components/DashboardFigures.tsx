@@ -6,6 +6,8 @@ import { DollarSign, Eye, EyeOff, Receipt, TrendingUp, Weight } from 'lucide-rea
 import type { ReactNode } from 'react';
 import { formatAmount, formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useShowData, useShowDataStore } from '@/lib/stores/show-data';
+import { failedReads } from '@/lib/hooks/failed-reads';
+import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { FigureCard } from '@/ui/cards';
 import { cn } from '@/ui/cn';
@@ -32,7 +34,7 @@ export function DashboardFigures() {
   const marginNow = valueOfMonth(marginRows, month) ?? 0;
   // Report amounts are the back office's dot-decimal numbers or texts.
   const money = (value: unknown) => (hidden ? hiddenMoney : formatMoney(parseApiAmount(value)));
-  const failed = Object.values(reports).some((query) => query.isError);
+  const reads = failedReads(Object.values(reports));
 
   return (
     <div className="grid gap-4">
@@ -43,7 +45,7 @@ export function DashboardFigures() {
           {showData ? 'Ocultar valores' : 'Mostrar valores'}
         </Button>
       </div>
-      {failed && <p className="text-sm text-red-600">No se pudieron cargar algunos reportes. Intentá recargar la página.</p>}
+      {reads.failed && <MessageAlert message="No se pudieron cargar algunos reportes." onRetry={reads.retry} retrying={reads.retrying} />}
       <div className="grid grid-cols-2 gap-3 lg:grid-cols-4" data-testid="figure-cards">
         <FigureCard title="Ventas Mensuales" icon={<DollarSign className="h-4 w-4" />} loading={reports.sells.isPending} hidden={hidden} fallback={hiddenMoney} value={money(first(reports.sells.data, 'total_current_month'))} description={`${salesTrend.text}% respecto al mes anterior`} trend={salesTrend.direction} />
         <FigureCard title="Margen Neto" icon={<TrendingUp className="h-4 w-4" />} loading={reports.margin.isPending} hidden={hidden} fallback={hiddenMoney} value={money(marginNow)} description={`${marginTrend.text}% respecto al mes anterior`} trend={marginTrend.direction} />

@@ -18,7 +18,8 @@ export type SellerRegister = { mpPosId: string; name: string; category?: number 
 
 const base = '/api/v1/integrations';
 const read = async <T,>(url: string): Promise<T> => dataOf(await withRetries(() => BffClient.get<{ data?: T }>({ url }))) as T;
-const write = async <T,>(url: string, body: unknown): Promise<T> => dataOf(await withRetries(() => BffClient.post<{ data?: T }>({ url, body }))) as T;
+// A write goes once: after a 5xx or a dropped connection it may have been carried out.
+const write = async <T,>(url: string, body: unknown): Promise<T> => dataOf(await BffClient.post<{ data?: T }>({ url, body })) as T;
 // A list answered as anything but a list fails its read (shown with its error and retry); odd entries are skipped.
 const readList = async <T,>(url: string): Promise<T[]> => checkedList<T>(await read<unknown>(url));
 

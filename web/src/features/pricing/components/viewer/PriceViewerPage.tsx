@@ -6,13 +6,14 @@ import { useState } from 'react';
 import { Link } from 'react-router';
 import type { WholesalePlan } from '@/domain/sales/pricing-records';
 import { formatMoney } from '@/lib/format/money';
+import { failedReads } from '@/lib/hooks/failed-reads';
 import { useProductFilters } from '@/services/catalog/product-filters';
 import { variantLabel } from '@/services/catalog/catalog-text';
 import { buyerTypeOf, fullName } from '@/services/people/buyer';
 import { useBuyers } from '@/services/people/use-buyers';
 import { usePricedProducts, type ProductRecord, type ProductVariantRecord } from '@/services/pricing/priced-products';
 import { useCheckoutFees, useRetailLists, useRetailPlans, useWholesalePlans } from '@/services/pricing/pricing-reads';
-import { Alert } from '@/ui/alert';
+import { Alert, MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
@@ -98,6 +99,7 @@ export function PriceViewerPage() {
   if (!wholesale && usePlans) notice = ['Al aplicar planes, verás el precio final del producto con el plan aplicado.', 'En caso de que exista más de un plan, se aplicará el primero.'];
 
   const rows = products.items.flatMap((product) => (product.products_variants ?? []).filter((variant) => variant.isActive).map((variant) => ({ product, variant })));
+  const reads = failedReads([products.query, lists.query, retailPlans.query, wholesalePlans.query, buyers.query]);
   const failure = products.query.isError
     ? 'Ocurrió un error al traer los productos! Por favor, intente más tarde.'
     : lists.query.isError || retailPlans.query.isError || wholesalePlans.query.isError
@@ -156,7 +158,7 @@ export function PriceViewerPage() {
         </Alert>
       )}
       {failure ? (
-        <Alert variant="destructive">{failure}</Alert>
+        <MessageAlert message={failure} onRetry={reads.retry} retrying={reads.retrying} />
       ) : products.query.isLoading ? (
         <SpinnerBox />
       ) : rows.length === 0 ? (

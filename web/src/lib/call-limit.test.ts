@@ -1,0 +1,40 @@
+import { callLimit, retryUnreached, StalledCall } from './call-limit';
+
+describe('callLimit', () => {
+  it('aborts a call that outlives the limit with the stall, and leaves one that ended alone', async () => {
+    const slow = callLimit(undefined, 50);
+    const call = new Promise((_resolve, reject) => slow.signal.addEventListener('abort', () => reject(new DOMException('aborted', 'AbortError'))));
+    const failure = await call.catch((error) => slow.failure(error));
+    slow.done();
+    expect(failure).toBeInstanceOf(StalledCall);
+    expect((failure as Error).message).toBe('Operation too slow: nothing arrived for 0 seconds');
+
+    const quick = callLimit(undefined, 50);
+    quick.done();
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    expect(quick.signal.aborted).toBe(false);
+  });
+
+  it('passes the caller\'s abort on, as the caller\'s error', () => {
+    const caller = new AbortController();
+    const limit = callLimit(caller.signal);
+    caller.abort(new DOMException('left the screen', 'AbortError'));
+    expect(limit.signal.aborted).toBe(true);
+    const error = new Error('left the screen');
+    expect(limit.failure(error)).toBe(error);
+    limit.done();
+  });
+});
+
+describe('retryUnreached', () => {
+  it.each([
+    ['a refused connection', 'HTTP request failed: Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn\'t connect to server', 0, true],
+    ['an unknown host', 'HTTP request failed: Could not resolve host: api.example', 2, true],
+    ['the fourth refusal', 'HTTP request failed: Couldn\'t connect to server', 3, false],
+    ['a stalled call', 'HTTP request failed: Operation too slow: nothing arrived for 60 seconds', 0, false],
+    ['a connect time-out', 'HTTP request failed: Connection timed out after 15001 milliseconds', 0, false],
+    ['an answer', 'HTTP API error: HTTP 503 — caído', 0, false],
+  ])('%s', (_name, message, failures, expected) => {
+    expect(retryUnreached(failures, new Error(message))).toBe(expected);
+  });
+});
