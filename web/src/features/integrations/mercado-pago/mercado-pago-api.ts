@@ -1,5 +1,5 @@
-// The BFF's Mercado Pago calls. Reads and the wizard's writes are retried by
-// the integrations' rule; deletes and the terminal change are sent once.
+// The BFF's Mercado Pago calls. Reads are retried by the integrations' rule;
+// writes, deletes and the terminal change are sent once.
 // Every answer carries its value under `data`.
 
 import { useQuery, useQueryClient } from '@tanstack/react-query';
