@@ -32,6 +32,7 @@ import { CsvUploadDialog } from '@/ui/upload/CsvUploadDialog';
 import { useEditInventoryStore } from '../logic/edit-inventory-store';
 import { EditInventorySheet, type SheetLabels } from './EditInventorySheet';
 import { ReservedStockDialog, StockHistoryDialog } from './StockHistoryDialogs';
+import { formatNumber } from '@/lib/format/numbers';
 
 const activeInfo = 'Aquí verás únicamente los productos que están activos, es decir, los que tienen proveedores asignados.';
 
@@ -251,9 +252,9 @@ function VariantStockCard({ label, inventory, ticked, onTick }: { label: string;
           {inventory.inventory_suppliers.filter((entry) => entry.isActive !== false).map((entry) => (
             <tr key={entry.id} className="border-t border-slate-100 dark:border-slate-800">
               <td className="py-1">{entry.name}</td>
-              <td className="py-1">{entry.stock - entry.reservedStock}</td>
-              <td className="py-1">{entry.reservedStock}</td>
-              <td className="py-1">{entry.stock}</td>
+              <td className="py-1">{formatNumber(entry.stock - entry.reservedStock)}</td>
+              <td className="py-1">{formatNumber(entry.reservedStock)}</td>
+              <td className="py-1">{formatNumber(entry.stock)}</td>
             </tr>
           ))}
         </tbody>
