@@ -255,7 +255,8 @@ function OpenUnitDialog({ loose, onClose }: { loose: LooseProduct; onClose: () =
       <div className="grid w-[min(28rem,85vw)] gap-3 text-sm">
         <p>Aquí puedes abrir una unidad del producto suelto. En caso de que el producto tenga {loose.stockType} extra, puedes indicarlo aquí.</p>
         <label className="flex items-center gap-2">
-          <Switch checked={extra} onCheckedChange={setExtra} aria-label="Extra" />
+          {/* Named by the row's own text around it. */}
+          <Switch checked={extra} onCheckedChange={setExtra} />
           {extra ? `El producto tiene ${loose.stockType} extra` : `El producto no tiene ${loose.stockType} extra`}
         </label>
         {extra && <Input id="open-extra" aria-label="Kilos extra del producto" placeholder="Kilos extra del producto..." value={text} onChange={(event) => setText(event.target.value)} errors={'error' in read ? [read.error] : []} />}
