@@ -49,12 +49,12 @@ describe('month over month', () => {
   it.each([
     [1500, '2K'],
     [12000, '12K'],
-    [1000000, '1.0M'],
+    [1000000, '1,0M'],
     [950, '950'],
     [-950, '-950'],
     [-1500, '-2K'],
     [-12000, '-12K'],
-    [-2500000, '-2.5M'],
+    [-2500000, '-2,5M'],
   ])('labels the axis value %i as %s', (value, label) => {
     expect(axisLabel(value)).toBe(label);
   });

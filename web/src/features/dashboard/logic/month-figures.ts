@@ -35,7 +35,7 @@ export function monthOverMonth(rows: readonly MonthValue[], currentMonth: number
 }
 
 /**
- * The value axis: "1.0M" from a million, "12K" from a thousand, else the
+ * The value axis: "1,0M" from a million, "12K" from a thousand, else the
  * number. A net margin can be negative: its labels go by size too ("-12K").
  */
 export function axisLabel(value: number): string {
