@@ -157,7 +157,8 @@ function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; nam
         )}
       </div>
       <ListPager pagination={products} className="mt-4" />
-      <footer className="sticky bottom-0 z-10 -mx-6 mt-4 flex gap-2 border-t border-slate-200 bg-white px-6 py-3 dark:border-slate-800 dark:bg-slate-950">
+      {/* The footer stands below the list: floating, it covered the rows it acts on. */}
+      <footer className="mt-4 flex flex-wrap gap-2 border-t border-slate-200 pt-3 dark:border-slate-800">
         <Button variant="outline" disabled={selected.size === 0 || exporting} onClick={() => void downloadCsv()}>
           Descargar CSV
         </Button>
