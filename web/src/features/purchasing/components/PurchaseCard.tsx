@@ -16,6 +16,7 @@ import { CellTitle, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { toast } from '@/ui/toast/use-toast';
 import { money, productTitle, RowToggle, Section } from './detail-parts';
 import { ReceivePurchaseDialog } from './ReceivePurchaseDialog';
+import { formatNumber } from '@/lib/format/numbers';
 
 export const purchaseColumns: ListColumns = {
   row: cn(narrowCells, '@2xl:grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] @2xl:gap-3'),
@@ -151,10 +152,10 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
                   <div className="grid flex-1 gap-0.5 sm:grid-cols-3">
                     <span className="font-medium sm:col-span-3">{productTitle(item.rel_product?.title, item.combinationString)}</span>
                     <Field label="Costo base:">{money(item.costWithDiscountsWithoutTaxes)}</Field>
-                    <Field label="Cantidad:">{item.purchaseQuantity}</Field>
-                    <Field label="Cantidad recibida:">{item.receivedQuantity}</Field>
-                    <Field label="Cantidad pendiente:">{item.pendingQuantity}</Field>
-                    <Field label="Descuentos:">{`${sumRates((item.appliedDiscounts ?? []).map((entry) => entry.rate))}%`}</Field>
+                    <Field label="Cantidad:">{formatNumber(item.purchaseQuantity)}</Field>
+                    <Field label="Cantidad recibida:">{formatNumber(item.receivedQuantity)}</Field>
+                    <Field label="Cantidad pendiente:">{formatNumber(item.pendingQuantity)}</Field>
+                    <Field label="Descuentos:">{`${formatNumber(sumRates((item.appliedDiscounts ?? []).map((entry) => entry.rate)), 2)}%`}</Field>
                     <Field label="Costo final:">{money(item.finalCost)}</Field>
                   </div>
                 </li>
@@ -168,7 +169,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
               ) : (
                 (purchase.taxes ?? []).map((tax, index) => (
                   <p key={index}>
-                    <span className="font-medium">{tax.type}</span> <span className="text-slate-500">Porcentaje:</span> {tax.percentage}% <span className="text-slate-500">Monto:</span> {money(tax.value)}
+                    <span className="font-medium">{tax.type}</span> <span className="text-slate-500">Porcentaje:</span> {formatNumber(tax.percentage, 2)}% <span className="text-slate-500">Monto:</span> {money(tax.value)}
                   </p>
                 ))
               )}
@@ -179,7 +180,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
               ) : (
                 discounts.map((group) => (
                   <div key={group.name}>
-                    <p className="font-medium">{`Nombre: ${group.name} - Porcentaje: ${group.rate}%`}</p>
+                    <p className="font-medium">{`Nombre: ${group.name} - Porcentaje: ${formatNumber(group.rate, 2)}%`}</p>
                     <p className="text-slate-500">Productos a los cuales se aplica este descuento:</p>
                     <p>{group.products.join(', ')}</p>
                   </div>

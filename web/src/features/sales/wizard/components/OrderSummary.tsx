@@ -323,7 +323,7 @@ export function OrderSummary() {
       <OrderListChoice />
       <GeneralDiscountField />
       <CouponField />
-      {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${order.discountPercentage}%):`} value={`-${formatMoney(order.discount || 0)}`} />}
+      {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${formatNumber(order.discountPercentage, 2)}%):`} value={`-${formatMoney(order.discount || 0)}`} />}
       {promotionRows.map((row) => (
         <div key={`${row.badge}-${row.label}`} className="flex items-center justify-between gap-2 text-sm">
           <span className="flex items-center gap-1">
