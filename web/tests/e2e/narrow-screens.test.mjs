@@ -15,7 +15,7 @@ describe('prices and reservations at two widths', () => {
     it(`shows both at ${pixels} px`, async () => {
       await screen.driver.manage().window().setRect({ width: pixels, height: 800 });
       await screen.open('/precios');
-      await screen.find(By.xpath('//h1[normalize-space(.)="Precios"]'), 20000);
+      await screen.find(By.xpath('//h1[normalize-space(.)="Precios y costos"]'), 20000);
       await screen.find(By.css('main img, main [data-testid^="product-"]'), 20000).catch(() => undefined);
       await screen.screenshot(`narrow-prices${suffix}`);
       await screen.open('/reservas');
