@@ -93,6 +93,12 @@ std::expected<json, AppError> api_post(const App& app, std::string_view url,
     return exchange(app, "POST", std::string(url), json_body(body), headers);
 }
 
+std::expected<json, AppError> api_without_body(const App& app, std::string method,
+                                               std::string_view url,
+                                               const OptionalHeaders& headers) {
+    return exchange(app, std::move(method), std::string(url), std::nullopt, headers);
+}
+
 std::expected<json, AppError> api_put(const App& app, std::string_view url,
                                       const OptionalJson& body, const OptionalHeaders& headers) {
     return exchange(app, "PUT", std::string(url), json_body(body), headers);

@@ -46,6 +46,11 @@ std::expected<nlohmann::json, AppError> api_put(const App& app, std::string_view
 std::expected<nlohmann::json, AppError> api_patch(const App& app, std::string_view url,
                                                   const OptionalJson& body,
                                                   const OptionalHeaders& headers);
+// A POST, PUT or PATCH with no body at all (not even {}), for the calls
+// whose service is to receive none.
+std::expected<nlohmann::json, AppError> api_without_body(const App& app, std::string method,
+                                                         std::string_view url,
+                                                         const OptionalHeaders& headers);
 // No query and no body.
 std::expected<nlohmann::json, AppError> api_delete(const App& app, std::string_view url,
                                                    const OptionalHeaders& headers);

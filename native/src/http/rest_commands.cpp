@@ -26,6 +26,20 @@ CommandBody url_json_headers_command(std::string name, std::string json_key, Wit
     };
 }
 
+// rest_post, rest_put and rest_patch with "withoutBody": true send no body at
+// all, where a missing "body" would go out as {}.
+CommandBody body_command(std::string name, std::string method, WithJson send) {
+    return [name, method = std::move(method), with_json = url_json_headers_command(name, "body", send)](
+               const App& app, const json& raw) -> CommandOutcome {
+        CommandArgs args(name, raw);
+        QUOR_TRY(auto without_body, args.optional("withoutBody", decode::boolean));
+        if (!without_body.value_or(false)) return with_json(app, raw);
+        QUOR_TRY(auto url, args.required("url", decode::text));
+        QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
+        return json_envelope(api_without_body(app, method, url, headers));
+    };
+}
+
 CommandOutcome rest_delete(const App& app, const json& raw) {
     CommandArgs args("rest_delete", raw);
     QUOR_TRY(auto url, args.required("url", decode::text));
@@ -63,11 +77,11 @@ void register_http_commands(CommandTable& table) {
     table.add("rest_get", CommandKind::Async,
               url_json_headers_command("rest_get", "params", api_get));
     table.add("rest_post", CommandKind::Async,
-              url_json_headers_command("rest_post", "body", api_post));
+              body_command("rest_post", "POST", api_post));
     table.add("rest_put", CommandKind::Async,
-              url_json_headers_command("rest_put", "body", api_put));
+              body_command("rest_put", "PUT", api_put));
     table.add("rest_patch", CommandKind::Async,
-              url_json_headers_command("rest_patch", "body", api_patch));
+              body_command("rest_patch", "PATCH", api_patch));
     table.add("rest_delete", CommandKind::Async, rest_delete);
     table.add("http_request", CommandKind::Async, http_request_command);
 }

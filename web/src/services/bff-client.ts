@@ -11,7 +11,8 @@ import { saysFailure } from './failure-flag';
 
 export type Headers = Record<string, string>;
 export type BffGetRequest = { url: string; params?: Record<string, unknown> | null; headers?: Headers | null };
-export type BffBodyRequest = { url: string; body?: unknown; headers?: Headers | null };
+/** `withoutBody` sends no body at all; otherwise a missing body goes out as {}. */
+export type BffBodyRequest = { url: string; body?: unknown; headers?: Headers | null; withoutBody?: boolean };
 export type BffDeleteRequest = { url: string; headers?: Headers | null };
 
 const authorizationMarkers = ['UNAUTHORIZED', 'Token de autorización no válido', 'HTTP 401'];
@@ -45,18 +46,20 @@ async function call<T>(cmd: string, args: Record<string, unknown>, navigate?: Na
 
 const full = (url: string) => `${bffRoot}${url}`;
 
+const bodyArgs = ({ url, body, headers, withoutBody }: BffBodyRequest) => ({ url: full(url), body: body ?? null, headers: headers ?? null, ...(withoutBody ? { withoutBody: true } : {}) });
+
 export const BffClient = {
   get<T>({ url, params, headers }: BffGetRequest, navigate?: Navigate | null): Promise<T> {
     return call('rest_get', { url: full(url), params: params ?? null, headers: headers ?? null }, navigate);
   },
-  post<T>({ url, body, headers }: BffBodyRequest, navigate?: Navigate | null): Promise<T> {
-    return call('rest_post', { url: full(url), body: body ?? null, headers: headers ?? null }, navigate);
+  post<T>(request: BffBodyRequest, navigate?: Navigate | null): Promise<T> {
+    return call('rest_post', bodyArgs(request), navigate);
   },
-  put<T>({ url, body, headers }: BffBodyRequest, navigate?: Navigate | null): Promise<T> {
-    return call('rest_put', { url: full(url), body: body ?? null, headers: headers ?? null }, navigate);
+  put<T>(request: BffBodyRequest, navigate?: Navigate | null): Promise<T> {
+    return call('rest_put', bodyArgs(request), navigate);
   },
-  patch<T>({ url, body, headers }: BffBodyRequest, navigate?: Navigate | null): Promise<T> {
-    return call('rest_patch', { url: full(url), body: body ?? null, headers: headers ?? null }, navigate);
+  patch<T>(request: BffBodyRequest, navigate?: Navigate | null): Promise<T> {
+    return call('rest_patch', bodyArgs(request), navigate);
   },
   delete<T>({ url, headers }: BffDeleteRequest, navigate?: Navigate | null): Promise<T> {
     return call('rest_delete', { url: full(url), headers: headers ?? null }, navigate);

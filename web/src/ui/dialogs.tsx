@@ -15,12 +15,12 @@ export function DialogFooter({ className, ...props }: HTMLAttributes<HTMLDivElem
   return <div className={cn('flex flex-col-reverse gap-2 sm:flex-row sm:justify-end', className)} {...props} />;
 }
 
-/** The corner cross of dialogs and sheets, named "Close" for screen readers. */
+/** The corner cross of dialogs and sheets, named "Cerrar" for screen readers. */
 export function DialogCloseButton({ className }: { className?: string }) {
   return (
     <DialogPrimitive.Close className={cn('absolute right-4 top-4 rounded-md opacity-70 hover:opacity-100', className)}>
       <X className="h-4 w-4" />
-      <span className="sr-only">Close</span>
+      <span className="sr-only">Cerrar</span>
     </DialogPrimitive.Close>
   );
 }

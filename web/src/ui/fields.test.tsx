@@ -22,6 +22,9 @@ describe('a money field', () => {
     ['1m', 1_000_000, '1.000.000'],
     ['1.234,5', 1234.5, '1.234,5'],
     ['10,', 10, '10,'],
+    // The caller keeps "8000" as typed; the field shows it grouped, as every money field does.
+    ['8000', 8000, '8.000'],
+    ['2350,75', 2350.75, '2.350,75'],
   ])('typed %s is read as %d', (typed, amount, shown) => {
     render(<TypedAmount />);
     const field = screen.getByLabelText('Monto') as HTMLInputElement;

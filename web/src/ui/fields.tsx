@@ -22,6 +22,10 @@ export function CurrencyInput({ value, onValueChange, name, step, min, max, fixe
   const options = { decimalSeparator, groupSeparator, decimalsLimit, allowNegative, disableAbbreviations };
   const [own, setOwn] = useState(value ?? '');
   const text = value ?? own;
+  // Every money field shows its amount grouped ("8.000,50") whatever its caller
+  // keeps (the typed text or the formatted one), so all of them read alike.
+  // Text that is more than digits and marks stays as typed for its caller to judge.
+  const shown = onlyAmountCharacters(text, decimalSeparator, groupSeparator) ? readCurrencyText(text, options).formatted : text;
   const change = (next: string) => {
     const values = readCurrencyText(next, options);
     setOwn(values.formatted);
@@ -45,7 +49,7 @@ export function CurrencyInput({ value, onValueChange, name, step, min, max, fixe
       kind="currency"
       name={name}
       inputMode="decimal"
-      value={text}
+      value={shown}
       onChange={(event) => change(event.target.value)}
       onKeyDown={(event) => {
         if (event.key === 'ArrowUp') stepBy(1);
@@ -58,6 +62,10 @@ export function CurrencyInput({ value, onValueChange, name, step, min, max, fixe
       }}
     />
   );
+}
+
+function onlyAmountCharacters(text: string, decimalSeparator = ',', groupSeparator = '.'): boolean {
+  return [...text].every((character) => /[\d\s-]/.test(character) || character === decimalSeparator || character === groupSeparator);
 }
 
 export function Textarea({ className, ...props }: TextareaHTMLAttributes<HTMLTextAreaElement>) {

@@ -58,7 +58,7 @@ describe('making a purchase in the window', () => {
     // Leche 3 × 450,00 and Agua 2 × 1.800,00 (their costs before taxes).
     await buy('Leche', 'Leche entera 1 L', 2);
     await buy('Agua', 'Agua mineral 2 L', 1);
-    await click(By.xpath(`${dialog}//button[normalize-space(.)="Close"]`));
+    await click(By.xpath(`${dialog}//button[.//span[contains(@class,"sr-only") and normalize-space(.)="Cerrar"]]`));
     await waitFor(async () => (await driver.findElements(byTestId('purchase-item'))).length === 2, 10000, 'two products in the purchase');
 
     await addDiscount('Agregar descuento', 'Bonificación', '10');

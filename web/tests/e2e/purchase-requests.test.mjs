@@ -109,7 +109,7 @@ describe('purchase requests in the window', () => {
       assert.equal((await driver().findElements(By.xpath(`${dialog}//button[@aria-label="Sumar Cantidad recibida"]`))).length, 0);
       for (let count = 0; count < more; count += 1) await click(By.xpath(`${dialog}//button[@aria-label="Sumar Cantidad"]`));
       await click(inDialog('button', 'Agregar producto'));
-      await click(By.xpath(`${dialog}//button[normalize-space(.)="Close"]`));
+      await click(By.xpath(`${dialog}//button[.//span[contains(@class,"sr-only") and normalize-space(.)="Cerrar"]]`));
     };
     const requestsPath = `${core}/purchase/stock-order`;
 

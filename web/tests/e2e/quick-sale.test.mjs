@@ -203,7 +203,7 @@ describe('the quick sale in the window', () => {
     await picture('quick-sale-search');
     await click(By.xpath('//*[@role="dialog"]//article[@aria-label="Queso cremoso"]//button[normalize-space(.)="Agregar producto"]'));
     await find(text('Producto agregado'));
-    await click(By.xpath('//*[@role="dialog"]//button[.//span[normalize-space(.)="Close"]]'));
+    await click(By.xpath('//*[@role="dialog"]//button[.//span[contains(@class,"sr-only") and normalize-space(.)="Cerrar"]]'));
     await waitFor(async () => (await lineQuantities()).length === 1, 10000, 'the cheese line');
     await click(byText('button', 'Ir a pagar'));
     await click(By.css('[data-testid="payment-method"] button[aria-label="Efectivo"]'));

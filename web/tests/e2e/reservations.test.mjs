@@ -157,8 +157,9 @@ describe('reservations', () => {
     await screen.click(inDialog('button', 'Marcar como terminada'));
     await screen.find(inDialog('p', 'Estado'), 2000).catch(() => undefined);
     await waitFor(async () => (await (await screen.find(inDialog('button', 'Pagar reserva'))).isEnabled()), 10000, '"Pagar reserva" to turn on');
-    assert.equal((await requests('PUT', '/api/v1/reservations/*/on-going')).length, 1);
-    assert.equal((await requests('POST', '/api/v1/reservations/*/complete')).length, 1);
+    // Both steps go without a body: not even {}.
+    assert.deepEqual((await requests('PUT', '/api/v1/reservations/*/on-going')).map((entry) => entry.body), [null]);
+    assert.deepEqual((await requests('POST', '/api/v1/reservations/*/complete')).map((entry) => entry.body), [null]);
     await screen.click(inDialog('button', 'Pagar reserva'));
     await waitFor(async () => (await pathname()) === '/ventas/crear?fromReservation=true', 10000, 'the sales wizard');
     await waitFor(async () => (await driver().executeScript('return document.body.innerText')).includes('9.500,00'), 10000, 'the wizard to charge 9.500,00');

@@ -80,7 +80,7 @@ describe('returns in the window', () => {
     await screen.type(By.xpath('//*[@role="dialog"]//input[@aria-label="Nombre del producto..."]'), 'Leche');
     await screen.click(By.xpath('//*[@role="dialog"]//article[@aria-label="Leche entera 1 L"]//button[normalize-space(.)="Agregar producto"]'), 15000);
     await screen.find(toastWith('El producto se agrego correctamente'));
-    await screen.click(By.xpath('//*[@role="dialog"]//button[normalize-space(.)="Close"]'));
+    await screen.click(By.xpath('//*[@role="dialog"]//button[.//span[contains(@class,"sr-only") and normalize-space(.)="Cerrar"]]'));
     await screen.find(byText('h3', 'Productos de reemplazo (1)'));
     await screen.screenshot('return-stepper-replacement');
     await screen.click(byText('button', 'Siguiente'));

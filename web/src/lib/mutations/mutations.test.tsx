@@ -50,7 +50,7 @@ describe('useRestMutation', () => {
       { wrapper: wrapperWith(new QueryClient()) },
     );
     await act(() => result.current.mutateAsync({ id: 'r/1' }));
-    expect(vi.mocked(invoke)).toHaveBeenCalledWith('rest_post', { url: expect.stringMatching(/\/api\/v1\/reservations\/r%2F1\/confirm$/), body: null, headers: null });
+    expect(vi.mocked(invoke)).toHaveBeenCalledWith('rest_post', { url: expect.stringMatching(/\/api\/v1\/reservations\/r%2F1\/confirm$/), body: null, headers: null, withoutBody: true });
     expect(onSuccess).toHaveBeenCalledWith({ ok: true });
     expect(getToasts()[0]).toMatchObject({ title: 'Éxito', description: 'Reserva confirmada', variant: 'success', duration: 3000 });
   });

@@ -47,13 +47,14 @@ export function useRestMutation<TData = unknown, TVariables = unknown>({
     mutationFn: (variables) => {
       const target = typeof url === 'function' ? url(variables) : url;
       const body = restMutationBody(variables, urlParamKeys);
+      const request = { url: target, body, withoutBody: body === undefined };
       switch (method) {
         case 'POST':
-          return BffClient.post<TData>({ url: target, body }, navigate);
+          return BffClient.post<TData>(request, navigate);
         case 'PUT':
-          return BffClient.put<TData>({ url: target, body }, navigate);
+          return BffClient.put<TData>(request, navigate);
         case 'PATCH':
-          return BffClient.patch<TData>({ url: target, body }, navigate);
+          return BffClient.patch<TData>(request, navigate);
         case 'DELETE':
           return BffClient.delete<TData>({ url: target }, navigate);
         default:

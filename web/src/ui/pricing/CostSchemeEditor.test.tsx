@@ -66,7 +66,8 @@ describe('CostSchemeEditor dialogs', { timeout: 20000 }, () => {
     await user().type(dialog().getByLabelText('Porcentaje del impuesto (%)'), 'diez');
     await user().click(dialog().getByRole('button', { name: 'Agregar' }));
     expect(dialog().getByText('Ingrese un porcentaje entre 0 y 100')).toBeInTheDocument();
-    await user().click(dialog().getByRole('button', { name: 'Cerrar' }));
+    // The dialog's own "Cerrar", not the corner cross named alike (which comes last).
+    await user().click(dialog().getAllByRole('button', { name: 'Cerrar' })[0]);
     expect(screen.queryByRole('dialog')).toBeNull();
     expect(seen).not.toHaveBeenCalled();
   });

@@ -37,7 +37,7 @@ describe('the B2B pricing drawer', () => {
     expect(within(screen.getByTestId('pricing-v2')).getByLabelText('Margen %')).toHaveValue('');
     expect(screen.queryByTestId('pricing-v3')).toBeNull();
     fireEvent.click(first.getByRole('button', { name: 'Precio fijo' }));
-    expect(first.getByLabelText('Precio fijo')).toHaveValue('1320');
+    expect(first.getByLabelText('Precio fijo')).toHaveValue('1.320');
     const save = screen.getByRole('button', { name: 'Guardar precios' });
     fireEvent.click(save);
     fireEvent.click(save);

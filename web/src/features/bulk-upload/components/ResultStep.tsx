@@ -74,7 +74,8 @@ export function ResultStep() {
     </div>
   );
 
-  if (job.status === 'COMPLETED') {
+  // A job that ended with errors but lost no product reads as completed, not as "algunos productos fallaron".
+  if (job.status === 'COMPLETED' || (job.status !== 'FAILED' && failed === 0)) {
     return (
       <Panel className="mx-auto w-full max-w-2xl">
         <ResultHeader icon={<CheckCircle2 className="h-8 w-8 text-emerald-600" aria-hidden />} title="Importación completada" text={`${persisted} productos importados correctamente.`} />

@@ -4,6 +4,7 @@ import { webSiteUrl } from '@/lib/config';
 import { open } from '@/platform/shell';
 import { useUser } from '@/services/session/auth-store';
 import { QuorLogo } from '@/ui/QuorLogo';
+import { toast } from '@/ui/toast/use-toast';
 import { greetingText, longDateText } from '../logic/greeting';
 
 /** Re-reads the clock every minute, so the greeting turns with the day. */
@@ -21,7 +22,8 @@ export function GreetingCard() {
   const now = useMinuteClock();
   return (
     <div className="grid gap-2">
-      <div className="relative overflow-hidden rounded-xl bg-gradient-to-r from-indigo-600 via-violet-600 to-sky-500 bg-[length:200%_200%] px-5 py-4 text-white shadow-sm motion-safe:animate-[quor-drift_12s_ease-in-out_1]">
+      {/* A still gradient: without compositing, a drifting one repainted the whole card every frame. */}
+      <div className="relative overflow-hidden rounded-xl bg-gradient-to-r from-indigo-600 via-violet-600 to-sky-500 px-5 py-4 text-white shadow-sm">
         <div className="flex items-center justify-between gap-4">
           <div>
             <h1 className="text-2xl font-semibold" data-testid="greeting">
@@ -34,7 +36,7 @@ export function GreetingCard() {
       </div>
       <button
         type="button"
-        onClick={() => void open(webSiteUrl).catch((error) => console.error('Failed to open the web site:', error))}
+        onClick={() => void open(webSiteUrl).catch(() => toast({ title: 'Error', description: 'No se pudo abrir el sitio web de Quor.', variant: 'destructive', duration: 5000 }))}
         className="flex items-center gap-2 rounded-lg border border-indigo-200 bg-indigo-50 px-4 py-2 text-left text-sm font-medium text-indigo-800 hover:bg-indigo-100 dark:border-indigo-900 dark:bg-indigo-950 dark:text-indigo-200"
       >
         <Sparkles className="h-4 w-4" aria-hidden />

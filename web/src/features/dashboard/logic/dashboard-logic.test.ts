@@ -32,29 +32,29 @@ describe('month over month', () => {
     { month: 12, value: current },
   ];
   it.each([
-    ['a rise', rows(1000, 1250), '25.0', 'up'],
-    ['a fall', rows(1250, 1000), '-20.0', 'down'],
-    ['a missing previous month', [{ month: 12, value: 1250 }], '0.0', 'up'],
-    ['a previous month of 0', rows(0, 1250), '0.0', 'up'],
-    ['a negative margin getting smaller', rows(-1000, -500), '50.0', 'up'],
-    ['amounts as dot-decimal texts', rows('1000.00', '1250.00'), '25.0', 'up'],
+    ['a rise', rows(1000, 1250), '25,0', 'up'],
+    ['a fall', rows(1250, 1000), '-20,0', 'down'],
+    ['a missing previous month', [{ month: 12, value: 1250 }], '0,0', 'up'],
+    ['a previous month of 0', rows(0, 1250), '0,0', 'up'],
+    ['a negative margin getting smaller', rows(-1000, -500), '50,0', 'up'],
+    ['amounts as dot-decimal texts', rows('1000.00', '1250.00'), '25,0', 'up'],
   ])('%s', (_name, values, text, direction) => {
     expect(monthOverMonth(values, 12)).toMatchObject({ text, direction });
   });
 
   it('compares January with December', () => {
-    expect(monthOverMonth([{ month: 12, value: 1000 }, { month: 1, value: 1100 }], 1).text).toBe('10.0');
+    expect(monthOverMonth([{ month: 12, value: 1000 }, { month: 1, value: 1100 }], 1).text).toBe('10,0');
   });
 
   it.each([
     [1500, '2K'],
     [12000, '12K'],
-    [1000000, '1.0M'],
+    [1000000, '1,0M'],
     [950, '950'],
     [-950, '-950'],
     [-1500, '-2K'],
     [-12000, '-12K'],
-    [-2500000, '-2.5M'],
+    [-2500000, '-2,5M'],
   ])('labels the axis value %i as %s', (value, label) => {
     expect(axisLabel(value)).toBe(label);
   });

@@ -2,6 +2,7 @@
 // change against the previous month and the chart series.
 
 import { parseApiAmount, toCents } from '@/lib/format/money';
+import { formatFixed } from '@/lib/format/numbers';
 
 export type MonthValue = { month: number; value: unknown };
 
@@ -30,16 +31,16 @@ export function monthOverMonth(rows: readonly MonthValue[], currentMonth: number
     percent = ((toCents(current) - toCents(previous)) / Math.abs(toCents(previous))) * 100;
   }
   const rounded = Math.round(percent * 10) / 10;
-  return { percent: rounded, text: (Object.is(rounded, -0) ? 0 : rounded).toFixed(1), direction: rounded >= 0 ? 'up' : 'down' };
+  return { percent: rounded, text: formatFixed(rounded, 1), direction: rounded >= 0 ? 'up' : 'down' };
 }
 
 /**
- * The value axis: "1.0M" from a million, "12K" from a thousand, else the
+ * The value axis: "1,0M" from a million, "12K" from a thousand, else the
  * number. A net margin can be negative: its labels go by size too ("-12K").
  */
 export function axisLabel(value: number): string {
   const size = Math.abs(value);
-  if (size >= 1_000_000) return `${(value / 1_000_000).toFixed(1)}M`;
+  if (size >= 1_000_000) return `${formatFixed(value / 1_000_000, 1)}M`;
   if (size >= 1_000) return `${(value / 1_000).toFixed(0)}K`;
   return String(value);
 }

@@ -14,6 +14,7 @@ import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { useSaveInventory } from '../hooks/use-save-inventory';
 import { useEditInventoryStore } from '../logic/edit-inventory-store';
 import { StockModeField } from './StockModeField';
+import { formatNumber } from '@/lib/format/numbers';
 
 type Typed = { mode: StockMode; text: string };
 const blank: Typed = { mode: 'add', text: '' };
@@ -162,7 +163,7 @@ export function EditInventorySheet({ open, onOpenChange, warehouseId, labels }: 
                       <div key={entry.id} className="grid gap-2 rounded-md bg-slate-50 p-3 dark:bg-slate-800">
                         <p className="text-sm font-medium">{entry.name}</p>
                         <p className="text-xs text-slate-600">
-                          Stock actual: {entry.stock} · Stock disponible: {entry.availableStock} · Stock reservado: {entry.reservedStock}
+                          Stock actual: {formatNumber(entry.stock)} · Stock disponible: {formatNumber(entry.availableStock)} · Stock reservado: {formatNumber(entry.reservedStock)}
                         </p>
                         <StockModeField
                           id={`entry-${entry.id}`}

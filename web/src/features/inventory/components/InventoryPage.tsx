@@ -11,6 +11,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
+import { formatNumber } from '@/lib/format/numbers';
 
 const crumbs = [
   { name: 'Home', path: '/' },
@@ -92,7 +93,7 @@ function ProductStockSearch() {
                           {variant.rel_inventories.map((inventory) => (
                             <tr key={inventory.id} className="border-t border-slate-100">
                               <td className="py-1">{inventory.warehouse?.name}</td>
-                              <td className="py-1">{inventory.availableStock}</td>
+                              <td className="py-1">{formatNumber(inventory.availableStock)}</td>
                             </tr>
                           ))}
                         </tbody>

@@ -33,6 +33,7 @@ import { CsvUploadDialog } from '@/ui/upload/CsvUploadDialog';
 import { useEditInventoryStore } from '../logic/edit-inventory-store';
 import { EditInventorySheet, type SheetLabels } from './EditInventorySheet';
 import { ReservedStockDialog, StockHistoryDialog } from './StockHistoryDialogs';
+import { formatNumber } from '@/lib/format/numbers';
 
 const activeInfo = 'Aquí verás únicamente los productos que están activos, es decir, los que tienen proveedores asignados.';
 
@@ -158,7 +159,8 @@ function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; nam
         )}
       </div>
       <ListPager pagination={products} className="mt-4" />
-      <footer className="sticky bottom-0 z-10 -mx-6 mt-4 flex gap-2 border-t border-slate-200 bg-white px-6 py-3 dark:border-slate-800 dark:bg-slate-950">
+      {/* The footer stands below the list: floating, it covered the rows it acts on. */}
+      <footer className="mt-4 flex flex-wrap gap-2 border-t border-slate-200 pt-3 dark:border-slate-800">
         <Button variant="outline" disabled={selected.size === 0 || exporting} onClick={() => void downloadCsv()}>
           Descargar CSV
         </Button>
@@ -258,9 +260,9 @@ function VariantStockCard({ label, inventory, ticked, onTick }: { label: string;
           {inventory.inventory_suppliers.filter((entry) => entry.isActive !== false).map((entry) => (
             <tr key={entry.id} className="border-t border-slate-100 dark:border-slate-800">
               <td className="py-1">{entry.name}</td>
-              <td className="py-1">{entry.stock - entry.reservedStock}</td>
-              <td className="py-1">{entry.reservedStock}</td>
-              <td className="py-1">{entry.stock}</td>
+              <td className="py-1">{formatNumber(entry.stock - entry.reservedStock)}</td>
+              <td className="py-1">{formatNumber(entry.reservedStock)}</td>
+              <td className="py-1">{formatNumber(entry.stock)}</td>
             </tr>
           ))}
         </tbody>

@@ -7,6 +7,7 @@ import type { StockHold, StockTransaction } from '@/services/inventory/inventory
 import { Badge } from '@/ui/badge';
 import { Modal } from '@/ui/dialogs';
 import { originLink, transactionTypeLabels } from '../logic/stock-origins';
+import { formatNumber } from '@/lib/format/numbers';
 
 const typeBadge: Record<string, 'success' | 'destructive' | 'info'> = { IN: 'success', OUT: 'destructive', ADJUSTMENT: 'info' };
 
@@ -31,7 +32,7 @@ export function ReservedStockDialog({ open, onOpenChange, holds }: { open: boole
               return (
                 <tr key={hold.id} className="border-t border-slate-100">
                   <td className="py-1">{link.label}</td>
-                  <td className="py-1">{hold.quantity}</td>
+                  <td className="py-1">{formatNumber(hold.quantity)}</td>
                   <td className="py-1">
                     <Link className="text-sky-700 hover:underline" to={link.to}>
                       Ver
@@ -74,7 +75,7 @@ export function StockHistoryDialog({ open, onOpenChange, transactions }: { open:
                     <td className="py-1 pr-2">
                       <Badge variant={typeBadge[transaction.type] ?? 'secondary'}>{transactionTypeLabels[transaction.type] ?? transaction.type}</Badge>
                     </td>
-                    <td className="py-1 pr-2">{transaction.quantity}</td>
+                    <td className="py-1 pr-2">{formatNumber(transaction.quantity)}</td>
                     <td className="py-1">
                       <Link className="text-sky-700 hover:underline" to={link.to}>
                         {link.label}

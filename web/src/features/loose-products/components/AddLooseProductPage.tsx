@@ -25,6 +25,7 @@ import { SelectField } from '@/ui/fields';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { toast } from '@/ui/toast/use-toast';
+import { formatNumber } from '@/lib/format/numbers';
 import { createLooseBody } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';
 import { LooseProductDialog } from './LooseProductDialog';
@@ -93,7 +94,7 @@ function CuttableList({ warehouseId }: { warehouseId: string }) {
                         return (
                           <div key={entry.id} className="flex flex-wrap items-center justify-between gap-2 rounded-md bg-slate-50 px-3 py-2 text-sm dark:bg-slate-800">
                             <span>
-                              {entry.name} <span className="text-slate-500">(stock: {entry.availableStock})</span>
+                              {entry.name} <span className="text-slate-500">(stock: {formatNumber(entry.availableStock)})</span>
                             </span>
                             <span className="flex items-center gap-2">
                               {held && <span className="text-xs text-slate-500">{held}</span>}

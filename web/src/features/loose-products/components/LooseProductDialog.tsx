@@ -4,6 +4,7 @@
 
 import { useState } from 'react';
 import { formatMoney } from '@/lib/format/money';
+import { formatNumber, formatNumberPlain } from '@/lib/format/numbers';
 import { LoadingButton, Button } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { Checkbox, CurrencyInput, SelectField } from '@/ui/fields';
@@ -31,7 +32,7 @@ export function LooseProductDialog({ open, onOpenChange, title, submitText, cont
   const [draft, setDraft] = useState<LooseDraft>({ unitValueText: '', unitType: unitOptions[0] ?? '', base: null, marginText: '', custom: false, customText: '', minimumText: '', ...initial });
   const set = <K extends keyof LooseDraft>(key: K, value: LooseDraft[K]) => setDraft((current) => ({ ...current, [key]: value }));
   const figures = looseFigures(draft, context);
-  const shownUnit = `${figures.unitValue ?? ''} ${draft.unitType}`;
+  const shownUnit = `${figures.unitValue === undefined ? '' : formatNumber(figures.unitValue)} ${draft.unitType}`;
   const negative = draft.custom && figures.pricing !== undefined && customMargin(figures.base, figures.pricing.unitPrice) < 0;
   const unit = figures.size?.unit ?? '';
   return (
@@ -73,7 +74,7 @@ export function LooseProductDialog({ open, onOpenChange, title, submitText, cont
                 placeholder="Coloque el porcentaje de ganancia..."
                 helperText={`Este porcentaje de ganancia se calcula sobre: ${formatMoney(figures.base)}`}
                 disabled={draft.custom}
-                value={draft.custom && figures.pricing ? String(figures.pricing.marginRate) : draft.marginText}
+                value={draft.custom && figures.pricing ? formatNumberPlain(figures.pricing.marginRate) : draft.marginText}
                 onChange={(event) => set('marginText', event.target.value)}
               />
               {!draft.custom && figures.pricing && (

@@ -11,6 +11,7 @@ import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { BarcodeLabelDialog } from '@/features/printing/components/BarcodeLabelDialog';
 import { failureDescription } from '@/lib/errors/error-text';
 import { formatMoney, sumMoney } from '@/lib/format/money';
+import { formatNumber, formatNumberPlain, formatQuantity } from '@/lib/format/numbers';
 import { queryKeys } from '@/lib/query-keys';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useProductFilters } from '@/services/catalog/product-filters';
@@ -157,11 +158,11 @@ function LooseCard({ loose, title, canModify, barcodes, barcodesFailed }: { loos
         <span className="font-medium">{loose.combinationString === 'NONE' ? 'Única' : loose.combinationString}</span>
         {!loose.isActive && <Badge variant="secondary">Desactivado</Badge>}
       </div>
-      <p>Stock total: {loose.stock} {unit}</p>
-      <p>Stock disponible: {loose.availableStock} {unit}</p>
-      <p>Stock reservado: {loose.reservedStock} {unit}</p>
+      <p>Stock total: {formatQuantity(loose.stock, unit)}</p>
+      <p>Stock disponible: {formatQuantity(loose.availableStock, unit)}</p>
+      <p>Stock reservado: {formatQuantity(loose.reservedStock, unit)}</p>
       <p>
-        Precio: {formatMoney(loose.unitPrice)} por cada {loose.unitValue}
+        Precio: {formatMoney(loose.unitPrice)} por cada {formatNumber(loose.unitValue)}
         {loose.unitType}
       </p>
       {barcodesFailed ? null : barcodes.length === 0 ? (
@@ -170,7 +171,7 @@ function LooseCard({ loose, title, canModify, barcodes, barcodesFailed }: { loos
         barcodes.map((code) => (
           <div key={code.id} className="flex flex-wrap items-center justify-between gap-2">
             <span>Código de Barras: {code.barcode}</span>
-            <BarcodeLabelDialog code={code.barcode} productName={title} variant={`${loose.unitValue}${loose.unitType}`} price={sumMoney([loose.unitPrice * loose.unitValue])} unitPrice={loose.unitPrice} unitType={loose.unitType} />
+            <BarcodeLabelDialog code={code.barcode} productName={title} variant={`${formatNumber(loose.unitValue)}${loose.unitType}`} price={sumMoney([loose.unitPrice * loose.unitValue])} unitPrice={loose.unitPrice} unitType={loose.unitType} />
           </div>
         ))
       )}
@@ -196,7 +197,7 @@ function LooseCard({ loose, title, canModify, barcodes, barcodesFailed }: { loos
           submitText="Editar producto suelto"
           context={{ combination: loose.combinationString, unitNames: unitsLike(loose), basePrice: loose.rel_price?.basePrice ?? loose.basePrice, finalCost: loose.rel_price?.finalCost ?? 0 }}
           unitOptions={unitsLike(loose)}
-          initial={{ unitValueText: String(loose.unitValue), unitType: loose.unitType, base: loose.priceType, marginText: String(loose.marginRate), custom: loose.hasCustomPrice, customText: loose.hasCustomPrice ? String(loose.unitPrice).replace('.', ',') : '', minimumText: String(loose.minStockValue) }}
+          initial={{ unitValueText: String(loose.unitValue), unitType: loose.unitType, base: loose.priceType, marginText: formatNumberPlain(loose.marginRate), custom: loose.hasCustomPrice, customText: loose.hasCustomPrice ? String(loose.unitPrice).replace('.', ',') : '', minimumText: formatNumberPlain(loose.minStockValue) }}
           saving={busy}
           onSave={(draft, figures) => void save(editLooseBody(draft, figures, loose.rel_price?.basePrice ?? loose.basePrice))}
         />
@@ -254,7 +255,8 @@ function OpenUnitDialog({ loose, onClose }: { loose: LooseProduct; onClose: () =
       <div className="grid w-[min(28rem,85vw)] gap-3 text-sm">
         <p>Aquí puedes abrir una unidad del producto suelto. En caso de que el producto tenga {loose.stockType} extra, puedes indicarlo aquí.</p>
         <label className="flex items-center gap-2">
-          <Switch checked={extra} onCheckedChange={setExtra} aria-label="Extra" />
+          {/* Named by the row's own text around it. */}
+          <Switch checked={extra} onCheckedChange={setExtra} />
           {extra ? `El producto tiene ${loose.stockType} extra` : `El producto no tiene ${loose.stockType} extra`}
         </label>
         {extra && <Input id="open-extra" aria-label="Kilos extra del producto" placeholder="Kilos extra del producto..." value={text} onChange={(event) => setText(event.target.value)} errors={'error' in read ? [read.error] : []} />}

@@ -75,12 +75,13 @@ export function SectionsTab({ store }: { store: OnlineStore }) {
             {(section, handle) => {
               const type = sectionTypeOf(section.type);
               const Icon = icons[section.type] ?? Package;
-              const expanded = section.enabled && section.id === activeId;
+              // Every card switched on shows its editor; the active one is outlined and previewed.
+              const isActive = section.enabled && section.id === activeId;
               return (
                 <div
                   data-testid={`section-${section.type}`}
                   onClick={() => setActiveId(section.id)}
-                  className={cn('grid cursor-pointer gap-2 rounded-lg border bg-white p-3', expanded ? 'border-slate-900' : 'border-slate-200', !section.enabled && 'opacity-75')}
+                  className={cn('grid cursor-pointer gap-2 rounded-lg border bg-white p-3', isActive ? 'border-slate-900' : 'border-slate-200', !section.enabled && 'opacity-75')}
                 >
                   <div className="flex items-start gap-3">
                     <span className="pt-0.5">{handle}</span>
@@ -96,7 +97,7 @@ export function SectionsTab({ store }: { store: OnlineStore }) {
                       <Switch checked={section.enabled} onCheckedChange={(enabled) => update(section.id, { enabled })} aria-label={`Mostrar ${type?.label ?? section.type}`} />
                     </span>
                   </div>
-                  {expanded && <SectionConfigEditor section={section} onChange={(change) => update(section.id, change)} />}
+                  {section.enabled && <SectionConfigEditor section={section} onChange={(change) => update(section.id, change)} />}
                   {section.enabled && (
                     <div className="lg:hidden" onClick={(event) => event.stopPropagation()}>
                       <Button type="button" size="sm" variant="ghost" onClick={() => toggleNarrow(section.id)}><Eye className="mr-1 h-3.5 w-3.5" /> Vista previa</Button>

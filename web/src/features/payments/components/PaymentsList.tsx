@@ -27,14 +27,18 @@ import { Input } from '@/ui/input';
 import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
+import { CellTitle, ColumnList, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { toast } from '@/ui/toast/use-toast';
 import { emptyPaymentFilters, paymentChips, paymentOperators, paymentPresets, type PaymentFilters } from '../logic/payment-filters';
 import { flowTexts, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
 import { useCanAllocate } from '../allocation/hooks/use-start-allocation';
 import { PaymentDetail } from './PaymentDetail';
 
-// Narrow windows stack the row's cells two by two.
-const columns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.5fr)_minmax(0,1.3fr)_minmax(0,1.3fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
+const columns: ListColumns = {
+  row: cn(narrowCells, '@2xl:grid-cols-[minmax(0,1.5fr)_minmax(0,1.3fr)_minmax(0,1.3fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] @2xl:gap-3'),
+  titleRow: 'hidden @2xl:grid',
+  cellTitle: '@2xl:hidden',
+};
 const money = (value: unknown) => formatMoney(parseApiAmount(value));
 
 const headers: Record<FlowKind, string[]> = {
@@ -52,13 +56,14 @@ function PaymentRow({ flow, payment, canModify, canAllocate }: { flow: FlowKind;
   const third = 'supplierId' in payment ? payment.rel_supplier?.name ?? '---' : money(payment.amount);
   const fourth = 'supplierId' in payment ? money(payment.amount) : formatMoney(allocatedAmount(payment));
   const fifth = 'supplierId' in payment ? formatMoney(allocatedAmount(payment)) : money(payment.remainingAmount);
+  const [idTitle, dateTitle, thirdTitle, fourthTitle, fifthTitle, statusTitle] = headers[flow];
   return (
     <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`payment-${payment.id}`}>
       <div
         role="button"
         tabIndex={0}
         aria-expanded={open}
-        className={cn(columns, 'cursor-pointer px-4 py-3 text-sm')}
+        className={cn(columns.row, 'cursor-pointer px-4 py-3 text-sm')}
         onClick={() => setOpen((value) => !value)}
         onKeyDown={(event) => {
           if (event.target !== event.currentTarget || (event.key !== 'Enter' && event.key !== ' ')) return;
@@ -66,6 +71,7 @@ function PaymentRow({ flow, payment, canModify, canAllocate }: { flow: FlowKind;
           setOpen((value) => !value);
         }}
       >
+        <CellTitle columns={columns}>{idTitle}</CellTitle>
         <span className="flex min-w-0 items-center gap-1">
           <span className="truncate font-mono text-xs">{payment.id}</span>
           <Button
@@ -80,14 +86,19 @@ function PaymentRow({ flow, payment, canModify, canAllocate }: { flow: FlowKind;
             <Copy className="h-3.5 w-3.5" />
           </Button>
         </span>
+        <CellTitle columns={columns}>{dateTitle}</CellTitle>
         <span>{formatDayMonthTime(payment.createdAt)}</span>
+        <CellTitle columns={columns}>{thirdTitle}</CellTitle>
         <span className="truncate">{third}</span>
+        <CellTitle columns={columns}>{fourthTitle}</CellTitle>
         <span>{fourth}</span>
+        <CellTitle columns={columns}>{fifthTitle}</CellTitle>
         <span>{fifth}</span>
+        <CellTitle columns={columns}>{statusTitle}</CellTitle>
         <span>
           <Badge variant={status.variant}>{status.list}</Badge>
         </span>
-        <span aria-hidden>
+        <span aria-hidden className="col-span-2 justify-self-end @2xl:col-span-1">
           <ChevronDown className={cn('h-4 w-4', open && 'rotate-180')} />
         </span>
       </div>
@@ -130,17 +141,11 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
         failure={<MessageAlert title="Error" message={texts.readFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />}
         empty={<EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={add}>{texts.emptyAction}</Button>} />}
       >
-        <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-          {headers[flow].map((header) => (
-            <span key={header}>{header}</span>
-          ))}
-          <span />
-        </div>
-        <ul className="grid gap-2">
+        <ColumnList columns={columns} titles={headers[flow]}>
           {list.items.map((payment) => (
             <PaymentRow key={payment.id} flow={flow} payment={payment} canModify={canModify} canAllocate={canAllocate} />
           ))}
-        </ul>
+        </ColumnList>
         <ListPager pagination={list} />
       </ListFaces>
 

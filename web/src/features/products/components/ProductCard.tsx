@@ -25,6 +25,7 @@ import { activeDimensions, activeVariants, dimensionLines, hasSizeChart, priceBl
 import { useBarcodeWrites, useCardAction, type CardAction } from '../hooks/use-product-writes';
 import { AddBarcodeDrawer } from './AddBarcodeDrawer';
 import { ProductLabelButton } from './product-label';
+import { formatNumber } from '@/lib/format/numbers';
 
 // A narrow window keeps the product and its state; category, brand and suppliers show opened.
 export const productColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)] md:grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1.4fr)_minmax(0,1fr)] items-center gap-3';
@@ -241,7 +242,7 @@ export function ProductCard({ product, categories, access }: { product: ProductR
                           <div key={shop.warehouse} className="grid gap-0.5 rounded border border-slate-200 p-2 dark:border-slate-800">
                             <span className="font-medium">Local: {shop.warehouse}</span>
                             {shop.suppliers.map((entry, index) => (
-                              <span key={`${entry.name}-${index}`}>Proveedor: {entry.name} · Stock disponible: {entry.stock}</span>
+                              <span key={`${entry.name}-${index}`}>Proveedor: {entry.name} · Stock disponible: {formatNumber(entry.stock)}</span>
                             ))}
                           </div>
                         ))

@@ -4,6 +4,7 @@
 
 import { parseApiAmount } from '@/lib/format/money';
 import type { ProductRecord, ProductVariantRecord, VariantBarcode } from '@/services/catalog/product-record';
+import { formatQuantity } from '@/lib/format/numbers';
 
 export const activeVariants = (product: Pick<ProductRecord, 'products_variants'>) => (product.products_variants ?? []).filter((variant) => variant.isActive);
 
@@ -52,9 +53,9 @@ export function dimensionLines(product: Pick<ProductRecord, 'dimension'>): Dimen
   if (!dimension) return [];
   const lines: DimensionLine[] = [];
   const unit = dimension.unit || 'cm';
-  if (Number(dimension.weight?.quantity) > 0) lines.push({ label: 'Peso', text: `${dimension.weight.quantity} ${dimension.weight.unit || 'gr'}` });
+  if (Number(dimension.weight?.quantity) > 0) lines.push({ label: 'Peso', text: formatQuantity(dimension.weight.quantity, dimension.weight.unit || 'gr') });
   for (const [label, value] of [['Ancho', dimension.width], ['Alto', dimension.height], ['Profundidad', dimension.depth]] as const) {
-    if (Number(value) > 0) lines.push({ label, text: `${value} ${unit}` });
+    if (Number(value) > 0) lines.push({ label, text: formatQuantity(value, unit) });
   }
   return lines;
 }

@@ -13,6 +13,7 @@ import { Button } from '@/ui/button';
 import { EventCalendar } from '@/ui/calendar/EventCalendar';
 import { Breadcrumbs, Modal, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
+import { formatNumber } from '@/lib/format/numbers';
 
 const crumbs = [
   { name: 'Home', path: '/' },
@@ -79,7 +80,7 @@ function PurchaseDueDialog({ purchase, onClose }: { purchase: CalendarPurchase |
                   {Number(entry.discountRate) > 0 && (
                     <span className="text-xs text-slate-500">
                       {' '}
-                      (- {formatMoney(parseApiAmount(entry.discountValue))}) (-{entry.discountRate}%)
+                      (- {formatMoney(parseApiAmount(entry.discountValue))}) (-{formatNumber(entry.discountRate, 2)}%)
                     </span>
                   )}
                 </span>

@@ -12,12 +12,19 @@ import { purchaseStatusLabels, type Purchase, type PurchaseStatus } from '@/serv
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
+import { CellTitle, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { toast } from '@/ui/toast/use-toast';
 import { money, productTitle, RowToggle, Section } from './detail-parts';
 import { ReceivePurchaseDialog } from './ReceivePurchaseDialog';
+import { formatNumber } from '@/lib/format/numbers';
 
-// Narrow windows stack the row's cells two by two.
-export const purchaseColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
+export const purchaseColumns: ListColumns = {
+  row: cn(narrowCells, '@2xl:grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] @2xl:gap-3'),
+  titleRow: 'hidden @2xl:grid',
+  cellTitle: '@2xl:hidden',
+};
+export const purchaseTitles = ['Nro. factura / remito', 'Fecha', 'Proveedor', 'Monto total', 'Monto pendiente', 'Estado'] as const;
+const [numberTitle, dateTitle, supplierTitle, totalTitle, remainingTitle, statusTitle] = purchaseTitles;
 
 const statusVariant: Record<PurchaseStatus, BadgeVariant> = { pending: 'warning-outline', received: 'info-outline', completed: 'success-outline', cancelled: 'destructive-outline' };
 const when = (value: unknown) => (typeof value === 'string' ? formatDate(value, "dd/MMM/yyyy, HH:mm'hs'", false) : '---');
@@ -73,7 +80,8 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
 
   return (
     <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`purchase-${purchase.id}`}>
-      <div className={cn(purchaseColumns, 'px-4 py-3 text-sm')}>
+      <div className={cn(purchaseColumns.row, 'px-4 py-3 text-sm')}>
+        <CellTitle columns={purchaseColumns}>{numberTitle}</CellTitle>
         <span className="flex min-w-0 items-center gap-1">
           <span className="truncate font-mono text-xs">{purchase.externalPurchaseId || '---'}</span>
           {purchase.externalPurchaseId && (
@@ -82,14 +90,21 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
             </Button>
           )}
         </span>
+        <CellTitle columns={purchaseColumns}>{dateTitle}</CellTitle>
         <span>{when(purchase.createdAt)}</span>
+        <CellTitle columns={purchaseColumns}>{supplierTitle}</CellTitle>
         <span className="truncate">{purchase.rel_supplier?.name ?? '---'}</span>
+        <CellTitle columns={purchaseColumns}>{totalTitle}</CellTitle>
         <span>{money(purchase.totalAmountWithTaxes)}</span>
+        <CellTitle columns={purchaseColumns}>{remainingTitle}</CellTitle>
         <span className={cn('font-medium', hasRemaining && (remainingCents > 0 ? 'text-red-600' : 'text-emerald-600'))}>{hasRemaining ? money(remaining) : '---'}</span>
+        <CellTitle columns={purchaseColumns}>{statusTitle}</CellTitle>
         <span>
           <StatusBadge status={purchase.status} />
         </span>
-        <RowToggle open={open} onToggle={() => setOpen((value) => !value)} />
+        <span className="col-span-2 justify-self-end @2xl:col-span-1">
+          <RowToggle open={open} onToggle={() => setOpen((value) => !value)} />
+        </span>
       </div>
       {open && (
         <div className="grid gap-5 border-t border-slate-200 px-4 py-4 text-sm dark:border-slate-800">
@@ -137,10 +152,10 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
                   <div className="grid flex-1 gap-0.5 sm:grid-cols-3">
                     <span className="font-medium sm:col-span-3">{productTitle(item.rel_product?.title, item.combinationString)}</span>
                     <Field label="Costo base:">{money(item.costWithDiscountsWithoutTaxes)}</Field>
-                    <Field label="Cantidad:">{item.purchaseQuantity}</Field>
-                    <Field label="Cantidad recibida:">{item.receivedQuantity}</Field>
-                    <Field label="Cantidad pendiente:">{item.pendingQuantity}</Field>
-                    <Field label="Descuentos:">{`${sumRates((item.appliedDiscounts ?? []).map((entry) => entry.rate))}%`}</Field>
+                    <Field label="Cantidad:">{formatNumber(item.purchaseQuantity)}</Field>
+                    <Field label="Cantidad recibida:">{formatNumber(item.receivedQuantity)}</Field>
+                    <Field label="Cantidad pendiente:">{formatNumber(item.pendingQuantity)}</Field>
+                    <Field label="Descuentos:">{`${formatNumber(sumRates((item.appliedDiscounts ?? []).map((entry) => entry.rate)), 2)}%`}</Field>
                     <Field label="Costo final:">{money(item.finalCost)}</Field>
                   </div>
                 </li>
@@ -154,7 +169,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
               ) : (
                 (purchase.taxes ?? []).map((tax, index) => (
                   <p key={index}>
-                    <span className="font-medium">{tax.type}</span> <span className="text-slate-500">Porcentaje:</span> {tax.percentage}% <span className="text-slate-500">Monto:</span> {money(tax.value)}
+                    <span className="font-medium">{tax.type}</span> <span className="text-slate-500">Porcentaje:</span> {formatNumber(tax.percentage, 2)}% <span className="text-slate-500">Monto:</span> {money(tax.value)}
                   </p>
                 ))
               )}
@@ -165,7 +180,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
               ) : (
                 discounts.map((group) => (
                   <div key={group.name}>
-                    <p className="font-medium">{`Nombre: ${group.name} - Porcentaje: ${group.rate}%`}</p>
+                    <p className="font-medium">{`Nombre: ${group.name} - Porcentaje: ${formatNumber(group.rate, 2)}%`}</p>
                     <p className="text-slate-500">Productos a los cuales se aplica este descuento:</p>
                     <p>{group.products.join(', ')}</p>
                   </div>

@@ -6,7 +6,6 @@ import { usePurchases } from '@/services/purchasing/purchase-reads';
 import { AddButton } from '@/ui/AddButton';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
-import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
 import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
@@ -15,11 +14,12 @@ import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { ColumnList } from '@/ui/list-columns';
 import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { deliveryStatusChoices, emptyPurchaseFilters, purchaseChips, purchaseOperators, purchasePresets, purchaseStatusChoices, type PurchaseFilters } from '../logic/purchase-filters';
-import { PurchaseCard, purchaseColumns } from './PurchaseCard';
+import { PurchaseCard, purchaseColumns, purchaseTitles } from './PurchaseCard';
 
 export function PurchasesPage() {
   const navigate = useNavigate();
@@ -44,20 +44,11 @@ export function PurchasesPage() {
         failure={<MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />}
         empty={<EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />}
       >
-        <div className={cn(purchaseColumns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-          <span>Nro. factura / remito</span>
-          <span>Fecha</span>
-          <span>Proveedor</span>
-          <span>Monto total</span>
-          <span>Monto pendiente</span>
-          <span>Estado</span>
-          <span />
-        </div>
-        <ul className="grid gap-2">
+        <ColumnList columns={purchaseColumns} titles={purchaseTitles}>
           {list.items.map((purchase) => (
             <PurchaseCard key={purchase.id} purchase={purchase} canModify={canModify} />
           ))}
-        </ul>
+        </ColumnList>
         {list.totalPages > 1 && <ListPager pagination={list} />}
       </ListFaces>
 

@@ -41,7 +41,8 @@ describe('the reservation details', { timeout: 30000 }, () => {
     fireEvent.click(step);
     fireEvent.click(step);
     await waitFor(() => expect(BffClient.put).toHaveBeenCalledTimes(1));
-    expect(vi.mocked(BffClient.put).mock.calls[0][0]).toEqual({ url: '/api/v1/reservations/rsv-1/on-going' });
+    // No body at all, not even {}.
+    expect(vi.mocked(BffClient.put).mock.calls[0][0]).toEqual({ url: '/api/v1/reservations/rsv-1/on-going', withoutBody: true });
   });
 
   it('a finished one is charged through the wizard for its price less the deposit', async () => {

@@ -62,7 +62,8 @@ function ReservationDetail({ reservation }: { reservation: Reservation }) {
     setRunning(action);
     try {
       const url = `${reservationsUrl}/${encodeURIComponent(reservation.id)}/${call.path}`;
-      await (call.method === 'put' ? BffClient.put({ url }, navigate) : BffClient.post({ url }, navigate));
+      // The status steps carry no body at all: not even {}.
+      await (call.method === 'put' ? BffClient.put({ url, withoutBody: true }, navigate) : BffClient.post({ url, withoutBody: true }, navigate));
       await queryClient.invalidateQueries({ queryKey: [queryKeys.reservations] });
       toast({ title: 'Éxito', description: call.success, variant: 'success', duration: 3000 });
     } catch (error) {

@@ -18,7 +18,7 @@ import { FormPageFaces } from '@/ui/form-page-faces';
 import { FormSection } from '@/ui/form-section';
 import { CustomAttributesField } from '@/ui/form-pieces/CustomAttributesField';
 import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
-import { Input } from '@/ui/input';
+import { Input, RequiredMark } from '@/ui/input';
 import { resourceStore } from '../hooks/reservation-stores';
 import { useStoreSave } from '../hooks/use-reservation-calls';
 import { resourceBody, typedCommission, type ResourceValues } from '../logic/reservation-bodies';
@@ -110,6 +110,7 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
           <div className="grid gap-1">
             <label htmlFor="resource-description" className="text-sm font-medium">
               Descripción del recurso reservable
+              <RequiredMark />
             </label>
             <Textarea id="resource-description" placeholder="Descripción del recurso..." {...form.register('description')} />
             {form.formState.errors.description && <p className="text-xs text-red-600">{required}</p>}

@@ -22,6 +22,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox, SelectField } from '@/ui/fields';
 import { toast } from '@/ui/toast/use-toast';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
+import { formatNumber } from '@/lib/format/numbers';
 
 const crumbs = [
   { name: 'Home', path: '/' },
@@ -151,8 +152,8 @@ function MinStockTable({ warehouseId, shopName }: { warehouseId: string; shopNam
                   </td>
                   <td className="px-3 py-2 font-medium">{inventory.rel_product?.title}</td>
                   <td className="px-3 py-2">{!inventory.combinationString || inventory.combinationString === 'NONE' ? 'Única' : inventory.combinationString}</td>
-                  <td className="px-3 py-2 text-right">{inventory.availableStock}</td>
-                  <td className="px-3 py-2 text-right">{inventory.minStockValue}</td>
+                  <td className="px-3 py-2 text-right">{formatNumber(inventory.availableStock)}</td>
+                  <td className="px-3 py-2 text-right">{formatNumber(inventory.minStockValue)}</td>
                   <td className="px-3 py-2 text-right">
                     <Badge variant={toneBadge[tone]} data-tone={tone}>
                       {difference}

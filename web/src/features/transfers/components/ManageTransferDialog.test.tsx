@@ -101,7 +101,8 @@ describe('managing a transfer', () => {
     expect(await screen.findByText('Sin stock para la promo')).toBeTruthy();
     expect(screen.getByText('Motivo de rechazo')).toBeTruthy();
     expect(screen.getAllByText(/Rechazó la transferencia/)).toHaveLength(1);
-    expect(screen.getByRole('button', { name: 'Cerrar' })).toBeTruthy();
+    // The dialog's own "Cerrar" besides the corner cross named alike.
+    expect(screen.getAllByRole('button', { name: 'Cerrar' })).toHaveLength(2);
     expect(screen.queryByText('Acciones a realizar')).toBeNull();
     expect(screen.queryByText('Cancelar transferencia')).toBeNull();
   });

@@ -22,6 +22,7 @@ import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { useListFilters } from '@/ui/filters/use-list-filters';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { Input } from '@/ui/input';
+import { CellTitle, ColumnList, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { ListPager } from '@/ui/ListPager';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import {
@@ -51,7 +52,13 @@ const crumbs = [
   { name: 'Cheques', path: '/caja/cheques' },
 ];
 
-const columns = 'grid grid-cols-[minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.9fr)_minmax(0,1fr)_minmax(0,1.3fr)_minmax(0,1.2fr)_minmax(0,0.9fr)_24px] items-center gap-3';
+const columns: ListColumns = {
+  row: cn(narrowCells, '@4xl:grid-cols-[minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.9fr)_minmax(0,1fr)_minmax(0,1.3fr)_minmax(0,1.2fr)_minmax(0,0.9fr)_24px] @4xl:gap-3'),
+  titleRow: 'hidden @4xl:grid',
+  cellTitle: '@4xl:hidden',
+};
+const titles = ['Nro. cheque', 'Tipo', 'Origen', 'Monto', 'Fecha de vencimiento', 'Estado', 'Tenencia'] as const;
+const [numberTitle, typeTitle, originTitle, amountTitle, dueTitle, stateTitle, possessionTitle] = titles;
 
 type Action = { kind: 'hand-over' | 'cancel'; cheque: TreasuryCheque };
 
@@ -97,9 +104,7 @@ export function ChequesPage() {
               <EmptyState title="No hay cheques registrados" text="Los cheques aparecerán aquí cuando se registren en ventas, compras o gastos." />
             )
           ) : (
-            <div className="overflow-x-auto">
-              <ChequeTable cheques={list.items} canModify={canModify} onAction={setAction} />
-            </div>
+            <ChequeTable cheques={list.items} canModify={canModify} onAction={setAction} />
           )}
           <ListPager pagination={list} className="mt-3" />
         </TabsContent>
@@ -130,65 +135,59 @@ export function ChequesPage() {
 function ChequeTable({ cheques, canModify, onAction }: { cheques: TreasuryCheque[]; canModify: boolean; onAction: (action: Action) => void }) {
   const [openId, setOpenId] = useState<string | null>(null);
   return (
-    // Narrow windows scroll the table sideways rather than squeeze its columns.
-    <div className="grid min-w-[860px] gap-2" data-testid="cheque-table">
-      <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-        <span>Nro. cheque</span>
-        <span>Tipo</span>
-        <span>Origen</span>
-        <span>Monto</span>
-        <span>Fecha de vencimiento</span>
-        <span>Estado</span>
-        <span>Tenencia</span>
-        <span />
-      </div>
-      <ul className="grid gap-2">
-        {cheques.map((cheque) => {
-          const open = openId === cheque.id;
-          return (
-            <Fragment key={cheque.id}>
-              <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`cheque-${cheque.id}`}>
-                <button type="button" aria-expanded={open} onClick={() => setOpenId(open ? null : cheque.id)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>
-                  <span className="truncate font-medium">{cheque.checkNumber}</span>
-                  <span>{checkTypeLabels[cheque.checkType] ?? cheque.checkType}</span>
-                  <span>{originLabels[cheque.origin] ?? cheque.origin}</span>
-                  <span className="tabular-nums">{formatMoney(parseApiAmount(cheque.amount))}</span>
-                  <span>{formatDate(cheque.dueDate, dueDatePattern)}</span>
-                  <span className="flex flex-wrap gap-1">
-                    {rowStates(cheque).map((state) => (
-                      <Badge key={state} variant={state === 'Vencido' || state === 'Cancelado' ? 'destructive-outline' : state === 'Caducado' ? 'warning-outline' : 'success-outline'}>
-                        {state}
-                      </Badge>
-                    ))}
-                  </span>
-                  <span>{possessionLabels[cheque.posession ?? ''] ?? '-'}</span>
-                  <ChevronDown className={cn('h-4 w-4 text-slate-400', open && 'rotate-180')} aria-hidden />
-                </button>
-                {open && (
-                  <div className="grid gap-4 border-t border-slate-200 px-4 py-4 dark:border-slate-800">
-                    <ChequeDetail cheque={cheque} />
-                    {canModify && (
-                      <div className="flex flex-wrap gap-2">
-                        {cheque.posession === 'in-possession' && (
-                          <Button variant="outline" onClick={() => onAction({ kind: 'hand-over', cheque })}>
-                            Entregar cheque
-                          </Button>
-                        )}
-                        {!isCancelled(cheque) && belongsSomewhere(cheque) && (
-                          <Button variant="destructive" onClick={() => onAction({ kind: 'cancel', cheque })}>
-                            Cancelar cheque
-                          </Button>
-                        )}
-                      </div>
-                    )}
-                  </div>
-                )}
-              </li>
-            </Fragment>
-          );
-        })}
-      </ul>
-    </div>
+    <ColumnList columns={columns} titles={titles} testId="cheque-table">
+      {cheques.map((cheque) => {
+        const open = openId === cheque.id;
+        return (
+          <Fragment key={cheque.id}>
+            <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`cheque-${cheque.id}`}>
+              <button type="button" aria-expanded={open} onClick={() => setOpenId(open ? null : cheque.id)} className={cn(columns.row, 'w-full px-4 py-3 text-left text-sm')}>
+                <CellTitle columns={columns}>{numberTitle}</CellTitle>
+                <span className="truncate font-medium">{cheque.checkNumber}</span>
+                <CellTitle columns={columns}>{typeTitle}</CellTitle>
+                <span>{checkTypeLabels[cheque.checkType] ?? cheque.checkType}</span>
+                <CellTitle columns={columns}>{originTitle}</CellTitle>
+                <span>{originLabels[cheque.origin] ?? cheque.origin}</span>
+                <CellTitle columns={columns}>{amountTitle}</CellTitle>
+                <span className="tabular-nums">{formatMoney(parseApiAmount(cheque.amount))}</span>
+                <CellTitle columns={columns}>{dueTitle}</CellTitle>
+                <span>{formatDate(cheque.dueDate, dueDatePattern)}</span>
+                <CellTitle columns={columns}>{stateTitle}</CellTitle>
+                <span className="flex flex-wrap gap-1">
+                  {rowStates(cheque).map((state) => (
+                    <Badge key={state} variant={state === 'Vencido' || state === 'Cancelado' ? 'destructive-outline' : state === 'Caducado' ? 'warning-outline' : 'success-outline'}>
+                      {state}
+                    </Badge>
+                  ))}
+                </span>
+                <CellTitle columns={columns}>{possessionTitle}</CellTitle>
+                <span>{possessionLabels[cheque.posession ?? ''] ?? '-'}</span>
+                <ChevronDown className={cn('col-span-2 h-4 w-4 justify-self-end text-slate-400 @4xl:col-span-1', open && 'rotate-180')} aria-hidden />
+              </button>
+              {open && (
+                <div className="grid gap-4 border-t border-slate-200 px-4 py-4 dark:border-slate-800">
+                  <ChequeDetail cheque={cheque} />
+                  {canModify && (
+                    <div className="flex flex-wrap gap-2">
+                      {cheque.posession === 'in-possession' && (
+                        <Button variant="outline" onClick={() => onAction({ kind: 'hand-over', cheque })}>
+                          Entregar cheque
+                        </Button>
+                      )}
+                      {!isCancelled(cheque) && belongsSomewhere(cheque) && (
+                        <Button variant="destructive" onClick={() => onAction({ kind: 'cancel', cheque })}>
+                          Cancelar cheque
+                        </Button>
+                      )}
+                    </div>
+                  )}
+                </div>
+              )}
+            </li>
+          </Fragment>
+        );
+      })}
+    </ColumnList>
   );
 }
 

@@ -22,6 +22,7 @@ import { hasAnyFilter } from '@/ui/filters/filter-state';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
 import { Input } from '@/ui/input';
+import { CellTitle, ColumnList, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern } from '../logic/desk-texts';
@@ -33,7 +34,13 @@ const crumbs = [
   { name: 'Gastos', path: '/caja/gastos' },
 ];
 
-const columns = 'grid grid-cols-[minmax(0,1.1fr)_minmax(0,1.2fr)_minmax(0,1fr)_minmax(0,1.1fr)_minmax(0,1fr)_minmax(0,1fr)_24px] items-center gap-3';
+const columns: ListColumns = {
+  row: cn(narrowCells, '@3xl:grid-cols-[minmax(0,1.1fr)_minmax(0,1.2fr)_minmax(0,1fr)_minmax(0,1.1fr)_minmax(0,1fr)_minmax(0,1fr)_24px] @3xl:gap-3'),
+  titleRow: 'hidden @3xl:grid',
+  cellTitle: '@3xl:hidden',
+};
+const titles = ['Tipo', 'Fecha', 'Monto', 'Creado por', 'Empleado', 'Local'] as const;
+const [typeTitle, dateTitle, amountTitle, creatorTitle, employeeTitle, shopTitle] = titles;
 const personName = (person: ExpensePerson | null | undefined) => [person?.name, person?.lastName].filter(Boolean).join(' ');
 
 export function ExpensesPage() {
@@ -60,22 +67,11 @@ export function ExpensesPage() {
         failure={<MessageAlert message="Ocurrió un error al traer los gastos. Por favor, intente más tarde." />}
         empty={<EmptyState title="No hay gastos registrados" text="Lleva un registro de todos tus gastos" action={canModify && <Button onClick={add}>Registrar gasto</Button>} />}
       >
-        <div className="grid gap-2 overflow-x-auto">
-          <div className={cn(columns, 'min-w-[760px] px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-            <span>Tipo</span>
-            <span>Fecha</span>
-            <span>Monto</span>
-            <span>Creado por</span>
-            <span>Empleado</span>
-            <span>Local</span>
-            <span />
-          </div>
-          <ul className="grid min-w-[760px] gap-2">
-            {list.items.map((expense) => (
-              <ExpenseRow key={expense.id} expense={expense} canModify={canModify} />
-            ))}
-          </ul>
-        </div>
+        <ColumnList columns={columns} titles={titles}>
+          {list.items.map((expense) => (
+            <ExpenseRow key={expense.id} expense={expense} canModify={canModify} />
+          ))}
+        </ColumnList>
       </ListFaces>
       <ListPager pagination={list} className="mt-2" />
 
@@ -96,14 +92,20 @@ function ExpenseRow({ expense, canModify }: { expense: Expense; canModify: boole
   const employee = personName(expense.rel_employee) || expense.employeeName || '-';
   return (
     <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`expense-${expense.id}`}>
-      <button type="button" aria-expanded={open} onClick={() => setOpen(!open)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>
+      <button type="button" aria-expanded={open} onClick={() => setOpen(!open)} className={cn(columns.row, 'w-full px-4 py-3 text-left text-sm')}>
+        <CellTitle columns={columns}>{typeTitle}</CellTitle>
         <span className="font-medium">{expense.type ?? '-'}</span>
+        <CellTitle columns={columns}>{dateTitle}</CellTitle>
         <span>{formatDate(expense.createdAt, closedAtPattern)}</span>
+        <CellTitle columns={columns}>{amountTitle}</CellTitle>
         <span className="tabular-nums">{amount}</span>
+        <CellTitle columns={columns}>{creatorTitle}</CellTitle>
         <span className="truncate">{creator}</span>
+        <CellTitle columns={columns}>{employeeTitle}</CellTitle>
         <span className="truncate">{employee}</span>
+        <CellTitle columns={columns}>{shopTitle}</CellTitle>
         <span className="truncate">{expense.rel_warehouse?.name ?? '-'}</span>
-        <ChevronDown className={cn('h-4 w-4 text-slate-400', open && 'rotate-180')} aria-hidden />
+        <ChevronDown className={cn('col-span-2 h-4 w-4 justify-self-end text-slate-400 @3xl:col-span-1', open && 'rotate-180')} aria-hidden />
       </button>
       {open && (
         <div className="grid gap-4 border-t border-slate-200 px-4 py-4 text-sm md:grid-cols-2 dark:border-slate-800">

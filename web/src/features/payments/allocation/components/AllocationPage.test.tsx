@@ -66,7 +66,7 @@ describe('allocating a payment', () => {
     renderAt('/cobros/asignar/dep-ana');
 
     const order = await openCard('ord-2001');
-    expect(typeInto(order, '2.000,00').value).toBe('1591,25');
+    expect(typeInto(order, '2.000,00').value).toBe('1.591,25');
     fireEvent.click(within(order).getByRole('button', { name: 'Asignar' }));
     expect(within(order).getAllByText('Monto asignado a esta orden:')).toHaveLength(2); // the header too, for an order
     const debt = await openCard('idb-ana-1');

@@ -109,7 +109,8 @@ export function MassChangeSelectPage() {
         </Accordion>
         {list.totalPages > 1 && <ListPager pagination={list} />}
       </ProductListFaces>
-      <footer className="sticky bottom-0 z-10 -mx-6 flex flex-wrap justify-end gap-2 border-t border-slate-200 bg-white px-6 py-4 dark:border-slate-800 dark:bg-slate-950">
+      {/* The footer stands below the list: floating, it covered the rows it acts on. */}
+      <footer className="flex flex-wrap justify-end gap-2 border-t border-slate-200 pt-4 dark:border-slate-800">
         <LoadingButton variant="outline" loading={exporting} disabled={selected.length === 0 || exporting} onClick={() => void downloadCsv()}>
           Descargar CSV
         </LoadingButton>

@@ -24,6 +24,7 @@ import { quantityIncreaseRefusal } from '../stock-checks';
 import { useLineStocks } from '../use-line-stocks';
 import { useOrderEdit } from '../use-order-edit';
 import { EditDialog } from './EditDialog';
+import { formatNumber } from '@/lib/format/numbers';
 
 export const lineEditTexts = {
   success: { title: 'Producto editado', description: 'El producto de la orden fue editado correctamente' },
@@ -156,7 +157,7 @@ export function CountedLineEdit({ order, line }: { order: SalesOrder; line: Sale
       />
       {(draft.discountRate ?? 0) > 0 && (
         <p className="text-slate-500">
-          Descuento individual: {draft.discountRate}% (-{formatMoney(draft.discountValue ?? 0)})
+          Descuento individual: {formatNumber(draft.discountRate, 2)}% (-{formatMoney(draft.discountValue ?? 0)})
         </p>
       )}
       <Input label="Cantidad" type="number" min={1} value={draft.quantity} onChange={(event) => setDraft((current) => changeQuantity(current, Number(event.target.value)) ?? current)} />

@@ -7,6 +7,7 @@ import { Input } from '@/ui/input';
 import { discountBody, editPaths } from '../edit-requests';
 import { useOrderEdit } from '../use-order-edit';
 import { EditDialog } from './EditDialog';
+import { formatNumber } from '@/lib/format/numbers';
 
 const texts = {
   success: { title: 'Descuento editado', description: 'El descuento de la orden se editó correctamente' },
@@ -37,7 +38,7 @@ export function DiscountEdit({ order }: { order: SalesOrder }) {
     >
       <Input label="Descuento general:" inputMode="decimal" value={typed} onChange={(event) => setTyped(event.target.value)} endAdornment="%" />
       <p className="text-slate-600 dark:text-slate-300">
-        {body.discountPercentage}% de {formatMoney(parseApiAmount(order.amountWithListDiscount))}: <span className="font-semibold">-$ {body.discount}</span>
+        {formatNumber(body.discountPercentage, 2)}% de {formatMoney(parseApiAmount(order.amountWithListDiscount))}: <span className="font-semibold">-$ {body.discount}</span>
       </p>
     </EditDialog>
   );

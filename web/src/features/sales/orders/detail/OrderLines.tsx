@@ -14,6 +14,7 @@ import { Modal } from '@/ui/dialogs';
 import type { OrderActions } from '../order-actions';
 import { DetailSection } from './DetailSection';
 import { orderEditSlots } from './order-edit-slots';
+import { formatQuantity } from '@/lib/format/numbers';
 
 const head = 'px-2 py-1.5 text-left text-xs font-semibold uppercase tracking-wide text-slate-500';
 const cell = 'px-2 py-1.5 align-middle';
@@ -115,7 +116,7 @@ export function OrderLines({ order, actions }: { order: SalesOrder; actions: Ord
                   <td className={cell}>{line.rel_loose?.supplier?.name ?? '---'}</td>
                   <td className={amountCell}>{formatMoney(line.unitPrice)} <span className="block text-xs text-slate-500">cada {line.baseUnitValue}{line.unitType}</span></td>
                   <td className={cell}>---</td>
-                  <td className={cell}>{line.quantity} {line.unitType || 'u.'}</td>
+                  <td className={cell}>{formatQuantity(line.quantity, line.unitType || 'u.')}</td>
                   <td className={cell}>{line.discountRate ? `${rateText(Number(line.discountRate))}%` : '---'}</td>
                   <td className={cell}>No</td>
                   <td className={amountCell}>{finalPriceCell(line.isGift, line.finalPrice)}</td>

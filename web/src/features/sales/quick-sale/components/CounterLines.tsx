@@ -12,6 +12,7 @@ import type { QuickSaleTab } from '../logic/quick-sale-tab';
 import { lineLimits, lineStock } from '../logic/line-stock';
 import type { useCounterActions } from '../hooks/use-counter-actions';
 import { LinePromotionsDialog } from './LinePromotionsDialog';
+import { formatQuantity } from '@/lib/format/numbers';
 
 type Actions = ReturnType<typeof useCounterActions>;
 
@@ -100,7 +101,7 @@ export function CounterLines({ tab, actions, allowOverselling }: { tab: QuickSal
           <div className="min-w-0 flex-1">
             <p className="truncate text-sm font-medium">{displays[line.newId]?.title ?? 'Producto suelto'}</p>
             <p className="text-xs text-slate-500">
-              Cantidad: {line.quantity} {line.unitType}
+              Cantidad: {formatQuantity(line.quantity, line.unitType)}
             </p>
           </div>
           <span className="text-sm text-slate-500">Precio:</span>

@@ -8,6 +8,7 @@ import { Switch } from '@/ui/switch';
 import { useReturnStore } from '../return-store';
 import { unitValue } from '../return-values';
 import { ReturnLineRow } from './ReturnLineRow';
+import { formatQuantity } from '@/lib/format/numbers';
 
 export const lineTitle = (line: { rel_product?: { title?: string } | null; productId: string }) => line.rel_product?.title || line.productId;
 export const looseTitle = (line: { rel_loose?: { product?: { title?: string } | null } | null; productId: string }) => line.rel_loose?.product?.title || line.productId;
@@ -57,7 +58,7 @@ export function ProductsStep({ order, missingSupplier }: { order: SalesOrder; mi
                   key={line.id}
                   title={looseTitle(line)}
                   variant={variantLabel(line.combinationString, '')}
-                  detail={`${choice.maxQuantity} ${line.unitType}`}
+                  detail={formatQuantity(choice.maxQuantity, line.unitType)}
                   amount={parseApiAmount(line.finalPrice)}
                   choice={choice}
                   unit={line.unitType}

@@ -12,6 +12,7 @@ import { ProductSearchDialog } from '../../product-search/ProductSearchDialog';
 import { useSaleBusiness } from '../../quick-sale/api/quick-sale-reads';
 import { useReplacementTitleStore, useReturnStore } from '../return-store';
 import { replacementAddedToast, replacementCardTexts, replacementSearchTexts } from '../return-texts';
+import { formatQuantity } from '@/lib/format/numbers';
 
 export function ReplacementStep({ warehouseId }: { warehouseId: string }) {
   const state = useReturnStore();
@@ -72,7 +73,7 @@ export function ReplacementStep({ warehouseId }: { warehouseId: string }) {
               <span>
                 <Badge variant="info">SUELTO</Badge> {titles[line.newId] ?? line.productId}
                 <span className="ml-2 text-sm text-slate-500">
-                  {line.quantity} {line.unitType} — {formatMoney(line.finalPrice)}
+                  {formatQuantity(line.quantity, line.unitType)} — {formatMoney(line.finalPrice)}
                 </span>
               </span>
               <Button type="button" size="icon" variant="ghost" aria-label="Quitar" onClick={() => state.removeLooseItem(index)}>

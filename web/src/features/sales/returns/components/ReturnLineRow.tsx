@@ -6,6 +6,7 @@ import { Checkbox } from '@/ui/fields';
 import { Switch } from '@/ui/switch';
 import { formatMoney } from '@/lib/format/money';
 import type { ReturnChoice } from '../return-values';
+import { formatNumber } from '@/lib/format/numbers';
 
 export function ReturnLineRow({
   title,
@@ -55,7 +56,7 @@ export function ReturnLineRow({
               className="h-8 w-20 rounded-md border border-slate-300 px-2 dark:border-slate-700 dark:bg-slate-950"
             />
             <span className="text-slate-500">
-              de {choice.maxQuantity}
+              de {formatNumber(choice.maxQuantity)}
               {unit ? ` ${unit}` : ''}
             </span>
           </label>

@@ -8,6 +8,7 @@ import { useReplacementTitleStore, useReturnStore } from '../return-store';
 import { differenceSentence } from '../return-steps';
 import { returnedValueCents, unitValue, type ReturnFigures } from '../return-values';
 import { lineTitle, looseTitle } from './ProductsStep';
+import { formatQuantity } from '@/lib/format/numbers';
 
 const plural = (count: number) => `${count} ${count === 1 ? 'producto' : 'productos'}`;
 const cents = (value: number) => formatMoney(value / 100);
@@ -40,7 +41,7 @@ export function RemovedLines({ order, title, withStockBadge }: { order: SalesOrd
           return (
             <li key={line.id} className="flex items-center justify-between gap-3">
               <span>
-                {looseTitle(line)} <span className="text-slate-500">{choice.quantity} {line.unitType}</span> {badge(choice.recirculate)}
+                {looseTitle(line)} <span className="text-slate-500">{formatQuantity(choice.quantity, line.unitType)}</span> {badge(choice.recirculate)}
               </span>
               <span className="font-medium text-red-600">-{cents(returnedValueCents(line, choice.quantity, choice.maxQuantity))}</span>
             </li>
@@ -54,7 +55,7 @@ export function RemovedLines({ order, title, withStockBadge }: { order: SalesOrd
 export function AddedLines({ title }: { title: string }) {
   const state = useReturnStore();
   const { titles } = useReplacementTitleStore();
-  const lines = [...state.addedItems.map((line) => ({ line, detail: `x${line.quantity}` })), ...state.addedLooseItems.map((line) => ({ line, detail: `${line.quantity} ${line.unitType}` }))];
+  const lines = [...state.addedItems.map((line) => ({ line, detail: `x${line.quantity}` })), ...state.addedLooseItems.map((line) => ({ line, detail: formatQuantity(line.quantity, line.unitType) }))];
   return (
     <section className="grid gap-2">
       <h3 className="font-semibold">

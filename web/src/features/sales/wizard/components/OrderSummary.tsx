@@ -25,6 +25,7 @@ import { useShortLines } from '../hooks/use-cart-stock';
 import { useLineTitles, useWizardOrder } from '../hooks/wizard-order';
 import { OrderListChoice } from './OrderListChoice';
 import { CountedLineOptions, LooseLineOptions, OptionsToggle } from './SummaryLineOptions';
+import { formatNumber } from '@/lib/format/numbers';
 
 function Row({ label, value, strong }: { label: React.ReactNode; value: string; strong?: boolean }) {
   return (
@@ -107,7 +108,7 @@ const OtherLines = memo(function OtherLines() {
                 {line.isGift && <Badge variant="info">Producto de regalo</Badge>}
               </span>
               <span className="font-medium">{titles[line.variantId] ?? line.combinationString}</span>
-              <span className="text-xs text-slate-500">{`Cantidad ${line.quantity}${line.unitType}`}</span>
+              <span className="text-xs text-slate-500">{`Cantidad ${formatNumber(line.quantity)}${line.unitType}`}</span>
             </span>
             <span className="flex items-center gap-1 tabular-nums">
               {formatMoney(line.finalPrice)}
@@ -322,7 +323,7 @@ export function OrderSummary() {
       <OrderListChoice />
       <GeneralDiscountField />
       <CouponField />
-      {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${order.discountPercentage}%):`} value={`-${formatMoney(order.discount || 0)}`} />}
+      {Number(order.discountPercentage) > 0 && <Row label={`Descuento aplicado (-${formatNumber(order.discountPercentage, 2)}%):`} value={`-${formatMoney(order.discount || 0)}`} />}
       {promotionRows.map((row) => (
         <div key={`${row.badge}-${row.label}`} className="flex items-center justify-between gap-2 text-sm">
           <span className="flex items-center gap-1">

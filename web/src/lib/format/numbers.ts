@@ -1,0 +1,54 @@
+// Quantities, weights and rates as an Argentine shop writes them: "1.234,5",
+// "4,5 kg", "2,5 %". Built by hand rather than with Intl: the Spanish locale
+// data leaves four-digit numbers ungrouped ("1234,5"), which would disagree
+// with the amounts' "1.234,50" on the same screen.
+
+/**
+ * A number from a record or a screen: numbers as they are, the back office's
+ * texts with a decimal point ("4.5"), or Argentine texts ("4,5", "1.234,5").
+ * Anything unreadable is 0, so no screen shows "NaN".
+ */
+export function readQuantity(value: unknown): number {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : 0;
+  if (typeof value !== 'string') return 0;
+  const text = value.trim();
+  const plain = text.includes(',') ? text.replaceAll('.', '').replace(',', '.') : text;
+  const number = plain === '' ? 0 : Number(plain);
+  return Number.isFinite(number) ? number : 0;
+}
+
+/** "1.234,5": "." groups thousands, "," marks decimals, at most `maxDecimals` of them, no trailing zeros. */
+export function formatNumber(value: unknown, maxDecimals = 3): string {
+  return writeNumber(value, maxDecimals, '.');
+}
+
+/** "1234,5": `formatNumber` without the thousands dots, for a field's text (a dot typed there groups nothing). */
+export function formatNumberPlain(value: unknown, maxDecimals = 3): string {
+  return writeNumber(value, maxDecimals, '');
+}
+
+/** "25,0": exactly `decimals` decimals, as a trend's one-decimal rate is written. */
+export function formatFixed(value: unknown, decimals: number): string {
+  return writeNumber(value, decimals, '.', true);
+}
+
+function writeNumber(value: unknown, maxDecimals: number, groupMark: string, keepZeros = false): string {
+  const number = readQuantity(value);
+  // toPrecision first: 4.35 is stored a hair below itself, and toFixed alone would round it down.
+  const [whole, fraction = ''] = Math.abs(Number(number.toPrecision(15))).toFixed(maxDecimals).split('.');
+  const decimals = keepZeros ? fraction : fraction.replace(/0+$/, '');
+  const grouped = whole.replace(/\B(?=(\d{3})+(?!\d))/g, groupMark);
+  const text = decimals ? `${grouped},${decimals}` : grouped;
+  return number < 0 && /[1-9]/.test(text) ? `-${text}` : text;
+}
+
+/** "4,5 kg"; without a unit, the number alone. */
+export function formatQuantity(value: unknown, unit?: string | null): string {
+  const text = formatNumber(value);
+  return unit ? `${text} ${unit}` : text;
+}
+
+/** "2,5 %". */
+export function formatPercent(value: unknown, maxDecimals = 2): string {
+  return `${formatNumber(value, maxDecimals)} %`;
+}
