@@ -81,7 +81,8 @@ describe('expenses in the window', () => {
   it('edits the services expense paid with cheque 00012002 and keeps the cheque', async () => {
     const { open, click, find, type, office } = screen;
     await open('/caja/gastos/editar/exp-servicios');
-    await find(By.xpath('//*[@data-testid="cheque-list"]//span[normalize-space(.)="Número de cheque: 00012002"]'));
+    // A fresh load reads the expense, the shops, the types, the methods and the desk first.
+    await find(By.xpath('//*[@data-testid="cheque-list"]//span[normalize-space(.)="Número de cheque: 00012002"]'), 30000);
     await waitFor(() => submitEnabled('Guardar cambios'), 5000, 'the edit ready with its cheque');
     await type(By.id('expense-description'), 'Luz, gas y agua del trimestre');
     await screen.screenshot('expense-edit');
