@@ -70,4 +70,16 @@ export function giveBackAllocations(tables, side, allocations, businessId) {
   return total;
 }
 
+/**
+ * The payment's side of allocations given back: what it has left rises by
+ * `freed` cents, so its header ("Monto asignado") follows its rounds, and it
+ * is "allocated" again, or "pending" once nothing stays allocated.
+ */
+export function freePayment(payment, freed, accountId, now = new Date().toISOString()) {
+  if (freed <= 0) return;
+  shift(payment, 'remainingAmount', freed);
+  const pending = cents(payment.remainingAmount) >= cents(payment.amount);
+  Object.assign(payment, { status: pending ? 'pending' : 'allocated', completedAt: null, completedBy: null, updatedAt: now, updatedBy: accountId });
+}
+
 export const amountCents = cents;

@@ -13,7 +13,7 @@
 import { randomUUID } from 'node:crypto';
 import { deflateSync } from 'node:zlib';
 import { slugOf } from './categories.mjs';
-import { totalStock } from './inventory.mjs';
+import { stockNewProduct, totalStock } from './inventory.mjs';
 import { linkOne } from './relations.mjs';
 
 export const catalogWorkflowEvent = 'catalog.attribute_workflow.completed';
@@ -371,6 +371,7 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
       if (!current) return;
       change(current);
       deriveVariants(tables(), current);
+      stockNewProduct(tables(), current);
       current.updatedAt = new Date().toISOString();
       pushNotification({
         userId: session.accountId,
@@ -409,6 +410,7 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
       if (isText(attribute?.attribute)) addAttribute(product, attribute);
     }
     deriveVariants(tables(), product, now);
+    stockNewProduct(tables(), product, now);
     sendJson(ctx.response, 201, productAnswer(product), ctx.cors);
   });
 

@@ -4,7 +4,7 @@
 // of every cancel case.
 
 import { readAmountText } from './amount-text.mjs';
-import { allocationTarget, amountCents, applyToTarget } from './allocation-targets.mjs';
+import { allocationTarget, amountCents, applyToTarget, freePayment } from './allocation-targets.mjs';
 import { linkCheque } from './cheques.mjs';
 import { linkDeposit } from './collections.mjs';
 import { linkOne } from './relations.mjs';
@@ -143,13 +143,14 @@ export function addChequeActionRoutes(route, { data, requireSession, readJson, s
       if (!plan) return refuse(ctx, `Allocation round ${take.id} holds less than that`);
       steps.push(...plan.map((step) => ({ ...step, side: 'supplier', round })));
     }
+    const now = new Date().toISOString();
     for (const { allocation, taken, side, round } of steps) {
       allocation.amount = dotText(amountCents(allocation.amount) - taken);
       round.allocatedAmount = dotText(amountCents(round.allocatedAmount) - taken);
       const target = allocationTarget(tables(), side, allocation.origin, allocation.originId, session.businessId);
       if (target) applyToTarget(target, -taken);
+      freePayment(side === 'client' ? deposit : disbursement, taken, session.accountId, now);
     }
-    const now = new Date().toISOString();
     const reason = typeof body.reasonCancellation === 'string' && body.reasonCancellation.trim() ? body.reasonCancellation.trim() : null;
     Object.assign(row, { status: 'cancelled', posession: 'cancelled', reasonCancellation: reason, updatedAt: now, updatedBy: session.accountId });
     sendJson(ctx.response, 200, { id: row.id, isFailure: false, shouldCancelSource: body.shouldCancelSource === true }, ctx.cors);

@@ -66,8 +66,11 @@ export function addExpenseRoutes(route, { data, account, requireSession, readJso
   const tables = () => data().tables;
   const refuse = (ctx, message, errorCode = 'INVALID_INPUT', status = 200) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
 
-  /** The body checked against the tables: the fields to store and the cheques to write, or an error. */
-  function readExpense(session, body, warehouseId) {
+  /**
+   * The body checked against the tables: the fields to store and the cheques to write, or an error.
+   * An edited expense may name again the cheques it was paid with (`editedId`): it keeps them.
+   */
+  function readExpense(session, body, warehouseId, editedId = null) {
     const read = readPaymentBody(body, 'createdAt');
     if (read.error) return { error: read.error };
     const type = tables().masterdata_expenses.find((row) => row.id === body.typeId);
@@ -80,11 +83,12 @@ export function addExpenseRoutes(route, { data, account, requireSession, readJso
       let sum = 0;
       for (const entry of entries) {
         const held = entry?.checkId ? tables().treasury_treasury_checks.find((row) => row.id === entry.checkId && row.businessId === session.businessId) : null;
-        if (entry?.checkId && (!held || held.origin !== 'third-party' || held.posession !== 'in-possession')) return { error: 'The cheque is not in the business\'s possession' };
+        const kept = Boolean(held && editedId && held.expenseId === editedId && held.posession === 'delivered');
+        if (entry?.checkId && !kept && (!held || held.origin !== 'third-party' || held.posession !== 'in-possession')) return { error: 'The cheque is not in the business\'s possession' };
         const stored = storedCheque(entry, held);
         if (!held && (!stored.checkNumber || !(Number(stored.amount) > 0))) return { error: 'A cheque needs its number and an amount above 0' };
         sum += Math.round(Number(stored.amount) * 100);
-        cheques.push({ line, stored, held });
+        cheques.push({ line, stored, held, kept });
       }
       if (sum !== lineCents) return { error: 'The cheques must cover their line' };
     }
@@ -102,9 +106,10 @@ export function addExpenseRoutes(route, { data, account, requireSession, readJso
   /** Writes the expense's cheques and puts them on its cheque line. */
   function writeCheques(session, row, cheques) {
     const now = new Date().toISOString();
-    for (const { line, stored, held } of cheques) {
-      if (held) Object.assign(held, { posession: 'delivered', deliveredAt: now, expenseId: row.id, updatedAt: now, updatedBy: session.accountId });
-      else {
+    for (const { line, stored, held, kept } of cheques) {
+      // A kept cheque stays as it is: it was given to this expense already.
+      if (held && !kept) Object.assign(held, { posession: 'delivered', deliveredAt: now, expenseId: row.id, updatedAt: now, updatedBy: session.accountId });
+      else if (!held) {
         const issued = linkChequeExpense(tables(), linkCheque(tables(), {
           id: `chk-${randomUUID()}`, businessId: session.businessId, checkNumber: stored.checkNumber, checkType: stored.checkType, origin: 'self-issued', amount: stored.amount, bankMdId: stored.bankMdId,
           dueDate: stored.dueDate, status: 'not-expired', posession: 'delivered', receivedAt: now, deliveredAt: now, depositId: null, orderId: null, disbursementId: null, expenseId: row.id,
@@ -138,13 +143,14 @@ export function addExpenseRoutes(route, { data, account, requireSession, readJso
     if (!row) return refuse(ctx, 'Expense not found', 'NOT_FOUND', 404);
     const body = await readJson(ctx.request);
     // The edit carries no shop: the expense stays in its own.
-    const read = readExpense(session, body, row.warehouseId);
+    const read = readExpense(session, body, row.warehouseId, row.id);
     if (read.error) return refuse(ctx, read.error, read.code);
+    const keptIds = new Set(read.cheques.filter((entry) => entry.kept).map((entry) => entry.held.id));
     // The open desk gets the old payment back and pays the new one.
     recordDeskMovements(tables(), { businessId: session.businessId, warehouseId: row.warehouseId, type: 'in', origin: 'expense-adjustment', originId: row.id, lines: row.paymentMethods });
     const now = new Date().toISOString();
     for (const cheque of tables().treasury_treasury_checks) {
-      if (cheque.expenseId !== row.id) continue;
+      if (cheque.expenseId !== row.id || keptIds.has(cheque.id)) continue;
       if (cheque.origin === 'third-party') Object.assign(cheque, { posession: 'in-possession', deliveredAt: null, expenseId: null, updatedAt: now });
       else Object.assign(cheque, { status: 'cancelled', posession: 'cancelled', reasonCancellation: 'Gasto editado', updatedAt: now });
     }

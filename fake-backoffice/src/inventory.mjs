@@ -112,14 +112,7 @@ export function seedStock(tables, at) {
   Object.assign(inventories.find((row) => row.id === 'inv-10'), { reservedStockBy: [{ id: 'rsb-1', origin: 'ORDER', originId: 'ord-1', quantity: 3 }] });
   Object.assign(inventories.find((row) => row.id === 'inv-11'), { oversoldStock: 2, oversoldStockBy: [{ id: 'osb-1', origin: 'ORDER', originId: 'ord-1', quantity: 2 }] });
   Object.assign(suppliers.find((entry) => entry.id === 'inv-11-sup-distrinorte'), { oversoldStock: 2 });
-  for (const row of inventories) {
-    linkMany(row, 'inventory_suppliers', tables, 'inventory_inventory_suppliers', 'inventoryId');
-    linkMany(row, 'inventory_transactions', tables, 'inventory_inventory_transactions', 'inventoryId');
-    linkOne(row, 'rel_product', tables, 'catalog_products', 'productId');
-    linkBack(row, 'rel_variant', tables, 'catalog_products_variants', 'variantId');
-    linkOne(row, 'warehouse', tables, 'inventory_warehouses', 'warehouseId');
-    totalStock(tables, row);
-  }
+  for (const row of inventories) linkInventory(tables, row);
 
   // A shop's valuation reads its inventories through the shop.
   for (const shop of tables.inventory_warehouses) linkShopStock(tables, shop);
@@ -134,26 +127,7 @@ export function seedStock(tables, at) {
     }),
   ];
 
-  for (const variant of tables.catalog_products_variants) {
-    variant.combinationString = variant.combination;
-    variant.image = null;
-    linkMany(variant, 'rel_inventories', tables, 'inventory_inventories', 'variantId');
-    linkMany(variant, 'rel_loose', tables, 'inventory_inventory_loose_products', 'variantId');
-    Object.defineProperty(variant, 'offers_variants', {
-      enumerable: true,
-      configurable: true,
-      get: () =>
-        (tables.coupon_offers_variants ?? [])
-          .filter((row) => row.variantId === variant.id)
-          .map((row) =>
-            // The offer itself, so a read can keep only variants whose offer is running; not
-            // enumerable, so a dump of the table does not walk from the offer back to its variants.
-            Object.defineProperty({ offerId: row.promotionId }, 'offer', {
-              get: () => (tables.coupon_offers ?? []).find((offer) => offer.id === row.promotionId) ?? null,
-            }),
-          ),
-    });
-  }
+  for (const variant of tables.catalog_products_variants) linkVariantStock(tables, variant);
 
   tables.catalog_products_variants_barcodes = [
     ...tables.catalog_products_variants
@@ -164,6 +138,77 @@ export function seedStock(tables, at) {
     // A loose product's code names the loose product; the counter reads it through `rel_loose`.
     barcodeRow(tables, 'bc-loose-queso', looseCheeseCode, 'loose', 'loose-queso', 'prd-queso-v1', 'loose-queso'),
   ];
+}
+
+/** An inventory's relations and its totals from its supplier entries. */
+function linkInventory(tables, row) {
+  linkMany(row, 'inventory_suppliers', tables, 'inventory_inventory_suppliers', 'inventoryId');
+  linkMany(row, 'inventory_transactions', tables, 'inventory_inventory_transactions', 'inventoryId');
+  linkOne(row, 'rel_product', tables, 'catalog_products', 'productId');
+  linkBack(row, 'rel_variant', tables, 'catalog_products_variants', 'variantId');
+  linkOne(row, 'warehouse', tables, 'inventory_warehouses', 'warehouseId');
+  totalStock(tables, row);
+}
+
+/** What a variant reads of the stock: its inventories, loose products and running offers. */
+function linkVariantStock(tables, variant) {
+  variant.combinationString = variant.combination;
+  variant.image = null;
+  linkMany(variant, 'rel_inventories', tables, 'inventory_inventories', 'variantId');
+  linkMany(variant, 'rel_loose', tables, 'inventory_inventory_loose_products', 'variantId');
+  Object.defineProperty(variant, 'offers_variants', {
+    enumerable: true,
+    configurable: true,
+    get: () =>
+      (tables.coupon_offers_variants ?? [])
+        .filter((row) => row.variantId === variant.id)
+        .map((row) =>
+          // The offer itself, so a read can keep only variants whose offer is running; not
+          // enumerable, so a dump of the table does not walk from the offer back to its variants.
+          Object.defineProperty({ offerId: row.promotionId }, 'offer', {
+            get: () => (tables.coupon_offers ?? []).find((offer) => offer.id === row.promotionId) ?? null,
+          }),
+        ),
+  });
+}
+
+/**
+ * What a product the shop creates needs to be stocked, labelled and valued:
+ * each active variant gets a stock row in every shop of the business (an
+ * entry per supplier of the product, stock 0) and a price from each supplier
+ * (base cost 0 until one is set on "/precios"). Rows already there stay, so a
+ * variant added later gets its own and nothing else moves.
+ */
+export function stockNewProduct(tables, product, now = new Date().toISOString()) {
+  const shops = tables.inventory_warehouses.filter((shop) => shop.businessId === product.businessId && !shop.deleted);
+  const links = tables.catalog_products_suppliers.filter((link) => link.productId === product.id);
+  const variants = tables.catalog_products_variants.filter((variant) => variant.productId === product.id && variant.isActive);
+  for (const variant of variants) {
+    if (!Object.hasOwn(variant, 'rel_inventories')) {
+      linkVariantStock(tables, variant);
+      linkMany(variant, 'rel_prices', tables, 'pricing_prices', 'variantId');
+    }
+    for (const shop of shops) {
+      if (tables.inventory_inventories.some((row) => row.variantId === variant.id && row.warehouseId === shop.id)) continue;
+      const row = {
+        id: `inv-${randomUUID()}`, businessId: product.businessId, warehouseId: shop.id, productId: product.id, variantId: variant.id, combinationString: variant.combination,
+        minStockValue: 0, isActive: true, deleted: false, sku: null, brandId: product.brandId ?? null, categoryId: product.categoryId ?? null, categoryParentId: null,
+        categoryRootId: product.categoryId ?? null, oversoldStock: 0, reservedStockBy: [], oversoldStockBy: [], lastBulkId: null,
+      };
+      tables.inventory_inventories.push(row);
+      for (const link of links) {
+        tables.inventory_inventory_suppliers.push(linkOne({
+          id: `${row.id}-${link.supplierId}`, businessId: product.businessId, inventoryId: row.id, supplierId: link.supplierId, name: link.name ?? null, priority: link.priority,
+          isActive: true, stock: 0, reservedStock: 0, availableStock: 0, oversoldStock: 0,
+        }, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId'));
+      }
+      linkInventory(tables, row);
+    }
+    for (const link of links) {
+      if (tables.pricing_prices.some((row) => row.variantId === variant.id && row.supplierId === link.supplierId)) continue;
+      tables.pricing_prices.push(price(`prc-${variant.id}-${link.supplierId}`, variant, link.supplierId, 0, () => now));
+    }
+  }
 }
 
 function linkShopStock(tables, shop) {

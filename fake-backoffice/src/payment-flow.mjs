@@ -4,13 +4,12 @@
 // cancelling one of its allocation rounds.
 
 import { randomUUID } from 'node:crypto';
-import { giveBackAllocations } from './allocation-targets.mjs';
+import { freePayment, giveBackAllocations } from './allocation-targets.mjs';
 import { recordDeskMovements } from './cash-desks.mjs';
 import { prepareCheques, releaseCheques } from './cheques.mjs';
 import { readPaymentBody, storedCheque } from './payment-body.mjs';
 
 const dotText = (value) => (value / 100).toFixed(2);
-const cents = (value) => Math.round(Number(value ?? 0) * 100);
 
 /**
  * `flow`: { side, table, rounds, allocations, paymentKey (the round's key of
@@ -87,11 +86,7 @@ export function addPaymentFlowRoutes(route, { data, requireSession, readJson, se
     if (row.status === flow.cancelled || round.status === flow.cancelled) return refuse(ctx, 'The allocation is already cancelled', 'ALREADY_CANCELLED', 409);
     const freed = giveBackAllocations(tables(), flow.side, round[flow.allocations], session.businessId);
     round.status = flow.cancelled;
-    const remaining = cents(row.remainingAmount) + freed;
-    Object.assign(row, {
-      remainingAmount: dotText(remaining), status: remaining >= cents(row.amount) ? 'pending' : 'allocated', completedAt: null, completedBy: null,
-      updatedAt: new Date().toISOString(), updatedBy: session.accountId,
-    });
+    freePayment(row, freed, session.accountId);
     sendJson(ctx.response, 200, { id: round.id, isFailure: false }, ctx.cors);
   });
 }

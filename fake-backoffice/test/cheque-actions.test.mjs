@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import test, { describe, it } from 'node:test';
 import { freshBackOfficeEachTest } from './support.mjs';
 
-const chequeQuery = 'query ($id: String) { treasury_treasury_checks(where: {id: {_eq: $id}}) { id status posession customReceiver reasonCancellation deliveredAt rel_deposit { collections { allocatedAmount collection_allocations { originId amount } } } } }';
+const chequeQuery = 'query ($id: String) { treasury_treasury_checks(where: {id: {_eq: $id}}) { id status posession customReceiver reasonCancellation deliveredAt rel_deposit { amount remainingAmount status collections { allocatedAmount collection_allocations { originId amount } } } } }';
 const orderQuery = 'query ($id: String) { orders_orders(where: {id: {_eq: $id}}) { id currentRemainingAmount } }';
 
 describe('hand-over and cancel of a cheque', () => {
@@ -30,6 +30,8 @@ describe('hand-over and cancel of a cheque', () => {
     assert.deepEqual([row.status, row.posession, row.reasonCancellation], ['cancelled', 'cancelled', 'Sin fondos']);
     const [round] = row.rel_deposit.collections;
     assert.equal(round.allocatedAmount, '400.00');
+    // The collection's own figures follow its round: 400,00 allocated of 1.000,00.
+    assert.deepEqual([row.rel_deposit.amount, row.rel_deposit.remainingAmount, row.rel_deposit.status], ['1000.00', '600.00', 'allocated']);
     assert.deepEqual(round.collection_allocations.map((entry) => [entry.originId, entry.amount]), [['ord-2001', '100.00'], ['ord-2003', '300.00']]);
     const after = Number((await read(orderQuery, { id: 'ord-2001' })).orders_orders[0].currentRemainingAmount);
     assert.equal(Math.round((after - before) * 100), 60000, 'the order owes the 600,00 again');

@@ -55,6 +55,20 @@ describe('expenses', () => {
     ]);
   });
 
+  it('an edit that names again the cheque the expense was paid with keeps it; one that leaves it out cancels it', async () => {
+    const stored = { checkNumber: '00012002', checkType: 'paper-check', amount: '15.000,00', bankMdId: 'bank-nacion', bank: 'Banco de la Nación Argentina', dueDate: '2027-01-05T12:00:00', checkId: 'chk-gasto' };
+    const cheque = async () => (await read('{ treasury_treasury_checks(where: {id: {_eq: "chk-gasto"}}) { status posession expenseId } }')).treasury_treasury_checks[0];
+    const kept = await core('PUT', '/treasury/expenses/exp-servicios', { typeId: 'mde-servicios', type: 'Servicios', description: 'Luz, gas y agua', amount: '15.000,00', paymentMethods: [line('cf-cheque', 'Cheque', '15.000,00', [stored], 'sCVbcgYBHRjCN8')] });
+    assert.equal(kept.body.isFailure, false);
+    assert.deepEqual(await cheque(), { status: 'not-expired', posession: 'delivered', expenseId: 'exp-servicios' });
+    const { treasury_treasury_expenses: [row] } = await read('{ treasury_treasury_expenses(where: {id: {_eq: "exp-servicios"}}) { description paymentMethods } }');
+    assert.deepEqual([row.description, row.paymentMethods[0].checkInfo.map((entry) => [entry.checkNumber, entry.checkId])], ['Luz, gas y agua', [['00012002', 'chk-gasto']]]);
+    // Another expense cannot take it.
+    assert.equal((await core('POST', '/treasury/expenses', expense({ amount: '15.000,00', paymentMethods: [line('cf-cheque', 'Cheque', '15.000,00', [stored], 'sCVbcgYBHRjCN8')] }))).body.isFailure, true);
+    await core('PUT', '/treasury/expenses/exp-servicios', { typeId: 'mde-servicios', type: 'Servicios', amount: '15.000,00', paymentMethods: [line('cf-efectivo', 'Efectivo', '15.000,00')] });
+    assert.equal((await cheque()).status, 'cancelled');
+  });
+
   it('closes a desk opened with 0,00 and a 500,00 expense at -500,00', async () => {
     const opened = await core('POST', '/treasury/cashdesks/open', { warehouseId: 'wh-palermo', openedAmount: '0,00' });
     assert.equal((await core('POST', '/treasury/expenses', expense({ warehouseId: 'wh-palermo', paymentMethods: [line('cf-efectivo', 'Efectivo', '500,00')] }))).status, 201);

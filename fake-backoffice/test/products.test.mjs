@@ -44,6 +44,27 @@ describe('products and variants', () => {
     assert.equal(counted.data.catalog_products_aggregate.aggregate.count, 1, 'only the candles have no supplier');
   });
 
+  it('gives a new product a stock row in every shop and a price from each supplier', async () => {
+    const created = await core('POST', '/catalog/products', {
+      title: 'Mate cocido', suppliers: [{ supplierId: 'sup-distrinorte', priority: 1, name: 'Distrinorte' }, { supplierId: 'sup-mayorista', priority: 2, name: 'Mayorista' }],
+      categoryId: 'cat-almacen', brandId: null, attributes: [{ attribute: 'Tamaño', mdId: null, productAttributeOptions: [{ value: 'x25' }, { value: 'x50' }] }],
+    });
+    const shops = tables().inventory_warehouses.filter((shop) => shop.businessId === 'biz-almacen' && !shop.deleted).map((shop) => shop.id).sort();
+    const answer = await graphql(`query { catalog_products(where: {id: {_eq: "${created.body.id}"}}) { products_variants { combinationString rel_inventories { warehouseId stock inventory_suppliers { supplierId priority stock } } rel_prices { supplierId baseCost isActive } } } }`);
+    const variants = answer.data.catalog_products[0].products_variants;
+    assert.deepEqual(variants.map((variant) => variant.combinationString), ['x25', 'x50']);
+    for (const variant of variants) {
+      assert.deepEqual(variant.rel_inventories.map((row) => row.warehouseId).sort(), shops);
+      assert.deepEqual(variant.rel_inventories[0].inventory_suppliers.map((entry) => [entry.supplierId, entry.priority, entry.stock]), [['sup-distrinorte', 1, 0], ['sup-mayorista', 2, 0]]);
+      assert.deepEqual(variant.rel_prices.map((row) => [row.supplierId, Number(row.baseCost), row.isActive]), [['sup-distrinorte', 0, true], ['sup-mayorista', 0, true]]);
+    }
+    // A stock edit reaches the new rows like any other.
+    const row = tables().inventory_inventories.find((entry) => entry.productId === created.body.id && entry.warehouseId === 'wh-centro');
+    const edited = await core('POST', '/inventory/inventories/bulk', { warehouseId: 'wh-centro', inventories: [{ id: row.id, minStockValue: 2, suppliers: [{ id: `${row.id}-sup-distrinorte`, stock: 6 }] }] });
+    assert.ok(edited.status < 300, JSON.stringify(edited.body));
+    assert.equal(row.stock, 6);
+  });
+
   it('stores a variant change after answering, derives the variants and pushes the completed event', async () => {
     const started = await core('POST', '/catalog/products/prd-leche/attributes', {
       attribute: { attribute: 'Color', productId: 'prd-leche', mdId: null, productAttributeOptions: [{ value: 'Rojo', isActive: true }, { value: 'Azul', isActive: true }] },

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace quor;
@@ -224,4 +225,46 @@ TEST(ExportRecords, InventoryRequestsKeepDeclaredFieldsAndRangeCheckStock) {
     json rows = {good, row, good};
     EXPECT_FALSE(
         read_inventory_bulk_dto(json{{"warehouseId", "w"}, {"inventories", rows}}).has_value());
+}
+
+TEST(ExportRecords, OptionalCatalogueTextsOfARowTakeNullAsAbsent) {
+    // A row changed by `edit`, read inside a request, and what its body says.
+    auto request = [](const std::function<void(json&)>& edit) {
+        json row = json::parse(inventory_row("[]"));
+        edit(row);
+        return R"({"warehouseId":"w","inventories":[)" + row.dump() + "]}";
+    };
+    auto body = [](const std::string& from, const std::string& to) {
+        std::string row = inventory_row_body("[]");
+        row.replace(row.find(from), from.size(), to);
+        return R"({"businessId":null,"warehouseId":"w","inventories":[)" + row + "]}";
+    };
+    expect_cases(
+        read_inventory_bulk_dto,
+        {
+            // A product of a top category, as the demo rows come.
+            {request([](json& r) { r["categoryParentId"] = nullptr; }),
+             body(R"("categoryParentId":"p")", R"("categoryParentId":null)")},
+            {request([](json& r) { r.erase("brandId"); }), body(R"("brandId":"br")", R"("brandId":null)")},
+            {request([](json& r) {
+                 for (auto key : {"sku", "categoryRootId", "categoryParentId", "categoryId", "brandId"})
+                     r[key] = nullptr;
+             }),
+             body(R"("sku":"","categoryRootId":"r","categoryParentId":"p","categoryId":"c","brandId":"br")",
+                  R"("sku":null,"categoryRootId":null,"categoryParentId":null,"categoryId":null,"brandId":null)")},
+            // An empty text stays a text; another kind is still refused.
+            {request([](json& r) { r["categoryId"] = ""; }), body(R"("categoryId":"c")", R"("categoryId":"")")},
+            {request([](json& r) { r["categoryParentId"] = 5; }), "invalid type: integer `5`, expected a string"},
+            {request([](json& r) { r["sku"] = json::array(); }), "invalid type: sequence, expected a string"},
+            // The row's own identity is no option.
+            {request([](json& r) { r["productId"] = nullptr; }), "invalid type: null, expected a string"},
+            {request([](json& r) { r["id"] = nullptr; }), "invalid type: null, expected a string"},
+        });
+    // The array form takes null in those places too.
+    json array = json::array({"i1", "b1", "NONE", nullptr, "r", nullptr, "c", nullptr, "pr", "w1",
+                              json::array(), 1, 0, 0, 1});
+    auto row = read_inventories_dto(array);
+    ASSERT_TRUE(row.has_value()) << row.error();
+    EXPECT_FALSE(row->category_parent_id.has_value());
+    EXPECT_EQ(row->category_id, "c");
 }

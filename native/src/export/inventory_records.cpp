@@ -28,11 +28,11 @@ decode::Result<InventoriesDTO> read_inventories_dto(const nlohmann::json& value)
         field("id", &R::id, decode::text),
         field("businessId", &R::business_id, decode::text),
         field("combinationString", &R::combination_string, decode::text),
-        field("sku", &R::sku, decode::text),
-        field("categoryRootId", &R::category_root_id, decode::text),
-        field("categoryParentId", &R::category_parent_id, decode::text),
-        field("categoryId", &R::category_id, decode::text),
-        field("brandId", &R::brand_id, decode::text),
+        records::optional_text_field("sku", &R::sku),
+        records::optional_text_field("categoryRootId", &R::category_root_id),
+        records::optional_text_field("categoryParentId", &R::category_parent_id),
+        records::optional_text_field("categoryId", &R::category_id),
+        records::optional_text_field("brandId", &R::brand_id),
         field("productId", &R::product_id, decode::text),
         field("warehouseId", &R::warehouse_id, decode::text),
         field("suppliers", &R::suppliers, records::list_of(&read_supplier_dto)),
@@ -72,11 +72,11 @@ void append_json(std::string& out, const InventoriesDTO& row) {
         .text("id", row.id)
         .text("businessId", row.business_id)
         .text("combinationString", row.combination_string)
-        .text("sku", row.sku)
-        .text("categoryRootId", row.category_root_id)
-        .text("categoryParentId", row.category_parent_id)
-        .text("categoryId", row.category_id)
-        .text("brandId", row.brand_id)
+        .optional_text("sku", row.sku)
+        .optional_text("categoryRootId", row.category_root_id)
+        .optional_text("categoryParentId", row.category_parent_id)
+        .optional_text("categoryId", row.category_id)
+        .optional_text("brandId", row.brand_id)
         .text("productId", row.product_id)
         .text("warehouseId", row.warehouse_id)
         .list("suppliers", row.suppliers,
@@ -90,12 +90,9 @@ void append_json(std::string& out, const InventoriesDTO& row) {
 
 std::string to_json_text(const InventoryBulkDTO& record) {
     std::string out;
-    records::ObjectWriter writer(out);
-    if (record.business_id)
-        writer.text("businessId", *record.business_id);
-    else
-        writer.key("businessId") += "null";
-    writer.text("warehouseId", record.warehouse_id)
+    records::ObjectWriter(out)
+        .optional_text("businessId", record.business_id)
+        .text("warehouseId", record.warehouse_id)
         .list("inventories", record.inventories,
               [](std::string& o, const InventoriesDTO& row) { append_json(o, row); })
         .close();

@@ -2,7 +2,8 @@
 // The argument of gen_inventory_csv, written back as the body of the
 // inventory report request: the declared fields only, in declaration order
 // (the page's lastBulkId and other extras are dropped at every level). Stock
-// figures are 32-bit: a value out of range is refused, never wrapped.
+// figures are 32-bit: a value out of range is refused, never wrapped. An
+// optional text takes null as absent and is written back as null.
 
 #include "app/json_decode.hpp"
 
@@ -28,11 +29,13 @@ struct InventoriesDTO {
     std::string id;
     std::string business_id;
     std::string combination_string;
-    std::string sku;
-    std::string category_root_id;
-    std::string category_parent_id;
-    std::string category_id;
-    std::string brand_id;
+    // What the catalogue may lack (a top category has no parent, a product no
+    // brand): absent or null, and then written as null.
+    std::optional<std::string> sku;
+    std::optional<std::string> category_root_id;
+    std::optional<std::string> category_parent_id;
+    std::optional<std::string> category_id;
+    std::optional<std::string> brand_id;
     std::string product_id;
     std::string warehouse_id;
     std::vector<SupplierDTO> suppliers;

@@ -107,6 +107,14 @@ ObjectWriter& ObjectWriter::text(std::string_view name, std::string_view value) 
     return *this;
 }
 
+ObjectWriter& ObjectWriter::optional_text(std::string_view name, const std::optional<std::string>& value) {
+    if (value)
+        append_json_text(key(name), *value);
+    else
+        key(name) += "null";
+    return *this;
+}
+
 ObjectWriter& ObjectWriter::i32(std::string_view name, std::int32_t value) {
     key(name) += std::to_string(value);
     return *this;

@@ -5,6 +5,7 @@
 // ("30.0", "0.5", "1e16", "1.5e-7").
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ class ObjectWriter {
 
     std::string& key(std::string_view name);  // the caller writes the value next
     ObjectWriter& text(std::string_view name, std::string_view value);
+    // An absent text is written as null.
+    ObjectWriter& optional_text(std::string_view name, const std::optional<std::string>& value);
     ObjectWriter& i32(std::string_view name, std::int32_t value);
     ObjectWriter& f64(std::string_view name, double value);
     template <class List, class WriteElement>

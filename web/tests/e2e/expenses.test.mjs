@@ -1,6 +1,6 @@
 // Expenses in the window: refused for a shop without an open desk, paid for
-// "Local Centro" in cash and an own cheque, edited with its cheque entered
-// again, and a refused creation that keeps the form.
+// "Local Centro" in cash and an own cheque, edited with the cheques it was
+// paid with, and a refused creation that keeps the form.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -68,14 +68,33 @@ describe('expenses in the window', () => {
     await find(By.xpath(`//*[@data-testid="expense-${id}"]//a[normalize-space(.)="Cheque Nº: 777001"]`));
     await click(By.xpath(`//*[@data-testid="expense-${id}"]//a[normalize-space(.)="Editar gasto"]`));
     await find(By.css('[aria-label="Cheque"][data-state="checked"]'));
-    assert.equal(await submitEnabled('Guardar cambios'), false, 'its cheques are entered again');
-    await addOwnCheque();
-    await waitFor(() => submitEnabled('Guardar cambios'), 5000, 'the edit ready');
+    await find(By.xpath('//*[@data-testid="cheque-list"]//span[normalize-space(.)="Número de cheque: 777001"]'));
+    await waitFor(() => submitEnabled('Guardar cambios'), 5000, 'the edit ready with its cheque');
     await click(byText('button', 'Guardar cambios'));
     await find(byText('p', 'El gasto se editó correctamente.'));
     const [edited] = await loggedRequests(office.url, { method: 'PUT', path: `${expensesPath}/${id}` });
     assert.equal(edited.body.warehouseId, undefined, 'an edit carries no shop');
-    assert.deepEqual(edited.body.paymentMethods[1].checkInfo.map((cheque) => cheque.checkNumber), ['777001']);
+    const issuedId = office.backOffice.data.tables.treasury_treasury_checks.find((cheque) => cheque.checkNumber === '777001').id;
+    assert.deepEqual(edited.body.paymentMethods[1].checkInfo.map((cheque) => [cheque.checkNumber, cheque.checkId]), [['777001', issuedId]]);
+  });
+
+  it('edits the services expense paid with cheque 00012002 and keeps the cheque', async () => {
+    const { open, click, find, type, office } = screen;
+    await open('/caja/gastos/editar/exp-servicios');
+    // A fresh load reads the expense, the shops, the types, the methods and the desk first.
+    await find(By.xpath('//*[@data-testid="cheque-list"]//span[normalize-space(.)="Número de cheque: 00012002"]'), 30000);
+    await waitFor(() => submitEnabled('Guardar cambios'), 5000, 'the edit ready with its cheque');
+    await type(By.id('expense-description'), 'Luz, gas y agua del trimestre');
+    await screen.screenshot('expense-edit');
+    await click(byText('button', 'Guardar cambios'));
+    await find(byText('p', 'El gasto se editó correctamente.'));
+    const [edited] = await loggedRequests(office.url, { method: 'PUT', path: `${expensesPath}/exp-servicios` });
+    assert.equal(edited.body.description, 'Luz, gas y agua del trimestre');
+    assert.deepEqual(edited.body.paymentMethods.map((line) => [line.checkoutFeeName, line.amount, line.checkInfo.map((cheque) => [cheque.checkNumber, cheque.amount, cheque.checkId])]), [
+      ['Cheque', '15.000,00', [['00012002', '15.000,00', 'chk-gasto']]],
+    ]);
+    const cheque = office.backOffice.data.tables.treasury_treasury_checks.find((row) => row.id === 'chk-gasto');
+    assert.deepEqual([cheque.status, cheque.expenseId], ['not-expired', 'exp-servicios'], 'the cheque stays with the expense');
   });
 
   it('keeps the form when the back office refuses the expense', async () => {

@@ -1,10 +1,10 @@
 // The route guard in the real window against the fake back office: the token
-// check, the user record fetched through the BFF, and the rights of the demo
-// employee.
+// check, the user record fetched through the BFF, the rights of the demo
+// employee and the menu he is shown.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { By } from 'selenium-webdriver';
+import { By, until } from 'selenium-webdriver';
 import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
@@ -58,6 +58,30 @@ describe('the route guard', () => {
     // The refusal is drawn inside the shell, whose chunk a fresh page load
     // fetches again: it may come a moment after the decision.
     await waitFor(() => shows('No autorizado 😰'), 10000, 'the refusal on /caja/no-existe');
+  });
+
+  it('shows the demo employee a menu of routes he may open, and each one opens', async () => {
+    await signIn(driver(), office.url, 'empleado@quor.com.ar');
+    await pointPageAt(driver(), office.url, '/');
+    await (await driver().wait(until.elementLocated(By.css('[aria-label="Mostrar u ocultar el menú"]')), 15000)).click();
+    await waitFor(async () => (await driver().findElements(By.css('aside[data-state="expanded"]'))).length > 0, 5000, 'the sidebar expanded');
+    await driver().wait(until.elementLocated(By.xpath('//aside//a[normalize-space(.)="Home"]')), 10000);
+    // Every group unfolded, so its items are in the page.
+    for (const group of await driver().findElements(By.css('aside button[aria-expanded="false"]'))) await group.click();
+    const links = await driver().executeScript(
+      'return [...document.querySelectorAll(\'aside a[href]\')].map((link) => [link.innerText.trim(), new URL(link.href).pathname])',
+    );
+    const titles = links.map(([title]) => title);
+    for (const refused of ['Carga masiva', 'Productos de regalo', 'Cajas cerradas']) assert.ok(!titles.includes(refused), `${refused} is not offered`);
+    assert.ok(titles.includes('Administrar Clientes'), `his own screens are: ${titles.join(', ')}`);
+    for (const [title, route] of links) {
+      await pointPageAt(driver(), office.url, route);
+      const decided = await waitFor(async () => {
+        const state = await decision();
+        return state === 'granted' || state === 'denied' ? state : null;
+      }, 10000, `the guard's decision on ${route}`);
+      assert.equal(decided, 'granted', `"${title}" (${route}) opens`);
+    }
   });
 
   it('shows the owner "404" on an unknown path, with a way home', async () => {

@@ -1,12 +1,16 @@
 // A shop's stock in the window as the owner: a bulk edit of two inventories
-// sent once and followed to its detail, a refused edit, a failed save and a
-// partly applied CSV.
+// sent once and followed to its detail, a refused edit, a failed save, a page
+// of rows saved as CSV and a partly applied CSV.
 
 import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { failNext, loggedRequests, resetBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
+import { answerSaveDialog } from './support/save-dialog.mjs';
 import { byTestId, byText, openAsOwner } from './support/screens.mjs';
 
 const bulkPath = '/zelv-core/api/v1/inventory/inventories/bulk';
@@ -73,6 +77,30 @@ describe('a shop\'s inventory in the window', () => {
     await failNext(office.url, { method: 'POST', path: bulkPath, answer: { status: 500, body: { message: 'caído', statusCode: 500 } } });
     await click(byText('button', 'Guardar cambios'));
     await find(toastWith('Ocurrió un error al guardar los cambios.'));
+  });
+
+  it('saves a page of Local Centro\'s rows as CSV, rows without a parent category included', async () => {
+    const { open, click, find, office } = screen;
+    const scratch = mkdtempSync(path.join(tmpdir(), 'quor-inventory-csv-'));
+    try {
+      await open('/inventario/local/wh-centro');
+      await click(byText('button', 'Seleccionar página 1'));
+      const badge = await (await find(byTestId('selection-count'))).getText();
+      const target = path.join(scratch, 'inventario centro.csv');
+      await click(byText('button', 'Descargar CSV'));
+      await answerSaveDialog('^Guardar CSV$', target);
+      await find(toastWith('CSV descargado'), 30000);
+      const report = (await fetch(`${office.url}/__test/csv-reports`).then((response) => response.json())).at(-1);
+      assert.ok(report.body.inventories.some((row) => row.categoryParentId === null), 'a row of a top category travels with null');
+      const saved = readFileSync(target, 'utf8');
+      assert.equal(saved, report.csv);
+      const lines = saved.replace(/^\uFEFF/, '').trimEnd().split('\r\n');
+      assert.equal(lines[0], 'id;sku;combinación;stock;stock mínimo;reservado;disponible;depósito');
+      assert.equal(lines.length - 1, Number.parseInt(badge, 10), 'a line for each selected row');
+      assert.ok(lines.slice(1).every((line) => line.endsWith(';wh-centro')));
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
   });
 
   it('ends a partly applied CSV with its counts', async () => {

@@ -69,6 +69,28 @@ describe('prices in the window', () => {
     await office?.close();
   });
 
+  it('shows the products\' pictures from the image store on "/precios" and the mass change', async () => {
+    // The picture of a card loaded, read from the image store's root.
+    const pictureOf = (title) =>
+      driver().executeScript(
+        `const heading = [...document.querySelectorAll('button')].find((entry) => entry.textContent.includes(arguments[0]));
+         const img = heading && heading.querySelector('img');
+         return img ? { src: img.src, width: img.complete ? img.naturalWidth : 0 } : null;`,
+        title,
+      );
+    for (const route of ['/precios', '/precios/aumento-masivo']) {
+      await pointPageAt(driver(), office.url, route);
+      await replaceText(By.css('input[placeholder="Buscar un producto..."]'), 'Café');
+      await find(By.xpath('//button[.//span[normalize-space(.)="Café molido"]]'));
+      const picture = await waitFor(async () => {
+        const seen = await pictureOf('Café molido');
+        return seen && seen.width > 0 ? seen : null;
+      }, 10000, `the coffee's picture on ${route}`);
+      assert.equal(picture.src, `${office.url}/images/biz-almacen/product/cafe.png`);
+      if (route === '/precios') await shot('prices-list');
+    }
+  });
+
   it('edits the milk from Distrinorte: one PUT despite a double click, pending until the event', async () => {
     await jobs('hold');
     await openMilkSheet();
@@ -120,7 +142,7 @@ describe('prices in the window', () => {
     await findMilk('/precios/aumento-masivo');
     await find(By.xpath('//button[.//span[normalize-space(.)="Leche entera 1 L"]]'));
     await click(button('Seleccionar página 1'));
-    await find(By.css('[data-testid="selection-count"]'));
+    const badge = await (await find(By.css('[data-testid="selection-count"]'))).getText();
     await click(button('Modificar seleccionados'));
     await click(By.xpath('//button[.//span[normalize-space(.)="Modificar costo base"]]'));
     await replaceText(By.id('mass-new-value'), '10');
@@ -132,11 +154,14 @@ describe('prices in the window', () => {
     await find(text('Los precios se han modificado correctamente.'));
     const calls = await loggedRequests(office.url, { method: 'POST', path: `${core}/price-bulk` });
     assert.equal(calls.length, 1);
+    assert.match(badge, new RegExp(`^${calls[0].body.prices.length} productos seleccionados`), 'the badge counts the rows sent');
     assert.deepEqual([calls[0].body.type, calls[0].body.subType], ['baseCost', 'add']);
     assert.ok(calls[0].body.prices.some((row) => row.id === 'prc-prd-leche-v1' && row.baseCost === '550,00'));
 
     await click(button('Volver a precios'));
-    await pointPageAt(driver(), office.url, '/precios/aumento-masivo');
+    await waitFor(async () => new URL(await driver().getCurrentUrl()).pathname === '/precios/aumento-masivo', 10000, 'back on the selection');
+    await find(button('Seleccionar página 1'));
+    assert.equal((await driver().findElements(By.css('[data-testid="selection-count"]'))).length, 0, 'the selection is emptied');
     await click(button('Subir CSV'));
     const choose = (name, type) =>
       driver().executeScript(

@@ -90,6 +90,11 @@ describe('stock screens in the window', () => {
     await open('/inventario/valuacion');
     await find(byTestId('valuation-wh-centro'));
     await screen.screenshot('valuation');
+    await open('/inventario/valuacion/wh-centro');
+    await find(By.xpath('//nav//*[normalize-space(.)="Local Centro"]'));
+    assert.equal((await screen.driver.findElements(By.xpath('//*[contains(normalize-space(.), "Local Local")]'))).length, 0, 'the shop is named once');
+    await find(By.css('[data-testid^="valuation-product-"]'));
+    await screen.screenshot('valuation-detail');
   });
 
   it('keeps the demo employee out of a shop not assigned to them', async () => {

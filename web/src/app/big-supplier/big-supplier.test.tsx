@@ -13,7 +13,10 @@ vi.mock('@/services/core-api-client', () => ({
   unlessFailure: <T,>(data: T) => data,
 }));
 // Pretend every screen is built, so only the rights and the big-supplier rule decide.
-vi.mock('../routes/route-match', () => ({ leadsToScreen: () => true }));
+vi.mock('../routes/route-match', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../routes/route-match')>()),
+  leadsToScreen: () => true,
+}));
 
 const owner: User = { id: 'o1', businessId: 'b1', type: 'owner', paths: [], assignedWarehouses: [] };
 

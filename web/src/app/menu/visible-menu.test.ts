@@ -1,6 +1,7 @@
 import type { User } from '@/services/session/auth-store';
 import { sidebarMenu, type MenuEntry } from './sidebar-menu';
-import { visibleMenu, withScreensOnly } from './visible-menu';
+import { mayOpen } from '../access/use-may-open';
+import { menuFor, visibleMenu, withScreensOnly } from './visible-menu';
 
 const employee = (paths: User['paths']): User => ({ id: 'e1', businessId: 'b1', type: 'employee', paths, assignedWarehouses: [] });
 const owner: User = { id: 'o1', businessId: 'b1', type: 'owner', paths: [], assignedWarehouses: [] };
@@ -69,5 +70,30 @@ describe('withScreensOnly', () => {
 
   it('drops everything while no screen is built', () => {
     expect(withScreensOnly(sidebarMenu, () => false)).toEqual([]);
+  });
+});
+
+describe('menuFor', () => {
+  // The demo employee's rights, and every url the menu holds.
+  const cashier = employee([
+    { path: '/inventario/productos', permissions: ['r'] },
+    { path: '/tesoreria/caja', permissions: ['r'] },
+    { path: '/clientes/administrar', permissions: ['r', 'w'] },
+    { path: '/ventas/ordenes/administrar', permissions: ['r', 'w'] },
+  ]);
+  const urls = (menu: MenuEntry[]) => menu.flatMap((entry) => (entry.items?.length ? entry.items.map((item) => item.url) : [entry.url]));
+  const always = () => true;
+
+  it('leaves out of the employee\'s menu what the guard would refuse him', () => {
+    const menu = menuFor(cashier, sidebarMenu, always);
+    expect(urls(menu).filter((url) => !mayOpen(cashier, url))).toEqual([]);
+    const shown = menu.flatMap((entry) => [entry.title, ...(entry.items ?? []).map((item) => item.title)]);
+    for (const refused of ['Carga masiva', 'Productos de regalo', 'Cajas cerradas']) expect(shown).not.toContain(refused);
+    expect(shown).toEqual(expect.arrayContaining(['Home', 'Administrar Clientes']));
+  });
+
+  it('keeps every entry of an owner, and still drops what has no screen', () => {
+    expect(menuFor(owner, sidebarMenu, always)).toEqual(sidebarMenu);
+    expect(titles(menuFor(owner, sidebarMenu, (url) => url === '/chat'))).toEqual(['Chat']);
   });
 });

@@ -6,6 +6,7 @@
 
 import type { User } from '@/services/session/auth-store';
 import { hasPathPermission } from '../access/has-path-permission';
+import { mayOpen } from '../access/use-may-open';
 import type { MenuEntry } from './sidebar-menu';
 
 export function visibleMenu(user: User | null | undefined, menu: readonly MenuEntry[]): MenuEntry[] {
@@ -19,8 +20,8 @@ export function visibleMenu(user: User | null | undefined, menu: readonly MenuEn
 }
 
 /**
- * Leaves out what leads nowhere yet: items whose route has no screen, and
- * entries whose own url and remaining items all lack one.
+ * Leaves out what leads nowhere (yet, or for this user): items whose url does
+ * not lead, and entries whose own url and remaining items all do not.
  */
 export function withScreensOnly(menu: readonly MenuEntry[], leadsToScreen: (url: string) => boolean): MenuEntry[] {
   return menu.flatMap((entry) => {
@@ -28,4 +29,17 @@ export function withScreensOnly(menu: readonly MenuEntry[], leadsToScreen: (url:
     if (!leadsToScreen(entry.url) && !items?.length) return [];
     return [items ? { ...entry, items } : entry];
   });
+}
+
+
+/**
+ * The menu a user is shown: the entries the menu's keys give, then only what
+ * leads to a built screen the route guard would open for the user (`mayOpen`,
+ * the rule of the guard and of the home's offers). The menu's keys differ in
+ * places from the routes' ("Cajas cerradas" is listed under "/tesoreria/caja"
+ * while its route asks for write on "/cobranzas/cobranzas"), so the keys alone
+ * could lead to "No autorizado".
+ */
+export function menuFor(user: User | null | undefined, menu: readonly MenuEntry[], leadsToScreen: (url: string) => boolean): MenuEntry[] {
+  return withScreensOnly(visibleMenu(user, menu), (url) => leadsToScreen(url) && mayOpen(user, url));
 }

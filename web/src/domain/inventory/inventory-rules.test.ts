@@ -15,27 +15,33 @@ describe('the CSV upload outcome', () => {
 });
 
 describe('valuation', () => {
-  it('values a shop at the priority-1 supplier price, 0 without an active price', () => {
-    const priced = { availableStock: 8, stock: 10, inventory_suppliers: [{ supplierId: 's1' }], prices: [{ supplierId: 's1', basePrice: '1250.50' }] };
-    const unpriced = { availableStock: 5, stock: 5, inventory_suppliers: [{ supplierId: 's1' }], prices: [{ supplierId: 's1', basePrice: 99, isActive: false }] };
-    expect(warehouseValuation([priced, unpriced])).toEqual({ available: 10004, total: 12505 });
+  const entry = (supplierId: string, priority: number, stock: number, availableStock = stock, isActive = true) => ({ supplierId, name: supplierId, priority, stock, availableStock, isActive });
+  const prices = [{ supplierId: 's1', basePrice: '1250.50' }, { supplierId: 's2', basePrice: 90 }, { supplierId: 's3', basePrice: 70, isActive: false }];
+  // The detail reads every entry; the summary only the active priority-1 one.
+  const summaryOf = (inventory: { stock: number; availableStock: number; inventory_suppliers: ReturnType<typeof entry>[] }) => ({
+    ...inventory,
+    inventory_suppliers: inventory.inventory_suppliers.filter((held) => held.priority === 1 && held.isActive).map((held) => ({ supplierId: held.supplierId })),
+    prices,
   });
 
-  it('values the summary on the whole stock and the detail on the priority-1 entry', () => {
-    const entries = [
-      { supplierId: 's1', name: 'Uno', priority: 1, stock: 4, availableStock: 3 },
-      { supplierId: 's2', name: 'Dos', priority: 2, stock: 6, availableStock: 6 },
-    ];
-    const prices = [{ supplierId: 's1', basePrice: 100 }, { supplierId: 's2', basePrice: 90 }];
-    expect(warehouseValuation([{ availableStock: 9, stock: 10, inventory_suppliers: [{ supplierId: 's1' }], prices }])).toEqual({ available: 900, total: 1000 });
-    const detail = productValuation({ products_suppliers: [{ supplierId: 's1', priority: 1 }], variants: [{ id: 'v', inventories: [{ inventory_suppliers: entries }], rel_prices: prices }] });
-    expect([detail.available, detail.total]).toEqual([300, 400]);
-    expect(detail.variants[0].entries[1]).toMatchObject({ available: 540, total: 540, isPriority: false });
+  it.each([
+    ['one supplier', { stock: 10, availableStock: 8, inventory_suppliers: [entry('s1', 1, 10, 8)] }, { available: 10004, total: 12505 }],
+    ['a second supplier\'s stock at the first one\'s price', { stock: 10, availableStock: 9, inventory_suppliers: [entry('s1', 1, 4, 3), entry('s2', 2, 6)] }, { available: 11254.5, total: 12505 }],
+    ['a priority-1 supplier without an active price', { stock: 5, availableStock: 5, inventory_suppliers: [entry('s3', 1, 5)] }, { available: 0, total: 0 }],
+    ['no active priority-1 entry', { stock: 3, availableStock: 3, inventory_suppliers: [entry('s1', 1, 1, 1, false), entry('s2', 2, 2)] }, { available: 0, total: 0 }],
+  ])('%s: the summary and the detail agree', (_name, inventory, expected) => {
+    expect(warehouseValuation([summaryOf(inventory)])).toEqual(expected);
+    const detail = productValuation({ variants: [{ id: 'v', inventories: [inventory], rel_prices: prices }] });
+    expect({ available: detail.available, total: detail.total }).toEqual(expected);
   });
 
-  it('values a product without a priority-1 supplier at 0', () => {
-    const detail = productValuation({ products_suppliers: [], variants: [{ id: 'v', inventories: [{ inventory_suppliers: [{ supplierId: 's', priority: 1, stock: 3, availableStock: 3 }] }], rel_prices: [{ supplierId: 's', basePrice: 10 }] }] });
-    expect([detail.available, detail.total]).toEqual([0, 0]);
+  it('sums a shop over its inventories and breaks a variant down per supplier entry at its own price', () => {
+    const milk = { stock: 10, availableStock: 9, inventory_suppliers: [entry('s1', 1, 4, 3), entry('s2', 2, 6)] };
+    const other = { stock: 2, availableStock: 2, inventory_suppliers: [entry('s2', 1, 2)] };
+    expect(warehouseValuation([summaryOf(milk), summaryOf(other)])).toEqual({ available: 11434.5, total: 12685 });
+    const detail = productValuation({ variants: [{ id: 'v', inventories: [milk], rel_prices: prices }, { id: 'off', isActive: false, inventories: [other], rel_prices: prices }] });
+    expect(detail.variants.map((variant) => variant.id)).toEqual(['v']);
+    expect(detail.variants[0].entries.map((held) => [held.supplierId, held.isPriority, held.available, held.total])).toEqual([['s1', true, 3751.5, 5002], ['s2', false, 540, 540]]);
   });
 });
 

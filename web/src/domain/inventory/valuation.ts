@@ -15,69 +15,83 @@ export function valueOf(quantity: unknown, price: unknown): number {
 
 export type Valuation = { available: number; total: number };
 
-export type SummaryInventory = {
+/**
+ * One inventory as both valuation screens read it: its whole stock and the
+ * supplier entry that sets its price.
+ */
+export type ValuedInventory = {
   availableStock: number;
   stock: number;
-  /** The active supplier entries of priority 1 (the read asks only for those). */
-  inventory_suppliers?: readonly { supplierId: string }[] | null;
+  /** Its supplier entries; the active one of priority 1 sets the price (the summary reads only that one). */
+  inventory_suppliers?: readonly { supplierId: string; priority?: number | null; isActive?: boolean | null }[] | null;
+};
+
+/** The active price of the inventory's active priority-1 supplier; 0 when there is none. */
+export function priorityPrice(inventory: ValuedInventory, prices: readonly ValuationPrice[] | null | undefined): number {
+  const first = (inventory.inventory_suppliers ?? []).find((entry) => (entry.priority ?? 1) === 1 && entry.isActive !== false);
+  const price = first ? (prices ?? []).find((entry) => entry.supplierId === first.supplierId && entry.isActive !== false) : undefined;
+  return price ? parseApiAmount(price.basePrice) : 0;
+}
+
+/**
+ * The one rule of both screens: an inventory's whole stock, whichever
+ * supplier holds it, at its priority-1 supplier's price. So a shop's line on
+ * the summary is the sum of its products on the detail.
+ */
+export function inventoryValuation(inventory: ValuedInventory, prices: readonly ValuationPrice[] | null | undefined): Valuation {
+  const price = priorityPrice(inventory, prices);
+  return { available: valueOf(inventory.availableStock, price), total: valueOf(inventory.stock, price) };
+}
+
+const sumValuations = (values: readonly Valuation[]): Valuation => ({
+  available: sumMoney(values.map((value) => value.available)),
+  total: sumMoney(values.map((value) => value.total)),
+});
+
+export type SummaryInventory = ValuedInventory & {
   /** The variant's active prices. */
   prices?: readonly ValuationPrice[] | null;
 };
 
-/** The price of the priority-1 supplier among the active prices; 0 when there is none. */
-export function priorityPrice(inventory: SummaryInventory): number {
-  const supplierId = inventory.inventory_suppliers?.[0]?.supplierId;
-  if (!supplierId) return 0;
-  const price = (inventory.prices ?? []).find((entry) => entry.supplierId === supplierId && entry.isActive !== false);
-  return price ? parseApiAmount(price.basePrice) : 0;
-}
-
-/** A shop's summary: the inventory's whole stock at its priority-1 supplier's price. */
+/** A shop's summary: the sum of its inventories. */
 export function warehouseValuation(inventories: readonly SummaryInventory[]): Valuation {
-  return {
-    available: sumMoney(inventories.map((inventory) => valueOf(inventory.availableStock, priorityPrice(inventory)))),
-    total: sumMoney(inventories.map((inventory) => valueOf(inventory.stock, priorityPrice(inventory)))),
-  };
+  return sumValuations(inventories.map((inventory) => inventoryValuation(inventory, inventory.prices)));
 }
 
-export type DetailEntry = { supplierId: string; name?: string | null; priority: number; stock: number; availableStock: number };
+export type DetailEntry = { supplierId: string; name?: string | null; priority: number; stock: number; availableStock: number; isActive?: boolean | null };
 export type DetailVariant = {
   id: string;
   combinationString?: string | null;
   isActive?: boolean | null;
   /** This shop's active inventories of the variant. */
-  inventories: readonly { inventory_suppliers?: readonly DetailEntry[] | null }[];
+  inventories: readonly (ValuedInventory & { inventory_suppliers?: readonly DetailEntry[] | null })[];
   rel_prices?: readonly ValuationPrice[] | null;
 };
-export type DetailProduct = { products_suppliers?: readonly { supplierId: string; priority?: number | null }[] | null; variants: readonly DetailVariant[] };
+export type DetailProduct = { variants: readonly DetailVariant[] };
 
 export type EntryValuation = Valuation & { supplierId: string; name: string; isPriority: boolean };
 export type VariantValuation = Valuation & { id: string; combinationString: string; entries: EntryValuation[] };
 
 const priceFor = (variant: DetailVariant, supplierId: string) => {
   const price = (variant.rel_prices ?? []).find((entry) => entry.supplierId === supplierId && entry.isActive !== false);
-  return price ? parseApiAmount(price.basePrice) : undefined;
+  return price ? parseApiAmount(price.basePrice) : 0;
 };
 
-/** One product in one shop: only its priority-1 supplier's entries count toward the figures. */
+/** One product in one shop: each variant's inventories by the shop's rule, and each supplier entry at its own price beneath. */
 export function productValuation(product: DetailProduct): Valuation & { variants: VariantValuation[] } {
-  const first = (product.products_suppliers ?? []).find((entry) => entry.priority === 1)?.supplierId;
   const variants = product.variants
     .filter((variant) => variant.isActive !== false && variant.inventories.length > 0)
     .map((variant): VariantValuation => {
       const entries = variant.inventories.flatMap((inventory) => inventory.inventory_suppliers ?? []);
-      const own = first ? entries.find((entry) => entry.supplierId === first) : undefined;
-      const price = first ? priceFor(variant, first) : undefined;
       return {
         id: variant.id,
         combinationString: variant.combinationString ?? '',
-        available: own && price !== undefined ? valueOf(own.availableStock, price) : 0,
-        total: own && price !== undefined ? valueOf(own.stock, price) : 0,
+        ...sumValuations(variant.inventories.map((inventory) => inventoryValuation(inventory, variant.rel_prices))),
         entries: entries.map((entry) => {
-          const own = priceFor(variant, entry.supplierId) ?? 0;
+          const own = priceFor(variant, entry.supplierId);
           return { supplierId: entry.supplierId, name: entry.name ?? '', isPriority: entry.priority === 1, available: valueOf(entry.availableStock, own), total: valueOf(entry.stock, own) };
         }),
       };
     });
-  return { available: sumMoney(variants.map((variant) => variant.available)), total: sumMoney(variants.map((variant) => variant.total)), variants };
+  return { ...sumValuations(variants), variants };
 }

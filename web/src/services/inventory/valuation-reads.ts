@@ -1,5 +1,5 @@
-// The valuation reads: every shop's inventories at their priority-1
-// supplier's price, and one shop's products per variant and supplier entry.
+// The valuation reads: every shop's inventories, and one shop's products per
+// variant and supplier entry; both are valued by `inventoryValuation`.
 // Both sit under the inventories' key, so a stock edit values them again.
 
 import { queryKeys } from '@/lib/query-keys';
@@ -50,7 +50,6 @@ type ValuationProductRow = {
   id: string;
   title: string;
   image?: string | null;
-  products_suppliers?: { supplierId: string; priority?: number | null }[] | null;
   products_variants: { id: string; combinationString: string; isActive: boolean; rel_inventories: DetailProduct['variants'][number]['inventories'][number][]; rel_prices?: { supplierId: string; basePrice: unknown }[] | null }[];
 };
 
@@ -63,8 +62,8 @@ export function useShopValuationProducts({ warehouseId, filterOperators, filterK
     queryName: 'getProductsForValuation',
     tableName: 'catalog_products',
     fields: [
-      'id', 'title', 'image', 'deleted', 'products_suppliers { supplierId priority }',
-      'products_variants { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}, isActive: {_eq: true}}) { isActive warehouseId inventory_suppliers { supplierId name priority stock availableStock } } rel_prices(where: {isActive: {_eq: true}}) { supplierId basePrice } }',
+      'id', 'title', 'image', 'deleted',
+      'products_variants { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}, isActive: {_eq: true}}) { isActive warehouseId stock availableStock inventory_suppliers { supplierId name priority isActive stock availableStock } } rel_prices(where: {isActive: {_eq: true}}) { supplierId basePrice } }',
     ],
     operators: [
       ...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'),
@@ -83,7 +82,7 @@ export function useShopValuationProducts({ warehouseId, filterOperators, filterK
     id: row.id,
     title: row.title,
     image: row.image,
-    record: { products_suppliers: row.products_suppliers, variants: row.products_variants.map((variant) => ({ ...variant, inventories: variant.rel_inventories })) },
+    record: { variants: row.products_variants.map((variant) => ({ ...variant, inventories: variant.rel_inventories })) },
   }));
   return { ...list, products };
 }

@@ -1,9 +1,12 @@
 // The "Mayor que" / "Menor que" bounds of a filter drawer.
 
-import { parseMoney, toCents } from '@/lib/format/money';
+import { parseMoney } from '@/lib/format/money';
 
-/** A typed amount bound counts only when it reads above zero. */
+/**
+ * A typed amount bound counts whenever it holds a figure, 0 included: "Menor
+ * que 0" on what is left to allocate finds the fully allocated payments. A
+ * blank field, or one without any digit, sets no bound.
+ */
 export function amountBound(text: string): number | undefined {
-  const value = parseMoney(text);
-  return toCents(value) > 0 ? value : undefined;
+  return /\d/.test(text) ? parseMoney(text) : undefined;
 }

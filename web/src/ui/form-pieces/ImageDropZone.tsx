@@ -6,7 +6,7 @@ import { useEffect, useId, useMemo, useRef, useState } from 'react';
 import { Button } from '../button';
 import { cn } from '../cn';
 import { imageTypeOf, notAnImageMessage, type GalleryEntry } from './image-file';
-import { imageSource } from './ImageField';
+import { imageSource } from '@/lib/files/image-source';
 import { useZoneFileDrop } from './use-zone-file-drop';
 
 export function ImageDropZone({ label, onFiles }: { label: string; onFiles: (files: File[]) => void }) {

@@ -3,16 +3,11 @@
 
 import { ImageIcon, X } from 'lucide-react';
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
-import { imageStoreRoot } from '@/lib/config';
+import { imageSource } from '@/lib/files/image-source';
 import { Tooltip } from '../tooltip';
 import { pickImage } from './image-file';
 
 export type ImageValue = File | string | null;
-
-/** A stored path as its public address; full URLs (and blob: previews) stay as they are. */
-export function imageSource(path: string): string {
-  return /^(https?:|blob:|data:)/.test(path) ? path : `${imageStoreRoot}/${path.replace(/^\/+/, '')}`;
-}
 
 export function ImageField({ label, value, onChange }: { label: string; value: ImageValue; onChange: (value: ImageValue) => void }) {
   const id = useId();

@@ -22,6 +22,7 @@ import { ProductCardOptions } from './ProductCardOptions';
 import { cardQuantity, initialSupplier, productCardFigures, productCardLine, type ProductCardChoice } from './product-card-state';
 import { withTexts, type SaleCardTexts } from './sale-card-texts';
 import { SurchargePreview, type CardPaymentMethods } from './SurchargePreview';
+import { imageSource } from '@/lib/files/image-source';
 
 export type ProductSaleCardProps = {
   title: string;
@@ -89,7 +90,7 @@ export function ProductSaleCard(props: ProductSaleCardProps) {
   return (
     <article className="flex flex-col gap-3 rounded-lg border border-slate-200 bg-white p-3 edge-raised dark:border-slate-800 dark:bg-slate-950" aria-label={name}>
       <div className="flex items-start gap-3">
-        {image ? <img src={image} alt="" className="h-12 w-12 rounded object-cover" /> : <span className="flex h-12 w-12 items-center justify-center rounded bg-slate-100 text-slate-400 dark:bg-slate-800"><Package className="h-6 w-6" /></span>}
+        {image ? <img src={imageSource(image)} alt="" className="h-12 w-12 rounded object-cover" /> : <span className="flex h-12 w-12 items-center justify-center rounded bg-slate-100 text-slate-400 dark:bg-slate-800"><Package className="h-6 w-6" /></span>}
         <div className="min-w-0 flex-1">
           <p className="truncate font-medium text-slate-900 dark:text-slate-100">{name}</p>
           {choice.supplierId === null ? (

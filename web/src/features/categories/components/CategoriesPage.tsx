@@ -20,7 +20,7 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
-import { imageSource } from '@/ui/form-pieces/ImageField';
+import { imageSource } from '@/lib/files/image-source';
 import { toast } from '@/ui/toast/use-toast';
 import { categoriesTree, findNode, subtreeIds, type CategoryTreeNode } from '../logic/category-tree';
 import { useCategoryStore } from '../logic/category-store';

@@ -1,5 +1,5 @@
 import { UserRound } from 'lucide-react';
-import { imageSource } from '@/ui/form-pieces/ImageField';
+import { imageSource } from '@/lib/files/image-source';
 
 export function BuyerAvatar({ avatar, name }: { avatar: string | null; name: string }) {
   return avatar ? (

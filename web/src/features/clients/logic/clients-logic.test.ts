@@ -49,7 +49,7 @@ describe('initial-debt filters', () => {
   it.each([
     ['"Mayor que" 100 on the amount', { amountFrom: '100' }, [['where', 'amount', '_gte', 100], ['whereAggregate', 'amount', '_gte', 100]]],
     ['both bounds: one condition', { amountFrom: '100', amountTo: '1.500,50' }, [['customWhere', 'amount', null, '_gte: 100, _lte: 1500.5'], ['customWhereAggregate', 'amount', null, '_gte: 100, _lte: 1500.5']]],
-    ['bounds count only above zero', { remainingFrom: '0', remainingTo: 'abc' }, []],
+    ['a bound of zero counts, one without a figure does not', { remainingFrom: '0', remainingTo: 'abc' }, [['where', 'remainingAmount', '_gte', 0], ['whereAggregate', 'remainingAmount', '_gte', 0]]],
     ['"Menor que" on the pending amount', { remainingTo: '2,5' }, [['where', 'remainingAmount', '_lte', 2.5], ['whereAggregate', 'remainingAmount', '_lte', 2.5]]],
     ['both dates: one condition with quoted local timestamps', { dateFrom: '2025-03-01', dateTo: '2025-03-31' }, [
       ['customWhere', 'createdAt', null, '_gte: "2025-03-01T00:00:00.000", _lte: "2025-03-31T23:59:59.999"'],

@@ -105,13 +105,13 @@ describe('inventory CSV export', () => {
     expect(ctx.events).toEqual(['busy', 'idle']);
   });
 
-  test('a failure (cancelled dialog) gives the fixed error toast, logs, opens nothing, clears the flag', async () => {
+  test('a failure (cancelled dialog) gives the error toast with its reason, logs, opens nothing, clears the flag', async () => {
     invoke.mockRejectedValue(new Error('No se seleccionó un directorio'));
     const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
     const ctx = context();
     await exportInventoryCsv({ rows: [inventoryRow], warehouseId: 'w1', businessId: 'biz-1' }, ctx);
     expect(ctx.openFile).not.toHaveBeenCalled();
-    expect(ctx.toast).toHaveBeenCalledWith({ title: 'Error', description: CSV_ERROR_DESCRIPTION, variant: 'destructive', duration: 5000 });
+    expect(ctx.toast).toHaveBeenCalledWith({ title: 'Error', description: `${CSV_ERROR_DESCRIPTION}No se eligió dónde guardar el archivo.`, variant: 'destructive', duration: 5000 });
     expect(logged).toHaveBeenCalled();
     expect(ctx.events).toEqual(['busy', 'idle']);
     logged.mockRestore();
@@ -168,7 +168,7 @@ describe('price CSV export', () => {
     invoke.mockRejectedValue(new Error('HTTP request failed: x'));
     const ctx = context();
     await exportPriceCsv({ rows: [priceRow('p1', 1)], userId: 'u1', businessId: 'biz-1' }, ctx);
-    expect(ctx.toast).toHaveBeenCalledWith({ title: 'Error', description: CSV_ERROR_DESCRIPTION, variant: 'error', duration: 5000 });
+    expect(ctx.toast).toHaveBeenCalledWith({ title: 'Error', description: `${CSV_ERROR_DESCRIPTION}No se pudo conectar con el servidor.`, variant: 'error', duration: 5000 });
     expect(ctx.events).toEqual(['busy', 'idle']);
   });
 });

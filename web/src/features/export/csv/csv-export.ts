@@ -4,6 +4,7 @@
 import { coreApiRoot, invokeCommand } from '../lib/platform';
 import { fileUrlFromPath } from '../lib/file-url';
 import { EXPORT_TOAST_MS, type ExportToastVariant, type ToastFn } from '../lib/toast';
+import { csvFailureReason } from './csv-failure';
 import {
   buildInventoryBulkDto,
   buildPriceModifyDto,
@@ -81,7 +82,8 @@ async function runCsvExport(
     if (report.logsFailure) console.error(error);
     context.toast({
       title: 'Error',
-      description: CSV_ERROR_DESCRIPTION,
+      // The fixed sentence, then why in the user's words.
+      description: `${CSV_ERROR_DESCRIPTION}${csvFailureReason(error)}`,
       variant: report.failureVariant,
       duration: EXPORT_TOAST_MS,
     });

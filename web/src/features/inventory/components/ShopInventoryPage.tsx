@@ -24,7 +24,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox } from '@/ui/fields';
-import { imageSource } from '@/ui/form-pieces/ImageField';
+import { imageSource } from '@/lib/files/image-source';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { SelectionBar } from '@/ui/selection/SelectionBar';

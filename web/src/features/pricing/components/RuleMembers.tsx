@@ -2,7 +2,7 @@
 // caller allows removing (a plan keeps at least one of each).
 
 import { X } from 'lucide-react';
-import { imageSource } from '@/ui/form-pieces/ImageField';
+import { imageSource } from '@/lib/files/image-source';
 import { initials } from '../logic/rule-members';
 import type { RuleMember } from '../logic/rate-rule-form';
 

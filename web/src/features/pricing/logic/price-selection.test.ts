@@ -1,5 +1,5 @@
 import type { Price } from '@/domain/pricing/price';
-import { allSelected, itemCountText, pageSelectable, productSelectable, selectedProductCount, withPrices } from './price-selection';
+import { allSelected, itemCountText, pageSelectable, productSelectable, withPrices } from './price-selection';
 
 const price = (id: string, productId: string, isActive = true) => ({ id, productId, isActive }) as Price;
 const milk = { isActive: true, products_variants: [{ isActive: true, rel_prices: [price('m1', 'milk'), price('m2', 'milk', false)] }, { isActive: false, rel_prices: [price('m3', 'milk')] }] };
@@ -12,11 +12,10 @@ describe('the mass change selection', () => {
     expect(pageSelectable([milk, sleeping]).map((entry) => entry.id)).toEqual(['m1']);
   });
 
-  it('adds once, takes out, and counts products', () => {
+  it('adds once and takes out', () => {
     const once = withPrices(withPrices([], [price('a', 'p1'), price('b', 'p1')], true), [price('b', 'p1'), price('c', 'p2')], true);
     expect(once.map((entry) => entry.id)).toEqual(['a', 'b', 'c']);
     expect(withPrices(once, [price('a', 'p1')], false).map((entry) => entry.id)).toEqual(['b', 'c']);
-    expect(selectedProductCount(once)).toBe(2);
     expect([allSelected(once, [price('a', 'p1'), price('c', 'p2')]), allSelected(once, [price('z', 'p9')]), allSelected(once, [])]).toEqual([true, false, false]);
   });
 

@@ -33,11 +33,6 @@ export function withPrices(selected: readonly Price[], prices: readonly Price[],
   return on ? [...rest, ...prices] : rest;
 }
 
-/** How many products the selected prices belong to. */
-export function selectedProductCount(selected: readonly Pick<Price, 'productId'>[]): number {
-  return new Set(selected.map((price) => price.productId)).size;
-}
-
 /** "({n} item seleccionados)", "(Ningún item seleccionado)"; `done` for the preview's "modificado(s)". */
 export function itemCountText(count: number, done: 'seleccionado' | 'modificado'): string {
   if (count === 0) return '(Ningún item seleccionado)';

@@ -10,7 +10,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Modal } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { imageSource } from '@/ui/form-pieces/ImageField';
+import { imageSource } from '@/lib/files/image-source';
 
 function Node({ node, depth, chosen, onChoose }: { node: CategoryNode; depth: number; chosen: string | null; onChoose: (id: string) => void }) {
   const [open, setOpen] = useState(false);

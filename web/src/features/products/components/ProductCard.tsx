@@ -17,7 +17,7 @@ import { Button } from '@/ui/button';
 import { AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
-import { imageSource } from '@/ui/form-pieces/ImageField';
+import { imageSource } from '@/lib/files/image-source';
 import { RichHtml } from '@/ui/form-pieces/RichHtml';
 import { editableProduct } from '../logic/edit-entity';
 import { useEditProductStore } from '../logic/product-stores';

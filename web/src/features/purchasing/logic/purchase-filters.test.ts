@@ -18,9 +18,11 @@ describe('purchase filters', () => {
     expect(operatorVariables(purchaseOperators(filters(fields)))).toMatchObject(variables);
   });
 
-  it('an amount bound counts only above 0, and an empty drawer sends nothing', () => {
-    expect(purchaseOperators(filters({ totalFrom: '0,00', remainingTo: 'abc' }))).toEqual([]);
-    expect(purchaseChips(filters({ totalFrom: '0' }))).toEqual([]);
+  it('a bound of 0 counts, one without a figure and an empty drawer send nothing', () => {
+    expect(where({ remainingTo: '0' })).toEqual([['currentRemainingAmount', '_lte']]);
+    expect(purchaseOperators(filters({ remainingTo: 'abc' }))).toEqual([]);
+    expect(purchaseOperators(emptyPurchaseFilters)).toEqual([]);
+    expect(purchaseChips(filters({ totalFrom: '0' })).map((chip) => chip.label)).toEqual(['Monto mayor a $ 0,00']);
   });
 
   it('names each applied filter in a chip', () => {

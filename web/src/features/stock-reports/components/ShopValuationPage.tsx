@@ -23,7 +23,7 @@ export function ShopValuationPage() {
   const { warehouseId = '' } = useParams();
   const shop = useWarehouseById(warehouseId);
   const name = shop.warehouse?.name ?? '';
-  const crumbs = [...valuationCrumbs, { name: `Local ${name}`, path: `/inventario/valuacion/${encodeURIComponent(warehouseId)}` }];
+  const crumbs = [...valuationCrumbs, { name, path: `/inventario/valuacion/${encodeURIComponent(warehouseId)}` }];
   return (
     <WarehouseAccessGuard warehouseId={warehouseId} breadcrumbs={<div className="px-6 pt-6"><Breadcrumbs items={crumbs} /></div>}>
       <div className="mx-auto w-full max-w-5xl p-6">

@@ -11,7 +11,7 @@ import { Button } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox } from '@/ui/fields';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
-import { imageSource } from '@/ui/form-pieces/ImageField';
+import { imageSource } from '@/lib/files/image-source';
 import { ListPager } from '@/ui/ListPager';
 import { SearchChoice } from '@/ui/pickers/SearchChoice';
 import { variantTitle } from '../logic/transfer-records';

@@ -25,7 +25,7 @@ describe('the expense form', () => {
   it('takes a single shop at once, and a new amount empties the payment lines', async () => {
     const onSend = vi.fn();
     const cashier = employee([{ path: '/tesoreria/gastos', permissions: ['r', 'w'] }]);
-    renderInShell(<ExpenseForm mode="add" start={{ employeeId: '', warehouseId: '', amount: '', typeId: '', description: '', lines: [] }} sending={false} onSend={onSend} />, { user: cashier });
+    renderInShell(<ExpenseForm mode="add" start={{ employeeId: '', warehouseId: '', amount: '', typeId: '', description: '', lines: [], cheques: [] }} sending={false} onSend={onSend} />, { user: cashier });
     expect(await screen.findByText('Solo hay un local disponible')).toBeInTheDocument();
     expect(screen.getByText(/Aquí puedes seleccionar al usuario\/empleado al cual se le aplica este gasto\./)).toBeInTheDocument();
     fireEvent.change(screen.getByLabelText(/Monto del gasto/), { target: { value: '500' } });

@@ -36,7 +36,7 @@ const schema = z.object({
 });
 export type ExpenseValues = z.infer<typeof schema>;
 
-export type ExpenseFormStart = ExpenseValues & { lines: PaymentMethodEntry[] };
+export type ExpenseFormStart = ExpenseValues & { lines: PaymentMethodEntry[]; cheques: ChequeInfo[] };
 
 type Props = {
   mode: 'add' | 'edit';
@@ -54,7 +54,7 @@ type Props = {
 export function ExpenseForm({ mode, start, currentProof, createdAt, sending, onSend, onChange }: Props) {
   const form = useForm<ExpenseValues>({ resolver: zodResolver(schema), defaultValues: start, mode: 'onChange' });
   const [lines, setLines] = useState<PaymentMethodEntry[]>(start.lines);
-  const [cheques, setCheques] = useState<ChequeInfo[]>([]);
+  const [cheques, setCheques] = useState<ChequeInfo[]>(start.cheques);
   const [file, setFile] = useState<File | null>(null);
   const shops = useActiveWarehouses();
   const employees = useEmployeeList();

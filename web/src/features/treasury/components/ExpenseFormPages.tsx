@@ -5,7 +5,8 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { useState, type ReactNode } from 'react';
 import { Link, useNavigate, useParams } from 'react-router';
 import { editedExpenseBody, newExpenseBody, type ExpenseDraft } from '@/domain/treasury/expense-form';
-import type { PaymentMethodEntry } from '@/domain/sales/order-state';
+import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state';
+import { isChequeLine } from '@/domain/sales/payment-lines';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import { formatAmount, parseApiAmount } from '@/lib/format/money';
@@ -27,7 +28,7 @@ const expensesCrumbs = [
   { name: 'Gastos', path: '/caja/gastos' },
 ];
 
-const emptyStart: ExpenseFormStart = { employeeId: '', warehouseId: '', amount: '', typeId: '', description: '', lines: [] };
+const emptyStart: ExpenseFormStart = { employeeId: '', warehouseId: '', amount: '', typeId: '', description: '', lines: [], cheques: [] };
 
 /** Typed work, not what the form chose by itself (the single shop, the first type). */
 const holdsExpenseWork = (work: ExpenseFormStart) => work.amount.trim() !== '' || work.description.trim() !== '' || work.employeeId !== '' || work.lines.length > 0;
@@ -123,9 +124,11 @@ export function AddExpensePage() {
   );
 }
 
-/** The form starts from the expense, without its cheques: they are entered again. */
+/** The form starts from the expense as it stands: its lines and the cheques it was paid with, which it keeps unless removed. */
 function startOf(expense: Expense): ExpenseFormStart {
-  const lines = (expense.paymentMethods ?? []).map((line) => ({ ...line, amount: parseApiAmount(line.amount), totalAmount: parseApiAmount(line.totalAmount), checkInfo: [] }) as unknown as PaymentMethodEntry);
+  const stored = expense.paymentMethods ?? [];
+  const lines = stored.map((line) => ({ ...line, amount: parseApiAmount(line.amount), totalAmount: parseApiAmount(line.totalAmount), checkInfo: [] }) as unknown as PaymentMethodEntry);
+  const cheques = stored.filter(isChequeLine).flatMap((line) => (line.checkInfo ?? []).map((cheque): ChequeInfo => ({ ...cheque, amount: parseApiAmount(cheque.amount), checkId: cheque.checkId ?? null })));
   return {
     employeeId: expense.employeeId ?? '',
     warehouseId: expense.warehouseId,
@@ -133,6 +136,7 @@ function startOf(expense: Expense): ExpenseFormStart {
     typeId: expense.typeId ?? expense.mdId ?? '',
     description: expense.description ?? '',
     lines,
+    cheques,
   };
 }
 

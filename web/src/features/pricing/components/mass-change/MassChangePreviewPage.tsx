@@ -113,8 +113,9 @@ export function MassChangePreviewPage() {
           </Button>
           <Button
             onClick={() => {
+              // Back to the selection, emptied, for the next mass change.
               useEditPricesStore.getState().resetEditPrices();
-              navigate('/precios');
+              navigate(massChangePath);
             }}
           >
             Volver a precios

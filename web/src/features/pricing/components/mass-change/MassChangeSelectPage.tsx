@@ -22,7 +22,7 @@ import { ListPager } from '@/ui/ListPager';
 import { SelectionBar } from '@/ui/selection/SelectionBar';
 import { toast } from '@/ui/toast/use-toast';
 import { CsvUploadDialog } from '@/ui/upload/CsvUploadDialog';
-import { allSelected, pageSelectable, productSelectable, selectedProductCount, variantSelectable, withPrices } from '../../logic/price-selection';
+import { allSelected, pageSelectable, productSelectable, variantSelectable, withPrices } from '../../logic/price-selection';
 import { storedPrice, useEditPricesStore } from '../../stores/edit-prices-store';
 import { ProductListFaces } from '../prices/PricesPage';
 import { ProductPricesCard } from '../prices/ProductPricesCard';
@@ -90,7 +90,8 @@ export function MassChangeSelectPage() {
         allPagesSelected={allPages}
         loadingAllPages={loadingAll}
         onToggleAllPages={() => void toggleAllPages()}
-        count={selectedProductCount(selected)}
+        // The rows the CSV and the change take: one per selected price, held once.
+        count={selected.length}
         onClearAll={() => {
           setAllPages(false);
           reset();

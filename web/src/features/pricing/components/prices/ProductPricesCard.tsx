@@ -8,6 +8,7 @@ import { variantLabel } from '@/services/catalog/catalog-text';
 import { Badge } from '@/ui/badge';
 import { AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { PriceCard } from './PriceCard';
+import { imageSource } from '@/lib/files/image-source';
 
 export const noPricesText =
   'Ocurrió un error y no encontramos precios disponibles para esta variante. Por favor, contactanos para que podamos revisar este inconveniente.';
@@ -23,7 +24,7 @@ export function activePrices(variant: ProductVariantRecord) {
 export function ProductHeading({ product }: { product: ProductRecord }) {
   return (
     <span className="flex flex-1 items-center gap-3 text-left">
-      {product.image ? <img src={product.image} alt="" className="h-10 w-10 rounded object-cover" /> : <span className="h-10 w-10 rounded bg-slate-100 dark:bg-slate-800" aria-hidden />}
+      {product.image ? <img src={imageSource(product.image)} alt="" className="h-10 w-10 rounded object-cover" /> : <span className="h-10 w-10 rounded bg-slate-100 dark:bg-slate-800" aria-hidden />}
       <span className="text-base font-semibold">{product.title}</span>
       <Badge variant={product.isActive ? 'success' : 'secondary'} className="mr-3 ml-auto">
         {product.isActive ? 'Activo' : 'Inactivo'}

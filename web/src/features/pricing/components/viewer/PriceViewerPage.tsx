@@ -24,6 +24,7 @@ import { Switch } from '@/ui/switch';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { qualifyingWholesalePlans, retailViewerPrice, viewerFigures, wholesaleViewerPrice, type DialogInput } from '../../logic/price-viewer';
 import { PriceDialog, StockDialog } from './ViewerDialogs';
+import { imageSource } from '@/lib/files/image-source';
 
 const pageSizes = [10, 25, 50, 100] as const;
 type PageSize = (typeof pageSizes)[number] | 'all';
@@ -180,7 +181,7 @@ export function PriceViewerPage() {
                 const figures = viewerFigures(product, variant);
                 return (
                   <tr key={variant.id} className="border-t border-slate-100 dark:border-slate-800" data-testid="viewer-row">
-                    <td className="px-3 py-2">{product.image ? <img src={product.image} alt="" className="h-9 w-9 rounded object-cover" /> : <span className="block h-9 w-9 rounded bg-slate-100 dark:bg-slate-800" />}</td>
+                    <td className="px-3 py-2">{product.image ? <img src={imageSource(product.image)} alt="" className="h-9 w-9 rounded object-cover" /> : <span className="block h-9 w-9 rounded bg-slate-100 dark:bg-slate-800" />}</td>
                     <td className="px-3 py-2">{product.rel_brand?.name ?? ''}</td>
                     <td className="px-3 py-2 font-medium">{product.title}</td>
                     <td className="px-3 py-2">{variantLabel(variant.combinationString, 'Única')}</td>

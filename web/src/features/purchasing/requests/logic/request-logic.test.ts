@@ -17,7 +17,7 @@ describe('purchase request filters', () => {
     [{ id: ' 7f3a ' }, [['id', '_ilike']], { stockOrderId: '%7f3a%' }],
     [{ suppliers: [{ id: 'sup-distrinorte', name: 'Distribuidora Norte' }], warehouses: [{ id: 'wh-centro', name: 'Local Centro' }] }, [['supplierId', '_in'], ['warehouseId', '_in']], { supplierIds: ['sup-distrinorte'], warehouseIds: ['wh-centro'] }],
     [{ statuses: ['sent'], totalFrom: '1.000,50' }, [['status', '_in'], ['total', '_gte']], { statuses: ['sent'], totalFrom: 1000.5 }],
-    [{ totalFrom: '0', totalTo: 'abc' }, [], {}],
+    [{ totalFrom: '0', totalTo: 'abc' }, [['total', '_gte']], { totalFrom: 0 }],
   ])('%j', (fields, operations, variables) => {
     expect(wheres(requests(fields))).toEqual(operations);
     expect(operatorVariables(requests(fields))).toEqual(variables);

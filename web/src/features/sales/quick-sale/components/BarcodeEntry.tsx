@@ -15,6 +15,7 @@ import { LooseProductCard } from '@/ui/sales/LooseProductCard';
 import { useToast } from '@/ui/toast/use-toast';
 import { recordDisplay, type useCounterActions } from '../hooks/use-counter-actions';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
+import { imageSource } from '@/lib/files/image-source';
 
 const notFoundToast = { title: 'Error', description: 'No se encontró ningún producto con este código de barras.', variant: 'destructive', duration: 5000 } as const;
 const lookupFailedToast = { title: 'Error', description: 'No se pudo buscar el código de barras. Por favor, intente nuevamente.', variant: 'destructive', duration: 5000 } as const;
@@ -99,7 +100,7 @@ export function BarcodeEntry({ tab, warehouseId, actions, listening }: { tab: Qu
             const display = recordDisplay(record);
             return (
               <li key={record.id} className="flex items-center gap-3 rounded-md border border-slate-200 p-2 dark:border-slate-800">
-                {display.image ? <img src={display.image} alt="" className="h-10 w-10 rounded object-cover" /> : <span className="flex h-10 w-10 items-center justify-center rounded bg-slate-100 text-slate-400"><Package className="h-5 w-5" /></span>}
+                {display.image ? <img src={imageSource(display.image)} alt="" className="h-10 w-10 rounded object-cover" /> : <span className="flex h-10 w-10 items-center justify-center rounded bg-slate-100 text-slate-400"><Package className="h-5 w-5" /></span>}
                 <span className="flex-1 text-sm">{recordName(record)}</span>
                 <Button
                   type="button"

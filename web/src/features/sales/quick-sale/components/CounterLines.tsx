@@ -13,6 +13,7 @@ import { lineLimits, lineStock } from '../logic/line-stock';
 import type { useCounterActions } from '../hooks/use-counter-actions';
 import { LinePromotionsDialog } from './LinePromotionsDialog';
 import { formatQuantity } from '@/lib/format/numbers';
+import { imageSource } from '@/lib/files/image-source';
 
 type Actions = ReturnType<typeof useCounterActions>;
 
@@ -72,7 +73,7 @@ export function CounterLines({ tab, actions, allowOverselling }: { tab: QuickSal
         const promoted = line.appliedOffers.length + line.appliedCoupons.length > 0;
         return (
           <li key={line.newId} className="flex flex-wrap items-center gap-3 py-3" data-testid="counter-line">
-            {display?.image ? <img src={display.image} alt="" className="h-10 w-10 rounded object-cover" /> : <span className="flex h-10 w-10 items-center justify-center rounded bg-slate-100 text-slate-400 dark:bg-slate-800"><Package className="h-5 w-5" /></span>}
+            {display?.image ? <img src={imageSource(display.image)} alt="" className="h-10 w-10 rounded object-cover" /> : <span className="flex h-10 w-10 items-center justify-center rounded bg-slate-100 text-slate-400 dark:bg-slate-800"><Package className="h-5 w-5" /></span>}
             <div className="min-w-0 flex-1">
               <p className="truncate text-sm font-medium">{display ? (display.variantLabel ? `${display.title} - ${display.variantLabel}` : display.title) : 'Producto'}</p>
               <p className="text-xs text-slate-500">{line.isGift ? formatMoney(0) : `${formatMoney(line.priceWithDiscount)} c/u`}</p>
