@@ -3,7 +3,7 @@
 
 import { Store } from 'lucide-react';
 import { useState } from 'react';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
 import { useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
 import type { CashDesk } from '@/services/treasury/cash-desks';
@@ -52,7 +52,7 @@ function OpenDesk({ desk, shop }: { desk: CashDesk; shop: Warehouse }) {
   return (
     <>
       <div className="grid gap-0.5 text-sm">
-        <p className="text-slate-600 dark:text-slate-300">Abierta el {formatDate(desk.openedAt)}</p>
+        <p className="text-slate-600 dark:text-slate-300">Abierta el {formatInstant(desk.openedAt)}</p>
         <p className="text-xs text-slate-500 dark:text-slate-400">{openerName(desk)}</p>
       </div>
       <Button variant="outline" className="mt-auto" onClick={() => setConfirming(true)}>

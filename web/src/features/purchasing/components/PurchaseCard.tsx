@@ -6,7 +6,7 @@ import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { dueDateLabels, dueDateState } from '@/domain/purchasing/due-dates';
 import { sumRates } from '@/domain/purchasing/rates';
-import { formatDate } from '@/lib/format/dates';
+import { formatDay, formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
 import { purchaseStatusLabels, type Purchase, type PurchaseStatus } from '@/services/purchasing/purchase-records';
 import { Badge, type BadgeVariant } from '@/ui/badge';
@@ -20,7 +20,7 @@ import { ReceivePurchaseDialog } from './ReceivePurchaseDialog';
 export const purchaseColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
 
 const statusVariant: Record<PurchaseStatus, BadgeVariant> = { pending: 'warning-outline', received: 'info-outline', completed: 'success-outline', cancelled: 'destructive-outline' };
-const when = (value: unknown) => (typeof value === 'string' ? formatDate(value, "dd/MMM/yyyy, HH:mm'hs'", false) : '---');
+const when = (value: unknown) => formatDayMonthTime(value) || '---';
 
 function Field({ label, children }: { label: string; children: ReactNode }) {
   return (
@@ -119,7 +119,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
               <Section title="Vencimientos de la compra">
                 {(purchase.dueDates ?? []).map((entry, index) => (
                   <div key={index} className="grid gap-0.5 rounded-md border border-slate-200 p-2 dark:border-slate-800">
-                    <Field label="Si paga antes de:">{formatDate(entry.dueDate, 'dd/MMMM/yyy', false)}</Field>
+                    <Field label="Si paga antes de:">{formatDay(entry.dueDate, 'dd/MMMM/yyy')}</Field>
                     <Field label="Se aplica el descuento:">{entry.discountName || '---'}</Field>
                     <Field label="Con este porcentaje:">{`${entry.discountRate ?? 0}%`}</Field>
                     <Field label="Ahorro de:">{money(entry.discountValue)}</Field>

@@ -6,7 +6,7 @@ import { ChevronDown } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, sumMoney } from '@/lib/format/money';
 import { useExpenses, type Expense, type ExpensePerson } from '@/services/treasury/expenses';
 import { AddButton } from '@/ui/AddButton';
@@ -98,7 +98,7 @@ function ExpenseRow({ expense, canModify }: { expense: Expense; canModify: boole
     <li className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950" data-testid={`expense-${expense.id}`}>
       <button type="button" aria-expanded={open} onClick={() => setOpen(!open)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>
         <span className="font-medium">{expense.type ?? '-'}</span>
-        <span>{formatDate(expense.createdAt, closedAtPattern)}</span>
+        <span>{formatInstant(expense.createdAt, closedAtPattern)}</span>
         <span className="tabular-nums">{amount}</span>
         <span className="truncate">{creator}</span>
         <span className="truncate">{employee}</span>

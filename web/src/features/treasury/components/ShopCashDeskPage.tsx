@@ -4,7 +4,7 @@
 import { useState } from 'react';
 import { useParams } from 'react-router';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { useWarehouseById } from '@/services/catalog/warehouses';
 import { useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
 import type { CashDesk } from '@/services/treasury/cash-desks';
@@ -53,7 +53,7 @@ function ShopCashDesk({ warehouseId }: { warehouseId: string }) {
       <PageHeader
         title="Caja"
         subtitle={shop.warehouse && `(del local ${shop.warehouse.name})`}
-        below={desk && <p className="text-sm text-slate-600 dark:text-slate-300">La caja se abrió el: {formatDate(desk.openedAt)}</p>}
+        below={desk && <p className="text-sm text-slate-600 dark:text-slate-300">La caja se abrió el: {formatInstant(desk.openedAt)}</p>}
         actions={desk && <CloseDeskButton desk={desk} />}
       />
       {missing ? (
