@@ -11,11 +11,15 @@ import { closeQuor, openQuor, repoRoot, screenshotWindow } from './quor-window.m
 export const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 export const inDialog = (tag, text) => By.xpath(`//*[@role="dialog" or @role="alertdialog"]//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 export const byTestId = (id) => By.css(`[data-testid=${JSON.stringify(id)}]`);
+/** The page's dd/mm/aaaa date field, inside `scope` (a CSS selector) when given. */
+export const dayField = (scope = '') => By.css(`${scope} input[placeholder="dd/mm/aaaa"]`.trim());
+/** "2027-01-15" as a user types it: "15/01/2027". */
+export const typedDay = (day) => day.split('-').reverse().join('/');
 
 /** The fake back office and the window at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
-export async function openAsOwner({ email } = {}) {
+export async function openAsOwner({ email, env } = {}) {
   const office = await startFakeBackOffice();
-  const quor = await openQuor();
+  const quor = await openQuor({ env });
   await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
   await quor.driver.get('app://localhost/');
   await signIn(quor.driver, office.url, email);
