@@ -8,7 +8,7 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { byTestId, byText, dayField, inDialog, openAsOwner } from './support/screens.mjs';
+import { byTestId, byText, dayField, inDialog, openAsOwner, typeDay } from './support/screens.mjs';
 
 // The fake back office runs in this process and dates its demo data by its local day.
 const zone = 'America/Argentina/Buenos_Aires';
@@ -55,9 +55,9 @@ describe('days and moments in Buenos Aires on a "C.UTF-8" desktop', () => {
     await click(button('Agregar local'));
     await click(dialogEntry('Local Centro'));
     await type(By.id('payment-amount'), '1000');
-    await type(dayField(), '31/02/2026');
+    await typeDay(driver, dayField(), '31/02/2026');
     await find(withText('La fecha 31/02/2026 no existe'));
-    await type(dayField(), collectionDay);
+    await typeDay(driver, dayField(), collectionDay);
     await click(By.css('button[aria-label="Cheque"]'));
     await click(button('Agregar cheque'));
     await type(By.id('cheque-number'), chequeNumber);
@@ -66,7 +66,7 @@ describe('days and moments in Buenos Aires on a "C.UTF-8" desktop', () => {
       `const select = document.getElementById('cheque-bank'); const option = [...select.options].find((entry) => entry.text === 'Banco de la Nación Argentina');
        Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(select, option.value); select.dispatchEvent(new Event('change', { bubbles: true }));`,
     );
-    await type(dayField('[role="dialog"]'), '15/01/2027');
+    await typeDay(driver, dayField('[role="dialog"]'), '15/01/2027');
     await click(inDialog('button', 'Agregar cheque'));
     await find(withText('Fecha de vencimento: 15/01/2027'));
     const field = await find(dayField());
@@ -128,7 +128,7 @@ describe('the date field on an en_US desktop', () => {
   after(() => screen?.close());
 
   it('still reads and writes dd/mm/aaaa', async () => {
-    const { open, find, type, driver } = screen;
+    const { open, find, driver } = screen;
     const locale = await pageLocale(driver);
     assert.match(locale.language, /^es-AR$/i);
     assert.equal(locale.day, '20/12/2026');
@@ -137,9 +137,9 @@ describe('the date field on an en_US desktop', () => {
     assert.equal(await field.getAttribute('placeholder'), 'dd/mm/aaaa');
     const ahead = new Date();
     ahead.setDate(ahead.getDate() + 4);
-    await type(dayField(), typed(ahead));
+    await typeDay(driver, dayField(), typed(ahead));
     assert.equal(await field.getAttribute('value'), typed(ahead));
-    await type(dayField(), '12/20/2026');
+    await typeDay(driver, dayField(), '12/20/2026');
     await find(withText('La fecha 12/20/2026 no existe'));
   });
 });

@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
-import { byTestId, byText, dayField, inDialog, openAsOwner } from './support/screens.mjs';
+import { byTestId, byText, dayField, inDialog, openAsOwner, typeDay } from './support/screens.mjs';
 
 const expensesPath = '/zelv-core/api/v1/treasury/expenses';
 
@@ -24,7 +24,7 @@ describe('expenses in the window', () => {
     await type(By.id('cheque-number'), '777001');
     await click(By.css('#cheque-bank option[value="bank-nacion"]'));
     await type(By.id('cheque-amount'), '200');
-    await type(dayField('[role="dialog"]'), '15/01/2027');
+    await typeDay(screen.driver, dayField('[role="dialog"]'), '15/01/2027');
     await click(inDialog('button', 'Agregar cheque'));
     await screen.find(By.xpath('//*[@data-testid="cheque-list"]//span[normalize-space(.)="Número de cheque: 777001"]'));
   };

@@ -12,7 +12,7 @@ import { By } from 'selenium-webdriver';
 import { failNext, loggedRequests, resetBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
-import { byTestId, dayField, inDialog, openAsOwner } from './support/screens.mjs';
+import { byTestId, dayField, inDialog, openAsOwner, typeDay } from './support/screens.mjs';
 
 const button = (text) => By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)}]`);
 const withText = (text) => By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(text)})]`);
@@ -78,7 +78,7 @@ describe('supplier payments and collections in the window', () => {
     await type(By.id('cheque-number'), '777');
     await type(By.id('cheque-amount'), '50');
     await choose('cheque-bank', 'Banco de la Nación Argentina');
-    await type(dayField('[role="dialog"]'), '10/01/2030');
+    await typeDay(driver(), dayField('[role="dialog"]'), '10/01/2030');
     await click(inDialog('button', 'Agregar cheque'));
     await find(withText('Número de cheque: 777'));
     // Only the content box scrolls to the cheques (scrollIntoView also moves the frame around it).

@@ -9,7 +9,7 @@ import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, signIn } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
-import { byText, dayField, inDialog, openAsOwner, typedDay } from './support/screens.mjs';
+import { byText, dayField, inDialog, openAsOwner, typeDay, typedDay } from './support/screens.mjs';
 
 const pad = (value) => String(value).padStart(2, '0');
 const dayText = (date) => `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
@@ -81,7 +81,7 @@ describe('reservations', () => {
     const hoursPath = await pathname();
     await screen.open(hoursPath.replace('/horarios', '/excepciones'));
     await screen.click(button('Agregar excepcion'));
-    await screen.type(dayField('[role="dialog"]'), typedDay(blockedMonday));
+    await typeDay(driver(), dayField('[role="dialog"]'), typedDay(blockedMonday));
     await screen.click(inDialog('button', 'Agregar excepcion'));
     await screen.find(withText('Bloqueado'));
   });
@@ -114,7 +114,7 @@ describe('reservations', () => {
     await screen.click(By.xpath('//button[span[normalize-space(.)="Masaje de prueba"]]'));
     await screen.find(withText('No hay horarios disponibles para este recurso en la fecha seleccionada.'));
 
-    await screen.type(dayField(), typedDay(bookedMonday));
+    await typeDay(driver(), dayField(), typedDay(bookedMonday));
     await screen.click(By.xpath('//button[span[normalize-space(.)="10:00 - 11:00"]]'));
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', await screen.find(By.css('[data-testid^="resource-card-"]')));
     await screen.screenshot('reservations-creation-grid');

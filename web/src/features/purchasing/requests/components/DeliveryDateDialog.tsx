@@ -3,13 +3,13 @@
 // zone moves it to the day before.
 
 import { useState } from 'react';
-import { localDayText, readDay, readInstant, toLocalIsoString } from '@/lib/format/dates';
+import { localDayText, toLocalIsoString, readDay } from '@/lib/format/dates';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { DateField } from '@/ui/form-pieces/DateField';
 
 export function DeliveryDateDialog({ open, onOpenChange, stored, busy, onChoose }: { open: boolean; onOpenChange: (open: boolean) => void; stored: string | null | undefined; busy: boolean; onChoose: (deliveryDate: string) => void }) {
-  const [day, setDay] = useState(() => localDayText(readInstant(stored) ?? new Date()));
+  const [day, setDay] = useState(() => localDayText(readDay(stored) ?? new Date()));
   const chosen = readDay(day);
   return (
     <Modal open={open} onOpenChange={onOpenChange} title="Elegir fecha de entrega">

@@ -8,7 +8,7 @@ import { purchaseItemsFromStockOrder } from '@/domain/purchasing/from-stock-orde
 import type { PurchaseFormItem } from '@/domain/purchasing/purchase-figures';
 import { withPurchaseQuantity } from '@/domain/purchasing/quantities';
 import { stockOrderBody, stockOrderItemFigures } from '@/domain/purchasing/stock-order-figures';
-import { localDayText, readDay, readInstant } from '@/lib/format/dates';
+import { localDayText, readDay } from '@/lib/format/dates';
 import type { StockOrder } from '@/services/purchasing/purchase-records';
 
 export type Chosen = { id: string; name: string };
@@ -36,7 +36,7 @@ export function requestFormSchema(today: string) {
   });
 }
 
-const dayOf = (value: unknown, now: Date) => localDayText(readInstant(value) ?? now);
+const dayOf = (value: unknown, now: Date) => localDayText(readDay(value) ?? now);
 
 /** A new request: empty, or what the minimum-stock screen left in the new-request store. */
 export function formFromNewStockOrder(order: NewStockOrder, now: Date): RequestForm {
