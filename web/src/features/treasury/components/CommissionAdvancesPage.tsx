@@ -110,7 +110,7 @@ function ReservationCommissions() {
           <DateField placeholder="Fecha desde..." value={from} max={to || undefined} onChange={setFrom} />
         </div>
         <div className="w-44">
-          <DateField placeholder="Fecha hasta..." value={to} min={from && from > today ? from : today} onChange={(day) => setTo(day && day < today ? today : day)} />
+          <DateField placeholder="Fecha hasta..." value={to} min={from && from > today ? from : today} onChange={(day) => setTo(isDayText(day) && day < today ? today : day)} />
         </div>
         <Button disabled={!store.selectedUser || !isDayText(from) || !isDayText(to)} onClick={() => setApplied({ reservableItemId: store.selectedReservableItemId, from, to })}>
           Filtrar
