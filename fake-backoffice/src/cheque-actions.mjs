@@ -5,7 +5,7 @@
 
 import { readAmountText } from './amount-text.mjs';
 import { allocationTarget, amountCents, applyToTarget, freePayment } from './allocation-targets.mjs';
-import { linkCheque } from './cheques.mjs';
+import { dueDayFromNow, linkCheque } from './cheques.mjs';
 import { linkDeposit } from './collections.mjs';
 import { linkOne } from './relations.mjs';
 
@@ -40,7 +40,7 @@ export function seedChequeCases(tables, now = new Date()) {
     const total = allocations.reduce((sum, entry) => sum + amountCents(entry.amount), 0);
     return { id, amount: dotText(total), allocatedAmount: dotText(total), remainingAmount: '0.00', status: 'completed', buyerId, depositId, observations: null, createdAt: daysFromNow(now, -4, 11), collection_allocations: allocations };
   };
-  const chequeOf = (id, checkNumber, amount) => ({ checkNumber, checkType: 'paper-check', amount, bankMdId: 'bank-galicia', bank: 'Banco Galicia', dueDate: daysFromNow(now, 25), checkId: id });
+  const chequeOf = (id, checkNumber, amount) => ({ checkNumber, checkType: 'paper-check', amount, bankMdId: 'bank-galicia', bank: 'Banco Galicia', dueDate: dueDayFromNow(now, 25), checkId: id });
   tables.collections_deposits.push(
     deposit('dep-cheque-mixto', 'buy-ana', '1000.00', [line('cf-cheque', 'Cheque', '600.00', [chequeOf('chk-mixto', '60010001', '600.00')]), line('cf-efectivo', 'Efectivo', '400.00')], [
       round('col-mixto', 'dep-cheque-mixto', 'buy-ana', [allocation('col-mixto', 1, 'ord-2001', '700.00'), allocation('col-mixto', 2, 'ord-2003', '300.00')]),
@@ -52,7 +52,7 @@ export function seedChequeCases(tables, now = new Date()) {
   );
   const cheque = (id, checkNumber, amount, depositId) =>
     linkChequeExpense(tables, linkCheque(tables, {
-      id, businessId: B1, checkNumber, checkType: 'paper-check', origin: 'third-party', amount, bankMdId: 'bank-galicia', dueDate: daysFromNow(now, 25), status: 'not-expired', posession: 'in-possession',
+      id, businessId: B1, checkNumber, checkType: 'paper-check', origin: 'third-party', amount, bankMdId: 'bank-galicia', dueDate: dueDayFromNow(now, 25), status: 'not-expired', posession: 'in-possession',
       receivedAt: daysFromNow(now, -4, 10), deliveredAt: null, depositId, orderId: null, disbursementId: null, expenseId: null, customReceiver: null, reasonCancellation: null,
       createdBy: 'usr-owner', updatedAt: null, updatedBy: null,
     }));

@@ -13,6 +13,12 @@ const chequeTypes = new Set(['paper-check', 'e-check']);
 
 /** Local noon `offset` days from now, as an ISO instant. */
 const dayFromNow = (now, offset) => new Date(now.getFullYear(), now.getMonth(), now.getDate() + offset, 12).toISOString();
+const pad = (value) => String(value).padStart(2, '0');
+/** The local day `offset` days from now as the page sends a due date: its midnight, without zone. */
+export const dueDayFromNow = (now, offset) => {
+  const day = new Date(now.getFullYear(), now.getMonth(), now.getDate() + offset, 12);
+  return `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}T00:00:00.000`;
+};
 
 export function linkCheque(tables, row) {
   linkOne(row, 'rel_bank', tables, 'masterdata_banks', 'bankMdId');
@@ -40,11 +46,11 @@ function chequeRow(fields) {
 export function seedCheques(tables, now = new Date()) {
   const received = dayFromNow(now, -6);
   const rows = [
-    chequeRow({ id: 'chk-350', checkNumber: '40012345', amount: '350.00', bankMdId: 'bank-galicia', dueDate: dayFromNow(now, 20), receivedAt: received, orderId: 'ord-2003' }),
-    chequeRow({ id: 'chk-1500', checkNumber: '50077001', checkType: 'e-check', amount: '1500.00', bankMdId: 'bank-nacion', dueDate: dayFromNow(now, 35), receivedAt: dayFromNow(now, -2), depositId: 'dep-lucia' }),
-    chequeRow({ id: 'chk-800', checkNumber: '30055511', amount: '800.00', bankMdId: 'bank-provincia', dueDate: dayFromNow(now, -3), status: 'expired', receivedAt: dayFromNow(now, -40), orderId: 'ord-2005' }),
-    chequeRow({ id: 'chk-dado', checkNumber: '40099887', amount: '2000.00', bankMdId: 'bank-galicia', dueDate: dayFromNow(now, 10), receivedAt: dayFromNow(now, -30), posession: 'delivered', deliveredAt: dayFromNow(now, -9), orderId: 'ord-2005', disbursementId: 'dsb-ms-1' }),
-    chequeRow({ id: 'chk-propio', checkNumber: '00012001', origin: 'self-issued', amount: '3000.00', bankMdId: 'bank-nacion', dueDate: dayFromNow(now, 15), receivedAt: dayFromNow(now, -9), posession: 'delivered', deliveredAt: dayFromNow(now, -9), disbursementId: 'dsb-ms-1' }),
+    chequeRow({ id: 'chk-350', checkNumber: '40012345', amount: '350.00', bankMdId: 'bank-galicia', dueDate: dueDayFromNow(now, 20), receivedAt: received, orderId: 'ord-2003' }),
+    chequeRow({ id: 'chk-1500', checkNumber: '50077001', checkType: 'e-check', amount: '1500.00', bankMdId: 'bank-nacion', dueDate: dueDayFromNow(now, 35), receivedAt: dayFromNow(now, -2), depositId: 'dep-lucia' }),
+    chequeRow({ id: 'chk-800', checkNumber: '30055511', amount: '800.00', bankMdId: 'bank-provincia', dueDate: dueDayFromNow(now, -3), status: 'expired', receivedAt: dayFromNow(now, -40), orderId: 'ord-2005' }),
+    chequeRow({ id: 'chk-dado', checkNumber: '40099887', amount: '2000.00', bankMdId: 'bank-galicia', dueDate: dueDayFromNow(now, 10), receivedAt: dayFromNow(now, -30), posession: 'delivered', deliveredAt: dayFromNow(now, -9), orderId: 'ord-2005', disbursementId: 'dsb-ms-1' }),
+    chequeRow({ id: 'chk-propio', checkNumber: '00012001', origin: 'self-issued', amount: '3000.00', bankMdId: 'bank-nacion', dueDate: dueDayFromNow(now, 15), receivedAt: dayFromNow(now, -9), posession: 'delivered', deliveredAt: dayFromNow(now, -9), disbursementId: 'dsb-ms-1' }),
   ];
   return rows.map((row) => linkCheque(tables, row));
 }

@@ -6,6 +6,7 @@
 
 import { addPaymentFlowRoutes } from './payment-flow.mjs';
 import { demoProofPath } from './payment-body.mjs';
+import { dueDayFromNow } from './cheques.mjs';
 import { linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -56,7 +57,7 @@ export function seedDeposits(tables, now = new Date()) {
     deposit('dep-lucia', 'buy-lucia', 'retail', 'wh-palermo', '1500.00', '1500.00', 'pending', 2, {
       proofOfPayment: demoProofPath,
       paymentMethods: [line('cf-cheque', 'Cheque', 'sCVbcgYBHRjCN8', '1500.00', [
-        { checkNumber: '50077001', checkType: 'e-check', amount: '1500.00', bankMdId: 'bank-nacion', bank: 'Banco de la Nación Argentina', dueDate: daysAgo(now, -35, 12), checkId: 'chk-1500' },
+        { checkNumber: '50077001', checkType: 'e-check', amount: '1500.00', bankMdId: 'bank-nacion', bank: 'Banco de la Nación Argentina', dueDate: dueDayFromNow(now, 35), checkId: 'chk-1500' },
       ])],
     }),
     deposit('dep-jorge-anulado', 'buy-jorge', 'retail', 'wh-centro', '800.00', '800.00', 'cancelled', 18, {

@@ -6,7 +6,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { openDeskOf, recordDeskMovements } from './cash-desks.mjs';
-import { linkCheque } from './cheques.mjs';
+import { dueDayFromNow, linkCheque } from './cheques.mjs';
 import { linkChequeExpense } from './cheque-actions.mjs';
 import { readPaymentBody, storedCheque } from './payment-body.mjs';
 import { linkOne } from './relations.mjs';
@@ -47,7 +47,7 @@ export function seedExpenses(tables, accounts, now = new Date()) {
       id, businessId: B1, warehouseId, typeId, mdId: typeId, type, employeeId: null, employeeName: null, description: null, amount, paymentMethods: [cashLine(amount)],
       proofOfPurchase: null, createdAt: daysAgo(now, days), createdBy: 'usr-owner', updatedAt: null, updatedBy: null, ...fields,
     });
-  const ownCheque = { checkNumber: '00012002', checkType: 'paper-check', amount: '15000.00', bankMdId: 'bank-nacion', bank: 'Banco de la Nación Argentina', dueDate: daysAgo(now, -20, 12), checkId: 'chk-gasto' };
+  const ownCheque = { checkNumber: '00012002', checkType: 'paper-check', amount: '15000.00', bankMdId: 'bank-nacion', bank: 'Banco de la Nación Argentina', dueDate: dueDayFromNow(now, 20), checkId: 'chk-gasto' };
   tables.treasury_treasury_checks.push(linkChequeExpense(tables, linkCheque(tables, {
     id: 'chk-gasto', businessId: B1, checkNumber: '00012002', checkType: 'paper-check', origin: 'self-issued', amount: '15000.00', bankMdId: 'bank-nacion', dueDate: ownCheque.dueDate,
     status: 'not-expired', posession: 'delivered', receivedAt: daysAgo(now, 3), deliveredAt: daysAgo(now, 3), depositId: null, orderId: null, disbursementId: null, expenseId: 'exp-servicios',

@@ -18,6 +18,8 @@ function localDay(now, offset) {
   const day = new Date(now.getFullYear(), now.getMonth(), now.getDate() + offset, 12, 0, 0);
   return `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}T12:00:00`;
 }
+/** The instant of local noon `offset` days from `now`, stamped with "Z" as the back office stamps its moments. */
+const noonStamp = (now, offset) => new Date(now.getFullYear(), now.getMonth(), now.getDate() + offset, 12).toISOString();
 
 function dueDate(now, offset, totalAmount, discountRate = 0) {
   const discountValue = Math.round(totalAmount * discountRate) / 100;
@@ -53,7 +55,7 @@ function seedPurchaseRows(tables, now) {
     id, businessId: B1, supplierId, warehouseId, externalPurchaseId: `0001-${String((invoiceNumber += 17)).padStart(8, '0')}`, stockOrderId: null,
     status: 'received', deliveryStatus: 'received', paymentStatus: 'pending', subtotal: total, subtotalWithDiscounts: total, appliedDiscounts: [], taxes: [],
     totalAmountWithTaxes: total, dueDates: [], extraDiscounts: [], extraAmountMargin: 0, initialPayment: 0, currentRemainingAmount: total,
-    effectivePayables: 0, observations: [], createdAt: localDay(now, createdOffset), createdBy: 'usr-owner', updatedAt: localDay(now, createdOffset),
+    effectivePayables: 0, observations: [], createdAt: noonStamp(now, createdOffset), createdBy: 'usr-owner', updatedAt: noonStamp(now, createdOffset),
     purchases_items: [], purchases_payables: [],
     ...fields,
   });
@@ -84,13 +86,13 @@ function seedStockOrderRows(tables, now) {
       stockOrderQuantity: quantity, receivedQuantity: quantity, pendingQuantity: 0, subtotal: Math.round(cost * quantity * 100) / 100, appliedDiscounts: [], appliedDiscountValue: 0, finalCost: Math.round(cost * quantity * 100) / 100,
     }));
     const total = Math.round(items.reduce((sum, item) => sum + item.finalCost, 0) * 100) / 100;
-    return { id, businessId: B1, supplierId, warehouseId, status, total, deliveryDate: null, purchaseId: null, confirmedAt: null, confirmedBy: null, createdAt: localDay(now, createdOffset), createdBy: 'usr-owner', updatedAt: localDay(now, createdOffset), updatedBy: 'usr-owner', stock_orders_items: items, ...fields };
+    return { id, businessId: B1, supplierId, warehouseId, status, total, deliveryDate: null, purchaseId: null, confirmedAt: null, confirmedBy: null, createdAt: noonStamp(now, createdOffset), createdBy: 'usr-owner', updatedAt: noonStamp(now, createdOffset), updatedBy: 'usr-owner', stock_orders_items: items, ...fields };
   };
   return [
     order('so-pendiente', 'sup-distrinorte', 'wh-centro', 'pending', -2, [['inv-2', 'prd-leche', 125, 12], ['inv-9', 'prd-agua', 200.25, 6]]),
     order('so-enviada', 'sup-mayorista', 'wh-palermo', 'sent', -4, [['inv-3', 'prd-alfajor', 610.01, 20]]),
-    order('so-confirmada', 'sup-distrinorte', 'wh-palermo', 'confirmed', -6, [['inv-12', 'prd-leche', 125, 24]], { deliveryDate: localDay(now, 3), confirmedAt: localDay(now, -5), confirmedBy: 'usr-owner' }),
-    order('so-completada', 'sup-mayorista', 'wh-centro', 'completed', -15, [['inv-7', 'prd-alfajor', 600, 10]], { deliveryDate: localDay(now, -10), confirmedAt: localDay(now, -14), purchaseId: 'pur-hoy' }),
+    order('so-confirmada', 'sup-distrinorte', 'wh-palermo', 'confirmed', -6, [['inv-12', 'prd-leche', 125, 24]], { deliveryDate: localDay(now, 3), confirmedAt: noonStamp(now, -5), confirmedBy: 'usr-owner' }),
+    order('so-completada', 'sup-mayorista', 'wh-centro', 'completed', -15, [['inv-7', 'prd-alfajor', 600, 10]], { deliveryDate: localDay(now, -10), confirmedAt: noonStamp(now, -14), purchaseId: 'pur-hoy' }),
     order('so-arcor', 'sup-bs-arcor', 'wh-centro', 'pending', -1, [['inv-8', 'prd-alfajor', 580, 30]]),
     order('so-sin-proveedor', null, 'wh-deposito', 'pending', -3, [['inv-6', 'prd-galletitas', 300, 5]]),
     // Its supplier was deleted after it was made.
@@ -104,10 +106,10 @@ function seedB2BOrderRows(tables, now) {
   const order = (index, status, fields = {}) => {
     const id = `b2b-${String(index).padStart(4, '0')}-${status.replace('_', '-')}`;
     const reached = b2bSteps.indexOf(status);
-    const stamps = Object.fromEntries(b2bSteps.map((step, stepIndex) => [`${step}At`, stepIndex <= reached ? localDay(now, -9 + index + stepIndex) : null]));
+    const stamps = Object.fromEntries(b2bSteps.map((step, stepIndex) => [`${step}At`, stepIndex <= reached ? noonStamp(now, -9 + index + stepIndex) : null]));
     return {
       id, bigSupplierId: 'bs-arcor', buyerBusinessId: B1, connectionId: 'bsb-arcor', stockOrderId: null, supplierOrderId: `ARC-${1000 + index}`, orderType: 'purchase', status,
-      total: 17400, notes: index === 1 ? 'Entregar por la mañana' : null, workflowId: null, createdAt: localDay(now, -10 + index), createdBy: 'usr-owner',
+      total: 17400, notes: index === 1 ? 'Entregar por la mañana' : null, workflowId: null, createdAt: noonStamp(now, -10 + index), createdBy: 'usr-owner',
       ...stamps, rejectedAt: null, rejectedReason: null, cancelledAt: null, cancelledReason: null,
       big_supplier_b2b_order_items: [{ id: `${id}-item-1`, b2bOrderId: id, combinationString: 'Blanco', localVariantId: null, supplierVariantId: 'arc-alfajor-blanco', quantity: 30, unitPrice: 580, subtotal: 17400 }],
       ...fields,
@@ -119,8 +121,8 @@ function seedB2BOrderRows(tables, now) {
     order(3, 'shipped'),
     order(4, 'delivered'),
     order(5, 'completed'),
-    order(6, 'rejected', { rejectedAt: localDay(now, -3), rejectedReason: 'Sin stock del producto' }),
-    order(7, 'cancelled', { cancelledAt: localDay(now, -2), cancelledReason: 'Pedido duplicado' }),
+    order(6, 'rejected', { rejectedAt: noonStamp(now, -3), rejectedReason: 'Sin stock del producto' }),
+    order(7, 'cancelled', { cancelledAt: noonStamp(now, -2), cancelledReason: 'Pedido duplicado' }),
   ].map((row) => linkOne(row, 'big_supplier', tables, 'big_suppliers_big_suppliers', 'bigSupplierId'));
 }
 
@@ -198,7 +200,7 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
   const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
   const ownSupplier = (session, id) => tables().supplier_suppliers.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const ownShop = (session, id) => tables().inventory_warehouses.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
-  const stampNow = () => localDay(new Date(), 0).slice(0, 11) + new Date().toTimeString().slice(0, 8);
+  const stampNow = () => new Date().toISOString();
 
   // --- Purchases ---------------------------------------------------------------
   route('POST', core('/purchase/purchases'), async (ctx) => {

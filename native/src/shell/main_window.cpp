@@ -102,6 +102,10 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEventSink& events,
                        MainWindowOptions options) {
     WebKitWebContext* context = webkit_web_context_new();
+    // The shop reads Spanish (Argentina) whatever the desktop's locale: this sets
+    // navigator.language, the default locale of Intl and Accept-Language alike.
+    static const gchar* const page_languages[] = {"es-AR", "es", nullptr};
+    webkit_web_context_set_preferred_languages(context, page_languages);
     register_asset_scheme(context);
     grant_notifications_to_own_page(context);
     WebKitUserContentManager* content = webkit_user_content_manager_new();

@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
-import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
+import { byTestId, byText, dayField, inDialog, openAsOwner, typeDay } from './support/screens.mjs';
 
 const expensesPath = '/zelv-core/api/v1/treasury/expenses';
 
@@ -17,13 +17,6 @@ describe('expenses in the window', () => {
     screen = await openAsOwner();
   });
   after(() => screen?.close());
-  const setDay = (locator, day) =>
-    screen.driver.executeScript(
-      `const input = arguments[0]; const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-       setter.call(input, arguments[1]); input.dispatchEvent(new Event('input', { bubbles: true }));`,
-      screen.driver.findElement(locator),
-      day,
-    );
   const submitEnabled = async (text) => (await screen.find(byText('button', text))).isEnabled();
   const addOwnCheque = async () => {
     const { click, type } = screen;
@@ -31,7 +24,7 @@ describe('expenses in the window', () => {
     await type(By.id('cheque-number'), '777001');
     await click(By.css('#cheque-bank option[value="bank-nacion"]'));
     await type(By.id('cheque-amount'), '200');
-    await setDay(By.css('[role="dialog"] input[type="date"]'), '2027-01-15');
+    await typeDay(screen.driver, dayField('[role="dialog"]'), '15/01/2027');
     await click(inDialog('button', 'Agregar cheque'));
     await screen.find(By.xpath('//*[@data-testid="cheque-list"]//span[normalize-space(.)="Número de cheque: 777001"]'));
   };

@@ -12,7 +12,7 @@ import { By } from 'selenium-webdriver';
 import { failNext, loggedRequests, resetBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
-import { byTestId, inDialog, openAsOwner } from './support/screens.mjs';
+import { byTestId, dayField, inDialog, openAsOwner, typeDay } from './support/screens.mjs';
 
 const button = (text) => By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)}]`);
 const withText = (text) => By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(text)})]`);
@@ -23,13 +23,6 @@ describe('supplier payments and collections in the window', () => {
   const folder = mkdtempSync('/var/tmp/quor-proof-');
   const proof = path.join(folder, 'comprobante.pdf');
   const driver = () => screen.driver;
-  const setValue = (locator, value) =>
-    driver().executeScript(
-      `const input = arguments[0]; const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-       setter.call(input, arguments[1]); input.dispatchEvent(new Event('input', { bubbles: true }));`,
-      driver().findElement(locator),
-      value,
-    );
   const choose = (selectId, label) =>
     driver().executeScript(
       `const select = document.getElementById(arguments[0]); const option = [...select.options].find((entry) => entry.text === arguments[1]);
@@ -85,7 +78,7 @@ describe('supplier payments and collections in the window', () => {
     await type(By.id('cheque-number'), '777');
     await type(By.id('cheque-amount'), '50');
     await choose('cheque-bank', 'Banco de la Nación Argentina');
-    await setValue(By.css('[role="dialog"] input[type="date"]'), '2030-01-10');
+    await typeDay(driver(), dayField('[role="dialog"]'), '10/01/2030');
     await click(inDialog('button', 'Agregar cheque'));
     await find(withText('Número de cheque: 777'));
     // Only the content box scrolls to the cheques (scrollIntoView also moves the frame around it).

@@ -9,7 +9,7 @@ import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, signIn } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
-import { byText, inDialog, openAsOwner } from './support/screens.mjs';
+import { byText, dayField, inDialog, openAsOwner, typeDay, typedDay } from './support/screens.mjs';
 
 const pad = (value) => String(value).padStart(2, '0');
 const dayText = (date) => `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
@@ -31,13 +31,6 @@ describe('reservations', () => {
   const requests = (method, path) => loggedRequests(screen.office.url, { method, path });
   const pathname = () => driver().executeScript('return location.pathname + location.search');
   /** A React-controlled field set as if typed (date inputs take no keys in WebKit). */
-  const setValue = (locator, value) =>
-    driver().executeScript(
-      `const input = arguments[0]; const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-       setter.call(input, arguments[1]); input.dispatchEvent(new Event('input', { bubbles: true }));`,
-      driver().findElement(locator),
-      value,
-    );
   const pickTime = async (pickerId, hour, minute) => {
     await screen.click(By.id(pickerId));
     await screen.click(By.css(`[aria-label="Hora ${hour}"]`));
@@ -88,7 +81,7 @@ describe('reservations', () => {
     const hoursPath = await pathname();
     await screen.open(hoursPath.replace('/horarios', '/excepciones'));
     await screen.click(button('Agregar excepcion'));
-    await setValue(By.css('[role="dialog"] input[type="date"]'), blockedMonday);
+    await typeDay(driver(), dayField('[role="dialog"]'), typedDay(blockedMonday));
     await screen.click(inDialog('button', 'Agregar excepcion'));
     await screen.find(withText('Bloqueado'));
   });
@@ -121,7 +114,7 @@ describe('reservations', () => {
     await screen.click(By.xpath('//button[span[normalize-space(.)="Masaje de prueba"]]'));
     await screen.find(withText('No hay horarios disponibles para este recurso en la fecha seleccionada.'));
 
-    await setValue(By.css('input[type="date"]'), bookedMonday);
+    await typeDay(driver(), dayField(), typedDay(bookedMonday));
     await screen.click(By.xpath('//button[span[normalize-space(.)="10:00 - 11:00"]]'));
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', await screen.find(By.css('[data-testid^="resource-card-"]')));
     await screen.screenshot('reservations-creation-grid');

@@ -3,6 +3,7 @@
 
 import { readPercent } from '@/lib/format/percent';
 import { withAdded, withPercent } from './exact-cents';
+import { dayFromParts, readInstant } from '@/lib/format/dates';
 
 export type ChangeType = 'percentage' | 'fixed';
 
@@ -58,14 +59,15 @@ export function previewRefusal(items: readonly IncreaseItem[], value: number): s
 export function scheduledInstant(day: string): string | undefined {
   const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(day);
   if (!match) return undefined;
-  const date = new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]));
-  return Number.isNaN(date.getTime()) ? undefined : date.toISOString();
+  const date = dayFromParts(Number(match[1]), Number(match[2]), Number(match[3]));
+  date?.setHours(0, 0, 0, 0);
+  return date?.toISOString();
 }
 
 /** "20 de marzo de 2026": the local day of a scheduled instant. */
 export function scheduledDayText(instant: string): string {
-  const date = new Date(instant);
-  if (Number.isNaN(date.getTime())) return '';
+  const date = readInstant(instant);
+  if (!date) return '';
   return date.toLocaleDateString('es-AR', { day: '2-digit', month: 'long', year: 'numeric' });
 }
 

@@ -1,7 +1,7 @@
 // Purchase due dates: their state against today (by the local day) and the
 // calendar's all-day events, one per due date of each unpaid purchase.
 
-import { readLocalTimestamp } from '@/lib/format/dates';
+import { readDay } from '@/lib/format/dates';
 
 export type DueDateState = 'today' | 'overdue' | 'current';
 
@@ -9,14 +9,11 @@ export const dueDateLabels: Record<DueDateState, string> = { today: 'Vence hoy',
 
 const dayKey = (date: Date) => date.getFullYear() * 10_000 + date.getMonth() * 100 + date.getDate();
 
-/** The due date read as a local day. */
+/** The due date read as a local day, at its first moment. */
 export function dueDay(value: unknown): Date | null {
-  if (typeof value === 'string' && /^\d{4}-\d{2}-\d{2}$/.test(value)) {
-    const [year, month, day] = value.split('-').map(Number);
-    return new Date(year, month - 1, day);
-  }
-  const date = readLocalTimestamp(value);
-  return date ? new Date(date.getFullYear(), date.getMonth(), date.getDate()) : null;
+  const day = readDay(value);
+  day?.setHours(0, 0, 0, 0);
+  return day;
 }
 
 export function dueDateState(value: unknown, now: Date): DueDateState {

@@ -8,6 +8,7 @@ import { formatAmount, parseMoney, sumMoney, toCents } from '@/lib/format/money'
 import type { ChequeInfo, PaymentMethodEntry } from '../sales/order-state';
 import { isChequeLine } from '../sales/payment-lines';
 import { treasuryLinesBody } from './body-parts';
+import { readInstant } from '@/lib/format/dates';
 
 export type ExpenseDeskNotices = { closed: boolean; texts: string[] };
 
@@ -19,8 +20,8 @@ export type ExpenseDeskNotices = { closed: boolean; texts: string[] };
 export function expenseDeskNotices(openedAt: string | null | undefined, hasOpenDesk: boolean | undefined, now: Date = new Date()): ExpenseDeskNotices {
   if (hasOpenDesk === undefined) return { closed: false, texts: [] };
   if (!hasOpenDesk) return { closed: true, texts: ['La caja de este local está cerrada.'] };
-  const opened = openedAt ? new Date(openedAt) : null;
-  if (!opened || Number.isNaN(opened.getTime())) return { closed: false, texts: [] };
+  const opened = readInstant(openedAt);
+  if (!opened) return { closed: false, texts: [] };
   const texts: string[] = [];
   if (differenceInCalendarDays(now, opened) === 1) texts.push('La caja de este local fue abierta el día de ayer.');
   if (now.getTime() - opened.getTime() > 24 * 60 * 60 * 1000) {

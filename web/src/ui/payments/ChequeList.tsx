@@ -8,7 +8,7 @@ import { useState } from 'react';
 import { cappedChequeAmount, chequeCap, completeCheque, removeCheque, type ChequeDraft } from '@/domain/sales/cheques';
 import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state';
 import { lineTotal } from '@/domain/sales/payment-lines';
-import { formatDate } from '@/lib/format/dates';
+import { formatDay } from '@/lib/format/dates';
 import { formatAmount, formatMoney, parseApiAmount, sumMoney } from '@/lib/format/money';
 import { useReceivedCheques, type ReceivedCheque } from '@/services/treasury/received-cheques';
 import { MessageAlert } from '../alert';
@@ -136,7 +136,7 @@ function ThirdPartyCheques({ cheques, onAdd, onCancel }: { cheques: readonly Che
                 <td className="py-1.5">{cheque.checkNumber}</td>
                 <td className="py-1.5">{cheque.bank}</td>
                 <td className="py-1.5">{formatMoney(cheque.amount)}</td>
-                <td className="py-1.5">{formatDate(cheque.dueDate, 'dd/MM/yyyy', false)}</td>
+                <td className="py-1.5">{formatDay(cheque.dueDate)}</td>
               </tr>
             ))}
           </tbody>
@@ -257,7 +257,7 @@ export function ChequeList({
                 {cheque.checkType === 'e-check' && <Badge variant="info">Cheque electrónico</Badge>}
                 <span>Número de cheque: {cheque.checkNumber}</span>
                 <span>Banco: {cheque.bank}</span>
-                <span>Fecha de vencimento: {formatDate(cheque.dueDate, 'dd/MM/yyyy', false)}</span>
+                <span>Fecha de vencimento: {formatDay(cheque.dueDate)}</span>
                 <span>Monto: {formatMoney(cheque.amount)}</span>
               </div>
               <Button variant="ghost" size="icon" aria-label={`Eliminar cheque ${cheque.checkNumber}`} disabled={disabled} onClick={() => onChange(removeCheque(cheques, index))}>

@@ -50,7 +50,7 @@ describe('payment block', () => {
     fireEvent.change(within(dialog).getByLabelText('Número de cheque'), { target: { value: '0001234' } });
     fireEvent.change(within(dialog).getByLabelText('Monto del cheque'), { target: { value: '500' } });
     fireEvent.change(within(dialog).getByLabelText('Banco'), { target: { value: 'bank-nacion' } });
-    fireEvent.change(within(dialog).getByLabelText('Fecha de vencimiento'), { target: { value: '2026-12-30' } });
+    fireEvent.change(within(dialog).getByLabelText('Fecha de vencimiento'), { target: { value: '30/12/2026' } });
     fireEvent.click(within(dialog).getByRole('button', { name: 'Agregar cheque' }));
 
     const list = screen.getByTestId('cheque-list');

@@ -3,7 +3,7 @@
 
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { By, until } from 'selenium-webdriver';
+import { By, Key, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './fake-backoffice.mjs';
 import { clickWhenReady, waitFor } from './page.mjs';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './quor-window.mjs';
@@ -11,11 +11,31 @@ import { closeQuor, openQuor, repoRoot, screenshotWindow } from './quor-window.m
 export const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 export const inDialog = (tag, text) => By.xpath(`//*[@role="dialog" or @role="alertdialog"]//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 export const byTestId = (id) => By.css(`[data-testid=${JSON.stringify(id)}]`);
+/** The page's dd/mm/aaaa date field, inside `scope` (a CSS selector) when given. */
+export const dayField = (scope = '') => By.css(`${scope} input[placeholder="dd/mm/aaaa"]`.trim());
+/** "2027-01-15" as a user types it: "15/01/2027". */
+export const typedDay = (day) => day.split('-').reverse().join('/');
+
+/**
+ * Types a day into a date field as a user does: what it holds selected and
+ * typed over. WebDriver's own clear leaves the field, and the field's render on
+ * leaving puts the old text back before the new keys arrive.
+ */
+export async function typeDay(driver, locator, text) {
+  await waitFor(async () => {
+    const field = await driver.wait(until.elementLocated(locator), 10000);
+    // One call each: keys sent after a chord in the same call are lost.
+    await field.sendKeys(Key.chord(Key.CONTROL, 'a'));
+    await field.sendKeys(Key.BACK_SPACE);
+    await field.sendKeys(text);
+    return (await field.getAttribute('value')) === text;
+  }, 10000, `typing ${text} into ${locator}`);
+}
 
 /** The fake back office and the window at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
-export async function openAsOwner({ email } = {}) {
+export async function openAsOwner({ email, env } = {}) {
   const office = await startFakeBackOffice();
-  const quor = await openQuor();
+  const quor = await openQuor({ env });
   await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
   await quor.driver.get('app://localhost/');
   await signIn(quor.driver, office.url, email);

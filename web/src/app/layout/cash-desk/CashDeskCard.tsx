@@ -4,7 +4,7 @@
 import { Store } from 'lucide-react';
 import { useState } from 'react';
 import { useAccess } from '@/app/access/use-access';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
 import { cashDeskAccessKey, deskWriteRefusedText, useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
 import type { CashDesk } from '@/services/treasury/cash-desks';
@@ -55,7 +55,7 @@ function OpenDesk({ desk, shop, mayClose }: { desk: CashDesk; shop: Warehouse; m
   return (
     <>
       <div className="grid gap-0.5 text-sm">
-        <p className="text-slate-600 dark:text-slate-300">Abierta el {formatDate(desk.openedAt)}</p>
+        <p className="text-slate-600 dark:text-slate-300">Abierta el {formatInstant(desk.openedAt)}</p>
         <p className="text-xs text-slate-500 dark:text-slate-400">{openerName(desk)}</p>
       </div>
       {mayClose ? (

@@ -3,7 +3,7 @@
 
 import { ChevronDown } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { useBuyerConnections, type BuyerConnection, type ConnectionStatus } from '@/services/big-suppliers/buyer-connections';
 import { useBigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
 import { MessageAlert } from '@/ui/alert';
@@ -23,7 +23,7 @@ export const statusBadges: Record<ConnectionStatus, { label: string; variant: Ba
   rejected: { label: 'Rechazado', variant: 'destructive' },
 };
 
-export const connectionDay = (value: string | null | undefined, pattern = 'dd/MM/yyyy') => formatDate(value, pattern, false) || '-';
+export const connectionDay = (value: string | null | undefined, pattern = 'dd/MM/yyyy') => formatInstant(value, pattern) || '-';
 
 /** "Cliente 1a2b3c4d..." when the buyer has no name. */
 export function buyerName(connection: Pick<BuyerConnection, 'buyer_business' | 'buyerBusinessId'>): string {

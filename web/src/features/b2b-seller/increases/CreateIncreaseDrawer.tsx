@@ -18,10 +18,10 @@ import { createPriceIncrease } from '@/services/big-suppliers/seller-price-updat
 import { variantLabel } from '@/services/catalog/catalog-text';
 import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
-import { cn } from '@/ui/cn';
 import { Checkbox, Textarea } from '@/ui/fields';
 import { SpinnerBox } from '@/ui/feedback';
-import { Input, InputField } from '@/ui/input';
+import { Input } from '@/ui/input';
+import { DateField } from '@/ui/form-pieces/DateField';
 import { Sheet } from '@/ui/sheet';
 import { toast } from '@/ui/toast/use-toast';
 import { changeNote, changeText, priceTone } from './increase-view';
@@ -248,24 +248,12 @@ function PreviewLine({ label, value }: { label: string; value: string }) {
   );
 }
 
-/**
- * The web view draws an empty date field as today's date, which reads as a
- * chosen day: while empty and not being edited, it shows "Inmediato (sin
- * programar)" instead. A chosen day can be taken back.
- */
+/** Empty is "Inmediato (sin programar)"; a chosen day can be taken back. */
 function ApplicationDayField({ value, onChange }: { value: string; onChange: (day: string) => void }) {
   return (
-    <div className="flex items-center gap-2">
-      <div className="relative flex-1">
-        <InputField
-          id="increase-day"
-          type="date"
-          className={cn('peer', !value && 'text-transparent focus:text-inherit')}
-          min={localDayText(new Date())}
-          value={value}
-          onChange={(event) => onChange(event.target.value)}
-        />
-        {value ? null : <span className="pointer-events-none absolute inset-y-0 left-3 flex items-center text-sm text-slate-400 peer-focus:hidden">Inmediato (sin programar)</span>}
+    <div className="flex items-start gap-2">
+      <div className="flex-1">
+        <DateField id="increase-day" placeholder="Fecha de aplicación" min={localDayText(new Date())} value={value} onChange={onChange} hint={value ? undefined : 'Inmediato (sin programar)'} />
       </div>
       {value ? (
         <Button type="button" size="sm" variant="ghost" onClick={() => onChange('')}>

@@ -68,7 +68,7 @@ describe('the seller\'s price increases', () => {
     fireEvent.change(drawer.getByLabelText('Descripción (opcional)'), { target: { value: '   ' } });
     fireEvent.change(drawer.getByLabelText('Valor del aumento'), { target: { value: '15' } });
     expect(drawer.getByText('Se aplicará un +15% sobre costo base y precio mayorista')).toBeInTheDocument();
-    fireEvent.change(drawer.getByLabelText('Fecha de aplicación'), { target: { value: '2026-03-20' } });
+    fireEvent.change(drawer.getByLabelText('Fecha de aplicación'), { target: { value: '20/03/2026' } });
     fireEvent.click(await drawer.findByRole('checkbox', { name: 'Elegir Alfajor triple Chocolate' }));
     fireEvent.click(drawer.getByRole('checkbox', { name: 'Elegir Alfajor triple Blanco' }));
     expect(drawer.queryByRole('checkbox', { name: /Viejo/ })).toBeNull();

@@ -7,7 +7,7 @@ import { useState } from 'react';
 import { useAccess } from '@/app/access/use-access';
 import { counted } from '@/domain/b2b/import-conflicts';
 import { increaseTabs, tabCounts, type TabGroup } from '@/domain/b2b/tab-groups';
-import { formatDate, formatDayTime } from '@/lib/format/dates';
+import { formatDayTime, formatInstant } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -36,7 +36,7 @@ const emptyTexts: Record<IncreaseTabKey, string> = {
 };
 
 const rowGrid = 'md:grid-cols-[2fr_1fr_1fr_1.3fr_1fr_2rem]';
-const day = (value: string | null | undefined) => formatDate(value, 'dd/MM/yyyy', false) || '-';
+const day = (value: string | null | undefined) => formatInstant(value, 'dd/MM/yyyy') || '-';
 
 export function PriceIncreasesPage() {
   const bigSupplierId = useBigSupplierStatus().data?.bigSupplierId;
@@ -100,7 +100,7 @@ function IncreaseRow({ increase }: { increase: SellerPriceUpdate }) {
         <span className="font-medium">{increaseName(increase)}</span>
         <span className="text-slate-500">{counted(items.length, 'variante')}</span>
         <span className="text-slate-500">{day(increase.createdAt)}</span>
-        <span className="text-slate-500">{increase.scheduledAt ? formatDate(increase.scheduledAt, 'dd/MM/yyyy HH:mm', false) : 'Inmediato'}</span>
+        <span className="text-slate-500">{increase.scheduledAt ? formatInstant(increase.scheduledAt, 'dd/MM/yyyy HH:mm') : 'Inmediato'}</span>
         <span>
           <Badge variant={badge.variant}>{badge.label}</Badge>
         </span>

@@ -8,7 +8,7 @@ import { useSearchParams } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { counted } from '@/domain/b2b/import-conflicts';
 import { orderActions, orderTabs, tabCounts, type OrderAction, type TabGroup } from '@/domain/b2b/tab-groups';
-import { formatDate, formatDayMonthTime } from '@/lib/format/dates';
+import { formatDayMonthTime, formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -40,7 +40,7 @@ const emptyTexts: Record<OrderTabKey, string> = {
 };
 
 const rowGrid = 'md:grid-cols-[1.6fr_1fr_1fr_1fr_2rem]';
-const dayShort = (value: string | null | undefined) => formatDate(value, 'dd/MM/yy', false);
+const dayShort = (value: string | null | undefined) => formatInstant(value, 'dd/MM/yy');
 const amount = (value: unknown) => formatMoney(parseApiAmount(value));
 
 export function SellerOrdersPage() {

@@ -1,12 +1,11 @@
 // Days shown on boards and tasks.
 
-import { differenceInCalendarDays, format, isValid } from 'date-fns';
+import { differenceInCalendarDays, format } from 'date-fns';
 import { es } from 'date-fns/locale';
+import { readInstant } from '@/lib/format/dates';
 
 const read = (value: string | Date | null | undefined) => {
-  if (!value) return undefined;
-  const date = value instanceof Date ? value : new Date(value);
-  return isValid(date) ? date : undefined;
+  return readInstant(value) ?? undefined;
 };
 
 /** "Hoy", "Ayer", "Hace n días" up to six days, else the day as "dd mmm yyyy" in Spanish. */

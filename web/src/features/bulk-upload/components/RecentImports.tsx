@@ -3,6 +3,7 @@
 import { Panel } from '@/ui/panel';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { useRecentImports } from '../hooks/use-bulk-data';
+import { readInstant } from '@/lib/format/dates';
 
 const statusLabels: Record<string, [string, BadgeVariant]> = {
   COMPLETED: ['Completado', 'success'],
@@ -15,8 +16,8 @@ const statusLabels: Record<string, [string, BadgeVariant]> = {
 const dateFormat = new Intl.DateTimeFormat('es-AR', { day: '2-digit', month: 'short', hour: '2-digit', minute: '2-digit' });
 
 export function importDate(iso: string): string {
-  const date = new Date(iso);
-  return Number.isNaN(date.getTime()) ? '—' : dateFormat.format(date);
+  const date = readInstant(iso);
+  return date ? dateFormat.format(date) : '—';
 }
 
 export function RecentImports() {

@@ -12,6 +12,7 @@ import { agentOf } from '../logic/agents';
 import { bubbleText, copiedText, gatherFileParts, isStepRunning, stepFace, stepNote, textParts, toolFamily, toolStepName, toolSteps } from '../logic/message-parts';
 import { FileChip } from './FileChip';
 import { MarkdownText } from './MarkdownText';
+import { readInstant } from '@/lib/format/dates';
 
 const familyColour: Record<string, string> = { Reporte: 'text-sky-600', Búsqueda: 'text-emerald-600', Directorio: 'text-amber-600', Herramienta: 'text-indigo-600' };
 
@@ -29,8 +30,8 @@ export function ChatMessageView({
   conversationId: string | null;
 }) {
   const time = (() => {
-    const date = new Date(message.createdAt);
-    return Number.isNaN(date.getTime()) ? '' : format(date, 'HH:mm');
+    const date = readInstant(message.createdAt);
+    return date ? format(date, 'HH:mm') : '';
   })();
   if (message.role === 'user') {
     return (

@@ -11,10 +11,11 @@ import { InputField } from '@/ui/input';
 import { chatStore } from '../chat-store';
 import { useConversations, useDeleteConversation } from '../hooks/use-chat-queries';
 import { searchConversations, type ConversationEntry } from '../logic/conversation';
+import { readInstant } from '@/lib/format/dates';
 
 const dayText = (value?: string) => {
-  const date = value ? new Date(value) : undefined;
-  return date && !Number.isNaN(date.getTime()) ? format(date, 'dd MMM', { locale: es }) : '';
+  const date = readInstant(value);
+  return date ? format(date, 'dd MMM', { locale: es }) : '';
 };
 
 export function ChatSidebar() {

@@ -6,7 +6,7 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { ClientDebtDocument, buildClientDebtInput } from '@/features/export/documents/client-debt-document';
 import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { whereBoth } from '@/services/graphql/query-params';
 import { fullName, type Buyer } from '@/services/people/buyer';
@@ -107,7 +107,7 @@ function DebtorCard({ debtor }: { debtor: Debtor }) {
               count={`${orders.length} órdenes`}
               headers={['ID de orden', 'Fecha', 'Deuda']}
               openLabel="Ver orden"
-              rows={orders.map((order) => ({ id: order.id, cells: [order.id, formatDate(order.createdAt, 'dd/MM/yyyy', false), formatMoney(parseApiAmount(order.currentRemainingAmount))], target: `/ventas?orderId=${encodeURIComponent(order.id)}` }))}
+              rows={orders.map((order) => ({ id: order.id, cells: [order.id, formatInstant(order.createdAt, 'dd/MM/yyyy'), formatMoney(parseApiAmount(order.currentRemainingAmount))], target: `/ventas?orderId=${encodeURIComponent(order.id)}` }))}
               onOpen={navigate}
             />
             <DebtTable

@@ -4,7 +4,7 @@ import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
-import { formatDate } from '@/lib/format/dates';
+import { formatDayTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { fullName } from '@/services/people/buyer';
 import { initialDebtStatusLabels, useInitialDebts, type InitialDebt } from '@/services/people/initial-debt';
@@ -29,7 +29,7 @@ import { emptyInitialDebtFilters, initialDebtChips, initialDebtOperators, initia
 import { EmptyFace } from '@/ui/ResultFaces';
 
 const columns = 'grid grid-cols-[minmax(0,1.6fr)_minmax(0,1.2fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] items-center gap-3';
-const dayTime = (value: string) => formatDate(value, "dd/MM/yyyy HH:mm'hs'", false);
+const dayTime = (value: string) => formatDayTime(value);
 const statusVariant = { pending: 'warning-outline', completed: 'success-outline', cancelled: 'destructive-outline' } as const;
 
 function DebtCard({ debt }: { debt: InitialDebt }) {

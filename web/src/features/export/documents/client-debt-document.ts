@@ -1,7 +1,7 @@
 // "Deuda del Cliente": who the client is, the total debt (open initial debts
 // plus unpaid orders) and the newest debt orders.
 import { formatMoney, sumMoney } from '@/lib/format/money';
-import { formatDayTime, readLocalTimestamp } from '@/lib/format/dates';
+import { formatDayTime, readInstant } from '@/lib/format/dates';
 import { escapeHtml } from '@/lib/escape-html';
 import { esc } from '../lib/html';
 import { DIVIDER, buyerLines, headerRow, renderDocument, tableRow } from './document-frame';
@@ -65,7 +65,7 @@ function ordersTable(orders: SalesOrder[]): string {
     return '<div class="products-title-secondary caption">No hay órdenes con deuda</div>';
   }
   const rows = orders.map((order) => {
-    const createdAt = readLocalTimestamp(order.createdAt);
+    const createdAt = readInstant(order.createdAt);
     return tableRow('product-card', [
       esc(order.id),
       createdAt ? escapeHtml(formatDayTime(createdAt)) : '',

@@ -74,8 +74,8 @@ describe('sales order document', () => {
     expect(doc.querySelector('.header-cliente .label')?.textContent).toBe('Cliente: Ana Pérez');
     expect(labelledValue(doc, 'DNI')).toBe('30111222');
     expect(labelledValue(doc, 'Local')).toBe('Sucursal Centro');
-    // Stored without zone, so a UTC time: 14:07 in Buenos Aires.
-    expect(labelledValue(doc, 'Fecha de orden')).toBe('05/mar/2025, 14:07hs');
+    // Stored without zone: local wall time, never moved three hours.
+    expect(labelledValue(doc, 'Fecha de orden')).toBe('05/mar/2025, 17:07hs');
     expect(labelledValue(doc, 'Vendedor')).toBe('Marta Suárez');
     expect(labelledValue(doc, 'Dirección de entrega')).toBe('Mitre 10, Rosario, Santa Fe, Argentina');
     expect(labelledValue(doc, 'Observaciones')).toBe('Tocar timbre');
@@ -90,7 +90,7 @@ describe('sales order document', () => {
       ['3', 'Café molido Variante: 500g', '$ 1.000,00', '$ 3.000,00'],
       ['1', '3x2 café', '', 'Lleva 3 y paga 2'],
       ['1', 'Oferta', '', ''],
-      ['1', 'Peluquería Fecha: 10/mar/2025, 10:00hs', '$ 1.500,00', '$ 1.500,00'],
+      ['1', 'Peluquería Fecha: 10/mar/2025, 13:00hs', '$ 1.500,00', '$ 1.500,00'],
       ['1', '— Fecha: —', '$ 0,00', '$ 0,00'],
       ['250g', 'Almendras Variante: Suelto', '$ 10,00', '$ 2.500,00'],
     ]);

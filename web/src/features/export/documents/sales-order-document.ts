@@ -1,7 +1,7 @@
 // "Orden de Venta": a sale voucher without fiscal value, with the client, the
 // shop, the seller, the delivery address, every sold line and the totals.
 import { formatMoney, parseApiAmount, parseMoney, sumMoney } from '@/lib/format/money';
-import { formatDayMonthTime, readUtcTimestamp } from '@/lib/format/dates';
+import { formatDayMonthTime, readInstant } from '@/lib/format/dates';
 import { escapeHtml } from '@/lib/escape-html';
 import { esc, plainText } from '../lib/html';
 import {
@@ -114,7 +114,7 @@ export function buildSalesOrderInput(
 const money = (value: unknown) => escapeHtml(formatMoney(parseMoney(value)));
 
 function orderDate(value: unknown): string {
-  const date = readUtcTimestamp(value);
+  const date = readInstant(value);
   return date ? escapeHtml(formatDayMonthTime(date)) : '';
 }
 

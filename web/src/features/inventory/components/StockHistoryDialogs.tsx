@@ -2,7 +2,7 @@
 // every movement of it ("Ver historial"), each origin linked to its record.
 
 import { Link, useLocation } from 'react-router';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import type { StockHold, StockTransaction } from '@/services/inventory/inventory-reads';
 import { Badge } from '@/ui/badge';
 import { Modal } from '@/ui/dialogs';
@@ -71,7 +71,7 @@ export function StockHistoryDialog({ open, onOpenChange, transactions }: { open:
                 const link = originLink(transaction.origin, transaction.originId, pathname);
                 return (
                   <tr key={transaction.id} className="border-t border-slate-100">
-                    <td className="py-1 pr-2">{formatDate(transaction.createdAt, "dd/M/yyyy HH:mm'hs'")}</td>
+                    <td className="py-1 pr-2">{formatInstant(transaction.createdAt, "dd/M/yyyy HH:mm'hs'")}</td>
                     <td className="py-1 pr-2">
                       <Badge variant={typeBadge[transaction.type] ?? 'secondary'}>{transactionTypeLabels[transaction.type] ?? transaction.type}</Badge>
                     </td>

@@ -5,7 +5,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { Bell } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import { useNavigate } from 'react-router';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import type { SocketStatus } from '@/services/notification-socket/notification-connection';
 import { useNotificationSocket } from '@/services/notification-socket/use-notification-socket';
 import { useAuthStore, type NotificationMessage } from '@/services/session/auth-store';
@@ -132,7 +132,7 @@ export function NotificationBell() {
                         <span className="line-clamp-2 text-xs text-slate-500">{notificationDescription(message)}</span>
                       )}
                       <span className="text-xs text-slate-400">
-                        {formatDate(message.createdAt ?? message.notification?.createdAt, timePattern, false)}
+                        {formatInstant(message.createdAt ?? message.notification?.createdAt, timePattern)}
                       </span>
                     </button>
                   </li>

@@ -6,6 +6,7 @@ import type { OnlineStore, StoreShop } from '@/services/ecommerce/store-types';
 import { LoadingButton } from '@/ui/button';
 import { Textarea } from '@/ui/fields';
 import { Input } from '@/ui/input';
+import { DateField } from '@/ui/form-pieces/DateField';
 import { Panel } from '@/ui/panel';
 import { Switch } from '@/ui/switch';
 import { toast } from '@/ui/toast/use-toast';
@@ -79,8 +80,8 @@ export function ShippingTab({ store, shop }: { store: OnlineStore; shop: StoreSh
             <>
               <Input id="free-minimum" label="Monto mínimo de compra (ARS)" squared kind="currency" inputMode="decimal" placeholder="50000" helperText="Dejalo vacío para ofrecer envío gratis sin monto mínimo" value={draft.minimumAmount} onChange={(event) => set({ minimumAmount: event.target.value })} className="max-w-xs" />
               <div className="grid max-w-md gap-3 sm:grid-cols-2">
-                <Input id="free-start" label="Fecha inicio" squared type="date" value={draft.startDay} onChange={(event) => set({ startDay: event.target.value })} />
-                <Input id="free-end" label="Fecha fin" squared type="date" value={draft.endDay} onChange={(event) => set({ endDay: event.target.value })} />
+                <DateField id="free-start" label="Fecha inicio" placeholder="Fecha inicio" value={draft.startDay} onChange={(startDay) => set({ startDay })} />
+                <DateField id="free-end" label="Fecha fin" placeholder="Fecha fin" value={draft.endDay} onChange={(endDay) => set({ endDay })} />
               </div>
               <p className="rounded-md bg-blue-50 p-2 text-sm text-blue-800" data-testid="free-shipping-notice">{freeShippingNotice(draft.startDay, draft.endDay)}</p>
               <div className="grid gap-1">

@@ -1,3 +1,4 @@
+import { readInstant } from '@/lib/format/dates';
 // Prices and badges of the previews' product cards.
 
 export type SampleOffer = { type: string; percent?: number; buy?: number; pay?: number; amount?: number; endsAt?: string | null };
@@ -42,12 +43,14 @@ const shortDate = new Intl.DateTimeFormat('es-AR', { day: 'numeric', month: 'sho
 
 export function deadlineBadge(endsAt: string | null | undefined, now: Date): string | null {
   if (!endsAt) return null;
-  const left = new Date(endsAt).getTime() - now.getTime();
+  const ends = readInstant(endsAt);
+  if (!ends) return null;
+  const left = ends.getTime() - now.getTime();
   if (!Number.isFinite(left) || left <= 0) return null;
   if (left < hour) return 'Último minuto!';
   if (left < 2 * day) return 'Últimas horas!';
   if (left < 7 * day) return `Quedan ${Math.ceil(left / day)} días`;
-  return `Vence ${shortDate.format(new Date(endsAt))}`;
+  return `Vence ${shortDate.format(ends)}`;
 }
 
 export const categoryGradients = [

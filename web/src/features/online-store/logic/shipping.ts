@@ -4,9 +4,9 @@
 // 23:59:59 local time of its last: the end is read back by its local day, so
 // in Argentina it does not show (and save) a day later each time.
 
-import { format } from 'date-fns';
 import { parseMoney } from '@/lib/format/money';
 import type { FreeShipping, OnlineStore, ReturnPolicy, ShippingConfig, StoreShop } from '@/services/ecommerce/store-types';
+import { formatDay, readInstant } from '@/lib/format/dates';
 
 export type ShippingDraft = {
   pickupEnabled: boolean;
@@ -34,8 +34,8 @@ export function startDayOf(text: string | null | undefined): string {
 }
 export function endDayOf(text: string | null | undefined): string {
   if (!text) return '';
-  const at = new Date(text);
-  return Number.isNaN(at.getTime()) ? text.split('T')[0] : localDay(at);
+  const at = readInstant(text);
+  return at ? localDay(at) : text.split('T')[0];
 }
 export function startText(day: string): string | null {
   return day ? `${day}T00:00:00.000Z` : null;
@@ -104,10 +104,7 @@ export function shippingToSave(draft: ShippingDraft): ShippingSave | { error: st
   };
 }
 
-const shown = (day: string) => {
-  const [year, month, date] = day.split('-').map(Number);
-  return format(new Date(year, month - 1, date), 'dd/MM/yyyy');
-};
+const shown = (day: string) => formatDay(day);
 
 export function freeShippingNotice(startDay: string, endDay: string): string {
   if (startDay && endDay) return `El envío gratis estará activo del ${shown(startDay)} al ${shown(endDay)}.`;

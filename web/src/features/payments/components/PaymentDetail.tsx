@@ -16,7 +16,7 @@ import { cn } from '@/ui/cn';
 import { FileViewerDialog } from '@/ui/FileViewerDialog';
 import { MethodNameIcon } from '@/ui/payments/CheckoutFeeIcon';
 import { useStartAllocation } from '../allocation/hooks/use-start-allocation';
-import { chequeLink, flowTexts, originOf, statusLabel, type FlowKind } from '../logic/payment-flows';
+import { chequeLink, flowTexts, originOf, paymentDateText, statusLabel, type FlowKind } from '../logic/payment-flows';
 import { CancelPaymentButton, CancelRoundButton } from './CancelPaymentDialogs';
 
 const money = (value: unknown) => formatMoney(parseApiAmount(value));
@@ -120,6 +120,7 @@ export function PaymentDetail({ flow, payment, canModify, canAllocate }: { flow:
           <Field label={texts.originalAmount}>
             <strong>{money(payment.amount)}</strong>
           </Field>
+          <Field label={texts.dateLabel}>{paymentDateText(payment)}</Field>
           <Field label="Estado">
             <Badge variant={statusLabel(flow, payment.status).variant}>{statusLabel(flow, payment.status).detail}</Badge>
           </Field>

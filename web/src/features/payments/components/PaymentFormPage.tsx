@@ -257,9 +257,8 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
                 name="date"
                 render={({ field, fieldState }) => (
                   <div className="grid gap-1">
-                    <DateField label={texts.date} placeholder={texts.date} value={field.value} min={todayText()} onChange={field.onChange} />
+                    <DateField id="payment-date" label={texts.date} placeholder={texts.date} value={field.value} min={todayText()} onChange={field.onChange} error={fieldState.error?.message} />
                     <p className="text-xs text-slate-500">{texts.dateInfo}</p>
-                    {fieldState.error && <p className="text-xs text-red-600">{fieldState.error.message}</p>}
                   </div>
                 )}
               />

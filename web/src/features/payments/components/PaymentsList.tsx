@@ -7,7 +7,6 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { allocatedAmount } from '@/domain/treasury/payment-figures';
-import { formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useDeposits, useDisbursements, type Deposit, type Disbursement } from '@/services/treasury/treasury-payments';
 import { AddButton } from '@/ui/AddButton';
@@ -30,7 +29,7 @@ import { EmptyFace } from '@/ui/ResultFaces';
 import { CellTitle, ColumnList, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { toast } from '@/ui/toast/use-toast';
 import { emptyPaymentFilters, paymentChips, paymentOperators, paymentPresets, type PaymentFilters } from '../logic/payment-filters';
-import { flowTexts, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
+import { flowTexts, paymentDateText, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
 import { useCanAllocate } from '../allocation/hooks/use-start-allocation';
 import { PaymentDetail } from './PaymentDetail';
 
@@ -87,7 +86,7 @@ function PaymentRow({ flow, payment, canModify, canAllocate }: { flow: FlowKind;
           </Button>
         </span>
         <CellTitle columns={columns}>{dateTitle}</CellTitle>
-        <span>{formatDayMonthTime(payment.createdAt)}</span>
+        <span>{paymentDateText(payment)}</span>
         <CellTitle columns={columns}>{thirdTitle}</CellTitle>
         <span className="truncate">{third}</span>
         <CellTitle columns={columns}>{fourthTitle}</CellTitle>

@@ -1,6 +1,7 @@
 // What tells a supplier payment from a collection on the screens: their
 // names, routes, keys, statuses and the links of what their allocations paid.
 
+import { formatDay, formatDayMonthTime } from '@/lib/format/dates';
 import type { BadgeVariant } from '@/ui/badge';
 
 export type FlowKind = 'supplier' | 'client';
@@ -81,6 +82,7 @@ export const flowTexts = {
     readFailure: 'Ocurrió un error al traer las compras. Por favor, intente más tarde.',
     cancelledNotice: 'Este pago a proveedores ha sido cancelado. No es posible asignar montos o editar el mismo.',
     originalAmount: 'Monto original pagado:',
+    dateLabel: 'Fecha del pago:',
     roundsTitle: 'Asignaciones del pago',
     cancel: 'Cancelar pago',
     cancelQuestion: '¿Estás seguro de que querés cancelar este pago a proveedores?',
@@ -103,6 +105,7 @@ export const flowTexts = {
     readFailure: 'Ocurrió un error al traer los cobros. Por favor, intente más tarde.',
     cancelledNotice: 'Este cobro ha sido cancelado. No es posible asignar montos o editar el mismo.',
     originalAmount: 'Monto orignal cobrado:',
+    dateLabel: 'Fecha del cobro:',
     roundsTitle: 'Asignaciones del cobro',
     cancel: 'Cancelar cobro',
     cancelQuestion: '¿Estás seguro de que querés cancelar este cobro?',
@@ -112,3 +115,11 @@ export const flowTexts = {
     roundExplanation: 'Los montos de las asignaciones volverán a estar disponibles en el cobro para ser asignados nuevamente.',
   },
 } as const;
+
+type Dated = { createdAt: string; disbursementDate?: string | null; depositDate?: string | null };
+
+/** A payment's date: the day it was dated with, as that day; else the moment it was registered. */
+export function paymentDateText(payment: Dated): string {
+  const day = payment.disbursementDate ?? payment.depositDate;
+  return day ? formatDay(day) : formatDayMonthTime(payment.createdAt);
+}

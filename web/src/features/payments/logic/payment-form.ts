@@ -5,6 +5,7 @@ import { format } from 'date-fns';
 import { z } from 'zod';
 import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state';
 import { chequesMatchLine, linesCoverAmount } from '@/domain/treasury/payment-lines';
+import { dayTextError } from '@/lib/format/dates';
 import { parseMoney, toCents } from '@/lib/format/money';
 import { requiredFieldLabels } from '@/ui/form-pieces/required-fields';
 import type { FlowKind } from './payment-flows';
@@ -34,8 +35,12 @@ export function paymentFormSchema(flow: FlowKind, now: () => Date = () => new Da
       .string()
       .refine((text) => text.trim() !== '', 'Este campo es requerido')
       .refine((text) => text.trim() === '' || toCents(parseMoney(text)) > 0, 'El monto debe ser mayor a 0'),
-    // Past days are refused as payment dates.
-    date: z.string().refine((day) => !day || day >= todayText(now()), 'La fecha no puede ser anterior a hoy'),
+    // What was typed and is no day, and past days, are refused as payment dates.
+    date: z.string().superRefine((day, ctx) => {
+      const unreadable = dayTextError(day);
+      if (unreadable) ctx.addIssue({ code: 'custom', message: unreadable });
+      else if (day && day < todayText(now())) ctx.addIssue({ code: 'custom', message: 'La fecha no puede ser anterior a hoy' });
+    }),
     observations: z.string(),
     paymentMethods: z.array(z.custom<PaymentMethodEntry>()).min(1, 'Debes elegir un método de pago'),
   });

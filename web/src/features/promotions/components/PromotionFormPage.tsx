@@ -295,7 +295,7 @@ function PromotionForm({ kind, start, id, storedKindUnknown = false }: { kind: P
         </label>
       </Block>
       <section className="grid gap-4 rounded-lg border border-slate-200 bg-white p-5 edge-raised items-start sm:grid-cols-2 dark:border-slate-800 dark:bg-slate-950">
-        <DateField label="Fecha de vencimiento" placeholder="Fecha de vencimiento..." value={values.deadline} onChange={(deadline) => set({ deadline })} />
+        <DateField label="Fecha de vencimiento" placeholder="Fecha de vencimiento..." value={values.deadline} onChange={(deadline) => set({ deadline })} error={shown.deadline} />
         <Input squared required label="Cantidad de usos límite" inputMode="numeric" helperText="Colocar 0 si no hay límite de usos" value={values.limitQuantity} onChange={(event) => set({ limitQuantity: event.target.value })} errors={shown.limitQuantity ? [shown.limitQuantity] : []} />
       </section>
       {missing.length > 0 && values.discountType !== '-1' && (

@@ -7,6 +7,7 @@ import { parseMoney } from '@/lib/format/money';
 import { readPercent } from '@/lib/format/percent';
 import type { PromotionKindName } from '@/services/promotions/promotion-reads';
 import { isKnownKind } from './promotion-texts';
+import { dayTextError } from '@/lib/format/dates';
 
 export type RuleDraft = { greaterThan: string; percentDiscount: string };
 
@@ -121,11 +122,13 @@ export function missingValues(values: PromotionFormValues): string[] {
   return missing;
 }
 
-/** The form's own checks: a name and a whole use limit of 0 or more. */
-export function formProblems(values: PromotionFormValues): { name?: string; limitQuantity?: string } {
-  const problems: { name?: string; limitQuantity?: string } = {};
+/** The form's own checks: a name, a whole use limit of 0 or more and, when typed, a real day. */
+export function formProblems(values: PromotionFormValues): { name?: string; limitQuantity?: string; deadline?: string } {
+  const problems: { name?: string; limitQuantity?: string; deadline?: string } = {};
   if (!values.name.trim()) problems.name = 'Este campo es requerido';
   if (whole(values.limitQuantity) === undefined) problems.limitQuantity = 'Ingresá un número entero de 0 o más';
+  const deadline = dayTextError(values.deadline);
+  if (deadline) problems.deadline = deadline;
   return problems;
 }
 

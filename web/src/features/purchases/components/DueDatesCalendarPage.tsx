@@ -3,8 +3,8 @@
 
 import { useState } from 'react';
 import { Link } from 'react-router';
-import { dueDateEvents, dueDateLabels, dueDateState, dueDay, type DueEvent } from '@/domain/purchasing/due-dates';
-import { formatDate } from '@/lib/format/dates';
+import { dueDateEvents, dueDateLabels, dueDateState, type DueEvent } from '@/domain/purchasing/due-dates';
+import { formatDay } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useUnpaidPurchases, type CalendarPurchase } from '@/services/purchasing/due-purchases';
 import { MessageAlert } from '@/ui/alert';
@@ -73,7 +73,7 @@ function PurchaseDueDialog({ purchase, onClose }: { purchase: CalendarPurchase |
             const state = dueDateState(entry.dueDate, now);
             return (
               <div key={index} className="grid grid-cols-[1fr_auto_1fr] items-center gap-2 rounded-md bg-slate-50 px-3 py-2 dark:bg-slate-800">
-                <span>{formatDate(dueDay(entry.dueDate), 'dd/MMMM/yyyy', false)}</span>
+                <span>{formatDay(entry.dueDate, 'dd/MMMM/yyyy')}</span>
                 <Badge variant={stateBadge[state]}>{dueDateLabels[state]}</Badge>
                 <span>
                   {formatMoney(parseApiAmount(entry.totalAmount))}

@@ -6,7 +6,7 @@ import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { dueDateLabels, dueDateState } from '@/domain/purchasing/due-dates';
 import { sumRates } from '@/domain/purchasing/rates';
-import { formatDate } from '@/lib/format/dates';
+import { formatDay, formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
 import { purchaseStatusLabels, type Purchase, type PurchaseStatus } from '@/services/purchasing/purchase-records';
 import { Badge, type BadgeVariant } from '@/ui/badge';
@@ -27,7 +27,7 @@ export const purchaseTitles = ['Nro. factura / remito', 'Fecha', 'Proveedor', 'M
 const [numberTitle, dateTitle, supplierTitle, totalTitle, remainingTitle, statusTitle] = purchaseTitles;
 
 const statusVariant: Record<PurchaseStatus, BadgeVariant> = { pending: 'warning-outline', received: 'info-outline', completed: 'success-outline', cancelled: 'destructive-outline' };
-const when = (value: unknown) => (typeof value === 'string' ? formatDate(value, "dd/MMM/yyyy, HH:mm'hs'", false) : '---');
+const when = (value: unknown) => formatDayMonthTime(value) || '---';
 
 function Field({ label, children }: { label: string; children: ReactNode }) {
   return (
@@ -134,7 +134,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
               <Section title="Vencimientos de la compra">
                 {(purchase.dueDates ?? []).map((entry, index) => (
                   <div key={index} className="grid gap-0.5 rounded-md border border-slate-200 p-2 dark:border-slate-800">
-                    <Field label="Si paga antes de:">{formatDate(entry.dueDate, 'dd/MMMM/yyy', false)}</Field>
+                    <Field label="Si paga antes de:">{formatDay(entry.dueDate, 'dd/MMMM/yyy')}</Field>
                     <Field label="Se aplica el descuento:">{entry.discountName || '---'}</Field>
                     <Field label="Con este porcentaje:">{`${entry.discountRate ?? 0}%`}</Field>
                     <Field label="Ahorro de:">{money(entry.discountValue)}</Field>

@@ -4,7 +4,7 @@
 
 import { ChevronDown, Copy } from 'lucide-react';
 import type { ReactNode } from 'react';
-import { formatDate, readLocalTimestamp } from '@/lib/format/dates';
+import { formatDate, readInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import type { GraphqlList } from '@/services/graphql/use-graphql-list';
 import { MessageAlert } from '@/ui/alert';
@@ -17,8 +17,8 @@ import { toast } from '@/ui/toast/use-toast';
 export const money = (value: unknown) => formatMoney(parseApiAmount(value));
 /** A record's local timestamp in `pattern`; "---" when it does not read. */
 export const when = (value: unknown, pattern = "dd/MMM/yyyy, HH:mm'hs'") => {
-  const date = readLocalTimestamp(value);
-  return date ? formatDate(date, pattern, false) : '---';
+  const date = readInstant(value);
+  return date ? formatDate(date, pattern) : '---';
 };
 
 export function Field({ label, children }: { label: string; children: ReactNode }) {

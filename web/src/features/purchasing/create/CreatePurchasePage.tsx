@@ -7,7 +7,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { errorText } from '@/lib/errors/error-text';
-import { formatDate } from '@/lib/format/dates';
+import { formatDay } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { useKeptDraft } from '@/lib/hooks/use-kept-draft';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
@@ -189,7 +189,7 @@ export function CreatePurchasePage() {
               {figures.dueDates.length > 0 && (
                 <div className="grid gap-1 border-t border-slate-200 pt-2 dark:border-slate-800">
                   {figures.dueDates.map((entry) => (
-                    <FigureRow key={entry.id} label={`Si paga antes del ${formatDate(entry.dueDate, 'dd/MM/yyyy', false)}:`} note={`${entry.discountName} (-${entry.discountRate}%)`} value={formatMoney(entry.totalAmount)} />
+                    <FigureRow key={entry.id} label={`Si paga antes del ${formatDay(entry.dueDate)}:`} note={`${entry.discountName} (-${entry.discountRate}%)`} value={formatMoney(entry.totalAmount)} />
                   ))}
                 </div>
               )}

@@ -3,7 +3,7 @@
 // the purchase's total whenever it changes.
 
 import { useState } from 'react';
-import { localDayText, readLocalDay } from '@/lib/format/dates';
+import { localDayText, readDay } from '@/lib/format/dates';
 import type { DueDateChoice } from '@/domain/purchasing/purchase-figures';
 import { Modal } from '@/ui/dialogs';
 import { DateField } from '@/ui/form-pieces/DateField';
@@ -17,7 +17,7 @@ export function AddDueDateDialog({ open, onOpenChange, supplierId, onAdd }: { op
   const source = useDiscountSource(supplierId, open);
   const [day, setDay] = useState(today);
   // No day before today.
-  const date = day >= today ? readLocalDay(day) : null;
+  const date = day >= today ? readDay(day) : null;
   const entry: DueDateEntry | null = date && source.picked ? { dueDate: date, ...source.picked } : null;
   const close = (next: boolean) => {
     if (!next) {

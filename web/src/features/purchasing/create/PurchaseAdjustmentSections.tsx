@@ -5,7 +5,7 @@
 
 import { Trash2 } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
-import { formatDate } from '@/lib/format/dates';
+import { formatDay } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { addInvoiceDiscount, invoiceDiscounts, removeInvoiceDiscount, type PurchaseFigures } from '@/domain/purchasing/purchase-figures';
 import { percentOfCents } from '@/domain/purchasing/rates';
@@ -166,7 +166,7 @@ export function DueDatesSection({ form, figures, onChange }: SectionProps) {
               <tbody>
                 {figures.dueDates.map((entry) => (
                   <tr key={entry.id} data-testid="due-date" className="border-t border-slate-100 dark:border-slate-800">
-                    <td className="py-1 pr-3">{formatDate(entry.dueDate, 'dd/MM/yyyy', false)}</td>
+                    <td className="py-1 pr-3">{formatDay(entry.dueDate)}</td>
                     <td className="py-1 pr-3">
                       {entry.discountName} ({entry.discountRate}%)
                     </td>

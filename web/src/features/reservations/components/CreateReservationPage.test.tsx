@@ -22,7 +22,16 @@ const answers: Record<string, unknown> = {
 beforeEach(() => {
   vi.clearAllMocks();
   vi.mocked(BffClient.get).mockImplementation(async ({ url }) => answers[url]);
+  // "Today" is a week before the booked Monday: a day before today is refused.
+  vi.useFakeTimers({ toFake: ['Date'] });
+  vi.setSystemTime(new Date(2025, 2, 10, 9));
 });
+afterEach(() => {
+  vi.useRealTimers();
+});
+
+const slotDays = () =>
+  vi.mocked(BffClient.get).mock.calls.filter(([request]) => request.url === '/api/v1/reservations/available-slots').map(([request]) => (request.params as { date: string }).date);
 
 async function pickTime(label: string, hour: string, minute: string) {
   fireEvent.click(screen.getByRole('button', { name: label }));
@@ -61,5 +70,22 @@ describe('creating a reservation', { timeout: 60000 }, () => {
     expect(within(card).getByText('El horario seleccionado se solapa con un turno ocupado.')).toBeTruthy();
     await pickTime('Fin', '21', '30');
     expect(within(card).getByText('La hora de fin debe ser posterior a la hora de inicio.')).toBeTruthy();
+  });
+
+  it('asks free slots only for a whole typed day, never for a year read from its first digits, and refuses a day before today', async () => {
+    renderInShell(<CreateReservationPage />, { path: '/reservas/crear' });
+    fireEvent.click(await screen.findByRole('button', { name: 'Agregar local' }));
+    fireEvent.click(await screen.findByText('Local Centro'));
+    fireEvent.click((await screen.findAllByRole('button', { pressed: false, name: /Alquiler de cancha/ }))[0]);
+    const field = await screen.findByRole('textbox', { name: 'Fecha de la reserva...' });
+    const typed = '18/03/2025';
+    for (let length = 1; length <= typed.length; length += 1) fireEvent.change(field, { target: { value: typed.slice(0, length) } });
+    await screen.findByTestId('resource-card-c1');
+    expect(new Set(slotDays())).toEqual(new Set(['2025-03-18']));
+
+    fireEvent.change(field, { target: { value: '09/03/2025' } });
+    expect(await screen.findByText('La fecha no puede ser anterior al 10/03/2025')).toBeTruthy();
+    expect(screen.queryByTestId('resource-card-c1')).toBeNull();
+    expect(new Set(slotDays())).toEqual(new Set(['2025-03-18']));
   });
 });

@@ -9,7 +9,7 @@ import { z } from 'zod';
 import { atClock, clockText, overlapsFullSlot, overlapWarning, spanProblem, type FreeSlot } from '@/domain/reservations/time-spans';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { emailPattern } from '@/lib/email';
-import { localDayText, readLocalDay, toLocalIsoString } from '@/lib/format/dates';
+import { isDayText, localDayText, toLocalIsoString, readDay } from '@/lib/format/dates';
 import { formatMoney, readAmount } from '@/lib/format/money';
 import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
@@ -61,7 +61,10 @@ export function CreateReservationPage() {
   const [pickingShop, setPickingShop] = useState(false);
   const [serviceId, setServiceId] = useState('');
   const [customPrice, setCustomPrice] = useState('');
-  const [day, setDay] = useState<Date | null>(initial.day);
+  const [dayText, setDayText] = useState(() => (initial.day ? localDayText(initial.day) : ''));
+  const today = localDayText(new Date());
+  // A day before today is refused: the field says so and no slot is asked for it.
+  const day = useMemo(() => (isDayText(dayText) && dayText >= today ? readDay(dayText) : null), [dayText, today]);
   const [choice, setChoice] = useState<Choice>(() => (initial.start && initial.end ? { reservableId: '', startTime: clockText(initial.start), endTime: clockText(initial.end), fromSlot: false } : noChoice));
   // Cards in "Duración personalizada"; a span from the calendar opens them all so.
   const allCustom = Boolean(initial.start && initial.end);
@@ -84,7 +87,7 @@ export function CreateReservationPage() {
     setChoice((current) => ({ ...noChoice, startTime: allCustom ? current.startTime : '', endTime: allCustom ? current.endTime : '' }));
   };
   const chooseDay = (text: string) => {
-    setDay(readLocalDay(text));
+    setDayText(text);
     setChoice(noChoice);
   };
 
@@ -212,7 +215,7 @@ export function CreateReservationPage() {
                 <p className="text-sm text-slate-500">No hay un servicio seleccionado. Por favor, selecciona un servicio para continuar.</p>
               ) : (
                 <div className="max-w-xs">
-                  <DateField label="Fecha de la reserva" placeholder="Fecha de la reserva..." value={day ? localDayText(day) : ''} min={localDayText(new Date())} onChange={chooseDay} />
+                  <DateField label="Fecha de la reserva" placeholder="Fecha de la reserva..." value={dayText} min={today} onChange={chooseDay} />
                 </div>
               )}
             </FormSection>

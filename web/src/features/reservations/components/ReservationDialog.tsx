@@ -8,7 +8,7 @@ import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { channelLabel, paymentNotice, reservationSteps, statusLook, type StepAction } from '@/domain/reservations/status-steps';
 import { errorText } from '@/lib/errors/error-text';
-import { formatDate, readLocalTimestamp } from '@/lib/format/dates';
+import { formatDate, readInstant } from '@/lib/format/dates';
 import { formatMoney, readAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -50,7 +50,7 @@ function ReservationDetail({ reservation }: { reservation: Reservation }) {
   const [running, setRunning] = useState<StepAction | null>(null);
   const [copied, setCopied] = useState(false);
   const buyer = (reservation.buyer ?? null) as Client | null;
-  const start = readLocalTimestamp(reservation.startReservation);
+  const start = readInstant(reservation.startReservation);
   const status = statusLook(reservation.status);
   const orderId = typeof reservation.orderId === 'string' && reservation.orderId ? reservation.orderId : null;
   const notice = paymentNotice(reservation.status, orderId);
@@ -104,8 +104,8 @@ function ReservationDetail({ reservation }: { reservation: Reservation }) {
         <InfoRow label="Precio:">{formatMoney(readAmount(reservation.price))}</InfoRow>
         <InfoRow label="Pago inicial:">{formatMoney(readAmount(reservation.initialPayment))}</InfoRow>
         {/* Wall times: shown as booked, never shifted. */}
-        <InfoRow label="Fecha de reserva:">{formatDate(start, "dd/MMMM/yyyy HH:mm'hs'", false)}</InfoRow>
-        <InfoRow label="Hora de reserva:">{formatDate(start, 'HH:mm', false)}</InfoRow>
+        <InfoRow label="Fecha de reserva:">{formatDate(start, "dd/MMMM/yyyy HH:mm'hs'")}</InfoRow>
+        <InfoRow label="Hora de reserva:">{formatDate(start, 'HH:mm')}</InfoRow>
         <InfoRow label="Estado de la reserva:">
           <Badge variant={status.badge}>{status.label}</Badge>
         </InfoRow>

@@ -2,15 +2,15 @@
 // for, coloured by service, titled "{service} — {resource}".
 
 import { colourByService, reservationTitle } from '@/domain/reservations/calendar-events';
-import { readLocalTimestamp } from '@/lib/format/dates';
+import { readInstant } from '@/lib/format/dates';
 import type { Reservation } from '@/services/reservations/use-reservations';
 import type { CalendarEvent } from '@/ui/calendar/EventCalendar';
 
 export function reservationEvents(reservations: readonly Reservation[]): CalendarEvent[] {
   const colours = colourByService(reservations.map((reservation) => reservation.serviceId));
   return reservations.flatMap((reservation) => {
-    const start = readLocalTimestamp(reservation.startReservation);
-    const end = readLocalTimestamp(reservation.endReservation);
+    const start = readInstant(reservation.startReservation);
+    const end = readInstant(reservation.endReservation);
     if (!start || !end) return [];
     const title = reservationTitle(reservation.serviceName ?? reservation.reservations_service.name, reservation.reservableItemName ?? reservation.reservations_reservable_item.name);
     return [{ id: reservation.id, title, start, end, color: colours.get(reservation.serviceId) }];

@@ -4,6 +4,7 @@
 import { readPercent, clampPercent } from '@/lib/format/percent';
 import { formatAmount, parseMoney, readAmount } from '@/lib/format/money';
 import { serviceMinutes } from '@/domain/reservations/durations';
+import { dayTextError, isDayText } from '@/lib/format/dates';
 
 /** A typed commission: "12,5" and "12.5" read 12.5, above 100 is 100; undefined when empty or unreadable. */
 export function typedCommission(text: string | number | null | undefined): number | undefined {
@@ -118,7 +119,7 @@ export function slotProblem(values: SlotValues): string | null {
   if (!values.startTime || !values.endTime) return 'Debe completar la hora de inicio y fin';
   if (values.startTime >= values.endTime) return 'La hora de inicio debe ser anterior a la hora de fin';
   if (values.dayOfWeek === '') return 'Debe seleccionar un dia de la semana';
-  return null;
+  return dayTextError(values.effectiveFrom) ?? dayTextError(values.effectiveTo);
 }
 
 export function slotBody(reservableItemId: string, values: SlotValues): Record<string, unknown> {
@@ -139,11 +140,11 @@ export type ExceptionValues = { date: string; type: 'blocked' | 'modified'; star
 
 export function exceptionProblem(values: ExceptionValues): string | null {
   if (values.type === 'modified' && values.startTime && values.endTime && values.startTime >= values.endTime) return 'La hora de inicio debe ser anterior a la hora de fin';
-  return null;
+  return dayTextError(values.date);
 }
 
 export function exceptionReady(values: ExceptionValues): boolean {
-  return Boolean(values.date && values.type && (values.type === 'blocked' || (values.startTime && values.endTime)));
+  return Boolean(isDayText(values.date) && values.type && (values.type === 'blocked' || (values.startTime && values.endTime)));
 }
 
 export function exceptionBody(reservableItemId: string, values: ExceptionValues): Record<string, unknown> {

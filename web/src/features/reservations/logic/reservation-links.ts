@@ -4,7 +4,7 @@
 import { format } from 'date-fns';
 import { es } from 'date-fns/locale';
 import { clockText } from '@/domain/reservations/time-spans';
-import { localDayText, readLocalDay, readLocalTimestamp, toLocalIsoString } from '@/lib/format/dates';
+import { localDayText, readDay, readInstant, toLocalIsoString } from '@/lib/format/dates';
 import type { SlotChoice } from '@/ui/calendar/calendar-setup';
 
 export const createReservationPath = '/reservas/crear';
@@ -18,10 +18,10 @@ export function creationLink(choice: SlotChoice): string {
 export type CreationParams = { day: Date | null; start: Date | null; end: Date | null };
 
 export function readCreationParams(params: URLSearchParams): CreationParams {
-  const start = readLocalTimestamp(params.get('start'));
-  const end = readLocalTimestamp(params.get('end'));
+  const start = readInstant(params.get('start'));
+  const end = readInstant(params.get('end'));
   const span = start && end && end > start ? { start, end } : { start: null, end: null };
-  const day = span.start ? new Date(span.start.getFullYear(), span.start.getMonth(), span.start.getDate(), 12) : readLocalDay(params.get('date'));
+  const day = readDay(span.start ?? params.get('date'));
   return { day, ...span };
 }
 
@@ -37,7 +37,7 @@ export function creationNotice(when: string): string {
 
 /** An exception's day: "Lunes 24 de marzo, 2025"; the text itself when it is not a day. */
 export function exceptionDayText(text: string): string {
-  const day = readLocalDay(text);
+  const day = readDay(text);
   if (!day) return text;
   const written = format(day, "EEEE d 'de' MMMM, yyyy", { locale: es });
   return written.charAt(0).toUpperCase() + written.slice(1);

@@ -1,6 +1,6 @@
 process.env.TZ = 'America/Argentina/Buenos_Aires';
 
-import { formatDate, readLocalTimestamp } from '@/lib/format/dates';
+import { formatDate, readInstant } from '@/lib/format/dates';
 import { normaliseReservation } from '@/services/reservations/use-reservations';
 import { restListParams } from '@/services/rest-list';
 import { reservationEvents } from './calendar-events';
@@ -109,7 +109,7 @@ describe('reservations in the calendar', () => {
     const [event] = reservationEvents([listed({})]);
     expect([event.start.getDay(), event.start.getHours(), event.end.getHours()]).toEqual([1, 22, 23]);
     expect(event.title).toBe('Alquiler de cancha — Cancha de pádel');
-    expect(formatDate(readLocalTimestamp('2025-03-17T22:00:00'), "dd/MMMM/yyyy HH:mm'hs'", false)).toBe('17/marzo/2025 22:00hs');
+    expect(formatDate(readInstant('2025-03-17T22:00:00'), "dd/MMMM/yyyy HH:mm'hs'")).toBe('17/marzo/2025 22:00hs');
   });
   it('colours follow the services; an unreadable time is left out', () => {
     const events = reservationEvents([listed({}), listed({ id: 'r2', serviceId: 's2' }), listed({ id: 'r3' }), listed({ id: 'r4', startReservation: 'luego' })]);

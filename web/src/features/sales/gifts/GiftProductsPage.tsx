@@ -4,7 +4,7 @@
 import { ChevronDown, Gift } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useAccess } from '@/app/access/use-access';
-import { formatDate } from '@/lib/format/dates';
+import { formatDay, formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import type { Operator } from '@/services/graphql/query-params';
 import type { SalesOrder } from '@/services/sales/sales-order';
@@ -27,7 +27,7 @@ const withGifts: Operator[] = [
   { operator: 'customWhere', fieldName: 'order_items', variableValue: 'isGift: {_eq: true}' },
   { operator: 'customWhereAggregate', fieldName: 'order_items', variableValue: 'isGift: {_eq: true}' },
 ];
-const chipDay = (day: string) => formatDate(`${day}T12:00:00`, 'dd/MMM/yyyy', false);
+const chipDay = (day: string) => formatDay(day, 'dd/MMM/yyyy');
 const columns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_1.5rem] items-center gap-3';
 
 function GiftOrderRow({ order }: { order: SalesOrder }) {
@@ -44,7 +44,7 @@ function GiftOrderRow({ order }: { order: SalesOrder }) {
       {open && (
         <div className="grid gap-3 border-t border-slate-200 p-4 text-sm dark:border-slate-800">
           <div className="grid grid-cols-2 gap-x-6 gap-y-1 md:grid-cols-3">
-            <span><span className="text-slate-500">Fecha:</span> {formatDate(order.createdAt, "dd/MMM/yyyy, HH:mm'hs'", false)}</span>
+            <span><span className="text-slate-500">Fecha:</span> {formatDayMonthTime(order.createdAt)}</span>
             <span><span className="text-slate-500">Vendedor:</span> {seller}</span>
             <span><span className="text-slate-500">Local:</span> {order.rel_warehouse?.name ?? '---'}</span>
             <span><span className="text-slate-500">Cliente:</span> {client}</span>

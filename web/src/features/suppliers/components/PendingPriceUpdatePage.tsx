@@ -7,7 +7,7 @@ import { useNavigate, useParams, useSearchParams } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { counted } from '@/domain/b2b/import-conflicts';
 import { changePercent, changePercentText, changeValueText, groupChangeText, groupItems, scopeText, updateAnswers } from '@/domain/b2b/price-update-groups';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { usePendingPriceUpdateDetail, type PendingPriceUpdateDetail, type PriceUpdateItem } from '@/services/big-suppliers/pending-price-update-detail';
 import { variantLabel } from '@/services/catalog/catalog-text';
@@ -22,7 +22,7 @@ import { priceUpdateBadge } from '../logic/supplier-view';
 import { ApplyUpdateDialog, IgnoreUpdateDialog } from './PriceUpdateDialogs';
 
 const groupsPerPage = 10;
-const dayTime = (value: string | null | undefined) => formatDate(value, 'dd/MM/yyyy HH:mm') || '-';
+const dayTime = (value: string | null | undefined) => formatInstant(value, 'dd/MM/yyyy HH:mm') || '-';
 
 export function PendingPriceUpdatePage() {
   const { id } = useParams();
@@ -82,7 +82,7 @@ function UpdateDetail({ update, supplierName }: { update: PendingPriceUpdateDeta
         <span className="font-medium">{supplierName}</span>
         <span className="text-slate-500">{scopeText(itemsCount, groups.length)}</span>
         {update.totalPriceIncrease !== null ? <span className="text-slate-500">Incremento promedio: {update.totalPriceIncrease.toFixed(1).replace('.', ',')}%</span> : null}
-        {update.expiresAt ? <span className="text-slate-500">Expira el {formatDate(update.expiresAt, 'dd/MM/yyyy')}</span> : null}
+        {update.expiresAt ? <span className="text-slate-500">Expira el {formatInstant(update.expiresAt, 'dd/MM/yyyy')}</span> : null}
         <div className="ml-auto flex flex-wrap justify-end gap-2">
           <Button variant="outline" onClick={() => navigate(pendingUpdatesListPath)}>
             Volver

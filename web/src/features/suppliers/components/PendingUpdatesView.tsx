@@ -2,7 +2,7 @@
 
 import { useNavigate } from 'react-router';
 import { ArrowLeft, ChevronRight, TrendingUp } from 'lucide-react';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import type { PendingPriceUpdate } from '@/services/catalog/pending-price-updates';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
@@ -36,7 +36,7 @@ export function PendingUpdatesView({ updates, loading, failed, onBack }: { updat
                     {update.big_supplier?.name || 'Proveedor'} · {update.big_supplier_price_update?.name}
                   </span>
                   <span className="text-xs text-slate-500">
-                    {update.affectedVariantsCount ?? 0} variantes · {formatDate(update.big_supplier_price_update?.publishedAt, 'dd/MM/yyyy')}
+                    {update.affectedVariantsCount ?? 0} variantes · {formatInstant(update.big_supplier_price_update?.publishedAt, 'dd/MM/yyyy')}
                   </span>
                 </span>
                 <span className="font-semibold">{priceIncreaseText(update.totalPriceIncrease)}</span>

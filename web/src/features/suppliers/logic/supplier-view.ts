@@ -1,7 +1,7 @@
 // What the supplier lists show: a large supplier's connection and
 // dates, and the order and labels of the pending price updates.
 
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import type { BigSupplierLink } from '@/services/catalog/catalog-lists';
 import type { PendingPriceUpdate } from '@/services/catalog/pending-price-updates';
 import type { BadgeVariant } from '@/ui/badge';
@@ -30,7 +30,7 @@ export const connectionExplanations: Record<ConnectionState, string> = {
 
 export const priceUpdateModeLabels: Record<string, string> = { auto: 'Automático', manual: 'Manual', review: 'Revisión' };
 
-const day = (value: string | null | undefined) => formatDate(value, 'dd/MM/yyyy');
+const day = (value: string | null | undefined) => formatInstant(value, 'dd/MM/yyyy');
 
 /** The date text of a large supplier's card. */
 export function connectionDateText(link: Pick<BigSupplierLink, 'status' | 'approvedAt' | 'requestedAt'> | undefined): string {

@@ -9,7 +9,7 @@ import { useAccess } from '@/app/access/use-access';
 import { TransferNoteDocument, buildTransferNoteInput } from '@/features/export/documents/transfer-note-document';
 import type { InventoryTransfer } from '@/features/export/documents/types';
 import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
-import { formatDayTime, readUtcTimestamp } from '@/lib/format/dates';
+import { formatDayTime } from '@/lib/format/dates';
 import { useBusiness } from '@/services/catalog/catalog-lists';
 import { shopAddressText } from '@/services/catalog/warehouses';
 import { useUser } from '@/services/session/auth-store';
@@ -28,7 +28,7 @@ import { RejectTransferDialog } from './RejectTransferDialog';
 import { StepTrack } from './StepTrack';
 import { SupplierChoice } from './SupplierChoice';
 
-const when = (value: string | null | undefined) => formatDayTime(readUtcTimestamp(value));
+const when = (value: string | null | undefined) => formatDayTime(value);
 
 function Section({ title, children }: { title: string; children: ReactNode }) {
   return (

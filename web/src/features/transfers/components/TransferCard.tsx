@@ -2,7 +2,7 @@
 // products asked for, with "Gestionar transferencia".
 
 import { ArrowRight, Store } from 'lucide-react';
-import { formatDayTime, readUtcTimestamp } from '@/lib/format/dates';
+import { formatDayTime } from '@/lib/format/dates';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { lineLabel, shortId, statusOf, type GoodsTransfer } from '../logic/transfer-records';
@@ -27,7 +27,7 @@ export function TransferCard({ transfer, onManage }: { transfer: GoodsTransfer; 
       <div className="flex flex-wrap items-center gap-3">
         <Badge variant={status.badge}>{status.label}</Badge>
         <span className="font-mono text-sm text-slate-700 dark:text-slate-300">ID: {shortId(transfer.id)}</span>
-        <span className="text-sm text-slate-500">{formatDayTime(readUtcTimestamp(transfer.createdAt))}</span>
+        <span className="text-sm text-slate-500">{formatDayTime(transfer.createdAt)}</span>
         <Button className="ml-auto" size="sm" variant="outline" onClick={onManage}>
           Gestionar transferencia
         </Button>

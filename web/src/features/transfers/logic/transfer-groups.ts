@@ -4,7 +4,7 @@
 
 import { differenceInCalendarDays, format, formatDistance, startOfDay } from 'date-fns';
 import { es } from 'date-fns/locale';
-import { readUtcTimestamp } from '@/lib/format/dates';
+import { readInstant } from '@/lib/format/dates';
 import { upperFirst } from '@/lib/format/text';
 
 export type DayGroup<T> = { day: string; title: string; items: T[] };
@@ -19,7 +19,7 @@ export function dayTitle(day: Date, now: Date): string {
 
 /** Rows without a readable date go last, in a group of their own. */
 export function groupByLocalDay<T extends { createdAt?: string | null }>(rows: readonly T[], now: Date = new Date()): DayGroup<T>[] {
-  const dated = rows.map((row) => ({ row, at: readUtcTimestamp(row.createdAt) }));
+  const dated = rows.map((row) => ({ row, at: readInstant(row.createdAt) }));
   dated.sort((a, b) => (b.at?.getTime() ?? Number.NEGATIVE_INFINITY) - (a.at?.getTime() ?? Number.NEGATIVE_INFINITY));
   const groups = new Map<string, DayGroup<T>>();
   for (const { row, at } of dated) {

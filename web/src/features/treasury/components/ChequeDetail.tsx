@@ -3,11 +3,10 @@
 
 import type { ReactNode } from 'react';
 import { Link } from 'react-router';
-import { formatDate } from '@/lib/format/dates';
+import { formatDay, formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import type { ChequeParty, TreasuryCheque } from '@/services/treasury/cheque-register';
 import { checkTypeLabels, detailState, possessionLabels } from '../logic/cheque-filters';
-import { dueDatePattern } from '../logic/desk-texts';
 
 const personName = (party: ChequeParty | null | undefined) => [party?.name, party?.lastName].filter(Boolean).join(' ') || '-';
 const link = (to: string, text: string) => (
@@ -36,27 +35,27 @@ export function ChequeDetail({ cheque }: { cheque: TreasuryCheque }) {
         <Line label="Origen del cheque:">{received ? personName(client) : 'Propio'}</Line>
         {cheque.orderId && <Line label="Orden de origen:">{link(`/ventas?orderId=${encodeURIComponent(cheque.orderId)}`, cheque.orderId)}</Line>}
         {cheque.depositId && <Line label="Cobro de origen:">{link(`/cobros?depositId=${encodeURIComponent(cheque.depositId)}`, cheque.depositId)}</Line>}
-        <Line label="Fecha de recepción:">{formatDate(cheque.receivedAt)}</Line>
+        <Line label="Fecha de recepción:">{formatInstant(cheque.receivedAt)}</Line>
       </section>
       <section className="grid content-start gap-1">
         {disbursement ? (
           <>
             <Line label="Destino del cheque:">{cheque.rel_disbursement?.rel_supplier?.name ?? '-'}</Line>
             <Line label="Pago de destino:">{link(`/compras/pagos?disbursementId=${encodeURIComponent(disbursement)}`, disbursement)}</Line>
-            <Line label="Fecha de entrega:">{formatDate(cheque.deliveredAt)}</Line>
+            <Line label="Fecha de entrega:">{formatInstant(cheque.deliveredAt)}</Line>
           </>
         ) : expense ? (
           <>
             <Line label="Destino del cheque:">{cheque.rel_expense?.type ?? '-'}</Line>
             <Line label="Gasto de destino:">{link(`/caja/gastos?expenseId=${encodeURIComponent(expense)}`, expense)}</Line>
-            <Line label="Fecha de entrega:">{formatDate(cheque.deliveredAt)}</Line>
+            <Line label="Fecha de entrega:">{formatInstant(cheque.deliveredAt)}</Line>
           </>
         ) : receiver?.name ? (
           <>
             <Line label="Destino del cheque:">{receiver.name}</Line>
             <Line label="Correo electrónico:">{receiver.mail || '-'}</Line>
             <Line label="Teléfono:">{receiver.phone || '-'}</Line>
-            <Line label="Fecha de entrega:">{formatDate(cheque.deliveredAt)}</Line>
+            <Line label="Fecha de entrega:">{formatInstant(cheque.deliveredAt)}</Line>
           </>
         ) : (
           <p className="text-sm text-slate-500">Sin destino</p>
@@ -67,7 +66,7 @@ export function ChequeDetail({ cheque }: { cheque: TreasuryCheque }) {
         <Line label="Nombre del banco:">{cheque.rel_bank?.name ?? '-'}</Line>
         <Line label="Tipo de cheque:">{checkTypeLabels[cheque.checkType] ?? cheque.checkType}</Line>
         <Line label="Monto:">{formatMoney(parseApiAmount(cheque.amount))}</Line>
-        <Line label="Fecha de vencimiento:">{formatDate(cheque.dueDate, dueDatePattern)}</Line>
+        <Line label="Fecha de vencimiento:">{formatDay(cheque.dueDate)}</Line>
         <Line label="Tenencia:">{possessionLabels[cheque.posession ?? ''] ?? '-'}</Line>
         <Line label="Estado:">{detailState(cheque)}</Line>
         {detailState(cheque) === 'Cancelado' && cheque.reasonCancellation && <Line label="Motivo de cancelación:">{cheque.reasonCancellation}</Line>}

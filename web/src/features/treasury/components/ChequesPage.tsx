@@ -5,7 +5,7 @@
 import { Fragment, useCallback, useMemo, useRef, useState } from 'react';
 import { ChevronDown } from 'lucide-react';
 import { useAccess } from '@/app/access/use-access';
-import { formatDate } from '@/lib/format/dates';
+import { formatDay, readDay } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useChequeRegister, type TreasuryCheque } from '@/services/treasury/cheque-register';
 import { MessageAlert } from '@/ui/alert';
@@ -41,7 +41,6 @@ import {
   stateChoices,
   type ChequeFilters,
 } from '../logic/cheque-filters';
-import { dueDatePattern } from '../logic/desk-texts';
 import { ChequeCancelDialog } from './ChequeCancelDialog';
 import { ChequeDetail } from './ChequeDetail';
 import { HandOverDialog } from './HandOverDialog';
@@ -151,7 +150,7 @@ function ChequeTable({ cheques, canModify, onAction }: { cheques: TreasuryCheque
                 <CellTitle columns={columns}>{amountTitle}</CellTitle>
                 <span className="tabular-nums">{formatMoney(parseApiAmount(cheque.amount))}</span>
                 <CellTitle columns={columns}>{dueTitle}</CellTitle>
-                <span>{formatDate(cheque.dueDate, dueDatePattern)}</span>
+                <span>{formatDay(cheque.dueDate)}</span>
                 <CellTitle columns={columns}>{stateTitle}</CellTitle>
                 <span className="flex flex-wrap gap-1">
                   {rowStates(cheque).map((state) => (
@@ -201,9 +200,9 @@ function DueCalendar({ operators, filterKey }: { operators: ReturnType<typeof ch
   const events = useMemo<DueEvent[]>(
     () =>
       list.items.flatMap((cheque) => {
-        const due = cheque.dueDate ? new Date(cheque.dueDate) : null;
-        if (!due || Number.isNaN(due.getTime())) return [];
-        const day = new Date(due.getFullYear(), due.getMonth(), due.getDate());
+        const day = readDay(cheque.dueDate);
+        if (!day) return [];
+        day.setHours(0, 0, 0, 0);
         return [{ id: cheque.id, title: `Cheque (${cheque.checkNumber})`, start: day, end: day, allDay: true, cheque }];
       }),
     [list.items],

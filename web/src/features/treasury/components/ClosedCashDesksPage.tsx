@@ -3,7 +3,7 @@
 
 import { Fragment, useEffect, useState } from 'react';
 import { ChevronDown } from 'lucide-react';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { assignedWarehouseIds, useActiveWarehouses } from '@/services/catalog/warehouses';
 import type { Operator } from '@/services/graphql/query-params';
 import { whereBoth } from '@/services/graphql/query-params';
@@ -118,7 +118,7 @@ function ClosedDesksTable({ desks }: { desks: CashDesk[] }) {
                     }
                   }}
                 >
-                  <td className="px-4 py-2">{formatDate(desk.closedAt, closedAtPattern)}</td>
+                  <td className="px-4 py-2">{formatInstant(desk.closedAt, closedAtPattern)}</td>
                   <td className="px-4 py-2">{desk.rel_warehouse?.name ?? '-'}</td>
                   <td className="px-4 py-2 text-right tabular-nums">{deskAmount(desk.openAmount).text}</td>
                   <td className={cn('px-4 py-2 text-right font-semibold tabular-nums', closing.negative ? 'text-red-600 dark:text-red-400' : 'text-emerald-600 dark:text-emerald-400')} data-testid="closing-amount">

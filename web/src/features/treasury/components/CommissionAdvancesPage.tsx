@@ -7,7 +7,7 @@ import { Link } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { commissionBody, commissionTotalCents, mayPayCommissions } from '@/domain/treasury/commission-advance';
 import { expenseDeskNotices } from '@/domain/treasury/expense-form';
-import { formatDate, toLocalIsoString } from '@/lib/format/dates';
+import { formatInstant, isDayText, toLocalIsoString } from '@/lib/format/dates';
 import { formatAmount, formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -110,9 +110,9 @@ function ReservationCommissions() {
           <DateField placeholder="Fecha desde..." value={from} max={to || undefined} onChange={setFrom} />
         </div>
         <div className="w-44">
-          <DateField placeholder="Fecha hasta..." value={to} min={from && from > today ? from : today} onChange={(day) => setTo(day && day < today ? today : day)} />
+          <DateField placeholder="Fecha hasta..." value={to} min={from && from > today ? from : today} onChange={(day) => setTo(isDayText(day) && day < today ? today : day)} />
         </div>
-        <Button disabled={!store.selectedUser || !from || !to} onClick={() => setApplied({ reservableItemId: store.selectedReservableItemId, from, to })}>
+        <Button disabled={!store.selectedUser || !isDayText(from) || !isDayText(to)} onClick={() => setApplied({ reservableItemId: store.selectedReservableItemId, from, to })}>
           Filtrar
         </Button>
         {anySet && (
@@ -193,7 +193,7 @@ function ReservationList({ applied, commission }: { applied: NonNullable<Applied
                   <Checkbox aria-label={`Seleccionar ${row.id}`} checked={ticked(row)} onCheckedChange={(on) => (on ? store.addReservation(row) : store.removeReservation(row.id))} />
                 </td>
                 <td className="px-3 py-2">{row.serviceName ?? '-'}</td>
-                <td className="px-3 py-2">{formatDate(row.createdAt, closedAtPattern)}</td>
+                <td className="px-3 py-2">{formatInstant(row.createdAt, closedAtPattern)}</td>
                 <td className="px-3 py-2 text-right tabular-nums">{formatMoney(parseApiAmount(row.price))}</td>
                 <td className="px-3 py-2 text-right">{commission ?? '-'}</td>
                 <td className="px-3 py-2 text-right tabular-nums">{formatMoney(parseApiAmount(row.commissionAmount))}</td>
@@ -209,8 +209,8 @@ function ReservationList({ applied, commission }: { applied: NonNullable<Applied
                         <p>Recurso: {row.reservableItemName ?? '-'}</p>
                         <p>Precio: {formatMoney(parseApiAmount(row.price))}</p>
                         <p>Pago inicial: {formatMoney(parseApiAmount(row.initialPayment))}</p>
-                        <p>Fecha de reserva: {formatDate(row.startReservation, 'dd/MM/yyyy', false)}</p>
-                        <p>Hora de reserva: {formatDate(row.startReservation, 'HH:mm', false)}</p>
+                        <p>Fecha de reserva: {formatInstant(row.startReservation, 'dd/MM/yyyy')}</p>
+                        <p>Hora de reserva: {formatInstant(row.startReservation, 'HH:mm')}</p>
                         <p>Estado de la reserva: {row.status === 'delivered' || row.status === 'completed' ? 'Completada' : (statusLabels[row.status] ?? row.status)}</p>
                         {row.orderId && (
                           <p>

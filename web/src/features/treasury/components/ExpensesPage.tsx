@@ -6,7 +6,7 @@ import { ChevronDown } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, sumMoney } from '@/lib/format/money';
 import { useExpenses, type Expense, type ExpensePerson } from '@/services/treasury/expenses';
 import { AddButton } from '@/ui/AddButton';
@@ -96,7 +96,7 @@ function ExpenseRow({ expense, canModify }: { expense: Expense; canModify: boole
         <CellTitle columns={columns}>{typeTitle}</CellTitle>
         <span className="font-medium">{expense.type ?? '-'}</span>
         <CellTitle columns={columns}>{dateTitle}</CellTitle>
-        <span>{formatDate(expense.createdAt, closedAtPattern)}</span>
+        <span>{formatInstant(expense.createdAt, closedAtPattern)}</span>
         <CellTitle columns={columns}>{amountTitle}</CellTitle>
         <span className="tabular-nums">{amount}</span>
         <CellTitle columns={columns}>{creatorTitle}</CellTitle>

@@ -5,7 +5,7 @@ import { useState } from 'react';
 import { useParams } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { useWarehouseById } from '@/services/catalog/warehouses';
 import { cashDeskAccessKey, deskWriteRefusedText, useCloseDeskAction, useShopOpenDesk } from '@/services/treasury/cash-desk-actions';
 import type { CashDesk } from '@/services/treasury/cash-desks';
@@ -55,7 +55,7 @@ function ShopCashDesk({ warehouseId }: { warehouseId: string }) {
       <PageHeader
         title="Caja"
         subtitle={shop.warehouse && `(del local ${shop.warehouse.name})`}
-        below={desk && <p className="text-sm text-slate-600 dark:text-slate-300">La caja se abrió el: {formatDate(desk.openedAt)}</p>}
+        below={desk && <p className="text-sm text-slate-600 dark:text-slate-300">La caja se abrió el: {formatInstant(desk.openedAt)}</p>}
         actions={desk && (canModify ? <CloseDeskButton desk={desk} /> : <p className="max-w-56 text-sm text-slate-500 dark:text-slate-400" data-testid="desk-write-refused">{deskWriteRefusedText}</p>)}
       />
       {missing ? (

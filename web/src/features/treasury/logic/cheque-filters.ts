@@ -1,7 +1,7 @@
 // The cheque list's filters as GraphQL operators and chips, and how a
 // cheque's state reads. Expiry is the clock's, not the back office's status.
 
-import { toLocalIsoString } from '@/lib/format/dates';
+import { toLocalIsoString, readDay } from '@/lib/format/dates';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { amountChips, chipLabels, dayChips } from '@/ui/filters/chip-texts';
 import { amountRangeOperators, anyOfOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';
@@ -99,8 +99,10 @@ export const isCancelled = (cheque: StateSource) => cheque.status === 'cancelled
 
 /** Past its due date by the clock, whatever the back office's status says. */
 export function isExpired(cheque: StateSource, now = new Date()): boolean {
-  const due = cheque.dueDate ? Date.parse(cheque.dueDate) : Number.NaN;
-  return Number.isFinite(due) && now.getTime() > due;
+  // The due date is a day: it passes at that day's first local moment.
+  const due = readDay(cheque.dueDate);
+  due?.setHours(0, 0, 0, 0);
+  return due !== null && now.getTime() > due.getTime();
 }
 
 /** The table's state badges: "Cancelado", or "Vencido"/"No vencido" with "Caducado" beside it. */

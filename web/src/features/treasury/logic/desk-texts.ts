@@ -15,5 +15,3 @@ export function deskAmount(value: unknown): { text: string; negative: boolean } 
 
 export const closedAtPattern = "dd/MMM/yyyy, HH:mm'hs'";
 
-// A cheque's due date reads the same way.
-export const dueDatePattern = closedAtPattern;

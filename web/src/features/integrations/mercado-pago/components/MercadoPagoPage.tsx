@@ -2,7 +2,7 @@
 // per shop with its Mercado Pago branch and registers, and the set-up wizard.
 
 import { lazy, Suspense, useState } from 'react';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { failureText } from '@/services/integrations/bff-failure';
 import { accountsText, useMercadoPagoStatus } from '@/services/integrations/integration-status';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
@@ -21,7 +21,7 @@ import type { WizardMode } from './SetupWizard';
 // The wizard is its own chunk: most visits never open it.
 const SetupWizard = lazy(() => import('./SetupWizard').then((module) => ({ default: module.SetupWizard })));
 
-const day = (text: string | null | undefined) => formatDate(text, 'dd/MM/yyyy');
+const day = (text: string | null | undefined) => formatInstant(text, 'dd/MM/yyyy');
 
 export function MercadoPagoPage() {
   const status = useMercadoPagoStatus();

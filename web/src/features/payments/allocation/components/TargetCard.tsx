@@ -4,14 +4,14 @@
 import { ChevronDown } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { allocatedToCents, canAllocate, cardLimits, clampTypedAmount, typedAllocation, type Allocation } from '@/domain/treasury/allocation';
-import { formatDate } from '@/lib/format/dates';
+import { formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { CurrencyInput } from '@/ui/fields';
 import { textsOfOrigin, type AllocationKind, type AllocationTarget, type PaymentToAllocate } from '../logic/allocation-kinds';
 
-const when = (value: string) => formatDate(value, "dd/MMM/yyyy, HH:mm'hs'", false);
+const when = (value: string) => formatDayMonthTime(value);
 const pesos = (cents: number) => formatMoney(cents / 100);
 
 function Row({ label, children, strong }: { label: string; children: ReactNode; strong?: boolean }) {

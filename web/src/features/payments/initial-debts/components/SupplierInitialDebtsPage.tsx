@@ -6,7 +6,7 @@ import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
-import { formatDate } from '@/lib/format/dates';
+import { formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
 import { supplierDebtDetailLabels, supplierDebtRowLabels, useSupplierInitialDebts, type SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
 import { AddButton } from '@/ui/AddButton';
@@ -33,7 +33,7 @@ const addPath = '/compras/deuda-inicial/agregar';
 const columns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
 const statusVariant: Record<string, BadgeVariant> = { pending: 'warning-outline', completed: 'success-outline', received: 'info-outline', rejected: 'destructive-outline', cancelled: 'destructive-outline' };
 const money = (value: unknown) => formatMoney(parseApiAmount(value));
-const when = (value: string) => formatDate(value, "dd/MMM/yyyy, HH:mm'hs'", false);
+const when = (value: string) => formatDayMonthTime(value);
 
 function Field({ label, children }: { label: string; children: ReactNode }) {
   return (

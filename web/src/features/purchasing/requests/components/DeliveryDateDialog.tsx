@@ -3,14 +3,14 @@
 // zone moves it to the day before.
 
 import { useState } from 'react';
-import { localDayText, readLocalDay, readLocalTimestamp, toLocalIsoString } from '@/lib/format/dates';
+import { localDayText, toLocalIsoString, readDay } from '@/lib/format/dates';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { DateField } from '@/ui/form-pieces/DateField';
 
 export function DeliveryDateDialog({ open, onOpenChange, stored, busy, onChoose }: { open: boolean; onOpenChange: (open: boolean) => void; stored: string | null | undefined; busy: boolean; onChoose: (deliveryDate: string) => void }) {
-  const [day, setDay] = useState(() => localDayText(readLocalTimestamp(stored) ?? new Date()));
-  const chosen = readLocalDay(day);
+  const [day, setDay] = useState(() => localDayText(readDay(stored) ?? new Date()));
+  const chosen = readDay(day);
   return (
     <Modal open={open} onOpenChange={onOpenChange} title="Elegir fecha de entrega">
       <div className="grid w-[min(380px,90vw)] gap-3">

@@ -16,6 +16,7 @@ import { cn } from '@/ui/cn';
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from '@/ui/dropdown-menu';
 import { useConfirmStockOrder, useSendStockOrder } from '../hooks/use-request-actions';
 import { DeliveryDateDialog } from './DeliveryDateDialog';
+import { formatDay } from '@/lib/format/dates';
 
 // Narrow windows stack the row's cells two by two.
 export const stockOrderColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.2fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
@@ -101,7 +102,7 @@ export function StockOrderCard({ order, rights }: { order: StockOrder; rights: R
               <Field label="Proveedor:">{order.rel_supplier?.name ?? 'Sin proveedor'}</Field>
               <Field label="Local:">{order.rel_warehouse?.name ?? '---'}</Field>
               <Field label="Monto:">{money(order.total)}</Field>
-              <Field label="Fecha de recepción / entrega:">{when(order.deliveryDate, 'dd/MMMM/yyyy')}</Field>
+              <Field label="Fecha de recepción / entrega:">{formatDay(order.deliveryDate, 'dd/MMMM/yyyy') || '---'}</Field>
               <Field label="Estado de la solicitud:">
                 <StockOrderStatusBadge status={order.status} />
                 {rights.canModify && <StatusActions order={order} />}

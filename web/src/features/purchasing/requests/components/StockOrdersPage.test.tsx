@@ -127,7 +127,7 @@ describe('purchase requests', () => {
         fireEvent.click(await screen.findByRole('menuitem', { name: 'Marcar como confirmada por el proveedor' }));
       }
       const dialog = await screen.findByRole('dialog');
-      expect((within(dialog).getByLabelText('Fecha de entrega...') as HTMLInputElement).value).toBe('2026-12-28');
+      expect((within(dialog).getByLabelText('Fecha de entrega...') as HTMLInputElement).value).toBe('28/12/2026');
       fireEvent.click(within(dialog).getByRole('button', { name: 'Terminar' }));
       await waitFor(() => expect(toast).toHaveBeenCalledWith(expect.objectContaining({ description: expected })));
     }

@@ -8,7 +8,7 @@ import { purchaseItemsFromStockOrder } from '@/domain/purchasing/from-stock-orde
 import type { PurchaseFormItem } from '@/domain/purchasing/purchase-figures';
 import { withPurchaseQuantity } from '@/domain/purchasing/quantities';
 import { stockOrderBody, stockOrderItemFigures } from '@/domain/purchasing/stock-order-figures';
-import { localDayText, readLocalDay, readLocalTimestamp } from '@/lib/format/dates';
+import { localDayText, readDay } from '@/lib/format/dates';
 import type { StockOrder } from '@/services/purchasing/purchase-records';
 
 export type Chosen = { id: string; name: string };
@@ -31,12 +31,12 @@ export function requestFormSchema(today: string) {
     items: z.array(z.custom<PurchaseFormItem>()).min(1, 'Debes agregar al menos un producto'),
     deliveryDay: z
       .string()
-      .refine((day) => readLocalDay(day) !== null, required)
-      .refine((day) => readLocalDay(day) === null || day >= today, 'La fecha de entrega no puede ser anterior a hoy'),
+      .refine((day) => readDay(day) !== null, required)
+      .refine((day) => readDay(day) === null || day >= today, 'La fecha de entrega no puede ser anterior a hoy'),
   });
 }
 
-const dayOf = (value: unknown, now: Date) => localDayText(readLocalTimestamp(value) ?? now);
+const dayOf = (value: unknown, now: Date) => localDayText(readDay(value) ?? now);
 
 /** A new request: empty, or what the minimum-stock screen left in the new-request store. */
 export function formFromNewStockOrder(order: NewStockOrder, now: Date): RequestForm {
@@ -89,7 +89,7 @@ export function requestBody(form: RequestForm) {
   return stockOrderBody({
     supplierId: form.supplier?.id ?? '',
     warehouseId: form.warehouse?.id ?? '',
-    deliveryDate: readLocalDay(form.deliveryDay) ?? new Date(),
+    deliveryDate: readDay(form.deliveryDay) ?? new Date(),
     items: form.items.map((item) => ({ ...item, variantId: item.variantId ?? null, stockOrderQuantity: item.purchaseQuantity })),
   });
 }

@@ -5,7 +5,7 @@ import { cartOfferDescription } from '@/domain/promotions/descriptions';
 import type { OrderItem } from '@/domain/sales/order-lines';
 import { rateText } from '@/domain/sales/rate-label';
 import { orderPaymentStatusBadges } from '@/lib/enums';
-import { formatDate } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import type { SalesOrder, SalesOrderPayment } from '@/services/sales/sales-order';
 import type { OrderReservation } from '@/services/sales/order-reservations';
@@ -32,8 +32,8 @@ export function OrderReservations({ order, reservations }: { order: SalesOrder; 
               <tr key={line.id}>
                 <td className="px-2 py-1">{found ? (found.reservations_service?.name ?? found.serviceName ?? '-') : '-'}</td>
                 <td className="px-2 py-1">{found ? (found.reservations_reservable_item?.name ?? found.reservableItemName ?? '-') : '-'}</td>
-                <td className="px-2 py-1">{found?.startReservation ? formatDate(found.startReservation, 'dd/MM/yyyy', false) : '-'}</td>
-                <td className="px-2 py-1">{found?.startReservation ? formatDate(found.startReservation, 'HH:mm', false) : '-'}</td>
+                <td className="px-2 py-1">{found?.startReservation ? formatInstant(found.startReservation, 'dd/MM/yyyy') : '-'}</td>
+                <td className="px-2 py-1">{found?.startReservation ? formatInstant(found.startReservation, 'HH:mm') : '-'}</td>
                 <td className="px-2 py-1">{formatMoney(line.initialPayment)}</td>
                 <td className="px-2 py-1">{formatMoney(line.finalPrice)}</td>
               </tr>

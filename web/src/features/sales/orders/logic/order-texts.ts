@@ -1,11 +1,11 @@
 // How an order's facts read on the screens.
 
-import { formatDayMonthTime, readUtcTimestamp } from '@/lib/format/dates';
+import { formatDayMonthTime } from '@/lib/format/dates';
 import { parseApiAmount, toCents } from '@/lib/format/money';
 import type { SalesOrder, SalesOrderBuyer } from '@/services/sales/sales-order';
 
 /** "05/mar/2025, 14:07hs" in local time; the back office stores UTC. */
-export const orderDateText = (value: string | null | undefined) => formatDayMonthTime(readUtcTimestamp(value));
+export const orderDateText = (value: string | null | undefined) => formatDayMonthTime(value);
 
 export function buyerName(buyer: Pick<SalesOrderBuyer, 'name' | 'lastName'> | null | undefined): string {
   return `${buyer?.name ?? ''} ${buyer?.lastName ?? ''}`.trim() || 'Sin cliente';

@@ -1,7 +1,7 @@
 // "Reservas": the client's finished reservations, charged as lines of the sale.
 
 import { reservationLine } from '@/domain/sales/reservation-line';
-import { formatDate, readLocalTimestamp } from '@/lib/format/dates';
+import { formatInstant } from '@/lib/format/dates';
 import { formatMoney, readAmount } from '@/lib/format/money';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useReservations } from '@/services/reservations/use-reservations';
@@ -60,8 +60,8 @@ export function ReservationsTab() {
               <p>Recurso: {reservation.reservations_reservable_item.name}</p>
               <p>{`Pago inicial: ${formatMoney(readAmount(reservation.initialPayment))}`}</p>
               {/* A reservation's times are wall times: shown as written, never shifted. */}
-              <p>Fecha de reserva: {formatDate(readLocalTimestamp(reservation.startReservation), 'dd/MM/yyyy', false)}</p>
-              <p>Hora de reserva: {formatDate(readLocalTimestamp(reservation.startReservation), "HH:mm'hs'", false)}</p>
+              <p>Fecha de reserva: {formatInstant(reservation.startReservation, 'dd/MM/yyyy')}</p>
+              <p>Hora de reserva: {formatInstant(reservation.startReservation, "HH:mm'hs'")}</p>
             </div>
             <Button size="sm" disabled={added} onClick={() => chargeReservation(reservation)}>
               Agregar
