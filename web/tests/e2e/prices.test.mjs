@@ -159,7 +159,10 @@ describe('prices in the window', () => {
     assert.ok(calls[0].body.prices.some((row) => row.id === 'prc-prd-leche-v1' && row.baseCost === '550,00'));
 
     await click(button('Volver a precios'));
-    await waitFor(async () => new URL(await driver().getCurrentUrl()).pathname === '/precios/aumento-masivo', 10000, 'back on the selection');
+    await waitFor(async () => new URL(await driver().getCurrentUrl()).pathname === '/precios', 10000, 'back on the prices');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.equal(new URL(await driver().getCurrentUrl()).pathname, '/precios', 'stays on the prices');
+    await pointPageAt(driver(), office.url, '/precios/aumento-masivo');
     await find(button('Seleccionar página 1'));
     assert.equal((await driver().findElements(By.css('[data-testid="selection-count"]'))).length, 0, 'the selection is emptied');
     await click(button('Subir CSV'));

@@ -2,7 +2,7 @@
 // selected products with their prices as the change leaves them, and the
 // send. The figures are the edit store's; nothing is worked out again here.
 
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Navigate, useNavigate } from 'react-router';
 import type { Price } from '@/domain/pricing/price';
 import { errorCodeOf } from '@/lib/errors/error-text';
@@ -71,6 +71,16 @@ export function MassChangePreviewPage() {
   const [syncToB2B, setSyncToB2B] = useState(true);
   const [sending, setSending] = useState(false);
   const bulk = usePriceBulk();
+  // "Volver a precios" empties the store only once this page has gone: emptied
+  // while it still shows, its own guard below would send the user to the
+  // selection instead of "/precios".
+  const resetOnLeave = useRef(false);
+  useEffect(
+    () => () => {
+      if (resetOnLeave.current) useEditPricesStore.getState().resetEditPrices();
+    },
+    [],
+  );
 
   const send = useSingleFlight(async () => {
     if (!prop || !user) return;
@@ -113,9 +123,8 @@ export function MassChangePreviewPage() {
           </Button>
           <Button
             onClick={() => {
-              // Back to the selection, emptied, for the next mass change.
-              useEditPricesStore.getState().resetEditPrices();
-              navigate(massChangePath);
+              resetOnLeave.current = true;
+              navigate('/precios');
             }}
           >
             Volver a precios
