@@ -9,6 +9,7 @@ import { Link, useNavigate } from 'react-router';
 import { errorText } from '@/lib/errors/error-text';
 import { formatDate } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
+import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { purchaseStore } from '@/lib/stores/purchase-store';
@@ -60,6 +61,7 @@ export function CreatePurchasePage() {
       await createPurchase(formBody(form, user.businessId));
       store.setSuccess();
       void queryClient.invalidateQueries({ queryKey: [queryKeys.purchases] });
+      void invalidateStockReads(queryClient);
     } catch (error) {
       store.setError(undefined, errorText(error));
     }
