@@ -6,9 +6,9 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { By, Key } from 'selenium-webdriver';
+import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
-import { toastWith, waitFor } from './support/page.mjs';
+import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 describe('purchases in the window', () => {
@@ -71,14 +71,18 @@ describe('purchases in the window', () => {
       for (let count = 1; count < 4; count += 1) await click(By.xpath(`${dialog}//button[@aria-label="Sumar Cantidad"]`));
       await click(inDialog('button', 'Agregar producto'));
       await find(toastWith('El producto se agregó correctamente'));
-      await driver.actions().sendKeys(Key.ESCAPE).perform();
+      // The picker's close button (its text is for screen readers).
+      await click(By.xpath(`${dialog}//button[normalize-space(.)="Close" or normalize-space(.)="Cerrar" or @aria-label="Cerrar"]`));
       await waitFor(async () => (await driver.findElements(byTestId('purchase-item'))).length === 1, 10000, 'the cheese in the purchase');
       if (!received) {
         await click(By.id('purchase-received'));
         await find(byText('*', 'La mercadería no fue recibida'));
-        await screen.screenshot('purchase-create-not-received');
       }
-      await click(byText('button', 'Crear compra'));
+      await closeToasts(driver);
+      const create = await find(byText('button', 'Crear compra'));
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', create);
+      await screen.screenshot(received ? 'purchase-create-received' : 'purchase-create-not-received');
+      await driver.actions().click(create).perform();
       await find(By.xpath('//*[contains(., "La compra se creó correctamente.")]'));
       return office.backOffice.data.tables.purchase_purchases.at(-1).id;
     };
