@@ -279,7 +279,8 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
         const entry = tables().inventory_inventory_suppliers.find((candidate) => candidate.id === sent?.id && candidate.inventoryId === inventory.id);
         if (!entry) return fail(ctx, 404, `Supplier entry ${sent?.id} not found`, 'INVENTORY_NOT_FOUND');
         if (!whole(sent.stock)) return fail(ctx, 400, 'stock must be a whole number of at least 0', 'INVALID_INPUT');
-        if (sent.stock < entry.reservedStock) return fail(ctx, 400, 'stock below the reserved stock', 'INSUFFICIENT_STOCK');
+        // Taking stock below what is reserved is refused; adding to an entry already below it is not.
+        if (sent.stock < entry.reservedStock && sent.stock < entry.stock) return fail(ctx, 400, 'stock below the reserved stock', 'INSUFFICIENT_STOCK');
         plan.push({ inventory, entry, stock: sent.stock });
       }
       plan.push({ inventory, minStockValue: row.minStockValue });
@@ -314,6 +315,16 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
       const { type, ...payload } = outcome;
       pushNotification({ userId: session.accountId, businessId: session.businessId, type, title: 'CSV de inventario', level: type.endsWith('failed') ? 'error' : 'info', payload: { fileName: file.name, ...payload } });
     }, 400);
+  });
+
+  // A supplier entry holding less than it has reserved (units promised beyond the stock), which no call of the page makes.
+  route('POST', /^\/__test\/inventory-entry$/, async (ctx) => {
+    const { id, stock, reservedStock } = await readJson(ctx.request);
+    const entry = tables().inventory_inventory_suppliers.find((row) => row.id === id);
+    if (!entry || !whole(stock) || !whole(reservedStock)) return fail(ctx, 400, 'id, stock and reservedStock are required', 'INVALID_INPUT');
+    Object.assign(entry, { reservedStock, availableStock: stock - reservedStock });
+    totalStock(tables(), tables().inventory_inventories.find((row) => row.id === entry.inventoryId));
+    sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
   route('POST', /^\/__test\/inventory-csv$/, async (ctx) => {

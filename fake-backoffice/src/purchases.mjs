@@ -235,7 +235,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
       purchases_items: items.map((item) => ({ ...item, purchaseId: id })), purchases_payables: [],
     });
     tables().purchase_purchases.push(row);
-    for (const item of row.purchases_items) addSupplierStock(tables(), item.inventoryId, row.supplierId, item.receivedQuantity);
+    // Stock moves when the goods arrive: now for a received purchase, on "receive" for a pending one.
+    if (received) for (const item of row.purchases_items) addSupplierStock(tables(), item.inventoryId, row.supplierId, item.receivedQuantity);
     const order = row.stockOrderId && tables().purchase_stock_orders.find((entry) => entry.id === row.stockOrderId);
     if (order) order.purchaseId = id;
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
@@ -249,8 +250,9 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     if (row.deliveryStatus === 'received' || row.status === 'cancelled') return fail(ctx, 409, 'The purchase is not awaiting its goods', 'PURCHASE_ALREADY_RECEIVED');
     const body = await readJson(ctx.request);
     const observations = Array.isArray(body?.observations) ? body.observations.filter((entry) => isText(entry?.message)) : [];
+    // Nothing of a pending purchase reached the stock yet: all of it arrives now, once.
     for (const item of row.purchases_items) {
-      addSupplierStock(tables(), item.inventoryId, row.supplierId, item.pendingQuantity);
+      addSupplierStock(tables(), item.inventoryId, row.supplierId, item.purchaseQuantity);
       Object.assign(item, { receivedQuantity: item.purchaseQuantity, pendingQuantity: 0 });
     }
     Object.assign(row, { deliveryStatus: 'received', status: row.status === 'pending' ? 'received' : row.status, observations: [...(row.observations ?? []), ...observations], updatedAt: stampNow() });

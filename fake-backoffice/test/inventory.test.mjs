@@ -41,6 +41,15 @@ describe('stock, loose products, shops and purchases', () => {
     assert.equal((await stockOf('inv-2')).stock, 50);
   });
 
+  it('takes an addition to an entry that holds less than it has reserved', async () => {
+    await handle.office.request('POST', '/__test/inventory-entry', { body: { id: 'inv-10-sup-mayorista', stock: 1, reservedStock: 3 } });
+    const cookies = await stockOf('inv-10');
+    assert.deepEqual([cookies.stock, cookies.reservedStock, cookies.availableStock], [1, 3, -2]);
+    const answer = await core('POST', '/inventory/inventories/bulk', { warehouseId: 'wh-centro', businessId: 'biz-almacen', inventories: [bulkRow(cookies, [2])] });
+    assert.equal(answer.status, 201, answer.text);
+    assert.deepEqual([(await stockOf('inv-10')).stock, (await stockOf('inv-10')).availableStock], [2, -1]);
+  });
+
   it('takes an inventory CSV without an id and tells its end over the notifications', async () => {
     await handle.office.request('POST', '/__test/inventory-csv', { body: { successCount: 8, failureCount: 2 } });
     const form = new FormData();

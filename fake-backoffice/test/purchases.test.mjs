@@ -44,7 +44,7 @@ describe('purchases, purchase requests and B2B orders', () => {
     assert.deepEqual([...new Set(purchases.map((row) => row.status))].sort(), ['cancelled', 'completed', 'pending', 'received']);
   });
 
-  it('a received purchase adds its units to the shop\'s stock of the supplier; a pending one waits for "receive"', async () => {
+  it('a received purchase adds its units to the shop\'s stock of the supplier; a pending one waits for "receive", whatever its lines say arrived', async () => {
     assert.deepEqual(await centroMilk(), [50, 30]);
     const received = await core('POST', '/purchase/purchases', purchase());
     assert.equal(received.status, 201, received.text);
@@ -52,7 +52,7 @@ describe('purchases, purchase requests and B2B orders', () => {
     const row = tables().purchase_purchases.find((entry) => entry.id === received.body.id);
     assert.deepEqual([row.totalAmountWithTaxes, row.currentRemainingAmount, row.rel_supplier.name], [250, 250, 'Distribuidora Norte']);
 
-    const pending = await core('POST', '/purchase/purchases', purchase({ status: 'pending', deliveryStatus: 'pending', purchaseItems: [line('inv-2', 2, 0)] }));
+    const pending = await core('POST', '/purchase/purchases', purchase({ status: 'pending', deliveryStatus: 'pending', purchaseItems: [line('inv-2', 2, 1)] }));
     assert.deepEqual(await centroMilk(), [52, 32]);
     const observations = [{ message: 'Llegó una caja golpeada', createdAt: '2026-12-16T10:00:00.000Z', createdByName: 'Laura', createdBy: 'usr-owner' }];
     assert.equal((await core('PUT', `/purchase/purchases/${pending.body.id}/receive`, { observations })).status, 200);

@@ -16,17 +16,31 @@ TEST(PrinterText, SpanishCharactersMapToCodePage437AndTheRestToQuestionMarks) {
     };
     const Case cases[] = {
         {"Café", "43 61 66 82"},
-        {"CAFÉ", "43 41 46 3F"},  // É is not in the table
+        {"CAFÉ", "43 41 46 90"},
         {"Ñandú", "A5 61 6E 64 A3"},
         {"¿Año?", "A8 41 A4 6F 3F"},
         {"¡ü Ü °í ó á", "AD 81 20 9A 20 F8 A1 20 A2 20 A0"},
-        {"ÁÍÓÚ", "3F 3F 3F 3F"},
+        {"ÁÍÓÚ", "41 49 4F 55"},  // capitals the table lacks print as their base letters
+        {"FERRETERÍA LÓPEZ", "46 45 52 52 45 54 45 52 49 41 20 4C 4F 50 45 5A"},
         {"a\x1b@\nb\x7f", "61 3F 40 3F 62 7F"},  // control bytes can never become commands
         {"e\xcc\x81", "65 3F"},                   // base letter and combining mark
+        {"E\xcc\x81", "45 3F"},
+        {"ÀÃÕ€", "3F 3F 3F 3F"},                  // not in the table
         {"\xf0\x9f\x98\x80!", "3F 21"},           // an emoji is one character
         {"\xff", "3F"},                           // not UTF-8 at all
     };
     for (const auto& c : cases) EXPECT_EQ(to_hex(encode_printer_text(c.text)), c.hex) << c.text;
+}
+
+TEST(PrinterText, EveryCharacterOfCodePage437PrintsAsItsOwnByte) {
+    // Code page 437 from 80 to FF, in byte order (FF is the no-break space).
+    const std::string page =
+        "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»"
+        "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+        "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0";
+    Bytes expected;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) expected.push_back(static_cast<std::uint8_t>(byte));
+    EXPECT_EQ(to_hex(encode_printer_text(page)), to_hex(expected));
 }
 
 TEST(PrinterText, UpperCasingIsFullAndLocaleFree) {

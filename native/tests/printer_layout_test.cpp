@@ -74,8 +74,7 @@ TEST(TicketLayout, FullReceiptWithEveryRowAndTheFiscalBlock) {
     t.fiscalData = FiscalData{"74123456789012", "2026-12-25", "0001-00001234", "B"};
 
     Bytes expected =
-        H("1B 40 1B 64 01 1B 61 01") + rule('=') + H("1D 21 11 1B 45 01") + T("FERRETER") +
-        H("3F") + T("A L") + H("3F") + T("PEZ\n") + H("1B 45 00 1D 21 00") + rule('=') +
+        H("1B 40 1B 64 01 1B 61 01") + rule('=') + H("1D 21 11 1B 45 01") + T("FERRETERIA LOPEZ\n") + H("1B 45 00 1D 21 00") + rule('=') +
         T("Dir: Av. Siempreviva 742\n") + H("1B 61 00") + rule('-') +
         T("Fecha: 15/12/2026 10:30\n") + T("Vendedor: Ana\n") + T("Cliente: Juan P") + H("82") +
         T("rez\n") + T("Orden: A-1001\n") + rule('-') + H("1B 45 01") + T("PRODUCTOS:\n") +

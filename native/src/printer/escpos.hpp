@@ -27,8 +27,9 @@ inline void push_bytes(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
     out.insert(out.end(), bytes);
 }
 
-// One printer byte per character: ASCII as is, twelve Spanish characters by
-// their code page 437 codes, everything else (controls included) as "?".
+// One printer byte per character: ASCII as is, every character code page 437
+// holds by its code, Á Í Ó Ú (which it lacks) as their base letters, anything
+// else (controls and combining marks included) as "?".
 std::uint8_t printer_char_byte(char32_t c);
 Bytes encode_printer_text(std::string_view text);
 

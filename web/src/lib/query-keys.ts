@@ -125,6 +125,14 @@ export const queryKeys = {
   priceUpdates: 'priceUpdates',
 } as const;
 
+/**
+ * The reads that show a stock figure: products and variants with their
+ * inventories, the inventories themselves (valuation and minimum stock) and
+ * the loose products. A write that moves stock invalidates all of them.
+ */
+export const stockReadKeys: readonly string[] = [queryKeys.products, queryKeys.variants, queryKeys.inventarios, queryKeys.sueltos];
+export const stockQueryKeys: string[][] = stockReadKeys.map((text) => [text]);
+
 export type QueryKeyName = keyof typeof queryKeys;
 export type QueryKeyText = (typeof queryKeys)[QueryKeyName];
 

@@ -5,23 +5,15 @@
 
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
-import { createServer } from 'node:net';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
+import { startPrinterListener } from './support/loopback-printer.mjs';
 import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
 
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
-
-function startPrinterListener() {
-  const received = [];
-  const server = createServer((socket) => socket.on('data', (chunk) => received.push(chunk)));
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ port: server.address().port, bytes: () => Buffer.concat(received), close: () => server.close() }));
-  });
-}
 
 describe('the configuration page in the window', () => {
   let quor;

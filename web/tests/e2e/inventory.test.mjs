@@ -1,6 +1,8 @@
 // A shop's stock in the window as the owner: a bulk edit of two inventories
-// sent once and followed to its detail, a refused edit, a failed save, a page
-// of rows saved as CSV and a partly applied CSV.
+// sent once and followed to its detail, a refused edit, an addition to stock
+// promised beyond what is there, a failed save, a page of rows saved as CSV, a
+// partly applied CSV, and a product whose variants come without inventories in
+// the search by product.
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -101,6 +103,39 @@ describe('a shop\'s inventory in the window', () => {
     } finally {
       rmSync(scratch, { recursive: true, force: true });
     }
+  });
+
+  it('takes "Agregar" 1 on an entry holding less than it has reserved', async () => {
+    const { click, find, type, office } = screen;
+    // Three cookies promised while only one is left.
+    await fetch(`${office.url}/__test/inventory-entry`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ id: 'inv-10-sup-mayorista', stock: 1, reservedStock: 3 }) });
+    await openSheetWith('Galletitas de agua');
+    await type(By.css('[aria-label="Modifica el stock"]'), '1');
+    await find(toastWith('El stock actual de los productos seleccionados se incrementará en 1.'));
+    await click(byText('button', 'Guardar cambios'));
+    await find(toastWith('Los cambios se guardaron correctamente.'));
+    const [post] = await loggedRequests(office.url, { method: 'POST', path: bulkPath });
+    assert.deepEqual(post.body.inventories[0].suppliers.map((entry) => [entry.stock, entry.reservedStock, entry.availableStock]), [[2, 3, -1]]);
+    assert.equal(office.backOffice.data.tables.inventory_inventories.find((row) => row.id === 'inv-10').stock, 2);
+  });
+
+  it('shows a product whose variants come without inventories in the search by product', async () => {
+    const { open, click, find, type, driver, office } = screen;
+    await open('/inventario');
+    await click(byText('button', 'Buscar por producto'));
+    await find(byText('*', 'Comienza a buscar un producto para ver su inventario'));
+    // The back office answers the search with a flavour whose inventories are null.
+    const variant = (id, combinationString, rel_inventories) => ({ id, combinationString, isActive: true, rel_inventories });
+    const yogur = {
+      id: 'prd-yogur', title: 'Yogur bebible', image: null, products_suppliers: [{ supplierId: 'sup-distrinorte' }],
+      products_variants: [variant('prd-yogur-v1', 'Frutilla', [{ id: 'inv-1', isActive: true, availableStock: 3, warehouse: { name: 'Local Centro' } }]), variant('prd-yogur-v4', 'Banana', null)],
+    };
+    await failNext(office.url, { method: 'POST', path: '/api/hproxy', answer: { status: 200, body: { data: { catalog_products: [yogur], catalog_products_aggregate: { aggregate: { count: 1 } } } } } });
+    await type(By.css('input[aria-label="Buscar un producto"]'), 'Yogur bebible');
+    const row = By.xpath('//*[@data-testid="stock-search-prd-yogur"]//tr[td[normalize-space(.)="Local Centro"]]/td[2]');
+    assert.equal(await (await find(row)).getText(), '3');
+    assert.deepEqual(await driver.findElements(byText('*', 'Algo salió mal')), []);
+    await screen.screenshot('inventory-by-product');
   });
 
   it('ends a partly applied CSV with its counts', async () => {

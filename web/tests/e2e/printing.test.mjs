@@ -1,27 +1,18 @@
 // Printing in the real window: the printer settings section and the receipt
 // print flow, mounted on the page's test harness, against printers played by
-// loopback listeners.
+// loopback listeners: the browser without a printer, the fallback from a
+// printer that refuses, and the bytes a listening one receives.
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
-import { toastWith, waitFor } from './support/page.mjs';
+import { closeToasts, toastWith, waitFor } from './support/page.mjs';
+import { startPrinterListener } from './support/loopback-printer.mjs';
 import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
 
 const HARNESS = 'app://localhost/__e2e/printing';
-
-/** A raw TCP printer on loopback that keeps every byte it receives. */
-function startPrinterListener() {
-  const received = [];
-  const server = createServer((socket) => socket.on('data', (chunk) => received.push(chunk)));
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () =>
-      resolve({ port: server.address().port, bytes: () => Buffer.concat(received), close: () => server.close() }),
-    );
-  });
-}
 
 /** A loopback port nobody listens on: connections to it are refused. */
 function refusedPort() {
@@ -121,5 +112,20 @@ describe('printing in the window', () => {
     await driver().wait(until.elementLocated(toastWith('Error de impresora')), 15000);
     const after = await waitFor(async () => (await prints()).length > before && prints(), 5000, 'the browser fallback');
     assert.equal(after.at(-1).title, 'Ticket de Venta');
+  });
+
+  it('prints the accented capitals and signs of code page 437 as their own bytes on a thermal printer', async () => {
+    await typeInto('tcpPort', String(listener.port));
+    await driver().findElement(byText('button', 'Guardar')).click();
+    await waitFor(() => storedPrinterConfig()?.ticketPrinter?.port === listener.port, 5000, 'the saved printer');
+    await closeToasts(driver());
+    await driver().findElement(By.css('[data-testid="remount"]')).click();
+    const button = await driver().wait(until.elementLocated(By.css('[data-testid="print-ticket"][data-thermal="true"]:not([disabled])')), 10000);
+    await button.click();
+    const bytes = await waitFor(() => listener.bytes().includes(Buffer.from([0x1d, 0x56, 0x00])) && listener.bytes(), 15000, 'the whole receipt');
+    // ALMACÉN DON PEPE (É = 90) and "Torta ¡Gracias Mamá!" (¡ = AD, á = A0).
+    assert.ok(bytes.includes(Buffer.concat([Buffer.from('ALMAC'), Buffer.from([0x90]), Buffer.from('N DON PEPE\n')])));
+    assert.ok(bytes.includes(Buffer.concat([Buffer.from('Torta '), Buffer.from([0xad]), Buffer.from('Gracias Mam'), Buffer.from([0xa0]), Buffer.from('!')])));
+    assert.deepEqual(await driver().findElements(toastWith('Error de impresora')), []);
   });
 });

@@ -1,15 +1,16 @@
 // Products in the window as the owner: a new product with two suppliers
 // (swapped), the leaf "Alfajores", a brand and a bold description, sent once;
-// variants added live on its edit page, a typed barcode, a refused update, a
-// dropped picture; a supplier added to many products; and what the demo
-// employee may see.
+// variants added live on its edit page, a typed barcode after a refused scan,
+// labels on a loopback ticket printer, a refused update, a dropped picture; a
+// supplier added to many products; and what the demo employee may see.
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
-import { failNext, loggedRequests, pointPageAt, signIn } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, pointPageAt, settingsStore, signIn } from './support/fake-backoffice.mjs';
+import { occurrences, startPrinterListener } from './support/loopback-printer.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
 import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
@@ -127,13 +128,17 @@ describe('products in the window', () => {
     assert.match(await card.getText(), /Rojo/);
   });
 
-  it('adds a typed barcode with Enter from the card', async () => {
+  it('adds a typed barcode with Enter from the card, after a refused scan that leaves the field empty', async () => {
     const { open, click, find, driver } = screen;
     await open('/inventario/productos?productId=prd-yogur');
     await click(inCard('prd-yogur', 'button', 'Agregar código de barras'));
     await click(By.xpath('//*[@role="dialog"]//label[normalize-space(.)="Vainilla"]//button[@role="checkbox"]'));
     const field = await find(By.css('input[aria-label="Código de barras"]'));
-    await field.sendKeys('7790000123456', Key.ENTER);
+    // Vainilla's own code is refused; the next scan lands in an empty field that still has the focus.
+    await field.sendKeys('7790010001', Key.ENTER);
+    await find(inDialog('*', 'El código de barras ya existe'));
+    assert.equal(await field.getAttribute('value'), '');
+    await driver.switchTo().activeElement().sendKeys('7790000123456', Key.ENTER);
     await find(By.xpath('//*[@role="dialog"]//li[starts-with(normalize-space(.), "7790000123456")]'));
     await click(inDialog('button', 'Finalizar'));
     await find(toastWith('Los códigos de barra fueron agregados correctamente.'));
@@ -147,6 +152,30 @@ describe('products in the window', () => {
     await find(inCard('prd-delantal', 'h4', 'Dimensiones y medidas'));
     await driver.executeScript('document.querySelector(\'[data-testid="product-prd-delantal"]\').scrollIntoView({block: "start"})');
     await screen.screenshot('products-list');
+  });
+
+  it('prints two labels on the ticket printer after the copies field was emptied and 2 typed, says so and closes', async () => {
+    const { open, click, find, driver } = screen;
+    const printer = await startPrinterListener();
+    try {
+      await settingsStore(driver, 'set', { key: 'printerConfig', value: { ticketPrinter: { type: 'tcp', host: '127.0.0.1', port: printer.port } } });
+      await open('/inventario/productos?productId=prd-yogur');
+      await click(By.xpath('//*[@data-testid="product-prd-yogur"]//li[.//span[normalize-space(.)="7790010000"]]//button[@aria-label="Imprimir código de barras"]'));
+      await click(By.xpath('//*[@role="dialog"]//label[normalize-space(.)="Impresora termica"]'));
+      const copies = await find(By.css('[role="dialog"] input[name="thermalCopies"]'));
+      await copies.sendKeys(Key.BACK_SPACE);
+      assert.equal(await copies.getAttribute('value'), '', 'the field stays empty while typing');
+      await copies.sendKeys('2');
+      await screen.screenshot('products-label-dialog');
+      await click(inDialog('button', 'Imprimir 2 etiquetas'));
+      await find(toastWith('Se imprimieron 2 etiqueta(s) correctamente.'), 15000);
+      await waitFor(async () => (await driver.findElements(By.css('[role="dialog"] input[name="thermalCopies"]'))).length === 0, 5000, 'the dialog to close');
+      // One CODE128 command (GS k 73) per label.
+      await waitFor(() => occurrences(printer.bytes(), Buffer.from([0x1d, 0x6b, 0x49])) === 2, 10000, 'two labels on the printer');
+    } finally {
+      await settingsStore(driver, 'delete', { key: 'printerConfig' });
+      printer.close();
+    }
   });
 
   it('keeps the form after a refused update, and a dropped picture joins the gallery', async () => {

@@ -1,13 +1,15 @@
-// The purchases in the window: the list with a card open, and a purchase whose
+// The purchases in the window: the list with a card open, a purchase whose
 // goods had not arrived marked received with an observation, which puts its
-// units into the shop's stock.
+// units into the shop's stock, and new purchases of cheese followed in the
+// stock search by product: at once when received, only on "Marcar como
+// recibida" when not.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
-import { toastWith } from './support/page.mjs';
-import { byTestId, inDialog, openAsOwner } from './support/screens.mjs';
+import { closeToasts, toastWith, waitFor } from './support/page.mjs';
+import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 describe('purchases in the window', () => {
   let screen;
@@ -44,5 +46,63 @@ describe('purchases in the window', () => {
     assert.equal(alfajores.stock, 54, 'the 50 alfajores are in Local Palermo');
     await find(By.xpath(`${card}//*[normalize-space(.)="Recibida"]`));
     await find(byTestId('purchase-pur-semana'));
+  });
+
+  it('shows 4 cheeses bought in the stock search at once when received, and only after "Marcar como recibida" when not', async () => {
+    const { open, go, click, find, type, driver, office } = screen;
+    const dialog = '//*[@role="dialog"]';
+    // Moves inside the page, so the search answers it read before are still cached.
+    const cheeseInCentro = async (stock) => {
+      await go('/inventario');
+      await click(byText('button', 'Buscar por producto'));
+      await type(By.css('input[aria-label="Buscar un producto"]'), 'Queso cremoso');
+      const cell = By.xpath('//*[@data-testid="stock-search-prd-queso"]//tr[td[normalize-space(.)="Local Centro"]]/td[2]');
+      await waitFor(async () => (await driver.findElements(cell)).length > 0 && (await (await find(cell)).getText()) === stock, 10000, `Local Centro holding ${stock} cheeses`);
+    };
+    const buyFourCheeses = async ({ received }) => {
+      await go('/compras/crear');
+      for (const [button, name] of [['Agregar proveedor', 'Distribuidora Norte'], ['Agregar local', 'Local Centro']]) {
+        await click(byText('button', button));
+        await click(By.xpath(`${dialog}//button[normalize-space(.)=${JSON.stringify(name)}]`));
+      }
+      await click(byText('button', 'Agregar producto'));
+      await type(By.css('[role="dialog"] input[aria-label="Buscar un producto..."]'), 'Queso');
+      await click(By.xpath(`${dialog}//button[contains(., "Queso cremoso")]`));
+      for (let count = 1; count < 4; count += 1) await click(By.xpath(`${dialog}//button[@aria-label="Sumar Cantidad"]`));
+      await click(inDialog('button', 'Agregar producto'));
+      await find(toastWith('El producto se agregó correctamente'));
+      // The picker's close button (its text is for screen readers).
+      await click(By.xpath(`${dialog}//button[normalize-space(.)="Close" or normalize-space(.)="Cerrar" or @aria-label="Cerrar"]`));
+      await waitFor(async () => (await driver.findElements(byTestId('purchase-item'))).length === 1, 10000, 'the cheese in the purchase');
+      if (!received) {
+        await click(By.id('purchase-received'));
+        await find(byText('*', 'La mercadería no fue recibida'));
+      }
+      await closeToasts(driver);
+      const create = await find(byText('button', 'Crear compra'));
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', create);
+      await screen.screenshot(received ? 'purchase-create-received' : 'purchase-create-not-received');
+      await driver.actions().click(create).perform();
+      await find(By.xpath('//*[contains(., "La compra se creó correctamente.")]'));
+      return office.backOffice.data.tables.purchase_purchases.at(-1).id;
+    };
+
+    await open('/');
+    await cheeseInCentro('7');
+    await buyFourCheeses({ received: true });
+    await cheeseInCentro('11');
+
+    const pending = await buyFourCheeses({ received: false });
+    const [, sent] = await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/purchase/purchases' });
+    assert.deepEqual(sent.body.purchaseItems.map((item) => [item.purchaseQuantity, item.receivedQuantity, item.pendingQuantity]), [[4, 0, 4]]);
+    await cheeseInCentro('11');
+
+    await go('/compras');
+    const card = `//*[@data-testid="purchase-${pending}"]`;
+    await click(By.xpath(`${card}//button[@aria-label="Abrir"]`));
+    await click(By.xpath(`${card}//button[normalize-space(.)="Marcar como recibida"]`));
+    await click(inDialog('button', 'Marcar como recibida'));
+    await find(toastWith('La compra fue marcada como recibida correctamente.'));
+    await cheeseInCentro('15');
   });
 });

@@ -25,11 +25,24 @@ describe('editing the whole selection', () => {
   it.each([
     ['Restar 5 past the reserved stock', [inventory('a', entry('a1', 1, 20)), inventory('b', entry('b1', 1, 8, 4))], 'subtract', 5, belowReservedMessage],
     ['Restar below 0', [inventory('a', entry('a1', 1, 3))], 'subtract', 4, negativeStockMessage],
+    ['Restar 0 on an entry below its reserved stock', [inventory('a', entry('a1', 1, 1, 3))], 'subtract', 0, belowReservedMessage],
     ['Reemplazar below the reserved stock', [inventory('a', entry('a1', 1, 8, 4))], 'replace', 3, belowReservedMessage],
   ] as const)('%s is refused and leaves every inventory as selected', (_, selected, mode, value, message) => {
     const result = editWholeStock(selected, mode, value);
     expect(result.refusal).toBe(message);
     expect(result.inventories.map((item) => item.stock)).toEqual(selected.map((item) => item.stock));
+  });
+
+  it.each([
+    ['Agregar 1 to an entry below its reserved stock', entry('a1', 1, 1, 3), 'add', 1, 2],
+    ['Agregar 0 to an entry below its reserved stock', entry('a1', 1, 1, 3), 'add', 0, 1],
+    ['Restar down to the reserved stock', entry('a1', 1, 8, 4), 'subtract', 4, 4],
+    ['Reemplazar by the reserved stock', entry('a1', 1, 8, 4), 'replace', 4, 4],
+    ['Reemplazar by 0 without reservations', entry('a1', 1, 8), 'replace', 0, 0],
+  ] as const)('%s is taken', (_, first, mode, value, stock) => {
+    const result = editWholeStock([inventory('a', first)], mode, value);
+    expect(result.refusal).toBeUndefined();
+    expect([result.inventories[0].stock, result.inventories[0].availableStock]).toEqual([stock, stock - first.reservedStock]);
   });
 
   it('puts the value on the priority-1 entry only and sums the inventory again', () => {
@@ -60,9 +73,12 @@ describe('editing entry by entry after the whole edit', () => {
     expect([edited.inventory_suppliers[1].stock, edited.stock, edited.availableStock]).toEqual([3, 17, 15]);
   });
 
-  it('refuses an entry taken below 0 or below its reserved stock', () => {
+  it('refuses an entry taken below 0 or below its reserved stock, and takes any addition', () => {
     expect(editEntryStock(whole, 'second', 'subtract', 6)).toEqual({ inventory: whole, refusal: negativeStockMessage });
     expect(editEntryStock(whole, 'first', 'replace', 1).refusal).toBe(belowReservedMessage);
+    const [short] = startEdit([inventory('b', entry('held', 1, 1, 3))]);
+    const added = editEntryStock(short, 'held', 'add', 1);
+    expect([added.refusal, added.inventory.stock, added.inventory.availableStock]).toEqual([undefined, 2, -1]);
   });
 
   it('starts an inventory never edited as a whole from its current stock', () => {

@@ -56,8 +56,13 @@ export function priorityEntry<E extends { priority: number }>(entries: readonly 
   return entries.reduce<E | undefined>((best, entry) => (!best || count(entry.priority) < count(best.priority) ? entry : best), undefined);
 }
 
-/** Whether the new stock of an entry breaks a bound; the message to show, else undefined. */
-export function entryRefusal(entry: Pick<SupplierEntry, 'reservedStock'>, newStock: number): string | undefined {
+/**
+ * Whether the new stock of an entry breaks a bound; the message to show, else
+ * undefined. Only "Restar" and "Reemplazar" are bounded: adding units never
+ * harms, even to an entry already holding less than it has reserved.
+ */
+export function entryRefusal(mode: StockMode, entry: Pick<SupplierEntry, 'reservedStock'>, newStock: number): string | undefined {
+  if (mode === 'add') return undefined;
   if (newStock < 0) return negativeStockMessage;
   if (newStock < count(entry.reservedStock)) return belowReservedMessage;
   return undefined;
@@ -95,7 +100,7 @@ export function editWholeStock<I extends EditableInventory>(selected: readonly I
       continue;
     }
     const newStock = applyMode(mode, count(first.stock), value);
-    const refusal = entryRefusal(first, newStock);
+    const refusal = entryRefusal(mode, first, newStock);
     if (refusal) return { inventories: fresh, refusal };
     edited.push(
       resum({
@@ -128,7 +133,7 @@ export function editEntryStock<I extends EditableInventory>(inventory: I, entryI
   if (!entry) return { inventory };
   const base = count(entry.settedStock) > 0 ? count(entry.settedStock) : 0;
   const newStock = value === undefined ? base : applyMode(mode, base, value);
-  const refusal = entryRefusal(entry, newStock);
+  const refusal = value === undefined ? undefined : entryRefusal(mode, entry, newStock);
   if (refusal) return { inventory, refusal };
   return {
     inventory: resum({

@@ -35,8 +35,9 @@ export function purchaseBody(header: PurchaseHeader, figures: PurchaseFigures) {
       baseCost: formatAmount(item.baseCost),
       costWithDiscountsWithoutTaxes: formatAmount(item.costWithDiscountsWithoutTaxes),
       purchaseQuantity: item.purchaseQuantity,
-      receivedQuantity: item.receivedQuantity,
-      pendingQuantity: item.pendingQuantity,
+      // Goods that did not arrive are all still to come: the stock rises when they are received.
+      receivedQuantity: header.productsReceived ? item.receivedQuantity : 0,
+      pendingQuantity: header.productsReceived ? item.pendingQuantity : item.purchaseQuantity,
       subtotal: formatAmount(item.subtotal),
       appliedDiscounts: item.appliedDiscounts.map((discount) => ({ name: discount.name, rate: discount.rate, value: formatAmount(discount.value) })),
       appliedDiscountValue: formatAmount(item.extraDiscountValue),

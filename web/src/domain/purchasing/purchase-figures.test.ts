@@ -168,14 +168,16 @@ describe('the purchase body', () => {
     });
   });
 
-  it('sends pending goods as pending, and nulls for what is absent', () => {
+  it('sends pending goods as pending, none of them received, and nulls for what is absent', () => {
+    const items = [item('a', 10, 4), { ...item('b', 10, 3), ...withReceivedQuantity(withPurchaseQuantity(3), 1) }];
     const body = purchaseBody(
       { businessId: 'b', supplierId: 's', warehouseId: 'w', externalPurchaseId: '  ', productsReceived: false },
-      purchaseFigures({ items: [item('a', 10, 1)], taxes: [], dueDates: [], extraDiscounts: [] }),
+      purchaseFigures({ items, taxes: [], dueDates: [], extraDiscounts: [] }),
     );
     expect([body.status, body.deliveryStatus, body.taxes, body.dueDates, body.extraDiscounts, body.externalPurchaseId, 'stockOrderId' in body, 'extraAmountMargin' in body]).toEqual([
       'pending', 'pending', null, [], null, null, false, false,
     ]);
+    expect(body.purchaseItems.map((line) => [line.purchaseQuantity, line.receivedQuantity, line.pendingQuantity])).toEqual([[4, 0, 4], [3, 0, 3]]);
   });
 
   it.each([

@@ -7,7 +7,7 @@ import { useGraphqlList } from '../graphql/use-graphql-list';
 import { useRestList } from '../rest-list';
 import { useAuthStore } from '../session/auth-store';
 import { pointsOfSaleSelection, type PointOfSaleRecord } from '../sales/points-of-sale';
-import { productRecordFields, type ProductRecord } from './product-record';
+import { productRecordFields, withNestedLists, type ProductRecord } from './product-record';
 
 export type ListArgs = {
   operators?: Operator[];
@@ -169,6 +169,7 @@ export function useProducts<T = Product>({ operators = [], enabled, extraKey, ha
     queryKey: queryKeys.products,
     queryName: 'getProducts',
     tableName: 'catalog_products',
+    shapeRow: withNestedLists,
     fields: fieldSet === 'all' ? productRecordFields : pickerProductFields,
     operators: [...notDeleted(), ...operators],
     hasBusiness: true,
@@ -194,6 +195,7 @@ export function useVariants<T extends Variant = Variant>({ operators = [], enabl
     queryKey: queryKeys.variants,
     queryName: 'getVariants',
     tableName: 'catalog_products_variants',
+    shapeRow: withNestedLists,
     fields: ['id', 'combination', 'barCode', 'isActive', 'createdAt', 'product { id title }', ...extraFields],
     operators: [
       { operator: 'customWhere', fieldName: 'product', variableValue: 'businessId: {_eq: $businessId}' },

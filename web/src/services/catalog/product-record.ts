@@ -149,6 +149,30 @@ export const productRecordFields = [
   'rel_brand { id name imgUrl }',
 ];
 
+/** The lists nested in a product or variant record, which the back office may send as null. */
+const nestedLists = new Set([
+  'products_suppliers', 'products_images', 'product_attributes', 'product_attribute_options', 'option_images',
+  'products_variants', 'variants', 'products_variants_barcodes', 'rel_prices', 'rel_inventories',
+  'inventory_suppliers', 'inventory_transactions',
+]);
+
+const isRecord = (value: unknown): value is Record<string, unknown> => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/**
+ * A product or variant row as every screen reads it: each nested list that
+ * came as null (or as anything but a list) is empty, at any depth, so no
+ * screen has to guard its own reads.
+ */
+export function withNestedLists<T>(row: T): T {
+  if (!isRecord(row)) return row;
+  const out: Record<string, unknown> = {};
+  for (const [key, value] of Object.entries(row)) {
+    if (nestedLists.has(key)) out[key] = Array.isArray(value) ? value.map(withNestedLists) : [];
+    else out[key] = isRecord(value) ? withNestedLists(value) : value;
+  }
+  return out as T;
+}
+
 /** A product's suppliers, highest priority first. */
 export function suppliersByPriority(product: Pick<ProductRecord, 'products_suppliers'>): ProductSupplierLink[] {
   return [...(product.products_suppliers ?? [])].sort((a, b) => a.priority - b.priority);

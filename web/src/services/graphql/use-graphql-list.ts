@@ -26,6 +26,8 @@ export type GraphqlRead = {
   variables?: Record<string, unknown>;
   /** Products and variants: the free-text search travels beside the query. */
   searchQuery?: string;
+  /** Makes each row what the screens read (the cache holds the shaped rows). */
+  shapeRow?: <R>(row: R) => R;
 };
 
 /** The business variables of the signed-in user. */
@@ -97,8 +99,9 @@ export type GraphqlList<T> = PaginationState & {
 /** A list read's data, failing when its rows are not a list (never shown as an empty list). */
 export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, unknown>, navigate: Navigate): Promise<Record<string, unknown>> {
   const data = await fetchGraphql(args, navigate);
-  if (!Array.isArray(data[read.tableName])) throw new Error(notAListText);
-  return data;
+  const rows = data[read.tableName];
+  if (!Array.isArray(rows)) throw new Error(notAListText);
+  return read.shapeRow ? { ...data, [read.tableName]: rows.map(read.shapeRow) } : data;
 }
 
 export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, staleTime = listStaleTime, refetchOnWindowFocus, ...read }: GraphqlListOptions): GraphqlList<T> {

@@ -9,6 +9,7 @@ import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import { assignedWarehouseIds } from '@/services/catalog/warehouses';
 import { useUser } from '@/services/session/auth-store';
+import { withNestedLists } from '@/services/catalog/product-record';
 
 type ShopValuationRow = {
   id: string;
@@ -61,6 +62,7 @@ export function useShopValuationProducts({ warehouseId, filterOperators, filterK
     extraKey: ['valuation-products', warehouseId, ...filterKey],
     queryName: 'getProductsForValuation',
     tableName: 'catalog_products',
+    shapeRow: withNestedLists,
     fields: [
       'id', 'title', 'image', 'deleted',
       'products_variants { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}, isActive: {_eq: true}}) { isActive warehouseId stock availableStock inventory_suppliers { supplierId name priority isActive stock availableStock } } rel_prices(where: {isActive: {_eq: true}}) { supplierId basePrice } }',

@@ -2,7 +2,9 @@
 // store's isLoading is the guard: a second press while the first request
 // runs sends nothing, so a double click makes one sale.
 
+import { useQueryClient } from '@tanstack/react-query';
 import { useCallback } from 'react';
+import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { invoiceDataMissing } from '@/domain/sales/invoice-types';
 import type { OrderStoreApi } from '@/domain/sales/order-store';
 import { useAuthStore } from '../session/auth-store';
@@ -39,11 +41,15 @@ export async function submitOrder(store: OrderStoreApi, context: OrderPayloadCon
 
 export function useSubmitOrder(store: OrderStoreApi, kind: OrderPayloadKind): { submit: () => Promise<boolean>; isSending: boolean } {
   const user = useAuthStore((state) => state.user);
+  const queryClient = useQueryClient();
   const isSending = store((state) => state.isLoading);
-  const submit = useCallback(() => {
-    if (!user) return Promise.resolve(false);
+  const submit = useCallback(async () => {
+    if (!user) return false;
     const name = [user.name, user.lastName].filter(Boolean).join(' ');
-    return submitOrder(store, { businessId: user.businessId, user: { id: user.id, name }, now: new Date(), kind });
-  }, [store, user, kind]);
+    const created = await submitOrder(store, { businessId: user.businessId, user: { id: user.id, name }, now: new Date(), kind });
+    // A sale takes its units out of the shop's stock.
+    if (created) void invalidateStockReads(queryClient);
+    return created;
+  }, [store, user, kind, queryClient]);
   return { submit, isSending };
 }

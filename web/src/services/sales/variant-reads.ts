@@ -15,6 +15,7 @@ import { productFilterKey, productFilterOperators, type ProductFilters } from '.
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf, useGraphqlList, type GraphqlList } from '../graphql/use-graphql-list';
 import { useBusinessId } from '../session/auth-store';
+import { withNestedLists } from '@/services/catalog/product-record';
 
 type Named = { id: string; name: string };
 
@@ -100,6 +101,7 @@ export function saleVariantsRead({ warehouseId, search, filters }: SaleVariantsA
     extraKey: ['for-sale', warehouseId, ...(filters ? productFilterKey(filters, typed) : [typed])],
     queryName: 'getSaleVariants',
     tableName: 'catalog_products_variants',
+    shapeRow: withNestedLists,
     fields: saleVariantFields,
     operators: [...ofBusiness, ...whereBoth('isActive', '_eq', '$isActive', true, 'Boolean'), ...titleSearch(typed), ...(filters ? productFilterOperators(filters) : [])],
     variables: { businessId, ...(typed ? { titleSearch: `%${typed}%` } : {}) },

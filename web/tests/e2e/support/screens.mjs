@@ -44,6 +44,8 @@ export async function openAsOwner({ email, env } = {}) {
     office,
     driver,
     open: (route) => pointPageAt(driver, office.url, route),
+    /** Moves to `route` inside the page, as its own links do: what the page has read stays in its cache. */
+    go: (route) => driver.executeScript('history.pushState(null, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate"));', route),
     click: async (locator, timeoutMs = 10000) => {
       await driver.wait(until.elementLocated(locator), timeoutMs);
       return clickWhenReady(driver, locator, timeoutMs);

@@ -72,7 +72,7 @@ function ProductStockSearch() {
           {products.items.map((product) => {
             const variants = product.products_variants.filter((variant) => variant.isActive && variant.rel_inventories.some((inventory) => inventory.isActive));
             return (
-              <div key={product.id} className="rounded-lg border border-slate-200 bg-white p-4 dark:border-slate-800 dark:bg-slate-950">
+              <div key={product.id} data-testid={`stock-search-${product.id}`} className="rounded-lg border border-slate-200 bg-white p-4 dark:border-slate-800 dark:bg-slate-950">
                 <p className="mb-2 font-medium">{product.title}</p>
                 {(product.products_suppliers ?? []).length === 0 ? (
                   <p className="text-sm text-slate-500">Este producto no tiene proveedores asignados</p>

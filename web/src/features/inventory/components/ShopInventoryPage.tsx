@@ -10,7 +10,7 @@ import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { startEdit } from '@/domain/inventory/stock-edit';
 import { csvOutcomeToast } from '@/domain/inventory/csv-outcome';
 import { exportInventoryCsv } from '@/features/export/csv/csv-export';
-import { queryKeys } from '@/lib/query-keys';
+import { stockQueryKeys } from '@/lib/query-keys';
 import { useWarehouseById } from '@/services/catalog/warehouses';
 import { selectableInventories, useAllShopInventories, useShopStockProducts, type InventoryRecord, type StockProduct } from '@/services/inventory/inventory-reads';
 import { uploadInventoryCsv } from '@/services/inventory/inventory-writes';
@@ -94,7 +94,7 @@ function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; nam
 
   const upload = useWorkflowMutation<{ fifoMatch: true }, File>({
     mutationFn: uploadInventoryCsv,
-    queryKeysToInvalidate: [[queryKeys.inventarios], [queryKeys.products]],
+    queryKeysToInvalidate: stockQueryKeys,
     socketEventType: ['inventory.csv.processed', 'inventory.csv.failed'],
     interpretEvent: (payload, type) => {
       const { variant, ...text } = csvOutcomeToast(type, payload as { successCount?: unknown; failureCount?: unknown });

@@ -5,7 +5,7 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useRef } from 'react';
 import { bulkPayload } from '@/domain/inventory/bulk-payload';
-import { queryKeys } from '@/lib/query-keys';
+import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { postInventoryBulk } from '@/services/inventory/inventory-writes';
 import { useBusinessId } from '@/services/session/auth-store';
@@ -24,7 +24,7 @@ export function useSaveInventory(warehouseId: string) {
   const queryClient = useQueryClient();
   const businessId = useBusinessId() ?? '';
   const timers = useRef<ReturnType<typeof setTimeout>[]>([]);
-  const refresh = () => Promise.all([queryKeys.inventarios, queryKeys.variants, queryKeys.products].map((key) => queryClient.invalidateQueries({ queryKey: [key] })));
+  const refresh = () => invalidateStockReads(queryClient);
 
   const scheduleRefetches = () => {
     let wait = 0;

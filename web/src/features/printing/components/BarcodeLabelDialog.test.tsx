@@ -52,6 +52,7 @@ describe('BarcodeLabelDialog', () => {
     invoke.mockResolvedValue({ error: null, result: { data: { success: true, bytes_sent: 400 } } });
     const user = await openDialog({ code: '2001', productName: '', unitPrice: 1500, price: 3000, unitType: 'kg' });
     await user.click(await screen.findByLabelText('Impresora termica'));
+    expect(screen.getByTestId('label-preview')).toHaveTextContent('IMPORTE $ 3.000,00');
     fireEvent.change(screen.getByLabelText('Cantidad de etiquetas'), { target: { value: '2.5' } });
     await user.selectOptions(screen.getByLabelText('Tamaño de etiqueta'), 'large');
     await user.click(screen.getByRole('button', { name: 'Imprimir 2.5 etiquetas' }));
@@ -70,7 +71,24 @@ describe('BarcodeLabelDialog', () => {
       variant: 'success',
       duration: 3000,
     });
-    expect(screen.getByTestId('label-preview')).toHaveTextContent('IMPORTE $ 3.000,00');
+    // A print that went through gives the screen back.
+    await waitFor(() => expect(screen.queryByText('Modo de impresión')).toBeNull());
+  });
+
+  it('lets the copies field be emptied while typing and checks it on print', async () => {
+    storedConfig = { ticketPrinter: tcp };
+    invoke.mockResolvedValue({ error: null, result: { data: { success: true, bytes_sent: 400 } } });
+    const user = await openDialog({ code: '779', productName: 'Yerba' });
+    await user.click(await screen.findByLabelText('Impresora termica'));
+    const field = screen.getByLabelText('Cantidad de etiquetas');
+    await user.clear(field);
+    await user.click(screen.getByRole('button', { name: 'Imprimir etiquetas' }));
+    expect(screen.getByText('Ingresá una cantidad de etiquetas de al menos 1.')).toBeInTheDocument();
+    expect(invoke).not.toHaveBeenCalled();
+    await user.type(field, '2');
+    expect(screen.queryByText('Ingresá una cantidad de etiquetas de al menos 1.')).toBeNull();
+    await user.click(screen.getByRole('button', { name: 'Imprimir 2 etiquetas' }));
+    await waitFor(() => expect(invoke).toHaveBeenCalledWith('print_labels', expect.objectContaining({ data: expect.objectContaining({ copiesPerLabel: 2 }) })));
   });
 
   it.each([

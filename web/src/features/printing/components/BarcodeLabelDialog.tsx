@@ -14,13 +14,14 @@ import {
   codeCount,
   customCodeSize,
   drawingParams,
+  copiesOf,
+  copiesRefusal,
   labelDataOf,
-  normalizedCopies,
   normalizedCount,
   printButtonText,
   sheetGrid,
   sheetOf,
-  wholeCount,
+  typedCopies,
   type CodeSize,
   type LabelMode,
   type LabelProps,
@@ -73,6 +74,7 @@ export function BarcodeLabelDialog(props: LabelProps) {
   const [customWidth, setCustomWidth] = useState('4');
   const [customHeight, setCustomHeight] = useState('2');
   const [copiesText, setCopiesText] = useState('1');
+  const [copiesError, setCopiesError] = useState('');
   const [labelSize, setLabelSize] = useState<LabelSize>('medium');
   const [printing, setPrinting] = useState(false);
   const [sheetFormat, setSheetFormat] = useState<SheetFormat>('a4');
@@ -113,8 +115,13 @@ export function BarcodeLabelDialog(props: LabelProps) {
 
   const printThermal = async () => {
     if (!printer) return;
+    const copies = copiesOf(copiesText);
+    if (copies === undefined) {
+      setCopiesError(copiesRefusal);
+      return;
+    }
     setPrinting(true);
-    const ok = await printLabelRun(printer, labelDataOf(props), wholeCount(copiesText), labelSize);
+    const ok = await printLabelRun(printer, labelDataOf(props), copies, labelSize);
     toast(
       ok
         ? {
@@ -131,6 +138,8 @@ export function BarcodeLabelDialog(props: LabelProps) {
           },
     );
     setPrinting(false);
+    // Done: the dialog gives the screen back; a failure keeps it open to try again.
+    if (ok) setOpen(false);
   };
 
   const modeChoices = [
@@ -176,8 +185,12 @@ export function BarcodeLabelDialog(props: LabelProps) {
             type="number"
             placeholder="Cantidad..."
             value={copiesText}
-            onChange={(text) => setCopiesText(normalizedCopies(text))}
+            onChange={(text) => {
+              setCopiesText(typedCopies(text));
+              setCopiesError('');
+            }}
             onClear={() => setCopiesText('1')}
+            error={copiesError}
           />
         </>
       )}

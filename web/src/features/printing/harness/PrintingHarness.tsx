@@ -8,12 +8,17 @@ import { buildTicketHtml } from '../logic/ticket-html';
 import type { TicketData, TicketHtmlData } from '../types';
 
 const SAMPLE_PRODUCT = '<img src=x onerror=alert(1)>';
+// A cake whose name carries the inverted exclamation mark.
+const SAMPLE_CAKE = 'Torta ¡Gracias Mamá!';
 
 function sampleTicket(): { ticketData: TicketData; htmlContent: string } {
   const ticketData: TicketData = {
-    businessName: 'Almacén de Prueba',
+    businessName: 'Almacén Don Pepe',
     sellerName: 'Ana Pérez',
-    products: [{ name: SAMPLE_PRODUCT, quantity: 2, price: 3000 }],
+    products: [
+      { name: SAMPLE_PRODUCT, quantity: 2, price: 3000 },
+      { name: SAMPLE_CAKE, quantity: 1, price: 0 },
+    ],
     looseProducts: [{ name: 'Queso', quantity: 0.5, unitType: 'kg', price: 2250 }],
     subtotal: 5250,
     total: 5250,
@@ -23,7 +28,10 @@ function sampleTicket(): { ticketData: TicketData; htmlContent: string } {
   const html: TicketHtmlData = {
     businessName: ticketData.businessName,
     sellerName: ticketData.sellerName,
-    productos: [{ quantity: 2, product: { title: SAMPLE_PRODUCT }, finalPrice: 3000 }],
+    productos: [
+      { quantity: 2, product: { title: SAMPLE_PRODUCT }, finalPrice: 3000 },
+      { quantity: 1, product: { title: SAMPLE_CAKE }, finalPrice: 0 },
+    ],
     productosSueltos: [{ quantity: 0.5, unitType: 'kg', rel_product: { title: 'Queso' }, finalPrice: 2250 }],
     subtotal: 5250,
     total: 5250,

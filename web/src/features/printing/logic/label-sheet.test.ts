@@ -1,14 +1,15 @@
 import { barcodeSvgMarkup } from './barcode-svg';
 import {
   codeCount,
+  copiesOf,
   customCodeSize,
   drawingParams,
   labelDataOf,
-  normalizedCopies,
   normalizedCount,
   printButtonText,
   sheetGrid,
   sheetOf,
+  typedCopies,
   wholeCount,
 } from './label-sheet';
 import { buildSheetDocument } from './label-sheet-document';
@@ -40,16 +41,25 @@ describe('sheets and counts of the label dialog', () => {
     ['7', '7'],
   ])('a count field typed %j holds %j', (typed, held) => expect(normalizedCount(typed)).toBe(held));
 
-  it('bounds the label copies to what one print may ask for', () => {
-    expect(normalizedCopies('100')).toBe('100');
-    expect(normalizedCopies('101')).toBe('100');
-    expect(normalizedCopies('1e9')).toBe('100');
+  it.each([
+    ['', '', undefined],
+    ['0', '0', undefined],
+    ['-3', '-3', undefined],
+    ['2', '2', 2],
+    ['2.5', '2.5', 2],
+    ['100', '100', 100],
+    ['101', '100', 100],
+    ['1e9', '100', 100],
+  ])('label copies typed %j hold %j and print %j', (typed, held, copies) => {
+    expect(typedCopies(typed)).toBe(held);
+    expect(copiesOf(typedCopies(typed))).toBe(copies);
   });
 
   it('names the print by what it prints', () => {
     expect(wholeCount('2.5')).toBe(2);
     expect(printButtonText('thermal', false, '2.5', 0)).toBe('Imprimir 2.5 etiquetas');
     expect(printButtonText('thermal', false, '1', 0)).toBe('Imprimir 1 etiqueta');
+    expect(printButtonText('thermal', false, '', 0)).toBe('Imprimir etiquetas');
     expect(printButtonText('manual', false, '1', 1)).toBe('Imprimir 1 código');
     expect(printButtonText('manual', true, '1', 1)).toBe('Imprimiendo...');
     expect(codeCount('manual', '3', sheetGrid([0, 0]), '1')).toBe(3);

@@ -48,17 +48,29 @@ export function wholeCount(text: string): number {
   return Number.isFinite(value) && value >= 1 ? value : 1;
 }
 
-/**
- * What a count field holds after a change: "1" for anything below one (or
- * empty), the most a print may ask for when given more.
- */
-export function normalizedCount(text: string, max?: number): string {
+/** What a count field of the sheets holds after a change: "1" for anything below one (or empty). */
+export function normalizedCount(text: string): string {
   const value = Number(text);
   if (text.trim() === '' || !Number.isFinite(value) || value < 1) return '1';
-  if (max !== undefined && value > max) return String(max);
   return text;
 }
-export const normalizedCopies = (text: string) => normalizedCount(text, MAX_LABEL_COPIES);
+/**
+ * The label copies as typed: the field may be empty while the user types
+ * (a "1" put back would turn a typed 2 into 12); only more than one print
+ * may ask for is cut down. The print checks it with `copiesOf`.
+ */
+export function typedCopies(text: string): string {
+  const value = Number(text);
+  return Number.isFinite(value) && value > MAX_LABEL_COPIES ? String(MAX_LABEL_COPIES) : text;
+}
+
+export const copiesRefusal = 'Ingresá una cantidad de etiquetas de al menos 1.';
+
+/** The copies a print sends (the leading whole number of the text), or undefined when there is none of at least 1. */
+export function copiesOf(text: string): number | undefined {
+  const value = Number.parseInt(text, 10);
+  return Number.isFinite(value) && value >= 1 ? value : undefined;
+}
 
 export type Sheet = { areaMm: [number, number]; windowPx: [number, number]; pageSize: string };
 
@@ -124,7 +136,7 @@ export function printButtonText(mode: LabelMode, printing: boolean, copiesText: 
   if (printing) return 'Imprimiendo...';
   if (mode === 'thermal') {
     const one = /^\s*1\s*$/.test(copiesText) || Number(copiesText) === 1;
-    return `Imprimir ${copiesText} etiqueta${one ? '' : 's'}`;
+    return copiesText.trim() ? `Imprimir ${copiesText} etiqueta${one ? '' : 's'}` : 'Imprimir etiquetas';
   }
   return codes === 1 ? 'Imprimir 1 código' : `Imprimir ${codes} códigos`;
 }

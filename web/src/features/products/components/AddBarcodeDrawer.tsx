@@ -32,10 +32,12 @@ export function AddBarcodeDrawer({ product, onClose }: { product: ProductRecord;
 
   const enter = (code: string) => {
     const result = addCode(code, codes, existing);
+    // A refused code leaves the field too, so the next scan is not glued onto it.
+    setTyped('');
+    field.current?.focus();
     if ('error' in result) return setError(result.error);
     setError('');
     setCodes(result.codes);
-    setTyped('');
   };
   const finish = useSingleFlight(async () => {
     if (!variantId) return setError('Debes seleccionar una variante');

@@ -15,6 +15,9 @@ describe('variant options', () => {
     ['1,5', 'kg', true, optionTexts.repeatedValue],
     ['  ', 'kg', true, optionTexts.empty],
     ['2,25', 'kg', true, null],
+    [' 20 ', 'kg', true, null],
+    ['1 5', 'kg', true, optionTexts.notNumeric],
+    ['1, 5', 'kg', true, optionTexts.notNumeric],
     ['rojo.oscuro', null, false, optionTexts.dot],
     ['1,5kg', null, false, optionTexts.repeatedName],
   ])('"%s" %s (master data %s) → %s', (value, unit, masterData, expected) => {

@@ -31,7 +31,8 @@ export function optionError({ value, unit, masterData, options, editingId }: { v
   const text = value.trim();
   if (!text) return optionTexts.empty;
   if (text.includes('.')) return optionTexts.dot;
-  if (masterData && !/^\d+(,\d+)?$/.test(text.replace(/\s/g, ''))) return optionTexts.notNumeric;
+  // Blanks inside are not taken out: "1 5" is no number, and would be stored as "1 5lts".
+  if (masterData && !/^\d+(,\d+)?$/.test(text)) return optionTexts.notNumeric;
   const final = finalValueOf(text, unit, masterData).toLowerCase();
   const repeated = options.some((option) => option.isActive !== false && option.id !== editingId && option.finalValue.toLowerCase() === final);
   if (repeated) return masterData ? optionTexts.repeatedValue : optionTexts.repeatedName;

@@ -4,6 +4,7 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { failureDescription } from '@/lib/errors/error-text';
+import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { useUser } from '@/services/session/auth-store';
@@ -29,7 +30,7 @@ export function ReceivePurchaseDialog({ purchaseId, open, onOpenChange }: { purc
       toast({ title: 'Operación correcta', description: 'La compra fue marcada como recibida correctamente.' });
       setMessage('');
       onOpenChange(false);
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.purchases] });
+      await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.purchases] }), invalidateStockReads(queryClient)]);
     } catch (error) {
       toast({ variant: 'destructive', title: 'Error', description: failureDescription('Ocurrió un error al marcar la compra como recibida. Por favor, intenta nuevamente. ', error) });
       throw error;

@@ -10,6 +10,7 @@ import { errorText } from '@/lib/errors/error-text';
 import { formatDay } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { useKeptDraft } from '@/lib/hooks/use-kept-draft';
+import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { purchaseStore } from '@/lib/stores/purchase-store';
@@ -64,6 +65,7 @@ export function CreatePurchasePage() {
       await createPurchase(formBody(form, user.businessId));
       store.setSuccess();
       void queryClient.invalidateQueries({ queryKey: [queryKeys.purchases] });
+      void invalidateStockReads(queryClient);
     } catch (error) {
       store.setError(undefined, errorText(error));
     }

@@ -2,6 +2,7 @@
 // its toast, and the order list and open details read again on success.
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
@@ -30,7 +31,7 @@ export function useOrderEdit(texts: EditOutcomeTexts) {
     // of the same product would not see the line the first one added.
     onSuccess: async () => {
       toast({ ...texts.success, variant: 'success', duration: texts.duration ?? 3000 });
-      await queryClient.invalidateQueries({ queryKey: [queryKeys.orders] });
+      await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.orders] }), invalidateStockReads(queryClient)]);
     },
     onError: () => toast({ ...texts.failure, variant: 'destructive', duration: texts.duration ?? 3000 }),
   });

@@ -2,7 +2,7 @@
 // its approval and transit; the creation's workflow follows its events on
 // the socket until it ends (completed, cancelled, rejected) or a week passes.
 
-import { queryKeys } from '@/lib/query-keys';
+import { queryKeys, stockQueryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useWorkflowMutation } from '@/services/workflows/use-workflow-mutation';
 import type { creationBody } from '../logic/transfer-bodies';
@@ -18,7 +18,7 @@ export async function createTransfer(body: ReturnType<typeof creationBody>): Pro
 export function useCreateTransfer() {
   return useWorkflowMutation<{ correlationIds: string[] }, ReturnType<typeof creationBody>>({
     mutationFn: createTransfer,
-    queryKeysToInvalidate: [[queryKeys.transferencias], [queryKeys.transferencia]],
+    queryKeysToInvalidate: [[queryKeys.transferencias], [queryKeys.transferencia], ...stockQueryKeys],
     socketEventType: [...transferEventTypes],
     interpretEvent: readTransferEvent,
     timeoutMs: transferWorkflowTimeout,

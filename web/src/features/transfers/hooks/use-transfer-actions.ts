@@ -4,7 +4,7 @@
 
 import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
-import { queryKeys } from '@/lib/query-keys';
+import { queryKeys, stockQueryKeys } from '@/lib/query-keys';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { refreshQueries } from '@/lib/mutations/optimistic-steps';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
@@ -37,7 +37,7 @@ export function useTransferActions(transferId: string) {
       unlessFailure((await coreApiClient.put(`/inventory/transfer/${encodeURIComponent(transferId)}/${paths[step]}`, body)).data);
       const [title, description] = stepToasts[step].done;
       toast({ title, description, variant: 'success', duration: 5000 });
-      await refreshQueries(queryClient, [[queryKeys.transferencias], [queryKeys.transferencia]]);
+      await refreshQueries(queryClient, [[queryKeys.transferencias], [queryKeys.transferencia], ...stockQueryKeys]);
     } catch {
       toast({ title: 'Error!', description: stepToasts[step].failed, variant: 'destructive', duration: 5000 });
       throw new Error(stepToasts[step].failed);

@@ -11,9 +11,11 @@ type TextFieldProps = {
   type?: 'text' | 'number';
   /** Shows a clear button that calls this. */
   onClear?(): void;
+  /** Why the value cannot be used, shown under the field. */
+  error?: string;
 };
 
-export function TextField({ label, value, onChange, placeholder, name, type = 'text', onClear }: TextFieldProps) {
+export function TextField({ label, value, onChange, placeholder, name, type = 'text', onClear, error }: TextFieldProps) {
   const id = useId();
   return (
     <div className="flex flex-col gap-1">
@@ -28,6 +30,8 @@ export function TextField({ label, value, onChange, placeholder, name, type = 't
           value={value}
           placeholder={placeholder}
           onChange={(event) => onChange(event.target.value)}
+          aria-invalid={error ? true : undefined}
+          aria-describedby={error ? `${id}-error` : undefined}
           className="h-9 w-full rounded-md border border-slate-300 px-3 pr-8 text-sm"
         />
         {onClear && value !== '' && (
@@ -41,6 +45,11 @@ export function TextField({ label, value, onChange, placeholder, name, type = 't
           </button>
         )}
       </div>
+      {error && (
+        <p id={`${id}-error`} className="text-xs text-red-600">
+          {error}
+        </p>
+      )}
     </div>
   );
 }

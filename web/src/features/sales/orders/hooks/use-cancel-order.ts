@@ -2,6 +2,7 @@
 // read again.
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { cancelOrder } from '@/services/sales/order-calls';
@@ -13,7 +14,7 @@ export function useCancelOrder() {
     mutationFn: (orderId: string) => cancelOrder(orderId),
     onSuccess: () => toast({ title: 'Orden cancelada', description: 'La orden ha sido cancelada correctamente.', variant: 'success', duration: 5000 }),
     onError: () => toast({ title: 'Error!', description: 'Ha ocurrido un error al cancelar la orden.', variant: 'destructive', duration: 5000 }),
-    onSettled: () => queryClient.invalidateQueries({ queryKey: [queryKeys.orders] }),
+    onSettled: () => Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.orders] }), invalidateStockReads(queryClient)]),
   });
   const cancel = useSingleFlight((orderId: string) => mutation.mutateAsync(orderId));
   return { cancel, isPending: mutation.isPending };

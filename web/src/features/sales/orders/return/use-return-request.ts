@@ -5,12 +5,12 @@
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { useEffect, useRef } from 'react';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
-import { queryKeys } from '@/lib/query-keys';
+import { queryKeys, stockReadKeys } from '@/lib/query-keys';
 import { returnOrder } from '@/services/sales/order-calls';
 import { toast } from '@/ui/toast/use-toast';
 
 export const returnRefreshDelayMs = 6000;
-const refreshedKeys = [queryKeys.orders, queryKeys.cashDesk, queryKeys.notifications];
+const refreshedKeys = [queryKeys.orders, queryKeys.cashDesk, queryKeys.notifications, ...stockReadKeys];
 
 export function useReturnRequest() {
   const queryClient = useQueryClient();
