@@ -3,7 +3,8 @@
 # session bus, driven through WebKitWebDriver. With no arguments the files
 # are spread over QUOR_E2E_SHARDS shards (default: half the cores, at most 4),
 # each with its own X display and session bus, so windows, dialogs and
-# xdotool never meet; the files of one shard run one after another.
+# xdotool never meet; the files of one shard run one after another, and a
+# file with a bound of its own has a shard to itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WEBKIT_DISABLE_COMPOSITING_MODE=1
@@ -21,7 +22,7 @@ run_node() { # display number, time-out in ms, then the files
 # Node bounds a file's whole run by the test time-out too, and its tests
 # inherit it: 120 s. A file whose tests must wait longer (a back office held
 # past its one-minute limit) names its own bound on its first line,
-# "// e2e-timeout: SECONDS", and runs on its own after the others.
+# "// e2e-timeout: SECONDS", and runs with that bound on its own.
 own_timeout() {
   head -1 "$1" | sed -n 's#^// e2e-timeout: \([0-9][0-9]*\)$#\1000#p'
 }
@@ -52,7 +53,12 @@ if (($#)); then
   exit
 fi
 
-mapfile -t files < <(ls web/tests/e2e/*.test.mjs)
+# A file with a bound of its own waits for minutes: it gets a shard of its
+# own beside the others, so the whole run is not that much longer.
+files=() long=()
+for file in web/tests/e2e/*.test.mjs; do
+  if [[ -n $(own_timeout "$file") ]]; then long+=("$file"); else files+=("$file"); fi
+done
 cores=$(nproc)
 shards=${QUOR_E2E_SHARDS:-$(((cores / 2) < 4 ? (cores / 2) : 4))}
 ((shards < 1)) && shards=1
@@ -62,21 +68,27 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 pids=()
 display=120
+shard_lists=()
+for file in "${long[@]}"; do shard_lists+=("$file"); done
 for ((shard = 0; shard < shards; shard++)); do
-  shard_files=()
-  for ((i = shard; i < ${#files[@]}; i += shards)); do shard_files+=("${files[i]}"); done
+  list=""
+  for ((i = shard; i < ${#files[@]}; i += shards)); do list+="${files[i]} "; done
+  shard_lists+=("$list")
+done
+for ((shard = 0; shard < ${#shard_lists[@]}; shard++)); do
   display=$(free_display "$display")
-  run_files "$display" "${shard_files[@]}" >"$logs/$shard.log" 2>&1 &
+  # shellcheck disable=SC2086 # the list holds file names without blanks
+  run_files "$display" ${shard_lists[shard]} >"$logs/$shard.log" 2>&1 &
   pids+=($!)
   display=$((display + 1))
   sleep 1 # lets this shard's X server take its display before the next looks
 done
 
 failed=0
-for ((shard = 0; shard < shards; shard++)); do
+for ((shard = 0; shard < ${#shard_lists[@]}; shard++)); do
   status=0
   wait "${pids[shard]}" || status=$?
-  echo "=== end-to-end shard $((shard + 1)) of $shards (exit $status)"
+  echo "=== end-to-end shard $((shard + 1)) of ${#shard_lists[@]} (exit $status)"
   cat "$logs/$shard.log"
   ((status == 0)) || failed=1
 done
