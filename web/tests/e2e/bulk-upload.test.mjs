@@ -245,7 +245,7 @@ describe('product bulk upload in the window', () => {
       [7, 'Productos, fila 7, category: el nombre "Golosinas>Chicles" no puede contener el carácter ">".'],
       [8, 'Productos, filas 3 y 8: combinación título + marca + categoría duplicada en el archivo.'],
     ]) {
-      assert.equal(await (await find(card(row))).findElement(toastWith(message)).isDisplayed(), true, message);
+      assert.ok((await (await find(card(row))).getText()).includes(message), message);
     }
     await screen.screenshot('bulk-upload-review-errors');
 

@@ -108,7 +108,7 @@ describe('parseBulkExcel', () => {
   });
 
   const csvText = 'Título;Marca;Categoría;Email Proveedor;Peso (kg)\r\nPañal Suave;Acme;Bebés > Higiene;ventas@acme.com;1.5\r\n';
-  const windows1252 = (text: string) => Uint8Array.from(text, (char) => ({ ñ: 0xf1, í: 0xed, é: 0xe9 })[char as 'ñ'] ?? char.charCodeAt(0));
+  const windows1252 = (text: string) => Uint8Array.from(text, (char) => ({ ñ: 0xf1, í: 0xed, é: 0xe9, á: 0xe1 })[char as 'ñ'] ?? char.charCodeAt(0));
   it.each([
     ['UTF-8 with a BOM', new Uint8Array([0xef, 0xbb, 0xbf, ...new TextEncoder().encode(csvText)])],
     ['Windows-1252', windows1252(csvText)],
@@ -118,6 +118,20 @@ describe('parseBulkExcel', () => {
     const fromXlsx = await parseBulkExcel(await xlsxFile([products(['Pañal Suave', 'Acme', 'Bebés > Higiene', 'ventas@acme.com', 1.5])]));
     expect(fromCsv.dto).toEqual(fromXlsx.dto);
     expect(fromCsv.rawHeaders.products).toEqual(header);
+  });
+
+  it('takes ";" from the header line though every data row holds decimal commas', async () => {
+    const text = [
+      'Título;Marca;Categoría;Email Proveedor;Peso (kg);Ancho (cm);Alto (cm);Profundidad (cm)',
+      'Caramelo ácido;Arcor;Golosinas;v@a.com;0,05;1,38;12;1.234,5',
+      'Pastilla;Arcor;Golosinas;v@a.com;0,5;2.5;;4',
+      '',
+    ].join('\r\n');
+    const { dto } = await parseBulkExcel(new File([windows1252(text)], 'golosinas.csv'));
+    expect(dto.products.map((product) => [product.title, product.weight, product.width, product.height, product.depth])).toEqual([
+      ['Caramelo ácido', 0.05, 1.38, 12, 1234.5],
+      ['Pastilla', 0.5, 2.5, undefined, 4],
+    ]);
   });
 
   const unreadable = { title: 'Error al leer el archivo', description: 'El archivo no es una planilla .xlsx válida o está vacío.' };

@@ -88,10 +88,22 @@ export function decodeCsvText(bytes: ArrayBuffer): string {
   }
 }
 
+/**
+ * ";" or ",", told by the header line: the data of a ";" file saved in an
+ * Argentine locale is full of decimal commas ("0,5"), which would make a guess
+ * over the whole text take ",".
+ */
+export function csvDelimiter(text: string): ';' | ',' {
+  const header = text.split(/\r?\n/, 1)[0] ?? '';
+  const count = (mark: string) => header.split(mark).length - 1;
+  return count(';') > count(',') ? ';' : ',';
+}
+
 export async function readCsv(bytes: ArrayBuffer, name = 'Productos'): Promise<Sheet[]> {
   const module = await loadCsv();
   const Papa = (module as unknown as { default?: typeof module }).default ?? module;
-  const parsed = Papa.parse<string[]>(decodeCsvText(bytes), { delimitersToGuess: [';', ','], skipEmptyLines: false });
+  const text = decodeCsvText(bytes);
+  const parsed = Papa.parse<string[]>(text, { delimiter: csvDelimiter(text), skipEmptyLines: false });
   return [{ name, rows: parsed.data.map((row) => row.map((cell) => (cell === '' ? null : cell))) }];
 }
 
