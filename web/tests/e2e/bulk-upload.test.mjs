@@ -2,33 +2,22 @@
 // spreadsheet dropped onto the window, the assistant's phases against the fake
 // stream, the review, one import however often the button is clicked, the
 // job's batches and its result; a failed supplier created alone on retry; a
-// brand over the assistant's limit. Then the files shops really have, made by
-// other programs: a workbook written by openpyxl with bad values, broken
-// files, an Argentine CSV, and the template read back by openpyxl.
+// brand over the assistant's limit.
 
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import ExcelJS from 'exceljs';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
-import { closeToasts, toastWith, waitFor } from './support/page.mjs';
-import { callBridge } from './support/quor-window.mjs';
+import { toastWith, waitFor } from './support/page.mjs';
+import { bulkUploadMoves } from './support/bulk-upload.mjs';
+import { openpyxl } from './support/openpyxl.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 import { byText, inDialog, openAsOwner } from './support/screens.mjs';
 
-const route = '/inventario/productos/carga-masiva';
 const header = ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)', 'Grupo de Variantes', 'Atributo 1 - Nombre', 'Atributo 1 - Valor', 'Atributo 2 - Nombre', 'Atributo 2 - Valor'];
-
-// Debian's own interpreter: python3-openpyxl is installed for it (scripts/deps.sh).
-const openpyxlScript = path.join(import.meta.dirname, 'support', 'openpyxl-sheets.py');
-function openpyxl(command, file, sheets) {
-  const run = spawnSync('/usr/bin/python3', [openpyxlScript, command, file], { input: sheets ? JSON.stringify(sheets) : undefined, encoding: 'utf8', timeout: 30000 });
-  assert.equal(run.status, 0, run.stderr);
-  return run.stdout;
-}
 
 async function writeWorkbook(file, rows) {
   const workbook = new ExcelJS.Workbook();
@@ -60,16 +49,7 @@ describe('product bulk upload in the window', () => {
     rmSync(folder, { recursive: true, force: true });
   });
 
-  const startClean = async () => {
-    await screen.driver.executeScript('localStorage.removeItem("bulk-upload-storage")');
-    await screen.open(route);
-    await screen.find(byText('h1', 'Importar catálogo'));
-  };
-  const drop = async (file) => {
-    const reply = await callBridge(screen.driver, 'plugin:automation|drop_files', { paths: [file], x: 600, y: 400 });
-    assert.equal(reply.ok, true, reply.error);
-  };
-  const posts = (pathPattern) => loggedRequests(screen.office.url, { method: 'POST', path: pathPattern });
+  const { startClean, drop, posts } = bulkUploadMoves(() => screen);
 
   it('imports a dropped spreadsheet once, batch by batch, and lists the products', async () => {
     const { find, click, type, driver, office } = screen;
@@ -181,7 +161,7 @@ describe('product bulk upload in the window', () => {
     // The demo's categories, stored as "almacen/golosinas", and the two levels the first import created.
     assert.deepEqual(categories, ['Almacén', 'Almacén > Golosinas', 'Almacén > Golosinas > Alfajores', 'Almacén > Lácteos', 'Almacén > Regionales', 'Almacén > Regionales > Mates', 'Bebidas']);
 
-    // A reader that is not exceljs, and refuses what breaks the format.
+    // A reader that is not exceljs, and refuses what breaks the format (openpyxl).
     const read = JSON.parse(openpyxl('read', target));
     assert.deepEqual(read.sheets, ['Productos', 'Proveedores nuevos', 'Referencias']);
     assert.deepEqual(read.validations.filter((rule) => rule.formula === '"Sí,No"').map((rule) => [rule.ranges, rule.errorStyle]), [['L2:L2001', 'stop']]);
@@ -204,109 +184,5 @@ describe('product bulk upload in the window', () => {
     await screen.screenshot('bulk-upload-narrow');
     await screen.click(byText('button', 'Elegir otro archivo'));
     await find(byText('h1', 'Importar catálogo'));
-  });
-
-  it('refuses a sheet with bad values and writes nothing until they are mended', async () => {
-    const { find, driver, office } = screen;
-    const file = path.join(folder, 'chicles.xlsx');
-    const product = (title, overrides = {}) => {
-      const cells = { title, brand: 'Arcor', category: 'Almacén > Golosinas', email: 'ventas@distrinorte.com.ar', weight: 0.1, price: 'abc', ...overrides };
-      return [cells.title, cells.brand, cells.category, cells.email, cells.weight, cells.price];
-    };
-    openpyxl('write', file, [
-      {
-        name: 'Productos',
-        rows: [
-          ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)', 'Precio'],
-          ['BORRAR ESTA FILA — Martillo Stanley 16oz', '', '', '', 0.5, ''],
-          product('Chicle de menta'),
-          product('Chicle de frutilla', { weight: 'abc' }),
-          product('Chicle de uva', { weight: -1 }),
-          product('Chicle de limón', { email: 'ventas@distrinorte' }),
-          product('Chicle de naranja', { category: 'Golosinas>Chicles' }),
-          product('Chicle de menta'),
-        ],
-      },
-    ]);
-    const before = await loggedRequests(office.url, { method: 'POST' });
-    await startClean();
-    await drop(file);
-    await find(byText('h1', 'Hay errores que corregir'), 15000);
-    await find(byText('span', '5 errores'));
-    await find(byText('p', 'Corregí los 5 errores antes de importar'));
-    const importAll = await find(byText('button', 'Importar todo (6 productos)'));
-    assert.equal(await importAll.isEnabled(), false);
-    await screen.click(byText('button', 'Productos 6'));
-    const card = (row) => By.css(`article[data-row="${row}"]`);
-    for (const [row, message] of [
-      [4, 'Productos, fila 4, weight: se esperaba número >= 0 y se recibió "abc".'],
-      [5, 'Productos, fila 5, weight: se esperaba número >= 0 y se recibió "-1".'],
-      [6, 'Productos, fila 6: "ventas@distrinorte" no es un email válido.'],
-      [7, 'Productos, fila 7, category: el nombre "Golosinas>Chicles" no puede contener el carácter ">".'],
-      [8, 'Productos, filas 3 y 8: combinación título + marca + categoría duplicada en el archivo.'],
-    ]) {
-      assert.ok((await (await find(card(row))).getText()).includes(message), message);
-    }
-    await screen.screenshot('bulk-upload-review-errors');
-
-    // Mending a cell re-checks its row at once.
-    const weight = await find(By.css('article[data-row="4"] input[placeholder="Ej: Peso (kg)"]'));
-    await weight.clear();
-    await weight.sendKeys('0,25');
-    await find(byText('span', '4 errores'));
-    assert.equal(await importAll.isEnabled(), false);
-    await driver.executeScript('arguments[0].click()', importAll);
-    const after = await loggedRequests(office.url, { method: 'POST' });
-    assert.deepEqual(after.slice(before.length).filter((entry) => entry.path !== '/api/hproxy' && !entry.path.startsWith('/api/catalog/bulk-analyze')).map((entry) => entry.path), [], 'nothing is created');
-  });
-
-  it('refuses a broken workbook with a Spanish reason', async () => {
-    const { find, driver } = screen;
-    const empty = path.join(folder, 'vacio.xlsx');
-    const renamed = path.join(folder, 'viejo.xlsx');
-    writeFileSync(empty, Buffer.alloc(0));
-    // What an old Excel file starts with: a compound document, not a zip.
-    writeFileSync(renamed, Buffer.concat([Buffer.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1]), Buffer.alloc(4088)]));
-    await startClean();
-    for (const file of [empty, renamed]) {
-      await closeToasts(driver);
-      await drop(file);
-      await find(toastWith('El archivo no es una planilla .xlsx válida o está vacío.'), 15000);
-      await find(toastWith('Error al leer el archivo'));
-      await find(byText('h1', 'Importar catálogo'));
-    }
-    await screen.screenshot('bulk-upload-broken-file');
-  });
-
-  it('imports the measures of a CSV saved in an Argentine locale as numbers', async () => {
-    const { find, click } = screen;
-    const file = path.join(folder, 'golosinas.csv');
-    const lines = [
-      'Título;Marca;Categoría;Email Proveedor;Peso (kg);Ancho (cm);Alto (cm);Profundidad (cm)',
-      'Caramelo ácido de limón;Arcor;Almacén > Golosinas;ventas@distrinorte.com.ar;0,05;1,38;12;1.234,5',
-      'Pastillas de menta fuerte;Arcor;Almacén > Golosinas;ventas@distrinorte.com.ar;0,5;2.5;;4',
-    ];
-    // Windows-1252, as Excel in Spanish saves it: "á" is one byte.
-    writeFileSync(file, Buffer.from(`${lines.join('\r\n')}\r\n`, 'latin1'));
-    await startClean();
-    await drop(file);
-    await find(byText('h1', 'Listo para importar'), 15000);
-    await click(byText('button', 'Importar todo (2 productos)'));
-    await find(byText('h1', 'Importación completada'), 30000);
-    const sent = (await posts('/api/v1/catalog/products/bulk-create')).at(-1).body.products;
-    assert.deepEqual(sent.map((product) => [product.title, product.dimension]), [
-      ['Caramelo ácido de limón', { weight: { quantity: 0.05, unit: 'kg' }, width: 1.38, height: 12, depth: 1234.5, unit: 'cm' }],
-      ['Pastillas de menta fuerte', { weight: { quantity: 0.5, unit: 'kg' }, width: 2.5, height: 0, depth: 4, unit: 'cm' }],
-    ]);
-    await find(toastWith('2 productos importados correctamente.'));
-  });
-
-  it('follows a job opened from the upload step', async () => {
-    const { find, driver } = screen;
-    await startClean();
-    // An in-page move, as a link does: the page stays mounted across the two addresses.
-    await driver.executeScript('window.history.pushState({}, "", arguments[0]); window.dispatchEvent(new PopStateEvent("popstate"))', `${route}/bulk-demo-1`);
-    await find(byText('h1', 'Importación completada'), 15000);
-    await find(toastWith('24 productos importados correctamente.'));
   });
 });
