@@ -40,8 +40,18 @@ export function seedBulkJobs(at) {
 const text = (value) => (typeof value === 'string' ? value.trim() : '');
 const same = (a, b) => text(a).toLowerCase() === text(b).toLowerCase();
 
-function validProduct(product) {
-  return product && typeof product === 'object' && text(product.title) && text(product.brandId) && text(product.categoryId) && Array.isArray(product.suppliers);
+const measure = (value) => typeof value === 'number' && Number.isFinite(value) && value >= 0;
+
+/** Why the catalogue would refuse a posted product, or undefined when it takes it. */
+function productFault(product) {
+  if (!product || typeof product !== 'object' || !text(product.title) || !text(product.brandId) || !text(product.categoryId) || !Array.isArray(product.suppliers)) {
+    return 'Faltan título, marca, categoría o proveedores.';
+  }
+  const dimension = product.dimension;
+  if (dimension !== null && dimension !== undefined && ![dimension.weight?.quantity, dimension.width, dimension.height, dimension.depth].every(measure)) {
+    return 'Las medidas deben ser números mayores o iguales a 0.';
+  }
+  return undefined;
 }
 
 /** A posted product as a catalogue row, with its suppliers, attributes and variants, as the other screens read them. */
@@ -110,9 +120,9 @@ export function addBulkUploadRoutes(route, { data, requireSession, readJson, sen
         if (exists) {
           job.skipped += 1;
           job.errors.push({ identifier: text(dto.title), message: `Productos, fila ${row}: "${text(dto.title)}" ya existe en el catálogo. Será omitido.` });
-        } else if (!validProduct(dto)) {
+        } else if (productFault(dto)) {
           job.failed += 1;
-          job.errors.push({ identifier: text(dto?.title) || `fila ${row}`, message: `Productos, fila ${row}: "${text(dto?.title)}" no se pudo guardar. Faltan título, marca, categoría o proveedores.` });
+          job.errors.push({ identifier: text(dto?.title) || `fila ${row}`, message: `Productos, fila ${row}: "${text(dto?.title)}" no se pudo guardar. ${productFault(dto)}` });
         } else {
           landProduct(tables, job.businessId, dto, now);
           job.persisted += 1;

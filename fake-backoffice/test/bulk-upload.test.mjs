@@ -74,6 +74,17 @@ describe('product bulk upload', () => {
     ]);
   });
 
+  it('fails a product whose measures are not numbers, as the catalogue would', async () => {
+    const dimension = (weight) => ({ weight: { quantity: weight, unit: 'kg' }, width: 0, height: 0, depth: 0, unit: 'cm' });
+    const posted = await handle.office.request('POST', base, { token: handle.token, body: { products: [product('Pastilla con coma', { dimension: dimension('0,5') }), product('Pastilla con punto', { dimension: dimension(0.5) })] } });
+    const path = `${base}/${encodeURIComponent(posted.body.bulkId)}/status`;
+    let body;
+    for (let read = 0; read < 4; read++) ({ body } = await handle.office.request('GET', path, { token: handle.token }));
+    assert.equal(body.status, 'COMPLETED_WITH_ERRORS');
+    assert.deepEqual([body.phases.products.persisted, body.phases.products.failed], [1, 1]);
+    assert.deepEqual(body.errors.map((entry) => entry.message), ['Productos, fila 2: "Pastilla con coma" no se pudo guardar. Las medidas deben ser números mayores o iguales a 0.']);
+  });
+
   it('refuses an empty list and an unknown job', async () => {
     assert.equal((await handle.office.request('POST', base, { token: handle.token, body: { products: [] } })).status, 400);
     assert.equal((await handle.office.request('GET', `${base}/bulk-nope/status`, { token: handle.token })).status, 404);

@@ -12,11 +12,11 @@ import ExcelJS from 'exceljs';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { callBridge } from './support/quor-window.mjs';
+import { bulkUploadMoves } from './support/bulk-upload.mjs';
+import { openpyxl } from './support/openpyxl.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 import { byText, inDialog, openAsOwner } from './support/screens.mjs';
 
-const route = '/inventario/productos/carga-masiva';
 const header = ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)', 'Grupo de Variantes', 'Atributo 1 - Nombre', 'Atributo 1 - Valor', 'Atributo 2 - Nombre', 'Atributo 2 - Valor'];
 
 async function writeWorkbook(file, rows) {
@@ -49,17 +49,7 @@ describe('product bulk upload in the window', () => {
     rmSync(folder, { recursive: true, force: true });
   });
 
-  const startClean = async () => {
-    // The draft is kept per business and user: "bulk-upload-storage:{business}:{user}".
-    await screen.driver.executeScript('Object.keys(localStorage).filter((key) => key.startsWith("bulk-upload-storage")).forEach((key) => localStorage.removeItem(key))');
-    await screen.open(route);
-    await screen.find(byText('h1', 'Importar catálogo'));
-  };
-  const drop = async (file) => {
-    const reply = await callBridge(screen.driver, 'plugin:automation|drop_files', { paths: [file], x: 600, y: 400 });
-    assert.equal(reply.ok, true, reply.error);
-  };
-  const posts = (pathPattern) => loggedRequests(screen.office.url, { method: 'POST', path: pathPattern });
+  const { startClean, drop, posts } = bulkUploadMoves(() => screen);
 
   it('imports a dropped spreadsheet once, batch by batch, and lists the products', async () => {
     const { find, click, type, driver, office } = screen;
@@ -74,7 +64,8 @@ describe('product bulk upload in the window', () => {
     await find(byText('h1', 'Completá los datos pendientes'), 15000);
     assert.equal((await loggedRequests(office.url, { method: 'GET', path: '/api/catalog/bulk-analyze/*/stream' })).length, 1);
     const [start] = await posts('/api/catalog/bulk-analyze');
-    assert.deepEqual(start.body.products.map((product) => product.row), [2, 3, 4, 5]);
+    // The sheet's own row numbers: the example row is row 2.
+    assert.deepEqual(start.body.products.map((product) => product.row), [3, 4, 5, 6]);
 
     await screen.screenshot('bulk-upload-pending');
     const importAll = await find(byText('button', 'Importar todo (4 productos)'));
@@ -169,6 +160,11 @@ describe('product bulk upload in the window', () => {
     workbook.getWorksheet('Referencias').getColumn(6).eachCell((cell, row) => row > 1 && cell.value && categories.push(String(cell.value)));
     // The demo's categories, stored as "almacen/golosinas", and the two levels the first import created.
     assert.deepEqual(categories, ['Almacén', 'Almacén > Golosinas', 'Almacén > Golosinas > Alfajores', 'Almacén > Lácteos', 'Almacén > Regionales', 'Almacén > Regionales > Mates', 'Bebidas']);
+
+    // A reader that is not exceljs, and refuses what breaks the format (openpyxl).
+    const read = JSON.parse(openpyxl('read', target));
+    assert.deepEqual(read.sheets, ['Productos', 'Proveedores nuevos', 'Referencias']);
+    assert.deepEqual(read.validations.filter((rule) => rule.formula === '"Sí,No"').map((rule) => [rule.ranges, rule.errorStyle]), [['L2:L2001', 'stop']]);
   });
 
   it('stops on a brand over the assistant\'s limit and stays in the analysis', async () => {

@@ -28,18 +28,25 @@ const steps: Record<WizardStep, () => React.ReactNode> = {
   P5: () => <ResultStep />,
 };
 
-/** What opening the page does with the kept draft: once, before any step shows. */
+/**
+ * What opening the page does with the kept draft: once per address, before any
+ * step shows. Both addresses show this same page, so going from "Carga masiva"
+ * to a job's address keeps it mounted: the job's address is an opening too.
+ */
 function useOpening(bulkId: string | undefined): boolean {
   const [asking, setAsking] = useState(false);
-  const done = useRef(false);
+  const openedFor = useRef<string | null>(null);
   useEffect(() => {
-    if (done.current) return;
-    done.current = true;
+    const address = bulkId ?? '';
+    if (openedFor.current === address) return;
+    openedFor.current = address;
     const store = useBulkUploadStore.getState();
     if (bulkId) {
-      // The address names a job: follow it, unless the draft already follows one.
-      if (!store.activeBulkId) store.setActiveImport(bulkId, store.parsedFilename || 'archivo.xlsx', new Date().toISOString());
-      if (store.wizardStep !== 'P4' && store.wizardStep !== 'P5') store.set({ wizardStep: 'P4' });
+      // The address names a job: follow it, from its progress unless it is the one already shown.
+      if (store.activeBulkId !== bulkId) {
+        store.setActiveImport(bulkId, store.parsedFilename || 'archivo.xlsx', new Date().toISOString());
+        store.set({ wizardStep: 'P4' });
+      } else if (store.wizardStep !== 'P4' && store.wizardStep !== 'P5') store.set({ wizardStep: 'P4' });
       return;
     }
     if (store.wizardStep && store.parsedDTO && store.parsedDTO.products.length > 0) {

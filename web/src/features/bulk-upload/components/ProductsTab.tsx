@@ -5,7 +5,7 @@ import type { TemplateCatalog } from '@/features/export/template/catalog';
 import { cn } from '@/ui/cn';
 import type { SingleProductSuggestion, VariantGroup } from '../logic/analysis-types';
 import type { BulkIssue, BulkProductRow } from '../logic/bulk-types';
-import { listedItems, missingRequiredFields, type ReviewCounts } from '../logic/review';
+import { listedItems, type ReviewCounts, type ReviewIssues } from '../logic/review';
 import { useBulkUploadStore } from '../store/bulk-upload-store';
 import { AiFindings } from './AiFindings';
 import { RowCard } from './RowCard';
@@ -29,11 +29,10 @@ const noRows: BulkProductRow[] = [];
 const noGroups: VariantGroup[] = [];
 const noSuggestions: SingleProductSuggestion[] = [];
 
-export function ProductsTab({ counts, catalog }: { counts: ReviewCounts; catalog: TemplateCatalog | undefined }) {
+export function ProductsTab({ counts, issues, catalog }: { counts: ReviewCounts; issues: ReviewIssues; catalog: TemplateCatalog | undefined }) {
   const rows = useBulkUploadStore((state) => state.parsedDTO?.products) ?? noRows;
   const groups = useBulkUploadStore((state) => state.groupVariantsResult?.variantGroups) ?? noGroups;
   const suggestions = useBulkUploadStore((state) => state.groupVariantsResult?.singleProductSuggestions) ?? noSuggestions;
-  const localIssues = useBulkUploadStore((state) => state.localValidationErrors);
   const warnings = useBulkUploadStore((state) => state.validateResponse?.warnings) ?? noIssues;
   const newBrands = useBulkUploadStore((state) => state.pendingNewBrands.length);
   const newSuppliers = useBulkUploadStore((state) => state.pendingNewSupplierEmails.length);
@@ -42,14 +41,14 @@ export function ProductsTab({ counts, catalog }: { counts: ReviewCounts; catalog
   const [filter, setFilter] = useState<Filter>('all');
 
   const issuesOfRow = useMemo(() => {
-    const byRow = new Map<number, BulkIssue[]>();
-    for (const issue of [...localIssues, ...warnings]) {
-      if (issue.row === undefined || issue.sheet !== 'Productos') continue;
-      byRow.set(issue.row, [...(byRow.get(issue.row) ?? []), issue]);
+    const byRow = new Map(issues.ofRow);
+    for (const warning of warnings) {
+      if (warning.row === undefined || warning.sheet !== 'Productos') continue;
+      byRow.set(warning.row, [...(byRow.get(warning.row) ?? []), warning]);
     }
     return byRow;
-  }, [localIssues, warnings]);
-  const hasProblem = (row: (typeof rows)[number]) => missingRequiredFields(row).length > 0;
+  }, [issues, warnings]);
+  const hasProblem = (row: BulkProductRow) => issues.ofRow.has(row._sourceRow);
   const problems = rows.filter(hasProblem).length;
   const items = useMemo(() => listedItems(rows, groups), [rows, groups]);
   const suggestionOfRow = useMemo(() => new Map(suggestions.map((entry) => [entry.row, entry])), [suggestions]);
@@ -77,7 +76,7 @@ export function ProductsTab({ counts, catalog }: { counts: ReviewCounts; catalog
         <h2 className="mb-2 text-sm font-semibold text-slate-900 dark:text-slate-100">Resumen</h2>
         <div className="grid grid-cols-2 gap-2 sm:grid-cols-4">
           <Figure label="Total" value={counts.products} />
-          <Figure label="Listos" value={counts.products - counts.withErrors} />
+          <Figure label="Listos" value={counts.ready} />
           <Figure label="Con errores" value={counts.withErrors} />
           <Figure label="Nuevos a crear" value={counts.toCreate} />
         </div>
@@ -106,7 +105,7 @@ export function ProductsTab({ counts, catalog }: { counts: ReviewCounts; catalog
         <div className="grid gap-2">
           {shown.map((item) =>
             item.kind === 'group' ? (
-              <VariantGroupCard key={`group-${item.group.baseTitle}-${item.group.rows.join()}`} group={item.group} rows={item.rows} />
+              <VariantGroupCard key={`group-${item.group.baseTitle}-${item.group.rows.join()}`} group={item.group} rows={item.rows} hasError={item.rows.some(({ row }) => hasProblem(row))} />
             ) : (
               <RowCard key={item.row._sourceRow} row={item.row} index={item.index} issues={issuesOfRow.get(item.row._sourceRow) ?? noIssues} suggestion={suggestionOfRow.get(item.row._sourceRow)} />
             ),

@@ -1,7 +1,7 @@
 // "Revisión": the rows, the assistant's findings and what will be created,
 // and the import button.
 
-import { useState } from 'react';
+import { useMemo, useState } from 'react';
 import { FileSpreadsheet } from 'lucide-react';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -10,29 +10,35 @@ import { Panel } from '@/ui/panel';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { useBulkTemplateData } from '../hooks/use-bulk-data';
 import { useBulkImport } from '../hooks/use-bulk-import';
-import { importBlocker, reviewCounts, reviewHeader } from '../logic/review';
+import type { BulkIssue } from '../logic/bulk-types';
+import { importBlocker, reviewCounts, reviewHeader, reviewIssues } from '../logic/review';
 import { useBulkUploadStore } from '../store/bulk-upload-store';
 import { ImportPanel } from './ImportPanel';
 import { PendingTab } from './PendingTab';
 import { ProductsTab } from './ProductsTab';
 
-function useCounts() {
-  const rows = useBulkUploadStore((state) => state.parsedDTO?.products);
+const noIssues: BulkIssue[] = [];
+
+/** The figures and the errors of the rows as they stand now; every edit re-checks them. */
+function useReview() {
+  const dto = useBulkUploadStore((state) => state.parsedDTO);
   const brands = useBulkUploadStore((state) => state.pendingNewBrands);
   const categoryBreadcrumbs = useBulkUploadStore((state) => state.pendingNewCategoryBreadcrumbs);
   const supplierEmails = useBulkUploadStore((state) => state.pendingNewSupplierEmails);
   const supplierData = useBulkUploadStore((state) => state.pendingSupplierData);
-  return reviewCounts(rows ?? [], { brands, categoryBreadcrumbs, supplierEmails }, supplierData);
+  const draftErrors = useBulkUploadStore((state) => state.validateResponse?.errors) ?? noIssues;
+  const issues = useMemo(() => reviewIssues(dto ?? { products: [] }, supplierData, draftErrors), [dto, supplierData, draftErrors]);
+  const counts = reviewCounts(dto?.products ?? [], { brands, categoryBreadcrumbs, supplierEmails }, supplierData, issues);
+  return { counts, issues };
 }
 
 export function ReviewStep() {
   const hasDraft = useBulkUploadStore((state) => state.parsedDTO !== null && state.validateResponse !== null);
   const fileName = useBulkUploadStore((state) => state.parsedFilename);
-  const draftErrors = useBulkUploadStore((state) => state.validateResponse?.errors);
   const reset = useBulkUploadStore((state) => state.reset);
   const set = useBulkUploadStore((state) => state.set);
   const template = useBulkTemplateData();
-  const counts = useCounts();
+  const { counts, issues } = useReview();
   const { start, steps, running, failure } = useBulkImport(template.catalog);
   const [tab, setTab] = useState(() => (counts.supplierNameMissing ? 'pending' : 'products'));
 
@@ -64,10 +70,10 @@ export function ReviewStep() {
               <Badge variant="secondary">{counts.products} productos</Badge>
               <Badge variant="info-outline">{counts.toCreate} nuevos a crear</Badge>
               <Badge variant={counts.withErrors > 0 ? 'destructive' : 'outline'}>{counts.withErrors} errores</Badge>
-              {counts.withErrors === 0 && <Badge variant="success">{counts.products - counts.withErrors} listos</Badge>}
+              {counts.withErrors === 0 && <Badge variant="success">{counts.ready} listos</Badge>}
             </div>
-            {draftErrors && draftErrors.length > 0 && (
-              <ul className="mt-2 text-sm text-red-700">{draftErrors.map((issue) => <li key={issue.message}>{issue.message}</li>)}</ul>
+            {issues.general.length > 0 && (
+              <ul className="mt-2 text-sm text-red-700">{issues.general.map((issue) => <li key={issue.message}>{issue.message}</li>)}</ul>
             )}
           </div>
           <div className="flex flex-col items-end gap-1">
@@ -99,7 +105,7 @@ export function ReviewStep() {
           <PendingTab />
         </TabsContent>
         <TabsContent value="products" className="mt-3">
-          <ProductsTab counts={counts} catalog={template.catalog} />
+          <ProductsTab counts={counts} issues={issues} catalog={template.catalog} />
         </TabsContent>
       </Tabs>
     </div>

@@ -6,26 +6,34 @@ import { ChevronDown, ChevronRight, ImagePlus, Trash2 } from 'lucide-react';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import type { SingleProductSuggestion } from '../logic/analysis-types';
-import { bulkErrorMessage } from '../logic/bulk-error-messages';
-import type { BulkIssue, BulkProductRow } from '../logic/bulk-types';
-import { missingRequiredFields } from '../logic/review';
+import type { BulkIssue, BulkProductRow, DimensionField } from '../logic/bulk-types';
 import { useBulkUploadStore } from '../store/bulk-upload-store';
 import { MeasureField, TextField, suggestionLists } from './review-fields';
 
 type Props = { row: BulkProductRow; index: number; issues: readonly BulkIssue[]; suggestion?: SingleProductSuggestion };
 
+/** The row's unreadable measures with one field set or cleared; none left is no record. */
+function withInvalid(kept: BulkProductRow['invalidNumbers'], field: DimensionField, text: string | undefined): BulkProductRow['invalidNumbers'] {
+  const { [field]: _old, ...others } = kept ?? {};
+  const next = text === undefined ? others : { ...others, [field]: text };
+  return Object.keys(next).length > 0 ? next : undefined;
+}
+
+// The review re-checks every row on each edit: a card repaints only when its own issues read otherwise.
+const sameIssues = (a: readonly BulkIssue[], b: readonly BulkIssue[]) => a.length === b.length && a.every((issue, at) => issue.message === b[at].message && issue.severity === b[at].severity);
+const sameProps = (a: Props, b: Props) => a.row === b.row && a.index === b.index && a.suggestion === b.suggestion && sameIssues(a.issues, b.issues);
+
 export const RowCard = memo(function RowCard({ row, index, issues, suggestion }: Props) {
   const update = useBulkUploadStore((state) => state.updateProduct);
   const remove = useBulkUploadStore((state) => state.removeProduct);
-  const missing = missingRequiredFields(row);
-  const messages = [
-    ...missing.map((field) => bulkErrorMessage('E003_EMPTY_REQUIRED', { sheet: 'Productos', row: row._sourceRow, field })),
-    ...issues.filter((issue) => !(issue.code === 'E003_EMPTY_REQUIRED' && missing.includes(issue.field as never))).map((issue) => issue.message),
-  ];
-  const hasError = missing.length > 0 || issues.some((issue) => issue.severity === 'error');
+  const messages = issues.map((issue) => issue.message);
+  const hasError = issues.some((issue) => issue.severity === 'error');
   const [open, setOpen] = useState(hasError);
   const [suggestionAnswered, setSuggestionAnswered] = useState(false);
   const set = (fields: Partial<BulkProductRow>) => update(index, fields);
+  const measure = (field: DimensionField, label: string) => (
+    <MeasureField label={label} value={row[field]} invalid={row.invalidNumbers?.[field]} onChange={(value, invalid) => set({ [field]: value, invalidNumbers: withInvalid(row.invalidNumbers, field, invalid) })} />
+  );
   const attribute = suggestion?.suggestedAttribute.attribute ?? '';
 
   return (
@@ -68,10 +76,10 @@ export const RowCard = memo(function RowCard({ row, index, issues, suggestion }:
             <TextField label="Descripción corta" value={row.shortDescription ?? ''} onChange={(text) => set({ shortDescription: text || undefined })} />
           </div>
           <div className="grid grid-cols-2 gap-3 sm:grid-cols-4">
-            <MeasureField label="Peso (kg)" value={row.weight} onChange={(weight) => set({ weight })} />
-            <MeasureField label="Ancho (cm)" value={row.width} onChange={(width) => set({ width })} />
-            <MeasureField label="Alto (cm)" value={row.height} onChange={(height) => set({ height })} />
-            <MeasureField label="Prof. (cm)" value={row.depth} onChange={(depth) => set({ depth })} />
+            {measure('weight', 'Peso (kg)')}
+            {measure('width', 'Ancho (cm)')}
+            {measure('height', 'Alto (cm)')}
+            {measure('depth', 'Prof. (cm)')}
           </div>
           <div className="flex flex-wrap items-center gap-2">
             {row.attributes && row.attributes.length > 0 && (
@@ -96,4 +104,4 @@ export const RowCard = memo(function RowCard({ row, index, issues, suggestion }:
       )}
     </article>
   );
-});
+}, sameProps);

@@ -93,8 +93,11 @@ export function UploadStep() {
           </div>
         </div>
         {template.isError && (
-          <p className="mt-2 text-xs text-amber-700">
-            ⚠ Usando datos de prueba para la plantilla. La data real del catálogo no se pudo cargar — revisá el dev console para detalles.
+          <p className="mt-2 flex flex-wrap items-center gap-2 text-xs text-amber-700">
+            ⚠ Usando datos de prueba para la plantilla. La data real del catálogo no se pudo cargar — revisá tu conexión y volvé a intentar.
+            <Button size="sm" variant="outline" onClick={template.retry}>
+              Reintentar
+            </Button>
           </p>
         )}
         <button

@@ -7,17 +7,15 @@ import { Badge } from '@/ui/badge';
 import { InputField, RequiredMark } from '@/ui/input';
 import type { VariantGroup } from '../logic/analysis-types';
 import type { BulkProductRow } from '../logic/bulk-types';
-import { missingRequiredFields } from '../logic/review';
 import { useBulkUploadStore } from '../store/bulk-upload-store';
 import { suggestionLists } from './review-fields';
 
-type Props = { group: VariantGroup; rows: { row: BulkProductRow; index: number }[] };
+type Props = { group: VariantGroup; rows: { row: BulkProductRow; index: number }[]; hasError: boolean };
 
-export function VariantGroupCard({ group, rows }: Props) {
+export function VariantGroupCard({ group, rows, hasError }: Props) {
   const [open, setOpen] = useState(false);
   const update = useBulkUploadStore((state) => state.updateProduct);
   const first = rows[0].row;
-  const hasError = rows.some(({ row }) => missingRequiredFields(row).length > 0);
   const assembled = group.assembled;
   const variantCount = assembled?.stats.totalCombinations ?? rows.length;
   const setAll = (fields: Partial<BulkProductRow>) => rows.forEach(({ index }) => update(index, fields));

@@ -1,6 +1,7 @@
 // The small inputs of the review's cards: text with suggestions, and measures.
 
 import { InputField, RequiredMark } from '@/ui/input';
+import { readDecimal } from '../logic/read-decimal';
 
 export const suggestionLists = { brands: 'bulk-brands', categories: 'bulk-categories', emails: 'bulk-emails' } as const;
 
@@ -18,26 +19,23 @@ export function TextField({ label, value, required, list, onChange }: { label: s
   );
 }
 
-/** "2.5" reads 2.5; an empty field is no measure; below 0 is not taken. */
-export function readMeasure(text: string): number | undefined | 'invalid' {
-  if (text.trim() === '') return undefined;
-  const number = Number(text);
-  return Number.isFinite(number) && number >= 0 ? number : 'invalid';
-}
-
-export function MeasureField({ label, value, onChange }: { label: string; value: number | undefined; onChange: (value: number | undefined) => void }) {
+/**
+ * A measure as the sheet's cell would hold it: "0,5" and "0.5" alike. What
+ * reads as no number is kept as typed, so the row's check names it.
+ */
+export function MeasureField({ label, value, invalid, onChange }: { label: string; value: number | undefined; invalid: string | undefined; onChange: (value: number | undefined, invalid: string | undefined) => void }) {
   return (
     <label className="grid gap-1 text-xs font-medium text-slate-600 dark:text-slate-400">
       {label}
       <InputField
-        type="number"
-        step={0.01}
-        min={0}
-        defaultValue={value ?? ''}
+        inputMode="decimal"
+        defaultValue={invalid ?? value ?? ''}
         placeholder={`Ej: ${label}`}
+        aria-invalid={invalid !== undefined || (value !== undefined && value < 0) || undefined}
         onChange={(event) => {
-          const measure = readMeasure(event.target.value);
-          if (measure !== 'invalid') onChange(measure);
+          const reading = readDecimal(event.target.value);
+          if (reading === 'invalid') onChange(undefined, event.target.value.trim());
+          else onChange(reading, undefined);
         }}
       />
     </label>

@@ -15,7 +15,7 @@ export const bulkCreatePath = '/api/v1/catalog/products/bulk-create';
 export const bulkStatusPath = (bulkId: string) => `${bulkCreatePath}/${encodeURIComponent(bulkId)}/status`;
 
 /** Every brand, supplier and category of the business, as the template and the checks know them. */
-export function useBulkTemplateData(): { catalog: TemplateCatalog | undefined; isLoading: boolean; isError: boolean } {
+export function useBulkTemplateData(): { catalog: TemplateCatalog | undefined; isLoading: boolean; isError: boolean; retry: () => void } {
   const brands = useBrands({ hasPagination: false });
   const suppliers = useSuppliers({ hasPagination: false });
   const categories = useCategories({ hasPagination: false });
@@ -34,7 +34,10 @@ export function useBulkTemplateData(): { catalog: TemplateCatalog | undefined; i
         : undefined,
     [ready, brands.items, suppliers.items, categories.items],
   );
-  return { catalog, isLoading, isError };
+  const retry = () => {
+    for (const query of queries) if (query.isError) void query.refetch();
+  };
+  return { catalog, isLoading, isError, retry };
 }
 
 export type BulkJobStatus = {

@@ -19,11 +19,14 @@ export type BulkProductRow = {
   hasVariants?: boolean;
   variantGroup?: string;
   attributes?: BulkAttribute[];
-  /** Position among the kept rows + 2: the row number the analysis and the issues speak of. */
+  /** What a measure cell held that reads as no number, kept so the checks can name it. */
+  invalidNumbers?: Partial<Record<DimensionField, string>>;
+  /** The row's number in the sheet itself: the one the analysis, the issues and the cards speak of. */
   _sourceRow: number;
 };
 
-export type NewSupplierRow = { email: string; name: string; phone?: string; taxId?: string };
+/** `_sourceRow` as for products; a draft kept from before it may lack it. */
+export type NewSupplierRow = { email: string; name: string; phone?: string; taxId?: string; _sourceRow?: number };
 
 export type BulkDto = { products: BulkProductRow[]; newSuppliers?: NewSupplierRow[] };
 
@@ -49,9 +52,12 @@ export type BulkIssue = {
   message: string;
   severity: 'error' | 'warning';
   origin?: string;
+  /** The rows a repeat (E103, E104) speaks of, first and repeated. */
+  rows?: number[];
 };
 
 export const PRODUCTS_SHEET = 'Productos' as const;
 export const NEW_SUPPLIERS_SHEET = 'Proveedores nuevos';
 export const REQUIRED_FIELDS = ['title', 'brand', 'category', 'supplierEmail'] as const;
 export const DIMENSION_FIELDS = ['weight', 'width', 'height', 'depth'] as const;
+export type DimensionField = (typeof DIMENSION_FIELDS)[number];

@@ -81,14 +81,16 @@ export function bulkIdOf(answer: unknown): string | undefined {
 
 const normal = (text: string) => text.trim().toLowerCase();
 
+/** Creates what is left of a step's list; a list an earlier attempt already created is that step completed. */
 async function createEach<T>(
+  listed: readonly T[],
   items: readonly T[],
   create: (item: T) => Promise<void>,
   step: { id: ImportStepId; failure: (count: number) => string },
   events: ImportEvents,
 ): Promise<void> {
   if (items.length === 0) {
-    events.onStep(step.id, { status: 'skipped', created: 0, total: 0 });
+    events.onStep(step.id, { status: listed.length > 0 ? 'completed' : 'skipped', created: 0, total: 0 });
     return;
   }
   let created = 0;
@@ -132,6 +134,7 @@ export async function runBulkImport(input: ImportInput, calls: ImportCalls, even
     const createdBrandNames = new Set(created.brands.map((brand) => normal(brand.name)));
     const brands = input.pending.brands.filter((name) => !createdBrandNames.has(normal(name)));
     await createEach(
+      input.pending.brands,
       brands,
       async (name) => {
         const answer = await calls.postCore('/supplier/brands', { name, businessId, imgUrl: '' });
@@ -146,6 +149,7 @@ export async function runBulkImport(input: ImportInput, calls: ImportCalls, even
     const createdCategory = (breadcrumb: string) => created.categories.find((category) => category.breadcrumb === breadcrumb);
     const breadcrumbs = input.pending.categoryBreadcrumbs.filter((breadcrumb) => !createdCategory(breadcrumb));
     await createEach(
+      input.pending.categoryBreadcrumbs,
       breadcrumbs,
       async (breadcrumb) => {
         const levels = breadcrumb.split('>').map((level) => level.trim());
@@ -186,6 +190,7 @@ export async function runBulkImport(input: ImportInput, calls: ImportCalls, even
     const createdEmails = new Set(created.suppliers.map((supplier) => normal(supplier.email)));
     const emails = input.pending.supplierEmails.filter((email) => !createdEmails.has(normal(email)) && input.pendingSupplierData[email]?.name?.trim());
     await createEach(
+      input.pending.supplierEmails,
       emails,
       async (email) => {
         const data = input.pendingSupplierData[email];

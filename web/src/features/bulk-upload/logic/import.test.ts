@@ -181,6 +181,8 @@ describe('runBulkImport', () => {
       ['C', 'a', 'new-1'],
     ]);
     expect((posts[2].body.products as { categoryId: string; categoryRootId: string }[])[0]).toMatchObject({ categoryId: 'new-2', categoryRootId: 'a', categoryParentId: 'new-2' });
+    // Nothing was pending there at all: skipped.
+    expect(['brands', 'categories', 'suppliers'].map((step) => log.steps.get(step as ImportStepId)?.status)).toEqual(['skipped', 'completed', 'skipped']);
   });
 
   it('on a retry after a supplier failure creates only the supplier, then sends the products', async () => {
@@ -211,7 +213,8 @@ describe('runBulkImport', () => {
       referenceContact: null,
       contacts: [],
     });
-    expect(log.steps.get('brands')?.status).toBe('skipped');
+    // What the first attempt created leaves nothing to do: done, not skipped.
+    expect(['brands', 'categories', 'suppliers'].map((step) => log.steps.get(step as ImportStepId)?.status)).toEqual(['completed', 'completed', 'completed']);
   });
 
   it('names the reasons when no product can be built', async () => {

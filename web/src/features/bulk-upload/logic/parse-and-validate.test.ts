@@ -2,6 +2,7 @@ import ExcelJS from 'exceljs';
 import { describe, expect, it } from 'vitest';
 import { bulkErrorMessage } from './bulk-error-messages';
 import { parseBulkExcel } from './parse-bulk-excel';
+import { readDecimal } from './read-decimal';
 import { validateBulkDto } from './validate-bulk-dto';
 
 type SheetFixture = { name: string; rows: unknown[][] };
@@ -48,13 +49,13 @@ describe('parseBulkExcel', () => {
     expect(result.rawRows[0]).toEqual({ Artículo: 'Mate', Marca: 'Acme' });
   });
 
-  it('drops the example row and numbers the kept rows from 2, skipping blank rows', async () => {
+  it('drops the example row and numbers the rows as the sheet does, skipping blank rows', async () => {
     const file = await xlsxFile([products(['BORRAR ESTA FILA — Martillo', '', '', '', 0.5], row('Uno'), [], row('Dos'), row('Tres'))]);
     const result = await parseBulkExcel(file);
     expect(result.dto.products.map((product) => [product.title, product._sourceRow])).toEqual([
-      ['Uno', 2],
-      ['Dos', 3],
-      ['Tres', 4],
+      ['Uno', 3],
+      ['Dos', 5],
+      ['Tres', 6],
     ]);
     // The example row lacks brand and category; the real rows have them.
     expect(result.missingColumns).toEqual([]);
@@ -84,7 +85,9 @@ describe('parseBulkExcel', () => {
       category: '',
       supplierEmail: 'ventas@acme.com',
       height: 6,
+      width: 0.5,
       depth: 2.5,
+      invalidNumbers: { weight: 'abc' },
       hasVariants: true,
       attributes: [{ name: 'Color', value: 'Rojo' }],
       _sourceRow: 2,
@@ -94,9 +97,9 @@ describe('parseBulkExcel', () => {
   it('reads new suppliers, skipping a row with neither e-mail nor name', async () => {
     const file = await xlsxFile([
       products(row('Uno')),
-      { name: 'Proveedores nuevos', rows: [['Email', 'Nombre', 'Teléfono', 'CUIT/RUT'], [' Nuevo@Prov.com ', ' Prov SA ', '11 5555', ''], ['', '', '11 4444']] },
+      { name: 'Proveedores nuevos', rows: [['Email', 'Nombre', 'Teléfono', 'CUIT/RUT'], ['', '', '11 4444'], [' Nuevo@Prov.com ', ' Prov SA ', '11 5555', '']] },
     ]);
-    expect((await parseBulkExcel(file)).dto.newSuppliers).toEqual([{ email: 'nuevo@prov.com', name: 'Prov SA', phone: '11 5555' }]);
+    expect((await parseBulkExcel(file)).dto.newSuppliers).toEqual([{ email: 'nuevo@prov.com', name: 'Prov SA', phone: '11 5555', _sourceRow: 3 }]);
   });
 
   it('reports a workbook without sheets as missing "Productos"', async () => {
@@ -105,7 +108,7 @@ describe('parseBulkExcel', () => {
   });
 
   const csvText = 'Título;Marca;Categoría;Email Proveedor;Peso (kg)\r\nPañal Suave;Acme;Bebés > Higiene;ventas@acme.com;1.5\r\n';
-  const windows1252 = (text: string) => Uint8Array.from(text, (char) => ({ ñ: 0xf1, í: 0xed, é: 0xe9 })[char as 'ñ'] ?? char.charCodeAt(0));
+  const windows1252 = (text: string) => Uint8Array.from(text, (char) => ({ ñ: 0xf1, í: 0xed, é: 0xe9, á: 0xe1 })[char as 'ñ'] ?? char.charCodeAt(0));
   it.each([
     ['UTF-8 with a BOM', new Uint8Array([0xef, 0xbb, 0xbf, ...new TextEncoder().encode(csvText)])],
     ['Windows-1252', windows1252(csvText)],
@@ -117,12 +120,52 @@ describe('parseBulkExcel', () => {
     expect(fromCsv.rawHeaders.products).toEqual(header);
   });
 
+  it('takes ";" from the header line though every data row holds decimal commas', async () => {
+    const text = [
+      'Título;Marca;Categoría;Email Proveedor;Peso (kg);Ancho (cm);Alto (cm);Profundidad (cm)',
+      'Caramelo ácido;Arcor;Golosinas;v@a.com;0,05;1,38;12;1.234,5',
+      'Pastilla;Arcor;Golosinas;v@a.com;0,5;2.5;;4',
+      '',
+    ].join('\r\n');
+    const { dto } = await parseBulkExcel(new File([windows1252(text)], 'golosinas.csv'));
+    expect(dto.products.map((product) => [product.title, product.weight, product.width, product.height, product.depth])).toEqual([
+      ['Caramelo ácido', 0.05, 1.38, 12, 1234.5],
+      ['Pastilla', 0.5, 2.5, undefined, 4],
+    ]);
+  });
+
+  const unreadable = { title: 'Error al leer el archivo', description: 'El archivo no es una planilla .xlsx válida o está vacío.' };
   it.each([
-    ['catalogo.xls', 1, 'Formato no soportado'],
-    ['catalogo.xlsx', 20 * 1024 * 1024 + 1, 'Archivo demasiado grande'],
-  ])('refuses %s of %i bytes before reading it', async (name, size, title) => {
-    const file = new File([new Uint8Array(size)], name);
-    await expect(parseBulkExcel(file)).rejects.toMatchObject({ title });
+    ['an .xls', 'catalogo.xls', new Uint8Array(1), { title: 'Formato no soportado' }],
+    ['a file over 20 MB', 'catalogo.xlsx', new Uint8Array(20 * 1024 * 1024 + 1), { title: 'Archivo demasiado grande' }],
+    // An old Excel file keeps its compound-document signature under the new name.
+    ['an .xls renamed .xlsx', 'catalogo.xlsx', Uint8Array.of(0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1, ...new Uint8Array(504)), unreadable],
+    ['an empty .xlsx', 'catalogo.xlsx', new Uint8Array(0), unreadable],
+    ['a cut zip', 'catalogo.xlsx', Uint8Array.of(0x50, 0x4b, 0x03, 0x04, 0x14, 0x00), unreadable],
+  ])('refuses %s in Spanish', async (_, name, bytes, refusal) => {
+    await expect(parseBulkExcel(new File([bytes], name))).rejects.toMatchObject(refusal);
+  });
+});
+
+describe('readDecimal', () => {
+  it.each([
+    ['0,05', 0.05],
+    ['1,38', 1.38],
+    ['1.234,5', 1234.5],
+    ['2.5', 2.5],
+    [' 7 ', 7],
+    ['-1', -1],
+    [3.25, 3.25],
+    ['', undefined],
+    [null, undefined],
+    ['abc', 'invalid'],
+    ['1,2,3', 'invalid'],
+    ['12.34.5,6', 'invalid'],
+    ['0x10', 'invalid'],
+    ['5 kg', 'invalid'],
+    [true, 'invalid'],
+  ])('%j reads %j', (written, expected) => {
+    expect(readDecimal(written)).toBe(expected);
   });
 });
 
@@ -141,7 +184,7 @@ describe('validateBulkDto', () => {
       products: [
         product('Yerba Mate 1 kg', 2),
         product('YERBA MATE 1 KG', 3, { brand: 'ACME', category: 'almacén > yerbas' }),
-        product('', 4, { weight: -1, supplierEmail: 'no-es-mail', secondarySupplierEmail: 'otro@', category: 'A > B>C' }),
+        product('', 4, { weight: -1, invalidNumbers: { height: '0,5 cm' }, supplierEmail: 'no-es-mail', secondarySupplierEmail: 'otro@', category: 'A > B>C' }),
       ],
     });
     expect(issues.map((entry) => [entry.code, entry.identifier, entry.row, entry.field])).toEqual([
@@ -151,7 +194,9 @@ describe('validateBulkDto', () => {
       ['E005_INVALID_EMAIL', 'otro@', 4, 'secondarySupplierEmail'],
       ['E006_RESERVED_SEPARATOR', 'B>C', 4, 'category'],
       ['E004_INVALID_TYPE', '-1', 4, 'weight'],
+      ['E004_INVALID_TYPE', '0,5 cm', 4, 'height'],
     ]);
+    expect(issues[0].rows).toEqual([2, 3]);
     expect(issues.map((entry) => entry.message)).toEqual([
       'Productos, filas 2 y 3: combinación título + marca + categoría duplicada en el archivo.',
       'Productos, fila 4: el campo "title" es obligatorio.',
@@ -159,6 +204,7 @@ describe('validateBulkDto', () => {
       'Productos, fila 4: "otro@" no es un email válido.',
       'Productos, fila 4, category: el nombre "B>C" no puede contener el carácter ">".',
       'Productos, fila 4, weight: se esperaba número >= 0 y se recibió "-1".',
+      'Productos, fila 4, height: se esperaba número >= 0 y se recibió "0,5 cm".',
     ]);
   });
 

@@ -3,14 +3,17 @@
 
 import { productColumnMap, supplierColumnMap } from '@/features/export/template/template-columns';
 import {
+  DIMENSION_FIELDS,
   PRODUCTS_SHEET,
   REQUIRED_FIELDS,
   type BulkAttribute,
   type BulkParseResult,
   type BulkProductRow,
+  type DimensionField,
   type NewSupplierRow,
   type RawRow,
 } from './bulk-types';
+import { readDecimal } from './read-decimal';
 import { readSpreadsheet, type Cell, type Sheet } from './read-spreadsheet';
 
 export type HeaderMapping = Readonly<Record<string, string>>;
@@ -50,11 +53,13 @@ function findSheet(sheets: readonly Sheet[], names: readonly string[]): Sheet | 
 const cellText = (cell: Cell | undefined): string => (cell === null || cell === undefined ? '' : String(cell)).trim();
 const isBlankRow = (row: readonly Cell[]) => row.every((cell) => cellText(cell) === '');
 
-type Table = { headers: string[]; rows: Cell[][] };
+/** The data rows with their own numbers in the sheet (the header is row 1). */
+type Table = { headers: string[]; rows: Cell[][]; sheetRows: number[] };
 
 function tableOf(sheet: Sheet): Table {
   const [headerRow = [], ...rest] = sheet.rows;
-  return { headers: headerRow.map(cellText), rows: rest.filter((row) => !isBlankRow(row)) };
+  const kept = rest.map((cells, index) => ({ cells, sheetRow: index + 2 })).filter(({ cells }) => !isBlankRow(cells));
+  return { headers: headerRow.map(cellText), rows: kept.map(({ cells }) => cells), sheetRows: kept.map(({ sheetRow }) => sheetRow) };
 }
 
 /** A row as {key: value} over the given keys; empty cells are left out. */
@@ -70,15 +75,6 @@ function keyedRow(keys: readonly string[], row: readonly Cell[]): Record<string,
 
 const text = (value: Cell | undefined) => cellText(value);
 const optionalText = (value: Cell | undefined) => text(value) || undefined;
-
-/** A finite number written with a dot as decimal point; "0,5" and "abc" are no number. */
-export function readNumber(value: Cell | undefined): number | undefined {
-  if (typeof value === 'number') return Number.isFinite(value) ? value : undefined;
-  const written = text(value);
-  if (written === '') return undefined;
-  const number = Number(written);
-  return Number.isFinite(number) ? number : undefined;
-}
 
 const yes = new Set(['true', 'verdadero', 'sí', 'si', '1', 'yes', 'y']);
 const no = new Set(['false', 'falso', 'no', '0', 'n']);
@@ -101,6 +97,17 @@ function attributesOf(row: Record<string, Cell>): BulkAttribute[] | undefined {
   return attributes.length > 0 ? attributes : undefined;
 }
 
+/** The measures that read as numbers, and the texts of those that do not. */
+function measuresOf(row: Record<string, Cell>): Pick<BulkProductRow, DimensionField | 'invalidNumbers'> {
+  const measures: Pick<BulkProductRow, DimensionField | 'invalidNumbers'> = {};
+  for (const field of DIMENSION_FIELDS) {
+    const reading = readDecimal(row[field]);
+    if (reading === 'invalid') measures.invalidNumbers = { ...measures.invalidNumbers, [field]: text(row[field]) };
+    else measures[field] = reading;
+  }
+  return measures;
+}
+
 function productRowOf(row: Record<string, Cell>, sourceRow: number): BulkProductRow {
   const product: BulkProductRow = {
     title: text(row.title),
@@ -113,10 +120,7 @@ function productRowOf(row: Record<string, Cell>, sourceRow: number): BulkProduct
     secondarySupplierEmail: optionalText(row.secondarySupplierEmail)?.toLowerCase(),
     shortDescription: optionalText(row.shortDescription),
     longDescription: optionalText(row.longDescription),
-    weight: readNumber(row.weight),
-    width: readNumber(row.width),
-    height: readNumber(row.height),
-    depth: readNumber(row.depth),
+    ...measuresOf(row),
     hasVariants: readYesNo(row.hasVariants),
     variantGroup: optionalText(row.variantGroup),
     attributes: attributesOf(row),
@@ -132,18 +136,19 @@ function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: Ne
   const table = tableOf(sheet);
   const keys = table.headers.map((header) => supplierField(header));
   const rows: NewSupplierRow[] = [];
-  for (const cells of table.rows) {
+  table.rows.forEach((cells, index) => {
     const row = keyedRow(keys, cells);
     const email = text(row.email).toLowerCase();
     const name = text(row.name);
-    if (!email && !name) continue;
+    if (!email && !name) return;
     const supplier: NewSupplierRow = { email, name };
     const phone = optionalText(row.phone);
     const taxId = optionalText(row.taxId);
     if (phone !== undefined) supplier.phone = phone;
     if (taxId !== undefined) supplier.taxId = taxId;
+    supplier._sourceRow = table.sheetRows[index];
     rows.push(supplier);
-  }
+  });
   return { headers: table.headers, rows };
 }
 
@@ -165,10 +170,10 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
   const table = tableOf(productSheet);
   const fields = table.headers.map((header) => (header === '' ? '' : productField(header, mapping)));
   const rawRows: RawRow[] = table.rows.map((row) => keyedRow(table.headers, row));
-  const mappedRows = table.rows.map((row) => keyedRow(fields, row));
-  const keptRows = mappedRows.filter((row) => !isExampleRow(row));
+  const mappedRows = table.rows.map((row, index) => ({ row: keyedRow(fields, row), sheetRow: table.sheetRows[index] }));
+  const keptRows = mappedRows.filter(({ row }) => !isExampleRow(row));
   // The template's example row carries only some columns: the first real row tells which are there.
-  const firstRow = keptRows[0] ?? mappedRows[0];
+  const firstRow = (keptRows[0] ?? mappedRows[0])?.row;
   const columns = new Set(firstRow ? Object.keys(firstRow) : fields);
   const missingColumns = REQUIRED_FIELDS.filter((field) => !columns.has(field)).map((field) => ({ sheet: PRODUCTS_SHEET, field }));
   const suppliers = supplierRowsOf(findSheet(sheets, supplierSheetNames));
@@ -180,7 +185,7 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
     rawRows,
     sampleRows: rawRows.slice(0, 3),
     dto: {
-      products: keptRows.map((row, index) => productRowOf(row, index + 2)),
+      products: keptRows.map(({ row, sheetRow }) => productRowOf(row, sheetRow)),
       ...(suppliers.rows.length > 0 ? { newSuppliers: suppliers.rows } : {}),
     },
   };

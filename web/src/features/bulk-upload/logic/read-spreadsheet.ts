@@ -22,6 +22,7 @@ export class SpreadsheetRefusal extends Error {
 export const unsupportedFormat = () =>
   new SpreadsheetRefusal('Formato no soportado', 'Guardá el archivo como .xlsx o .csv y volvé a subirlo.');
 export const fileTooLarge = () => new SpreadsheetRefusal('Archivo demasiado grande', 'El archivo supera los 20 MB.');
+export const unreadableWorkbook = () => new SpreadsheetRefusal('Error al leer el archivo', 'El archivo no es una planilla .xlsx válida o está vacío.');
 
 export type SpreadsheetKind = 'xlsx' | 'csv' | 'unsupported';
 
@@ -57,7 +58,14 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
   const module = await loadWorkbook();
   const ExcelJS = (module as unknown as { default?: typeof module }).default ?? module;
   const workbook = new ExcelJS.Workbook();
-  await workbook.xlsx.load(bytes);
+  // The zip reader's own texts are English and name web addresses: a renamed
+  // .xls, an empty file or a damaged one all get the one Spanish refusal.
+  if (bytes.byteLength === 0) throw unreadableWorkbook();
+  try {
+    await workbook.xlsx.load(bytes);
+  } catch {
+    throw unreadableWorkbook();
+  }
   return workbook.worksheets.map((worksheet) => {
     const rows: Cell[][] = [];
     worksheet.eachRow({ includeEmpty: true }, (row, rowNumber) => {
@@ -80,10 +88,22 @@ export function decodeCsvText(bytes: ArrayBuffer): string {
   }
 }
 
+/**
+ * ";" or ",", told by the header line: the data of a ";" file saved in an
+ * Argentine locale is full of decimal commas ("0,5"), which would make a guess
+ * over the whole text take ",".
+ */
+export function csvDelimiter(text: string): ';' | ',' {
+  const header = text.split(/\r?\n/, 1)[0] ?? '';
+  const count = (mark: string) => header.split(mark).length - 1;
+  return count(';') > count(',') ? ';' : ',';
+}
+
 export async function readCsv(bytes: ArrayBuffer, name = 'Productos'): Promise<Sheet[]> {
   const module = await loadCsv();
   const Papa = (module as unknown as { default?: typeof module }).default ?? module;
-  const parsed = Papa.parse<string[]>(decodeCsvText(bytes), { delimitersToGuess: [';', ','], skipEmptyLines: false });
+  const text = decodeCsvText(bytes);
+  const parsed = Papa.parse<string[]>(text, { delimiter: csvDelimiter(text), skipEmptyLines: false });
   return [{ name, rows: parsed.data.map((row) => row.map((cell) => (cell === '' ? null : cell))) }];
 }
 

@@ -1,30 +1,56 @@
 // The review's figures: what blocks the import and what is left to create.
 
 import type { VariantGroup } from './analysis-types';
-import { REQUIRED_FIELDS, type BulkProductRow } from './bulk-types';
+import { PRODUCTS_SHEET, type BulkDto, type BulkIssue, type BulkProductRow } from './bulk-types';
 import type { SupplierData } from './import-orchestrator';
+import { validateBulkDto } from './validate-bulk-dto';
 
-export const missingRequiredFields = (row: BulkProductRow) => REQUIRED_FIELDS.filter((field) => !row[field]?.trim());
+/** The errors of the rows as they stand now: each product row's own, and those of no product row. */
+export type ReviewIssues = { ofRow: ReadonlyMap<number, BulkIssue[]>; general: BulkIssue[] };
 
-export type ReviewCounts = { products: number; withErrors: number; toCreate: number; supplierNameMissing: boolean };
+/**
+ * The local checks run again on the rows as the review holds them, so an edit
+ * re-checks at once. A name typed in "Pendientes" fills a nameless row of the
+ * suppliers sheet; a repeated row carries the repeat. `draftErrors` are those
+ * the reading left (a missing sheet).
+ */
+export function reviewIssues(dto: BulkDto, supplierData: Readonly<Record<string, SupplierData>>, draftErrors: readonly BulkIssue[] = []): ReviewIssues {
+  const newSuppliers = dto.newSuppliers?.map((supplier) => (supplier.name.trim() ? supplier : { ...supplier, name: supplierData[supplier.email]?.name?.trim() ?? '' }));
+  const ofRow = new Map<number, BulkIssue[]>();
+  const general: BulkIssue[] = [];
+  for (const issue of [...draftErrors, ...validateBulkDto({ products: dto.products, newSuppliers })]) {
+    if (issue.severity !== 'error') continue;
+    const row = issue.sheet === PRODUCTS_SHEET ? (issue.row ?? issue.rows?.at(-1)) : undefined;
+    if (row === undefined) general.push(issue);
+    else ofRow.set(row, [...(ofRow.get(row) ?? []), issue]);
+  }
+  return { ofRow, general };
+}
+
+/** withErrors is the review's "{x} errores": rows with an error plus the errors of no product row. */
+export type ReviewCounts = { products: number; withErrors: number; ready: number; toCreate: number; supplierNameMissing: boolean };
 
 export function reviewCounts(
   rows: readonly BulkProductRow[],
   pending: { brands: readonly string[]; categoryBreadcrumbs: readonly string[]; supplierEmails: readonly string[] },
   supplierData: Readonly<Record<string, SupplierData>>,
+  issues: ReviewIssues,
 ): ReviewCounts {
+  const rowsWithErrors = rows.filter((row) => issues.ofRow.has(row._sourceRow)).length;
   return {
     products: rows.length,
-    withErrors: rows.filter((row) => missingRequiredFields(row).length > 0).length,
+    withErrors: rowsWithErrors + issues.general.length,
+    ready: rows.length - rowsWithErrors,
     toCreate: pending.brands.length + pending.categoryBreadcrumbs.length + pending.supplierEmails.length,
     supplierNameMissing: pending.supplierEmails.some((email) => !supplierData[email]?.name?.trim()),
   };
 }
 
-export type ReviewHeader = 'Hay errores que corregir' | 'Completá los datos pendientes' | 'Listo para importar';
+export type ReviewHeader = 'Hay errores que corregir' | 'No hay productos para importar' | 'Completá los datos pendientes' | 'Listo para importar';
 
 export function reviewHeader(counts: ReviewCounts): ReviewHeader {
   if (counts.withErrors > 0) return 'Hay errores que corregir';
+  if (counts.products === 0) return 'No hay productos para importar';
   if (counts.supplierNameMissing) return 'Completá los datos pendientes';
   return 'Listo para importar';
 }
@@ -32,6 +58,7 @@ export function reviewHeader(counts: ReviewCounts): ReviewHeader {
 /** Why the import button is held, or undefined when it may run. */
 export function importBlocker(counts: ReviewCounts): string | undefined {
   if (counts.withErrors > 0) return `Corregí los ${counts.withErrors} errores antes de importar`;
+  if (counts.products === 0) return 'El archivo no tiene filas de productos: completá la hoja "Productos" y volvé a subirlo.';
   if (counts.supplierNameMissing) return 'Completá el nombre de los proveedores nuevos en la pestaña Pendientes';
   return undefined;
 }

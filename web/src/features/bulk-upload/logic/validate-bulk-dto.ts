@@ -59,20 +59,18 @@ export function validateBulkDto(dto: BulkDto): BulkIssue[] {
     }
     for (const field of DIMENSION_FIELDS) {
       const value = product[field];
-      if (value === undefined) continue;
-      if (typeof value !== 'number' || !Number.isFinite(value) || value < 0) {
-        issues.push(issue('E004_INVALID_TYPE', String(value), at(field), { expected: 'número >= 0', value: String(value) }));
-      }
+      const written = product.invalidNumbers?.[field] ?? (value === undefined || (Number.isFinite(value) && value >= 0) ? undefined : String(value));
+      if (written !== undefined) issues.push(issue('E004_INVALID_TYPE', written, at(field), { expected: 'número >= 0', value: written }));
     }
     const key = [product.title, product.brand, product.category].map((part) => part.toLowerCase()).join('\u0000');
     const first = firstRowOfKey.get(key);
     if (first === undefined) firstRowOfKey.set(key, row);
-    else issues.push(issue('E103_DUPLICATE_IN_FILE', product.title, { sheet: PRODUCTS_SHEET }, { row1: first, row2: row }));
+    else issues.push({ ...issue('E103_DUPLICATE_IN_FILE', product.title, { sheet: PRODUCTS_SHEET }, { row1: first, row2: row }), rows: [first, row] });
   }
 
   const firstRowOfEmail = new Map<string, number>();
   suppliers.forEach((supplier, index) => {
-    const row = index + 2;
+    const row = supplier._sourceRow ?? index + 2;
     const at = (field: string) => ({ sheet: NEW_SUPPLIERS_SHEET, row, field });
     const email = supplier.email.trim();
     if (!email) issues.push(issue('E003_EMPTY_REQUIRED', '', at('email'), {}));
@@ -80,7 +78,7 @@ export function validateBulkDto(dto: BulkDto): BulkIssue[] {
       if (!isEmail(email)) issues.push(issue('E005_INVALID_EMAIL', email, at('email'), { value: email }));
       const first = firstRowOfEmail.get(email);
       if (first === undefined) firstRowOfEmail.set(email, row);
-      else issues.push(issue('E104_DUPLICATE_SUPPLIER_EMAIL', email, { sheet: NEW_SUPPLIERS_SHEET }, { row1: first, row2: row, email }));
+      else issues.push({ ...issue('E104_DUPLICATE_SUPPLIER_EMAIL', email, { sheet: NEW_SUPPLIERS_SHEET }, { row1: first, row2: row, email }), rows: [first, row] });
     }
     if (!supplier.name.trim()) issues.push(issue('E003_EMPTY_REQUIRED', '', at('name'), {}));
   });

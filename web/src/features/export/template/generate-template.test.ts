@@ -86,7 +86,7 @@ describe('bulk-upload template', { timeout: 30_000 }, () => {
         allowBlank: true,
         formulae: ['"Sí,No"'],
         showErrorMessage: true,
-        errorStyle: 'error',
+        errorStyle: 'stop',
         errorTitle: 'Valor inválido',
         error: 'Solo se permiten "Sí" o "No"',
       });

@@ -60,7 +60,7 @@ function listValidation(
         allowBlank: true,
         formulae: [formula],
         showErrorMessage: true,
-        errorStyle: 'error',
+        errorStyle: 'stop',
         errorTitle: strict.title,
         error: strict.message,
       }

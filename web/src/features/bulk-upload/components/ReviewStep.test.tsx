@@ -1,0 +1,78 @@
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { fireEvent, render, screen, within } from '@testing-library/react';
+import { MemoryRouter } from 'react-router';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Cell } from '../logic/read-spreadsheet';
+import { parseSheets } from '../logic/parse-bulk-excel';
+import { useBulkUploadStore, emptyValidateResponse } from '../store/bulk-upload-store';
+import { ReviewStep } from './ReviewStep';
+
+const catalog = {
+  brands: [{ id: 'b1', name: 'Arcor' }],
+  suppliers: [{ id: 's1', email: 'ventas@distrinorte.com.ar', name: 'Distrinorte' }],
+  categories: [
+    { id: 'c1', breadcrumb: 'Almacén', slugPath: 'almacen' },
+    { id: 'c2', breadcrumb: 'Almacén > Golosinas', slugPath: 'almacen/golosinas' },
+  ],
+};
+
+vi.mock('../hooks/use-bulk-data', async (original) => ({
+  ...(await original<typeof import('../hooks/use-bulk-data')>()),
+  useBulkTemplateData: () => ({ catalog, isLoading: false, isError: false, retry: () => undefined }),
+  useImportCalls: () => ({ postCore: vi.fn(), createProducts: vi.fn() }),
+}));
+
+const header = ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)'];
+const example = ['BORRAR ESTA FILA — Martillo', '', '', '', 0.5];
+const good: Cell[] = ['Turrón de maní', 'Arcor', 'Almacén > Golosinas', 'ventas@distrinorte.com.ar', '0,2'];
+const bad = (column: number, value: Cell): Cell[] => good.map((cell, at) => (at === column ? value : cell)).with(0, 'Chicle de menta');
+
+/** The draft the analysis leaves for a sheet: its rows read as the file holds them. */
+function reviewSheet(rows: Cell[][]) {
+  const parsed = parseSheets([{ name: 'Productos', rows: [header, example, ...rows] }]);
+  useBulkUploadStore.getState().set({ wizardStep: 'P3', parsedFilename: 'catalogo.xlsx', parsedDTO: parsed.dto, validateResponse: emptyValidateResponse(true) });
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  render(
+    <QueryClientProvider client={client}>
+      <MemoryRouter>
+        <ReviewStep />
+      </MemoryRouter>
+    </QueryClientProvider>,
+  );
+}
+
+const importButton = () => screen.getByRole('button', { name: /^Importar todo/ });
+
+describe('the review of a sheet with a bad value', () => {
+  beforeEach(() => useBulkUploadStore.getState().reset());
+
+  it.each([
+    ['a weight that is no number', bad(4, 'abc'), 'Productos, fila 4, weight: se esperaba número >= 0 y se recibió "abc".', /^Peso/, '0,05'],
+    ['a negative weight', bad(4, '-1'), 'Productos, fila 4, weight: se esperaba número >= 0 y se recibió "-1".', /^Peso/, '1,38'],
+    ['an e-mail without its domain', bad(3, 'ventas@distrinorte'), 'Productos, fila 4: "ventas@distrinorte" no es un email válido.', /^Email Proveedor \*/, 'ventas@distrinorte.com.ar'],
+    ['a level holding ">"', bad(2, 'Golosinas>Chicles'), 'Productos, fila 4, category: el nombre "Golosinas>Chicles" no puede contener el carácter ">".', /^Categoría/, 'Almacén > Golosinas'],
+    ['a missing brand', bad(1, ''), 'Productos, fila 4: el campo "brand" es obligatorio.', /^Marca/, 'Arcor'],
+    ['a repeated row', good, 'Productos, filas 3 y 4: combinación título + marca + categoría duplicada en el archivo.', /^Título/, 'Turrón de maní 2'],
+  ])('%s keeps its error and the import held until the cell is mended', (_, row, message, label, mended) => {
+    reviewSheet([good, row]);
+    expect(screen.getByRole('heading', { name: 'Hay errores que corregir' })).toBeInTheDocument();
+    expect(screen.getByText('1 errores')).toBeInTheDocument();
+    expect(screen.getByText('Corregí los 1 errores antes de importar')).toBeInTheDocument();
+    expect(importButton()).toBeDisabled();
+    const card = screen.getByText(message).closest('article') as HTMLElement;
+    expect(within(card).getByText(/^Fila 4 ·/)).toBeInTheDocument();
+
+    fireEvent.change(within(card).getByLabelText(label), { target: { value: mended } });
+    expect(screen.queryByText(message)).toBeNull();
+    expect(screen.getByRole('heading', { name: 'Listo para importar' })).toBeInTheDocument();
+    expect(screen.getByText('2 listos')).toBeInTheDocument();
+    expect(importButton()).toBeEnabled();
+  });
+
+  it('says there is nothing to import for the untouched template', () => {
+    reviewSheet([]);
+    expect(screen.getByRole('heading', { name: 'No hay productos para importar' })).toBeInTheDocument();
+    expect(screen.getByText('El archivo no tiene filas de productos: completá la hoja "Productos" y volvé a subirlo.')).toBeInTheDocument();
+    expect(importButton()).toBeDisabled();
+  });
+});

@@ -1,0 +1,134 @@
+// The bulk upload fed the files shops really have, made by other programs: a
+// workbook written by openpyxl with bad values, broken workbooks, a CSV saved
+// in an Argentine locale; and a job's address opened from the upload.
+
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { By } from 'selenium-webdriver';
+import { loggedRequests } from './support/fake-backoffice.mjs';
+import { bulkUploadMoves, bulkUploadRoute as route } from './support/bulk-upload.mjs';
+import { openpyxl } from './support/openpyxl.mjs';
+import { closeToasts, toastWith } from './support/page.mjs';
+import { byText, openAsOwner } from './support/screens.mjs';
+
+
+describe('bulk upload of files made by other programs', () => {
+  let screen;
+  const folder = mkdtempSync('/var/tmp/quor-bulk-files-');
+
+  before(async () => {
+    screen = await openAsOwner();
+  });
+  after(async () => {
+    await screen?.close();
+    rmSync(folder, { recursive: true, force: true });
+  });
+
+  const { startClean, drop, posts } = bulkUploadMoves(() => screen);
+
+  it('refuses a sheet with bad values and writes nothing until they are mended', async () => {
+    const { find, driver, office } = screen;
+    const file = path.join(folder, 'chicles.xlsx');
+    const product = (title, overrides = {}) => {
+      const cells = { title, brand: 'Arcor', category: 'Almacén > Golosinas', email: 'ventas@distrinorte.com.ar', weight: 0.1, price: 'abc', ...overrides };
+      return [cells.title, cells.brand, cells.category, cells.email, cells.weight, cells.price];
+    };
+    openpyxl('write', file, [
+      {
+        name: 'Productos',
+        rows: [
+          ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)', 'Precio'],
+          ['BORRAR ESTA FILA — Martillo Stanley 16oz', '', '', '', 0.5, ''],
+          product('Chicle de menta'),
+          product('Chicle de frutilla', { weight: 'abc' }),
+          product('Chicle de uva', { weight: -1 }),
+          product('Chicle de limón', { email: 'ventas@distrinorte' }),
+          product('Chicle de naranja', { category: 'Golosinas>Chicles' }),
+          product('Chicle de menta'),
+        ],
+      },
+    ]);
+    const postsBefore = await loggedRequests(office.url, { method: 'POST' });
+    await startClean();
+    await drop(file);
+    await find(byText('h1', 'Hay errores que corregir'), 15000);
+    await find(byText('span', '5 errores'));
+    await find(byText('p', 'Corregí los 5 errores antes de importar'));
+    const importAll = await find(byText('button', 'Importar todo (6 productos)'));
+    assert.equal(await importAll.isEnabled(), false);
+    await screen.click(byText('button', 'Productos 6'));
+    const card = (row) => By.css(`article[data-row="${row}"]`);
+    for (const [row, message] of [
+      [4, 'Productos, fila 4, weight: se esperaba número >= 0 y se recibió "abc".'],
+      [5, 'Productos, fila 5, weight: se esperaba número >= 0 y se recibió "-1".'],
+      [6, 'Productos, fila 6: "ventas@distrinorte" no es un email válido.'],
+      [7, 'Productos, fila 7, category: el nombre "Golosinas>Chicles" no puede contener el carácter ">".'],
+      [8, 'Productos, filas 3 y 8: combinación título + marca + categoría duplicada en el archivo.'],
+    ]) {
+      assert.ok((await (await find(card(row))).getText()).includes(message), message);
+    }
+    await screen.screenshot('bulk-upload-review-errors');
+
+    // Mending a cell re-checks its row at once.
+    const weight = await find(By.css('article[data-row="4"] input[placeholder="Ej: Peso (kg)"]'));
+    await weight.clear();
+    await weight.sendKeys('0,25');
+    await find(byText('span', '4 errores'));
+    assert.equal(await importAll.isEnabled(), false);
+    await driver.executeScript('arguments[0].click()', importAll);
+    const postsAfter = await loggedRequests(office.url, { method: 'POST' });
+    assert.deepEqual(postsAfter.slice(postsBefore.length).filter((entry) => entry.path !== '/api/hproxy' && !entry.path.startsWith('/api/catalog/bulk-analyze')).map((entry) => entry.path), [], 'nothing is created');
+  });
+
+  it('refuses a broken workbook with a Spanish reason', async () => {
+    const { find, driver } = screen;
+    const empty = path.join(folder, 'vacio.xlsx');
+    const renamed = path.join(folder, 'viejo.xlsx');
+    writeFileSync(empty, Buffer.alloc(0));
+    // What an old Excel file starts with: a compound document, not a zip.
+    writeFileSync(renamed, Buffer.concat([Buffer.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1]), Buffer.alloc(4088)]));
+    await startClean();
+    for (const file of [empty, renamed]) {
+      await closeToasts(driver);
+      await drop(file);
+      await find(toastWith('El archivo no es una planilla .xlsx válida o está vacío.'), 15000);
+      await find(toastWith('Error al leer el archivo'));
+      await find(byText('h1', 'Importar catálogo'));
+    }
+    await screen.screenshot('bulk-upload-broken-file');
+  });
+
+  it('imports the measures of a CSV saved in an Argentine locale as numbers', async () => {
+    const { find, click } = screen;
+    const file = path.join(folder, 'golosinas.csv');
+    const lines = [
+      'Título;Marca;Categoría;Email Proveedor;Peso (kg);Ancho (cm);Alto (cm);Profundidad (cm)',
+      'Caramelo ácido de limón;Arcor;Almacén > Golosinas;ventas@distrinorte.com.ar;0,05;1,38;12;1.234,5',
+      'Pastillas de menta fuerte;Arcor;Almacén > Golosinas;ventas@distrinorte.com.ar;0,5;2.5;;4',
+    ];
+    // Windows-1252, as Excel in Spanish saves it: "á" is one byte.
+    writeFileSync(file, Buffer.from(`${lines.join('\r\n')}\r\n`, 'latin1'));
+    await startClean();
+    await drop(file);
+    await find(byText('h1', 'Listo para importar'), 15000);
+    await click(byText('button', 'Importar todo (2 productos)'));
+    await find(byText('h1', 'Importación completada'), 30000);
+    const sent = (await posts('/api/v1/catalog/products/bulk-create')).at(-1).body.products;
+    assert.deepEqual(sent.map((product) => [product.title, product.dimension]), [
+      ['Caramelo ácido de limón', { weight: { quantity: 0.05, unit: 'kg' }, width: 1.38, height: 12, depth: 1234.5, unit: 'cm' }],
+      ['Pastillas de menta fuerte', { weight: { quantity: 0.5, unit: 'kg' }, width: 2.5, height: 0, depth: 4, unit: 'cm' }],
+    ]);
+    await find(toastWith('2 productos importados correctamente.'));
+  });
+
+  it('follows a job opened from the upload step', async () => {
+    const { find, driver } = screen;
+    await startClean();
+    // An in-page move, as a link does: the page stays mounted across the two addresses.
+    await driver.executeScript('window.history.pushState({}, "", arguments[0]); window.dispatchEvent(new PopStateEvent("popstate"))', `${route}/bulk-demo-1`);
+    await find(byText('h1', 'Importación completada'), 15000);
+    await find(toastWith('24 productos importados correctamente.'));
+  });
+});

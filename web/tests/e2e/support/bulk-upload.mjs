@@ -1,0 +1,28 @@
+// The bulk upload's own moves in the window, shared by its end-to-end files.
+
+import assert from 'node:assert/strict';
+import { loggedRequests } from './fake-backoffice.mjs';
+import { callBridge } from './quor-window.mjs';
+import { byText } from './screens.mjs';
+
+export const bulkUploadRoute = '/inventario/productos/carga-masiva';
+
+/** Moves on the screen `current()` gives (opened in a `before`, so read late). */
+export function bulkUploadMoves(current) {
+  return {
+    /** The upload step with no draft kept. */
+    startClean: async () => {
+      const screen = current();
+      // The draft is kept per business and user: "bulk-upload-storage:{business}:{user}".
+      await screen.driver.executeScript('Object.keys(localStorage).filter((key) => key.startsWith("bulk-upload-storage")).forEach((key) => localStorage.removeItem(key))');
+      await screen.open(bulkUploadRoute);
+      await screen.find(byText('h1', 'Importar catálogo'));
+    },
+    /** A file dragged onto the window. */
+    drop: async (file) => {
+      const reply = await callBridge(current().driver, 'plugin:automation|drop_files', { paths: [file], x: 600, y: 400 });
+      assert.equal(reply.ok, true, reply.error);
+    },
+    posts: (pathPattern) => loggedRequests(current().office.url, { method: 'POST', path: pathPattern }),
+  };
+}
