@@ -132,7 +132,7 @@ describe('allocation and supplier initial debts in the window', () => {
     await startFromList('/cobros', 'depositId', id);
     await find(withText('Asignar cobro'));
     const order = await allocate('ord-2001', '2000');
-    assert.equal(await order.getAttribute('value'), '1591,25');
+    assert.equal(await order.getAttribute('value'), '1.591,25');
     await pressAssign('ord-2001');
     await allocate('idb-ana-1', '99,25');
     await pressAssign('idb-ana-1');

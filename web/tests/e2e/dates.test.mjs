@@ -54,14 +54,14 @@ describe('days and moments in Buenos Aires on a "C.UTF-8" desktop', () => {
     await click(dialogEntry('Ana Pérez'), 15000);
     await click(button('Agregar local'));
     await click(dialogEntry('Local Centro'));
-    await type(By.id('payment-amount'), '1000');
+    await type(By.id('payment-amount'), '1000', '1.000');
     await typeDay(driver, dayField(), '31/02/2026');
     await find(withText('La fecha 31/02/2026 no existe'));
     await typeDay(driver, dayField(), collectionDay);
     await click(By.css('button[aria-label="Cheque"]'));
     await click(button('Agregar cheque'));
     await type(By.id('cheque-number'), chequeNumber);
-    await type(By.id('cheque-amount'), '1000');
+    await type(By.id('cheque-amount'), '1000', '1.000');
     await driver.executeScript(
       `const select = document.getElementById('cheque-bank'); const option = [...select.options].find((entry) => entry.text === 'Banco de la Nación Argentina');
        Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(select, option.value); select.dispatchEvent(new Event('change', { bubbles: true }));`,

@@ -62,7 +62,7 @@ describe('supplier payments and collections in the window', () => {
     await open('/compras/pagos/agregar');
     await pick('Agregar proveedor', 'Distribuidora Norte');
     await pick('Agregar local', 'Local Centro');
-    await type(By.id('payment-amount'), '1000');
+    await type(By.id('payment-amount'), '1000', '1.000');
     await click(By.css('button[aria-label="Efectivo"]'));
     await type(By.id('payment-amount-cf-efectivo'), '600');
     await click(By.css('button[aria-label="Cheque"]'));
@@ -143,14 +143,14 @@ describe('supplier payments and collections in the window', () => {
     await open('/cobros/agregar');
     await pickClient('Ana Pérez');
     await pick('Agregar local', 'Local Centro');
-    await type(By.id('payment-amount'), '2000');
+    await type(By.id('payment-amount'), '2000', '2.000');
     await click(By.css('button[aria-label="Efectivo"]'));
     await failNext(office.url, { method: 'POST', path: '/zelv-core/api/v1/collection/deposits', answer: { isFailure: { errorCode: 'UNKNOWN_ERROR' } } });
     await click(button('Crear cobro'));
     await find(withText('Hubo un error al agregar el cobro: Error código 3312. Por favor, intente nuevamente'));
     await click(button('Volver a intentar'));
     const amount = await find(By.id('payment-amount'));
-    assert.equal(await amount.getAttribute('value'), '2000');
+    assert.equal(await amount.getAttribute('value'), '2.000');
     await find(withText('Ana Pérez'));
 
     const create = await find(button('Crear cobro'));

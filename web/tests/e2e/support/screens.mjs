@@ -52,13 +52,15 @@ export async function openAsOwner({ email, env } = {}) {
     },
     find: (locator, timeoutMs = 10000) => driver.wait(until.elementLocated(locator), timeoutMs),
     // A field the screen renders again while it settles is found afresh.
-    type: (locator, text) =>
+    // `shown` is what the field then holds when it writes the text its own way
+    // (a money field shows "1000" as "1.000").
+    type: (locator, text, shown = text) =>
       waitFor(async () => {
         try {
           const field = await driver.wait(until.elementLocated(locator), 10000);
           await field.clear();
           await field.sendKeys(text);
-          return (await field.getAttribute('value')) === text;
+          return (await field.getAttribute('value')) === shown;
         } catch (error) {
           if (error.name !== 'StaleElementReferenceError' && error.name !== 'NoSuchElementError') throw error;
           return false;
