@@ -67,7 +67,7 @@ describe('the end of a session in the window', () => {
     await click(By.xpath(`${dialog}//button[contains(., "Leche entera 1 L")]`));
     await click(By.xpath(`${dialog}//button[@aria-label="Sumar Cantidad"]`));
     await click(By.xpath(`${dialog}//button[normalize-space(.)="Agregar producto"]`));
-    await click(By.xpath(`${dialog}//button[normalize-space(.)="Close"]`));
+    await click(By.xpath(`${dialog}//button[normalize-space(.)="Cerrar"]`));
     await waitFor(async () => (await purchaseItems()) === 1, 10000, 'the product in the purchase');
 
     await failNext(office.url, { method: 'POST', path: renewalPath, answer: { status: 401, body: { message: 'Token de autorización no válido' } } });

@@ -14,11 +14,16 @@ const keptPart = ({ isLoading: _loading, success: _success, error: _error, step:
 export const holdsLines = (order: Pick<OrderData, 'orderItems' | 'looseOrderItems' | 'reservationOrderItems'>) =>
   order.orderItems.length + order.looseOrderItems.length + order.reservationOrderItems.length > 0;
 
-export function KeptOrderDraft() {
+/**
+ * Mounted for the whole life of the wizard, also under its success and error
+ * faces (`shown` false), so a sent order drops its draft instead of being
+ * offered as unfinished work by the next empty wizard.
+ */
+export function KeptOrderDraft({ shown }: { shown: boolean }) {
   // The whole order: this component draws nothing but the offer, so a change costs little here.
   const order = useWizardOrder();
   const draft = useKeptDraft<KeptOrder>('sales-order', keptPart(order), holdsLines(order) && !order.success);
-  if (!draft.offered) return null;
+  if (!shown || !draft.offered) return null;
   return (
     <KeptDraftNotice
       what="una orden de venta"

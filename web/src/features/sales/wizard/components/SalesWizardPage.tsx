@@ -141,7 +141,7 @@ export function SalesWizardPage() {
     <div className="mx-auto flex max-w-6xl flex-col gap-4 p-6">
       <Breadcrumbs items={crumbs} />
       <PageHeader title="Crear orden de venta" />
-      {!success && !errorShown && <KeptOrderDraft />}
+      <KeptOrderDraft shown={!success && !errorShown} />
       {!success && !errorShown && <Stepper step={step} />}
       {body}
     </div>
