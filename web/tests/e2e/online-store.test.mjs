@@ -11,11 +11,11 @@ import { By, Origin, until } from 'selenium-webdriver';
 import { dataOf, failNext, loggedRequests, settingsStore } from './support/fake-backoffice.mjs';
 import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
-import { byTestId, byText, openAsOwner } from './support/screens.mjs';
+import { byTestId, byText, openAsOwner, typeDay } from './support/screens.mjs';
 
 const storePuts = async (office, id) => (await loggedRequests(office.url, { method: 'PUT', path: `/zelv-core/api/v1/ecommerce/stores/${id}` })).map((entry) => entry.body);
 
-/** Sets a controlled field's value as typing would, without a keystroke at a time (date fields take no keys under WebDriver). */
+/** Sets a controlled field's value as typing would, without a keystroke at a time. */
 const setValue = (driver, css, value) =>
   driver.executeScript(
     `const field = document.querySelector(arguments[0]);
@@ -173,8 +173,8 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await find(toastWith('Av. Corrientes, 1234, CABA, Buenos Aires'));
     await click(By.id('free-shipping'));
     await find(By.id('free-start'));
-    await setValue(driver, '#free-start', '2025-03-05');
-    await setValue(driver, '#free-end', '2025-03-10');
+    await typeDay(driver, By.id('free-start'), '05/03/2025');
+    await typeDay(driver, By.id('free-end'), '10/03/2025');
     await screen.type(By.id('free-minimum'), '50.000');
     await find(toastWith('El envío gratis estará activo del 05/03/2025 al 10/03/2025.'));
     const before = (await storePuts(office, storeId)).length;
@@ -186,8 +186,8 @@ describe('online store in the window', { concurrency: 1 }, () => {
     assert.equal(free.startDate, '2025-03-05T00:00:00.000Z');
     await open(`/mi-tienda-online/${storeId}/envios`);
     const start = await find(By.id('free-start'), 20000);
-    assert.equal(await start.getAttribute('value'), '2025-03-05');
-    assert.equal(await driver.findElement(By.id('free-end')).getAttribute('value'), '2025-03-10');
+    assert.equal(await start.getAttribute('value'), '05/03/2025');
+    assert.equal(await driver.findElement(By.id('free-end')).getAttribute('value'), '10/03/2025');
     await screen.screenshot('online-store-shipping');
   });
 

@@ -43,7 +43,7 @@ describe('stock screens in the window', () => {
     await waitFor(async () => (await path()) === '/inventario/sueltos/wh-centro', 10000, 'the shop\'s loose products');
     const card = `//*[@data-testid="loose-${loose.id}"]`;
     await click(By.xpath(`${card}//button[normalize-space(.)="Abrir unidad"]`));
-    await click(By.css('[aria-label="Extra"]'));
+    await click(By.xpath('//*[@role="dialog"]//label[normalize-space(.)="El producto no tiene kg extra"]//button[@role="switch"]'));
     await type(By.id('open-extra'), '0,25');
     await click(inDialog('button', 'Abrir unidad'));
     await find(toastWith('La unidad de este producto se abrió correctamente'));

@@ -110,8 +110,10 @@ export function removeWhileWritten(folder, tries = 40) {
 
 // WebKitWebDriver fails a whole search with "Stale element found when trying
 // to create the node handle" when a matching node leaves the page while the
-// search runs (React re-rendering a streamed answer, say). A search has no
-// effect on the page, so it is simply run again on the new nodes.
+// search runs (React re-rendering a streamed answer, say), and at times with
+// a bare "unknown error" that says nothing at all. A search has no effect on
+// the page, so it is simply run again on the new nodes.
+const searchRace = (error) => error.name === 'StaleElementReferenceError' || (error.name === 'WebDriverError' && !error.message);
 function retrySearchesOverStaleNodes(driver) {
   const searches = new Set([Command.FIND_ELEMENT, Command.FIND_ELEMENTS, Command.FIND_CHILD_ELEMENT, Command.FIND_CHILD_ELEMENTS]);
   const execute = driver.execute.bind(driver);
@@ -120,7 +122,7 @@ function retrySearchesOverStaleNodes(driver) {
       try {
         return await execute(command);
       } catch (error) {
-        if (!searches.has(command.getName()) || error.name !== 'StaleElementReferenceError' || attempt === 5) throw error;
+        if (!searches.has(command.getName()) || !searchRace(error) || attempt === 5) throw error;
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
     }
