@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +20,9 @@ namespace {
 
 constexpr const char* helper_script = R"JS((() => {
   const handler = window.webkit.messageHandlers.quor;
-  // Answers come in batches, as JSON text [{id, ok, value|error}]: as the
-  // reply to a message, or through __quorAnswers when no reply is left open.
+  // Answers come in batches, as JSON text [{id, ok, value|error}]: through
+  // __quorAnswers as they are ready, or as a message's reply when its calls
+  // are refused at once.
   const deliver = (batch) => window.dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: batch }));
   window.__quorAnswers = deliver;
   // A call, or the calls the page made together, as {id, cmd, args} or an array of them.
@@ -40,37 +40,20 @@ struct BridgeState {
     BridgeAnswers answers;
     // Counts the page loads (main thread only): answers to an earlier page are dropped.
     std::uint64_t page = 1;
-    // Main thread only, oldest first: the replies of the page's messages, kept
-    // open. Each carries the first batch ready after it (any call's answers:
-    // they go by id), so a lone call costs the page one reply as it always
-    // did; batches with no reply left go by one script evaluation each.
-    //
-    // Nothing else of the message is kept: its text is copied out at once.
-    // Its value and script context belong to WebKit, which releases its
-    // shared context once idle; a context kept alive past that by a reply
-    // held for a slow back office was torn down later, inside our answer,
-    // and took the window with it.
-    std::deque<WebKitScriptMessageReply*> replies;
-    // Our own script context, made once and never released, only to wrap a
-    // batch as the string a reply carries.
-    JSCContext* answer_context = nullptr;
 };
 
-// Completes a kept reply with a batch, then lets go of it, in the order the
-// reply's documentation gives: the value is ours to release once returned.
-void close_reply(BridgeState* state, WebKitScriptMessageReply* reply, const std::string& batch_json) {
-    JSCValue* value = jsc_value_new_string(state->answer_context, batch_json.c_str());
+// Completes a message's reply at once, inside its handler, with a batch or
+// with nothing (an empty batch text). The value is made in the message's own
+// script context, WebKit's, and nothing of the message outlives the handler:
+// a reply kept open for a later answer held either WebKit's shared context
+// past its idle end, or a value of a context of our own, and each in turn
+// corrupted the window's heap once answers came late or many.
+void close_reply(JSCValue* message, WebKitScriptMessageReply* reply, const std::string& batch_json) {
+    JSCContext* context = jsc_value_get_context(message);
+    JSCValue* value = batch_json.empty() ? jsc_value_new_undefined(context)
+                                         : jsc_value_new_string(context, batch_json.c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
-    webkit_script_message_reply_unref(reply);
-}
-
-// The page the replies were kept for went away (a reload, a navigation, a
-// closed window or a web process that ended): they are let go unanswered,
-// and WebKit completes them itself with nothing, to nobody.
-void drop_replies(BridgeState* state) {
-    for (auto* reply : state->replies) webkit_script_message_reply_unref(reply);
-    state->replies.clear();
 }
 
 bool showing_own_page(WebKitWebView* view) {
@@ -84,14 +67,7 @@ bool showing_own_page(WebKitWebView* view) {
 void deliver_answers(BridgeState* state) {
     auto batch = state->answers.take(state->page);
     if (batch.empty() || !showing_own_page(state->view)) return;
-    auto text = answers_json(batch);
-    if (!state->replies.empty()) {
-        auto* reply = state->replies.front();
-        state->replies.pop_front();
-        close_reply(state, reply, text);
-        return;
-    }
-    auto script = answers_script(text);
+    auto script = answers_script(answers_json(batch));
     webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
                                         bridge_world_name, nullptr, nullptr, nullptr, nullptr);
 }
@@ -133,18 +109,19 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     char* raw = jsc_value_to_string(message);
     auto read = read_bridge_calls(raw);
     g_free(raw);
-    if (!read) return TRUE;  // not JSON: no id to answer to (WebKit answers nothing)
+    if (!read) {  // not JSON: no id to answer to
+        close_reply(message, reply, {});
+        return TRUE;
+    }
     if (!showing_own_page(state->view)) {
         // Another page in the window: refused at once, on this message's own reply.
         std::vector<BridgeAnswer> refusals;
         for (const auto& call : read->calls) refusals.push_back({call.id, false, "call refused", state->page});
-        webkit_script_message_reply_ref(reply);
-        close_reply(state, reply, answers_json(refusals));
+        close_reply(message, reply, answers_json(refusals));
         return TRUE;
     }
-    // The reply waits for the next batch of answers (deliver_answers).
-    webkit_script_message_reply_ref(reply);
-    state->replies.push_back(reply);
+    // The answers go by script evaluation as they are ready (deliver_answers).
+    close_reply(message, reply, {});
     for (auto& call : read->calls) take_call(state, call);
     return TRUE;
 }
@@ -152,23 +129,20 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user) {
     if (event != WEBKIT_LOAD_COMMITTED) return;
     // A new page numbers its calls afresh: what is still on its way belongs to
-    // the old one, and so do the replies kept open for it.
+    // the old one.
     auto* state = static_cast<BridgeState*>(user);
     ++state->page;
-    drop_replies(state);
 }
 
 void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer user) {
     auto* state = static_cast<BridgeState*>(user);
     ++state->page;
-    drop_replies(state);
 }
 
 void on_view_destroyed(WebKitWebView*, gpointer user) {
     auto* state = static_cast<BridgeState*>(user);
     state->view = nullptr;
     ++state->page;
-    drop_replies(state);
 }
 
 }  // namespace
@@ -182,7 +156,7 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     webkit_user_script_unref(script);
 
     // Never freed: a command still running when the window closes answers into it.
-    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1, {}, jsc_context_new()};
+    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1};
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), state);
     g_signal_connect(view, "destroy", G_CALLBACK(on_view_destroyed), state);

@@ -39,7 +39,7 @@ describe('the home screen in the window', () => {
     assert.match(await driver().findElement(By.css('[data-testid="greeting"]')).getText(), /^Buen(os|as) (días|tardes|noches), Laura$/);
     const cards = await waitFor(async () => {
       const text = await cardsText();
-      return text.includes('25.0% respecto al mes anterior') && text;
+      return text.includes('25,0% respecto al mes anterior') && text;
     }, 15000, 'the month figures');
     assert.match(cards, /\$ 1\.250,00/);
     assert.match(cards, /86,50 kg/);
