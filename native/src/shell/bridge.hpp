@@ -4,10 +4,10 @@
 // The page cannot reach the message handler directly: it lives in an isolated
 // script world whose helper script runs in the top frame only. The page posts
 // {id, cmd, args}, or an array of them, as a "quor:ipc" DOM event; the helper
-// forwards it. Answers go back in batches (app/bridge_answers.hpp): every
-// answer that is ready goes in one piece, the reply to the oldest message
-// still open or else one script evaluation in the helper's world, and the
-// helper hands it to the page as one "quor:ipc-reply" event. Frames of
+// forwards it; each message's reply is completed at once, inside its handler.
+// Answers go back in batches (app/bridge_answers.hpp): every answer that is
+// ready goes in one piece, by one script evaluation in the helper's world,
+// and the helper hands it to the page as one "quor:ipc-reply" event. Frames of
 // other origins have no way to the handler, calls are taken only while the
 // window shows the app's own page, and answers never reach a later page load.
 
