@@ -1,7 +1,8 @@
 // Stream building for a long receipt and a run of labels, and one large job
 // (connect, send, close) over loopback TCP; its rate is over wall-clock time. Figures and how to run them: docs/performance.md.
 
-#include "printer/layouts.hpp"
+#include "printer/label_layout.hpp"
+#include "printer/ticket_layout.hpp"
 #include "printer/print_job.hpp"
 
 #include <arpa/inet.h>

@@ -1,7 +1,9 @@
 // Golden streams of the three layouts, spelled out byte by byte: commands as
 // hex, texts as the ASCII the printer receives.
 
-#include "printer/layouts.hpp"
+#include "printer/label_layout.hpp"
+#include "printer/test_page.hpp"
+#include "printer/ticket_layout.hpp"
 #include "support/printer_fixtures.hpp"
 
 #include <gtest/gtest.h>

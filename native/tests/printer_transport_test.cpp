@@ -3,7 +3,9 @@
 // spoolers. End-to-end cases go through quor-invoke, the program's own
 // dispatcher.
 
-#include "printer/layouts.hpp"
+#include "printer/label_layout.hpp"
+#include "printer/test_page.hpp"
+#include "printer/ticket_layout.hpp"
 #include "printer/print_job.hpp"
 #include "printer/windows_spooler.hpp"
 #include "support/printer_fixtures.hpp"

@@ -1,4 +1,4 @@
-#include "printer/layouts.hpp"
+#include "printer/label_layout.hpp"
 
 #include <fmt/format.h>
 

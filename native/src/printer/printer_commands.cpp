@@ -2,7 +2,9 @@
 
 #include "app/command_args.hpp"
 #include "printer/cups.hpp"
-#include "printer/layouts.hpp"
+#include "printer/label_layout.hpp"
+#include "printer/test_page.hpp"
+#include "printer/ticket_layout.hpp"
 #include "printer/print_job.hpp"
 #include "printer/serial_listing.hpp"
 #include "printer/windows_spooler.hpp"

@@ -1,4 +1,4 @@
-#include "printer/layouts.hpp"
+#include "printer/test_page.hpp"
 
 namespace quor::printer {
 

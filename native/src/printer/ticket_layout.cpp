@@ -1,4 +1,4 @@
-#include "printer/layouts.hpp"
+#include "printer/ticket_layout.hpp"
 
 #include "printer/unicode_text.hpp"
 
