@@ -1,9 +1,10 @@
 #pragma once
 // Answers to the page's calls on their way back. Commands finish on worker
-// threads; their answers wait here until the main thread takes them all at
-// once and hands them to the page in one piece (the reply to a message of the
-// page, else one script evaluation). One reply (and one task in the web
-// process) for each answer made a burst of 64 calls wait behind 64 of them.
+// threads (or inline, on the main thread); their answers wait here until the
+// main thread takes them all at once and hands them to the page in one piece,
+// by one script evaluation in the bridge's script world. One evaluation (and
+// one task in the web process) for each answer made a burst of 64 calls wait
+// behind 64 of them.
 
 #include <cstdint>
 #include <mutex>

@@ -29,7 +29,7 @@ std::vector<std::string> CommandTable::names() const {
 
 CommandTable build_command_table() {
     CommandTable table;
-    // Subsystems register their commands here as they land.
+    // Each subsystem registers its own commands.
     register_http_commands(table);
     register_graphql_commands(table);
     register_notification_commands(table);

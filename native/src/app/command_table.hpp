@@ -15,7 +15,7 @@
 namespace quor {
 
 enum class CommandKind {
-    Async,       // runs on a worker thread of its own
+    Async,       // runs on a worker of the shared pool (app/worker_pool.hpp)
     MainThread,  // runs to the end on the thread that received the call
 };
 

@@ -24,9 +24,10 @@ public:
     Dispatcher(std::shared_ptr<const App> app, CommandTable commands, PluginRegistry plugins,
                WindowPermissions permissions);
 
-    // Called on the thread that received the call. Asynchronous work gets a
-    // worker of its own (app/worker_pool.hpp) so that a long print or export
-    // never holds up another command.
+    // Called on the thread that received the call. Asynchronous work goes to
+    // an idle worker of the pool, or a new one when all are busy
+    // (app/worker_pool.hpp), so that a long print or export never holds up
+    // another command.
     void dispatch_command(const std::string& name, nlohmann::json args, BridgeReply reply) const;
 
     const App& app() const { return *app_; }

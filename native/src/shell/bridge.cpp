@@ -76,7 +76,8 @@ void answer(BridgeState* state, BridgeAnswer reply) {
     if (!state->answers.add(std::move(reply))) return;  // a delivery is already on its way
     // Always a later turn of the main loop, even from the main thread itself:
     // answers given while a message's calls are taken (inline plugin reads)
-    // then leave together, in that message's reply, not one evaluation each.
+    // then leave together in one evaluation, after the handler has completed
+    // that message's reply, not one evaluation each.
     g_idle_add_full(
         G_PRIORITY_DEFAULT,
         [](gpointer data) -> gboolean {
