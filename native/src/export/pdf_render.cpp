@@ -3,11 +3,11 @@
 #include "app/json_decode.hpp"  // QUOR_TRY
 #include "export/browser_process.hpp"
 #include "export/cdp_connection.hpp"
-#include "export/private_temp_dir.hpp"
+#include "files/private_temp_dir.hpp"
+#include "plugins/base64.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sodium.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,17 +22,6 @@ namespace quor {
 namespace {
 
 using nlohmann::json;
-
-std::expected<std::string, std::string> decode_base64(const std::string& text) {
-    std::string bytes(text.size() / 4 * 3 + 3, '\0');
-    size_t length = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                          text.size(), nullptr, &length, nullptr,
-                          sodium_base64_VARIANT_ORIGINAL) != 0)
-        return std::unexpected(std::string("the browser's PDF data is not base64"));
-    bytes.resize(length);
-    return bytes;
-}
 
 std::expected<std::string, std::string> text_member(const json& object, const char* key) {
     auto it = object.find(key);
@@ -134,7 +123,9 @@ std::expected<std::string, std::string> print_in_tab(CdpConnection& cdp, const s
     std::this_thread::sleep_for(settings.settle_pause);
     QUOR_TRY(json printed, cdp.call("Page.printToPDF", json::object(), session));
     QUOR_TRY(std::string data, text_member(printed, "data"));
-    return decode_base64(data);
+    auto pdf = base64_decode(data);
+    if (!pdf) return std::unexpected(std::string("the browser's PDF data is not base64"));
+    return std::move(*pdf);
 }
 
 }  // namespace
