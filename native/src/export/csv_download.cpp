@@ -1,8 +1,9 @@
 #include "export/csv_download.hpp"
 
 #include "export/export_progress.hpp"
-#include "export/pending_file.hpp"
+#include "files/pending_file.hpp"
 #include "http/credentials.hpp"
+#include "http/header_checks.hpp"
 #include "http/response_rule.hpp"
 
 #include <optional>

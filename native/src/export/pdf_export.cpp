@@ -2,8 +2,8 @@
 
 #include "export/export_progress.hpp"
 #include "export/pdf_render.hpp"
-#include "export/private_temp_dir.hpp"
-#include "plugins/store.hpp"
+#include "files/atomic_write.hpp"
+#include "files/private_temp_dir.hpp"
 
 namespace quor {
 

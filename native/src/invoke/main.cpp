@@ -22,7 +22,7 @@
 #include "app/command_args.hpp"
 #include "app/dotenv.hpp"
 #include "app/json_parse.hpp"
-#include "app/temporary_files.hpp"
+#include "files/temporary_files.hpp"
 
 #include <pthread.h>
 #include <signal.h>

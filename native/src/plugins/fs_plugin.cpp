@@ -1,8 +1,8 @@
 #include "plugins/fs_plugin.hpp"
 
 #include "app/json_decode.hpp"
+#include "files/atomic_write.hpp"
 #include "plugins/base64.hpp"
-#include "plugins/store.hpp"
 
 #include <fmt/format.h>
 #include <sys/stat.h>

@@ -70,10 +70,4 @@ private:
 // $XDG_DATA_HOME (or ~/.local/share) followed by the application identifier.
 std::filesystem::path default_data_dir();
 
-// Writes bytes to `target` through a temporary file in the same directory,
-// fsync and rename, so readers see the old or the new file, never half of one.
-std::expected<void, std::string> write_file_atomically(const std::filesystem::path& target,
-                                                       std::string_view bytes,
-                                                       unsigned mode = 0600);
-
 }  // namespace quor

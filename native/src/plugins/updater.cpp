@@ -1,10 +1,10 @@
 #include "plugins/updater.hpp"
 #include "app/json_parse.hpp"
 
+#include "files/atomic_write.hpp"
 #include "http/credentials.hpp"
 #include "http/response_rule.hpp"
 #include "plugins/minisign.hpp"
-#include "plugins/store.hpp"
 
 #include <fmt/format.h>
 

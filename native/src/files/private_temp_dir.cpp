@@ -1,4 +1,4 @@
-#include "export/private_temp_dir.hpp"
+#include "files/private_temp_dir.hpp"
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "app/temporary_files.hpp"
+#include "files/temporary_files.hpp"
 
 #include <unistd.h>
 

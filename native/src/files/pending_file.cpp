@@ -1,6 +1,6 @@
-#include "export/pending_file.hpp"
+#include "files/pending_file.hpp"
 
-#include "app/temporary_files.hpp"
+#include "files/temporary_files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
