@@ -1,5 +1,7 @@
 #include "http/credentials.hpp"
 
+#include "http/url_parts.hpp"
+
 #include <arpa/inet.h>
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "http/http_client.hpp"
+#include "http/url_parts.hpp"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
@@ -219,82 +219,9 @@ struct HttpClient::Shared {
     }
 };
 
-bool header_name_equals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::optional<std::string> HttpResponse::header(std::string_view name) const {
     for (const auto& [key, value] : headers)
         if (header_name_equals(key, name)) return value;
-    return std::nullopt;
-}
-
-std::string url_scheme(std::string_view url) {
-    auto colon = url.find("://");
-    if (colon == std::string_view::npos) return {};
-    std::string scheme(url.substr(0, colon));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (scheme != "http" && scheme != "https") return {};
-    return scheme;
-}
-
-std::optional<std::string> url_host(std::string_view url) {
-    CURLU* parsed = curl_url();
-    if (!parsed) return std::nullopt;
-    std::string text(url);
-    std::optional<std::string> host;
-    char* part = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
-        std::string_view found(part);
-        if (found.starts_with('[') && found.ends_with(']'))
-            found = found.substr(1, found.size() - 2);
-        host = std::string(found);
-        std::transform(host->begin(), host->end(), host->begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    }
-    curl_free(part);
-    curl_url_cleanup(parsed);
-    return host;
-}
-
-std::optional<std::string> url_origin(std::string_view url) {
-    CURLU* parsed = curl_url();
-    if (!parsed) return std::nullopt;
-    std::string text(url);
-    std::optional<std::string> origin;
-    char* scheme = nullptr;
-    char* host = nullptr;
-    char* port = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
-        origin = std::string(scheme) + "://" + host + ":" + port;
-        std::transform(origin->begin(), origin->end(), origin->begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(parsed);
-    return origin;
-}
-
-bool is_safe_header_text(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
-std::optional<std::string> find_unsafe_header(const HeaderList& headers) {
-    for (const auto& [name, value] : headers)
-        if (name.empty() || !is_safe_header_text(name) || !is_safe_header_text(value) ||
-            name.find(':') != std::string::npos)
-            return "invalid header: " +
-                   (is_safe_header_text(name) ? name : std::string("(unprintable)"));
     return std::nullopt;
 }
 
@@ -305,21 +232,12 @@ HttpClient::HttpClient(ProxySettings proxies) : proxies_(std::move(proxies)) {
 
 HttpClient::~HttpClient() = default;
 
-namespace {
-
-// One request of a redirect chain: what changes from hop to hop.
-struct Hop {
-    std::string method;
-    std::string url;
-    HeaderList headers;
-    std::optional<std::string> body;
-};
-
 // The next hop after a redirect answer, as browsers and the usual clients do
 // it: 301, 302 and 303 turn into a GET without a body (HEAD stays HEAD), 307 and
 // 308 repeat the request. Leaving the first origin drops every header but the
 // body's type.
-Hop next_hop(const Hop& hop, long status, std::string location, bool same_origin) {
+HttpClient::Hop HttpClient::next_hop(const Hop& hop, long status, std::string location,
+                                     bool same_origin) {
     Hop next{hop.method, std::move(location), {}, hop.body};
     bool becomes_get = (status == 301 || status == 302 || status == 303) && hop.method != "GET" &&
                        hop.method != "HEAD";
@@ -335,8 +253,6 @@ Hop next_hop(const Hop& hop, long status, std::string location, bool same_origin
     return next;
 }
 
-}  // namespace
-
 std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& request) const {
     // Checked here, for every caller: a CR or LF in a header would let a value
     // from the store or the page inject headers or a second request.
@@ -347,14 +263,15 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     Hop hop{request.method, request.url, request.headers, request.body};
     bool left_first_origin = false;
     for (int redirects = 0;; ++redirects) {
-        std::string location;
-        auto answer = send_once(request, hop.method, hop.url, hop.headers, hop.body, location);
-        if (!answer) return answer;
-        if (location.empty()) return answer;
+        auto answer = send_once(request, hop);
+        if (!answer) return std::unexpected(std::move(answer).error());
+        if (answer->redirect_to.empty()) return std::move(answer->response);
         if (redirects == max_redirects)
             return std::unexpected(HttpError{"Maximum (10) redirects followed"});
+        std::string& location = answer->redirect_to;
         bool elsewhere = !first_origin || url_origin(location) != first_origin;
-        Hop next = next_hop(hop, answer->status, std::move(location), !(left_first_origin || elsewhere));
+        Hop next = next_hop(hop, answer->response.status, std::move(location),
+                            !(left_first_origin || elsewhere));
         if (elsewhere && next.method != "GET" && next.method != "HEAD")
             return std::unexpected(HttpError{fmt::format(
                 "a {} is not sent on to another origin ({})", next.method,
@@ -364,12 +281,11 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     }
 }
 
-std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& request,
-                                                             const std::string& method,
-                                                             const std::string& url,
-                                                             const HeaderList& headers,
-                                                             const std::optional<std::string>& body,
-                                                             std::string& redirect_to) const {
+std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const HttpRequest& request,
+                                                                    const Hop& hop) const {
+    const std::string& method = hop.method;
+    const std::string& url = hop.url;
+    const std::optional<std::string>& body = hop.body;
     std::string scheme = url_scheme(url);
     if (scheme.empty())
         return std::unexpected(HttpError{"unsupported URL (only http and https): " + url});
@@ -442,7 +358,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     curl_slist* header_list = nullptr;
     bool has_expect = false;
     bool has_content_type = false;
-    for (const auto& [name, value] : headers) {
+    for (const auto& [name, value] : hop.headers) {
         if (header_name_equals(name, "Expect")) has_expect = true;
         if (header_name_equals(name, "Content-Type")) has_content_type = true;
         std::string line = value.empty() ? name + ";" : name + ": " + value;
@@ -458,6 +374,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
     // pieces: libcurl's 16 KiB default means one file write per 16 KiB.
     if (request.on_body_chunk) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
     CURLcode code = curl_easy_perform(easy);
+    std::string redirect_to;
     if (code == CURLE_OK) {
         transfer.learn_status();
         char* location = nullptr;
@@ -484,7 +401,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send_once(const HttpRequest& 
         std::string message = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
         return std::unexpected(HttpError{message, transfer.aborted});
     }
-    return std::move(transfer.response);
+    return HopAnswer{std::move(transfer.response), std::move(redirect_to)};
 }
 
 }  // namespace quor

@@ -9,6 +9,7 @@
 // whatever the caller added were meant for the first origin only; and only
 // as a GET or HEAD, so no body (a password perhaps) goes to the other host.
 
+#include "http/header_checks.hpp"
 #include "http/proxy_settings.hpp"
 
 #include <chrono>
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace quor {
-
-using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
     std::string method = "GET";
@@ -74,14 +73,20 @@ class HttpClient {
     std::expected<HttpResponse, HttpError> send(const HttpRequest& request) const;
 
   private:
-    // One request of a redirect chain; `redirect_to` gets the next URL when the
-    // answer is a redirect.
-    std::expected<HttpResponse, HttpError> send_once(const HttpRequest& request,
-                                                     const std::string& method,
-                                                     const std::string& url,
-                                                     const HeaderList& headers,
-                                                     const std::optional<std::string>& body,
-                                                     std::string& redirect_to) const;
+    // One request of a redirect chain: what changes from hop to hop.
+    struct Hop {
+        std::string method;
+        std::string url;
+        HeaderList headers;
+        std::optional<std::string> body;
+    };
+    // A hop's answer, and the next URL when the answer is a redirect (else empty).
+    struct HopAnswer {
+        HttpResponse response;
+        std::string redirect_to;
+    };
+    std::expected<HopAnswer, HttpError> send_once(const HttpRequest& request, const Hop& hop) const;
+    static Hop next_hop(const Hop& hop, long status, std::string location, bool same_origin);
 
     struct Shared;
     std::unique_ptr<Shared> shared_;
@@ -89,27 +94,5 @@ class HttpClient {
 };
 
 using SharedHttpClient = std::shared_ptr<const HttpClient>;
-
-// Header names compare without regard to ASCII letter case.
-bool header_name_equals(std::string_view a, std::string_view b);
-
-// "{scheme}://{host}:{port}" of an http(s) URL, the port filled in when the
-// URL has none; nullopt when libcurl cannot parse it.
-std::optional<std::string> url_origin(std::string_view url);
-
-// "http" or "https" of a URL (lower-cased), or empty when it has neither.
-std::string url_scheme(std::string_view url);
-
-// The host of an http(s) URL as libcurl itself reads it (lower-cased, IPv6
-// brackets removed), so a check on it judges the host the request really goes
-// to; nullopt when libcurl cannot parse the URL.
-std::optional<std::string> url_host(std::string_view url);
-
-// A header name or value holding CR, LF or NUL could smuggle a header or a
-// request; send() refuses such a request before anything goes out.
-bool is_safe_header_text(std::string_view text);
-// The first unsafe header, if any, as "invalid header: {name}" (never the value,
-// which may be a token).
-std::optional<std::string> find_unsafe_header(const HeaderList& headers);
 
 }  // namespace quor

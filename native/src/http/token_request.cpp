@@ -4,6 +4,7 @@
 #include "http/credentials.hpp"
 #include "http/request_functions.hpp"
 #include "http/response_rule.hpp"
+#include "http/url_parts.hpp"
 
 namespace quor {
 
