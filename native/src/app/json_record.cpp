@@ -1,23 +1,19 @@
 #include "app/json_record.hpp"
 
-#include <fmt/format.h>
+namespace quor::records {
 
-namespace quor::decode {
-
-using nlohmann::json;
-
-Result<json> record_members(const json& value, std::string_view struct_name,
-                            std::initializer_list<std::string_view> members) {
-    if (value.is_object()) return value;
-    std::string expected = fmt::format("struct {}", struct_name);
-    if (!value.is_array()) return std::unexpected(invalid_type(value, expected));
-    if (value.size() != members.size())
-        return std::unexpected(fmt::format("invalid length {}, expected {} with {} elements",
-                                           value.size(), expected, members.size()));
-    json object = json::object();
-    size_t index = 0;
-    for (std::string_view member : members) object[std::string(member)] = value[index++];
-    return object;
+Shape struct_shape(std::string_view name, std::size_t field_count) {
+    return {fmt::format("struct {}", name),
+            fmt::format("struct {} with {} element{}", name, field_count,
+                        field_count == 1 ? "" : "s")};
 }
 
-}  // namespace quor::decode
+Shape exact_struct_shape(std::string_view name, std::size_t field_count) {
+    Shape shape = struct_shape(name, field_count);
+    shape.too_long = [expected = shape.short_array](std::size_t length) {
+        return fmt::format("invalid length {}, expected {}", length, expected);
+    };
+    return shape;
+}
+
+}  // namespace quor::records

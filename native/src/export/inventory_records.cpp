@@ -1,7 +1,7 @@
 #include "export/inventory_records.hpp"
 
+#include "app/json_record.hpp"
 #include "export/json_writer.hpp"
-#include "export/record_reader.hpp"
 
 namespace quor {
 
@@ -9,7 +9,7 @@ using records::field;
 
 decode::Result<SupplierDTO> read_supplier_dto(const nlohmann::json& value) {
     using R = SupplierDTO;
-    static const std::vector<records::Field<R>> fields = {
+    static const records::Field<R> fields[] = {
         field("id", &R::id, decode::text),
         field("businessId", &R::business_id, decode::text),
         field("inventoryId", &R::inventory_id, decode::text),
@@ -19,20 +19,21 @@ decode::Result<SupplierDTO> read_supplier_dto(const nlohmann::json& value) {
         field("reservedStock", &R::reserved_stock, decode::i32),
         field("availableStock", &R::available_stock, decode::i32),
     };
-    return records::read_struct(value, "SupplierDTO", fields);
+    static const records::Shape shape = records::struct_shape("SupplierDTO", std::size(fields));
+    return records::read_record<R>(value, shape, fields);
 }
 
 decode::Result<InventoriesDTO> read_inventories_dto(const nlohmann::json& value) {
     using R = InventoriesDTO;
-    static const std::vector<records::Field<R>> fields = {
+    static const records::Field<R> fields[] = {
         field("id", &R::id, decode::text),
         field("businessId", &R::business_id, decode::text),
         field("combinationString", &R::combination_string, decode::text),
-        records::optional_text_field("sku", &R::sku),
-        records::optional_text_field("categoryRootId", &R::category_root_id),
-        records::optional_text_field("categoryParentId", &R::category_parent_id),
-        records::optional_text_field("categoryId", &R::category_id),
-        records::optional_text_field("brandId", &R::brand_id),
+        field("sku", &R::sku, decode::text),
+        field("categoryRootId", &R::category_root_id, decode::text),
+        field("categoryParentId", &R::category_parent_id, decode::text),
+        field("categoryId", &R::category_id, decode::text),
+        field("brandId", &R::brand_id, decode::text),
         field("productId", &R::product_id, decode::text),
         field("warehouseId", &R::warehouse_id, decode::text),
         field("suppliers", &R::suppliers, records::list_of(&read_supplier_dto)),
@@ -41,17 +42,19 @@ decode::Result<InventoriesDTO> read_inventories_dto(const nlohmann::json& value)
         field("reservedStock", &R::reserved_stock, decode::i32),
         field("availableStock", &R::available_stock, decode::i32),
     };
-    return records::read_struct(value, "InventoriesDTO", fields);
+    static const records::Shape shape = records::struct_shape("InventoriesDTO", std::size(fields));
+    return records::read_record<R>(value, shape, fields);
 }
 
 decode::Result<InventoryBulkDTO> read_inventory_bulk_dto(const nlohmann::json& value) {
     using R = InventoryBulkDTO;
-    static const std::vector<records::Field<R>> fields = {
-        records::optional_text_field("businessId", &R::business_id),
+    static const records::Field<R> fields[] = {
+        field("businessId", &R::business_id, decode::text),
         field("warehouseId", &R::warehouse_id, decode::text),
         field("inventories", &R::inventories, records::list_of(&read_inventories_dto)),
     };
-    return records::read_struct(value, "InventoryBulkDTO", fields);
+    static const records::Shape shape = records::struct_shape("InventoryBulkDTO", std::size(fields));
+    return records::read_record<R>(value, shape, fields);
 }
 
 void append_json(std::string& out, const SupplierDTO& entry) {

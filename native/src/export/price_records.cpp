@@ -1,7 +1,7 @@
 #include "export/price_records.hpp"
 
+#include "app/json_record.hpp"
 #include "export/json_writer.hpp"
-#include "export/record_reader.hpp"
 
 namespace quor {
 
@@ -9,7 +9,7 @@ using records::field;
 
 decode::Result<ModifyPriceDto> read_modify_price_dto(const nlohmann::json& value) {
     using R = ModifyPriceDto;
-    static const std::vector<records::Field<R>> fields = {
+    static const records::Field<R> fields[] = {
         field("id", &R::id, decode::text),
         field("businessId", &R::business_id, decode::text),
         field("updatedBy", &R::updated_by, decode::text),
@@ -17,15 +17,17 @@ decode::Result<ModifyPriceDto> read_modify_price_dto(const nlohmann::json& value
         field("profitMargin", &R::profit_margin, decode::number),
         field("wholesalerProfitMargin", &R::wholesaler_profit_margin, decode::number),
     };
-    return records::read_struct(value, "ModifyPriceDto", fields);
+    static const records::Shape shape = records::struct_shape("ModifyPriceDto", std::size(fields));
+    return records::read_record<R>(value, shape, fields);
 }
 
 decode::Result<PriceModifyDTO> read_price_modify_dto(const nlohmann::json& value) {
     using R = PriceModifyDTO;
-    static const std::vector<records::Field<R>> fields = {
+    static const records::Field<R> fields[] = {
         field("prices", &R::prices, records::list_of(&read_modify_price_dto)),
     };
-    return records::read_struct(value, "PriceModifyDTO", fields);
+    static const records::Shape shape = records::struct_shape("PriceModifyDTO", std::size(fields));
+    return records::read_record<R>(value, shape, fields);
 }
 
 void append_json(std::string& out, const ModifyPriceDto& row) {

@@ -5,6 +5,7 @@
 namespace quor {
 
 using nlohmann::json;
+using records::field;
 
 namespace {
 
@@ -16,37 +17,34 @@ decode::Result<json> variables_map(const json& value) {
 }  // namespace
 
 decode::Result<Operator> decode_operator(const json& value) {
-    QUOR_TRY(json record, decode::record_members(value, "Operator",
-                                                 {"fieldName", "operation", "variableName",
-                                                  "variableValue", "operator", "type", "value"}));
-    Operator op;
-    QUOR_TRY(op.field_name, decode::optional_field(record, "fieldName", decode::text));
-    QUOR_TRY(op.operation, decode::optional_field(record, "operation", decode::text));
-    QUOR_TRY(op.variable_name, decode::optional_field(record, "variableName", decode::text));
-    QUOR_TRY(op.variable_value, decode::optional_field(record, "variableValue", decode::any));
-    QUOR_TRY(op.kind, decode::field(record, "operator", decode::text));
-    QUOR_TRY(op.type, decode::optional_field(record, "type", decode::text));
-    QUOR_TRY(op.value, decode::optional_field(record, "value", decode::text));
-    return op;
+    using T = Operator;
+    static const records::Field<T> fields[] = {
+        field("fieldName", &T::field_name, decode::text),
+        field("operation", &T::operation, decode::text),
+        field("variableName", &T::variable_name, decode::text),
+        field("variableValue", &T::variable_value, decode::any),
+        field("operator", &T::kind, decode::text),
+        field("type", &T::type, decode::text),
+        field("value", &T::value, decode::text),
+    };
+    static const records::Shape shape = records::exact_struct_shape("Operator", std::size(fields));
+    return records::read_record<T>(value, shape, fields);
 }
 
 decode::Result<QueryParams> decode_query_params(const json& value) {
-    QUOR_TRY(json record, decode::record_members(value, "QueryParams",
-                                                 {"queryName", "tableName", "fields", "operators",
-                                                  "variables", "hasBusiness", "hasPagination"}));
-    QueryParams params;
-    QUOR_TRY(params.query_name, decode::field(record, "queryName", decode::text));
-    QUOR_TRY(params.table_name, decode::field(record, "tableName", decode::text));
-    QUOR_TRY(params.fields, decode::field(record, "fields", [](const json& v) {
-                 return decode::list(v, decode::text);
-             }));
-    QUOR_TRY(params.operators, decode::field(record, "operators", [](const json& v) {
-                 return decode::list(v, decode_operator);
-             }));
-    QUOR_TRY(params.variables, decode::field(record, "variables", variables_map));
-    QUOR_TRY(params.has_business, decode::field(record, "hasBusiness", decode::boolean));
-    QUOR_TRY(params.has_pagination, decode::field(record, "hasPagination", decode::boolean));
-    return params;
+    using T = QueryParams;
+    static const records::Field<T> fields[] = {
+        field("queryName", &T::query_name, decode::text),
+        field("tableName", &T::table_name, decode::text),
+        field("fields", &T::fields, records::list_of(decode::text)),
+        field("operators", &T::operators, records::list_of(decode_operator)),
+        field("variables", &T::variables, variables_map),
+        field("hasBusiness", &T::has_business, decode::boolean),
+        field("hasPagination", &T::has_pagination, decode::boolean),
+    };
+    static const records::Shape shape =
+        records::exact_struct_shape("QueryParams", std::size(fields));
+    return records::read_record<T>(value, shape, fields);
 }
 
 }  // namespace quor

@@ -21,14 +21,14 @@ CommandOutcome mark_all_read(const App& app, const json& raw) {
 }  // namespace
 
 decode::Result<MarkAllAsRead> decode_mark_all_as_read(const json& value) {
-    QUOR_TRY(json record,
-             decode::record_members(value, "MarkAllAsRead", {"userId", "notificationIds"}));
-    MarkAllAsRead params;
-    QUOR_TRY(params.user_id, decode::field(record, "userId", decode::text));
-    QUOR_TRY(params.notification_ids, decode::field(record, "notificationIds", [](const json& v) {
-                 return decode::list(v, decode::text);
-             }));
-    return params;
+    using T = MarkAllAsRead;
+    static const records::Field<T> fields[] = {
+        records::field("userId", &T::user_id, decode::text),
+        records::field("notificationIds", &T::notification_ids, records::list_of(decode::text)),
+    };
+    static const records::Shape shape =
+        records::exact_struct_shape("MarkAllAsRead", std::size(fields));
+    return records::read_record<T>(value, shape, fields);
 }
 
 json mark_all_read_body(const MarkAllAsRead& params) {

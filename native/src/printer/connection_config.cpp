@@ -1,6 +1,6 @@
 #include "printer/connection_config.hpp"
 
-#include "printer/record_reader.hpp"
+#include "app/json_record.hpp"
 
 namespace quor::printer {
 

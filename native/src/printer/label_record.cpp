@@ -1,6 +1,6 @@
 #include "printer/label_record.hpp"
 
-#include "printer/record_reader.hpp"
+#include "app/json_record.hpp"
 
 namespace quor::printer {
 
@@ -33,7 +33,6 @@ decode::Result<LabelSize> read_label_size(const json& value) {
 
 decode::Result<LabelData> read_label_data(const json& value) {
     using T = LabelData;
-    static const Shape shape{"struct LabelData", "struct LabelData with 10 elements"};
     static const Field<T> fields[] = {
         field("productName", &T::productName, decode::text),
         field("variant", &T::variant, decode::text),
@@ -46,19 +45,18 @@ decode::Result<LabelData> read_label_data(const json& value) {
         field("businessName", &T::businessName, decode::text),
         field("businessAddress", &T::businessAddress, decode::text),
     };
+    static const Shape shape = struct_shape("LabelData", std::size(fields));
     return read_record<T>(value, shape, fields);
 }
 
 decode::Result<LabelPrintRequest> read_label_print_request(const json& value) {
     using T = LabelPrintRequest;
-    static const Shape shape{"struct LabelPrintRequest",
-                             "struct LabelPrintRequest with 3 elements"};
     static const Field<T> fields[] = {
-        field("labels", &T::labels,
-              [](const json& v) { return decode::list(v, read_label_data); }),
+        field("labels", &T::labels, list_of(read_label_data)),
         field("copiesPerLabel", &T::copiesPerLabel, decode::u32),
         field("labelSize", &T::labelSize, read_label_size, Presence::Defaulted),
     };
+    static const Shape shape = struct_shape("LabelPrintRequest", std::size(fields));
     return read_record<T>(value, shape, fields);
 }
 

@@ -1,68 +1,56 @@
 #include "printer/ticket_record.hpp"
 
-#include "printer/record_reader.hpp"
+#include "app/json_record.hpp"
 
 namespace quor::printer {
 
 using namespace records;
 using nlohmann::json;
 
-namespace {
-
-template <class Reader>
-auto list_of(Reader element) {
-    return [element](const json& value) { return decode::list(value, element); };
-}
-
-}  // namespace
-
 decode::Result<TicketProduct> read_ticket_product(const json& value) {
     using T = TicketProduct;
-    static const Shape shape{"struct TicketProduct", "struct TicketProduct with 3 elements"};
     static const Field<T> fields[] = {
         field("name", &T::name, decode::text),
         field("quantity", &T::quantity, decode::number),
         field("price", &T::price, decode::number),
     };
+    static const Shape shape = struct_shape("TicketProduct", std::size(fields));
     return read_record<T>(value, shape, fields);
 }
 
 decode::Result<TicketLooseProduct> read_ticket_loose_product(const json& value) {
     using T = TicketLooseProduct;
-    static const Shape shape{"struct TicketLooseProduct",
-                             "struct TicketLooseProduct with 4 elements"};
     static const Field<T> fields[] = {
         field("name", &T::name, decode::text),
         field("quantity", &T::quantity, decode::number),
         field("unitType", &T::unitType, decode::text),
         field("price", &T::price, decode::number),
     };
+    static const Shape shape = struct_shape("TicketLooseProduct", std::size(fields));
     return read_record<T>(value, shape, fields);
 }
 
 decode::Result<TicketPaymentMethod> read_ticket_payment_method(const json& value) {
     using T = TicketPaymentMethod;
-    static const Shape shape{"struct TicketPaymentMethod",
-                             "struct TicketPaymentMethod with 1 element"};
     static const Field<T> fields[] = {field("name", &T::name, decode::text)};
+    static const Shape shape = struct_shape("TicketPaymentMethod", std::size(fields));
     return read_record<T>(value, shape, fields);
 }
 
 decode::Result<FiscalData> read_fiscal_data(const json& value) {
     using T = FiscalData;
-    static const Shape shape{"struct FiscalData", "struct FiscalData with 4 elements"};
     static const Field<T> fields[] = {
         field("cae", &T::cae, decode::text),
         field("caeExpiration", &T::caeExpiration, decode::text),
         field("invoiceNumber", &T::invoiceNumber, decode::text),
         field("invoiceType", &T::invoiceType, decode::text),
     };
+    static const Shape shape = struct_shape("FiscalData", std::size(fields));
     return read_record<T>(value, shape, fields);
 }
 
 decode::Result<TicketData> read_ticket_data(const json& value) {
     using T = TicketData;
-    static const Shape shape{"struct TicketData", "struct TicketData with 15 elements"};
     static const Field<T> fields[] = {
         field("businessName", &T::businessName, decode::text),
         field("localAddress", &T::localAddress, decode::text),
@@ -80,6 +68,7 @@ decode::Result<TicketData> read_ticket_data(const json& value) {
         field("orderId", &T::orderId, decode::text),
         field("fiscalData", &T::fiscalData, read_fiscal_data),
     };
+    static const Shape shape = struct_shape("TicketData", std::size(fields));
     return read_record<T>(value, shape, fields);
 }
 
