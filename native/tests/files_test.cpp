@@ -39,7 +39,8 @@ TEST(AtomicWrite, ReplacesTheFileWholeWithTheGivenModeAndLeavesNothingElse) {
 
     auto refused = write_file_atomically(dir / "missing" / "x", "bytes");
     ASSERT_FALSE(refused);
-    EXPECT_TRUE(refused.error().starts_with("cannot create a file in " + (dir / "missing").string()))
+    EXPECT_TRUE(
+        refused.error().starts_with("cannot create a file in " + (dir / "missing").string()))
         << refused.error();
     EXPECT_EQ(entries_in(dir), 1u);
     fs::remove_all(dir);

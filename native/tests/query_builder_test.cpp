@@ -283,6 +283,8 @@ TEST(QueryParamsRecord, DecodesObjectsAndArraysAndNamesTheRecordInErrors) {
     const std::vector<Case> cases = {
         {"text", "invalid type: string \"text\", expected struct QueryParams"},
         {json::array({"q", "t"}), "invalid length 2, expected struct QueryParams with 7 elements"},
+        {json::array({"q", "t", {"id"}, json::array(), json::object(), false, true, "x"}),
+         "invalid length 8, expected struct QueryParams with 7 elements"},
         {no_fields, "missing field `fields`"},
         {no_operator, "missing field `operator`"},
         {minimal({{"operators", {5}}}), "invalid type: integer `5`, expected struct Operator"},

@@ -3,9 +3,8 @@
 namespace quor::records {
 
 Shape struct_shape(std::string_view name, std::size_t field_count) {
-    return {fmt::format("struct {}", name),
-            fmt::format("struct {} with {} element{}", name, field_count,
-                        field_count == 1 ? "" : "s")};
+    return {fmt::format("struct {}", name), fmt::format("struct {} with {} element{}", name,
+                                                        field_count, field_count == 1 ? "" : "s")};
 }
 
 Shape exact_struct_shape(std::string_view name, std::size_t field_count) {

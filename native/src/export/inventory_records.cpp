@@ -53,7 +53,8 @@ decode::Result<InventoryBulkDTO> read_inventory_bulk_dto(const nlohmann::json& v
         field("warehouseId", &R::warehouse_id, decode::text),
         field("inventories", &R::inventories, records::list_of(&read_inventories_dto)),
     };
-    static const records::Shape shape = records::struct_shape("InventoryBulkDTO", std::size(fields));
+    static const records::Shape shape =
+        records::struct_shape("InventoryBulkDTO", std::size(fields));
     return records::read_record<R>(value, shape, fields);
 }
 

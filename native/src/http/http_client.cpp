@@ -282,7 +282,7 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
 }
 
 std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const HttpRequest& request,
-                                                                    const Hop& hop) const {
+                                                                      const Hop& hop) const {
     const std::string& method = hop.method;
     const std::string& url = hop.url;
     const std::optional<std::string>& body = hop.body;
