@@ -4,7 +4,7 @@
 // Tests set expiries through /__test/cart-reservations/expiry.
 
 import { randomUUID } from 'node:crypto';
-import { totalStock } from './inventory.mjs';
+import { moveStock } from './inventory.mjs';
 
 const defaultLifetimeSeconds = 600;
 
@@ -24,10 +24,7 @@ export function addCartReservationRoutes(route, { data, requireSession, readJson
 
   /** Moves `quantity` units between free and reserved stock (negative: back to free). */
   function hold(reservation, quantity) {
-    const entry = entryOf(reservation.inventoryId, reservation.supplierId);
-    entry.availableStock -= quantity;
-    entry.reservedStock += quantity;
-    totalStock(tables(), inventoryOf(reservation.inventoryId));
+    moveStock(tables(), entryOf(reservation.inventoryId, reservation.supplierId), { available: -quantity, reserved: quantity });
   }
 
   /** Lapsed reservations give their stock back before any call looks at stock. */
@@ -125,9 +122,7 @@ export function addCartReservationRoutes(route, { data, requireSession, readJson
     const row = activeOf(ctx, session, reservationId);
     if (!row) return;
     // Sold: the units leave the reserved count and never return to the free stock.
-    const entry = entryOf(row.inventoryId, row.supplierId);
-    entry.reservedStock -= row.quantity;
-    totalStock(tables(), inventoryOf(row.inventoryId));
+    moveStock(tables(), entryOf(row.inventoryId, row.supplierId), { reserved: -row.quantity });
     row.status = 'confirmed';
     sendJson(ctx.response, 200, { reservationId: row.reservationId, status: row.status }, ctx.cors);
   });

@@ -13,7 +13,7 @@
 import { randomUUID } from 'node:crypto';
 import { deflateSync } from 'node:zlib';
 import { slugOf } from './categories.mjs';
-import { stockNewProduct, totalStock } from './inventory.mjs';
+import { moveStock, stockNewProduct, totalStock } from './inventory.mjs';
 import { linkOne } from './relations.mjs';
 
 export const catalogWorkflowEvent = 'catalog.attribute_workflow.completed';
@@ -508,7 +508,7 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
           Object.assign(entry, { supplierId: heir, id: `${inventory.id}-${heir}` });
           continue;
         }
-        if (target) target.availableStock += entry.availableStock;
+        if (target) moveStock(tables(), target, { available: entry.availableStock });
         tables().inventory_inventory_suppliers = tables().inventory_inventory_suppliers.filter((other) => other !== entry);
       }
       totalStock(tables(), inventory);

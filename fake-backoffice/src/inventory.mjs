@@ -57,6 +57,50 @@ export function totalStock(tables, inventory) {
   inventory.reservedStock = sum(entries.map((entry) => entry.reservedStock));
 }
 
+/**
+ * The one way a supplier entry's stock changes: moves its free (`available`) and
+ * reserved (`reserved`) counts by the given units and re-adds its inventory.
+ * When the units it holds change and `why` names the origin ({origin, originId},
+ * optionally `type` and `at`), the stock history gets its row: IN or OUT with
+ * the units moved, or an ADJUSTMENT with the signed difference. A reservation
+ * only splits the same units, so it leaves no row.
+ */
+export function moveStock(tables, entry, { available = 0, reserved = 0 }, why) {
+  entry.availableStock = count(entry.availableStock) + available;
+  entry.reservedStock = count(entry.reservedStock) + reserved;
+  const inventory = tables.inventory_inventories.find((row) => row.id === entry.inventoryId);
+  if (inventory) totalStock(tables, inventory);
+  const moved = available + reserved;
+  if (!why || moved === 0) return;
+  const type = why.type ?? (moved > 0 ? 'IN' : 'OUT');
+  tables.inventory_inventory_transactions.push({
+    id: `itx-${randomUUID()}`, businessId: entry.businessId, inventoryId: entry.inventoryId, type, origin: why.origin, originId: why.originId,
+    quantity: type === 'ADJUSTMENT' ? moved : Math.abs(moved), createdAt: why.at ?? new Date().toISOString(),
+  });
+}
+
+/** The inventory's entry of the supplier, opened (empty, last in priority) when the inventory has none. */
+function supplierEntry(tables, inventory, supplierId) {
+  const found = tables.inventory_inventory_suppliers.find((row) => row.inventoryId === inventory.id && row.supplierId === supplierId);
+  if (found) return found;
+  const supplier = tables.supplier_suppliers.find((row) => row.id === supplierId);
+  const priorities = tables.inventory_inventory_suppliers.filter((row) => row.inventoryId === inventory.id).map((row) => row.priority);
+  const entry = linkOne({
+    id: `${inventory.id}-${supplierId}`, businessId: inventory.businessId, inventoryId: inventory.id, supplierId, name: supplier?.name ?? null, priority: Math.max(0, ...priorities) + 1, isActive: true,
+    stock: 0, reservedStock: 0, availableStock: 0, oversoldStock: 0,
+  }, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
+  tables.inventory_inventory_suppliers.push(entry);
+  return entry;
+}
+
+/** Adds `quantity` arrived units to the shop's stock of the supplier (a purchase, a transfer), with their history row. */
+export function receiveStock(tables, inventoryId, supplierId, quantity, why) {
+  if (quantity <= 0) return;
+  const inventory = tables.inventory_inventories.find((row) => row.id === inventoryId);
+  if (!inventory) return;
+  moveStock(tables, supplierEntry(tables, inventory, supplierId), { available: quantity }, why);
+}
+
 function variantOf(tables, productId, combination) {
   return tables.catalog_products_variants.find((variant) => variant.productId === productId && variant.combination === combination);
 }
@@ -288,10 +332,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     const bulk = { id: `bulk-${randomUUID()}`, businessId: session.businessId, warehouseId: body.warehouseId, createdAt: new Date().toISOString(), inventories: body.inventories.map((row) => row.id), totalProcessed: body.inventories.length, totalRequested: body.inventories.length };
     for (const step of plan) {
       if (step.entry) {
-        const delta = step.stock - step.entry.stock;
-        step.entry.availableStock = step.stock - step.entry.reservedStock;
-        totalStock(tables(), step.inventory);
-        if (delta !== 0) tables().inventory_inventory_transactions.push({ id: `itx-${randomUUID()}`, businessId: session.businessId, inventoryId: step.inventory.id, type: 'ADJUSTMENT', origin: 'BULK', originId: bulk.id, quantity: delta, createdAt: bulk.createdAt });
+        moveStock(tables(), step.entry, { available: step.stock - step.entry.stock }, { type: 'ADJUSTMENT', origin: 'BULK', originId: bulk.id, at: bulk.createdAt });
       } else {
         step.inventory.minStockValue = step.minStockValue;
         step.inventory.lastBulkId = bulk.id;
@@ -322,8 +363,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     const { id, stock, reservedStock } = await readJson(ctx.request);
     const entry = tables().inventory_inventory_suppliers.find((row) => row.id === id);
     if (!entry || !whole(stock) || !whole(reservedStock)) return fail(ctx, 400, 'id, stock and reservedStock are required', 'INVALID_INPUT');
-    Object.assign(entry, { reservedStock, availableStock: stock - reservedStock });
-    totalStock(tables(), tables().inventory_inventories.find((row) => row.id === entry.inventoryId));
+    moveStock(tables(), entry, { available: stock - reservedStock - count(entry.availableStock), reserved: reservedStock - count(entry.reservedStock) });
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
@@ -408,8 +448,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     // One package leaves the supplier's stock and becomes loose stock, plus what it weighed over.
     const entry = tables().inventory_inventory_suppliers.find((candidate) => candidate.inventoryId === row.inventoryId && candidate.supplierId === row.supplierId);
     if (!entry || entry.availableStock < 1) return fail(ctx, 409, 'No package left to open', 'INSUFFICIENT_STOCK');
-    entry.availableStock -= 1;
-    totalStock(tables(), tables().inventory_inventories.find((inventory) => inventory.id === row.inventoryId));
+    moveStock(tables(), entry, { available: -1 });
     const added = count(row.stockUnitValue) + extraQuantity;
     row.stock = Math.round((count(row.stock) + added) * 1000) / 1000;
     row.availableStock = Math.round((count(row.availableStock) + added) * 1000) / 1000;

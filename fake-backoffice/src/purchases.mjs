@@ -7,7 +7,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
-import { totalStock } from './inventory.mjs';
+import { receiveStock } from './inventory.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -175,25 +175,6 @@ function readPurchaseItems(tables, body, quantityKey) {
   return { items };
 }
 
-/** Adds `quantity` units to the shop's stock of the supplier, opening the supplier's entry when the inventory has none. */
-export function addSupplierStock(tables, inventoryId, supplierId, quantity) {
-  if (quantity <= 0) return;
-  const inventory = tables.inventory_inventories.find((row) => row.id === inventoryId);
-  if (!inventory) return;
-  let entry = tables.inventory_inventory_suppliers.find((row) => row.inventoryId === inventoryId && row.supplierId === supplierId);
-  if (!entry) {
-    const supplier = tables.supplier_suppliers.find((row) => row.id === supplierId);
-    const priorities = tables.inventory_inventory_suppliers.filter((row) => row.inventoryId === inventoryId).map((row) => row.priority);
-    entry = linkOne({
-      id: `${inventoryId}-${supplierId}`, businessId: inventory.businessId, inventoryId, supplierId, name: supplier?.name ?? null, priority: Math.max(0, ...priorities) + 1, isActive: true,
-      stock: 0, reservedStock: 0, availableStock: 0, oversoldStock: 0,
-    }, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
-    tables.inventory_inventory_suppliers.push(entry);
-  }
-  entry.availableStock += quantity;
-  totalStock(tables, inventory);
-}
-
 export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
   const core = (path) => new RegExp(`^/zelv-core/api/v1${path}$`);
@@ -236,7 +217,7 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     });
     tables().purchase_purchases.push(row);
     // Stock moves when the goods arrive: now for a received purchase, on "receive" for a pending one.
-    if (received) for (const item of row.purchases_items) addSupplierStock(tables(), item.inventoryId, row.supplierId, item.receivedQuantity);
+    if (received) for (const item of row.purchases_items) receiveStock(tables(), item.inventoryId, row.supplierId, item.receivedQuantity, { origin: 'PURCHASE', originId: id });
     const order = row.stockOrderId && tables().purchase_stock_orders.find((entry) => entry.id === row.stockOrderId);
     if (order) order.purchaseId = id;
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
@@ -252,7 +233,7 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     const observations = Array.isArray(body?.observations) ? body.observations.filter((entry) => isText(entry?.message)) : [];
     // Nothing of a pending purchase reached the stock yet: all of it arrives now, once.
     for (const item of row.purchases_items) {
-      addSupplierStock(tables(), item.inventoryId, row.supplierId, item.purchaseQuantity);
+      receiveStock(tables(), item.inventoryId, row.supplierId, item.purchaseQuantity, { origin: 'PURCHASE', originId: row.id });
       Object.assign(item, { receivedQuantity: item.purchaseQuantity, pendingQuantity: 0 });
     }
     Object.assign(row, { deliveryStatus: 'received', status: row.status === 'pending' ? 'received' : row.status, observations: [...(row.observations ?? []), ...observations], updatedAt: stampNow() });

@@ -8,8 +8,7 @@
 // whoever made it.
 
 import { randomUUID } from 'node:crypto';
-import { addSupplierStock } from './purchases.mjs';
-import { cancelledDemoTransfer, totalStock } from './inventory.mjs';
+import { cancelledDemoTransfer, moveStock, receiveStock } from './inventory.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -82,23 +81,17 @@ const isWhole = (value, least) => Number.isInteger(value) && value >= least;
 function reserve(tables, chosen, sign) {
   for (const choice of chosen) {
     const entry = tables.inventory_inventory_suppliers.find((row) => row.id === choice.id);
-    if (!entry) continue;
-    entry.availableStock -= sign * choice.quantity;
-    entry.reservedStock += sign * choice.quantity;
-    const inventory = tables.inventory_inventories.find((row) => row.id === entry.inventoryId);
-    if (inventory) totalStock(tables, inventory);
+    if (entry) moveStock(tables, entry, { available: -sign * choice.quantity, reserved: sign * choice.quantity });
   }
 }
 
-/** Takes reserved units out of the sending shop (`sign` 1) or puts them back as available (-1). */
-function takeOut(tables, chosen, sign) {
-  for (const choice of chosen) {
-    const entry = tables.inventory_inventory_suppliers.find((row) => row.id === choice.id);
+/** Takes reserved units out of the sending shop (`sign` 1) or puts them back as available (-1), with their history rows. */
+function takeOut(tables, row, sign) {
+  for (const choice of row.approvedSuppliers) {
+    const entry = tables.inventory_inventory_suppliers.find((candidate) => candidate.id === choice.id);
     if (!entry) continue;
-    if (sign > 0) entry.reservedStock -= choice.quantity;
-    else entry.availableStock += choice.quantity;
-    const inventory = tables.inventory_inventories.find((row) => row.id === entry.inventoryId);
-    if (inventory) totalStock(tables, inventory);
+    const why = { origin: sign > 0 ? 'TRANSFER' : 'CANCELLED_TRANSFER', originId: row.id };
+    moveStock(tables, entry, sign > 0 ? { reserved: -choice.quantity } : { available: choice.quantity }, why);
   }
 }
 
@@ -114,10 +107,6 @@ function receivingInventory(tables, sent, warehouseId) {
   linkOne(copy, 'warehouse', tables, 'inventory_warehouses', 'warehouseId');
   tables.inventory_inventories.push(copy);
   return copy;
-}
-
-function record(tables, inventoryId, type, origin, originId, quantity) {
-  tables.inventory_inventory_transactions.push({ id: `itx-${randomUUID()}`, businessId: B1, inventoryId, type, origin, originId, quantity, createdAt: new Date().toISOString() });
 }
 
 /** The actor of a call as the page sends it: {id, name, avatar}. */
@@ -214,8 +203,7 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
   });
 
   transition('in-transit', (status) => status === 'approved', 'in_transit', (row) => {
-    takeOut(tables(), row.approvedSuppliers, 1);
-    for (const choice of row.approvedSuppliers) record(tables(), choice.inventoryId, 'OUT', 'TRANSFER', row.id, choice.quantity);
+    takeOut(tables(), row, 1);
     row.status = 'inTransit';
     return undefined;
   });
@@ -225,8 +213,7 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
       const sent = tables().inventory_inventories.find((item) => item.id === choice.inventoryId);
       if (!sent) continue;
       const target = receivingInventory(tables(), sent, row.warehouseRequestId);
-      addSupplierStock(tables(), target.id, choice.supplierId, choice.quantity);
-      record(tables(), target.id, 'IN', 'TRANSFER', row.id, choice.quantity);
+      receiveStock(tables(), target.id, choice.supplierId, choice.quantity, { origin: 'TRANSFER', originId: row.id });
     }
     Object.assign(row, { status: 'completed', completedAt: new Date().toISOString(), completedBy: readActor(body, session) });
     return undefined;
@@ -243,8 +230,7 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
     if (row.requestedBy?.id !== session.accountId) return [403, 'Only the user who requested the transfer can cancel it', 'FORBIDDEN'];
     if (row.status === 'approved') reserve(tables(), row.approvedSuppliers, -1);
     if (row.status === 'inTransit') {
-      takeOut(tables(), row.approvedSuppliers, -1);
-      for (const choice of row.approvedSuppliers) record(tables(), choice.inventoryId, 'IN', 'CANCELLED_TRANSFER', row.id, choice.quantity);
+      takeOut(tables(), row, -1);
     }
     Object.assign(row, { status: 'cancelled', cancelledAt: new Date().toISOString(), cancelledBy: readActor(body, session) });
     return undefined;
