@@ -7,7 +7,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
-import { hashPassword } from './password-hash.mjs';
+import { hashPassword, longEnough } from './passwords.mjs';
 
 const buyerTypes = new Set(['retail', 'wholesaler']);
 const identificationTypes = new Set(['dni', 'cuit', 'cuil', 'passport']);
@@ -199,7 +199,7 @@ function clientFields(body, { partial = false } = {}) {
 }
 
 function checkPassword(password) {
-  if (typeof password !== 'string' || password.length < 8) throw problem(400, 'password must have at least 8 characters', 'INVALID_INPUT');
+  if (!longEnough(password)) throw problem(400, 'password must have at least 8 characters', 'INVALID_INPUT');
 }
 
 export function addClientRoutes(route, { data, requireSession, readJson, sendJson }) {
@@ -271,7 +271,7 @@ export function addClientRoutes(route, { data, requireSession, readJson, sendJso
     checkPassword(body.password);
     if (accounts().some((entry) => entry.email === email) || data().accounts.some((entry) => entry.email === email)) throw problem(409, 'email already registered', 'DUPLICATE_EMAIL');
     const now = new Date().toISOString();
-    const account = { id: `usr-${randomUUID()}`, email, name: text(body.name), lastName: text(body.lastName), password: hashPassword(body.password), isActive: true, createdAt: now, updatedAt: now };
+    const account = { id: `usr-${randomUUID()}`, email, name: text(body.name), lastName: text(body.lastName), passwordHash: hashPassword(body.password), isActive: true, createdAt: now, updatedAt: now };
     const buyer = createClient(session, body, account);
     accounts().push(account);
     send(ctx, 201, buyer);
@@ -292,7 +292,7 @@ export function addClientRoutes(route, { data, requireSession, readJson, sendJso
         accounts().push(account);
         buyer.userId = account.id;
       }
-      account.password = hashPassword(body.password);
+      account.passwordHash = hashPassword(body.password);
       account.updatedAt = new Date().toISOString();
     }
     const { buyerType, address, phones, ...own } = fields;

@@ -2,6 +2,8 @@
 // business data and the overselling switch. `/api/v1/auth/me` and the
 // GraphQL business row show the changes.
 
+import { passwordMatches } from './passwords.mjs';
+
 /** The business fields the configuration page edits, on every demo business. */
 export function withBusinessConfiguration(rows) {
   return rows.map((row) => ({
@@ -22,7 +24,7 @@ export function withBusinessConfiguration(rows) {
 
 const text = (value) => (typeof value === 'string' ? value.trim() : undefined);
 
-export function addConfigurationRoutes(route, { data, account, requireSession, readJson, sendJson, demoPassword }) {
+export function addConfigurationRoutes(route, { data, account, requireSession, readJson, sendJson }) {
   const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
   const business = (id) => data().tables.people_business.find((row) => row.id === id);
   const isOwner = (session) =>
@@ -35,7 +37,7 @@ export function addConfigurationRoutes(route, { data, account, requireSession, r
     const body = await readJson(ctx.request);
     const entry = account(session.accountId);
     const email = text(body.email)?.toLowerCase();
-    if ((body.newPassword !== undefined || (email !== undefined && email !== entry.email)) && body.oldPassword !== demoPassword) {
+    if ((body.newPassword !== undefined || (email !== undefined && email !== entry.email)) && !passwordMatches(entry, body.oldPassword)) {
       return fail(ctx, 400, 'La contraseña actual no es correcta', 'INVALID_PASSWORD');
     }
     if (email !== undefined && data().accounts.some((other) => other !== entry && other.email === email)) {

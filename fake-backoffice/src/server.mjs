@@ -5,7 +5,7 @@
 import { randomUUID } from 'node:crypto';
 import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
-import { createDemoData, demoCode, demoPassword } from './demo-data.mjs';
+import { createDemoData, demoCode } from './demo-data.mjs';
 import { addAssistantRoutes } from './assistant.mjs';
 import { addB2BSalesRoutes } from './b2b-sales.mjs';
 import { addBigSupplierRoutes } from './big-suppliers.mjs';
@@ -153,7 +153,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   route('POST', /^\/api\/v1\/auth\/local\/signin$/, async (ctx) => {
     const { email, password } = await readJson(ctx.request);
     const entry = data.accounts.find((item) => item.email === String(email ?? '').trim().toLowerCase());
-    if (!entry || !passwordMatches(entry, password, demoPassword)) {
+    if (!entry || !passwordMatches(entry, password)) {
       return sendJson(ctx.response, 401, { message: 'Usuario o contraseña incorrectos', errorCode: 'INVALID_CREDENTIALS' }, ctx.cors);
     }
     if (entry.memberships.length > 1) {
@@ -249,7 +249,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
     });
   }
 
-  const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, demoPassword, pushNotification };
+  const moduleTools = { data: () => data, account, requireSession, readJson, sendJson, pushNotification };
   addCashDeskRoutes(route, moduleTools);
   addChequeActionRoutes(route, moduleTools);
   addExpenseRoutes(route, moduleTools);

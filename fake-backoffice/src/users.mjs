@@ -8,11 +8,10 @@ import { randomUUID } from 'node:crypto';
 import { membershipIn, requireWriteRight, rightsOf } from './access-rights.mjs';
 import { readOpeningAmount } from './cash-desks.mjs';
 import { passOn } from './http-util.mjs';
-import { hashPassword } from './passwords.mjs';
+import { hashPassword, longEnough, minPasswordLength } from './passwords.mjs';
 
 const B1 = 'biz-almacen';
 const rights = new Set(['r', 'w', 'd']);
-const minPasswordLength = 8;
 
 /** Employee accounts this module adds to the demo data (the demo password signs them in). */
 export function seedEmployeeAccounts() {
@@ -225,7 +224,7 @@ function readCommission(value, field) {
 }
 
 function readPassword(value) {
-  if (typeof value !== 'string' || value.length < minPasswordLength) refuse(400, `the password needs at least ${minPasswordLength} characters`);
+  if (!longEnough(value)) refuse(400, `the password needs at least ${minPasswordLength} characters`);
   return value;
 }
 
