@@ -6,6 +6,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
+import { coreFailureIn, listPage, sendList } from './handler-kit.mjs';
 import { price } from './pricing.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
@@ -298,18 +299,16 @@ export function multipartFile(contentType, bytes) {
 const whole = (value) => Number.isSafeInteger(value) && value >= 0;
 const text = (value) => typeof value === 'string' && value.trim() !== '';
 
-export function addInventoryRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
+export function addInventoryRoutes(route, { openRoute, data, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode, statusCode: status, isFailure: true }, ctx.cors);
-  const core = (path) => new RegExp(`^/zelv-core/api/v1${path}$`);
+  const fail = coreFailureIn({ isFailure: true, statusCode: true });
+  const core = (path) => `/zelv-core/api/v1${path}`;
   const shopOf = (session, id) => tables().inventory_warehouses.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   // What the next inventory CSV ends in; a test sets it through /__test/inventory-csv.
   let csvOutcome = null;
 
   // --- Stock edits ---------------------------------------------------------------
-  route('POST', core('/inventory/inventories/bulk'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/inventory/inventories/bulk'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     if (!shopOf(session, body.warehouseId)) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
     if (!Array.isArray(body.inventories) || body.inventories.length === 0) return fail(ctx, 400, 'inventories must be a non-empty list', 'INVALID_INPUT');
@@ -342,9 +341,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 201, { id: bulk.id, totalProcessed: bulk.totalProcessed, isFailure: false }, ctx.cors);
   });
 
-  route('POST', core('/inventory/inventories/upload-csv'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/inventory/inventories/upload-csv'), async (ctx, session) => {
     const file = multipartFile(ctx.request.headers['content-type'], ctx.request.bufferedBody ?? Buffer.alloc(0));
     if (!file || !file.content.trim()) return fail(ctx, 400, 'a CSV file is required in the field "file"', 'INVALID_INPUT');
     const rows = Math.max(file.content.trim().split(/\r?\n/).length - 1, 0);
@@ -359,7 +356,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
   });
 
   // A supplier entry holding less than it has reserved (units promised beyond the stock), which no call of the page makes.
-  route('POST', /^\/__test\/inventory-entry$/, async (ctx) => {
+  openRoute('POST', '/__test/inventory-entry', async (ctx) => {
     const { id, stock, reservedStock } = await readJson(ctx.request);
     const entry = tables().inventory_inventory_suppliers.find((row) => row.id === id);
     if (!entry || !whole(stock) || !whole(reservedStock)) return fail(ctx, 400, 'id, stock and reservedStock are required', 'INVALID_INPUT');
@@ -367,7 +364,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
-  route('POST', /^\/__test\/inventory-csv$/, async (ctx) => {
+  openRoute('POST', '/__test/inventory-csv', async (ctx) => {
     const { failed = false, successCount = 0, failureCount = 0 } = await readJson(ctx.request);
     csvOutcome = failed ? { type: 'inventory.csv.failed' } : { type: 'inventory.csv.processed', successCount, failureCount };
     sendJson(ctx.response, 204, undefined, ctx.cors);
@@ -377,10 +374,8 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
   const looseRows = () => tables().inventory_inventory_loose_products;
   /** A route on one loose product of the session's business (`/inventory/loose-products/:id` and `tail`); another business's is not found. */
   const looseRoute = (method, tail, handle) =>
-    route(method, core(`/inventory/loose-products/([^/]+)${tail}`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
-      const id = decodeURIComponent(ctx.match[1]);
+    route(method, core(`/inventory/loose-products/:id${tail}`), async (ctx, session) => {
+      const id = ctx.params.id;
       const row = looseRows().find((candidate) => candidate.id === id && candidate.businessId === session.businessId);
       if (!row) return fail(ctx, 404, 'Loose product not found', 'LOOSE_PRODUCT_NOT_FOUND');
       await handle(ctx, row);
@@ -400,9 +395,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     return { read };
   };
 
-  route('POST', core('/inventory/loose-products'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/inventory/loose-products'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     const inventory = tables().inventory_inventories.find((row) => row.id === body.inventoryId && row.businessId === session.businessId);
     if (!inventory || inventory.warehouseId !== body.warehouseId) return fail(ctx, 404, 'Inventory not found', 'INVENTORY_NOT_FOUND');
@@ -456,6 +449,19 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
   });
 
   // --- Shops ---------------------------------------------------------------------
+  // The BFF's list: `search` in the name, `id` a comma-separated choice, sorted and paged.
+  route('GET', '/api/v1/warehouses', (ctx, session) => {
+    const query = ctx.url.searchParams;
+    let rows = tables().inventory_warehouses.filter((row) => (row.businessId === undefined || row.businessId === session.businessId) && !row.deleted);
+    const search = query.get('search');
+    if (search) rows = rows.filter((row) => row.name.toLowerCase().includes(search.toLowerCase()));
+    const ids = query.get('id');
+    if (ids) rows = rows.filter((row) => ids.split(',').includes(row.id));
+    const list = listPage(rows, query);
+    if (query.get('include') === 'inventories') list.data = list.data.map((row) => ({ ...row, inventories: [] }));
+    sendList(ctx, list);
+  });
+
   const readAddress = (address) => {
     if (address === undefined || address === null) return { address: null };
     if (typeof address !== 'object' || !text(address.street)) return { error: 'address needs a street' };
@@ -464,9 +470,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     return { address: Object.fromEntries(keys.map((key) => [key, typeof address[key] === 'string' ? address[key] : ''])) };
   };
 
-  route('POST', core('/inventory/warehouses'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/inventory/warehouses'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     if (!text(body.name)) return fail(ctx, 400, 'name is required', 'INVALID_INPUT');
     const { address, error } = readAddress(body.address);
@@ -477,10 +481,8 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 201, { ...row, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/inventory/warehouses/([^/]+)'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = shopOf(session, decodeURIComponent(ctx.match[1]));
+  route('PUT', core('/inventory/warehouses/:id'), async (ctx, session) => {
+    const row = shopOf(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
     const body = await readJson(ctx.request);
     if (!text(body.name)) return fail(ctx, 400, 'name is required', 'INVALID_INPUT');
@@ -490,10 +492,8 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 200, { ...row, isFailure: false }, ctx.cors);
   });
 
-  route('DELETE', core('/inventory/warehouses/([^/]+)'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = shopOf(session, decodeURIComponent(ctx.match[1]));
+  route('DELETE', core('/inventory/warehouses/:id'), (ctx, session) => {
+    const row = shopOf(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
     row.deleted = true;
     sendJson(ctx.response, 200, { id: row.id, isFailure: false }, ctx.cors);

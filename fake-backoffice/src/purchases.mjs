@@ -7,6 +7,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
+import { coreFailureIn, resultEnvelope } from './handler-kit.mjs';
 import { receiveStock } from './inventory.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
@@ -175,18 +176,16 @@ function readPurchaseItems(tables, body, quantityKey) {
   return { items };
 }
 
-export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
+export function addPurchaseRoutes(route, { data, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
-  const core = (path) => new RegExp(`^/zelv-core/api/v1${path}$`);
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
+  const core = (path) => `/zelv-core/api/v1${path}`;
+  const fail = coreFailureIn(resultEnvelope);
   const ownSupplier = (session, id) => tables().supplier_suppliers.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const ownShop = (session, id) => tables().inventory_warehouses.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const stampNow = () => new Date().toISOString();
 
   // --- Purchases ---------------------------------------------------------------
-  route('POST', core('/purchase/purchases'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/purchase/purchases'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     if (!ownSupplier(session, body.supplierId)) return fail(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');
     if (!ownShop(session, body.warehouseId)) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
@@ -223,10 +222,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/purchase/purchases/([^/]+)/receive'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = tables().purchase_purchases.find((entry) => entry.id === decodeURIComponent(ctx.match[1]) && entry.businessId === session.businessId);
+  route('PUT', core('/purchase/purchases/:id/receive'), async (ctx, session) => {
+    const row = tables().purchase_purchases.find((entry) => entry.id === ctx.params.id && entry.businessId === session.businessId);
     if (!row) return fail(ctx, 404, 'Purchase not found', 'PURCHASE_NOT_FOUND');
     if (row.deliveryStatus === 'received' || row.status === 'cancelled') return fail(ctx, 409, 'The purchase is not awaiting its goods', 'PURCHASE_ALREADY_RECEIVED');
     const body = await readJson(ctx.request);
@@ -255,9 +252,7 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     return { fields: { supplierId: body.supplierId ?? null, warehouseId: body.warehouseId, total, deliveryDate: body.deliveryDate ?? null }, items };
   }
 
-  route('POST', core('/purchase/stock-order'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/purchase/stock-order'), async (ctx, session) => {
     const { fields, items, error } = readStockOrder(session, await readJson(ctx.request));
     if (error) return fail(ctx, error[2], error[0], error[1]);
     const id = `so-${randomUUID()}`;
@@ -270,10 +265,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/purchase/stock-order/([^/]+)'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownOrder(session, decodeURIComponent(ctx.match[1]));
+  route('PUT', core('/purchase/stock-order/:id'), async (ctx, session) => {
+    const row = ownOrder(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Stock order not found', 'STOCK_ORDER_NOT_FOUND');
     if (row.status !== 'pending') return fail(ctx, 409, 'Only a pending request can be edited', 'STOCK_ORDER_NOT_PENDING');
     const { fields, items, error } = readStockOrder(session, await readJson(ctx.request));
@@ -283,10 +276,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 200, { id: row.id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/purchase/stock-order/([^/]+)/send'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownOrder(session, decodeURIComponent(ctx.match[1]));
+  route('PUT', core('/purchase/stock-order/:id/send'), (ctx, session) => {
+    const row = ownOrder(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Stock order not found', 'STOCK_ORDER_NOT_FOUND');
     if (row.status !== 'pending') return fail(ctx, 409, 'Only a pending request can be sent', 'STOCK_ORDER_NOT_PENDING');
     Object.assign(row, { status: 'sent', updatedAt: stampNow(), updatedBy: session.accountId });
@@ -309,10 +300,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 200, { id: row.id, b2bOrderId, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/purchase/stock-order/([^/]+)/confirm'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownOrder(session, decodeURIComponent(ctx.match[1]));
+  route('PUT', core('/purchase/stock-order/:id/confirm'), async (ctx, session) => {
+    const row = ownOrder(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Stock order not found', 'STOCK_ORDER_NOT_FOUND');
     if (!['pending', 'sent'].includes(row.status)) return fail(ctx, 409, 'Only a pending or sent request can be confirmed', 'STOCK_ORDER_NOT_CONFIRMABLE');
     const { deliveryDate } = await readJson(ctx.request);
@@ -324,10 +313,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
   // --- B2B orders ---------------------------------------------------------------
   const ownB2B = (session, id) => tables().big_suppliers_big_supplier_b2b_orders.find((row) => row.id === id && row.buyerBusinessId === session.businessId);
 
-  route('POST', core('/big-supplier/orders/([^/]+)/cancel'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownB2B(session, decodeURIComponent(ctx.match[1]));
+  route('POST', core('/big-supplier/orders/:id/cancel'), async (ctx, session) => {
+    const row = ownB2B(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Order not found', 'B2B_ORDER_NOT_FOUND');
     if (!['pending_approval', 'approved'].includes(row.status)) return fail(ctx, 409, 'Only an order not yet shipped can be cancelled', 'B2B_ORDER_NOT_CANCELLABLE');
     const { reason } = await readJson(ctx.request);
@@ -340,10 +327,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 202, { id: row.id, correlationIds: [row.id], isFailure: false }, ctx.cors);
   });
 
-  route('POST', core('/big-supplier/orders/([^/]+)/confirm-delivery'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownB2B(session, decodeURIComponent(ctx.match[1]));
+  route('POST', core('/big-supplier/orders/:id/confirm-delivery'), (ctx, session) => {
+    const row = ownB2B(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Order not found', 'B2B_ORDER_NOT_FOUND');
     if (row.status !== 'shipped') return fail(ctx, 409, 'Only a shipped order can be confirmed', 'B2B_ORDER_NOT_SHIPPED');
     Object.assign(row, { status: 'delivered', deliveredAt: stampNow(), deliveredBy: session.accountId });

@@ -8,6 +8,7 @@
 // whoever made it.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailureIn, resultEnvelope } from './handler-kit.mjs';
 import { cancelledDemoTransfer, moveStock, receiveStock } from './inventory.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
@@ -115,10 +116,10 @@ function readActor(value, session) {
   return { id: typeof entry.id === 'string' && entry.id ? entry.id : session.accountId, name: typeof entry.name === 'string' ? entry.name : '', avatar: typeof entry.avatar === 'string' ? entry.avatar : null };
 }
 
-export function addTransferRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
+export function addTransferRoutes(route, { data, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
-  const core = (path) => new RegExp(`^/zelv-core/api/v1/inventory/transfer${path}$`);
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
+  const core = (path) => `/zelv-core/api/v1/inventory/transfer${path}`;
+  const fail = coreFailureIn(resultEnvelope);
   const ownShop = (session, id) => tables().inventory_warehouses.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const ownTransfer = (session, id) => tables().inventory_inventory_transfers.find((row) => row.id === id && row.businessId === session.businessId);
   const linesOf = (row) => tables().inventory_inventory_transfer_products.filter((line) => line.inventoryTransferId === row.id);
@@ -136,10 +137,8 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
 
   /** A transition of one transfer: found, in one of `from`, then `apply`d and announced. */
   function transition(path, from, step, apply) {
-    route('PUT', core(`/([^/]+)/${path}`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
-      const row = ownTransfer(session, decodeURIComponent(ctx.match[1]));
+    route('PUT', core(`/:id/${path}`), async (ctx, session) => {
+      const row = ownTransfer(session, ctx.params.id);
       if (!row) return fail(ctx, 404, 'Transfer not found', 'TRANSFER_NOT_FOUND');
       if (!from(row.status)) return fail(ctx, 409, `A transfer in status "${row.status}" cannot be ${step.replace('_', ' ')}`, 'TRANSFER_INVALID_STATUS');
       const body = (await readJson(ctx.request)) ?? {};
@@ -151,9 +150,7 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
     });
   }
 
-  route('POST', core(''), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core(''), async (ctx, session) => {
     const body = (await readJson(ctx.request)) ?? {};
     const asking = ownShop(session, body.warehouseRequestId);
     const sending = ownShop(session, body.warehouseDispatchId);
