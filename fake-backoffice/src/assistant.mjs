@@ -97,7 +97,7 @@ export function addAssistantRoutes(route, { openRoute, readJson, sendJson }) {
     const conversation = conversations.get(id);
     return conversation && conversation.userId === session.accountId && conversation.businessId === session.businessId ? conversation : undefined;
   };
-    const sendFile = (ctx, file) => {
+  const sendFile = (ctx, file) => {
     ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': file.mime, 'Content-Length': file.bytes.length });
     ctx.response.end(file.bytes);
   };

@@ -63,8 +63,8 @@ export const answeringRefusals = (handler) => async (ctx, ...rest) => {
   }
 };
 
-/** What an unknown path or record answers on every service. */
-export const notFound = (ctx) => sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
+/** What an unknown path or record answers on every service; the core's pricing and promotions add their code. */
+export const notFound = (ctx, errorCode) => coreFailure(ctx, 404, 'Not found', errorCode);
 
 /** The BFF's and the core's answer to a call without a valid access token. */
 const tokenRefused = (ctx) => coreFailure(ctx, 401, invalidToken.message, 'TOKEN_INVALID');

@@ -6,7 +6,7 @@
 // ask the next ones to end "partial" or "failed". Also the price templates.
 
 import { randomUUID } from 'node:crypto';
-import { coreFailure } from './handler-kit.mjs';
+import { coreFailure, notFound } from './handler-kit.mjs';
 import { priceFigures, readMoney } from './price-chain.mjs';
 
 const eventType = 'pricing.csv.processed';
@@ -51,7 +51,7 @@ export function seedPriceTemplates(tables, at) {
 
 const list = (value) => (Array.isArray(value) ? value : []);
 
-export function addPriceChangeRoutes(route, { openRoute, data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, notFound, own }) {
+export function addPriceChangeRoutes(route, { openRoute, data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, own }) {
   const state = () => (data().priceJobs ??= { mode: 'completed', held: [] });
 
   /** The rows as the page sends them, checked against the business's own prices. */
@@ -150,7 +150,7 @@ export function addPriceChangeRoutes(route, { openRoute, data, tables, core, gua
   }));
   route('DELETE', core('price-template/:id'), guarded(async (ctx, session) => {
     const template = own('pricing_price_templates', ctx.params.id, session);
-    if (!template) return notFound(ctx);
+    if (!template) return notFound(ctx, 'NOT_FOUND');
     tables().pricing_price_templates = tables().pricing_price_templates.filter((row) => row !== template);
     sendJson(ctx.response, 200, { data: { id: template.id } }, ctx.cors);
   }));

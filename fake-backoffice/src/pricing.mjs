@@ -5,7 +5,7 @@
 // these tables; every relation is read at query time.
 
 import { randomUUID } from 'node:crypto';
-import { answeringRefusals, coreFailure } from './handler-kit.mjs';
+import { answeringRefusals, notFound } from './handler-kit.mjs';
 import { priceFigures } from './price-chain.mjs';
 import { addPriceChangeRoutes, seedPriceTemplates } from './price-changes.mjs';
 import { passOn } from './http-util.mjs';
@@ -235,10 +235,9 @@ export function addPricingRoutes(route, { openRoute, data, readJson, sendJson, p
   const tables = () => data().tables;
   const core = (path) => `/zelv-core/api/v1/pricing/${path}`;
   const own = (table, id, session) => tables()[table].find((row) => row.id === decodeURIComponent(id) && row.businessId === session.businessId);
-  const notFound = (ctx) => coreFailure(ctx, 404, 'Not found', 'NOT_FOUND');
   const guarded = answeringRefusals;
   const who = (session) => ({ createdAt: stamp(), updatedAt: stamp(), createdBy: session.accountId });
-  addPriceChangeRoutes(route, { openRoute, data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, notFound, own });
+  addPriceChangeRoutes(route, { openRoute, data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, own });
 
   // Retail lists.
   route('POST', core('price-list'), guarded(async (ctx, session) => {
@@ -251,7 +250,7 @@ export function addPricingRoutes(route, { openRoute, data, readJson, sendJson, p
   }));
   route('PUT', core('price-list/:id'), guarded(async (ctx, session) => {
     const list = own('pricing_price_lists', ctx.params.id, session);
-    if (!list) return notFound(ctx);
+    if (!list) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     const type = kind(body.type);
     Object.assign(list, { name: text(body.name, 'name'), type, rate: ruleRate(type, body.rate), isActive: body.isActive !== false, updatedAt: stamp() });
@@ -270,7 +269,7 @@ export function addPricingRoutes(route, { openRoute, data, readJson, sendJson, p
   }));
   route('PUT', core('price-plan/:id'), guarded(async (ctx, session) => {
     const plan = own('pricing_price_plans', ctx.params.id, session);
-    if (!plan) return notFound(ctx);
+    if (!plan) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     const type = kind(body.type);
     Object.assign(plan, { name: text(body.name, 'name'), type, rate: ruleRate(type, body.rate), isActive: body.isActive !== false, updatedAt: stamp() });
@@ -281,7 +280,7 @@ export function addPricingRoutes(route, { openRoute, data, readJson, sendJson, p
   route('PUT', core('price-plan/:id/:list'), guarded(async (ctx, session) => {
     if (!planList(ctx)) return passOn;
     const plan = own('pricing_price_plans', ctx.params.id, session);
-    if (!plan) return notFound(ctx);
+    if (!plan) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     if (ctx.params.list === 'buyers') addPlanBuyers(tables(), plan.id, ids(body.buyers, 'buyers', { required: true }));
     else addPlanProducts(tables(), plan.id, ids(body.products, 'products', { required: true }));
@@ -290,12 +289,12 @@ export function addPricingRoutes(route, { openRoute, data, readJson, sendJson, p
   route('DELETE', core('price-plan/:id/:list/:targetId'), guarded(async (ctx, session) => {
     if (!planList(ctx)) return passOn;
     const plan = own('pricing_price_plans', ctx.params.id, session);
-    if (!plan) return notFound(ctx);
+    if (!plan) return notFound(ctx, 'NOT_FOUND');
     const [table, key] = ctx.params.list === 'buyers' ? ['pricing_price_plans_buyers', 'buyerId'] : ['pricing_price_plans_products', 'productId'];
     const target = ctx.params.targetId;
     const rows = tables()[table];
     const mine = rows.filter((row) => row.planId === plan.id);
-    if (!mine.some((row) => row[key] === target)) return notFound(ctx);
+    if (!mine.some((row) => row[key] === target)) return notFound(ctx, 'NOT_FOUND');
     // The back office keeps a plan from losing its last client or product.
     if (mine.length <= 1) throw Object.assign(new Error('A plan keeps at least one'), { status: 409, errorCode: 'INVALID_INPUT' });
     tables()[table] = rows.filter((row) => !(row.planId === plan.id && row[key] === target));
@@ -321,7 +320,7 @@ export function addPricingRoutes(route, { openRoute, data, readJson, sendJson, p
   }));
   route('PUT', core('price-wholesaler-plan/:id'), guarded(async (ctx, session) => {
     const plan = own('pricing_price_wholesaler_plans', ctx.params.id, session);
-    if (!plan) return notFound(ctx);
+    if (!plan) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     Object.assign(plan, { name: text(body.name, 'name'), isActive: body.isActive !== false, updatedAt: stamp(), updatedBy: session.accountId });
     // The toggle sends only name and state; a full edit sends the rest.
@@ -349,14 +348,14 @@ export function addPricingRoutes(route, { openRoute, data, readJson, sendJson, p
   }));
   route('PUT', core('checkout-fees/:id'), guarded(async (ctx, session) => {
     const fee = own('pricing_price_checkout_fees', ctx.params.id, session);
-    if (!fee) return notFound(ctx);
+    if (!fee) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     Object.assign(fee, { name: text(body.name, 'name'), rate: rate(body.rate ?? 0), icon: typeof body.icon === 'string' ? body.icon : fee.icon, checkoutFeeMdId: master(body.checkoutFeeMdId ?? fee.checkoutFeeMdId), updatedAt: stamp() });
     sendJson(ctx.response, 200, fee, ctx.cors);
   }));
   route('DELETE', core('checkout-fees/:id'), guarded(async (ctx, session) => {
     const fee = own('pricing_price_checkout_fees', ctx.params.id, session);
-    if (!fee) return notFound(ctx);
+    if (!fee) return notFound(ctx, 'NOT_FOUND');
     tables().pricing_price_checkout_fees = tables().pricing_price_checkout_fees.filter((row) => row !== fee);
     sendJson(ctx.response, 200, { id: fee.id }, ctx.cors);
   }));

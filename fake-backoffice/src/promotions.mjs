@@ -5,7 +5,7 @@
 // it unwrapped.
 
 import { randomBytes, randomUUID } from 'node:crypto';
-import { answeringRefusals, coreFailure } from './handler-kit.mjs';
+import { answeringRefusals, coreFailure, notFound } from './handler-kit.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -107,7 +107,6 @@ export function addPromotionRoutes(route, { openRoute, data, readJson, sendJson 
     const path = (rest = '') => `/zelv-core/api/v1/${base}${rest}`;
     const find = (ctx, session) => tables()[table].find((row) => row.id === ctx.params.id && row.businessId === session.businessId && !row.deleted);
 
-    const notFound = (ctx) => coreFailure(ctx, 404, 'Not found', 'NOT_FOUND');
 
     route('POST', path(), answeringRefusals(async (ctx, session) => {
       const { fields, variantIds, buyerIds } = readBody(await readJson(ctx.request), kind);
@@ -117,7 +116,7 @@ export function addPromotionRoutes(route, { openRoute, data, readJson, sendJson 
     }));
     route('PUT', path('/:id'), answeringRefusals(async (ctx, session) => {
       const row = find(ctx, session);
-      if (!row) return notFound(ctx);
+      if (!row) return notFound(ctx, 'NOT_FOUND');
       const { fields, variantIds, buyerIds } = readBody(await readJson(ctx.request), kind);
       Object.assign(row, fields, { updatedAt: stamp() }, kind === 'coupon' ? { applyingBuyersIds: buyerIds } : {});
       setCovered(tables(), kind, row, variantIds, buyerIds);
@@ -125,14 +124,14 @@ export function addPromotionRoutes(route, { openRoute, data, readJson, sendJson 
     }));
     route('PUT', path('/:id/toggle-active'), answeringRefusals(async (ctx, session) => {
       const row = find(ctx, session);
-      if (!row) return notFound(ctx);
+      if (!row) return notFound(ctx, 'NOT_FOUND');
       row.isActive = !row.isActive;
       row.updatedAt = stamp();
       sendJson(ctx.response, 200, { id: row.id, isActive: row.isActive }, ctx.cors);
     }));
     route('DELETE', path('/:id'), answeringRefusals(async (ctx, session) => {
       const row = find(ctx, session);
-      if (!row) return notFound(ctx);
+      if (!row) return notFound(ctx, 'NOT_FOUND');
       Object.assign(row, { deleted: true, updatedAt: stamp() });
       sendJson(ctx.response, 200, { id: row.id }, ctx.cors);
     }));
