@@ -3,6 +3,8 @@
 // from its link to the business (employees added by the owner) or else its
 // account.
 
+import { coreFailure } from './handler-kit.mjs';
+
 /** The user's link to one business. */
 export const membershipIn = (account, businessId) => account?.memberships?.find((item) => item.businessId === businessId);
 
@@ -20,16 +22,9 @@ export function holdsRight(account, businessId, key, letter) {
   return rightsOf(account, membership).paths.some((entry) => entry.path === key && entry.permissions?.includes(letter));
 }
 
-/**
- * The session of a caller who may write on `key`, or undefined once the call
- * is answered: 401 without a session, 403 INSUFFICIENT_PERMISSIONS without the right.
- */
-export function requireWriteRight(ctx, { account, requireSession, sendJson }, key, message) {
-  const session = requireSession(ctx);
-  if (!session) return undefined;
-  if (!holdsRight(account(session.accountId), session.businessId, key, 'w')) {
-    sendJson(ctx.response, 403, { message, errorCode: 'INSUFFICIENT_PERMISSIONS' }, ctx.cors);
-    return undefined;
-  }
-  return session;
+/** Whether the session's user may write on `key`; when not, the call is answered 403 INSUFFICIENT_PERMISSIONS. */
+export function mayWrite(ctx, session, account, key, message) {
+  if (holdsRight(account(session.accountId), session.businessId, key, 'w')) return true;
+  coreFailure(ctx, 403, message, 'INSUFFICIENT_PERMISSIONS');
+  return false;
 }

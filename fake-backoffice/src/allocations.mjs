@@ -8,6 +8,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { allocationTarget, applyToTarget, remainingCents } from './allocation-targets.mjs';
+import { refuseInResult } from './handler-kit.mjs';
 import { amountCentsOf } from './payment-body.mjs';
 import { depositFlow } from './collections.mjs';
 import { disbursementFlow } from './payments.mjs';
@@ -84,25 +85,22 @@ function readAllocations(tables, side, payment, sent) {
   return { entries, total };
 }
 
-export function addAllocationRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addAllocationRoutes(route, { data, readJson, sendJson }) {
   const tables = () => data().tables;
   // A refused round answers 2xx with isFailure, as the back office does; a missing payment answers 404.
-  const refuse = (ctx, message, errorCode = 'INVALID_INPUT', status = 200) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
 
   for (const [side, rules] of Object.entries(sides)) {
     const { flow } = rules;
-    route('POST', new RegExp(`^/zelv-core/api/v1${rules.path}$`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
+    route('POST', `/zelv-core/api/v1${rules.path}`, async (ctx, session) => {
       const body = (await readJson(ctx.request)) ?? {};
       const payment = tables()[flow.table].find((row) => row.id === body[rules.paymentKey] && row.businessId === session.businessId);
-      if (!payment) return refuse(ctx, 'Payment not found', 'NOT_FOUND', 404);
-      if (payment.status === flow.cancelled) return refuse(ctx, 'The payment is cancelled', 'ALREADY_CANCELLED', 409);
-      if (body[rules.ownerKey] !== payment[rules.ownerKey]) return refuse(ctx, `${rules.ownerKey} is not the payment's`);
+      if (!payment) return refuseInResult(ctx, 'Payment not found', 'NOT_FOUND', 404);
+      if (payment.status === flow.cancelled) return refuseInResult(ctx, 'The payment is cancelled', 'ALREADY_CANCELLED', 409);
+      if (body[rules.ownerKey] !== payment[rules.ownerKey]) return refuseInResult(ctx, `${rules.ownerKey} is not the payment's`);
       const read = readAllocations(tables(), side, payment, body.allocations);
-      if (read.error) return refuse(ctx, read.error, read.errorCode);
+      if (read.error) return refuseInResult(ctx, read.error, read.errorCode);
       // A collection also states the round's total, which must be what its allocations add up to.
-      if (side === 'client' && amountCentsOf(body.amount) !== read.total) return refuse(ctx, 'amount must be the sum of the allocations');
+      if (side === 'client' && amountCentsOf(body.amount) !== read.total) return refuseInResult(ctx, 'amount must be the sum of the allocations');
 
       const roundId = `${flow.idPrefix}-round-${randomUUID()}`;
       const now = new Date().toISOString();

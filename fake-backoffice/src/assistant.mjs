@@ -2,6 +2,7 @@
 // files it generates, and the bulk analysis of product spreadsheets.
 
 import { randomUUID } from 'node:crypto';
+import { notFound } from './handler-kit.mjs';
 
 const agentTypes = new Set(['reports', 'web_search', 'search', 'pricing', 'general']);
 const commands = { '@reports': 'reports', '@web_search': 'web_search', '@search': 'search', '@pricing': 'pricing', '@chat': 'general' };
@@ -88,7 +89,7 @@ function partsOf(events) {
   return parts;
 }
 
-export function addAssistantRoutes(route, { requireSession, readJson, sendJson }) {
+export function addAssistantRoutes(route, { openRoute, readJson, sendJson }) {
   const conversations = new Map();
   const jobs = new Map();
   const entryOf = ({ id, title, lastMessage, updatedAt, messageCount }) => ({ id, title, lastMessage, updatedAt, messageCount });
@@ -96,54 +97,43 @@ export function addAssistantRoutes(route, { requireSession, readJson, sendJson }
     const conversation = conversations.get(id);
     return conversation && conversation.userId === session.accountId && conversation.businessId === session.businessId ? conversation : undefined;
   };
-  const notFound = (ctx) => sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
   const sendFile = (ctx, file) => {
     ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': file.mime, 'Content-Length': file.bytes.length });
     ctx.response.end(file.bytes);
   };
 
-  route('GET', /^\/api\/conversations$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('GET', '/api/conversations', (ctx, session) => {
     const list = [...conversations.values()].filter((item) => own(session, item.id)).sort((a, b) => b.updatedAt.localeCompare(a.updatedAt));
     sendJson(ctx.response, 200, { conversations: list.map(entryOf) }, ctx.cors);
   });
 
-  route('GET', /^\/api\/conversations\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const conversation = own(session, decodeURIComponent(ctx.match[1]));
+  route('GET', '/api/conversations/:id', (ctx, session) => {
+    const conversation = own(session, ctx.params.id);
     if (!conversation) return notFound(ctx);
     sendJson(ctx.response, 200, { ...entryOf(conversation), messages: conversation.messages }, ctx.cors);
   });
 
-  route('DELETE', /^\/api\/conversations\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const id = decodeURIComponent(ctx.match[1]);
+  route('DELETE', '/api/conversations/:id', (ctx, session) => {
+    const id = ctx.params.id;
     if (!own(session, id)) return notFound(ctx);
     conversations.delete(id);
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
-  route('GET', /^\/api\/conversations\/([^/]+)\/files\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const file = own(session, decodeURIComponent(ctx.match[1]))?.files.get(decodeURIComponent(ctx.match[2]));
+  route('GET', '/api/conversations/:id/files/:fileId', (ctx, session) => {
+    const file = own(session, ctx.params.id)?.files.get(ctx.params.fileId);
     if (!file) return notFound(ctx);
     sendFile(ctx, file);
   });
 
   // The answer's downloadUrl: a link that works without credentials, as a signed address would.
-  route('GET', /^\/api\/public-files\/([^/]+)\/([^/]+)$/, (ctx) => {
-    const file = conversations.get(decodeURIComponent(ctx.match[1]))?.files.get(decodeURIComponent(ctx.match[2]));
+  openRoute('GET', '/api/public-files/:id/:fileId', (ctx) => {
+    const file = conversations.get(ctx.params.id)?.files.get(ctx.params.fileId);
     if (!file) return notFound(ctx);
     sendFile(ctx, file);
   });
 
-  route('POST', /^\/api\/chat$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/api/chat', async (ctx, session) => {
     const body = await readJson(ctx.request);
     const id = typeof body.conversationId === 'string' && body.conversationId ? body.conversationId : `conv-${randomUUID()}`;
     const existing = conversations.get(id);
@@ -167,9 +157,7 @@ export function addAssistantRoutes(route, { requireSession, readJson, sendJson }
     ctx.response.end('data: [DONE]\n\n');
   });
 
-  route('POST', /^\/api\/catalog\/bulk-analyze$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/api/catalog/bulk-analyze', async (ctx, session) => {
     const body = await readJson(ctx.request);
     const products = Array.isArray(body.products) ? body.products : [];
     const offendingBrands = brandsOverLimit(products);
@@ -181,10 +169,8 @@ export function addAssistantRoutes(route, { requireSession, readJson, sendJson }
     sendJson(ctx.response, 201, { jobId }, ctx.cors);
   });
 
-  route('GET', /^\/api\/catalog\/bulk-analyze\/([^/]+)\/stream$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const jobId = decodeURIComponent(ctx.match[1]);
+  route('GET', '/api/catalog/bulk-analyze/:id/stream', async (ctx, session) => {
+    const jobId = ctx.params.id;
     const job = jobs.get(jobId);
     if (!job || job.businessId !== session.businessId) return notFound(ctx);
     ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-cache' });
@@ -209,10 +195,8 @@ export function addAssistantRoutes(route, { requireSession, readJson, sendJson }
     ctx.response.end();
   });
 
-  route('DELETE', /^\/api\/catalog\/bulk-analyze\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const job = jobs.get(decodeURIComponent(ctx.match[1]));
+  route('DELETE', '/api/catalog/bulk-analyze/:id', (ctx, session) => {
+    const job = jobs.get(ctx.params.id);
     if (job) job.cancelled = true;
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });

@@ -6,6 +6,8 @@
 // from the state a move starts from.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailure } from './handler-kit.mjs';
+import { passOn } from './http-util.mjs';
 
 /** A relation read at query time and left out of JSON, so rows that point both ways never loop. */
 function linkHidden(row, field, get) {
@@ -94,30 +96,28 @@ const isText = (value) => typeof value === 'string' && value.trim() !== '';
 const isAmount = (value) => typeof value === 'number' && Number.isFinite(value);
 const changeTypes = new Set(['percentage', 'fixed']);
 
-export function addB2BSalesRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs = 1000 }) {
+export function addB2BSalesRoutes(route, { data, readJson, sendJson, pushNotification, workflowDelayMs = 1000 }) {
   const tables = () => data().tables;
-  const base = '^/zelv-core/api/v1/big-supplier';
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
+  const base = '/zelv-core/api/v1/big-supplier';
 
   /** The session and the id of the business's own big supplier, or an answer refusing the call. */
-  function seller(ctx) {
-    const session = requireSession(ctx);
-    if (!session) return {};
+  function seller(ctx, session) {
     const bigSupplierId = data().bigSuppliers?.[session.businessId]?.supplier?.id;
     if (!bigSupplierId) {
-      fail(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
+      coreFailure(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
       return {};
     }
     return { session, bigSupplierId };
   }
 
-  route('POST', new RegExp(`${base}/my-orders/([^/]+)/(approve|reject|ship|deliver|cancel)$`), async (ctx) => {
-    const { session, bigSupplierId } = seller(ctx);
-    if (!session) return;
-    const order = tables().big_suppliers_big_supplier_b2b_orders.find((row) => row.id === decodeURIComponent(ctx.match[1]) && row.bigSupplierId === bigSupplierId);
-    if (!order) return fail(ctx, 404, 'Pedido no encontrado', 'B2B_ORDER_NOT_FOUND');
-    const move = orderMoves[ctx.match[2]];
-    if (!move.from.includes(order.status)) return fail(ctx, 409, `El pedido está en estado ${order.status}`, 'INVALID_STATE');
+  route('POST', `${base}/my-orders/:id/:move`, async (ctx, session) => {
+    if (!Object.hasOwn(orderMoves, ctx.params.move)) return passOn;
+    const { bigSupplierId } = seller(ctx, session);
+    if (!bigSupplierId) return;
+    const order = tables().big_suppliers_big_supplier_b2b_orders.find((row) => row.id === ctx.params.id && row.bigSupplierId === bigSupplierId);
+    if (!order) return coreFailure(ctx, 404, 'Pedido no encontrado', 'B2B_ORDER_NOT_FOUND');
+    const move = orderMoves[ctx.params.move];
+    if (!move.from.includes(order.status)) return coreFailure(ctx, 409, `El pedido está en estado ${order.status}`, 'INVALID_STATE');
     const body = move.reason ? await readJson(ctx.request) : {};
     const now = wallTimeNow();
     Object.assign(order, { status: move.to, [`${move.stamp}At`]: now, [`${move.stamp}By`]: session.accountId });
@@ -139,17 +139,17 @@ export function addB2BSalesRoutes(route, { data, requireSession, readJson, sendJ
   const increases = () => tables().big_suppliers_big_supplier_price_updates;
 
   /** The seller's own increase named by the path, still a draft, or an answer refusing the call. */
-  function ownDraft(ctx) {
-    const { session, bigSupplierId } = seller(ctx);
-    if (!session) return {};
-    const increase = increases().find((row) => row.id === decodeURIComponent(ctx.match[1]) && row.bigSupplierId === bigSupplierId);
+  function ownDraft(ctx, session) {
+    const { bigSupplierId } = seller(ctx, session);
+    if (!bigSupplierId) return {};
+    const increase = increases().find((row) => row.id === ctx.params.id && row.bigSupplierId === bigSupplierId);
     if (!increase) {
-      fail(ctx, 404, 'Aumento no encontrado', 'NOT_FOUND');
+      coreFailure(ctx, 404, 'Aumento no encontrado', 'NOT_FOUND');
       return {};
     }
     // A draft whose publication is on its way (it has a workflow) is no longer to be moved.
     if (increase.status !== 'draft' || increase.workflowId) {
-      fail(ctx, 409, 'Solo se puede publicar o cancelar un borrador', 'INVALID_STATE');
+      coreFailure(ctx, 409, 'Solo se puede publicar o cancelar un borrador', 'INVALID_STATE');
       return {};
     }
     return { session, bigSupplierId, increase };
@@ -171,13 +171,13 @@ export function addB2BSalesRoutes(route, { data, requireSession, readJson, sendJ
     return null;
   }
 
-  route('POST', new RegExp(`${base}/my-price-updates$`), async (ctx) => {
-    const { session, bigSupplierId } = seller(ctx);
-    if (!session) return;
+  route('POST', `${base}/my-price-updates`, async (ctx, session) => {
+    const { bigSupplierId } = seller(ctx, session);
+    if (!bigSupplierId) return;
     const body = await readJson(ctx.request);
     const fault = draftItems(bigSupplierId, body?.items);
-    if (fault) return fail(ctx, 400, fault, 'INVALID_INPUT');
-    if (body.scheduledAt !== undefined && (!isText(body.scheduledAt) || Number.isNaN(Date.parse(body.scheduledAt)))) return fail(ctx, 400, 'scheduledAt must be an ISO date', 'INVALID_INPUT');
+    if (fault) return coreFailure(ctx, 400, fault, 'INVALID_INPUT');
+    if (body.scheduledAt !== undefined && (!isText(body.scheduledAt) || Number.isNaN(Date.parse(body.scheduledAt)))) return coreFailure(ctx, 400, 'scheduledAt must be an ISO date', 'INVALID_INPUT');
     const id = `bspu-${randomUUID()}`;
     const now = new Date().toISOString();
     const increase = {
@@ -248,9 +248,9 @@ export function addB2BSalesRoutes(route, { data, requireSession, readJson, sendJ
     }
   }
 
-  route('POST', new RegExp(`${base}/my-price-updates/([^/]+)/publish$`), (ctx) => {
-    const { session, increase } = ownDraft(ctx);
-    if (!session) return;
+  route('POST', `${base}/my-price-updates/:id/publish`, (ctx, session) => {
+    const { increase } = ownDraft(ctx, session);
+    if (!increase) return;
     const workflowId = `wf-${randomUUID()}`;
     increase.workflowId = workflowId;
     setTimeout(() => {
@@ -278,9 +278,9 @@ export function addB2BSalesRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 202, { data: { priceUpdateId: increase.id, workflowId } }, ctx.cors);
   });
 
-  route('POST', new RegExp(`${base}/my-price-updates/([^/]+)/cancel$`), async (ctx) => {
-    const { session, increase } = ownDraft(ctx);
-    if (!session) return;
+  route('POST', `${base}/my-price-updates/:id/cancel`, async (ctx, session) => {
+    const { increase } = ownDraft(ctx, session);
+    if (!increase) return;
     const body = await readJson(ctx.request);
     const now = new Date().toISOString();
     Object.assign(increase, { status: 'cancelled', updatedAt: now, cancelledReason: isText(body?.reason) ? body.reason.trim() : null });

@@ -6,6 +6,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { addCatalogProduct, addProductOptions } from './catalog.mjs';
+import { coreFailure } from './handler-kit.mjs';
 import { price } from './pricing.mjs';
 import { linkMany } from './relations.mjs';
 
@@ -210,8 +211,7 @@ function seedConnections(tables, at) {
 
 const types = new Set(['manufacturer', 'distributor', 'wholesaler']);
 
-export function addBigSupplierRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs = 1000 }) {
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
+export function addBigSupplierRoutes(route, { openRoute, data, readJson, sendJson, pushNotification, workflowDelayMs = 1000 }) {
   const states = () => (data().bigSuppliers ??= {});
   const stateOf = (businessId) => states()[businessId] ?? { isWhitelisted: false };
   const statusOf = (businessId) => {
@@ -224,21 +224,18 @@ export function addBigSupplierRoutes(route, { data, requireSession, readJson, se
       bigSupplierType: state.supplier?.type ?? null,
     };
   };
-  const base = '^/zelv-core/api/v1/big-supplier';
+  const base = '/zelv-core/api/v1/big-supplier';
 
-  route('GET', new RegExp(`${base}/whitelist-status$`), (ctx) => {
-    const session = requireSession(ctx);
-    if (session) sendJson(ctx.response, 200, statusOf(session.businessId), ctx.cors);
+  route('GET', `${base}/whitelist-status`, (ctx, session) => {
+    sendJson(ctx.response, 200, statusOf(session.businessId), ctx.cors);
   });
 
-  route('POST', new RegExp(`${base}/convert$`), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', `${base}/convert`, async (ctx, session) => {
     const { type } = await readJson(ctx.request);
     const state = stateOf(session.businessId);
-    if (!state.isWhitelisted) return fail(ctx, 403, 'El negocio no está habilitado como gran proveedor', 'ACCESS_DENIED');
-    if (!types.has(type)) return fail(ctx, 400, 'Tipo de proveedor inválido', 'INVALID_INPUT');
-    if (state.supplier) return fail(ctx, 409, 'El negocio ya es gran proveedor', 'DUPLICATE_ITEM');
+    if (!state.isWhitelisted) return coreFailure(ctx, 403, 'El negocio no está habilitado como gran proveedor', 'ACCESS_DENIED');
+    if (!types.has(type)) return coreFailure(ctx, 400, 'Tipo de proveedor inválido', 'INVALID_INPUT');
+    if (state.supplier) return coreFailure(ctx, 409, 'El negocio ya es gran proveedor', 'DUPLICATE_ITEM');
     state.supplier = { id: `bs-${session.businessId}`, type, isActive: true };
     sendJson(ctx.response, 201, statusOf(session.businessId), ctx.cors);
   });
@@ -247,32 +244,28 @@ export function addBigSupplierRoutes(route, { data, requireSession, readJson, se
     ['deactivate', (supplier) => (supplier.isActive = false)],
     ['activate', (supplier) => (supplier.isActive = true)],
   ]) {
-    route('PATCH', new RegExp(`${base}/${path}$`), (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
+    route('PATCH', `${base}/${path}`, (ctx, session) => {
       const supplier = stateOf(session.businessId).supplier;
-      if (!supplier) return fail(ctx, 404, 'El negocio no es gran proveedor', 'NOT_FOUND');
+      if (!supplier) return coreFailure(ctx, 404, 'El negocio no es gran proveedor', 'NOT_FOUND');
       change(supplier);
       sendJson(ctx.response, 200, statusOf(session.businessId), ctx.cors);
     });
   }
 
-  route('PATCH', new RegExp(`${base}/update-type$`), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('PATCH', `${base}/update-type`, async (ctx, session) => {
     const { type } = await readJson(ctx.request);
     const supplier = stateOf(session.businessId).supplier;
-    if (!supplier) return fail(ctx, 404, 'El negocio no es gran proveedor', 'NOT_FOUND');
-    if (!types.has(type)) return fail(ctx, 400, 'Tipo de proveedor inválido', 'INVALID_INPUT');
+    if (!supplier) return coreFailure(ctx, 404, 'El negocio no es gran proveedor', 'NOT_FOUND');
+    if (!types.has(type)) return coreFailure(ctx, 400, 'Tipo de proveedor inválido', 'INVALID_INPUT');
     supplier.type = type;
     sendJson(ctx.response, 200, statusOf(session.businessId), ctx.cors);
   });
 
-  addSellerRoutes(route, { data, requireSession, readJson, sendJson, base, fail, stateOf });
-  addSellerProductRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail, stateOf });
-  addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail });
+  addSellerRoutes(route, { data, readJson, sendJson, base, stateOf });
+  addSellerProductRoutes(route, { data, readJson, sendJson, pushNotification, workflowDelayMs, base, stateOf });
+  addBuyerRoutes(route, { data, readJson, sendJson, pushNotification, workflowDelayMs, base });
 
-  route('POST', /^\/__test\/big-suppliers\/whitelist$/, async (ctx) => {
+  openRoute('POST', '/__test/big-suppliers/whitelist', async (ctx) => {
     const { businessId } = await readJson(ctx.request);
     states()[businessId] = { ...stateOf(businessId), isWhitelisted: true };
     sendJson(ctx.response, 200, statusOf(businessId), ctx.cors);
@@ -284,18 +277,16 @@ export function addBigSupplierRoutes(route, { data, requireSession, readJson, se
 const sameTitle = (a, b) => String(a).trim().toLowerCase() === String(b).trim().toLowerCase();
 const combinations = (variants) => variants.filter((variant) => variant.isActive).map((variant) => variant.combinationString);
 
-function addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail }) {
+function addBuyerRoutes(route, { data, readJson, sendJson, pushNotification, workflowDelayMs, base }) {
   const tables = () => data().tables;
   const ids = (value) => (Array.isArray(value) ? value.filter((id) => typeof id === 'string') : null);
 
   /** The session, the big supplier and the buyer's approved connection, or an answer refusing the call. */
-  function connected(ctx, supplierId) {
-    const session = requireSession(ctx);
-    if (!session) return {};
+  function connected(ctx, session, supplierId) {
     const supplier = tables().big_suppliers_big_suppliers.find((row) => row.id === supplierId && row.isActive);
     const link = supplier?.rel_big_supplier_businesses.find((entry) => entry.buyerBusinessId === session.businessId && entry.status === 'approved');
     if (!link) {
-      fail(ctx, 403, 'No estás conectado con este proveedor', 'ACCESS_DENIED');
+      coreFailure(ctx, 403, 'No estás conectado con este proveedor', 'ACCESS_DENIED');
       return {};
     }
     return { session, supplier, link };
@@ -304,12 +295,12 @@ function addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushN
   /** The supplier's active products with these ids, or an answer naming the first unknown one. */
   function chosenProducts(ctx, supplierId, productIds) {
     if (!productIds || productIds.length === 0) {
-      fail(ctx, 400, 'productIds must list products', 'INVALID_INPUT');
+      coreFailure(ctx, 400, 'productIds must list products', 'INVALID_INPUT');
       return null;
     }
     const products = productIds.map((id) => tables().big_suppliers_big_supplier_products.find((row) => row.id === id && row.bigSupplierId === supplierId && row.isActive));
     if (products.some((product) => !product)) {
-      fail(ctx, 400, 'productIds must name active products of the supplier', 'INVALID_INPUT');
+      coreFailure(ctx, 400, 'productIds must name active products of the supplier', 'INVALID_INPUT');
       return null;
     }
     return products;
@@ -317,10 +308,9 @@ function addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushN
 
   const localTwin = (businessId, title) => tables().catalog_products.find((row) => row.businessId === businessId && !row.deleted && sameTitle(row.title, title));
 
-  route('POST', new RegExp(`${base}/([^/]+)/check-import-conflicts$`), async (ctx) => {
-    const { session } = connected(ctx, decodeURIComponent(ctx.match[1]));
-    if (!session) return;
-    const products = chosenProducts(ctx, decodeURIComponent(ctx.match[1]), ids((await readJson(ctx.request)).productIds));
+  route('POST', `${base}/:id/check-import-conflicts`, async (ctx, session) => {
+    if (!connected(ctx, session, ctx.params.id).session) return;
+    const products = chosenProducts(ctx, ctx.params.id, ids((await readJson(ctx.request)).productIds));
     if (!products) return;
     const conflicts = products.map((product) => {
       const twin = localTwin(session.businessId, product.title);
@@ -334,17 +324,17 @@ function addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushN
     sendJson(ctx.response, 200, { conflicts }, ctx.cors);
   });
 
-  route('POST', new RegExp(`${base}/([^/]+)/import-products$`), async (ctx) => {
-    const supplierId = decodeURIComponent(ctx.match[1]);
-    const { session, supplier, link } = connected(ctx, supplierId);
-    if (!session) return;
+  route('POST', `${base}/:id/import-products`, async (ctx, session) => {
+    const supplierId = ctx.params.id;
+    const { supplier, link } = connected(ctx, session, supplierId);
+    if (!supplier) return;
     const body = await readJson(ctx.request);
     const products = chosenProducts(ctx, supplierId, ids(body.productIds));
     if (!products) return;
     const mergeMap = body.mergeMap && typeof body.mergeMap === 'object' ? body.mergeMap : {};
     for (const [supplierProductId, localId] of Object.entries(mergeMap)) {
       const local = tables().catalog_products.find((row) => row.id === localId && row.businessId === session.businessId && !row.deleted);
-      if (!local || !products.some((product) => product.id === supplierProductId)) return fail(ctx, 400, 'mergeMap must join chosen products with products of the business', 'INVALID_INPUT');
+      if (!local || !products.some((product) => product.id === supplierProductId)) return coreFailure(ctx, 400, 'mergeMap must join chosen products with products of the business', 'INVALID_INPUT');
     }
     const importId = `imp-${randomUUID()}`;
     const workflowId = `wf-${randomUUID()}`;
@@ -372,32 +362,30 @@ function addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushN
   });
 
   /** The buyer's row of a published price update, by the update's id. */
-  function buyerUpdate(ctx) {
-    const session = requireSession(ctx);
-    if (!session) return {};
-    const priceUpdateId = decodeURIComponent(ctx.match[1]);
+  function buyerUpdate(ctx, session) {
+    const priceUpdateId = ctx.params.id;
     const update = tables().big_suppliers_buyer_pending_price_updates.find((row) => row.bigSupplierPriceUpdateId === priceUpdateId && row.buyerBusinessId === session.businessId);
     if (!update) {
-      fail(ctx, 404, 'Actualización de precios no encontrada', 'NOT_FOUND');
+      coreFailure(ctx, 404, 'Actualización de precios no encontrada', 'NOT_FOUND');
       return {};
     }
     return { session, update };
   }
 
-  route('POST', new RegExp(`${base}/price-updates/([^/]+)/apply$`), (ctx) => {
-    const { session, update } = buyerUpdate(ctx);
-    if (!session) return;
-    if (update.status !== 'pending' && update.status !== 'ignored') return fail(ctx, 409, 'La actualización ya fue respondida', 'INVALID_STATE');
+  route('POST', `${base}/price-updates/:id/apply`, (ctx, session) => {
+    const { update } = buyerUpdate(ctx, session);
+    if (!update) return;
+    if (update.status !== 'pending' && update.status !== 'ignored') return coreFailure(ctx, 409, 'La actualización ya fue respondida', 'INVALID_STATE');
     const now = new Date().toISOString();
     Object.assign(update, { status: 'applied', approvedAt: now, approvedBy: session.accountId, updatedAt: now });
     sendJson(ctx.response, 200, { data: { id: update.id, status: update.status } }, ctx.cors);
   });
 
-  route('POST', new RegExp(`${base}/price-updates/([^/]+)/ignore$`), async (ctx) => {
-    const { session, update } = buyerUpdate(ctx);
-    if (!session) return;
+  route('POST', `${base}/price-updates/:id/ignore`, async (ctx, session) => {
+    const { update } = buyerUpdate(ctx, session);
+    if (!update) return;
     const { reason } = await readJson(ctx.request);
-    if (update.status !== 'pending') return fail(ctx, 409, 'Solo se puede ignorar una actualización pendiente', 'INVALID_STATE');
+    if (update.status !== 'pending') return coreFailure(ctx, 409, 'Solo se puede ignorar una actualización pendiente', 'INVALID_STATE');
     const now = new Date().toISOString();
     Object.assign(update, { status: 'ignored', rejectedAt: now, rejectedBy: session.accountId, rejectionReason: typeof reason === 'string' && reason.trim() ? reason.trim() : null, updatedAt: now });
     sendJson(ctx.response, 200, { data: { id: update.id, status: update.status } }, ctx.cors);
@@ -406,42 +394,40 @@ function addBuyerRoutes(route, { data, requireSession, readJson, sendJson, pushN
 
 // --- The seller's side ------------------------------------------------------------
 
-function addSellerRoutes(route, { data, requireSession, readJson, sendJson, base, fail, stateOf }) {
+function addSellerRoutes(route, { data, readJson, sendJson, base, stateOf }) {
   const tables = () => data().tables;
 
   /** The session and the connection of the seller's own big supplier, or an answer refusing the call. */
-  function ownConnection(ctx) {
-    const session = requireSession(ctx);
-    if (!session) return {};
+  function ownConnection(ctx, session) {
     const supplierId = stateOf(session.businessId).supplier?.id;
     if (!supplierId) {
-      fail(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
+      coreFailure(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
       return {};
     }
-    const id = decodeURIComponent(ctx.match[1]);
+    const id = ctx.params.id;
     const connection = tables().big_suppliers_big_supplier_buyer_businesses.find((row) => row.id === id && row.bigSupplierId === supplierId);
     if (!connection) {
-      fail(ctx, 404, 'Conexión no encontrada', 'NOT_FOUND');
+      coreFailure(ctx, 404, 'Conexión no encontrada', 'NOT_FOUND');
       return {};
     }
     if (connection.status !== 'pending') {
-      fail(ctx, 409, 'Solo se puede responder una solicitud pendiente', 'INVALID_STATE');
+      coreFailure(ctx, 409, 'Solo se puede responder una solicitud pendiente', 'INVALID_STATE');
       return {};
     }
     return { session, connection };
   }
 
-  route('POST', new RegExp(`${base}/my-connections/([^/]+)/approve$`), (ctx) => {
-    const { session, connection } = ownConnection(ctx);
-    if (!session) return;
+  route('POST', `${base}/my-connections/:id/approve`, (ctx, session) => {
+    const { connection } = ownConnection(ctx, session);
+    if (!connection) return;
     const now = new Date().toISOString();
     Object.assign(connection, { status: 'approved', approvedAt: now, approvedBy: session.accountId, updatedAt: now });
     sendJson(ctx.response, 200, { data: { id: connection.id, status: connection.status } }, ctx.cors);
   });
 
-  route('POST', new RegExp(`${base}/my-connections/([^/]+)/reject$`), async (ctx) => {
-    const { session, connection } = ownConnection(ctx);
-    if (!session) return;
+  route('POST', `${base}/my-connections/:id/reject`, async (ctx, session) => {
+    const { connection } = ownConnection(ctx, session);
+    if (!connection) return;
     const { reason } = await readJson(ctx.request);
     const now = new Date().toISOString();
     Object.assign(connection, { status: 'rejected', notes: typeof reason === 'string' && reason.trim() ? reason.trim() : connection.notes, updatedAt: now });
@@ -509,43 +495,41 @@ function publishedRow(tables, supplierId, product, extraMarginPercent, now) {
   return row;
 }
 
-function addSellerProductRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, workflowDelayMs, base, fail, stateOf }) {
+function addSellerProductRoutes(route, { data, readJson, sendJson, pushNotification, workflowDelayMs, base, stateOf }) {
   const tables = () => data().tables;
 
   /** The session and the seller's own big supplier id, or an answer refusing the call. */
-  function seller(ctx) {
-    const session = requireSession(ctx);
-    if (!session) return {};
+  function seller(ctx, session) {
     const supplier = stateOf(session.businessId).supplier;
     if (!supplier) {
-      fail(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
+      coreFailure(ctx, 403, 'El negocio no es gran proveedor', 'ACCESS_DENIED');
       return {};
     }
     return { session, supplierId: supplier.id };
   }
 
   /** One of the seller's B2B products, by the id in the path. */
-  function ownProduct(ctx) {
-    const { session, supplierId } = seller(ctx);
-    if (!session) return {};
-    const id = decodeURIComponent(ctx.match[1]);
+  function ownProduct(ctx, session) {
+    const { supplierId } = seller(ctx, session);
+    if (!supplierId) return {};
+    const id = ctx.params.id;
     const product = tables().big_suppliers_big_supplier_products.find((row) => row.id === id && row.bigSupplierId === supplierId);
     if (!product) {
-      fail(ctx, 404, 'Producto no encontrado', 'NOT_FOUND');
+      coreFailure(ctx, 404, 'Producto no encontrado', 'NOT_FOUND');
       return {};
     }
     return { session, product };
   }
 
-  route('POST', new RegExp(`${base}/products/publish-batch$`), async (ctx) => {
-    const { session, supplierId } = seller(ctx);
-    if (!session) return;
+  route('POST', `${base}/products/publish-batch`, async (ctx, session) => {
+    const { supplierId } = seller(ctx, session);
+    if (!supplierId) return;
     const body = await readJson(ctx.request);
     const ids = Array.isArray(body.productIds) && body.productIds.every((id) => typeof id === 'string') ? [...new Set(body.productIds)] : [];
-    if (ids.length === 0) return fail(ctx, 400, 'productIds must list the products to publish', 'INVALID_INPUT');
-    if ('extraMarginPercent' in body && !isPrice(body.extraMarginPercent)) return fail(ctx, 400, 'extraMarginPercent must be a number of at least 0', 'INVALID_INPUT');
+    if (ids.length === 0) return coreFailure(ctx, 400, 'productIds must list the products to publish', 'INVALID_INPUT');
+    if ('extraMarginPercent' in body && !isPrice(body.extraMarginPercent)) return coreFailure(ctx, 400, 'extraMarginPercent must be a number of at least 0', 'INVALID_INPUT');
     const products = ids.map((id) => tables().catalog_products.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted));
-    if (products.some((product) => !product)) return fail(ctx, 400, 'Every product must belong to the business', 'INVALID_INPUT');
+    if (products.some((product) => !product)) return coreFailure(ctx, 400, 'Every product must belong to the business', 'INVALID_INPUT');
     const publishId = `pub-${randomUUID()}`;
     setTimeout(() => {
       const now = new Date().toISOString();
@@ -571,18 +555,18 @@ function addSellerProductRoutes(route, { data, requireSession, readJson, sendJso
     ['unpublish', false, 'El producto ya está inactivo'],
     ['republish', true, 'El producto ya está publicado'],
   ]) {
-    route('POST', new RegExp(`${base}/products/([^/]+)/${action}$`), (ctx) => {
-      const { session, product } = ownProduct(ctx);
-      if (!session) return;
-      if (product.isActive === active) return fail(ctx, 409, refusal, 'INVALID_STATE');
+    route('POST', `${base}/products/:id/${action}`, (ctx, session) => {
+      const { product } = ownProduct(ctx, session);
+      if (!product) return;
+      if (product.isActive === active) return coreFailure(ctx, 409, refusal, 'INVALID_STATE');
       Object.assign(product, { isActive: active, updatedAt: new Date().toISOString() });
       sendJson(ctx.response, 200, { data: { id: product.id, isActive: product.isActive } }, ctx.cors);
     });
   }
 
-  route('PATCH', new RegExp(`${base}/products/([^/]+)/pricing$`), async (ctx) => {
-    const { session, product } = ownProduct(ctx);
-    if (!session) return;
+  route('PATCH', `${base}/products/:id/pricing`, async (ctx, session) => {
+    const { product } = ownProduct(ctx, session);
+    if (!product) return;
     const { variants } = await readJson(ctx.request);
     const own = product.big_supplier_product_variants;
     const valid =
@@ -596,7 +580,7 @@ function addSellerProductRoutes(route, { data, requireSession, readJson, sendJso
           isPrice(entry.wholesalePrice) &&
           (entry.suggestedRetailPrice === undefined || isPrice(entry.suggestedRetailPrice)),
       );
-    if (!valid) return fail(ctx, 400, 'variants must price variants of the product, none below 0', 'INVALID_INPUT');
+    if (!valid) return coreFailure(ctx, 400, 'variants must price variants of the product, none below 0', 'INVALID_INPUT');
     for (const entry of variants) {
       const variant = own.find((row) => row.id === entry.variantId);
       Object.assign(variant, { baseCost: entry.baseCost, wholesalePrice: entry.wholesalePrice });

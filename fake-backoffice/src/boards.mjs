@@ -2,6 +2,8 @@
 // the page reads them) and the core service's "/boards" calls.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailure } from './handler-kit.mjs';
+import { passOn } from './http-util.mjs';
 
 const priorities = new Set(['low', 'medium', 'high']);
 const statuses = new Set(['todo', 'in_progress', 'review', 'done']);
@@ -66,10 +68,9 @@ const byOrder = (items) => [...items].sort((a, b) => a.order - b.order);
 const renumber = (items) => items.forEach((item, order) => Object.assign(item, { order }));
 const text = (value) => (typeof value === 'string' ? value.trim() : '');
 
-export function addBoardRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addBoardRoutes(route, { data, readJson, sendJson }) {
   const core = '/zelv-core/api/v1/boards';
   const boards = () => data().tables.board_boards;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
   const now = () => new Date().toISOString();
   const boardOf = (session, id) => boards().find((board) => board.id === id && board.businessId === session.businessId);
   function columnOf(session, id) {
@@ -94,68 +95,64 @@ export function addBoardRoutes(route, { data, requireSession, readJson, sendJson
       .map((entry) => ({ employeeId: entry.employeeId, name: text(entry.name), avatar: entry.avatar ?? null, email: entry.email ?? null, assignedAt: now(), assignedBy: session.accountId, taskId }));
 
   /** The session, and the request's body when it is checked to be an object. */
-  async function start(ctx) {
-    const session = requireSession(ctx);
-    if (!session) return {};
+  async function start(ctx, session) {
     const body = ['POST', 'PUT', 'PATCH'].includes(ctx.request.method) ? await readJson(ctx.request) : {};
     return { session, body: body && typeof body === 'object' ? body : {} };
   }
 
-  route('POST', new RegExp(`^${core}$`), async (ctx) => {
-    const { session, body } = await start(ctx);
-    if (!session) return;
-    if (!text(body.title) || text(body.title).length > 100) return fail(ctx, 400, 'title is required (at most 100 characters)', 'INVALID_INPUT');
+  // "columns" and "tasks" name the lists under the boards, never a board.
+  const notABoard = (ctx) => ['columns', 'tasks'].includes(ctx.params.id);
+
+  route('POST', core, async (ctx, session) => {
+    const { body } = await start(ctx, session);
+    if (!text(body.title) || text(body.title).length > 100) return coreFailure(ctx, 400, 'title is required (at most 100 characters)', 'INVALID_INPUT');
     const board = { businessId: session.businessId, createdAt: now(), createdBy: session.accountId, description: text(body.description) || null, id: `brd-${randomUUID()}`, title: text(body.title), updatedAt: now(), updatedBy: session.accountId, columns: [] };
     boards().push(board);
     sendJson(ctx.response, 201, board, ctx.cors);
   });
 
-  route('PUT', new RegExp(`^${core}/(?!columns$|tasks$)([^/]+)$`), async (ctx) => {
-    const { session, body } = await start(ctx);
-    if (!session) return;
-    const board = boardOf(session, decodeURIComponent(ctx.match[1]));
-    if (!board) return fail(ctx, 404, 'Board not found', 'ITEM_NOT_FOUND');
-    if (!text(body.title)) return fail(ctx, 400, 'title is required', 'REQUIRED_FIELD');
+  route('PUT', `${core}/:id`, async (ctx, session) => {
+    if (notABoard(ctx)) return passOn;
+    const { body } = await start(ctx, session);
+    const board = boardOf(session, ctx.params.id);
+    if (!board) return coreFailure(ctx, 404, 'Board not found', 'ITEM_NOT_FOUND');
+    if (!text(body.title)) return coreFailure(ctx, 400, 'title is required', 'REQUIRED_FIELD');
     Object.assign(board, { title: text(body.title), description: text(body.description) || null, updatedAt: now(), updatedBy: session.accountId });
     sendJson(ctx.response, 200, board, ctx.cors);
   });
 
-  route('DELETE', new RegExp(`^${core}/(?!columns$|tasks$)([^/]+)$`), async (ctx) => {
-    const { session } = await start(ctx);
-    if (!session) return;
-    const board = boardOf(session, decodeURIComponent(ctx.match[1]));
-    if (!board) return fail(ctx, 404, 'Board not found', 'ITEM_NOT_FOUND');
+  route('DELETE', `${core}/:id`, async (ctx, session) => {
+    if (notABoard(ctx)) return passOn;
+        const board = boardOf(session, ctx.params.id);
+    if (!board) return coreFailure(ctx, 404, 'Board not found', 'ITEM_NOT_FOUND');
     boards().splice(boards().indexOf(board), 1);
     sendJson(ctx.response, 200, { id: board.id }, ctx.cors);
   });
 
-  route('POST', new RegExp(`^${core}/columns$`), async (ctx) => {
-    const { session, body } = await start(ctx);
-    if (!session) return;
+  route('POST', `${core}/columns`, async (ctx, session) => {
+    const { body } = await start(ctx, session);
     const board = boardOf(session, body.boardId);
-    if (!board) return fail(ctx, 404, 'Board not found', 'ITEM_NOT_FOUND');
-    if (!text(body.title) || text(body.title).length > 50) return fail(ctx, 400, 'title is required (at most 50 characters)', 'INVALID_INPUT');
+    if (!board) return coreFailure(ctx, 404, 'Board not found', 'ITEM_NOT_FOUND');
+    if (!text(body.title) || text(body.title).length > 50) return coreFailure(ctx, 400, 'title is required (at most 50 characters)', 'INVALID_INPUT');
     const column = { boardId: board.id, color: text(body.color) || '#3b82f6', createdAt: now(), id: `col-${randomUUID()}`, order: board.columns.length, title: text(body.title), updatedAt: now(), tasks: [] };
     board.columns.push(column);
     sendJson(ctx.response, 201, column, ctx.cors);
   });
 
-  route('PUT', new RegExp(`^${core}/columns/([^/]+)$`), async (ctx) => {
-    const { session, body } = await start(ctx);
-    if (!session) return;
-    const found = columnOf(session, decodeURIComponent(ctx.match[1]));
-    if (!found) return fail(ctx, 404, 'Column not found', 'ITEM_NOT_FOUND');
-    if (!text(body.title)) return fail(ctx, 400, 'title is required', 'REQUIRED_FIELD');
+  route('PUT', `${core}/columns/:id`, async (ctx, session) => {
+    const { body } = await start(ctx, session);
+    const found = columnOf(session, ctx.params.id);
+    if (!found) return coreFailure(ctx, 404, 'Column not found', 'ITEM_NOT_FOUND');
+    if (!text(body.title)) return coreFailure(ctx, 400, 'title is required', 'REQUIRED_FIELD');
     Object.assign(found.column, { title: text(body.title), color: text(body.color) || found.column.color, updatedAt: now() });
     sendJson(ctx.response, 200, found.column, ctx.cors);
   });
 
-  route('PATCH', new RegExp(`^${core}/columns/([^/]+)/move$`), async (ctx) => {
-    const { session, body } = await start(ctx);
-    if (!session) return;
-    const found = columnOf(session, decodeURIComponent(ctx.match[1]));
-    if (!found || found.board.id !== body.boardId) return fail(ctx, 404, 'Column not found', 'ITEM_NOT_FOUND');
-    if (!Number.isInteger(body.newPosition) || body.newPosition < 0) return fail(ctx, 400, 'newPosition must be a position', 'INVALID_INPUT');
+  route('PATCH', `${core}/columns/:id/move`, async (ctx, session) => {
+    const { body } = await start(ctx, session);
+    const found = columnOf(session, ctx.params.id);
+    if (!found || found.board.id !== body.boardId) return coreFailure(ctx, 404, 'Column not found', 'ITEM_NOT_FOUND');
+    if (!Number.isInteger(body.newPosition) || body.newPosition < 0) return coreFailure(ctx, 400, 'newPosition must be a position', 'INVALID_INPUT');
     const columns = byOrder(found.board.columns).filter((column) => column !== found.column);
     columns.splice(Math.min(body.newPosition, columns.length), 0, found.column);
     renumber(columns);
@@ -165,13 +162,11 @@ export function addBoardRoutes(route, { data, requireSession, readJson, sendJson
 
   // taskAction "move" sends the tasks to the end of the first remaining column;
   // the only column of a board takes its tasks with it.
-  route('DELETE', new RegExp(`^${core}/columns/([^/]+)$`), async (ctx) => {
-    const { session } = await start(ctx);
-    if (!session) return;
-    const found = columnOf(session, decodeURIComponent(ctx.match[1]));
-    if (!found) return fail(ctx, 404, 'Column not found', 'ITEM_NOT_FOUND');
+  route('DELETE', `${core}/columns/:id`, async (ctx, session) => {
+        const found = columnOf(session, ctx.params.id);
+    if (!found) return coreFailure(ctx, 404, 'Column not found', 'ITEM_NOT_FOUND');
     const action = ctx.url.searchParams.get('taskAction');
-    if (action !== 'move' && action !== 'delete') return fail(ctx, 400, 'taskAction must be move or delete', 'INVALID_INPUT');
+    if (action !== 'move' && action !== 'delete') return coreFailure(ctx, 400, 'taskAction must be move or delete', 'INVALID_INPUT');
     const remaining = byOrder(found.board.columns.filter((column) => column !== found.column));
     if (action === 'move' && remaining.length > 0) {
       const [first] = remaining;
@@ -184,15 +179,14 @@ export function addBoardRoutes(route, { data, requireSession, readJson, sendJson
     sendJson(ctx.response, 200, { id: found.column.id }, ctx.cors);
   });
 
-  route('POST', new RegExp(`^${core}/tasks$`), async (ctx) => {
-    const { session, body } = await start(ctx);
-    if (!session) return;
+  route('POST', `${core}/tasks`, async (ctx, session) => {
+    const { body } = await start(ctx, session);
     const board = boardOf(session, body.boardId);
     const column = board?.columns.find((entry) => entry.id === body.columnId);
-    if (!column) return fail(ctx, 404, 'Column not found', 'ITEM_NOT_FOUND');
-    if (!text(body.title) || text(body.title).length > 200) return fail(ctx, 400, 'title is required (at most 200 characters)', 'INVALID_INPUT');
+    if (!column) return coreFailure(ctx, 404, 'Column not found', 'ITEM_NOT_FOUND');
+    if (!text(body.title) || text(body.title).length > 200) return coreFailure(ctx, 400, 'title is required (at most 200 characters)', 'INVALID_INPUT');
     const priority = body.priority ?? 'medium';
-    if (!priorities.has(priority)) return fail(ctx, 400, 'priority must be low, medium or high', 'INVALID_INPUT');
+    if (!priorities.has(priority)) return coreFailure(ctx, 400, 'priority must be low, medium or high', 'INVALID_INPUT');
     const id = `tsk-${randomUUID()}`;
     const task = {
       id,
@@ -216,13 +210,12 @@ export function addBoardRoutes(route, { data, requireSession, readJson, sendJson
     sendJson(ctx.response, 201, task, ctx.cors);
   });
 
-  route('PUT', new RegExp(`^${core}/tasks/([^/]+)$`), async (ctx) => {
-    const { session, body } = await start(ctx);
-    if (!session) return;
-    const found = taskOf(session, decodeURIComponent(ctx.match[1]));
-    if (!found) return fail(ctx, 404, 'Task not found', 'ITEM_NOT_FOUND');
-    if (body.priority !== undefined && !priorities.has(body.priority)) return fail(ctx, 400, 'priority must be low, medium or high', 'INVALID_INPUT');
-    if (body.title !== undefined && !text(body.title)) return fail(ctx, 400, 'title is required', 'REQUIRED_FIELD');
+  route('PUT', `${core}/tasks/:id`, async (ctx, session) => {
+    const { body } = await start(ctx, session);
+    const found = taskOf(session, ctx.params.id);
+    if (!found) return coreFailure(ctx, 404, 'Task not found', 'ITEM_NOT_FOUND');
+    if (body.priority !== undefined && !priorities.has(body.priority)) return coreFailure(ctx, 400, 'priority must be low, medium or high', 'INVALID_INPUT');
+    if (body.title !== undefined && !text(body.title)) return coreFailure(ctx, 400, 'title is required', 'REQUIRED_FIELD');
     const { task } = found;
     if (body.title !== undefined) task.title = text(body.title);
     if (body.title !== undefined) task.description = text(body.description) || null;
@@ -232,14 +225,13 @@ export function addBoardRoutes(route, { data, requireSession, readJson, sendJson
     sendJson(ctx.response, 200, task, ctx.cors);
   });
 
-  route('PATCH', new RegExp(`^${core}/tasks/([^/]+)/move$`), async (ctx) => {
-    const { session, body } = await start(ctx);
-    if (!session) return;
-    const found = taskOf(session, decodeURIComponent(ctx.match[1]));
+  route('PATCH', `${core}/tasks/:id/move`, async (ctx, session) => {
+    const { body } = await start(ctx, session);
+    const found = taskOf(session, ctx.params.id);
     const target = found?.board.columns.find((column) => column.id === body.toColumnId);
-    if (!found || !target) return fail(ctx, 404, 'Task or column not found', 'ITEM_NOT_FOUND');
-    if (!Number.isInteger(body.position) || body.position < 0) return fail(ctx, 400, 'position must be a position', 'INVALID_INPUT');
-    if (!statuses.has(body.newStatus)) return fail(ctx, 400, 'newStatus must be todo, in_progress, review or done', 'INVALID_INPUT');
+    if (!found || !target) return coreFailure(ctx, 404, 'Task or column not found', 'ITEM_NOT_FOUND');
+    if (!Number.isInteger(body.position) || body.position < 0) return coreFailure(ctx, 400, 'position must be a position', 'INVALID_INPUT');
+    if (!statuses.has(body.newStatus)) return coreFailure(ctx, 400, 'newStatus must be todo, in_progress, review or done', 'INVALID_INPUT');
     found.column.tasks = found.column.tasks.filter((task) => task !== found.task);
     renumber(byOrder(found.column.tasks));
     const tasks = byOrder(target.tasks.filter((task) => task !== found.task));
@@ -250,11 +242,9 @@ export function addBoardRoutes(route, { data, requireSession, readJson, sendJson
     sendJson(ctx.response, 200, found.task, ctx.cors);
   });
 
-  route('DELETE', new RegExp(`^${core}/tasks/([^/]+)$`), async (ctx) => {
-    const { session } = await start(ctx);
-    if (!session) return;
-    const found = taskOf(session, decodeURIComponent(ctx.match[1]));
-    if (!found) return fail(ctx, 404, 'Task not found', 'ITEM_NOT_FOUND');
+  route('DELETE', `${core}/tasks/:id`, async (ctx, session) => {
+        const found = taskOf(session, ctx.params.id);
+    if (!found) return coreFailure(ctx, 404, 'Task not found', 'ITEM_NOT_FOUND');
     found.column.tasks = found.column.tasks.filter((task) => task !== found.task);
     renumber(byOrder(found.column.tasks));
     sendJson(ctx.response, 200, { id: found.task.id }, ctx.cors);

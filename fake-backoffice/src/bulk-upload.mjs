@@ -4,6 +4,7 @@
 import { randomUUID } from 'node:crypto';
 import { attributeRow, deriveVariants, linkProduct, optionRow, supplierLink } from './catalog.mjs';
 import { slugOf } from './categories.mjs';
+import { coreFailure, sendList } from './handler-kit.mjs';
 
 export const BULK_BATCH_SIZE = 2;
 /** A job moves one stage per status read, or per this time, whichever is further. */
@@ -97,9 +98,8 @@ function landProduct(tables, businessId, dto, now) {
   deriveVariants(tables, product, now);
 }
 
-export function addBulkUploadRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addBulkUploadRoutes(route, { data, readJson, sendJson }) {
   const jobs = () => data().tables.bulk_upload_jobs;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
   const base = '/api/v1/catalog/products/bulk-create';
 
   /** Runs the batches the job is due for: one per status read, or one per stage time. */
@@ -148,12 +148,10 @@ export function addBulkUploadRoutes(route, { data, requireSession, readJson, sen
     errors: job.errors,
   });
 
-  route('POST', new RegExp(`^${base}$`), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', `${base}`, async (ctx, session) => {
     const body = await readJson(ctx.request);
     const products = Array.isArray(body?.products) ? body.products : null;
-    if (!products || products.length === 0) return fail(ctx, 400, 'products must be a non-empty list', 'INVALID_INPUT');
+    if (!products || products.length === 0) return coreFailure(ctx, 400, 'products must be a non-empty list', 'INVALID_INPUT');
     const job = {
       id: `bulk-${randomUUID()}`,
       businessId: session.businessId,
@@ -174,19 +172,15 @@ export function addBulkUploadRoutes(route, { data, requireSession, readJson, sen
     sendJson(ctx.response, 201, { bulkId: job.id, status: job.status }, ctx.cors);
   });
 
-  route('GET', new RegExp(`^${base}/([^/]+)/status$`), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const job = jobs().find((entry) => entry.id === decodeURIComponent(ctx.match[1]) && entry.businessId === session.businessId);
-    if (!job) return fail(ctx, 404, 'Bulk job not found', 'NOT_FOUND');
+  route('GET', `${base}/:id/status`, (ctx, session) => {
+    const job = jobs().find((entry) => entry.id === ctx.params.id && entry.businessId === session.businessId);
+    if (!job) return coreFailure(ctx, 404, 'Bulk job not found', 'NOT_FOUND');
     advance(job);
     job.reads += 1;
     sendJson(ctx.response, 200, statusOf(job), ctx.cors);
   });
 
-  route('GET', new RegExp(`^${base}$`), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('GET', `${base}`, (ctx, session) => {
     const query = ctx.url.searchParams;
     const limit = Math.max(1, Number.parseInt(query.get('limit') ?? '10', 10) || 10);
     const page = Math.max(1, Number.parseInt(query.get('page') ?? '1', 10) || 1);
@@ -201,6 +195,6 @@ export function addBulkUploadRoutes(route, { data, requireSession, readJson, sen
       totalProducts: job.products.length || job.persisted + job.failed + job.skipped,
       errorsCount: job.errors.length,
     }));
-    sendJson(ctx.response, 200, { data: entries, total: own.length, page, limit }, ctx.cors);
+    sendList(ctx, { data: entries, total: own.length, page, limit });
   });
 }

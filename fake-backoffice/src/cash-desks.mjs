@@ -2,8 +2,9 @@
 // treasury_treasury_cash_desk and the core service's open and close calls.
 
 import { randomUUID } from 'node:crypto';
-import { requireWriteRight } from './access-rights.mjs';
+import { mayWrite } from './access-rights.mjs';
 import { readAmountText } from './amount-text.mjs';
+import { coreFailure } from './handler-kit.mjs';
 
 const userOf = (account) => (account ? { name: account.name, lastName: account.lastName, email: account.email } : null);
 
@@ -112,23 +113,21 @@ export const openDeskOf = (data, warehouseId) => data().tables.treasury_treasury
 /** An amount as the page sends it ("1.234,50"), as a dot-decimal text; undefined when unreadable. */
 export const readOpeningAmount = readAmountText;
 
-export function addCashDeskRoutes(route, { data, account, requireSession, readJson, sendJson }) {
+export function addCashDeskRoutes(route, { data, account, readJson, sendJson }) {
   const desks = () => data().tables.treasury_treasury_cash_desk;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
 
   // Opening and closing are writes on the desks' module: owners, or "w" on "/tesoreria/caja".
-  const requireDeskWriter = (ctx) => requireWriteRight(ctx, { account, requireSession, sendJson }, deskRightKey, 'Not allowed to open or close cash desks');
+  const mayWriteDesks = (ctx, session) => mayWrite(ctx, session, account, deskRightKey, 'Not allowed to open or close cash desks');
 
-  route('POST', /^\/zelv-core\/api\/v1\/treasury\/cashdesks\/open$/, async (ctx) => {
-    const session = requireDeskWriter(ctx);
-    if (!session) return;
+  route('POST', '/zelv-core/api/v1/treasury/cashdesks/open', async (ctx, session) => {
+    if (!mayWriteDesks(ctx, session)) return;
     const { warehouseId, openedAmount } = await readJson(ctx.request);
     const shop = data().tables.inventory_warehouses.find((row) => row.id === warehouseId && row.businessId === session.businessId && !row.deleted);
-    if (!shop) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
+    if (!shop) return coreFailure(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
     const amount = readOpeningAmount(openedAmount);
-    if (amount === undefined) return fail(ctx, 400, 'openedAmount must be an amount like "1.234,50"', 'INVALID_INPUT');
+    if (amount === undefined) return coreFailure(ctx, 400, 'openedAmount must be an amount like "1.234,50"', 'INVALID_INPUT');
     if (desks().some((row) => row.warehouseId === shop.id && row.status === 'open')) {
-      return fail(ctx, 409, 'The shop already has an open cash desk', 'INVALID_CASH_OPERATION');
+      return coreFailure(ctx, 409, 'The shop already has an open cash desk', 'INVALID_CASH_OPERATION');
     }
     const opener = account(session.accountId);
     const desk = {
@@ -153,12 +152,11 @@ export function addCashDeskRoutes(route, { data, account, requireSession, readJs
     sendJson(ctx.response, 201, desk, ctx.cors);
   });
 
-  route('PUT', /^\/zelv-core\/api\/v1\/treasury\/cashdesks\/([^/]+)\/close$/, (ctx) => {
-    const session = requireDeskWriter(ctx);
-    if (!session) return;
-    const desk = desks().find((row) => row.id === decodeURIComponent(ctx.match[1]) && row.businessId === session.businessId);
-    if (!desk) return fail(ctx, 404, 'Cash desk not found', 'CASH_DESK_NOT_FOUND');
-    if (desk.status !== 'open') return fail(ctx, 409, 'The cash desk is already closed', 'CASH_DESK_CLOSED');
+  route('PUT', '/zelv-core/api/v1/treasury/cashdesks/:id/close', (ctx, session) => {
+    if (!mayWriteDesks(ctx, session)) return;
+    const desk = desks().find((row) => row.id === ctx.params.id && row.businessId === session.businessId);
+    if (!desk) return coreFailure(ctx, 404, 'Cash desk not found', 'CASH_DESK_NOT_FOUND');
+    if (desk.status !== 'open') return coreFailure(ctx, 409, 'The cash desk is already closed', 'CASH_DESK_CLOSED');
     const closer = account(session.accountId);
     // The back office sums the desk's movements when it closes it.
     Object.assign(desk, { status: 'closed', closedAt: new Date().toISOString(), closedBy: closer.id, rel_user_close: userOf(closer), ...deskTotals(desk) });

@@ -11,60 +11,17 @@
 // back office's workflows do.
 
 import { randomUUID } from 'node:crypto';
-import { deflateSync } from 'node:zlib';
 import { slugOf } from './categories.mjs';
-import { stockNewProduct, totalStock } from './inventory.mjs';
+import { coreFailure, notFound } from './handler-kit.mjs';
+import { moveStock, stockNewProduct, totalStock } from './inventory.mjs';
 import { linkOne } from './relations.mjs';
+import { stripedPng } from './striped-png.mjs';
 
 export const catalogWorkflowEvent = 'catalog.attribute_workflow.completed';
 
 const defaultProductType = 'cl70hf4ql000hkwxt2cuggccf';
 
 // --- Demo pictures -----------------------------------------------------------------
-
-const crcTable = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k += 1) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-
-function crc32(bytes) {
-  let c = 0xffffffff;
-  for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-
-function pngChunk(type, body) {
-  const head = Buffer.alloc(8);
-  head.writeUInt32BE(body.length, 0);
-  head.write(type, 4, 'ascii');
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(Buffer.concat([Buffer.from(type, 'ascii'), body])), 0);
-  return Buffer.concat([head, body, crc]);
-}
-
-/** A small striped picture, so the gallery shows something without files on disk. */
-function stripedPng([r1, g1, b1], [r2, g2, b2], size = 120) {
-  const rows = [];
-  for (let y = 0; y < size; y += 1) {
-    const row = Buffer.alloc(1 + size * 3);
-    for (let x = 0; x < size; x += 1) {
-      const [r, g, b] = Math.floor((x + y) / 20) % 2 === 0 ? [r1, g1, b1] : [r2, g2, b2];
-      row.set([r, g, b], 1 + x * 3);
-    }
-    rows.push(row);
-  }
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(size, 0);
-  header.writeUInt32BE(size, 4);
-  header.set([8, 2, 0, 0, 0], 8);
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    pngChunk('IHDR', header),
-    pngChunk('IDAT', deflateSync(Buffer.concat(rows))),
-    pngChunk('IEND', Buffer.alloc(0)),
-  ]);
-}
 
 const demoPictures = new Map([
   ['biz-almacen/product/delantal-frente.png', stripedPng([30, 64, 120], [230, 236, 245])],
@@ -315,22 +272,19 @@ function productAnswer(product) {
 
 const isText = (value) => typeof value === 'string' && value.trim() !== '';
 
-export function addCatalogRoutes(route, { data, requireSession, readJson, sendJson, pushNotification, storedFile, workflowDelayMs = 1000 }) {
+export function addCatalogRoutes(route, { openRoute, data, readJson, sendJson, pushNotification, storedFile, workflowDelayMs = 1000 }) {
   const tables = () => data().tables;
-  const base = '^/zelv-core/api/v1/catalog/products';
-  const path = (tail) => new RegExp(`${base}${tail}$`);
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
+  const base = '/zelv-core/api/v1/catalog/products';
+  const path = (tail) => `${base}${tail}`;
   const own = (session, id) => tables().catalog_products.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const ownVariant = (session, id) => tables().catalog_products_variants.find((row) => row.id === id && row.product?.businessId === session.businessId);
   const ownSupplier = (session, id) => tables().supplier_suppliers.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
 
   /** The request's session and product, or the answer already sent. */
-  function productOf(ctx) {
-    const session = requireSession(ctx);
-    if (!session) return {};
-    const product = own(session, decodeURIComponent(ctx.match[1]));
+  function productOf(ctx, session) {
+    const product = own(session, ctx.params.id);
     if (!product) {
-      fail(ctx, 404, 'Product not found', 'PRODUCT_NOT_FOUND');
+      coreFailure(ctx, 404, 'Product not found', 'PRODUCT_NOT_FOUND');
       return {};
     }
     return { session, product };
@@ -338,11 +292,11 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
 
   function checkRefs(ctx, session, body) {
     if ('categoryId' in body && !tables().catalog_categories.some((row) => row.id === body.categoryId && row.businessId === session.businessId && !row.deleted)) {
-      fail(ctx, 400, 'categoryId must name a category of the business', 'CATEGORY_NOT_FOUND');
+      coreFailure(ctx, 400, 'categoryId must name a category of the business', 'CATEGORY_NOT_FOUND');
       return false;
     }
     if ('brandId' in body && body.brandId !== null && !tables().supplier_brands.some((row) => row.id === body.brandId && row.businessId === session.businessId && !row.deleted)) {
-      fail(ctx, 400, 'brandId must name a brand of the business', 'BRAND_NOT_FOUND');
+      coreFailure(ctx, 400, 'brandId must name a brand of the business', 'BRAND_NOT_FOUND');
       return false;
     }
     return true;
@@ -385,13 +339,11 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
   }
 
   // --- Products ----------------------------------------------------------------------
-  route('POST', path(''), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', path(''), async (ctx, session) => {
     const body = await readJson(ctx.request);
-    if (!isText(body.title)) return fail(ctx, 400, 'title is required', 'INVALID_INPUT');
+    if (!isText(body.title)) return coreFailure(ctx, 400, 'title is required', 'INVALID_INPUT');
     if (!Array.isArray(body.suppliers) || body.suppliers.some((entry) => !ownSupplier(session, entry?.supplierId))) {
-      return fail(ctx, 400, 'suppliers must list suppliers of the business', 'INVALID_INPUT');
+      return coreFailure(ctx, 400, 'suppliers must list suppliers of the business', 'INVALID_INPUT');
     }
     if (!checkRefs(ctx, session, { categoryId: body.categoryId, brandId: body.brandId ?? null })) return;
     const now = new Date().toISOString();
@@ -414,12 +366,11 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
     sendJson(ctx.response, 201, productAnswer(product), ctx.cors);
   });
 
-  route('PUT', path('/([^/]+)'), async (ctx) => {
-    const { product } = productOf(ctx);
+  route('PUT', path('/:id'), async (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
     const body = await readJson(ctx.request);
-    const session = requireSession(ctx);
-    if ('title' in body && !isText(body.title)) return fail(ctx, 400, 'title is required', 'INVALID_INPUT');
+    if ('title' in body && !isText(body.title)) return coreFailure(ctx, 400, 'title is required', 'INVALID_INPUT');
     if (!checkRefs(ctx, session, Object.fromEntries(['categoryId', 'brandId'].filter((key) => key in body).map((key) => [key, body[key]])))) return;
     for (const key of fields) if (body[key] !== undefined) product[key] = key === 'title' ? body.title.trim() : body[key];
     // null keeps the stored image, "" removes it.
@@ -432,15 +383,15 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
     sendJson(ctx.response, 200, productAnswer(product), ctx.cors);
   });
 
-  route('DELETE', path('/([^/]+)/disable'), (ctx) => {
-    const { product } = productOf(ctx);
+  route('DELETE', path('/:id/disable'), (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
     Object.assign(product, { isActive: false, updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, productAnswer(product), ctx.cors);
   });
 
-  route('DELETE', path('/([^/]+)'), (ctx) => {
-    const { product } = productOf(ctx);
+  route('DELETE', path('/:id'), (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
     const now = new Date().toISOString();
     Object.assign(product, { deleted: true, deletedAt: now, isActive: false, updatedAt: now });
@@ -450,14 +401,12 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
   // --- Suppliers ---------------------------------------------------------------------
   const supplierEntries = (body) => (Array.isArray(body?.suppliers) ? body.suppliers : null);
 
-  route('POST', path('/suppliers/massive'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', path('/suppliers/massive'), async (ctx, session) => {
     const body = await readJson(ctx.request);
-    if (!ownSupplier(session, body.newSupplier)) return fail(ctx, 400, 'newSupplier must name a supplier of the business', 'SUPPLIER_NOT_FOUND');
+    if (!ownSupplier(session, body.newSupplier)) return coreFailure(ctx, 400, 'newSupplier must name a supplier of the business', 'SUPPLIER_NOT_FOUND');
     const changes = Array.isArray(body.products) ? body.products : [];
     const products = changes.map((entry) => own(session, entry?.productId));
-    if (products.some((product) => !product) || changes.some((entry) => !supplierEntries(entry))) return fail(ctx, 400, 'products must list products of the business with their suppliers', 'INVALID_INPUT');
+    if (products.some((product) => !product) || changes.some((entry) => !supplierEntries(entry))) return coreFailure(ctx, 400, 'products must list products of the business with their suppliers', 'INVALID_INPUT');
     changes.forEach((entry, index) => {
       const product = products[index];
       tables().catalog_products_suppliers = tables().catalog_products_suppliers.filter((link) => link.productId !== product.id);
@@ -466,11 +415,11 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
     sendJson(ctx.response, 201, { updated: products.length }, ctx.cors);
   });
 
-  route('POST', path('/([^/]+)/suppliers'), async (ctx) => {
-    const { session, product } = productOf(ctx);
+  route('POST', path('/:id/suppliers'), async (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
     const entries = supplierEntries(await readJson(ctx.request));
-    if (!entries || entries.some((entry) => !ownSupplier(session, entry?.supplierId))) return fail(ctx, 400, 'suppliers must list suppliers of the business', 'INVALID_INPUT');
+    if (!entries || entries.some((entry) => !ownSupplier(session, entry?.supplierId))) return coreFailure(ctx, 400, 'suppliers must list suppliers of the business', 'INVALID_INPUT');
     const held = new Set(product.products_suppliers.map((link) => link.supplierId));
     for (const entry of entries) {
       if (!held.has(entry.supplierId)) tables().catalog_products_suppliers.push(supplierLink(tables(), product.id, entry.supplierId, entry.name ?? '', Number(entry.priority)));
@@ -478,11 +427,11 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
     sendJson(ctx.response, 201, productAnswer(product).suppliers, ctx.cors);
   });
 
-  route('PUT', path('/([^/]+)/suppliers'), async (ctx) => {
-    const { product } = productOf(ctx);
+  route('PUT', path('/:id/suppliers'), async (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
     const entries = supplierEntries(await readJson(ctx.request));
-    if (!entries) return fail(ctx, 400, 'suppliers is required', 'INVALID_INPUT');
+    if (!entries) return coreFailure(ctx, 400, 'suppliers is required', 'INVALID_INPUT');
     for (const link of product.products_suppliers) {
       const entry = entries.find((item) => item.supplierId === link.supplierId);
       if (entry) link.priority = Number(entry.priority);
@@ -490,11 +439,11 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
     sendJson(ctx.response, 200, productAnswer(product).suppliers, ctx.cors);
   });
 
-  route('DELETE', path('/([^/]+)/suppliers/([^/]+)'), (ctx) => {
-    const { product } = productOf(ctx);
+  route('DELETE', path('/:id/suppliers/:supplierId'), (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
-    const supplierId = decodeURIComponent(ctx.match[2]);
-    if (!product.products_suppliers.some((link) => link.supplierId === supplierId)) return fail(ctx, 404, 'The product has no such supplier', 'SUPPLIER_NOT_FOUND');
+    const { supplierId } = ctx.params;
+    if (!product.products_suppliers.some((link) => link.supplierId === supplierId)) return coreFailure(ctx, 404, 'The product has no such supplier', 'SUPPLIER_NOT_FOUND');
     const reassign = ctx.url.searchParams.get('reassign') === 'true';
     tables().catalog_products_suppliers = tables().catalog_products_suppliers.filter((link) => !(link.productId === product.id && link.supplierId === supplierId));
     product.products_suppliers.forEach((link, index) => (link.priority = index + 1));
@@ -508,7 +457,7 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
           Object.assign(entry, { supplierId: heir, id: `${inventory.id}-${heir}` });
           continue;
         }
-        if (target) target.availableStock += entry.availableStock;
+        if (target) moveStock(tables(), target, { available: entry.availableStock });
         tables().inventory_inventory_suppliers = tables().inventory_inventory_suppliers.filter((other) => other !== entry);
       }
       totalStock(tables(), inventory);
@@ -520,27 +469,25 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
   });
 
   // --- Barcodes ----------------------------------------------------------------------
-  route('POST', path('/([^/]+)/variants/([^/]+)/barcodes'), async (ctx) => {
-    const { session, product } = productOf(ctx);
+  route('POST', path('/:id/variants/:variantId/barcodes'), async (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
-    const variant = ownVariant(session, decodeURIComponent(ctx.match[2]));
-    if (!variant || variant.productId !== product.id) return fail(ctx, 404, 'Variant not found', 'VARIANT_NOT_FOUND');
+    const variant = ownVariant(session, ctx.params.variantId);
+    if (!variant || variant.productId !== product.id) return coreFailure(ctx, 404, 'Variant not found', 'VARIANT_NOT_FOUND');
     const { barcodes } = await readJson(ctx.request);
-    if (!Array.isArray(barcodes) || barcodes.length === 0 || barcodes.some((code) => !isText(code))) return fail(ctx, 400, 'barcodes must be a list of codes', 'INVALID_INPUT');
+    if (!Array.isArray(barcodes) || barcodes.length === 0 || barcodes.some((code) => !isText(code))) return coreFailure(ctx, 400, 'barcodes must be a list of codes', 'INVALID_INPUT');
     const held = new Set(variant.products_variants_barcodes.map((row) => row.barcode));
-    if (barcodes.some((code) => held.has(code.trim())) || new Set(barcodes).size !== barcodes.length) return fail(ctx, 409, 'The barcode already exists', 'BARCODE_ALREADY_EXISTS');
+    if (barcodes.some((code) => held.has(code.trim())) || new Set(barcodes).size !== barcodes.length) return coreFailure(ctx, 409, 'The barcode already exists', 'BARCODE_ALREADY_EXISTS');
     const rows = barcodes.map((code) => barcodeRow(tables(), { businessId: session.businessId, barcode: code.trim(), originId: product.id, variantId: variant.id }));
     tables().catalog_products_variants_barcodes.push(...rows);
     sendJson(ctx.response, 201, rows.map(({ id, barcode, type, variantId }) => ({ id, barcode, type, variantId })), ctx.cors);
   });
 
-  route('POST', path('/variants/([^/]+)/barcodes/([^/]+)'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const variant = ownVariant(session, decodeURIComponent(ctx.match[1]));
-    const barcodeId = decodeURIComponent(ctx.match[2]);
+  route('POST', path('/variants/:id/barcodes/:barcodeId'), (ctx, session) => {
+    const variant = ownVariant(session, ctx.params.id);
+    const { barcodeId } = ctx.params;
     const row = variant && tables().catalog_products_variants_barcodes.find((entry) => entry.id === barcodeId && entry.variantId === variant.id);
-    if (!row) return fail(ctx, 404, 'Barcode not found', 'BARCODE_NOT_FOUND');
+    if (!row) return coreFailure(ctx, 404, 'Barcode not found', 'BARCODE_NOT_FOUND');
     tables().catalog_products_variants_barcodes = tables().catalog_products_variants_barcodes.filter((entry) => entry !== row);
     sendJson(ctx.response, 200, { id: row.id, deleted: true }, ctx.cors);
   });
@@ -549,50 +496,50 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
   const attributeOf = (product, id) => tables().catalog_product_attributes.find((row) => row.id === id && row.productId === product.id && row.isActive);
   const optionOf = (attribute, id) => tables().catalog_product_attribute_options.find((row) => row.id === id && row.productAttributeId === attribute.id && row.isActive);
 
-  route('POST', path('/([^/]+)/attributes'), async (ctx) => {
-    const { session, product } = productOf(ctx);
+  route('POST', path('/:id/attributes'), async (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
     const { attribute } = await readJson(ctx.request);
-    if (!isText(attribute?.attribute) || !Array.isArray(attribute.productAttributeOptions)) return fail(ctx, 400, 'attribute needs a name and its options', 'INVALID_INPUT');
+    if (!isText(attribute?.attribute) || !Array.isArray(attribute.productAttributeOptions)) return coreFailure(ctx, 400, 'attribute needs a name and its options', 'INVALID_INPUT');
     startWorkflow(ctx, session, product, 'ADD_ATTRIBUTE', (current) => addAttribute(current, attribute));
   });
 
-  route('PUT', path('/([^/]+)/attributes/([^/]+)'), async (ctx) => {
-    const { session, product } = productOf(ctx);
+  route('PUT', path('/:id/attributes/:attributeId'), async (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
-    const attribute = attributeOf(product, decodeURIComponent(ctx.match[2]));
-    if (!attribute) return fail(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
+    const attribute = attributeOf(product, ctx.params.attributeId);
+    if (!attribute) return coreFailure(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
     const { attributeValue } = await readJson(ctx.request);
-    if (!isText(attributeValue)) return fail(ctx, 400, 'attributeValue is required', 'INVALID_INPUT');
+    if (!isText(attributeValue)) return coreFailure(ctx, 400, 'attributeValue is required', 'INVALID_INPUT');
     startWorkflow(ctx, session, product, 'UPDATE_ATTRIBUTE', () => (attribute.attribute = attributeValue.trim()));
   });
 
-  route('DELETE', path('/([^/]+)/attributes/([^/]+)'), (ctx) => {
-    const { session, product } = productOf(ctx);
+  route('DELETE', path('/:id/attributes/:attributeId'), (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
-    const attribute = attributeOf(product, decodeURIComponent(ctx.match[2]));
-    if (!attribute) return fail(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
+    const attribute = attributeOf(product, ctx.params.attributeId);
+    if (!attribute) return coreFailure(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
     startWorkflow(ctx, session, product, 'DELETE_ATTRIBUTE', () => (attribute.isActive = false));
   });
 
-  route('POST', path('/([^/]+)/attributes/([^/]+)/options'), async (ctx) => {
-    const { session, product } = productOf(ctx);
+  route('POST', path('/:id/attributes/:attributeId/options'), async (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
-    const attribute = attributeOf(product, decodeURIComponent(ctx.match[2]));
-    if (!attribute) return fail(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
+    const attribute = attributeOf(product, ctx.params.attributeId);
+    if (!attribute) return coreFailure(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
     const { productAttributeOption: option } = await readJson(ctx.request);
-    if (!isText(option?.value)) return fail(ctx, 400, 'productAttributeOption needs a value', 'INVALID_INPUT');
+    if (!isText(option?.value)) return coreFailure(ctx, 400, 'productAttributeOption needs a value', 'INVALID_INPUT');
     startWorkflow(ctx, session, product, 'ADD_OPTION', (current) => addOption(current, attribute, option));
   });
 
-  route('PUT', path('/([^/]+)/attributes/([^/]+)/options/([^/]+)'), async (ctx) => {
-    const { session, product } = productOf(ctx);
+  route('PUT', path('/:id/attributes/:attributeId/options/:optionId'), async (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
-    const attribute = attributeOf(product, decodeURIComponent(ctx.match[2]));
-    const option = attribute && optionOf(attribute, decodeURIComponent(ctx.match[3]));
-    if (!option) return fail(ctx, 404, 'Option not found', 'OPTION_NOT_FOUND');
+    const attribute = attributeOf(product, ctx.params.attributeId);
+    const option = attribute && optionOf(attribute, ctx.params.optionId);
+    if (!option) return coreFailure(ctx, 404, 'Option not found', 'OPTION_NOT_FOUND');
     const body = await readJson(ctx.request);
-    if (!isText(body.optionValue)) return fail(ctx, 400, 'optionValue is required', 'INVALID_INPUT');
+    if (!isText(body.optionValue)) return coreFailure(ctx, 400, 'optionValue is required', 'INVALID_INPUT');
     startWorkflow(ctx, session, product, 'UPDATE_OPTION', () => {
       option.value = body.optionValue.trim();
       if (typeof body.optionImg === 'string') option.optionImg = body.optionImg || null;
@@ -603,20 +550,20 @@ export function addCatalogRoutes(route, { data, requireSession, readJson, sendJs
     });
   });
 
-  route('DELETE', path('/([^/]+)/attributes/([^/]+)/options/([^/]+)'), (ctx) => {
-    const { session, product } = productOf(ctx);
+  route('DELETE', path('/:id/attributes/:attributeId/options/:optionId'), (ctx, session) => {
+    const { product } = productOf(ctx, session);
     if (!product) return;
-    const attribute = attributeOf(product, decodeURIComponent(ctx.match[2]));
-    const option = attribute && optionOf(attribute, decodeURIComponent(ctx.match[3]));
-    if (!option) return fail(ctx, 404, 'Option not found', 'OPTION_NOT_FOUND');
+    const attribute = attributeOf(product, ctx.params.attributeId);
+    const option = attribute && optionOf(attribute, ctx.params.optionId);
+    if (!option) return coreFailure(ctx, 404, 'Option not found', 'OPTION_NOT_FOUND');
     startWorkflow(ctx, session, product, 'DELETE_OPTION', () => (option.isActive = false));
   });
 
   // --- The image store's public files ---------------------------------------------------
-  route('GET', /^\/images\/(.+)$/, (ctx) => {
-    const name = decodeURIComponent(ctx.match[1]);
+  openRoute('GET', '/images/*name', (ctx) => {
+    const { name } = ctx.params;
     const file = storedFile(name) ?? (demoPictures.has(name) ? { type: 'image/png', bytes: demoPictures.get(name) } : null);
-    if (!file) return sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
+    if (!file) return notFound(ctx);
     // Only pictures are served as what they are; anything else comes back as plain bytes.
     const type = /^image\/(png|jpeg|gif|webp)$/.test(file.type ?? '') ? file.type : 'application/octet-stream';
     ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': type, 'X-Content-Type-Options': 'nosniff', 'Cache-Control': 'no-store' });

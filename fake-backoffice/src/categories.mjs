@@ -4,6 +4,7 @@
 // whole subtree.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailure } from './handler-kit.mjs';
 
 export const slugOf = (name) =>
   String(name)
@@ -48,20 +49,17 @@ export function seedCategories(B1, B2, at) {
   ];
 }
 
-export function addCategoryRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addCategoryRoutes(route, { data, readJson, sendJson }) {
   const rows = () => data().tables.catalog_categories;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
   const own = (session, id) => rows().find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const named = (body) => typeof body.name === 'string' && body.name.trim() !== '';
   const pathOf = (parent, name) => (parent ? `${parent.path}/${slugOf(name)}` : slugOf(name));
 
-  route('POST', /^\/zelv-core\/api\/v1\/catalog\/categories$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/zelv-core/api/v1/catalog/categories', async (ctx, session) => {
     const body = await readJson(ctx.request);
-    if (!named(body)) return fail(ctx, 400, 'name is required', 'REQUIRED_FIELD');
+    if (!named(body)) return coreFailure(ctx, 400, 'name is required', 'REQUIRED_FIELD');
     const parent = body.parentId ? own(session, body.parentId) : null;
-    if (body.parentId && !parent) return fail(ctx, 404, 'Parent category not found', 'CATEGORY_NOT_FOUND');
+    if (body.parentId && !parent) return coreFailure(ctx, 404, 'Parent category not found', 'CATEGORY_NOT_FOUND');
     const now = new Date().toISOString();
     const row = category(`cat-${randomUUID()}`, session.businessId, body.name.trim(), parent?.id ?? null, now, {
       rootId: body.rootId ?? null,
@@ -75,13 +73,11 @@ export function addCategoryRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 201, row, ctx.cors);
   });
 
-  route('PUT', /^\/zelv-core\/api\/v1\/catalog\/categories\/([^/]+)$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = own(session, decodeURIComponent(ctx.match[1]));
-    if (!row) return fail(ctx, 404, 'Category not found', 'CATEGORY_NOT_FOUND');
+  route('PUT', '/zelv-core/api/v1/catalog/categories/:id', async (ctx, session) => {
+    const row = own(session, ctx.params.id);
+    if (!row) return coreFailure(ctx, 404, 'Category not found', 'CATEGORY_NOT_FOUND');
     const body = await readJson(ctx.request);
-    if (!named(body)) return fail(ctx, 400, 'name is required', 'REQUIRED_FIELD');
+    if (!named(body)) return coreFailure(ctx, 400, 'name is required', 'REQUIRED_FIELD');
     Object.assign(row, {
       name: body.name.trim(),
       isActive: body.isActive !== false,
@@ -92,14 +88,12 @@ export function addCategoryRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 200, row, ctx.cors);
   });
 
-  route('DELETE', /^\/zelv-core\/api\/v1\/catalog\/categories\/([^/]+)$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const id = decodeURIComponent(ctx.match[1]);
+  route('DELETE', '/zelv-core/api/v1/catalog/categories/:id', async (ctx, session) => {
+    const id = ctx.params.id;
     const ids = await readJson(ctx.request);
-    if (!Array.isArray(ids) || !ids.includes(id)) return fail(ctx, 400, 'The body must be the array of ids to delete, holding the category', 'INVALID_INPUT');
+    if (!Array.isArray(ids) || !ids.includes(id)) return coreFailure(ctx, 400, 'The body must be the array of ids to delete, holding the category', 'INVALID_INPUT');
     const found = ids.map((entry) => own(session, entry));
-    if (found.some((row) => !row)) return fail(ctx, 404, 'Category not found', 'CATEGORY_NOT_FOUND');
+    if (found.some((row) => !row)) return coreFailure(ctx, 404, 'Category not found', 'CATEGORY_NOT_FOUND');
     const now = new Date().toISOString();
     for (const row of found) Object.assign(row, { deleted: true, deletedAt: now, updatedAt: now });
     sendJson(ctx.response, 200, { deleted: ids }, ctx.cors);

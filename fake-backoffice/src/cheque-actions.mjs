@@ -7,6 +7,7 @@ import { readAmountText } from './amount-text.mjs';
 import { allocationTarget, amountCents, applyToTarget, freePayment } from './allocation-targets.mjs';
 import { dueDayFromNow, linkCheque } from './cheques.mjs';
 import { linkDeposit } from './collections.mjs';
+import { refuseInResult } from './handler-kit.mjs';
 import { linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -94,53 +95,48 @@ function planTake(allocations, match, cents) {
   return left === 0 ? steps : null;
 }
 
-export function addChequeActionRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addChequeActionRoutes(route, { data, readJson, sendJson }) {
   const tables = () => data().tables;
-  const refuse = (ctx, message, errorCode = 'INVALID_INPUT', status = 200) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
   const ownCheque = (session, id) => tables().treasury_treasury_checks.find((row) => row.id === id && row.businessId === session.businessId);
 
-  route('PUT', /^\/zelv-core\/api\/v1\/treasury\/checks\/([^/]+)$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownCheque(session, decodeURIComponent(ctx.match[1]));
-    if (!row) return refuse(ctx, 'Cheque not found', 'NOT_FOUND', 404);
+  route('PUT', '/zelv-core/api/v1/treasury/checks/:id', async (ctx, session) => {
+    const row = ownCheque(session, ctx.params.id);
+    if (!row) return refuseInResult(ctx, 'Cheque not found', 'NOT_FOUND', 404);
     const body = await readJson(ctx.request);
     const name = typeof body?.name === 'string' ? body.name.trim() : '';
-    if (!name) return refuse(ctx, 'name is required');
-    if (row.posession !== 'in-possession') return refuse(ctx, 'The cheque is not in the business\'s possession', 'INVALID_CHECK_STATUS', 409);
+    if (!name) return refuseInResult(ctx, 'name is required');
+    if (row.posession !== 'in-possession') return refuseInResult(ctx, 'The cheque is not in the business\'s possession', 'INVALID_CHECK_STATUS', 409);
     const now = new Date().toISOString();
     const receiver = { name, mail: typeof body.mail === 'string' ? body.mail : null, phone: typeof body.phone === 'string' ? body.phone : null };
     Object.assign(row, { posession: 'delivered', deliveredAt: now, customReceiver: receiver, updatedAt: now, updatedBy: session.accountId });
     sendJson(ctx.response, 200, { id: row.id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', /^\/zelv-core\/api\/v1\/treasury\/checks\/([^/]+)\/cancel$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownCheque(session, decodeURIComponent(ctx.match[1]));
-    if (!row) return refuse(ctx, 'Cheque not found', 'NOT_FOUND', 404);
-    if (row.status === 'cancelled' || row.posession === 'cancelled') return refuse(ctx, 'The cheque is already cancelled', 'ALREADY_CANCELLED', 409);
+  route('PUT', '/zelv-core/api/v1/treasury/checks/:id/cancel', async (ctx, session) => {
+    const row = ownCheque(session, ctx.params.id);
+    if (!row) return refuseInResult(ctx, 'Cheque not found', 'NOT_FOUND', 404);
+    if (row.status === 'cancelled' || row.posession === 'cancelled') return refuseInResult(ctx, 'The cheque is already cancelled', 'ALREADY_CANCELLED', 409);
     const body = (await readJson(ctx.request)) ?? {};
     const orders = readTakes(body.orders, 'orderId');
     const purchases = readTakes(body.purchases, 'purchaseId');
-    if (orders.error || purchases.error) return refuse(ctx, orders.error ?? purchases.error);
+    if (orders.error || purchases.error) return refuseInResult(ctx, orders.error ?? purchases.error);
     const deposit = row.rel_deposit;
     const disbursement = row.rel_disbursement;
-    if (orders.takes.length && !deposit) return refuse(ctx, 'The cheque came with no collection');
-    if (purchases.takes.length && !disbursement) return refuse(ctx, 'The cheque paid no supplier payment');
+    if (orders.takes.length && !deposit) return refuseInResult(ctx, 'The cheque came with no collection');
+    if (purchases.takes.length && !disbursement) return refuseInResult(ctx, 'The cheque paid no supplier payment');
 
     // Everything is checked before anything is written.
     const steps = [];
     for (const take of orders.takes) {
       const allocations = (deposit.collections ?? []).flatMap((round) => (round.status === 'cancelled' ? [] : round.collection_allocations.map((allocation) => ({ round, allocation }))));
       const plan = planTake(allocations.map((entry) => entry.allocation), (allocation) => String(allocation.origin).toUpperCase() === 'ORDER' && allocation.originId === take.id, take.cents);
-      if (!plan) return refuse(ctx, `Order ${take.id} holds less than that`);
+      if (!plan) return refuseInResult(ctx, `Order ${take.id} holds less than that`);
       steps.push(...plan.map((step) => ({ ...step, side: 'client', round: allocations.find((entry) => entry.allocation === step.allocation).round })));
     }
     for (const take of purchases.takes) {
       const round = (disbursement.disbursement_payables ?? []).find((entry) => entry.id === take.id && entry.status !== 'canceled');
       const plan = round && planTake(round.payable_allocations ?? [], () => true, take.cents);
-      if (!plan) return refuse(ctx, `Allocation round ${take.id} holds less than that`);
+      if (!plan) return refuseInResult(ctx, `Allocation round ${take.id} holds less than that`);
       steps.push(...plan.map((step) => ({ ...step, side: 'supplier', round })));
     }
     const now = new Date().toISOString();

@@ -7,7 +7,8 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
-import { hashPassword } from './password-hash.mjs';
+import { answeringRefusals, refuse } from './handler-kit.mjs';
+import { hashPassword, longEnough } from './passwords.mjs';
 
 const buyerTypes = new Set(['retail', 'wholesaler']);
 const identificationTypes = new Set(['dni', 'cuit', 'cuil', 'passport']);
@@ -149,9 +150,6 @@ export function clientViews(tables, clientAccounts) {
   };
 }
 
-function problem(status, message, errorCode) {
-  return Object.assign(new Error(message), { status, errorCode });
-}
 
 const text = (value) => (typeof value === 'string' ? value.trim() : '');
 
@@ -160,62 +158,53 @@ function clientFields(body, { partial = false } = {}) {
   const fields = {};
   for (const key of ['name', 'lastName']) {
     if (partial && body[key] === undefined) continue;
-    if (!text(body[key])) throw problem(400, `${key} is required`, 'REQUIRED_FIELD');
+    if (!text(body[key])) refuse(400, `${key} is required`, 'REQUIRED_FIELD');
     fields[key] = text(body[key]);
   }
   if (!partial || body.buyerType !== undefined) {
-    if (!buyerTypes.has(body.buyerType)) throw problem(400, 'buyerType must be retail or wholesaler', 'INVALID_INPUT');
+    if (!buyerTypes.has(body.buyerType)) refuse(400, 'buyerType must be retail or wholesaler', 'INVALID_INPUT');
     fields.buyerType = body.buyerType;
   }
   if (body.identificationType !== undefined) {
-    if (!identificationTypes.has(body.identificationType)) throw problem(400, 'unknown identificationType', 'INVALID_INPUT');
+    if (!identificationTypes.has(body.identificationType)) refuse(400, 'unknown identificationType', 'INVALID_INPUT');
     fields.identificationType = body.identificationType;
   }
   if (body.identificationNumber !== undefined) fields.identificationNumber = text(body.identificationNumber) || null;
   if (body.taxCondition !== undefined) {
-    if (!taxConditions.has(body.taxCondition)) throw problem(400, 'unknown taxCondition', 'INVALID_INPUT');
+    if (!taxConditions.has(body.taxCondition)) refuse(400, 'unknown taxCondition', 'INVALID_INPUT');
     fields.taxCondition = body.taxCondition;
   }
   if (body.email !== undefined && body.email !== null && body.email !== '') {
-    if (!emailPattern.test(text(body.email))) throw problem(400, 'invalid email', 'INVALID_EMAIL');
+    if (!emailPattern.test(text(body.email))) refuse(400, 'invalid email', 'INVALID_EMAIL');
     fields.email = text(body.email).toLowerCase();
   }
   if (body.avatar !== undefined) fields.avatar = typeof body.avatar === 'string' && body.avatar ? body.avatar : null;
   if (body.address !== undefined) {
-    if (body.address !== null && !Array.isArray(body.address)) throw problem(400, 'address must be a list or null', 'INVALID_INPUT');
+    if (body.address !== null && !Array.isArray(body.address)) refuse(400, 'address must be a list or null', 'INVALID_INPUT');
     for (const entry of body.address ?? []) {
       for (const key of ['street', 'streetNumber', 'postalCode', 'city', 'state', 'country']) {
-        if (!text(entry?.[key])) throw problem(400, `address.${key} is required`, 'REQUIRED_FIELD');
+        if (!text(entry?.[key])) refuse(400, `address.${key} is required`, 'REQUIRED_FIELD');
       }
     }
     fields.address = body.address ?? [];
   }
   if (body.phones !== undefined) {
-    if (!Array.isArray(body.phones) || body.phones.some((entry) => !text(entry?.phone))) throw problem(400, 'each phone needs a number', 'INVALID_INPUT');
-    if (body.phones.filter((entry) => entry.default).length > 1) throw problem(400, 'only one default phone', 'INVALID_INPUT');
+    if (!Array.isArray(body.phones) || body.phones.some((entry) => !text(entry?.phone))) refuse(400, 'each phone needs a number', 'INVALID_INPUT');
+    if (body.phones.filter((entry) => entry.default).length > 1) refuse(400, 'only one default phone', 'INVALID_INPUT');
     fields.phones = body.phones;
   }
   return fields;
 }
 
 function checkPassword(password) {
-  if (typeof password !== 'string' || password.length < 8) throw problem(400, 'password must have at least 8 characters', 'INVALID_INPUT');
+  if (!longEnough(password)) refuse(400, 'password must have at least 8 characters', 'INVALID_INPUT');
 }
 
-export function addClientRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addClientRoutes(route, { data, readJson, sendJson }) {
   const tables = () => data().tables;
   const accounts = () => data().clientAccounts;
   const send = (ctx, status, value) => sendJson(ctx.response, status, value, ctx.cors);
-  const guarded = (handler) => async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    try {
-      await handler(ctx, session, await readJson(ctx.request));
-    } catch (error) {
-      if (!error.errorCode) throw error;
-      send(ctx, error.status, { message: error.message, errorCode: error.errorCode });
-    }
-  };
+  const guarded = (handler) => answeringRefusals(async (ctx, session) => handler(ctx, session, await readJson(ctx.request)));
 
   const linkOf = (buyerId, businessId) => tables().people_buyer_businesses.find((row) => row.buyerId === buyerId && row.businessId === businessId);
 
@@ -235,7 +224,7 @@ export function addClientRoutes(route, { data, requireSession, readJson, sendJso
   }
 
   function createClient(session, body, account) {
-    if (body.businessId !== undefined && body.businessId !== session.businessId) throw problem(403, 'businessId is not the business of the session', 'ACCESS_DENIED');
+    if (body.businessId !== undefined && body.businessId !== session.businessId) refuse(403, 'businessId is not the business of the session', 'ACCESS_DENIED');
     const fields = clientFields(body);
     const now = new Date().toISOString();
     const buyer = {
@@ -261,38 +250,38 @@ export function addClientRoutes(route, { data, requireSession, readJson, sendJso
     return buyer;
   }
 
-  route('POST', /^\/zelv-core\/api\/v1\/people\/buyers$/, guarded((ctx, session, body) => send(ctx, 201, createClient(session, body))));
+  route('POST', '/zelv-core/api/v1/people/buyers', guarded((ctx, session, body) => send(ctx, 201, createClient(session, body))));
 
   // A client with store access: an account of its own (e-mail and password) and the client.
-  route('POST', /^\/zelv-core\/api\/v1\/auth\/local\/signup$/, guarded((ctx, session, body) => {
-    if (body.type !== 'buyer') throw problem(400, 'only buyer signups are handled here', 'INVALID_INPUT');
+  route('POST', '/zelv-core/api/v1/auth/local/signup', guarded((ctx, session, body) => {
+    if (body.type !== 'buyer') refuse(400, 'only buyer signups are handled here', 'INVALID_INPUT');
     const email = text(body.email).toLowerCase();
-    if (!emailPattern.test(email)) throw problem(400, 'invalid email', 'INVALID_EMAIL');
+    if (!emailPattern.test(email)) refuse(400, 'invalid email', 'INVALID_EMAIL');
     checkPassword(body.password);
-    if (accounts().some((entry) => entry.email === email) || data().accounts.some((entry) => entry.email === email)) throw problem(409, 'email already registered', 'DUPLICATE_EMAIL');
+    if (accounts().some((entry) => entry.email === email) || data().accounts.some((entry) => entry.email === email)) refuse(409, 'email already registered', 'DUPLICATE_EMAIL');
     const now = new Date().toISOString();
-    const account = { id: `usr-${randomUUID()}`, email, name: text(body.name), lastName: text(body.lastName), password: hashPassword(body.password), isActive: true, createdAt: now, updatedAt: now };
+    const account = { id: `usr-${randomUUID()}`, email, name: text(body.name), lastName: text(body.lastName), passwordHash: hashPassword(body.password), isActive: true, createdAt: now, updatedAt: now };
     const buyer = createClient(session, body, account);
     accounts().push(account);
     send(ctx, 201, buyer);
   }));
 
-  route('PATCH', /^\/zelv-core\/api\/v1\/people\/buyers\/([^/]+)$/, guarded((ctx, session, body) => {
-    const id = decodeURIComponent(ctx.match[1]);
+  route('PATCH', '/zelv-core/api/v1/people/buyers/:id', guarded((ctx, session, body) => {
+    const id = ctx.params.id;
     const buyer = tables().people_buyers.find((row) => row.id === id);
     const link = linkOf(id, session.businessId);
-    if (!buyer || !link) throw problem(404, 'Buyer not found', 'BUYER_NOT_FOUND');
+    if (!buyer || !link) refuse(404, 'Buyer not found', 'BUYER_NOT_FOUND');
     const fields = clientFields(body, { partial: true });
     if (body.password !== undefined) {
       checkPassword(body.password);
-      if ((fields.buyerType ?? link.buyerType) !== 'wholesaler') throw problem(400, 'only wholesalers have a password', 'INVALID_INPUT');
+      if ((fields.buyerType ?? link.buyerType) !== 'wholesaler') refuse(400, 'only wholesalers have a password', 'INVALID_INPUT');
       let account = accounts().find((entry) => entry.id === buyer.userId);
       if (!account) {
         account = { id: `usr-${randomUUID()}`, email: fields.email ?? buyer.email, name: buyer.name, lastName: buyer.lastName, isActive: true, createdAt: new Date().toISOString() };
         accounts().push(account);
         buyer.userId = account.id;
       }
-      account.password = hashPassword(body.password);
+      account.passwordHash = hashPassword(body.password);
       account.updatedAt = new Date().toISOString();
     }
     const { buyerType, address, phones, ...own } = fields;
@@ -304,20 +293,20 @@ export function addClientRoutes(route, { data, requireSession, readJson, sendJso
   }));
 
   // Enabling and disabling flips the client's link with the business.
-  route('PUT', /^\/zelv-core\/api\/v1\/people\/buyers\/([^/]+)$/, guarded((ctx, session, body) => {
-    if (body.businessId !== session.businessId) throw problem(403, 'businessId is not the business of the session', 'ACCESS_DENIED');
-    const link = linkOf(decodeURIComponent(ctx.match[1]), session.businessId);
-    if (!link) throw problem(404, 'Buyer not found', 'BUYER_NOT_FOUND');
+  route('PUT', '/zelv-core/api/v1/people/buyers/:id', guarded((ctx, session, body) => {
+    if (body.businessId !== session.businessId) refuse(403, 'businessId is not the business of the session', 'ACCESS_DENIED');
+    const link = linkOf(ctx.params.id, session.businessId);
+    if (!link) refuse(404, 'Buyer not found', 'BUYER_NOT_FOUND');
     Object.assign(link, { isActive: !link.isActive, updatedAt: new Date().toISOString() });
     send(ctx, 200, link);
   }));
 
-  route('POST', /^\/zelv-core\/api\/v1\/collection\/initial-debt$/, guarded((ctx, session, body) => {
+  route('POST', '/zelv-core/api/v1/collection/initial-debt', guarded((ctx, session, body) => {
     const link = linkOf(body.buyerId, session.businessId);
-    if (!link) throw problem(404, 'Buyer not found', 'BUYER_NOT_FOUND');
-    if (!buyerTypes.has(body.buyerType)) throw problem(400, 'buyerType must be retail or wholesaler', 'INVALID_INPUT');
+    if (!link) refuse(404, 'Buyer not found', 'BUYER_NOT_FOUND');
+    if (!buyerTypes.has(body.buyerType)) refuse(400, 'buyerType must be retail or wholesaler', 'INVALID_INPUT');
     const amount = readAmountText(body.amount);
-    if (amount === undefined || Number(amount) <= 0) throw problem(400, 'amount must be an amount above 0 like "1.234,50"', 'INVALID_INPUT');
+    if (amount === undefined || Number(amount) <= 0) refuse(400, 'amount must be an amount above 0 like "1.234,50"', 'INVALID_INPUT');
     const now = new Date().toISOString();
     const debt = {
       id: `idb-${randomUUID()}`,

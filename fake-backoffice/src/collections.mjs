@@ -79,7 +79,7 @@ export const depositFlow = {
   origin: 'deposit',
   deskType: 'in',
   idPrefix: 'dep',
-  paths: { create: '/collection/deposits', cancel: '/collection/deposits/([^/]+)/cancel', cancelRound: '/collection/collections/([^/]+)/cancel' },
+  paths: { create: '/collection/deposits', cancel: '/collection/deposits/:id/cancel', cancelRound: '/collection/collections/:id/cancel' },
   counterpart(tables, session, body) {
     const link = tables.people_buyer_businesses.find((row) => row.buyerId === body?.buyerId && row.businessId === session.businessId && row.isActive);
     if (!link) return { error: ['Buyer not found', 'BUYER_NOT_FOUND', 404] };

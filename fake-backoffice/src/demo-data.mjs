@@ -34,7 +34,6 @@ import { seedPricing } from './pricing.mjs';
 import { seedPromotions } from './promotions.mjs';
 import { seedEmployeeAccounts, seedEmployees, seedReservables } from './users.mjs';
 
-export const demoPassword = 'demo1234';
 export const demoCode = 12345;
 
 const B1 = 'biz-almacen';

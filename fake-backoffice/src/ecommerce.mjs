@@ -5,6 +5,7 @@
 // "Ferretería Online" on "Local Rosario", with Mercado Pago on.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailureIn } from './handler-kit.mjs';
 
 const B1 = 'biz-almacen';
 const B2 = 'biz-ferreteria';
@@ -90,17 +91,13 @@ export function seedEcommerceStores() {
   ];
 }
 
-export function addEcommerceRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addEcommerceRoutes(route, { data, readJson, sendJson }) {
   const stores = () => (data().tables.ecommerce_stores ??= []);
   const ownStores = (businessId) => stores().filter((store) => store.businessId === businessId);
   const shops = (businessId) => data().tables.inventory_warehouses.filter((row) => row.businessId === businessId && !row.deleted);
   const ok = (ctx, value, status = 200) => sendJson(ctx.response, status, { data: value }, ctx.cors);
-  const fail = (ctx, status, message) => sendJson(ctx.response, status, { message, statusCode: status }, ctx.cors);
-  const withSession = (method, pattern, handler) =>
-    route(method, new RegExp(`^/zelv-core/api/v1/ecommerce${pattern}$`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (session) await handler(ctx, session);
-    });
+  const fail = coreFailureIn({ statusCode: true });
+  const withSession = (method, pattern, handler) => route(method, `/zelv-core/api/v1/ecommerce${pattern}`, handler);
   const slugTaken = (slug, exceptId) => stores().some((store) => store.slug === slug && store.id !== exceptId);
   /** Answers the refusal and true when the slug cannot be used. */
   const refuseSlug = (ctx, slug, exceptId) => {
@@ -150,15 +147,15 @@ export function addEcommerceRoutes(route, { data, requireSession, readJson, send
   });
 
   const findOwn = (ctx, session) => {
-    const store = ownStores(session.businessId).find((entry) => entry.id === decodeURIComponent(ctx.match[1]));
+    const store = ownStores(session.businessId).find((entry) => entry.id === ctx.params.id);
     if (!store) fail(ctx, 404, 'Tienda no encontrada');
     return store;
   };
-  withSession('GET', '/stores/([^/]+)', (ctx, session) => {
+  withSession('GET', '/stores/:id', (ctx, session) => {
     const store = findOwn(ctx, session);
     if (store) ok(ctx, store);
   });
-  withSession('PUT', '/stores/([^/]+)', async (ctx, session) => {
+  withSession('PUT', '/stores/:id', async (ctx, session) => {
     const store = findOwn(ctx, session);
     if (!store) return;
     const body = await readJson(ctx.request);
@@ -172,7 +169,7 @@ export function addEcommerceRoutes(route, { data, requireSession, readJson, send
     for (const key of storeFields) if (key in body) store[key] = body[key];
     ok(ctx, store);
   });
-  withSession('PUT', '/stores/([^/]+)/toggle', async (ctx, session) => {
+  withSession('PUT', '/stores/:id/toggle', async (ctx, session) => {
     const store = findOwn(ctx, session);
     if (!store) return;
     const { isActive } = await readJson(ctx.request);

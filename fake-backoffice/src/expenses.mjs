@@ -8,6 +8,7 @@ import { randomUUID } from 'node:crypto';
 import { openDeskOf, recordDeskMovements } from './cash-desks.mjs';
 import { dueDayFromNow, linkCheque } from './cheques.mjs';
 import { linkChequeExpense } from './cheque-actions.mjs';
+import { refuseInResult } from './handler-kit.mjs';
 import { readPaymentBody, storedCheque } from './payment-body.mjs';
 import { linkOne } from './relations.mjs';
 
@@ -62,9 +63,8 @@ export function seedExpenses(tables, accounts, now = new Date()) {
   ];
 }
 
-export function addExpenseRoutes(route, { data, account, requireSession, readJson, sendJson }) {
+export function addExpenseRoutes(route, { data, account, readJson, sendJson }) {
   const tables = () => data().tables;
-  const refuse = (ctx, message, errorCode = 'INVALID_INPUT', status = 200) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
 
   /**
    * The body checked against the tables: the fields to store and the cheques to write, or an error.
@@ -122,12 +122,10 @@ export function addExpenseRoutes(route, { data, account, requireSession, readJso
     }
   }
 
-  route('POST', /^\/zelv-core\/api\/v1\/treasury\/expenses$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/zelv-core/api/v1/treasury/expenses', async (ctx, session) => {
     const body = await readJson(ctx.request);
     const read = readExpense(session, body, body?.warehouseId);
-    if (read.error) return refuse(ctx, read.error, read.code);
+    if (read.error) return refuseInResult(ctx, read.error, read.code);
     const now = new Date().toISOString();
     const row = linkExpense(tables(), data().accounts, { id: `exp-${randomUUID()}`, businessId: session.businessId, ...read.fields, createdAt: now, createdBy: account(session.accountId)?.id ?? session.accountId, updatedAt: null, updatedBy: null });
     writeCheques(session, row, read.cheques);
@@ -136,15 +134,13 @@ export function addExpenseRoutes(route, { data, account, requireSession, readJso
     sendJson(ctx.response, 201, { id: row.id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', /^\/zelv-core\/api\/v1\/treasury\/expenses\/([^/]+)$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = tables().treasury_treasury_expenses.find((entry) => entry.id === decodeURIComponent(ctx.match[1]) && entry.businessId === session.businessId);
-    if (!row) return refuse(ctx, 'Expense not found', 'NOT_FOUND', 404);
+  route('PUT', '/zelv-core/api/v1/treasury/expenses/:id', async (ctx, session) => {
+    const row = tables().treasury_treasury_expenses.find((entry) => entry.id === ctx.params.id && entry.businessId === session.businessId);
+    if (!row) return refuseInResult(ctx, 'Expense not found', 'NOT_FOUND', 404);
     const body = await readJson(ctx.request);
     // The edit carries no shop: the expense stays in its own.
     const read = readExpense(session, body, row.warehouseId, row.id);
-    if (read.error) return refuse(ctx, read.error, read.code);
+    if (read.error) return refuseInResult(ctx, read.error, read.code);
     const keptIds = new Set(read.cheques.filter((entry) => entry.kept).map((entry) => entry.held.id));
     // The open desk gets the old payment back and pays the new one.
     recordDeskMovements(tables(), { businessId: session.businessId, warehouseId: row.warehouseId, type: 'in', origin: 'expense-adjustment', originId: row.id, lines: row.paymentMethods });

@@ -6,6 +6,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
+import { coreFailureIn, resultEnvelope } from './handler-kit.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -48,13 +49,11 @@ export function seedInitialDebts(tables, now = new Date()) {
   }
 }
 
-export function addInitialDebtRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addInitialDebtRoutes(route, { data, readJson, sendJson }) {
   const tables = () => data().tables;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
+  const fail = coreFailureIn(resultEnvelope);
 
-  route('POST', /^\/zelv-core\/api\/v1\/purchase\/initial-debt$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/zelv-core/api/v1/purchase/initial-debt', async (ctx, session) => {
     const body = (await readJson(ctx.request)) ?? {};
     const supplier = tables().supplier_suppliers.find((row) => row.id === body.supplierId && row.businessId === session.businessId && !row.deleted);
     if (!supplier) return fail(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');

@@ -5,6 +5,7 @@
 // register. Tests set the status and add accounts through /__test controls.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailure, integrationFailure } from './handler-kit.mjs';
 
 const B2 = 'biz-ferreteria';
 
@@ -58,14 +59,13 @@ export function businessIntegrations(integrations, businessId) {
   }];
 }
 
-export function addIntegrationRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addIntegrationRoutes(route, { openRoute, data, readJson, sendJson }) {
   const state = () => data().integrations;
-  const fail = (ctx, status, message) => sendJson(ctx.response, status, { error: { message } }, ctx.cors);
   const ok = (ctx, value, status = 200) => sendJson(ctx.response, status, { data: value }, ctx.cors);
   const mpOf = (businessId) => (state().mercadoPago[businessId] ??= { accounts: [], stores: [], pos: [] });
 
   // --- credential-free status and the Mercado Libre disconnect -----------------
-  route('GET', /^\/api\/v1\/integrations\/status$/, (ctx) => {
+  openRoute('GET', '/api/v1/integrations/status', (ctx) => {
     const provider = ctx.url.searchParams.get('provider');
     const status = state().status[provider] ?? 'disconnected';
     if (status === 'failing') {
@@ -75,47 +75,41 @@ export function addIntegrationRoutes(route, { data, requireSession, readJson, se
     sendJson(ctx.response, 200, { provider, connected: status === 'connected' }, ctx.cors);
   });
 
-  route('POST', /^\/api\/v1\/integrations\/disconnect$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    if (ctx.request.headers.businessid !== session.businessId) return sendJson(ctx.response, 403, { message: 'businessid does not match the session' }, ctx.cors);
+  route('POST', '/api/v1/integrations/disconnect', async (ctx, session) => {
+    if (ctx.request.headers.businessid !== session.businessId) return coreFailure(ctx, 403, 'businessid does not match the session');
     const { provider } = await readJson(ctx.request);
-    if (typeof provider !== 'string' || !provider) return sendJson(ctx.response, 400, { message: 'provider is required' }, ctx.cors);
+    if (typeof provider !== 'string' || !provider) return coreFailure(ctx, 400, 'provider is required');
     state().status[provider] = 'disconnected';
     sendJson(ctx.response, 200, { provider, connected: false }, ctx.cors);
   });
 
   // --- Mercado Pago (BFF) ---------------------------------------------------------
-  const mp = (method, pattern, handler) =>
-    route(method, pattern, async (ctx) => {
-      const session = requireSession(ctx);
-      if (session) await handler(ctx, mpOf(session.businessId), session);
-    });
-  const base = '^/api/v1/integrations';
+  const mp = (method, pattern, handler) => route(method, pattern, (ctx, session) => handler(ctx, mpOf(session.businessId), session));
+  const base = '/api/v1/integrations';
   const findAccount = (books, userId) => books.accounts.find((entry) => entry.userId === Number(userId));
 
-  mp('GET', new RegExp(`${base}/oauth/status$`), (ctx, books) => ok(ctx, { connected: books.accounts.length > 0, accountsCount: books.accounts.length }));
-  mp('GET', new RegExp(`${base}/oauth/accounts$`), (ctx, books) => ok(ctx, books.accounts.map(publicAccount)));
-  mp('DELETE', new RegExp(`${base}/oauth/accounts/([^/]+)$`), (ctx, books) => {
-    const userId = Number(decodeURIComponent(ctx.match[1]));
-    if (!findAccount(books, userId)) return fail(ctx, 404, 'Cuenta no encontrada');
-    if (books.stores.some((store) => store.mpUserId === userId)) return fail(ctx, 409, 'La cuenta tiene locales asociados');
+  mp('GET', `${base}/oauth/status`, (ctx, books) => ok(ctx, { connected: books.accounts.length > 0, accountsCount: books.accounts.length }));
+  mp('GET', `${base}/oauth/accounts`, (ctx, books) => ok(ctx, books.accounts.map(publicAccount)));
+  mp('DELETE', `${base}/oauth/accounts/:id`, (ctx, books) => {
+    const userId = Number(ctx.params.id);
+    if (!findAccount(books, userId)) return integrationFailure(ctx, 404, 'Cuenta no encontrada');
+    if (books.stores.some((store) => store.mpUserId === userId)) return integrationFailure(ctx, 409, 'La cuenta tiene locales asociados');
     books.accounts = books.accounts.filter((entry) => entry.userId !== userId);
     ok(ctx, { userId });
   });
-  mp('POST', new RegExp(`${base}/oauth/auth-url$`), async (ctx, books, session) => {
+  mp('POST', `${base}/oauth/auth-url`, async (ctx, books, session) => {
     const { businessName } = await readJson(ctx.request);
-    if (typeof businessName !== 'string' || !businessName.trim()) return sendJson(ctx.response, 400, { error: { details: ['businessName es obligatorio'] } }, ctx.cors);
+    if (typeof businessName !== 'string' || !businessName.trim()) return integrationFailure(ctx, 400, undefined, ['businessName es obligatorio']);
     const url = new URL('https://auth.mercadopago.com.ar/authorization');
     url.searchParams.set('client_id', 'quor-demo');
     url.searchParams.set('state', `${session.businessId}:${randomUUID()}`);
     ok(ctx, { authUrl: url.toString() });
   });
 
-  mp('GET', new RegExp(`${base}/payment/stores$`), (ctx, books) => ok(ctx, books.stores));
-  mp('GET', new RegExp(`${base}/payment/mp-stores$`), (ctx, books) => {
+  mp('GET', `${base}/payment/stores`, (ctx, books) => ok(ctx, books.stores));
+  mp('GET', `${base}/payment/mp-stores`, (ctx, books) => {
     const owner = findAccount(books, ctx.url.searchParams.get('mpUserId'));
-    if (!owner) return fail(ctx, 404, 'Cuenta no encontrada');
+    if (!owner) return integrationFailure(ctx, 404, 'Cuenta no encontrada');
     ok(ctx, owner.seller.stores.map((store) => ({ ...store, linkedStoreId: books.stores.find((own) => own.mpStoreId === store.mpStoreId)?.id ?? null })));
   });
   const addStore = (books, fields) => {
@@ -123,12 +117,12 @@ export function addIntegrationRoutes(route, { data, requireSession, readJson, se
     books.stores.push(store);
     return store;
   };
-  mp('POST', new RegExp(`${base}/payment/stores$`), async (ctx, books) => {
+  mp('POST', `${base}/payment/stores`, async (ctx, books) => {
     const body = await readJson(ctx.request);
     const owner = findAccount(books, body.mpUserId);
-    if (!owner) return fail(ctx, 404, 'Cuenta no encontrada');
+    if (!owner) return integrationFailure(ctx, 404, 'Cuenta no encontrada');
     for (const key of ['name', 'address', 'streetNumber', 'city', 'state', 'externalId']) {
-      if (typeof body[key] !== 'string' || !body[key].trim()) return sendJson(ctx.response, 400, { error: { details: [`${key} es obligatorio`] } }, ctx.cors);
+      if (typeof body[key] !== 'string' || !body[key].trim()) return integrationFailure(ctx, 400, undefined, [`${key} es obligatorio`]);
     }
     const mpStoreId = `mp-store-${randomUUID()}`;
     owner.seller.stores.push({ mpStoreId, name: body.name, address: null, streetName: body.address, streetNumber: body.streetNumber, city: body.city, state: body.state, latitude: body.latitude, longitude: body.longitude });
@@ -136,67 +130,67 @@ export function addIntegrationRoutes(route, { data, requireSession, readJson, se
     const store = addStore(books, { name: body.name, address: `${body.address} ${body.streetNumber}, ${body.city}`, mpUserId: owner.userId, mpStoreId, externalId: body.externalId, partido: body.partido ?? null });
     ok(ctx, { id: store.id }, 201);
   });
-  mp('POST', new RegExp(`${base}/payment/import-mp-store$`), async (ctx, books) => {
+  mp('POST', `${base}/payment/import-mp-store`, async (ctx, books) => {
     const body = await readJson(ctx.request);
     const owner = findAccount(books, body.mpUserId);
     const seller = owner?.seller.stores.find((store) => store.mpStoreId === body.mpStoreId);
-    if (!seller) return fail(ctx, 404, 'Sucursal de Mercado Pago no encontrada');
-    if (books.stores.some((store) => store.mpStoreId === body.mpStoreId)) return fail(ctx, 409, 'La sucursal ya está importada');
+    if (!seller) return integrationFailure(ctx, 404, 'Sucursal de Mercado Pago no encontrada');
+    if (books.stores.some((store) => store.mpStoreId === body.mpStoreId)) return integrationFailure(ctx, 409, 'La sucursal ya está importada');
     const address = [body.streetName, body.streetNumber].filter(Boolean).join(' ');
     const store = addStore(books, { name: body.name, address: [address, body.city].filter(Boolean).join(', '), mpUserId: owner.userId, mpStoreId: body.mpStoreId, externalId: body.externalId });
     ok(ctx, { id: store.id }, 201);
   });
-  mp('DELETE', new RegExp(`${base}/payment/stores/([^/]+)$`), (ctx, books) => {
-    const id = decodeURIComponent(ctx.match[1]);
-    if (!books.stores.some((store) => store.id === id)) return fail(ctx, 404, 'Local no encontrado');
+  mp('DELETE', `${base}/payment/stores/:id`, (ctx, books) => {
+    const id = ctx.params.id;
+    if (!books.stores.some((store) => store.id === id)) return integrationFailure(ctx, 404, 'Local no encontrado');
     books.stores = books.stores.filter((store) => store.id !== id);
     books.pos = books.pos.filter((pos) => pos.storeId !== id);
     ok(ctx, { id });
   });
 
   const storeOf = (books, id) => books.stores.find((store) => store.id === id);
-  mp('GET', new RegExp(`${base}/payment/pos/([^/]+)$`), (ctx, books) => ok(ctx, books.pos.filter((pos) => pos.storeId === decodeURIComponent(ctx.match[1])).map(({ mpPosId, warehouseId, ...pos }) => pos)));
-  mp('GET', new RegExp(`${base}/payment/mp-pos$`), (ctx, books) => {
+  mp('GET', `${base}/payment/pos/:id`, (ctx, books) => ok(ctx, books.pos.filter((pos) => pos.storeId === ctx.params.id).map(({ mpPosId, warehouseId, ...pos }) => pos)));
+  mp('GET', `${base}/payment/mp-pos`, (ctx, books) => {
     const owner = findAccount(books, ctx.url.searchParams.get('mpUserId'));
     const registers = owner?.seller.pos[ctx.url.searchParams.get('mpStoreId')];
-    if (!registers) return fail(ctx, 404, 'Sucursal de Mercado Pago no encontrada');
+    if (!registers) return integrationFailure(ctx, 404, 'Sucursal de Mercado Pago no encontrada');
     ok(ctx, registers.map((pos) => ({ ...pos, linkedWarehouseId: books.pos.find((own) => own.mpPosId === pos.mpPosId)?.warehouseId ?? null })));
   });
   const addPos = (ctx, books, body, mpPosId) => {
     const store = storeOf(books, body.storeId);
-    if (!store) return fail(ctx, 404, 'Local no encontrado');
-    if (typeof body.name !== 'string' || !body.name.trim()) return sendJson(ctx.response, 400, { error: { details: ['name es obligatorio'] } }, ctx.cors);
+    if (!store) return integrationFailure(ctx, 404, 'Local no encontrado');
+    if (typeof body.name !== 'string' || !body.name.trim()) return integrationFailure(ctx, 400, undefined, ['name es obligatorio']);
     const id = `mpp-${randomUUID()}`;
     const posId = mpPosId ?? `mp-pos-${randomUUID()}`;
     if (!mpPosId) findAccount(books, store.mpUserId)?.seller.pos[store.mpStoreId]?.push({ mpPosId: posId, name: body.name, category: 0, fixedAmount: false });
     books.pos.push({ id, storeId: store.id, name: body.name.trim(), pointTerminalId: null, mpQrImage: `https://www.mercadopago.com/instore/merchant/qr/${encodeURIComponent(posId)}.png`, mpPosId: posId, warehouseId: body.warehouseId });
     ok(ctx, { id }, 201);
   };
-  mp('POST', new RegExp(`${base}/payment/pos$`), async (ctx, books) => addPos(ctx, books, await readJson(ctx.request)));
-  mp('POST', new RegExp(`${base}/payment/import-mp-pos$`), async (ctx, books) => {
+  mp('POST', `${base}/payment/pos`, async (ctx, books) => addPos(ctx, books, await readJson(ctx.request)));
+  mp('POST', `${base}/payment/import-mp-pos`, async (ctx, books) => {
     const body = await readJson(ctx.request);
-    if (books.pos.some((pos) => pos.mpPosId === body.mpPosId)) return fail(ctx, 409, 'La caja ya está vinculada');
+    if (books.pos.some((pos) => pos.mpPosId === body.mpPosId)) return integrationFailure(ctx, 409, 'La caja ya está vinculada');
     addPos(ctx, books, body, body.mpPosId);
   });
-  mp('DELETE', new RegExp(`${base}/payment/pos/([^/]+)/([^/]+)$`), (ctx, books) => {
-    const [storeId, posId] = [ctx.match[1], ctx.match[2]].map(decodeURIComponent);
-    if (!books.pos.some((pos) => pos.id === posId && pos.storeId === storeId)) return fail(ctx, 404, 'Caja no encontrada');
+  mp('DELETE', `${base}/payment/pos/:storeId/:posId`, (ctx, books) => {
+    const { storeId, posId } = ctx.params;
+    if (!books.pos.some((pos) => pos.id === posId && pos.storeId === storeId)) return integrationFailure(ctx, 404, 'Caja no encontrada');
     books.pos = books.pos.filter((pos) => pos.id !== posId);
     ok(ctx, { id: posId });
   });
-  mp('PATCH', new RegExp(`${base}/payment/pos/([^/]+)/([^/]+)/point-terminal$`), async (ctx, books) => {
-    const [storeId, posId] = [ctx.match[1], ctx.match[2]].map(decodeURIComponent);
+  mp('PATCH', `${base}/payment/pos/:storeId/:posId/point-terminal`, async (ctx, books) => {
+    const { storeId, posId } = ctx.params;
     const pos = books.pos.find((entry) => entry.id === posId && entry.storeId === storeId);
-    if (!pos) return fail(ctx, 404, 'Caja no encontrada');
+    if (!pos) return integrationFailure(ctx, 404, 'Caja no encontrada');
     const { pointTerminalId } = await readJson(ctx.request);
-    if (typeof pointTerminalId !== 'string') return sendJson(ctx.response, 400, { error: { details: ['pointTerminalId es obligatorio'] } }, ctx.cors);
+    if (typeof pointTerminalId !== 'string') return integrationFailure(ctx, 400, undefined, ['pointTerminalId es obligatorio']);
     pos.pointTerminalId = pointTerminalId.trim() || null;
     ok(ctx, { id: pos.id, pointTerminalId: pos.pointTerminalId });
   });
 
   // The payment set-up of one shop: its register, branch and account, when it has a register.
-  mp('GET', new RegExp(`${base}/payment/warehouses/([^/]+)/setup$`), (ctx, books) => {
-    const warehouseId = decodeURIComponent(ctx.match[1]);
+  mp('GET', `${base}/payment/warehouses/:id/setup`, (ctx, books) => {
+    const warehouseId = ctx.params.id;
     const providers = books.pos.filter((pos) => pos.warehouseId === warehouseId).slice(0, 1).map((pos) => {
       const branch = storeOf(books, pos.storeId);
       const owner = branch ? findAccount(books, branch.mpUserId) : undefined;
@@ -211,13 +205,13 @@ export function addIntegrationRoutes(route, { data, requireSession, readJson, se
   });
 
   // --- test controls --------------------------------------------------------------
-  route('POST', /^\/__test\/integrations\/status$/, async (ctx) => {
+  openRoute('POST', '/__test/integrations/status', async (ctx) => {
     const { provider, state: status } = await readJson(ctx.request);
-    if (!['connected', 'disconnected', 'failing'].includes(status)) return sendJson(ctx.response, 400, { message: 'state is connected, disconnected or failing' }, ctx.cors);
+    if (!['connected', 'disconnected', 'failing'].includes(status)) return coreFailure(ctx, 400, 'state is connected, disconnected or failing');
     state().status[provider] = status;
     sendJson(ctx.response, 200, { provider, state: status }, ctx.cors);
   });
-  route('POST', /^\/__test\/mercadopago\/accounts$/, async (ctx) => {
+  openRoute('POST', '/__test/mercadopago/accounts', async (ctx) => {
     const { businessId, userId, ...fields } = await readJson(ctx.request);
     const books = mpOf(businessId);
     const added = account(Number(userId), fields);

@@ -6,6 +6,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
+import { coreFailureIn, listPage, sendList } from './handler-kit.mjs';
 import { price } from './pricing.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
@@ -55,6 +56,50 @@ export function totalStock(tables, inventory) {
   inventory.stock = sum(entries.map((entry) => entry.stock));
   inventory.availableStock = sum(entries.map((entry) => entry.availableStock));
   inventory.reservedStock = sum(entries.map((entry) => entry.reservedStock));
+}
+
+/**
+ * The one way a supplier entry's stock changes: moves its free (`available`) and
+ * reserved (`reserved`) counts by the given units and re-adds its inventory.
+ * When the units it holds change and `why` names the origin ({origin, originId},
+ * optionally `type` and `at`), the stock history gets its row: IN or OUT with
+ * the units moved, or an ADJUSTMENT with the signed difference. A reservation
+ * only splits the same units, so it leaves no row.
+ */
+export function moveStock(tables, entry, { available = 0, reserved = 0 }, why) {
+  entry.availableStock = count(entry.availableStock) + available;
+  entry.reservedStock = count(entry.reservedStock) + reserved;
+  const inventory = tables.inventory_inventories.find((row) => row.id === entry.inventoryId);
+  if (inventory) totalStock(tables, inventory);
+  const moved = available + reserved;
+  if (!why || moved === 0) return;
+  const type = why.type ?? (moved > 0 ? 'IN' : 'OUT');
+  tables.inventory_inventory_transactions.push({
+    id: `itx-${randomUUID()}`, businessId: entry.businessId, inventoryId: entry.inventoryId, type, origin: why.origin, originId: why.originId,
+    quantity: type === 'ADJUSTMENT' ? moved : Math.abs(moved), createdAt: why.at ?? new Date().toISOString(),
+  });
+}
+
+/** The inventory's entry of the supplier, opened (empty, last in priority) when the inventory has none. */
+function supplierEntry(tables, inventory, supplierId) {
+  const found = tables.inventory_inventory_suppliers.find((row) => row.inventoryId === inventory.id && row.supplierId === supplierId);
+  if (found) return found;
+  const supplier = tables.supplier_suppliers.find((row) => row.id === supplierId);
+  const priorities = tables.inventory_inventory_suppliers.filter((row) => row.inventoryId === inventory.id).map((row) => row.priority);
+  const entry = linkOne({
+    id: `${inventory.id}-${supplierId}`, businessId: inventory.businessId, inventoryId: inventory.id, supplierId, name: supplier?.name ?? null, priority: Math.max(0, ...priorities) + 1, isActive: true,
+    stock: 0, reservedStock: 0, availableStock: 0, oversoldStock: 0,
+  }, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
+  tables.inventory_inventory_suppliers.push(entry);
+  return entry;
+}
+
+/** Adds `quantity` arrived units to the shop's stock of the supplier (a purchase, a transfer), with their history row. */
+export function receiveStock(tables, inventoryId, supplierId, quantity, why) {
+  if (quantity <= 0) return;
+  const inventory = tables.inventory_inventories.find((row) => row.id === inventoryId);
+  if (!inventory) return;
+  moveStock(tables, supplierEntry(tables, inventory, supplierId), { available: quantity }, why);
 }
 
 function variantOf(tables, productId, combination) {
@@ -254,18 +299,16 @@ export function multipartFile(contentType, bytes) {
 const whole = (value) => Number.isSafeInteger(value) && value >= 0;
 const text = (value) => typeof value === 'string' && value.trim() !== '';
 
-export function addInventoryRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
+export function addInventoryRoutes(route, { openRoute, data, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode, statusCode: status, isFailure: true }, ctx.cors);
-  const core = (path) => new RegExp(`^/zelv-core/api/v1${path}$`);
+  const fail = coreFailureIn({ isFailure: true, statusCode: true });
+  const core = (path) => `/zelv-core/api/v1${path}`;
   const shopOf = (session, id) => tables().inventory_warehouses.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   // What the next inventory CSV ends in; a test sets it through /__test/inventory-csv.
   let csvOutcome = null;
 
   // --- Stock edits ---------------------------------------------------------------
-  route('POST', core('/inventory/inventories/bulk'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/inventory/inventories/bulk'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     if (!shopOf(session, body.warehouseId)) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
     if (!Array.isArray(body.inventories) || body.inventories.length === 0) return fail(ctx, 400, 'inventories must be a non-empty list', 'INVALID_INPUT');
@@ -288,10 +331,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     const bulk = { id: `bulk-${randomUUID()}`, businessId: session.businessId, warehouseId: body.warehouseId, createdAt: new Date().toISOString(), inventories: body.inventories.map((row) => row.id), totalProcessed: body.inventories.length, totalRequested: body.inventories.length };
     for (const step of plan) {
       if (step.entry) {
-        const delta = step.stock - step.entry.stock;
-        step.entry.availableStock = step.stock - step.entry.reservedStock;
-        totalStock(tables(), step.inventory);
-        if (delta !== 0) tables().inventory_inventory_transactions.push({ id: `itx-${randomUUID()}`, businessId: session.businessId, inventoryId: step.inventory.id, type: 'ADJUSTMENT', origin: 'BULK', originId: bulk.id, quantity: delta, createdAt: bulk.createdAt });
+        moveStock(tables(), step.entry, { available: step.stock - step.entry.stock }, { type: 'ADJUSTMENT', origin: 'BULK', originId: bulk.id, at: bulk.createdAt });
       } else {
         step.inventory.minStockValue = step.minStockValue;
         step.inventory.lastBulkId = bulk.id;
@@ -301,9 +341,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 201, { id: bulk.id, totalProcessed: bulk.totalProcessed, isFailure: false }, ctx.cors);
   });
 
-  route('POST', core('/inventory/inventories/upload-csv'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/inventory/inventories/upload-csv'), async (ctx, session) => {
     const file = multipartFile(ctx.request.headers['content-type'], ctx.request.bufferedBody ?? Buffer.alloc(0));
     if (!file || !file.content.trim()) return fail(ctx, 400, 'a CSV file is required in the field "file"', 'INVALID_INPUT');
     const rows = Math.max(file.content.trim().split(/\r?\n/).length - 1, 0);
@@ -318,16 +356,15 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
   });
 
   // A supplier entry holding less than it has reserved (units promised beyond the stock), which no call of the page makes.
-  route('POST', /^\/__test\/inventory-entry$/, async (ctx) => {
+  openRoute('POST', '/__test/inventory-entry', async (ctx) => {
     const { id, stock, reservedStock } = await readJson(ctx.request);
     const entry = tables().inventory_inventory_suppliers.find((row) => row.id === id);
     if (!entry || !whole(stock) || !whole(reservedStock)) return fail(ctx, 400, 'id, stock and reservedStock are required', 'INVALID_INPUT');
-    Object.assign(entry, { reservedStock, availableStock: stock - reservedStock });
-    totalStock(tables(), tables().inventory_inventories.find((row) => row.id === entry.inventoryId));
+    moveStock(tables(), entry, { available: stock - reservedStock - count(entry.availableStock), reserved: reservedStock - count(entry.reservedStock) });
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
 
-  route('POST', /^\/__test\/inventory-csv$/, async (ctx) => {
+  openRoute('POST', '/__test/inventory-csv', async (ctx) => {
     const { failed = false, successCount = 0, failureCount = 0 } = await readJson(ctx.request);
     csvOutcome = failed ? { type: 'inventory.csv.failed' } : { type: 'inventory.csv.processed', successCount, failureCount };
     sendJson(ctx.response, 204, undefined, ctx.cors);
@@ -337,10 +374,8 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
   const looseRows = () => tables().inventory_inventory_loose_products;
   /** A route on one loose product of the session's business (`/inventory/loose-products/:id` and `tail`); another business's is not found. */
   const looseRoute = (method, tail, handle) =>
-    route(method, core(`/inventory/loose-products/([^/]+)${tail}`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
-      const id = decodeURIComponent(ctx.match[1]);
+    route(method, core(`/inventory/loose-products/:id${tail}`), async (ctx, session) => {
+      const id = ctx.params.id;
       const row = looseRows().find((candidate) => candidate.id === id && candidate.businessId === session.businessId);
       if (!row) return fail(ctx, 404, 'Loose product not found', 'LOOSE_PRODUCT_NOT_FOUND');
       await handle(ctx, row);
@@ -360,9 +395,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     return { read };
   };
 
-  route('POST', core('/inventory/loose-products'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/inventory/loose-products'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     const inventory = tables().inventory_inventories.find((row) => row.id === body.inventoryId && row.businessId === session.businessId);
     if (!inventory || inventory.warehouseId !== body.warehouseId) return fail(ctx, 404, 'Inventory not found', 'INVENTORY_NOT_FOUND');
@@ -408,8 +441,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     // One package leaves the supplier's stock and becomes loose stock, plus what it weighed over.
     const entry = tables().inventory_inventory_suppliers.find((candidate) => candidate.inventoryId === row.inventoryId && candidate.supplierId === row.supplierId);
     if (!entry || entry.availableStock < 1) return fail(ctx, 409, 'No package left to open', 'INSUFFICIENT_STOCK');
-    entry.availableStock -= 1;
-    totalStock(tables(), tables().inventory_inventories.find((inventory) => inventory.id === row.inventoryId));
+    moveStock(tables(), entry, { available: -1 });
     const added = count(row.stockUnitValue) + extraQuantity;
     row.stock = Math.round((count(row.stock) + added) * 1000) / 1000;
     row.availableStock = Math.round((count(row.availableStock) + added) * 1000) / 1000;
@@ -417,6 +449,19 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
   });
 
   // --- Shops ---------------------------------------------------------------------
+  // The BFF's list: `search` in the name, `id` a comma-separated choice, sorted and paged.
+  route('GET', '/api/v1/warehouses', (ctx, session) => {
+    const query = ctx.url.searchParams;
+    let rows = tables().inventory_warehouses.filter((row) => (row.businessId === undefined || row.businessId === session.businessId) && !row.deleted);
+    const search = query.get('search');
+    if (search) rows = rows.filter((row) => row.name.toLowerCase().includes(search.toLowerCase()));
+    const ids = query.get('id');
+    if (ids) rows = rows.filter((row) => ids.split(',').includes(row.id));
+    const list = listPage(rows, query);
+    if (query.get('include') === 'inventories') list.data = list.data.map((row) => ({ ...row, inventories: [] }));
+    sendList(ctx, list);
+  });
+
   const readAddress = (address) => {
     if (address === undefined || address === null) return { address: null };
     if (typeof address !== 'object' || !text(address.street)) return { error: 'address needs a street' };
@@ -425,9 +470,7 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     return { address: Object.fromEntries(keys.map((key) => [key, typeof address[key] === 'string' ? address[key] : ''])) };
   };
 
-  route('POST', core('/inventory/warehouses'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/inventory/warehouses'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     if (!text(body.name)) return fail(ctx, 400, 'name is required', 'INVALID_INPUT');
     const { address, error } = readAddress(body.address);
@@ -438,10 +481,8 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 201, { ...row, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/inventory/warehouses/([^/]+)'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = shopOf(session, decodeURIComponent(ctx.match[1]));
+  route('PUT', core('/inventory/warehouses/:id'), async (ctx, session) => {
+    const row = shopOf(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
     const body = await readJson(ctx.request);
     if (!text(body.name)) return fail(ctx, 400, 'name is required', 'INVALID_INPUT');
@@ -451,10 +492,8 @@ export function addInventoryRoutes(route, { data, requireSession, readJson, send
     sendJson(ctx.response, 200, { ...row, isFailure: false }, ctx.cors);
   });
 
-  route('DELETE', core('/inventory/warehouses/([^/]+)'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = shopOf(session, decodeURIComponent(ctx.match[1]));
+  route('DELETE', core('/inventory/warehouses/:id'), (ctx, session) => {
+    const row = shopOf(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
     row.deleted = true;
     sendJson(ctx.response, 200, { id: row.id, isFailure: false }, ctx.cors);

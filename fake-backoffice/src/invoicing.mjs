@@ -3,6 +3,9 @@
 // travels in the certificate request: nothing here keeps it (the request log
 // masks password fields too).
 
+
+import { coreFailure, notFound } from './handler-kit.mjs';
+
 const cuitPattern = /^\d{11}$/;
 const taxConditions = new Set(['MONOTRIBUTO', 'RESPONSABLE_INSCRIPTO', 'EXENTO']);
 const text = (value) => (typeof value === 'string' ? value.trim() : '');
@@ -34,28 +37,25 @@ function invoicePdf(orderId) {
   return Buffer.from(body, 'latin1');
 }
 
-export function addInvoicingRoutes(route, { data, account, requireSession, readJson, sendJson }) {
+export function addInvoicingRoutes(route, { openRoute, data, account, readJson, sendJson }) {
   const tables = () => data().tables;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
   const isOwner = (session) => account(session.accountId)?.memberships.some((entry) => entry.businessId === session.businessId && entry.type === 'owner');
   /** The session's own business, for owners only. */
-  const ownBusiness = (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return undefined;
-    if (decodeURIComponent(ctx.match[1]) !== session.businessId) return void fail(ctx, 403, 'Otro negocio', 'ACCESS_DENIED');
-    if (!isOwner(session)) return void fail(ctx, 403, 'Solo el dueño configura la facturación', 'ACCESS_DENIED');
+  const ownBusiness = (ctx, session) => {
+    if (ctx.params.id !== session.businessId) return void coreFailure(ctx, 403, 'Otro negocio', 'ACCESS_DENIED');
+    if (!isOwner(session)) return void coreFailure(ctx, 403, 'Solo el dueño configura la facturación', 'ACCESS_DENIED');
     return tables().people_business.find((row) => row.id === session.businessId);
   };
 
-  route('POST', /^\/zelv-core\/api\/v1\/people\/business\/([^/]+)\/enable-invoice$/, async (ctx) => {
-    const business = ownBusiness(ctx);
+  route('POST', '/zelv-core/api/v1/people/business/:id/enable-invoice', async (ctx, session) => {
+    const business = ownBusiness(ctx, session);
     if (!business) return;
     const body = await readJson(ctx.request);
     const taxId = text(body.taxId);
-    if (!cuitPattern.test(taxId)) return fail(ctx, 400, 'taxId must be 11 digits', 'INVALID_INPUT');
-    if (!text(body.password)) return fail(ctx, 400, 'password is required', 'INVALID_INPUT');
-    if (!taxConditions.has(body.taxCondition)) return fail(ctx, 400, 'taxCondition is not valid', 'INVALID_INPUT');
-    if (!body.address || typeof body.address !== 'object' || !text(body.address.street)) return fail(ctx, 400, 'address is required', 'INVALID_INPUT');
+    if (!cuitPattern.test(taxId)) return coreFailure(ctx, 400, 'taxId must be 11 digits', 'INVALID_INPUT');
+    if (!text(body.password)) return coreFailure(ctx, 400, 'password is required', 'INVALID_INPUT');
+    if (!taxConditions.has(body.taxCondition)) return coreFailure(ctx, 400, 'taxCondition is not valid', 'INVALID_INPUT');
+    if (!body.address || typeof body.address !== 'object' || !text(body.address.street)) return coreFailure(ctx, 400, 'address is required', 'INVALID_INPUT');
     Object.assign(business, {
       taxId,
       taxCondition: body.taxCondition,
@@ -69,32 +69,30 @@ export function addInvoicingRoutes(route, { data, account, requireSession, readJ
     sendJson(ctx.response, 200, { isFailure: false, data: { afipCertPath: business.afipCertPath, afipKeyPath: business.afipKeyPath } }, ctx.cors);
   });
 
-  route('PUT', /^\/zelv-core\/api\/v1\/people\/business\/([^/]+)\/upsert-points-of-sale$/, async (ctx) => {
-    const business = ownBusiness(ctx);
+  route('PUT', '/zelv-core/api/v1/people/business/:id/upsert-points-of-sale', async (ctx, session) => {
+    const business = ownBusiness(ctx, session);
     if (!business) return;
     const { pointsOfSales } = await readJson(ctx.request);
-    if (!Array.isArray(pointsOfSales) || !pointsOfSales.length) return fail(ctx, 400, 'pointsOfSales is required', 'INVALID_INPUT');
+    if (!Array.isArray(pointsOfSales) || !pointsOfSales.length) return coreFailure(ctx, 400, 'pointsOfSales is required', 'INVALID_INPUT');
     const shops = new Set(tables().inventory_warehouses.filter((row) => row.businessId === business.id && !row.deleted).map((row) => row.id));
     const numbers = pointsOfSales.map((entry) => entry?.pointOfSaleId);
-    if (pointsOfSales.some((entry) => !shops.has(entry?.warehouseId))) return fail(ctx, 400, 'Unknown shop', 'WAREHOUSE_NOT_FOUND');
-    if (numbers.some((number) => !Number.isInteger(number) || number < 1 || number > 99999)) return fail(ctx, 400, 'pointOfSaleId must be 1..99999', 'INVALID_INPUT');
+    if (pointsOfSales.some((entry) => !shops.has(entry?.warehouseId))) return coreFailure(ctx, 400, 'Unknown shop', 'WAREHOUSE_NOT_FOUND');
+    if (numbers.some((number) => !Number.isInteger(number) || number < 1 || number > 99999)) return coreFailure(ctx, 400, 'pointOfSaleId must be 1..99999', 'INVALID_INPUT');
     if (new Set(numbers).size !== numbers.length || new Set(pointsOfSales.map((entry) => entry.warehouseId)).size !== numbers.length) {
-      return fail(ctx, 400, 'Points of sale and shops must be unique', 'DUPLICATE_ITEM');
+      return coreFailure(ctx, 400, 'Points of sale and shops must be unique', 'DUPLICATE_ITEM');
     }
     business.pointsOfSale = pointsOfSales.map(({ warehouseId, pointOfSaleId }) => ({ warehouseId, pointOfSaleId }));
     sendJson(ctx.response, 200, { isFailure: false, data: business.pointsOfSale }, ctx.cors);
   });
 
-  route('POST', /^\/zelv-core\/api\/v1\/invoices\/process-invoices$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/zelv-core/api/v1/invoices/process-invoices', async (ctx, session) => {
     const business = tables().people_business.find((row) => row.id === session.businessId);
     if (!business?.afipCertPath || !business.afipKeyPath) return sendJson(ctx.response, 200, { isFailure: true, errorCode: 'AFIP_NOT_CONFIGURED', message: 'Falta el certificado de AFIP' }, ctx.cors);
     const { orders } = await readJson(ctx.request);
-    if (!Array.isArray(orders) || !orders.length) return fail(ctx, 400, 'orders is required', 'INVALID_INPUT');
+    if (!Array.isArray(orders) || !orders.length) return coreFailure(ctx, 400, 'orders is required', 'INVALID_INPUT');
     const points = new Set((business.pointsOfSale ?? []).map((entry) => entry.warehouseId));
     const rows = orders.map((entry) => tables().orders_orders.find((row) => row.id === entry?.orderId && row.businessId === session.businessId));
-    if (rows.some((row) => !row)) return fail(ctx, 404, 'Order not found', 'ORDER_NOT_FOUND');
+    if (rows.some((row) => !row)) return coreFailure(ctx, 404, 'Order not found', 'ORDER_NOT_FOUND');
     if (rows.some((row) => row.invoicePath)) return sendJson(ctx.response, 200, { isFailure: true, errorCode: 'ORDER_ALREADY_INVOICED', message: 'La orden ya fue facturada' }, ctx.cors);
     if (rows.some((row) => !points.has(row.warehouseId))) return sendJson(ctx.response, 200, { isFailure: true, errorCode: 'POINT_OF_SALE_NOT_FOUND', message: 'El local no es punto de venta' }, ctx.cors);
     const invoicedAt = new Date().toISOString();
@@ -106,9 +104,9 @@ export function addInvoicingRoutes(route, { data, account, requireSession, readJ
     sendJson(ctx.response, 200, { isFailure: false, data: rows.map((row) => ({ orderId: row.id, invoicePath: row.invoicePath, invoicedAt })) }, ctx.cors);
   });
 
-  route('GET', /^\/zelv-core\/api\/v1\/invoices\/documents\/([^/]+)\.pdf$/, (ctx) => {
-    const row = tables().orders_orders.find((entry) => entry.id === decodeURIComponent(ctx.match[1]) && entry.invoicePath);
-    if (!row) return sendJson(ctx.response, 404, { message: 'Not found' }, ctx.cors);
+  openRoute('GET', '/zelv-core/api/v1/invoices/documents/:id.pdf', (ctx) => {
+    const row = tables().orders_orders.find((entry) => entry.id === ctx.params.id && entry.invoicePath);
+    if (!row) return notFound(ctx);
     const pdf = invoicePdf(row.id);
     ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'application/pdf', 'Content-Length': pdf.length });
     ctx.response.end(pdf);

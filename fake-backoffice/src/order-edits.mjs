@@ -5,6 +5,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
+import { coreFailureIn } from './handler-kit.mjs';
 
 const core = '/zelv-core/api/v1/order/orders';
 const amountKeys = ['baseCost', 'basePrice', 'planNetValue', 'priceWithPlan', 'discountValue', 'priceWithDiscount', 'finalPrice', 'baseUnitPrice', 'unitPrice', 'price'];
@@ -56,13 +57,13 @@ export function storedLine(item) {
   return line;
 }
 
-export function addOrderEditRoutes(route, { data, requireSession, readJson, sendJson }) {
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode, isFailure: true }, ctx.cors);
+export function addOrderEditRoutes(route, { data, readJson, sendJson }) {
+  const fail = coreFailureIn({ isFailure: true });
   const done = (ctx, order) => sendJson(ctx.response, 200, { isFailure: false, id: order.id, total: order.total, shippingStatus: order.shippingStatus }, ctx.cors);
 
   /** The session's open order of the path, or an answer already sent. */
   function openOrder(ctx, session, { lines = false } = {}) {
-    const order = (data().tables.orders_orders ?? []).find((row) => row.id === decodeURIComponent(ctx.match[1]) && row.businessId === session.businessId);
+    const order = (data().tables.orders_orders ?? []).find((row) => row.id === ctx.params.id && row.businessId === session.businessId);
     const refusal = !order
       ? [404, 'Order not found', 'ORDER_NOT_FOUND']
       : order.status === 'cancelled' || order.shippingStatus === 'delivered' || order.shippingStatus === 'cancelled'
@@ -77,13 +78,11 @@ export function addOrderEditRoutes(route, { data, requireSession, readJson, send
 
   /** Runs `change` on the open order of the path; it answers an error text or nothing. */
   const edit = (method, path, change, options) =>
-    route(method, new RegExp(`^${core}/([^/]+)${path}$`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
+    route(method, `${core}/:id${path}`, async (ctx, session) => {
       const body = method === 'DELETE' ? {} : await readJson(ctx.request);
       const order = openOrder(ctx, session, options);
       if (!order) return;
-      const refusal = change(order, body ?? {}, ctx.match[2] && decodeURIComponent(ctx.match[2]), session);
+      const refusal = change(order, body ?? {}, ctx.params.lineId, session);
       if (refusal) return fail(ctx, refusal.status ?? 400, refusal.message, refusal.errorCode ?? 'INVALID_INPUT');
       workTotals(order);
       done(ctx, order);
@@ -121,12 +120,12 @@ export function addOrderEditRoutes(route, { data, requireSession, readJson, send
     if (!line || !(Number(line.quantity) > 0)) return { message: 'item needs a quantity and "1.234,50" amounts' };
     lines[at] = { ...lines[at], ...line, id: itemId };
   };
-  edit('PUT', '/order-item/([^/]+)', changeLine('order_items'), { lines: true });
-  edit('PUT', '/loose-item/([^/]+)', changeLine('loose_order_items'), { lines: true });
+  edit('PUT', '/order-item/:lineId', changeLine('order_items'), { lines: true });
+  edit('PUT', '/loose-item/:lineId', changeLine('loose_order_items'), { lines: true });
 
   edit(
     'DELETE',
-    '/order-item/([^/]+)',
+    '/order-item/:lineId',
     (order, _body, itemId) => {
       const counted = order.order_items.some((line) => line.id === itemId);
       if (counted && order.order_items.length === 1) return { status: 409, message: 'An order keeps at least one counted line', errorCode: 'LAST_ORDER_ITEM' };

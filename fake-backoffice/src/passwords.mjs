@@ -1,10 +1,18 @@
-// Account passwords, kept only as salted scrypt hashes ("salt:hash", hex).
-// Demo accounts carry no hash of their own: they take the demo password
-// the caller names.
+// Account passwords (employees, clients with store access): kept only as salted
+// scrypt hashes ("salt:hash", hex), compared in constant time, never logged.
+// Demo accounts carry no hash of their own: they take the demo password.
 
 import { randomBytes, scryptSync, timingSafeEqual } from 'node:crypto';
 
 const keyLength = 32;
+
+/** What every demo account signs in with. */
+export const demoPassword = 'demo1234';
+
+/** The fewest characters a new password may have. */
+export const minPasswordLength = 8;
+
+export const longEnough = (password) => typeof password === 'string' && password.length >= minPasswordLength;
 
 export function hashPassword(password) {
   const salt = randomBytes(16);
@@ -12,7 +20,7 @@ export function hashPassword(password) {
 }
 
 /** True when the typed password is the account's (`demoPassword` for an account without a hash). */
-export function passwordMatches(account, password, demoPassword) {
+export function passwordMatches(account, password) {
   if (typeof password !== 'string') return false;
   if (!account.passwordHash) return password === demoPassword;
   const [salt, hash] = account.passwordHash.split(':');

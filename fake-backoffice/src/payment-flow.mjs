@@ -7,6 +7,7 @@ import { randomUUID } from 'node:crypto';
 import { freePayment, giveBackAllocations } from './allocation-targets.mjs';
 import { recordDeskMovements } from './cash-desks.mjs';
 import { prepareCheques, releaseCheques } from './cheques.mjs';
+import { refuseInResult } from './handler-kit.mjs';
 import { readPaymentBody, storedCheque } from './payment-body.mjs';
 
 const dotText = (value) => (value / 100).toFixed(2);
@@ -17,28 +18,25 @@ const dotText = (value) => (value / 100).toFixed(2);
  * cancel, cancelRound}, counterpart(tables, session, body) → fields | {error},
  * link(tables, row) }.
  */
-export function addPaymentFlowRoutes(route, { data, requireSession, readJson, sendJson }, flow) {
+export function addPaymentFlowRoutes(route, { data, readJson, sendJson }, flow) {
   const tables = () => data().tables;
-  const core = (path) => new RegExp(`^/zelv-core/api/v1${path}$`);
+  const core = (path) => `/zelv-core/api/v1${path}`;
   // A refused body answers 2xx with isFailure, as the back office does; a missing record answers 404.
-  const refuse = (ctx, message, errorCode = 'INVALID_INPUT', status = 200) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
   const ownPayment = (session, id) => tables()[flow.table].find((row) => row.id === id && row.businessId === session.businessId);
 
-  route('POST', core(flow.paths.create), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core(flow.paths.create), async (ctx, session) => {
     const body = await readJson(ctx.request);
     const counterpart = flow.counterpart(tables(), session, body);
-    if (counterpart.error) return refuse(ctx, ...counterpart.error);
+    if (counterpart.error) return refuseInResult(ctx, ...counterpart.error);
     const shop = tables().inventory_warehouses.find((row) => row.id === body.warehouseId && row.businessId === session.businessId && !row.deleted);
-    if (!shop) return refuse(ctx, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND', 404);
+    if (!shop) return refuseInResult(ctx, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND', 404);
     const read = readPaymentBody(body, flow.dateField);
-    if (read.error) return refuse(ctx, read.error);
+    if (read.error) return refuseInResult(ctx, read.error);
     const prepared = [];
     for (const { line, lineCents, entries } of read.cheques) {
       const cheques = prepareCheques(tables(), { businessId: session.businessId, accountId: session.accountId, side: flow.side, cheques: entries });
-      if (cheques.error) return refuse(ctx, cheques.error);
-      if (cheques.totalCents !== lineCents) return refuse(ctx, 'The cheques must add up to the cheque line');
+      if (cheques.error) return refuseInResult(ctx, cheques.error);
+      if (cheques.totalCents !== lineCents) return refuseInResult(ctx, 'The cheques must add up to the cheque line');
       prepared.push({ line, entries, cheques });
     }
     const id = `${flow.idPrefix}-${randomUUID()}`;
@@ -58,12 +56,10 @@ export function addPaymentFlowRoutes(route, { data, requireSession, readJson, se
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core(flow.paths.cancel), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownPayment(session, decodeURIComponent(ctx.match[1]));
-    if (!row) return refuse(ctx, 'Payment not found', 'NOT_FOUND', 404);
-    if (row.status === flow.cancelled) return refuse(ctx, 'The payment is already cancelled', 'ALREADY_CANCELLED', 409);
+  route('PUT', core(flow.paths.cancel), (ctx, session) => {
+    const row = ownPayment(session, ctx.params.id);
+    if (!row) return refuseInResult(ctx, 'Payment not found', 'NOT_FOUND', 404);
+    if (row.status === flow.cancelled) return refuseInResult(ctx, 'The payment is already cancelled', 'ALREADY_CANCELLED', 409);
     for (const round of row[flow.rounds]) {
       giveBackAllocations(tables(), flow.side, round[flow.allocations], session.businessId);
       round.status = flow.cancelled;
@@ -76,14 +72,12 @@ export function addPaymentFlowRoutes(route, { data, requireSession, readJson, se
     sendJson(ctx.response, 200, { id: row.id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core(flow.paths.cancelRound), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const roundId = decodeURIComponent(ctx.match[1]);
+  route('PUT', core(flow.paths.cancelRound), (ctx, session) => {
+    const roundId = ctx.params.id;
     const row = tables()[flow.table].find((entry) => entry.businessId === session.businessId && entry[flow.rounds].some((round) => round.id === roundId));
-    if (!row) return refuse(ctx, 'Allocation not found', 'NOT_FOUND', 404);
+    if (!row) return refuseInResult(ctx, 'Allocation not found', 'NOT_FOUND', 404);
     const round = row[flow.rounds].find((entry) => entry.id === roundId);
-    if (row.status === flow.cancelled || round.status === flow.cancelled) return refuse(ctx, 'The allocation is already cancelled', 'ALREADY_CANCELLED', 409);
+    if (row.status === flow.cancelled || round.status === flow.cancelled) return refuseInResult(ctx, 'The allocation is already cancelled', 'ALREADY_CANCELLED', 409);
     const freed = giveBackAllocations(tables(), flow.side, round[flow.allocations], session.businessId);
     round.status = flow.cancelled;
     freePayment(row, freed, session.accountId);

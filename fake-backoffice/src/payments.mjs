@@ -91,7 +91,7 @@ export const disbursementFlow = {
   origin: 'disbursement',
   deskType: 'out',
   idPrefix: 'dsb',
-  paths: { create: '/disbursement/disbursements', cancel: '/disbursement/disbursements/([^/]+)/cancel', cancelRound: '/disbursement/payables/([^/]+)/cancel' },
+  paths: { create: '/disbursement/disbursements', cancel: '/disbursement/disbursements/:id/cancel', cancelRound: '/disbursement/payables/:id/cancel' },
   counterpart(tables, session, body) {
     const supplier = tables.supplier_suppliers.find((row) => row.id === body?.supplierId && row.businessId === session.businessId && !row.deleted);
     return supplier ? { fields: { supplierId: supplier.id } } : { error: ['Supplier not found', 'SUPPLIER_NOT_FOUND', 404] };

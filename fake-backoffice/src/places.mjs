@@ -85,8 +85,8 @@ function standInScript(places) {
 `;
 }
 
-export function addPlacesRoutes(route) {
-  route('GET', /^\/maps\/api\/js$/, (ctx) => {
+export function addPlacesRoutes(openRoute) {
+  openRoute('GET', '/maps/api/js', (ctx) => {
     ctx.response.writeHead(200, { ...ctx.cors, 'Content-Type': 'text/javascript; charset=utf-8', 'Cache-Control': 'no-store' });
     ctx.response.end(standInScript(demoPlaces));
   });

@@ -6,6 +6,7 @@
 // ask the next ones to end "partial" or "failed". Also the price templates.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailure, notFound } from './handler-kit.mjs';
 import { priceFigures, readMoney } from './price-chain.mjs';
 
 const eventType = 'pricing.csv.processed';
@@ -50,7 +51,7 @@ export function seedPriceTemplates(tables, at) {
 
 const list = (value) => (Array.isArray(value) ? value : []);
 
-export function addPriceChangeRoutes(route, { data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, notFound, own }) {
+export function addPriceChangeRoutes(route, { openRoute, data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, own }) {
   const state = () => (data().priceJobs ??= { mode: 'completed', held: [] });
 
   /** The rows as the page sends them, checked against the business's own prices. */
@@ -147,21 +148,21 @@ export function addPriceChangeRoutes(route, { data, tables, core, guarded, readJ
     tables().pricing_price_templates.push(template);
     sendJson(ctx.response, 201, { data: { id: template.id } }, ctx.cors);
   }));
-  route('DELETE', core('price-template/([^/]+)'), guarded(async (ctx, session) => {
-    const template = own('pricing_price_templates', ctx.match[1], session);
-    if (!template) return notFound(ctx);
+  route('DELETE', core('price-template/:id'), guarded(async (ctx, session) => {
+    const template = own('pricing_price_templates', ctx.params.id, session);
+    if (!template) return notFound(ctx, 'NOT_FOUND');
     tables().pricing_price_templates = tables().pricing_price_templates.filter((row) => row !== template);
     sendJson(ctx.response, 200, { data: { id: template.id } }, ctx.cors);
   }));
 
   // Test controls: how the next jobs end, and the release of held ones.
-  route('POST', /^\/__test\/price-jobs$/, async (ctx) => {
+  openRoute('POST', '/__test/price-jobs', async (ctx) => {
     const { mode } = await readJson(ctx.request);
-    if (!['completed', 'partial', 'failed', 'hold'].includes(mode)) return sendJson(ctx.response, 400, { message: 'mode must be completed, partial, failed or hold' }, ctx.cors);
+    if (!['completed', 'partial', 'failed', 'hold'].includes(mode)) return coreFailure(ctx, 400, 'mode must be completed, partial, failed or hold');
     state().mode = mode;
     sendJson(ctx.response, 204, undefined, ctx.cors);
   });
-  route('POST', /^\/__test\/price-jobs\/release$/, (ctx) => {
+  openRoute('POST', '/__test/price-jobs/release', (ctx) => {
     const jobs = state();
     const held = jobs.held.splice(0);
     for (const job of held) finish(job);

@@ -5,8 +5,10 @@
 // these tables; every relation is read at query time.
 
 import { randomUUID } from 'node:crypto';
+import { answeringRefusals, notFound } from './handler-kit.mjs';
 import { priceFigures } from './price-chain.mjs';
 import { addPriceChangeRoutes, seedPriceTemplates } from './price-changes.mjs';
+import { passOn } from './http-util.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -229,23 +231,13 @@ const kind = (value) => {
 };
 const ruleRate = (type, value) => rate(value, type === 'discount' ? { max: 100 } : {});
 
-export function addPricingRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
+export function addPricingRoutes(route, { openRoute, data, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
-  const core = (path) => new RegExp(`^/zelv-core/api/v1/pricing/${path}$`);
+  const core = (path) => `/zelv-core/api/v1/pricing/${path}`;
   const own = (table, id, session) => tables()[table].find((row) => row.id === decodeURIComponent(id) && row.businessId === session.businessId);
-  const notFound = (ctx) => sendJson(ctx.response, 404, { message: 'Not found', errorCode: 'NOT_FOUND' }, ctx.cors);
-  const guarded = (handler) => async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    try {
-      await handler(ctx, session);
-    } catch (error) {
-      if (!error.errorCode) throw error;
-      sendJson(ctx.response, error.status, { message: error.message, errorCode: error.errorCode }, ctx.cors);
-    }
-  };
+  const guarded = answeringRefusals;
   const who = (session) => ({ createdAt: stamp(), updatedAt: stamp(), createdBy: session.accountId });
-  addPriceChangeRoutes(route, { data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, notFound, own });
+  addPriceChangeRoutes(route, { openRoute, data, tables, core, guarded, readJson, sendJson, pushNotification, invalid, text, own });
 
   // Retail lists.
   route('POST', core('price-list'), guarded(async (ctx, session) => {
@@ -256,9 +248,9 @@ export function addPricingRoutes(route, { data, requireSession, readJson, sendJs
     }, ids(body.buyers, 'buyers', { required: true }));
     sendJson(ctx.response, 201, { id: list.id }, ctx.cors);
   }));
-  route('PUT', core('price-list/([^/]+)'), guarded(async (ctx, session) => {
-    const list = own('pricing_price_lists', ctx.match[1], session);
-    if (!list) return notFound(ctx);
+  route('PUT', core('price-list/:id'), guarded(async (ctx, session) => {
+    const list = own('pricing_price_lists', ctx.params.id, session);
+    if (!list) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     const type = kind(body.type);
     Object.assign(list, { name: text(body.name, 'name'), type, rate: ruleRate(type, body.rate), isActive: body.isActive !== false, updatedAt: stamp() });
@@ -275,30 +267,34 @@ export function addPricingRoutes(route, { data, requireSession, readJson, sendJs
     }, ids(body.buyers, 'buyers', { required: true }), ids(body.products, 'products', { required: true }));
     sendJson(ctx.response, 201, { id: plan.id }, ctx.cors);
   }));
-  route('PUT', core('price-plan/([^/]+)'), guarded(async (ctx, session) => {
-    const plan = own('pricing_price_plans', ctx.match[1], session);
-    if (!plan) return notFound(ctx);
+  route('PUT', core('price-plan/:id'), guarded(async (ctx, session) => {
+    const plan = own('pricing_price_plans', ctx.params.id, session);
+    if (!plan) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     const type = kind(body.type);
     Object.assign(plan, { name: text(body.name, 'name'), type, rate: ruleRate(type, body.rate), isActive: body.isActive !== false, updatedAt: stamp() });
     sendJson(ctx.response, 200, { id: plan.id }, ctx.cors);
   }));
-  route('PUT', core('price-plan/([^/]+)/(buyers|products)'), guarded(async (ctx, session) => {
-    const plan = own('pricing_price_plans', ctx.match[1], session);
-    if (!plan) return notFound(ctx);
+  // A plan's clients or products ("buyers" or "products"); any other list is not a path of the service.
+  const planList = (ctx) => ['buyers', 'products'].includes(ctx.params.list);
+  route('PUT', core('price-plan/:id/:list'), guarded(async (ctx, session) => {
+    if (!planList(ctx)) return passOn;
+    const plan = own('pricing_price_plans', ctx.params.id, session);
+    if (!plan) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
-    if (ctx.match[2] === 'buyers') addPlanBuyers(tables(), plan.id, ids(body.buyers, 'buyers', { required: true }));
+    if (ctx.params.list === 'buyers') addPlanBuyers(tables(), plan.id, ids(body.buyers, 'buyers', { required: true }));
     else addPlanProducts(tables(), plan.id, ids(body.products, 'products', { required: true }));
     sendJson(ctx.response, 200, { id: plan.id }, ctx.cors);
   }));
-  route('DELETE', core('price-plan/([^/]+)/(buyers|products)/([^/]+)'), guarded(async (ctx, session) => {
-    const plan = own('pricing_price_plans', ctx.match[1], session);
-    if (!plan) return notFound(ctx);
-    const [table, key] = ctx.match[2] === 'buyers' ? ['pricing_price_plans_buyers', 'buyerId'] : ['pricing_price_plans_products', 'productId'];
-    const target = decodeURIComponent(ctx.match[3]);
+  route('DELETE', core('price-plan/:id/:list/:targetId'), guarded(async (ctx, session) => {
+    if (!planList(ctx)) return passOn;
+    const plan = own('pricing_price_plans', ctx.params.id, session);
+    if (!plan) return notFound(ctx, 'NOT_FOUND');
+    const [table, key] = ctx.params.list === 'buyers' ? ['pricing_price_plans_buyers', 'buyerId'] : ['pricing_price_plans_products', 'productId'];
+    const target = ctx.params.targetId;
     const rows = tables()[table];
     const mine = rows.filter((row) => row.planId === plan.id);
-    if (!mine.some((row) => row[key] === target)) return notFound(ctx);
+    if (!mine.some((row) => row[key] === target)) return notFound(ctx, 'NOT_FOUND');
     // The back office keeps a plan from losing its last client or product.
     if (mine.length <= 1) throw Object.assign(new Error('A plan keeps at least one'), { status: 409, errorCode: 'INVALID_INPUT' });
     tables()[table] = rows.filter((row) => !(row.planId === plan.id && row[key] === target));
@@ -322,9 +318,9 @@ export function addPricingRoutes(route, { data, requireSession, readJson, sendJs
     });
     sendJson(ctx.response, 201, { id: plan.id }, ctx.cors);
   }));
-  route('PUT', core('price-wholesaler-plan/([^/]+)'), guarded(async (ctx, session) => {
-    const plan = own('pricing_price_wholesaler_plans', ctx.match[1], session);
-    if (!plan) return notFound(ctx);
+  route('PUT', core('price-wholesaler-plan/:id'), guarded(async (ctx, session) => {
+    const plan = own('pricing_price_wholesaler_plans', ctx.params.id, session);
+    if (!plan) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     Object.assign(plan, { name: text(body.name, 'name'), isActive: body.isActive !== false, updatedAt: stamp(), updatedBy: session.accountId });
     // The toggle sends only name and state; a full edit sends the rest.
@@ -350,16 +346,16 @@ export function addPricingRoutes(route, { data, requireSession, readJson, sendJs
     tables().pricing_price_checkout_fees.push(fee);
     sendJson(ctx.response, 201, fee, ctx.cors);
   }));
-  route('PUT', core('checkout-fees/([^/]+)'), guarded(async (ctx, session) => {
-    const fee = own('pricing_price_checkout_fees', ctx.match[1], session);
-    if (!fee) return notFound(ctx);
+  route('PUT', core('checkout-fees/:id'), guarded(async (ctx, session) => {
+    const fee = own('pricing_price_checkout_fees', ctx.params.id, session);
+    if (!fee) return notFound(ctx, 'NOT_FOUND');
     const body = await readJson(ctx.request);
     Object.assign(fee, { name: text(body.name, 'name'), rate: rate(body.rate ?? 0), icon: typeof body.icon === 'string' ? body.icon : fee.icon, checkoutFeeMdId: master(body.checkoutFeeMdId ?? fee.checkoutFeeMdId), updatedAt: stamp() });
     sendJson(ctx.response, 200, fee, ctx.cors);
   }));
-  route('DELETE', core('checkout-fees/([^/]+)'), guarded(async (ctx, session) => {
-    const fee = own('pricing_price_checkout_fees', ctx.match[1], session);
-    if (!fee) return notFound(ctx);
+  route('DELETE', core('checkout-fees/:id'), guarded(async (ctx, session) => {
+    const fee = own('pricing_price_checkout_fees', ctx.params.id, session);
+    if (!fee) return notFound(ctx, 'NOT_FOUND');
     tables().pricing_price_checkout_fees = tables().pricing_price_checkout_fees.filter((row) => row !== fee);
     sendJson(ctx.response, 200, { id: fee.id }, ctx.cors);
   }));

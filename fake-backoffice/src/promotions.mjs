@@ -5,6 +5,7 @@
 // it unwrapped.
 
 import { randomBytes, randomUUID } from 'node:crypto';
+import { answeringRefusals, coreFailure, notFound } from './handler-kit.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -100,47 +101,37 @@ function readBody(body, kind) {
   return { fields, variantIds, buyerIds };
 }
 
-export function addPromotionRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addPromotionRoutes(route, { openRoute, data, readJson, sendJson }) {
   const tables = () => data().tables;
   for (const [kind, base, table] of [['coupon', 'coupon/coupons', 'coupon_coupons'], ['offer', 'offer/offers', 'coupon_offers']]) {
-    const path = (rest = '') => new RegExp(`^/zelv-core/api/v1/${base}${rest}$`);
-    const find = (ctx, session) => tables()[table].find((row) => row.id === decodeURIComponent(ctx.match[1]) && row.businessId === session.businessId && !row.deleted);
-    const answer = async (ctx, handler) => {
-      const session = requireSession(ctx);
-      if (!session) return;
-      try {
-        await handler(session);
-      } catch (error) {
-        if (!error.errorCode) throw error;
-        sendJson(ctx.response, error.status, { message: error.message, errorCode: error.errorCode }, ctx.cors);
-      }
-    };
-    const notFound = (ctx) => sendJson(ctx.response, 404, { message: 'Not found', errorCode: 'NOT_FOUND' }, ctx.cors);
+    const path = (rest = '') => `/zelv-core/api/v1/${base}${rest}`;
+    const find = (ctx, session) => tables()[table].find((row) => row.id === ctx.params.id && row.businessId === session.businessId && !row.deleted);
 
-    route('POST', path(), (ctx) => answer(ctx, async (session) => {
+
+    route('POST', path(), answeringRefusals(async (ctx, session) => {
       const { fields, variantIds, buyerIds } = readBody(await readJson(ctx.request), kind);
       const extra = kind === 'coupon' ? { code: newCouponCode() } : {};
       const row = store(tables(), kind, { id: `${kind === 'coupon' ? 'cp' : 'of'}-${randomUUID()}`, businessId: session.businessId, ...extra, ...fields }, variantIds, buyerIds);
       sendJson(ctx.response, 201, { id: row.id, ...extra }, ctx.cors);
     }));
-    route('PUT', path('/([^/]+)'), (ctx) => answer(ctx, async (session) => {
+    route('PUT', path('/:id'), answeringRefusals(async (ctx, session) => {
       const row = find(ctx, session);
-      if (!row) return notFound(ctx);
+      if (!row) return notFound(ctx, 'NOT_FOUND');
       const { fields, variantIds, buyerIds } = readBody(await readJson(ctx.request), kind);
       Object.assign(row, fields, { updatedAt: stamp() }, kind === 'coupon' ? { applyingBuyersIds: buyerIds } : {});
       setCovered(tables(), kind, row, variantIds, buyerIds);
       sendJson(ctx.response, 200, { id: row.id }, ctx.cors);
     }));
-    route('PUT', path('/([^/]+)/toggle-active'), (ctx) => answer(ctx, async (session) => {
+    route('PUT', path('/:id/toggle-active'), answeringRefusals(async (ctx, session) => {
       const row = find(ctx, session);
-      if (!row) return notFound(ctx);
+      if (!row) return notFound(ctx, 'NOT_FOUND');
       row.isActive = !row.isActive;
       row.updatedAt = stamp();
       sendJson(ctx.response, 200, { id: row.id, isActive: row.isActive }, ctx.cors);
     }));
-    route('DELETE', path('/([^/]+)'), (ctx) => answer(ctx, async (session) => {
+    route('DELETE', path('/:id'), answeringRefusals(async (ctx, session) => {
       const row = find(ctx, session);
-      if (!row) return notFound(ctx);
+      if (!row) return notFound(ctx, 'NOT_FOUND');
       Object.assign(row, { deleted: true, updatedAt: stamp() });
       sendJson(ctx.response, 200, { id: row.id }, ctx.cors);
     }));
@@ -148,9 +139,9 @@ export function addPromotionRoutes(route, { data, requireSession, readJson, send
 
   // Test control: a promotion stored as it comes, unchecked (a kind this page does not know, say),
   // as another client of the back office could have left it. {kind: "coupon" | "offer", ...fields}.
-  route('POST', /^\/__test\/promotions$/, async (ctx) => {
+  openRoute('POST', '/__test/promotions', async (ctx) => {
     const { kind, ...fields } = await readJson(ctx.request);
-    if (kind !== 'coupon' && kind !== 'offer') return sendJson(ctx.response, 400, { message: 'kind is coupon or offer' }, ctx.cors);
+    if (kind !== 'coupon' && kind !== 'offer') return coreFailure(ctx, 400, 'kind is coupon or offer');
     const row = store(tables(), kind, { id: `${kind === 'coupon' ? 'cp' : 'of'}-${randomUUID()}`, businessId: B1, isActive: true, isAllVariants: true, limitQuantity: 0, ...fields });
     sendJson(ctx.response, 201, { id: row.id }, ctx.cors);
   });

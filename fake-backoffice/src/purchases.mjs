@@ -7,7 +7,8 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
-import { totalStock } from './inventory.mjs';
+import { coreFailureIn, resultEnvelope } from './handler-kit.mjs';
+import { receiveStock } from './inventory.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -175,37 +176,16 @@ function readPurchaseItems(tables, body, quantityKey) {
   return { items };
 }
 
-/** Adds `quantity` units to the shop's stock of the supplier, opening the supplier's entry when the inventory has none. */
-export function addSupplierStock(tables, inventoryId, supplierId, quantity) {
-  if (quantity <= 0) return;
-  const inventory = tables.inventory_inventories.find((row) => row.id === inventoryId);
-  if (!inventory) return;
-  let entry = tables.inventory_inventory_suppliers.find((row) => row.inventoryId === inventoryId && row.supplierId === supplierId);
-  if (!entry) {
-    const supplier = tables.supplier_suppliers.find((row) => row.id === supplierId);
-    const priorities = tables.inventory_inventory_suppliers.filter((row) => row.inventoryId === inventoryId).map((row) => row.priority);
-    entry = linkOne({
-      id: `${inventoryId}-${supplierId}`, businessId: inventory.businessId, inventoryId, supplierId, name: supplier?.name ?? null, priority: Math.max(0, ...priorities) + 1, isActive: true,
-      stock: 0, reservedStock: 0, availableStock: 0, oversoldStock: 0,
-    }, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
-    tables.inventory_inventory_suppliers.push(entry);
-  }
-  entry.availableStock += quantity;
-  totalStock(tables, inventory);
-}
-
-export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
+export function addPurchaseRoutes(route, { data, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
-  const core = (path) => new RegExp(`^/zelv-core/api/v1${path}$`);
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
+  const core = (path) => `/zelv-core/api/v1${path}`;
+  const fail = coreFailureIn(resultEnvelope);
   const ownSupplier = (session, id) => tables().supplier_suppliers.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const ownShop = (session, id) => tables().inventory_warehouses.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const stampNow = () => new Date().toISOString();
 
   // --- Purchases ---------------------------------------------------------------
-  route('POST', core('/purchase/purchases'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/purchase/purchases'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     if (!ownSupplier(session, body.supplierId)) return fail(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');
     if (!ownShop(session, body.warehouseId)) return fail(ctx, 404, 'Warehouse not found', 'WAREHOUSE_NOT_FOUND');
@@ -236,23 +216,21 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     });
     tables().purchase_purchases.push(row);
     // Stock moves when the goods arrive: now for a received purchase, on "receive" for a pending one.
-    if (received) for (const item of row.purchases_items) addSupplierStock(tables(), item.inventoryId, row.supplierId, item.receivedQuantity);
+    if (received) for (const item of row.purchases_items) receiveStock(tables(), item.inventoryId, row.supplierId, item.receivedQuantity, { origin: 'PURCHASE', originId: id });
     const order = row.stockOrderId && tables().purchase_stock_orders.find((entry) => entry.id === row.stockOrderId);
     if (order) order.purchaseId = id;
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/purchase/purchases/([^/]+)/receive'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = tables().purchase_purchases.find((entry) => entry.id === decodeURIComponent(ctx.match[1]) && entry.businessId === session.businessId);
+  route('PUT', core('/purchase/purchases/:id/receive'), async (ctx, session) => {
+    const row = tables().purchase_purchases.find((entry) => entry.id === ctx.params.id && entry.businessId === session.businessId);
     if (!row) return fail(ctx, 404, 'Purchase not found', 'PURCHASE_NOT_FOUND');
     if (row.deliveryStatus === 'received' || row.status === 'cancelled') return fail(ctx, 409, 'The purchase is not awaiting its goods', 'PURCHASE_ALREADY_RECEIVED');
     const body = await readJson(ctx.request);
     const observations = Array.isArray(body?.observations) ? body.observations.filter((entry) => isText(entry?.message)) : [];
     // Nothing of a pending purchase reached the stock yet: all of it arrives now, once.
     for (const item of row.purchases_items) {
-      addSupplierStock(tables(), item.inventoryId, row.supplierId, item.purchaseQuantity);
+      receiveStock(tables(), item.inventoryId, row.supplierId, item.purchaseQuantity, { origin: 'PURCHASE', originId: row.id });
       Object.assign(item, { receivedQuantity: item.purchaseQuantity, pendingQuantity: 0 });
     }
     Object.assign(row, { deliveryStatus: 'received', status: row.status === 'pending' ? 'received' : row.status, observations: [...(row.observations ?? []), ...observations], updatedAt: stampNow() });
@@ -274,9 +252,7 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     return { fields: { supplierId: body.supplierId ?? null, warehouseId: body.warehouseId, total, deliveryDate: body.deliveryDate ?? null }, items };
   }
 
-  route('POST', core('/purchase/stock-order'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('/purchase/stock-order'), async (ctx, session) => {
     const { fields, items, error } = readStockOrder(session, await readJson(ctx.request));
     if (error) return fail(ctx, error[2], error[0], error[1]);
     const id = `so-${randomUUID()}`;
@@ -289,10 +265,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/purchase/stock-order/([^/]+)'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownOrder(session, decodeURIComponent(ctx.match[1]));
+  route('PUT', core('/purchase/stock-order/:id'), async (ctx, session) => {
+    const row = ownOrder(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Stock order not found', 'STOCK_ORDER_NOT_FOUND');
     if (row.status !== 'pending') return fail(ctx, 409, 'Only a pending request can be edited', 'STOCK_ORDER_NOT_PENDING');
     const { fields, items, error } = readStockOrder(session, await readJson(ctx.request));
@@ -302,10 +276,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 200, { id: row.id, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/purchase/stock-order/([^/]+)/send'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownOrder(session, decodeURIComponent(ctx.match[1]));
+  route('PUT', core('/purchase/stock-order/:id/send'), (ctx, session) => {
+    const row = ownOrder(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Stock order not found', 'STOCK_ORDER_NOT_FOUND');
     if (row.status !== 'pending') return fail(ctx, 409, 'Only a pending request can be sent', 'STOCK_ORDER_NOT_PENDING');
     Object.assign(row, { status: 'sent', updatedAt: stampNow(), updatedBy: session.accountId });
@@ -328,10 +300,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 200, { id: row.id, b2bOrderId, isFailure: false }, ctx.cors);
   });
 
-  route('PUT', core('/purchase/stock-order/([^/]+)/confirm'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownOrder(session, decodeURIComponent(ctx.match[1]));
+  route('PUT', core('/purchase/stock-order/:id/confirm'), async (ctx, session) => {
+    const row = ownOrder(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Stock order not found', 'STOCK_ORDER_NOT_FOUND');
     if (!['pending', 'sent'].includes(row.status)) return fail(ctx, 409, 'Only a pending or sent request can be confirmed', 'STOCK_ORDER_NOT_CONFIRMABLE');
     const { deliveryDate } = await readJson(ctx.request);
@@ -343,10 +313,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
   // --- B2B orders ---------------------------------------------------------------
   const ownB2B = (session, id) => tables().big_suppliers_big_supplier_b2b_orders.find((row) => row.id === id && row.buyerBusinessId === session.businessId);
 
-  route('POST', core('/big-supplier/orders/([^/]+)/cancel'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownB2B(session, decodeURIComponent(ctx.match[1]));
+  route('POST', core('/big-supplier/orders/:id/cancel'), async (ctx, session) => {
+    const row = ownB2B(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Order not found', 'B2B_ORDER_NOT_FOUND');
     if (!['pending_approval', 'approved'].includes(row.status)) return fail(ctx, 409, 'Only an order not yet shipped can be cancelled', 'B2B_ORDER_NOT_CANCELLABLE');
     const { reason } = await readJson(ctx.request);
@@ -359,10 +327,8 @@ export function addPurchaseRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 202, { id: row.id, correlationIds: [row.id], isFailure: false }, ctx.cors);
   });
 
-  route('POST', core('/big-supplier/orders/([^/]+)/confirm-delivery'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
-    const row = ownB2B(session, decodeURIComponent(ctx.match[1]));
+  route('POST', core('/big-supplier/orders/:id/confirm-delivery'), (ctx, session) => {
+    const row = ownB2B(session, ctx.params.id);
     if (!row) return fail(ctx, 404, 'Order not found', 'B2B_ORDER_NOT_FOUND');
     if (row.status !== 'shipped') return fail(ctx, 409, 'Only a shipped order can be confirmed', 'B2B_ORDER_NOT_SHIPPED');
     Object.assign(row, { status: 'delivered', deliveredAt: stampNow(), deliveredBy: session.accountId });

@@ -7,6 +7,7 @@
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
 import { openDeskOf, recordDeskMovements } from './cash-desks.mjs';
+import { coreFailure, listPage, sendList } from './handler-kit.mjs';
 import { readPaymentBody } from './payment-body.mjs';
 
 const B1 = 'biz-almacen';
@@ -268,16 +269,7 @@ function listAnswer(rows, query, filters, ranges = {}) {
     if (from !== null) shown = shown.filter((row) => read(row) >= Number(from));
     if (to !== null) shown = shown.filter((row) => read(row) <= Number(to));
   }
-  const sortBy = query.get('sort_by');
-  if (sortBy) {
-    const direction = query.get('sort_order') === 'ASC' ? 1 : -1;
-    shown = [...shown].sort((a, b) => (a[sortBy] < b[sortBy] ? -direction : a[sortBy] > b[sortBy] ? direction : 0));
-  }
-  const total = shown.length;
-  const limit = Number.parseInt(query.get('limit') ?? '', 10);
-  const page = Math.max(Number.parseInt(query.get('page') ?? '1', 10) || 1, 1);
-  if (Number.isInteger(limit) && limit > 0) shown = shown.slice((page - 1) * limit, page * limit);
-  return { data: shown, total };
+  return listPage(shown, query);
 }
 
 const statusMoves = {
@@ -286,12 +278,11 @@ const statusMoves = {
   complete: { from: ['on-going'], to: 'delivered', method: 'POST' },
 };
 
-export function addReservationRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addReservationRoutes(route, { data, readJson, sendJson }) {
   const tables = () => data().tables;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
   const own = (table, session) => tables()[table].filter((row) => row.businessId === session.businessId);
   const byId = (table, session, id) => own(table, session).find((row) => row.id === id && !row.isRemoved);
-  const idIn = (ctx) => decodeURIComponent(ctx.match[1]);
+  const idIn = (ctx) => ctx.params.id;
   const shopOf = (session, id) => tables().inventory_warehouses.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const withShop = (row) => {
     const shop = tables().inventory_warehouses.find((entry) => entry.id === row.warehouseId);
@@ -311,12 +302,10 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
     });
 
   // --- Resources ---------------------------------------------------------
-  route('GET', /^\/api\/v1\/reservations\/reservable-items$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('GET', '/api/v1/reservations/reservable-items', (ctx, session) => {
     const rows = own('reservation_reservable_items', session).filter((row) => !row.isRemoved);
     const answer = listAnswer(rows, ctx.url.searchParams, listFilters.reservable, { commission: (row) => Number(row.commission ?? 0) });
-    sendJson(ctx.response, 200, { ...answer, data: answer.data.map(withEmployee) }, ctx.cors);
+    sendList(ctx, { ...answer, data: answer.data.map(withEmployee) });
   });
 
   const readResource = (session, body, current) => {
@@ -351,37 +340,31 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
     };
   };
 
-  route('POST', /^\/api\/v1\/reservations\/reservable-items$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/api/v1/reservations/reservable-items', async (ctx, session) => {
     const read = readResource(session, await readJson(ctx.request));
-    if (read.error) return fail(ctx, read.status ?? 400, read.error, read.code ?? 'INVALID_INPUT');
+    if (read.error) return coreFailure(ctx, read.status ?? 400, read.error, read.code ?? 'INVALID_INPUT');
     const now = new Date().toISOString();
     const row = { id: `rsv-${randomUUID()}`, businessId: session.businessId, isRemoved: false, ...read.fields, createdAt: now, updatedAt: now, createdBy: session.accountId };
     tables().reservation_reservable_items.push(row);
     sendJson(ctx.response, 201, row, ctx.cors);
   });
 
-  route('PUT', /^\/api\/v1\/reservations\/reservable-items\/([^/]+)$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('PUT', '/api/v1/reservations/reservable-items/:id', async (ctx, session) => {
     const row = byId('reservation_reservable_items', session, idIn(ctx));
-    if (!row) return fail(ctx, 404, 'Resource not found', 'NOT_FOUND');
+    if (!row) return coreFailure(ctx, 404, 'Resource not found', 'NOT_FOUND');
     const body = await readJson(ctx.request);
     if (body && Object.keys(body).length === 1 && typeof body.isEnabled === 'boolean') {
       Object.assign(row, { isEnabled: body.isEnabled, updatedAt: new Date().toISOString() });
       return sendJson(ctx.response, 200, row, ctx.cors);
     }
     const read = readResource(session, body, row);
-    if (read.error) return fail(ctx, read.status ?? 400, read.error, read.code ?? 'INVALID_INPUT');
+    if (read.error) return coreFailure(ctx, read.status ?? 400, read.error, read.code ?? 'INVALID_INPUT');
     Object.assign(row, read.fields, { updatedAt: new Date().toISOString(), updatedBy: session.accountId });
     sendJson(ctx.response, 200, row, ctx.cors);
   });
 
   // --- Services ----------------------------------------------------------
-  route('GET', /^\/api\/v1\/reservations\/services$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('GET', '/api/v1/reservations/services', (ctx, session) => {
     const query = ctx.url.searchParams;
     let rows = own('reservation_services', session).filter((row) => !row.isRemoved);
     const deposit = query.get('initialPayment');
@@ -391,7 +374,7 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
     if (from !== null && Number(from) === 0) rows = rows.filter((row) => Number(row.initialPayment ?? 0) > 0);
     const ranges = { initialPayment: (row) => Number(row.initialPayment ?? 0), serviceDuration: (row) => Number(row.serviceDuration ?? 0), totalPayment: (row) => Number(row.price ?? 0) };
     const answer = listAnswer(rows, query, listFilters.service, ranges);
-    sendJson(ctx.response, 200, { ...answer, data: answer.data.map((row) => withReservables(session, row)) }, ctx.cors);
+    sendList(ctx, { ...answer, data: answer.data.map((row) => withReservables(session, row)) });
   });
 
   const readService = (session, body, current) => {
@@ -430,29 +413,25 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
     };
   };
 
-  route('POST', /^\/api\/v1\/reservations\/services$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/api/v1/reservations/services', async (ctx, session) => {
     const read = readService(session, await readJson(ctx.request));
-    if (read.error) return fail(ctx, 400, read.error, 'INVALID_INPUT');
+    if (read.error) return coreFailure(ctx, 400, read.error, 'INVALID_INPUT');
     const now = new Date().toISOString();
     const row = { id: `srv-${randomUUID()}`, businessId: session.businessId, isRemoved: false, ...read.fields, createdAt: now, updatedAt: now, createdBy: session.accountId };
     tables().reservation_services.push(row);
     sendJson(ctx.response, 201, row, ctx.cors);
   });
 
-  route('PUT', /^\/api\/v1\/reservations\/services\/([^/]+)$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('PUT', '/api/v1/reservations/services/:id', async (ctx, session) => {
     const row = byId('reservation_services', session, idIn(ctx));
-    if (!row) return fail(ctx, 404, 'Service not found', 'NOT_FOUND');
+    if (!row) return coreFailure(ctx, 404, 'Service not found', 'NOT_FOUND');
     const body = await readJson(ctx.request);
     if (body && Object.keys(body).length === 1 && typeof body.isEnabled === 'boolean') {
       Object.assign(row, { isEnabled: body.isEnabled, updatedAt: new Date().toISOString() });
       return sendJson(ctx.response, 200, row, ctx.cors);
     }
     const read = readService(session, body, row);
-    if (read.error) return fail(ctx, 400, read.error, 'INVALID_INPUT');
+    if (read.error) return coreFailure(ctx, 400, read.error, 'INVALID_INPUT');
     Object.assign(row, read.fields, { updatedAt: new Date().toISOString(), updatedBy: session.accountId });
     sendJson(ctx.response, 200, row, ctx.cors);
   });
@@ -461,11 +440,9 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
     ['reservable-items', 'reservation_reservable_items', 'Resource'],
     ['services', 'reservation_services', 'Service'],
   ]) {
-    route('DELETE', new RegExp(`^/api/v1/reservations/${path}/([^/]+)$`), (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
+    route('DELETE', `/api/v1/reservations/${path}/:id`, (ctx, session) => {
       const row = byId(table, session, idIn(ctx));
-      if (!row) return fail(ctx, 404, `${what} not found`, 'NOT_FOUND');
+      if (!row) return coreFailure(ctx, 404, `${what} not found`, 'NOT_FOUND');
       Object.assign(row, { isRemoved: true, updatedAt: new Date().toISOString() });
       sendJson(ctx.response, 200, { id: row.id, isRemoved: true }, ctx.cors);
     });
@@ -508,67 +485,55 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
     ['availability-exceptions', 'reservation_availability_exceptions', readException, 'Exception'],
   ]) {
     const filters = path === 'availability-slots' ? listFilters.slot : listFilters.exception;
-    route('GET', new RegExp(`^/api/v1/reservations/${path}$`), (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
-      sendJson(ctx.response, 200, listAnswer(own(table, session), ctx.url.searchParams, filters), ctx.cors);
+    route('GET', `/api/v1/reservations/${path}`, (ctx, session) => {
+      sendList(ctx, listAnswer(own(table, session), ctx.url.searchParams, filters));
     });
-    route('POST', new RegExp(`^/api/v1/reservations/${path}$`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
+    route('POST', `/api/v1/reservations/${path}`, async (ctx, session) => {
       const read = readBody(session, await readJson(ctx.request));
-      if (read.error) return fail(ctx, 400, read.error, 'INVALID_INPUT');
+      if (read.error) return coreFailure(ctx, 400, read.error, 'INVALID_INPUT');
       const now = new Date().toISOString();
       const row = { id: `${path === 'availability-slots' ? 'slot' : 'exc'}-${randomUUID()}`, businessId: session.businessId, serviceId: null, ...read.fields, createdAt: now, updatedAt: now };
       tables()[table].push(row);
       sendJson(ctx.response, 201, row, ctx.cors);
     });
-    route('PUT', new RegExp(`^/api/v1/reservations/${path}/([^/]+)$`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
+    route('PUT', `/api/v1/reservations/${path}/:id`, async (ctx, session) => {
       const row = byId(table, session, idIn(ctx));
-      if (!row) return fail(ctx, 404, `${what} not found`, 'NOT_FOUND');
+      if (!row) return coreFailure(ctx, 404, `${what} not found`, 'NOT_FOUND');
       const read = readBody(session, await readJson(ctx.request));
-      if (read.error) return fail(ctx, 400, read.error, 'INVALID_INPUT');
+      if (read.error) return coreFailure(ctx, 400, read.error, 'INVALID_INPUT');
       Object.assign(row, read.fields, { updatedAt: new Date().toISOString() });
       sendJson(ctx.response, 200, row, ctx.cors);
     });
-    route('DELETE', new RegExp(`^/api/v1/reservations/${path}/([^/]+)$`), (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
+    route('DELETE', `/api/v1/reservations/${path}/:id`, (ctx, session) => {
       const rows = tables()[table];
       const index = rows.findIndex((row) => row.id === idIn(ctx) && row.businessId === session.businessId);
-      if (index < 0) return fail(ctx, 404, `${what} not found`, 'NOT_FOUND');
+      if (index < 0) return coreFailure(ctx, 404, `${what} not found`, 'NOT_FOUND');
       rows.splice(index, 1);
       sendJson(ctx.response, 200, { id: idIn(ctx) }, ctx.cors);
     });
   }
 
   // --- Booking pages and cancellation policies ----------------------------
-  route('POST', /^\/api\/v1\/reservations\/bookings$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/api/v1/reservations/bookings', async (ctx, session) => {
     const body = await readJson(ctx.request);
-    if (!body || !shopOf(session, body.warehouseId)) return fail(ctx, 400, 'Unknown shop', 'INVALID_INPUT');
-    if (typeof body.name !== 'string' || !body.name.trim() || !/^[a-z0-9-]+$/.test(body.endpoint ?? '')) return fail(ctx, 400, 'name and a lower-case endpoint are required', 'INVALID_INPUT');
+    if (!body || !shopOf(session, body.warehouseId)) return coreFailure(ctx, 400, 'Unknown shop', 'INVALID_INPUT');
+    if (typeof body.name !== 'string' || !body.name.trim() || !/^[a-z0-9-]+$/.test(body.endpoint ?? '')) return coreFailure(ctx, 400, 'name and a lower-case endpoint are required', 'INVALID_INPUT');
     const services = Array.isArray(body.services) ? body.services : [];
-    if (services.some((id) => !byId('reservation_services', session, id))) return fail(ctx, 400, 'Unknown service', 'INVALID_INPUT');
+    if (services.some((id) => !byId('reservation_services', session, id))) return coreFailure(ctx, 400, 'Unknown service', 'INVALID_INPUT');
     // Endpoints are public addresses: one page each, across every business.
-    if (tables().reservation_bookings.some((row) => row.endpoint === body.endpoint && !row.isRemoved)) return fail(ctx, 409, 'The endpoint is in use', 'DUPLICATE_ITEM');
+    if (tables().reservation_bookings.some((row) => row.endpoint === body.endpoint && !row.isRemoved)) return coreFailure(ctx, 409, 'The endpoint is in use', 'DUPLICATE_ITEM');
     const now = new Date().toISOString();
     const row = { id: `bkg-${randomUUID()}`, businessId: session.businessId, warehouseId: body.warehouseId, name: body.name.trim(), endpoint: body.endpoint, services, isEnabled: true, isRemoved: false, observations: null, createdAt: now, updatedAt: now };
     tables().reservation_bookings.push(row);
     sendJson(ctx.response, 201, row, ctx.cors);
   });
 
-  route('POST', /^\/api\/v1\/reservations\/cancellation-policies$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/api/v1/reservations/cancellation-policies', async (ctx, session) => {
     const body = await readJson(ctx.request);
     const rules = Array.isArray(body?.rules) ? body.rules : [];
     const ruleOk = (rule) => Number.isFinite(rule?.hoursBeforeStart) && rule.hoursBeforeStart >= 0 && Number.isFinite(rule?.refundPercentage) && rule.refundPercentage >= 0 && rule.refundPercentage <= 100;
-    if (typeof body?.name !== 'string' || !body.name.trim() || !rules.length || !rules.every(ruleOk)) return fail(ctx, 400, 'A name and valid rules are required', 'INVALID_INPUT');
-    if (body.noShowChargeType !== undefined && !['percentage', 'fixed'].includes(body.noShowChargeType)) return fail(ctx, 400, 'Unknown charge type', 'INVALID_INPUT');
+    if (typeof body?.name !== 'string' || !body.name.trim() || !rules.length || !rules.every(ruleOk)) return coreFailure(ctx, 400, 'A name and valid rules are required', 'INVALID_INPUT');
+    if (body.noShowChargeType !== undefined && !['percentage', 'fixed'].includes(body.noShowChargeType)) return coreFailure(ctx, 400, 'Unknown charge type', 'INVALID_INPUT');
     const now = new Date().toISOString();
     const row = { id: `pol-${randomUUID()}`, businessId: session.businessId, name: body.name.trim(), description: null, rules, noShowChargeType: body.noShowChargeType ?? null, noShowChargeAmount: body.noShowChargeAmount ?? null, isDefault: Boolean(body.isDefault), isEnabled: true, createdAt: now, updatedAt: now };
     tables().reservation_cancellation_policies.push(row);
@@ -576,21 +541,17 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
   });
 
   // --- Reservations --------------------------------------------------------
-  route('GET', /^\/api\/v1\/reservations$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('GET', '/api/v1/reservations', (ctx, session) => {
     // "dateFrom" and "dateTo" bound the creation, compared as wall-clock texts.
     const from = ctx.url.searchParams.get('dateFrom');
     const to = ctx.url.searchParams.get('dateTo');
     const rows = own('reservation_reservations', session).filter((row) => (!from || String(row.createdAt) >= from) && (!to || String(row.createdAt) <= to));
-    sendJson(ctx.response, 200, listAnswer(rows, ctx.url.searchParams, listFilters.reservation), ctx.cors);
+    sendList(ctx, listAnswer(rows, ctx.url.searchParams, listFilters.reservation));
   });
 
   // Commission advances: an employee's commissions on completed reservations,
   // paid in one payment from a shop's open desk.
-  route('POST', /^\/zelv-core\/api\/v1\/people\/commission-advance$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/zelv-core/api/v1/people/commission-advance', async (ctx, session) => {
     const refuse = (message, errorCode = 'INVALID_INPUT') => sendJson(ctx.response, 200, { isFailure: true, error: message, message, errorCode }, ctx.cors);
     const body = (await readJson(ctx.request)) ?? {};
     if (!tables().people_employees.some((row) => row.id === body.employeeId && row.businessId === session.businessId)) return refuse('employeeId must name an employee', 'NOT_FOUND');
@@ -610,12 +571,10 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 
-  route('GET', /^\/api\/v1\/reservations\/available-slots$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('GET', '/api/v1/reservations/available-slots', (ctx, session) => {
     const query = ctx.url.searchParams;
     const slots = freeSlots(tables(), { businessId: session.businessId, serviceId: query.get('serviceId'), reservableItemId: query.get('reservableItemId'), date: query.get('date') });
-    if (!slots) return fail(ctx, 400, 'serviceId, reservableItemId and a date are required', 'INVALID_INPUT');
+    if (!slots) return coreFailure(ctx, 400, 'serviceId, reservableItemId and a date are required', 'INVALID_INPUT');
     sendJson(ctx.response, 200, slots, ctx.cors);
   });
 
@@ -637,40 +596,36 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
     });
   };
 
-  route('GET', /^\/api\/v1\/reservations\/([^/]+)$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('GET', '/api/v1/reservations/:id', (ctx, session) => {
     const row = own('reservation_reservations', session).find((entry) => entry.id === idIn(ctx));
-    if (!row) return fail(ctx, 404, 'Reservation not found', 'RESERVATION_NOT_FOUND');
+    if (!row) return coreFailure(ctx, 404, 'Reservation not found', 'RESERVATION_NOT_FOUND');
     sendJson(ctx.response, 200, detail(row), ctx.cors);
   });
 
-  route('POST', /^\/api\/v1\/reservations$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/api/v1/reservations', async (ctx, session) => {
     const body = await readJson(ctx.request);
-    if (!body || !shopOf(session, body.warehouseId)) return fail(ctx, 400, 'Unknown shop', 'INVALID_INPUT');
+    if (!body || !shopOf(session, body.warehouseId)) return coreFailure(ctx, 400, 'Unknown shop', 'INVALID_INPUT');
     const service = byId('reservation_services', session, body.serviceId);
     const item = byId('reservation_reservable_items', session, body.reservableId);
-    if (!service || !item || !service.isEnabled) return fail(ctx, 400, 'Unknown service or resource', 'INVALID_INPUT');
+    if (!service || !item || !service.isEnabled) return coreFailure(ctx, 400, 'Unknown service or resource', 'INVALID_INPUT');
     const wallTime = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d{1,3})?)?$/;
     const { startReservation, endReservation } = body;
     if (!wallTime.test(startReservation ?? '') || !wallTime.test(endReservation ?? '') || day(startReservation) !== day(endReservation) || clock(startReservation) >= clock(endReservation)) {
-      return fail(ctx, 400, 'startReservation must come before endReservation on the same day', 'INVALID_INPUT');
+      return coreFailure(ctx, 400, 'startReservation must come before endReservation on the same day', 'INVALID_INPUT');
     }
     const buyer = body.buyer && tables().people_buyers.find((row) => row.id === body.buyer.id);
-    if (!buyer) return fail(ctx, 400, 'Unknown client', 'INVALID_INPUT');
+    if (!buyer) return coreFailure(ctx, 400, 'Unknown client', 'INVALID_INPUT');
     if (!body.hasCustomDuration) {
       const slots = freeSlots(tables(), { businessId: session.businessId, serviceId: service.id, reservableItemId: item.id, date: day(startReservation) }) ?? [];
       const slot = slots.find((entry) => entry.start === clock(startReservation) && entry.end === clock(endReservation));
-      if (!slot) return fail(ctx, 400, 'The resource is not open at that time', 'INVALID_INPUT');
-      if (slot.availableCapacity === 0) return fail(ctx, 409, 'The slot is full', 'RESERVATION_CONFLICT');
+      if (!slot) return coreFailure(ctx, 400, 'The resource is not open at that time', 'INVALID_INPUT');
+      if (slot.availableCapacity === 0) return coreFailure(ctx, 409, 'The slot is full', 'RESERVATION_CONFLICT');
     }
     const customPrice = body.customPrice === undefined ? undefined : storedAmount(body.customPrice);
-    if (body.customPrice !== undefined && (customPrice === undefined || Number(customPrice) < 0)) return fail(ctx, 400, 'customPrice must be an amount', 'INVALID_INPUT');
+    if (body.customPrice !== undefined && (customPrice === undefined || Number(customPrice) < 0)) return coreFailure(ctx, 400, 'customPrice must be an amount', 'INVALID_INPUT');
     const price = customPrice ?? storedAmount(service.price) ?? '0.00';
     const initialPayment = body.initialPayment === undefined ? '0.00' : storedAmount(body.initialPayment);
-    if (initialPayment === undefined) return fail(ctx, 400, 'initialPayment must be an amount', 'INVALID_INPUT');
+    if (initialPayment === undefined) return coreFailure(ctx, 400, 'initialPayment must be an amount', 'INVALID_INPUT');
     const remaining = Math.max(0, Math.round(Number(price) * 100) - Math.round(Number(initialPayment) * 100));
     const now = new Date().toISOString();
     const row = {
@@ -703,12 +658,10 @@ export function addReservationRoutes(route, { data, requireSession, readJson, se
   });
 
   for (const [action, move] of Object.entries(statusMoves)) {
-    route(move.method, new RegExp(`^/api/v1/reservations/([^/]+)/${action}$`), (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
+    route(move.method, `/api/v1/reservations/:id/${action}`, (ctx, session) => {
       const row = own('reservation_reservations', session).find((entry) => entry.id === idIn(ctx));
-      if (!row) return fail(ctx, 404, 'Reservation not found', 'RESERVATION_NOT_FOUND');
-      if (!move.from.includes(row.status)) return fail(ctx, 409, `A ${row.status} reservation cannot move to ${move.to}`, 'RESERVATION_INVALID_STATUS');
+      if (!row) return coreFailure(ctx, 404, 'Reservation not found', 'RESERVATION_NOT_FOUND');
+      if (!move.from.includes(row.status)) return coreFailure(ctx, 409, `A ${row.status} reservation cannot move to ${move.to}`, 'RESERVATION_INVALID_STATUS');
       const now = new Date().toISOString();
       Object.assign(row, { status: move.to, updatedAt: now, updatedBy: session.accountId }, move.to === 'delivered' ? { completedAt: now, completedBy: session.accountId } : {});
       sendJson(ctx.response, 200, row, ctx.cors);

@@ -3,6 +3,7 @@
 // BFF reservations list of reservations.mjs), and the cancel and return calls.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailure } from './handler-kit.mjs';
 import { homeDeliveryShippingMethodId, inStoreShippingMethodId } from './sales.mjs';
 
 const money = (value) => (Math.round(value * 100) / 100).toFixed(2);
@@ -240,32 +241,27 @@ export function seedOrderReservations(businessId, at) {
   }];
 }
 
-export function addOrderRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addOrderRoutes(route, { data, readJson, sendJson }) {
   const tables = () => data().tables;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
-  const findOrder = (ctx, session) => tables().orders_orders.find((row) => row.id === decodeURIComponent(ctx.match[1]) && row.businessId === session.businessId);
+  const findOrder = (ctx, session) => tables().orders_orders.find((row) => row.id === ctx.params.id && row.businessId === session.businessId);
 
-  route('PUT', /^\/zelv-core\/api\/v1\/order\/orders\/([^/]+)\/cancel$/, (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('PUT', '/zelv-core/api/v1/order/orders/:id/cancel', (ctx, session) => {
     const row = findOrder(ctx, session);
-    if (!row) return fail(ctx, 404, 'Order not found', 'ORDER_NOT_FOUND');
-    if (row.status === 'cancelled') return fail(ctx, 409, 'The order is already cancelled', 'ORDER_ALREADY_CANCELLED');
+    if (!row) return coreFailure(ctx, 404, 'Order not found', 'ORDER_NOT_FOUND');
+    if (row.status === 'cancelled') return coreFailure(ctx, 409, 'The order is already cancelled', 'ORDER_ALREADY_CANCELLED');
     // A cancelled order is owed no more.
     Object.assign(row, { status: 'cancelled', shippingStatus: 'cancelled', currentRemainingAmount: '0.00', updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, row, ctx.cors);
   });
 
   // A return keeps what the page sent as the order's next transaction.
-  route('POST', /^\/zelv-core\/api\/v1\/order\/orders\/([^/]+)\/return$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/zelv-core/api/v1/order/orders/:id/return', async (ctx, session) => {
     const row = findOrder(ctx, session);
-    if (!row) return fail(ctx, 404, 'Order not found', 'ORDER_NOT_FOUND');
-    if (row.status === 'cancelled') return fail(ctx, 409, 'A cancelled order cannot be returned', 'ORDER_CANCELLED');
+    if (!row) return coreFailure(ctx, 404, 'Order not found', 'ORDER_NOT_FOUND');
+    if (row.status === 'cancelled') return coreFailure(ctx, 409, 'A cancelled order cannot be returned', 'ORDER_CANCELLED');
     const body = await readJson(ctx.request);
     const removed = [...(body.removedOrderItems ?? []), ...(body.removedLooseOrderItems ?? [])];
-    if (!removed.length && !(body.addedOrderItems ?? []).length) return fail(ctx, 400, 'Nothing to return', 'INVALID_INPUT');
+    if (!removed.length && !(body.addedOrderItems ?? []).length) return coreFailure(ctx, 400, 'Nothing to return', 'INVALID_INPUT');
     const transactions = row.transactions ?? [];
     const transaction = {
       id: `trx-${randomUUID()}`,

@@ -6,6 +6,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
+import { coreFailureIn } from './handler-kit.mjs';
 import { linkOne } from './relations.mjs';
 import { chargeReservations } from './reservations.mjs';
 
@@ -57,13 +58,11 @@ function newOrderId(orders) {
   }
 }
 
-export function addSalesRoutes(route, { data, account, requireSession, readJson, sendJson }) {
+export function addSalesRoutes(route, { data, account, readJson, sendJson }) {
   const tables = () => data().tables;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode, isFailure: true }, ctx.cors);
+  const fail = coreFailureIn({ isFailure: true });
 
-  route('POST', /^\/zelv-core\/api\/v1\/order\/orders\/v2$/, async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', '/zelv-core/api/v1/order/orders/v2', async (ctx, session) => {
     const body = await readJson(ctx.request);
     if (!body || typeof body.buyerId !== 'string' || typeof body.warehouseId !== 'string') return fail(ctx, 400, 'buyerId and warehouseId are required', 'INVALID_INPUT');
     const shop = tables().inventory_warehouses.find((row) => row.id === body.warehouseId && row.businessId === session.businessId && !row.deleted);

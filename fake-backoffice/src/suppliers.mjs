@@ -8,6 +8,7 @@
 // reads see a connection request at once.
 
 import { randomUUID } from 'node:crypto';
+import { coreFailure } from './handler-kit.mjs';
 
 const address = (street, streetNumber, postalCode, city, state) => ({ street, streetNumber, postalCode, city, state, country: 'Argentina' });
 
@@ -191,11 +192,10 @@ export function seedMasterBrands(at) {
 const text = (value) => (typeof value === 'string' && value.trim() ? value.trim() : null);
 const rateOf = (value) => (typeof value === 'number' && Number.isFinite(value) && value >= 0 && value <= 100 ? value : undefined);
 
-export function addSupplierRoutes(route, { data, requireSession, readJson, sendJson }) {
+export function addSupplierRoutes(route, { data, readJson, sendJson }) {
   const tables = () => data().tables;
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { message, errorCode }, ctx.cors);
-  const idOf = (ctx) => decodeURIComponent(ctx.match[1]);
-  const core = (path) => new RegExp(`^/zelv-core/api/v1/${path}$`);
+  const idOf = (ctx) => ctx.params.id;
+  const core = (path) => `/zelv-core/api/v1/${path}`;
   const ownSupplier = (session, id) => tables().supplier_suppliers.find((row) => row.id === id && row.businessId === session.businessId);
   const ownBrand = (session, id) => tables().supplier_brands.find((row) => row.id === id && row.businessId === session.businessId);
 
@@ -232,58 +232,48 @@ export function addSupplierRoutes(route, { data, requireSession, readJson, sendJ
     };
   }
 
-  route('POST', core('supplier/suppliers'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('supplier/suppliers'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     const id = `sup-${randomUUID()}`;
     const fields = supplierFields(body, id, session.businessId);
-    if (typeof fields === 'string') return fail(ctx, 400, fields, 'INVALID_INPUT');
+    if (typeof fields === 'string') return coreFailure(ctx, 400, fields, 'INVALID_INPUT');
     const row = supplierRow(id, session.businessId, fields.name, new Date().toISOString(), fields);
     tables().supplier_suppliers.push(row);
     sendJson(ctx.response, 201, row, ctx.cors);
   });
 
-  route('PUT', core('supplier/suppliers/([^/]+)'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('PUT', core('supplier/suppliers/:id'), async (ctx, session) => {
     const row = ownSupplier(session, idOf(ctx));
-    if (!row || row.deleted) return fail(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');
+    if (!row || row.deleted) return coreFailure(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');
     const fields = supplierFields(await readJson(ctx.request), row.id, session.businessId, row);
-    if (typeof fields === 'string') return fail(ctx, 400, fields, 'INVALID_INPUT');
+    if (typeof fields === 'string') return coreFailure(ctx, 400, fields, 'INVALID_INPUT');
     Object.assign(row, fields);
     sendJson(ctx.response, 200, row, ctx.cors);
   });
 
   // One call both disables and enables: it flips isActive.
-  route('DELETE', core('supplier/suppliers/([^/]+)'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('DELETE', core('supplier/suppliers/:id'), (ctx, session) => {
     const row = ownSupplier(session, idOf(ctx));
-    if (!row || row.deleted) return fail(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');
+    if (!row || row.deleted) return coreFailure(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');
     Object.assign(row, { isActive: !row.isActive, updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, row, ctx.cors);
   });
 
-  route('POST', core('supplier/suppliers/([^/]+)/reactivate'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('supplier/suppliers/:id/reactivate'), (ctx, session) => {
     const row = ownSupplier(session, idOf(ctx));
-    if (!row) return fail(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');
-    if (!row.deleted) return fail(ctx, 409, 'The supplier is not deleted', 'INVALID_STATE');
+    if (!row) return coreFailure(ctx, 404, 'Supplier not found', 'SUPPLIER_NOT_FOUND');
+    if (!row.deleted) return coreFailure(ctx, 409, 'The supplier is not deleted', 'INVALID_STATE');
     Object.assign(row, { deleted: false, deletedAt: null, isActive: true, updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, row, ctx.cors);
   });
 
-  route('POST', core('big-supplier/([^/]+)/request-connection'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('big-supplier/:id/request-connection'), async (ctx, session) => {
     const big = tables().big_suppliers_big_suppliers.find((row) => row.id === idOf(ctx) && row.isActive);
-    if (!big) return fail(ctx, 404, 'Big supplier not found', 'SUPPLIER_NOT_FOUND');
+    if (!big) return coreFailure(ctx, 404, 'Big supplier not found', 'SUPPLIER_NOT_FOUND');
     const body = await readJson(ctx.request);
     const links = big.rel_big_supplier_businesses;
     const existing = links.find((entry) => entry.buyerBusinessId === session.businessId);
-    if (existing && existing.status !== 'rejected') return fail(ctx, 409, 'A connection already exists', 'INVALID_STATE');
+    if (existing && existing.status !== 'rejected') return coreFailure(ctx, 409, 'A connection already exists', 'INVALID_STATE');
     const now = new Date().toISOString();
     let local = tables().supplier_suppliers.find((row) => row.businessId === session.businessId && row.bigSupplierId === big.id);
     if (!local) {
@@ -312,22 +302,19 @@ export function addSupplierRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 201, entry, ctx.cors);
   });
 
-  route('PATCH', core('big-supplier/([^/]+)/price-update-mode'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('PATCH', core('big-supplier/:id/price-update-mode'), async (ctx, session) => {
     const { priceUpdateMode } = await readJson(ctx.request);
-    if (priceUpdateMode !== 'auto' && priceUpdateMode !== 'manual') return fail(ctx, 400, 'priceUpdateMode must be "auto" or "manual"', 'INVALID_INPUT');
+    if (priceUpdateMode !== 'auto' && priceUpdateMode !== 'manual') return coreFailure(ctx, 400, 'priceUpdateMode must be "auto" or "manual"', 'INVALID_INPUT');
     const big = tables().big_suppliers_big_suppliers.find((row) => row.id === idOf(ctx));
     const entry = big?.rel_big_supplier_businesses.find((item) => item.buyerBusinessId === session.businessId && item.status === 'approved');
-    if (!entry) return fail(ctx, 404, 'No approved connection with this supplier', 'SUPPLIER_NOT_FOUND');
+    if (!entry) return coreFailure(ctx, 404, 'No approved connection with this supplier', 'SUPPLIER_NOT_FOUND');
     Object.assign(entry, { priceUpdateMode, updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, entry, ctx.cors);
   });
 
   // --- Brands ---------------------------------------------------------------
-  route('GET', core('supplier/brands'), (ctx) => {
-    const session = requireSession(ctx);
-    if (session) sendJson(ctx.response, 200, tables().supplier_brands.filter((row) => row.businessId === session.businessId && !row.deleted), ctx.cors);
+  route('GET', core('supplier/brands'), (ctx, session) => {
+    sendJson(ctx.response, 200, tables().supplier_brands.filter((row) => row.businessId === session.businessId && !row.deleted), ctx.cors);
   });
 
   const brandRow = (session, name, imgUrl, mdId = null) => {
@@ -337,25 +324,21 @@ export function addSupplierRoutes(route, { data, requireSession, readJson, sendJ
   const nameTaken = (session, name, exceptId) =>
     tables().supplier_brands.some((row) => row.businessId === session.businessId && !row.deleted && row.id !== exceptId && row.name.toLowerCase() === name.toLowerCase());
 
-  route('POST', core('supplier/brands'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('supplier/brands'), async (ctx, session) => {
     const body = await readJson(ctx.request);
     const name = text(body.name);
-    if (!name) return fail(ctx, 400, 'El nombre es obligatorio', 'REQUIRED_FIELD');
-    if (nameTaken(session, name)) return fail(ctx, 409, 'Duplicate brand', 'DUPLICATE_ITEM');
+    if (!name) return coreFailure(ctx, 400, 'El nombre es obligatorio', 'REQUIRED_FIELD');
+    if (nameTaken(session, name)) return coreFailure(ctx, 409, 'Duplicate brand', 'DUPLICATE_ITEM');
     const brand = brandRow(session, name, text(body.imgUrl));
     tables().supplier_brands.push(brand);
     sendJson(ctx.response, 201, brand, ctx.cors);
   });
 
-  route('POST', core('supplier/brands/md'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core('supplier/brands/md'), async (ctx, session) => {
     const { brandsId } = await readJson(ctx.request);
-    if (!Array.isArray(brandsId) || brandsId.length === 0) return fail(ctx, 400, 'brandsId must list master-data brand ids', 'INVALID_INPUT');
+    if (!Array.isArray(brandsId) || brandsId.length === 0) return coreFailure(ctx, 400, 'brandsId must list master-data brand ids', 'INVALID_INPUT');
     const masters = brandsId.map((id) => tables().masterdata_brands.find((row) => row.id === id));
-    if (masters.some((row) => !row)) return fail(ctx, 404, 'Brand not found', 'BRAND_NOT_FOUND');
+    if (masters.some((row) => !row)) return coreFailure(ctx, 404, 'Brand not found', 'BRAND_NOT_FOUND');
     const added = [];
     for (const master of masters) {
       const held = tables().supplier_brands.find((row) => row.businessId === session.businessId && row.mdId === master.id && !row.deleted);
@@ -367,25 +350,21 @@ export function addSupplierRoutes(route, { data, requireSession, readJson, sendJ
     sendJson(ctx.response, 201, added, ctx.cors);
   });
 
-  route('PUT', core('supplier/brands/([^/]+)'), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('PUT', core('supplier/brands/:id'), async (ctx, session) => {
     const brand = ownBrand(session, idOf(ctx));
-    if (!brand) return fail(ctx, 404, 'Brand not found', 'BRAND_NOT_FOUND');
+    if (!brand) return coreFailure(ctx, 404, 'Brand not found', 'BRAND_NOT_FOUND');
     const body = await readJson(ctx.request);
     const name = text(body.name);
-    if (!name) return fail(ctx, 400, 'El nombre es obligatorio', 'REQUIRED_FIELD');
-    if (nameTaken(session, name, brand.id)) return fail(ctx, 409, 'Duplicate brand', 'DUPLICATE_ITEM');
+    if (!name) return coreFailure(ctx, 400, 'El nombre es obligatorio', 'REQUIRED_FIELD');
+    if (nameTaken(session, name, brand.id)) return coreFailure(ctx, 409, 'Duplicate brand', 'DUPLICATE_ITEM');
     Object.assign(brand, { name, imgUrl: text(body.imgUrl), updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, brand, ctx.cors);
   });
 
   // Deletes a brand, or brings a deleted one back.
-  route('DELETE', core('supplier/brands/([^/]+)'), (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('DELETE', core('supplier/brands/:id'), (ctx, session) => {
     const brand = ownBrand(session, idOf(ctx));
-    if (!brand) return fail(ctx, 404, 'Brand not found', 'BRAND_NOT_FOUND');
+    if (!brand) return coreFailure(ctx, 404, 'Brand not found', 'BRAND_NOT_FOUND');
     const now = new Date().toISOString();
     Object.assign(brand, brand.deleted ? { deleted: false, deletedAt: null, updatedAt: now } : { deleted: true, deletedAt: now, updatedAt: now });
     sendJson(ctx.response, 200, brand, ctx.cors);

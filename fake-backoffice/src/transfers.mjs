@@ -8,8 +8,8 @@
 // whoever made it.
 
 import { randomUUID } from 'node:crypto';
-import { addSupplierStock } from './purchases.mjs';
-import { cancelledDemoTransfer, totalStock } from './inventory.mjs';
+import { coreFailureIn, resultEnvelope } from './handler-kit.mjs';
+import { cancelledDemoTransfer, moveStock, receiveStock } from './inventory.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -82,23 +82,17 @@ const isWhole = (value, least) => Number.isInteger(value) && value >= least;
 function reserve(tables, chosen, sign) {
   for (const choice of chosen) {
     const entry = tables.inventory_inventory_suppliers.find((row) => row.id === choice.id);
-    if (!entry) continue;
-    entry.availableStock -= sign * choice.quantity;
-    entry.reservedStock += sign * choice.quantity;
-    const inventory = tables.inventory_inventories.find((row) => row.id === entry.inventoryId);
-    if (inventory) totalStock(tables, inventory);
+    if (entry) moveStock(tables, entry, { available: -sign * choice.quantity, reserved: sign * choice.quantity });
   }
 }
 
-/** Takes reserved units out of the sending shop (`sign` 1) or puts them back as available (-1). */
-function takeOut(tables, chosen, sign) {
-  for (const choice of chosen) {
-    const entry = tables.inventory_inventory_suppliers.find((row) => row.id === choice.id);
+/** Takes reserved units out of the sending shop (`sign` 1) or puts them back as available (-1), with their history rows. */
+function takeOut(tables, row, sign) {
+  for (const choice of row.approvedSuppliers) {
+    const entry = tables.inventory_inventory_suppliers.find((candidate) => candidate.id === choice.id);
     if (!entry) continue;
-    if (sign > 0) entry.reservedStock -= choice.quantity;
-    else entry.availableStock += choice.quantity;
-    const inventory = tables.inventory_inventories.find((row) => row.id === entry.inventoryId);
-    if (inventory) totalStock(tables, inventory);
+    const why = { origin: sign > 0 ? 'TRANSFER' : 'CANCELLED_TRANSFER', originId: row.id };
+    moveStock(tables, entry, sign > 0 ? { reserved: -choice.quantity } : { available: choice.quantity }, why);
   }
 }
 
@@ -116,20 +110,16 @@ function receivingInventory(tables, sent, warehouseId) {
   return copy;
 }
 
-function record(tables, inventoryId, type, origin, originId, quantity) {
-  tables.inventory_inventory_transactions.push({ id: `itx-${randomUUID()}`, businessId: B1, inventoryId, type, origin, originId, quantity, createdAt: new Date().toISOString() });
-}
-
 /** The actor of a call as the page sends it: {id, name, avatar}. */
 function readActor(value, session) {
   const entry = value && typeof value === 'object' ? value : {};
   return { id: typeof entry.id === 'string' && entry.id ? entry.id : session.accountId, name: typeof entry.name === 'string' ? entry.name : '', avatar: typeof entry.avatar === 'string' ? entry.avatar : null };
 }
 
-export function addTransferRoutes(route, { data, requireSession, readJson, sendJson, pushNotification }) {
+export function addTransferRoutes(route, { data, readJson, sendJson, pushNotification }) {
   const tables = () => data().tables;
-  const core = (path) => new RegExp(`^/zelv-core/api/v1/inventory/transfer${path}$`);
-  const fail = (ctx, status, message, errorCode) => sendJson(ctx.response, status, { isFailure: true, error: message, message, errorCode }, ctx.cors);
+  const core = (path) => `/zelv-core/api/v1/inventory/transfer${path}`;
+  const fail = coreFailureIn(resultEnvelope);
   const ownShop = (session, id) => tables().inventory_warehouses.find((row) => row.id === id && row.businessId === session.businessId && !row.deleted);
   const ownTransfer = (session, id) => tables().inventory_inventory_transfers.find((row) => row.id === id && row.businessId === session.businessId);
   const linesOf = (row) => tables().inventory_inventory_transfer_products.filter((line) => line.inventoryTransferId === row.id);
@@ -147,10 +137,8 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
 
   /** A transition of one transfer: found, in one of `from`, then `apply`d and announced. */
   function transition(path, from, step, apply) {
-    route('PUT', core(`/([^/]+)/${path}`), async (ctx) => {
-      const session = requireSession(ctx);
-      if (!session) return;
-      const row = ownTransfer(session, decodeURIComponent(ctx.match[1]));
+    route('PUT', core(`/:id/${path}`), async (ctx, session) => {
+      const row = ownTransfer(session, ctx.params.id);
       if (!row) return fail(ctx, 404, 'Transfer not found', 'TRANSFER_NOT_FOUND');
       if (!from(row.status)) return fail(ctx, 409, `A transfer in status "${row.status}" cannot be ${step.replace('_', ' ')}`, 'TRANSFER_INVALID_STATUS');
       const body = (await readJson(ctx.request)) ?? {};
@@ -162,9 +150,7 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
     });
   }
 
-  route('POST', core(''), async (ctx) => {
-    const session = requireSession(ctx);
-    if (!session) return;
+  route('POST', core(''), async (ctx, session) => {
     const body = (await readJson(ctx.request)) ?? {};
     const asking = ownShop(session, body.warehouseRequestId);
     const sending = ownShop(session, body.warehouseDispatchId);
@@ -214,8 +200,7 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
   });
 
   transition('in-transit', (status) => status === 'approved', 'in_transit', (row) => {
-    takeOut(tables(), row.approvedSuppliers, 1);
-    for (const choice of row.approvedSuppliers) record(tables(), choice.inventoryId, 'OUT', 'TRANSFER', row.id, choice.quantity);
+    takeOut(tables(), row, 1);
     row.status = 'inTransit';
     return undefined;
   });
@@ -225,8 +210,7 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
       const sent = tables().inventory_inventories.find((item) => item.id === choice.inventoryId);
       if (!sent) continue;
       const target = receivingInventory(tables(), sent, row.warehouseRequestId);
-      addSupplierStock(tables(), target.id, choice.supplierId, choice.quantity);
-      record(tables(), target.id, 'IN', 'TRANSFER', row.id, choice.quantity);
+      receiveStock(tables(), target.id, choice.supplierId, choice.quantity, { origin: 'TRANSFER', originId: row.id });
     }
     Object.assign(row, { status: 'completed', completedAt: new Date().toISOString(), completedBy: readActor(body, session) });
     return undefined;
@@ -243,8 +227,7 @@ export function addTransferRoutes(route, { data, requireSession, readJson, sendJ
     if (row.requestedBy?.id !== session.accountId) return [403, 'Only the user who requested the transfer can cancel it', 'FORBIDDEN'];
     if (row.status === 'approved') reserve(tables(), row.approvedSuppliers, -1);
     if (row.status === 'inTransit') {
-      takeOut(tables(), row.approvedSuppliers, -1);
-      for (const choice of row.approvedSuppliers) record(tables(), choice.inventoryId, 'IN', 'CANCELLED_TRANSFER', row.id, choice.quantity);
+      takeOut(tables(), row, -1);
     }
     Object.assign(row, { status: 'cancelled', cancelledAt: new Date().toISOString(), cancelledBy: readActor(body, session) });
     return undefined;

@@ -5,14 +5,14 @@
 // bookable resource a bookable signup adds (served by reservations.mjs).
 
 import { randomUUID } from 'node:crypto';
-import { membershipIn, requireWriteRight, rightsOf } from './access-rights.mjs';
+import { membershipIn, mayWrite, rightsOf } from './access-rights.mjs';
 import { readOpeningAmount } from './cash-desks.mjs';
+import { answeringRefusals, coreFailure, refuse } from './handler-kit.mjs';
 import { passOn } from './http-util.mjs';
-import { hashPassword } from './passwords.mjs';
+import { hashPassword, longEnough, minPasswordLength } from './passwords.mjs';
 
 const B1 = 'biz-almacen';
 const rights = new Set(['r', 'w', 'd']);
-const minPasswordLength = 8;
 
 /** Employee accounts this module adds to the demo data (the demo password signs them in). */
 export function seedEmployeeAccounts() {
@@ -190,18 +190,6 @@ export function authUserRows(accounts, businessId) {
   });
 }
 
-class Refusal extends Error {
-  constructor(status, message, errorCode) {
-    super(message);
-    this.status = status;
-    this.errorCode = errorCode;
-  }
-}
-
-const refuse = (status, message, errorCode = 'INVALID_INPUT') => {
-  throw new Refusal(status, message, errorCode);
-};
-
 const text = (value, field) => {
   if (typeof value !== 'string' || !value.trim()) refuse(400, `${field} is required`);
   return value.trim();
@@ -225,18 +213,16 @@ function readCommission(value, field) {
 }
 
 function readPassword(value) {
-  if (typeof value !== 'string' || value.length < minPasswordLength) refuse(400, `the password needs at least ${minPasswordLength} characters`);
+  if (!longEnough(value)) refuse(400, `the password needs at least ${minPasswordLength} characters`);
   return value;
 }
 
-export function addUserRoutes(route, { data, account, requireSession, readJson, sendJson }) {
+export function addUserRoutes(route, { data, account, readJson, sendJson }) {
   const tables = () => data().tables;
   const employees = () => tables().people_employees;
 
-  /** The session of a user who may write users of its business (owners, or "w" on "/usuarios"). */
-  function requireUserManager(ctx) {
-    return requireWriteRight(ctx, { account, requireSession, sendJson }, '/usuarios', 'Not allowed to manage users');
-  }
+  /** Whether the user may write users of its business (owners, or "w" on "/usuarios"); answered 403 when not. */
+  const mayManageUsers = (ctx, session) => mayWrite(ctx, session, account, '/usuarios', 'Not allowed to manage users');
 
   function readShops(value, businessId) {
     const shops = tables().inventory_warehouses.filter((row) => row.businessId === businessId && !row.deleted).map((row) => row.id);
@@ -257,22 +243,11 @@ export function addUserRoutes(route, { data, account, requireSession, readJson, 
     if (data().accounts.some((entry) => entry.email === email && entry.id !== exceptId)) refuse(409, 'E-mail already registered', 'DUPLICATE_EMAIL');
   }
 
-  /** Runs a write; a refusal answers its status and code, and nothing has changed. */
-  const guarded = (handler) => async (ctx) => {
-    try {
-      return await handler(ctx);
-    } catch (error) {
-      if (!(error instanceof Refusal)) throw error;
-      sendJson(ctx.response, error.status, { message: error.message, errorCode: error.errorCode }, ctx.cors);
-    }
-  };
-
   // Signups of other kinds (clients with store access) belong to their own module.
-  route('POST', /^\/zelv-core\/api\/v1\/auth\/local\/signup$/, guarded(async (ctx) => {
+  route('POST', '/zelv-core/api/v1/auth/local/signup', answeringRefusals(async (ctx, session) => {
     const body = await readJson(ctx.request);
     if (body.type !== 'employee') return passOn;
-    const session = requireUserManager(ctx);
-    if (!session) return;
+    if (!mayManageUsers(ctx, session)) return;
     if (body.businessId !== session.businessId) refuse(403, 'businessId is not the business of the session', 'ACCESS_DENIED');
     const name = text(body.name, 'name');
     const lastName = text(body.lastName, 'lastName');
@@ -338,11 +313,10 @@ export function addUserRoutes(route, { data, account, requireSession, readJson, 
   }));
 
   // A user's own profile edit (no type "employee") belongs to the configuration module.
-  route('PUT', /^\/zelv-core\/api\/v1\/auth\/update\/([^/]+)$/, guarded(async (ctx) => {
+  route('PUT', '/zelv-core/api/v1/auth/update/:id', answeringRefusals(async (ctx, session) => {
     if ((await readJson(ctx.request)).type !== 'employee') return passOn;
-    const session = requireUserManager(ctx);
-    if (!session) return;
-    const target = account(decodeURIComponent(ctx.match[1]));
+    if (!mayManageUsers(ctx, session)) return;
+    const target = account(ctx.params.id);
     const membership = target && membershipIn(target, session.businessId);
     if (!membership || membership.type !== 'employee') refuse(404, 'Employee not found', 'EMPLOYEE_NOT_FOUND');
     const body = await readJson(ctx.request);
@@ -367,11 +341,10 @@ export function addUserRoutes(route, { data, account, requireSession, readJson, 
   }));
 
   // The core service flips the employee's active state; the page sends no body.
-  route('PUT', /^\/zelv-core\/api\/v1\/people\/employees\/([^/]+)$/, (ctx) => {
-    const session = requireUserManager(ctx);
-    if (!session) return;
-    const row = employees().find((item) => item.id === decodeURIComponent(ctx.match[1]) && item.businessId === session.businessId);
-    if (!row) return sendJson(ctx.response, 404, { message: 'Employee not found', errorCode: 'EMPLOYEE_NOT_FOUND' }, ctx.cors);
+  route('PUT', '/zelv-core/api/v1/people/employees/:id', (ctx, session) => {
+    if (!mayManageUsers(ctx, session)) return;
+    const row = employees().find((item) => item.id === ctx.params.id && item.businessId === session.businessId);
+    if (!row) return coreFailure(ctx, 404, 'Employee not found', 'EMPLOYEE_NOT_FOUND');
     Object.assign(row, { isActive: !row.isActive, updatedAt: new Date().toISOString() });
     sendJson(ctx.response, 200, row, ctx.cors);
   });

@@ -62,6 +62,17 @@ describe('purchases, purchase requests and B2B orders', () => {
     assert.equal((await core('PUT', `/purchase/purchases/${pending.body.id}/receive`, { observations: null })).body.errorCode, 'PURCHASE_ALREADY_RECEIVED');
   });
 
+  it('every arrival of a purchase leaves its IN row in the stock history the inventory reads, once', async () => {
+    const history = async () => (await graphql('query q { inventory_inventories(where: {id: {_eq: "inv-2"}}) { inventory_transactions { type origin originId quantity } } }'))
+      .inventory_inventories[0].inventory_transactions.filter((row) => row.origin === 'PURCHASE' && row.originId !== 'pur-ayer');
+    const received = await core('POST', '/purchase/purchases', purchase({ purchaseItems: [line('inv-2', 3)] }));
+    const pending = await core('POST', '/purchase/purchases', purchase({ status: 'pending', deliveryStatus: 'pending', purchaseItems: [line('inv-2', 4, 1)] }));
+    assert.deepEqual(await history(), [{ type: 'IN', origin: 'PURCHASE', originId: received.body.id, quantity: 3 }]);
+    await core('PUT', `/purchase/purchases/${pending.body.id}/receive`, {});
+    await core('PUT', `/purchase/purchases/${pending.body.id}/receive`, {});
+    assert.deepEqual((await history()).map((row) => [row.originId, row.quantity]), [[received.body.id, 3], [pending.body.id, 4]]);
+  });
+
   it('refuses a purchase it cannot record, with a code, and changes nothing', async () => {
     const before = tables().purchase_purchases.length;
     for (const [fields, code] of [

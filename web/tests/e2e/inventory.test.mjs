@@ -13,7 +13,7 @@ import { By } from 'selenium-webdriver';
 import { failNext, loggedRequests, resetBackOffice } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
-import { byTestId, byText, openAsOwner } from './support/screens.mjs';
+import { byTestId, byText, openAsOwner, openStockHistory } from './support/screens.mjs';
 
 const bulkPath = '/zelv-core/api/v1/inventory/inventories/bulk';
 
@@ -54,14 +54,7 @@ describe('a shop\'s inventory in the window', () => {
     await find(byTestId('shop-card-wh-centro'));
     await screen.screenshot('inventory-choice');
     await screen.open('/inventario/local/wh-centro');
-    // The card sits last, under the footer that stays in view, until it is scrolled to the middle.
-    const reveal = async (locator) => driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(locator));
-    const expand = By.xpath('//*[@data-testid="stock-product-prd-leche"]//button[@aria-expanded]');
-    await reveal(expand);
-    await click(expand);
-    const history = By.xpath('//*[@data-testid="stock-inventory-inv-2"]//button[normalize-space(.)="Ver historial"]');
-    await reveal(history);
-    await click(history);
+    await openStockHistory(screen, 'prd-leche', 'inv-2');
     await click(By.xpath('//*[@role="dialog"]//a[normalize-space(.)="Bulk"]'));
     await find(toastWith('2 elementos'));
   });

@@ -2,14 +2,14 @@
 // goods had not arrived marked received with an observation, which puts its
 // units into the shop's stock, and new purchases of cheese followed in the
 // stock search by product: at once when received, only on "Marcar como
-// recibida" when not.
+// recibida" when not; and a received purchase in its shop's stock history.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
 import { closeToasts, toastWith, waitFor } from './support/page.mjs';
-import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
+import { byTestId, byText, inDialog, openAsOwner, openStockHistory } from './support/screens.mjs';
 
 describe('purchases in the window', () => {
   let screen;
@@ -104,5 +104,37 @@ describe('purchases in the window', () => {
     await click(inDialog('button', 'Marcar como recibida'));
     await find(toastWith('La compra fue marcada como recibida correctamente.'));
     await cheeseInCentro('15');
+  });
+
+  it('shows a purchase received on the page in the stock history of its shop', async () => {
+    const { open, click, find, driver, office } = screen;
+    // A pending purchase of 7 milks for Local Palermo, made through the back office's API as the page makes one.
+    const { accessToken } = await (await fetch(`${office.url}/api/v1/auth/local/signin`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ email: 'demo@quor.com.ar', password: 'demo1234' }) })).json();
+    const line = {
+      inventoryId: 'inv-12', combinationString: 'NONE', warehouseId: 'wh-palermo', supplierId: 'sup-distrinorte', productId: 'prd-leche', priceId: null, baseCost: '125,00',
+      costWithDiscountsWithoutTaxes: '125,00', purchaseQuantity: 7, receivedQuantity: 0, pendingQuantity: 7, subtotal: '875,00', appliedDiscounts: [], appliedDiscountValue: '0,00', finalCost: '875,00',
+    };
+    const made = await fetch(`${office.url}/zelv-core/api/v1/purchase/purchases`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${accessToken}`, businessid: 'biz-almacen' },
+      body: JSON.stringify({ supplierId: 'sup-distrinorte', warehouseId: 'wh-palermo', status: 'pending', deliveryStatus: 'pending', purchaseItems: [line], subtotal: '875,00', taxes: null, totalAmountWithTaxes: '875,00', dueDates: [], extraDiscounts: null, initialPayment: '0', externalPurchaseId: null }),
+    });
+    assert.equal(made.status, 201);
+    const { id } = await made.json();
+
+    await open(`/compras?purchaseId=${encodeURIComponent(id)}`);
+    const card = `//*[@data-testid="purchase-${id}"]`;
+    await click(By.xpath(`${card}//button[@aria-label="Abrir"]`));
+    await click(By.xpath(`${card}//button[normalize-space(.)="Marcar como recibida"]`));
+    await click(inDialog('button', 'Marcar como recibida'));
+    await find(toastWith('La compra fue marcada como recibida correctamente.'));
+    await closeToasts(driver);
+
+    await open('/inventario/local/wh-palermo');
+    await openStockHistory(screen, 'prd-leche', 'inv-12');
+    const row = By.xpath(`//*[@role="dialog"]//tr[td[normalize-space(.)="Entrada"] and td[normalize-space(.)="7"] and .//a[normalize-space(.)="Compra"]]`);
+    const link = await (await find(row)).findElement(By.xpath('.//a'));
+    assert.match(await link.getAttribute('href'), new RegExp(`/compras\\?purchaseId=${id}$`));
+    await screen.screenshot('stock-history-purchase');
   });
 });

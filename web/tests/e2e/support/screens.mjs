@@ -79,3 +79,18 @@ export async function openAsOwner({ email, env } = {}) {
     },
   };
 }
+
+/**
+ * Opens "Ver historial" of one inventory on its shop's inventory page (already
+ * open): the product's card is expanded first. Each control is scrolled to the
+ * middle before the click, since the last card sits under the footer that stays in view.
+ */
+export async function openStockHistory({ driver, find, click }, productId, inventoryId) {
+  const reveal = async (locator) => driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(locator));
+  const expand = By.xpath(`//*[@data-testid="stock-product-${productId}"]//button[@aria-expanded]`);
+  await reveal(expand);
+  await click(expand);
+  const history = By.xpath(`//*[@data-testid="stock-inventory-${inventoryId}"]//button[normalize-space(.)="Ver historial"]`);
+  await reveal(history);
+  await click(history);
+}
