@@ -122,13 +122,13 @@ const inventory = {
   looseChoice: lazyScreen(() => import('@/features/loose-products/components/LooseProductsPage'), 'LooseShopChoice'),
   looseShop: lazyScreen(() => import('@/features/loose-products/components/LooseProductsPage'), 'ShopLooseProductsPage'),
   looseAdd: lazyScreen(() => import('@/features/loose-products/components/AddLooseProductPage'), 'AddLooseProductPage'),
-  valuation: lazyScreen(() => import('@/features/stock-reports/components/ValuationPage'), 'ValuationPage'),
-  shopValuation: lazyScreen(() => import('@/features/stock-reports/components/ShopValuationPage'), 'ShopValuationPage'),
-  minStockChoice: lazyScreen(() => import('@/features/stock-reports/components/MinStockPages'), 'MinStockShopChoice'),
-  minStock: lazyScreen(() => import('@/features/stock-reports/components/MinStockPages'), 'ShopMinStockPage'),
+  valuation: lazyScreen(() => import('@/features/inventory/components/ValuationPage'), 'ValuationPage'),
+  shopValuation: lazyScreen(() => import('@/features/inventory/components/ShopValuationPage'), 'ShopValuationPage'),
+  minStockChoice: lazyScreen(() => import('@/features/inventory/components/MinStockPages'), 'MinStockShopChoice'),
+  minStock: lazyScreen(() => import('@/features/inventory/components/MinStockPages'), 'ShopMinStockPage'),
   transfers: lazyScreen(() => import('@/features/transfers/components/TransfersPage'), 'TransfersPage'),
   addTransfer: lazyScreen(() => import('@/features/transfers/components/CreateTransferPage'), 'CreateTransferPage'),
-  dueDates: lazyScreen(() => import('@/features/purchases/components/DueDatesCalendarPage'), 'DueDatesCalendarPage'),
+  dueDates: lazyScreen(() => import('@/features/purchasing/components/DueDatesCalendarPage'), 'DueDatesCalendarPage'),
 };
 
 const purchasing = {
