@@ -14,7 +14,7 @@ import { useUser } from '@/services/session/auth-store';
 import { Button, LoadingButton } from '@/ui/button';
 import { CurrencyInput, Textarea } from '@/ui/fields';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { FormSection } from '@/ui/client-form/FormSection';
+import { FormSection } from '@/ui/FormSection';
 import { RequiredMark } from '@/ui/input';
 import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
 import { initialDebtAmountProblem, initialDebtBody } from '../logic/initial-debt-body';
@@ -87,7 +87,7 @@ export function AddInitialDebt() {
       <ErrorFace message={outcome.message} onRetry={() => setOutcome({ kind: 'form' })} />
     ) : (
       <div className="grid gap-5">
-        <FormSection title="Deuda inicial del cliente" info="Aquí puedes agregar la deuda inicial de un cliente. La deuda inicial es la cantidad de dinero que el cliente debe al momento de ser registrado en el sistema.">
+        <FormSection title="Deuda inicial del cliente" beside hint="Aquí puedes agregar la deuda inicial de un cliente. La deuda inicial es la cantidad de dinero que el cliente debe al momento de ser registrado en el sistema.">
           <div className="grid gap-2" data-field="buyerId">
             <span className="text-sm font-medium">
               Cliente

@@ -115,10 +115,10 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
 
   return (
     <form onSubmit={submit} noValidate className="grid gap-5">
-      <FormSection title="Información general">
+      <FormSection compact title="Información general">
         <Input id="rule-name" label="Nombre" required squared placeholder={texts.namePlaceholder} value={values.name} onChange={(event) => set({ name: event.target.value })} errors={shown.name ? [shown.name] : []} />
       </FormSection>
-      <FormSection title={texts.visibility}>
+      <FormSection compact title={texts.visibility}>
         <label className="flex items-center gap-3 text-sm">
           <Switch checked={values.isActive} onCheckedChange={(isActive) => set({ isActive })} aria-label={texts.visibility} />
           <span>
@@ -126,7 +126,7 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
           </span>
         </label>
       </FormSection>
-      <FormSection title="Tipo y valor">
+      <FormSection compact title="Tipo y valor">
         <div className="grid items-start gap-4 sm:grid-cols-2">
           <div className="grid gap-2">
             <span className="text-sm font-medium text-slate-700 dark:text-slate-300">{texts.typeLabel}</span>

@@ -107,10 +107,10 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
 
   return (
     <form onSubmit={submit} noValidate className="grid gap-5">
-      <FormSection title="Información general">
+      <FormSection compact title="Información general">
         <Input id="wholesale-name" label="Nombre" required squared placeholder="Nombre del plan" value={values.name} onChange={(event) => set({ name: event.target.value })} errors={shown.name ? [shown.name] : []} />
       </FormSection>
-      <FormSection title="Visibilidad del plan">
+      <FormSection compact title="Visibilidad del plan">
         <label className="flex items-center gap-3 text-sm">
           <Switch checked={values.isActive} onCheckedChange={(isActive) => set({ isActive })} aria-label="Visibilidad del plan" />
           <span>
@@ -118,7 +118,7 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
           </span>
         </label>
       </FormSection>
-      <FormSection title="Porcentaje">
+      <FormSection compact title="Porcentaje">
         <div className="max-w-xs">
           <Input id="wholesale-rate" label="Porcentaje del incremento" required squared inputMode="decimal" endAdornment="%" value={values.rate} onChange={(event) => set({ rate: event.target.value })} errors={shown.rate ? [shown.rate] : []} />
         </div>
@@ -133,7 +133,7 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
         onRemove={(member) => remove('buyers', member.id)}
         onAdd={() => setPicking('buyers')}
       />
-      <FormSection title="Seleccionar productos o marcas">
+      <FormSection compact title="Seleccionar productos o marcas">
         <Tabs defaultValue="products">
           <TabsList>
             <TabsTrigger value="products">

@@ -26,7 +26,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { CurrencyInput } from '@/ui/fields';
 import { FormPageFaces } from '@/ui/form-page-faces';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { TimePicker } from '@/ui/form-pieces/TimePicker';
 import { Input } from '@/ui/input';
@@ -220,7 +220,7 @@ export function CreateReservationPage() {
               )}
             </FormSection>
             {service && day && (
-              <FormSection title="Recursos" description="A continuación se muestran los recursos disponibles para la fecha seleccionada. Elegí un horario o personalizá la duración.">
+              <FormSection title="Recursos" hint="A continuación se muestran los recursos disponibles para la fecha seleccionada. Elegí un horario o personalizá la duración.">
                 {cards.length === 0 ? (
                   <p className="text-sm text-slate-500">No hay recursos disponibles para este servicio en el local seleccionado.</p>
                 ) : (

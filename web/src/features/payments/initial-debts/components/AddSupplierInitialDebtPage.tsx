@@ -16,7 +16,7 @@ import { LoadingButton } from '@/ui/button';
 import { CurrencyInput, Textarea } from '@/ui/fields';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { FormPageFaces } from '@/ui/form-page-faces';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { SupplierChoiceField } from '@/ui/pickers/supplier-pickers';
 import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
@@ -80,7 +80,7 @@ export function AddSupplierInitialDebtPage() {
         onRetry={() => setOutcome({ success: false, error: { show: false, message: '' } })}
       >
         <form className="grid gap-5" noValidate onSubmit={form.handleSubmit((valid) => void send(valid))}>
-          <FormSection title="Proveedor y local" description="El proveedor con el que existe la deuda y el local que la registra.">
+          <FormSection title="Proveedor y local" hint="El proveedor con el que existe la deuda y el local que la registra.">
             <div className="grid gap-6 md:grid-cols-2">
               <SupplierChoiceField supplier={values.supplier} texts={supplierPickerTexts} onChange={(supplier) => choose('supplier', supplier)} open={picking === 'supplier'} onOpenChange={(open) => setPicking(open ? 'supplier' : null)} />
               <WarehouseChoiceField shop={values.warehouse} onChange={(shop) => choose('warehouse', shop)} open={picking === 'warehouse'} onOpenChange={(open) => setPicking(open ? 'warehouse' : null)} />
