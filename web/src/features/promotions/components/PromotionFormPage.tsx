@@ -17,6 +17,7 @@ import { fullName } from '@/services/people/buyer';
 import { createPromotion, updatePromotion } from '@/services/promotions/promotion-calls';
 import { useCoupons, useOffers, type PromotionKindName } from '@/services/promotions/promotion-reads';
 import { Alert } from '@/ui/alert';
+import { BulletList } from '@/ui/BulletList';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
@@ -303,11 +304,7 @@ function PromotionForm({ kind, start, id, storedKindUnknown = false }: { kind: P
           <div>
           <p className="font-semibold">Campos requeridos</p>
           <p>Para completar {kind === 'coupon' ? 'el cupón' : 'la oferta'} necesitas:</p>
-          <ul className="list-disc pl-5">
-            {missing.map((line) => (
-              <li key={line}>{line}</li>
-            ))}
-          </ul>
+          <BulletList lines={missing} />
           </div>
         </Alert>
       )}

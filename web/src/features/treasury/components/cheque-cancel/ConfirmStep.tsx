@@ -3,6 +3,7 @@
 import type { ConfirmNotice, ConfirmPlan } from '@/domain/treasury/cheque-cancel';
 import type { TreasuryCheque } from '@/services/treasury/cheque-register';
 import { Alert, AlertDescription, AlertTitle } from '@/ui/alert';
+import { BulletList } from '@/ui/BulletList';
 import { completeNotice, confirmQuestion, money, plainNotices, type CompleteNoticeTexts } from '../../logic/cheque-cancel-texts';
 import { ReasonField } from './ReasonField';
 
@@ -47,11 +48,7 @@ function CompleteNotice({ title, lines, consequences }: CompleteNoticeTexts) {
           <p key={line}>{line}</p>
         ))}
         <p className="mt-2 font-medium">Consecuencias:</p>
-        <ul className="list-disc pl-5">
-          {consequences.map((line) => (
-            <li key={line}>{line}</li>
-          ))}
-        </ul>
+        <BulletList lines={consequences} />
       </AlertDescription>
     </Alert>
   );

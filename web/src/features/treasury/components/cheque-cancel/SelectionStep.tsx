@@ -20,30 +20,18 @@ type Props = {
 };
 
 export function SelectionStep({ cheque, plan, chequeCents, orders, onOrders, rounds, onRounds, reason, onReason }: Props) {
+  // With both sides to release, each sits under its own heading.
+  const both = Boolean(plan.collection && plan.payment);
+  const sides = [
+    { kind: 'orders' as const, need: plan.collection, heading: `Desasignar del Cobro - Cliente: ${personName(cheque.rel_deposit?.rel_buyer)}`, candidates: orderCandidates(cheque), chosen: orders, onChosen: onOrders },
+    { kind: 'payments' as const, need: plan.payment, heading: `Desasignar del Pago a Proveedores - Proveedor: ${cheque.rel_disbursement?.rel_supplier?.name ?? '-'}`, candidates: roundCandidates(cheque), chosen: rounds, onChosen: onRounds },
+  ];
   return (
     <>
       <SelectionIntro plan={plan} />
-      {plan.collection && (
-        <SideSelection
-          heading={plan.payment ? `Desasignar del Cobro - Cliente: ${personName(cheque.rel_deposit?.rel_buyer)}` : undefined}
-          kind="orders"
-          need={plan.collection}
-          candidates={orderCandidates(cheque)}
-          chosen={orders}
-          onChosen={onOrders}
-          chequeCents={chequeCents}
-        />
-      )}
-      {plan.payment && (
-        <SideSelection
-          heading={plan.collection ? `Desasignar del Pago a Proveedores - Proveedor: ${cheque.rel_disbursement?.rel_supplier?.name ?? '-'}` : undefined}
-          kind="payments"
-          need={plan.payment}
-          candidates={roundCandidates(cheque)}
-          chosen={rounds}
-          onChosen={onRounds}
-          chequeCents={chequeCents}
-        />
+      {sides.map(
+        (side) =>
+          side.need && <SideSelection key={side.kind} heading={both ? side.heading : undefined} kind={side.kind} need={side.need} candidates={side.candidates} chosen={side.chosen} onChosen={side.onChosen} chequeCents={chequeCents} />,
       )}
       <ReasonField value={reason} onChange={onReason} />
     </>
