@@ -14,7 +14,7 @@ import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { BrandPicker } from '@/ui/pickers/catalog-pickers';
-import { Switch } from '@/ui/switch';
+import { StateSwitch } from '@/ui/switch';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { toast } from '@/ui/toast/use-toast';
 import { notHeld, percentText } from '../logic/rate-rule-form';
@@ -111,12 +111,7 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
         <Input id="wholesale-name" label="Nombre" required squared placeholder="Nombre del plan" value={values.name} onChange={(event) => set({ name: event.target.value })} errors={shown.name ? [shown.name] : []} />
       </FormSection>
       <FormSection compact title="Visibilidad del plan">
-        <label className="flex items-center gap-3 text-sm">
-          <Switch checked={values.isActive} onCheckedChange={(isActive) => set({ isActive })} aria-label="Visibilidad del plan" />
-          <span>
-            El plan está <strong>{texts.stateWord(values.isActive)}</strong>
-          </span>
-        </label>
+        <StateSwitch label="Visibilidad del plan" lead="El plan está" word={texts.stateWord(values.isActive)} checked={values.isActive} onCheckedChange={(isActive) => set({ isActive })} />
       </FormSection>
       <FormSection compact title="Porcentaje">
         <div className="max-w-xs">
