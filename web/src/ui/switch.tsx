@@ -24,3 +24,15 @@ export function SwitchRow({ id, label, checked, onCheckedChange }: { id: string;
     </div>
   );
 }
+
+/** A record's on/off switch that reads as a sentence: "El plan está **activo**". */
+export function StateSwitch({ label, lead, word, checked, onCheckedChange }: { label: string; lead: string; word: string; checked: boolean; onCheckedChange: (checked: boolean) => void }) {
+  return (
+    <label className="flex items-center gap-3 text-sm">
+      <Switch checked={checked} onCheckedChange={onCheckedChange} aria-label={label} />
+      <span>
+        {lead} <strong>{word}</strong>
+      </span>
+    </label>
+  );
+}

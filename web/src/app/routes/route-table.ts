@@ -122,13 +122,13 @@ const inventory = {
   looseChoice: lazyScreen(() => import('@/features/loose-products/components/LooseProductsPage'), 'LooseShopChoice'),
   looseShop: lazyScreen(() => import('@/features/loose-products/components/LooseProductsPage'), 'ShopLooseProductsPage'),
   looseAdd: lazyScreen(() => import('@/features/loose-products/components/AddLooseProductPage'), 'AddLooseProductPage'),
-  valuation: lazyScreen(() => import('@/features/stock-reports/components/ValuationPage'), 'ValuationPage'),
-  shopValuation: lazyScreen(() => import('@/features/stock-reports/components/ShopValuationPage'), 'ShopValuationPage'),
-  minStockChoice: lazyScreen(() => import('@/features/stock-reports/components/MinStockPages'), 'MinStockShopChoice'),
-  minStock: lazyScreen(() => import('@/features/stock-reports/components/MinStockPages'), 'ShopMinStockPage'),
+  valuation: lazyScreen(() => import('@/features/inventory/components/ValuationPage'), 'ValuationPage'),
+  shopValuation: lazyScreen(() => import('@/features/inventory/components/ShopValuationPage'), 'ShopValuationPage'),
+  minStockChoice: lazyScreen(() => import('@/features/inventory/components/MinStockPages'), 'MinStockShopChoice'),
+  minStock: lazyScreen(() => import('@/features/inventory/components/MinStockPages'), 'ShopMinStockPage'),
   transfers: lazyScreen(() => import('@/features/transfers/components/TransfersPage'), 'TransfersPage'),
   addTransfer: lazyScreen(() => import('@/features/transfers/components/CreateTransferPage'), 'CreateTransferPage'),
-  dueDates: lazyScreen(() => import('@/features/purchases/components/DueDatesCalendarPage'), 'DueDatesCalendarPage'),
+  dueDates: lazyScreen(() => import('@/features/purchasing/components/DueDatesCalendarPage'), 'DueDatesCalendarPage'),
 };
 
 const purchasing = {
@@ -148,17 +148,18 @@ const brands = {
   edit: lazyScreen(() => import('@/features/brands/components/EditBrand'), 'EditBrand'),
 };
 
-const clientScreen = (name: 'ClientsPage' | 'AddClient' | 'EditClient' | 'DebtorsPage' | 'InitialDebtsPage' | 'AddInitialDebt', load: () => Promise<Record<string, ComponentType>>) =>
+const clientScreen = (name: 'ClientsPage' | 'AddClient' | 'EditClient' | 'DebtorsPage', load: () => Promise<Record<string, ComponentType>>) =>
   lazy(() => load().then((module) => ({ default: module[name] })));
 const ClientsPage = clientScreen('ClientsPage', () => import('@/features/clients/components/ClientsPage'));
 const AddClient = clientScreen('AddClient', () => import('@/features/clients/components/ClientFormPage'));
 const EditClient = clientScreen('EditClient', () => import('@/features/clients/components/ClientFormPage'));
 const DebtorsPage = clientScreen('DebtorsPage', () => import('@/features/clients/components/DebtorsPage'));
-const InitialDebtsPage = clientScreen('InitialDebtsPage', () => import('@/features/clients/components/InitialDebtsPage'));
-const AddInitialDebt = clientScreen('AddInitialDebt', () => import('@/features/clients/components/AddInitialDebt'));
 
-const SupplierInitialDebtsPage = lazyScreen(() => import('@/features/payments/initial-debts/components/SupplierInitialDebtsPage'), 'SupplierInitialDebtsPage');
-const AddSupplierInitialDebtPage = lazyScreen(() => import('@/features/payments/initial-debts/components/AddSupplierInitialDebtPage'), 'AddSupplierInitialDebtPage');
+// One list and one form for both sides of an initial debt, each route with its side.
+const ClientInitialDebtsPage = lazyScreen(() => import('@/features/payments/initial-debts/components/InitialDebtsPage'), 'ClientInitialDebtsPage');
+const AddClientInitialDebtPage = lazyScreen(() => import('@/features/payments/initial-debts/components/AddInitialDebtPage'), 'AddClientInitialDebtPage');
+const SupplierInitialDebtsPage = lazyScreen(() => import('@/features/payments/initial-debts/components/InitialDebtsPage'), 'SupplierInitialDebtsPage');
+const AddSupplierInitialDebtPage = lazyScreen(() => import('@/features/payments/initial-debts/components/AddInitialDebtPage'), 'AddSupplierInitialDebtPage');
 
 const AllocateSupplierPaymentPage = lazyScreen(() => import('@/features/payments/allocation/components/AllocationPage'), 'AllocateSupplierPaymentPage');
 const AllocateCollectionPage = lazyScreen(() => import('@/features/payments/allocation/components/AllocationPage'), 'AllocateCollectionPage');
@@ -222,8 +223,8 @@ const rows: Row[] = [
   ['/clientes', '/clientes/administrar', r, { screen: ClientsPage }],
   ['/clientes/agregar', '/clientes/administrar', w, { screen: AddClient }],
   ['/clientes/editar/:id', '/clientes/administrar', w, { screen: EditClient }],
-  ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r, { screen: InitialDebtsPage }],
-  ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w, { screen: AddInitialDebt }],
+  ['/clientes/deuda-inicial', '/clientes/deuda-inicial', r, { screen: ClientInitialDebtsPage }],
+  ['/clientes/deuda-inicial/agregar', '/clientes/deuda-inicial', w, { screen: AddClientInitialDebtPage }],
   ['/clientes/deudores', '/clientes/administrar', r, { screen: DebtorsPage }],
   ['/proveedores', '/proveedores', r, { screen: suppliers.list }],
   ['/proveedores/agregar', '/proveedores', w, { screen: suppliers.add }],

@@ -9,7 +9,7 @@ import { ImageField } from '../form-pieces/ImageField';
 import { PhoneList } from '../form-pieces/PhoneList';
 import { Input } from '../input';
 import { Switch } from '../switch';
-import { FormSection } from './FormSection';
+import { FormSection } from '@/ui/FormSection';
 
 const identificationChoices = [
   { value: 'dni', label: 'DNI' },
@@ -43,7 +43,7 @@ export function ClientFormSections({ mode }: { mode: 'create' | 'edit' }) {
 
   return (
     <div className="grid gap-5">
-      <FormSection title="Información general" info={texts[mode].general}>
+      <FormSection title="Información general" beside hint={texts[mode].general}>
         <Controller control={control} name="avatar" render={({ field }) => <ImageField label="Avatar" value={field.value} onChange={field.onChange} />} />
         <div className="grid gap-4 sm:grid-cols-2">
           <Input squared label="Nombre" required placeholder="Nombre del usuario" {...register('name')} errors={messages(errors.name?.message)} />
@@ -108,14 +108,14 @@ export function ClientFormSections({ mode }: { mode: 'create' | 'edit' }) {
         />
       </FormSection>
 
-      <FormSection title="Tipo de cliente y acceso" info={texts[mode].type}>
+      <FormSection title="Tipo de cliente y acceso" beside hint={texts[mode].type}>
         <Controller control={control} name="buyerType" render={({ field }) => <SelectField label="Tipo de cliente" required options={buyerTypeChoices} value={field.value} onChange={field.onChange} />} />
         {asksPassword && (
           <Input squared type="password" label="Contraseña" required={mode === 'create'} placeholder="Contraseña del cliente" autoComplete="new-password" {...register('password')} errors={messages(errors.password?.message)} />
         )}
       </FormSection>
 
-      <FormSection title="Dirección/es del cliente" info="Aquí debes colocar la dirección física del cliente, en caso de tenerla.">
+      <FormSection title="Dirección/es del cliente" beside hint="Aquí debes colocar la dirección física del cliente, en caso de tenerla.">
         <Controller
           control={control}
           name="address"

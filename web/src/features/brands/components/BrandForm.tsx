@@ -12,7 +12,7 @@ import { whereBoth } from '@/services/graphql/query-params';
 import { useBusinessId } from '@/services/session/auth-store';
 import { LoadingButton } from '@/ui/button';
 import { FormPageFaces } from '@/ui/form-page-faces';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
 import { editNameError, submitNameError, typingNameError } from '../logic/brand-rules';

@@ -11,7 +11,7 @@ import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { LoadingButton } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { toast } from '@/ui/toast/use-toast';
 import { cn } from '@/ui/cn';
@@ -38,7 +38,7 @@ export function MasterBrandChoice() {
   // Once, and held after it succeeded until the brands list has come: a press before it must not add them again.
   const send = useSingleFlight((brands: MasterBrand[]) => add.mutateAsync(brands), { holdAfterSuccess: true });
   return (
-    <FormSection title="Nombre de la marca" description={<>Busca si la marca que deseas agregar ya la tenemos pre-cargada.<br />Si no existe la marca que buscas, podes crear una marca personalizada.</>}>
+    <FormSection title="Nombre de la marca" hint={<>Busca si la marca que deseas agregar ya la tenemos pre-cargada.<br />Si no existe la marca que buscas, podes crear una marca personalizada.</>}>
       <div className="flex items-center gap-3">
         <div className="w-80">
           <Input kind="search" placeholder="Buscar marca..." value={text} onChange={(event) => setText(event.target.value)} onClear={() => setText('')} />

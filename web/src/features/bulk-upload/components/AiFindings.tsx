@@ -2,7 +2,7 @@
 
 import { Sparkles } from 'lucide-react';
 import { Badge } from '@/ui/badge';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 
 function Finding({ title, summary, badge, children }: { title: string; summary: string; badge: string; children: React.ReactNode }) {
   return (

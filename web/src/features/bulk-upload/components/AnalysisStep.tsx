@@ -7,7 +7,7 @@ import { Button } from '@/ui/button';
 import { Panel } from '@/ui/panel';
 import { useBulkTemplateData } from '../hooks/use-bulk-data';
 import { useBulkAnalysis, type PhaseState } from '../hooks/use-bulk-analysis';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 
 const icons: Record<PhaseState, ReactNode> = {
   pending: <Circle className="h-5 w-5 text-slate-300" aria-hidden />,

@@ -6,7 +6,7 @@ import { Breadcrumbs } from '@/ui/dialogs';
 import { Button } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { draftAgeText, isDraftExpired } from '../logic/timing';
-import { stepLabels, useBulkUploadStore, type WizardStep } from '../store/bulk-upload-store';
+import { stepLabels, useBulkUploadStore, type WizardStep } from '../stores/bulk-upload-store';
 import { AnalysisStep } from './AnalysisStep';
 import { ImportProgressStep } from './ImportProgressStep';
 import { ResultStep, bulkUploadPath } from './ResultStep';

@@ -6,7 +6,7 @@ import { Button } from '@/ui/button';
 import { Panel } from '@/ui/panel';
 import { fetchJobStatus, type BulkJobStatus } from '../hooks/use-bulk-data';
 import { nextPollDelay, POLL_RETRY_MS } from '../logic/timing';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 
 const terminal = new Set(['COMPLETED', 'COMPLETED_WITH_ERRORS', 'FAILED']);
 

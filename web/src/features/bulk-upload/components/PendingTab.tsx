@@ -2,7 +2,7 @@
 
 import { InputField, RequiredMark } from '@/ui/input';
 import { Badge } from '@/ui/badge';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 
 function Block({ title, note, children }: { title: string; note: string; children: React.ReactNode }) {
   return (

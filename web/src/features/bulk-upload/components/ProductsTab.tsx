@@ -6,7 +6,7 @@ import { cn } from '@/ui/cn';
 import type { SingleProductSuggestion, VariantGroup } from '../logic/analysis-types';
 import type { BulkIssue, BulkProductRow } from '../logic/bulk-types';
 import { listedItems, type ReviewCounts, type ReviewIssues } from '../logic/review';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { AiFindings } from './AiFindings';
 import { RowCard } from './RowCard';
 import { VariantGroupCard } from './VariantGroupCard';

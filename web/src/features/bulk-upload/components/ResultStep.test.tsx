@@ -3,7 +3,7 @@ import { render, screen } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { BffClient } from '@/services/bff-client';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { ResultStep } from './ResultStep';
 
 vi.mock('@/services/bff-client', () => ({ BffClient: { get: vi.fn() } }));

@@ -7,7 +7,7 @@ import { Button } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
 import { fetchJobStatus } from '../hooks/use-bulk-data';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 
 function Tile({ label, value }: { label: string; value: number }) {
   return (

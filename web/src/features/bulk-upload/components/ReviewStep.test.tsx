@@ -4,7 +4,7 @@ import { MemoryRouter } from 'react-router';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Cell } from '../logic/read-spreadsheet';
 import { parseSheets } from '../logic/parse-bulk-excel';
-import { useBulkUploadStore, emptyValidateResponse } from '../store/bulk-upload-store';
+import { useBulkUploadStore, emptyValidateResponse } from '../stores/bulk-upload-store';
 import { ReviewStep } from './ReviewStep';
 
 const catalog = {

@@ -12,7 +12,7 @@ import { useBulkTemplateData } from '../hooks/use-bulk-data';
 import { useBulkImport } from '../hooks/use-bulk-import';
 import type { BulkIssue } from '../logic/bulk-types';
 import { importBlocker, reviewCounts, reviewHeader, reviewIssues } from '../logic/review';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { ImportPanel } from './ImportPanel';
 import { PendingTab } from './PendingTab';
 import { ProductsTab } from './ProductsTab';

@@ -7,7 +7,7 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import type { SingleProductSuggestion } from '../logic/analysis-types';
 import type { BulkIssue, BulkProductRow, DimensionField } from '../logic/bulk-types';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { MeasureField, TextField, suggestionLists } from './review-fields';
 
 type Props = { row: BulkProductRow; index: number; issues: readonly BulkIssue[]; suggestion?: SingleProductSuggestion };

@@ -11,7 +11,7 @@ import { Panel } from '@/ui/panel';
 import { toast } from '@/ui/toast/use-toast';
 import { useBulkTemplateData } from '../hooks/use-bulk-data';
 import { refusalOf } from '../logic/read-spreadsheet';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { InstructionsBody } from './InstructionsBody';
 import { RecentImports } from './RecentImports';
 

@@ -7,7 +7,7 @@ import { Badge } from '@/ui/badge';
 import { InputField, RequiredMark } from '@/ui/input';
 import type { VariantGroup } from '../logic/analysis-types';
 import type { BulkProductRow } from '../logic/bulk-types';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { suggestionLists } from './review-fields';
 
 type Props = { group: VariantGroup; rows: { row: BulkProductRow; index: number }[]; hasError: boolean };

@@ -12,7 +12,7 @@ import { parseBulkExcel } from '../logic/parse-bulk-excel';
 import { computePendingEntities } from '../logic/pending-entities';
 import { SpreadsheetRefusal } from '../logic/read-spreadsheet';
 import { missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
-import { emptyValidateResponse, useBulkUploadStore } from '../store/bulk-upload-store';
+import { emptyValidateResponse, useBulkUploadStore } from '../stores/bulk-upload-store';
 
 export type PhaseId = 'parse' | 'local' | 'mapping' | 'brands' | 'normalize' | 'products' | 'variants';
 export type PhaseState = 'pending' | 'running' | 'completed' | 'skipped' | 'failed';

@@ -9,7 +9,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useBusinessId } from '@/services/session/auth-store';
 import { toast } from '@/ui/toast/use-toast';
 import { importSteps, runBulkImport, type ImportStepId, type ImportStepState } from '../logic/import-orchestrator';
-import { useBulkUploadStore } from '../store/bulk-upload-store';
+import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { useImportCalls } from './use-bulk-data';
 
 type Steps = Record<ImportStepId, ImportStepState>;

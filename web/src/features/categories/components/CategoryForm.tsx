@@ -11,7 +11,7 @@ import { useBusinessId } from '@/services/session/auth-store';
 import type { CategoryRow } from '@/services/catalog/catalog-lists';
 import { LoadingButton } from '@/ui/button';
 import { FormPageFaces } from '@/ui/form-page-faces';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { ImageField } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
@@ -99,7 +99,7 @@ export function CategoryForm({ mode }: { mode: CategoryFormMode }) {
       >
         <FormSection
           title="Información general"
-          description={mode.kind === 'edit' ? 'Aquí debes modificar los datos básicos de la categoría que deseas editar.' : `Aquí debes colocar los datos básicos de la ${what} que deseas agregar.`}
+          hint={mode.kind === 'edit' ? 'Aquí debes modificar los datos básicos de la categoría que deseas editar.' : `Aquí debes colocar los datos básicos de la ${what} que deseas agregar.`}
         >
           <ImageField label={`Imagen de la ${what}`} value={values.image} onChange={(image) => setValues({ ...values, image })} />
           <Input
@@ -114,7 +114,7 @@ export function CategoryForm({ mode }: { mode: CategoryFormMode }) {
             errors={touched && nameMissing ? ['Este campo es requerido'] : []}
           />
         </FormSection>
-        <FormSection title={`Visibilidad de la ${what}`} description={`Configurá dónde se muestra esta ${what}: en la aplicación de gestión y/o en tu tienda online.`}>
+        <FormSection title={`Visibilidad de la ${what}`} hint={`Configurá dónde se muestra esta ${what}: en la aplicación de gestión y/o en tu tienda online.`}>
           <SwitchRow id="category-ecommerce" label="Visible en la tienda online" checked={values.isEcommerceActive} onCheckedChange={(isEcommerceActive) => setValues({ ...values, isEcommerceActive })} />
         </FormSection>
         <div>

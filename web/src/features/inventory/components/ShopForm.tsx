@@ -14,7 +14,7 @@ import type { ShopRecord } from '@/services/catalog/warehouses';
 import { useBusinessId } from '@/services/session/auth-store';
 import { SingleAddressPicker } from '@/ui/address/AddressPicker';
 import { LoadingButton } from '@/ui/button';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { Input, RequiredMark } from '@/ui/input';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { Button } from '@/ui/button';

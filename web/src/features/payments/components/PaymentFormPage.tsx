@@ -177,7 +177,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
             void create();
           }}
         >
-          <FormSection title={texts.parties}>
+          <FormSection compact title={texts.parties}>
             <div className="grid gap-4 md:grid-cols-2">
               {flow === 'supplier' ? (
                 <SupplierChoiceField
@@ -233,7 +233,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
             {flow === 'client' && values.warehouseId && <DeskNotice warehouseId={values.warehouseId} />}
           </FormSection>
 
-          <FormSection title={texts.amount}>
+          <FormSection compact title={texts.amount}>
             <div className="grid gap-4 md:grid-cols-2">
               <Controller
                 control={form.control}
@@ -271,7 +271,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
             </div>
           </FormSection>
 
-          <FormSection title="Método de pago">
+          <FormSection compact title="Método de pago">
             <TreasuryPaymentBlock
               amount={values.amount}
               methods={methods.items}
@@ -288,7 +288,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
             />
           </FormSection>
 
-          <FormSection title="Comprobante">
+          <FormSection compact title="Comprobante">
             <ProofDropZone title={texts.proofTitle} hint={texts.proofHint} file={proof} onChange={setProof} disabled={sending} />
           </FormSection>
 

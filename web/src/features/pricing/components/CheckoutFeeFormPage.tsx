@@ -90,13 +90,14 @@ function CheckoutFeeForm({ fee }: { fee?: CheckoutFee }) {
   return (
     <form onSubmit={submit} noValidate className="grid gap-5">
       <FormSection
+        compact
         title="Tipo de método de pago"
         hint={fee ? 'Esta sección no la puedes editar. Si lo deseas, puedes borrar este método y crear otro nuevo.' : 'Primero elige un tipo de método de pago. Luego, elige un nombre y un porcentaje de recargo.'}
       >
         <MasterTypeGrid values={values} locked={Boolean(fee)} onChoose={setValues} />
         {shown.checkoutFeeMdId && <p className="text-sm text-red-600">{shown.checkoutFeeMdId}</p>}
       </FormSection>
-      <FormSection title="Nombre del método y recargo">
+      <FormSection compact title="Nombre del método y recargo">
         <div className="grid items-start gap-4 sm:grid-cols-2">
           <Input
             id="checkout-fee-name"

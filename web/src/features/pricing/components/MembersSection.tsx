@@ -7,7 +7,7 @@ import { RuleMembers } from './RuleMembers';
 
 export function MembersSection({ title, hint, noun, members, busyId, error, onRemove, onAdd }: { title: string; hint?: string; noun: [chosen: string, none: string, addFirst: string, addMore: string]; members: RuleMember[]; busyId: string | null; error?: string; onRemove?: (member: RuleMember) => void; onAdd: () => void }) {
   return (
-    <FormSection title={title} hint={hint}>
+    <FormSection compact title={title} hint={hint}>
       <p className="text-sm font-medium">{noun[0]}:</p>
       {members.length === 0 ? <p className="text-sm text-slate-500">{noun[1]}</p> : <RuleMembers label={noun[0]} members={members} busyId={busyId} onRemove={onRemove} />}
       {error && <p className="text-sm text-red-600">{error}</p>}

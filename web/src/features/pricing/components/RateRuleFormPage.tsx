@@ -17,7 +17,7 @@ import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { ProductPicker } from '@/ui/pickers/catalog-pickers';
-import { Switch } from '@/ui/switch';
+import { StateSwitch } from '@/ui/switch';
 import { toast } from '@/ui/toast/use-toast';
 import { emptyRateRuleForm, notHeld, rateRuleBody, rateRuleProblems, type RateRuleFormValues, type RuleMember } from '../logic/rate-rule-form';
 import { pickedBuyer, planProducts, ruleBuyers } from '../logic/rule-members';
@@ -115,18 +115,13 @@ function RateRuleForm({ kind, rule }: { kind: RuleKind; rule?: Rule }) {
 
   return (
     <form onSubmit={submit} noValidate className="grid gap-5">
-      <FormSection title="Información general">
+      <FormSection compact title="Información general">
         <Input id="rule-name" label="Nombre" required squared placeholder={texts.namePlaceholder} value={values.name} onChange={(event) => set({ name: event.target.value })} errors={shown.name ? [shown.name] : []} />
       </FormSection>
-      <FormSection title={texts.visibility}>
-        <label className="flex items-center gap-3 text-sm">
-          <Switch checked={values.isActive} onCheckedChange={(isActive) => set({ isActive })} aria-label={texts.visibility} />
-          <span>
-            {texts.stateLead} <strong>{texts.stateWord(values.isActive)}</strong>
-          </span>
-        </label>
+      <FormSection compact title={texts.visibility}>
+        <StateSwitch label={texts.visibility} lead={texts.stateLead} word={texts.stateWord(values.isActive)} checked={values.isActive} onCheckedChange={(isActive) => set({ isActive })} />
       </FormSection>
-      <FormSection title="Tipo y valor">
+      <FormSection compact title="Tipo y valor">
         <div className="grid items-start gap-4 sm:grid-cols-2">
           <div className="grid gap-2">
             <span className="text-sm font-medium text-slate-700 dark:text-slate-300">{texts.typeLabel}</span>

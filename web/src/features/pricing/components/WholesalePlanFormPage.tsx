@@ -14,7 +14,7 @@ import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { BrandPicker } from '@/ui/pickers/catalog-pickers';
-import { Switch } from '@/ui/switch';
+import { StateSwitch } from '@/ui/switch';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { toast } from '@/ui/toast/use-toast';
 import { notHeld, percentText } from '../logic/rate-rule-form';
@@ -107,18 +107,13 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
 
   return (
     <form onSubmit={submit} noValidate className="grid gap-5">
-      <FormSection title="Información general">
+      <FormSection compact title="Información general">
         <Input id="wholesale-name" label="Nombre" required squared placeholder="Nombre del plan" value={values.name} onChange={(event) => set({ name: event.target.value })} errors={shown.name ? [shown.name] : []} />
       </FormSection>
-      <FormSection title="Visibilidad del plan">
-        <label className="flex items-center gap-3 text-sm">
-          <Switch checked={values.isActive} onCheckedChange={(isActive) => set({ isActive })} aria-label="Visibilidad del plan" />
-          <span>
-            El plan está <strong>{texts.stateWord(values.isActive)}</strong>
-          </span>
-        </label>
+      <FormSection compact title="Visibilidad del plan">
+        <StateSwitch label="Visibilidad del plan" lead="El plan está" word={texts.stateWord(values.isActive)} checked={values.isActive} onCheckedChange={(isActive) => set({ isActive })} />
       </FormSection>
-      <FormSection title="Porcentaje">
+      <FormSection compact title="Porcentaje">
         <div className="max-w-xs">
           <Input id="wholesale-rate" label="Porcentaje del incremento" required squared inputMode="decimal" endAdornment="%" value={values.rate} onChange={(event) => set({ rate: event.target.value })} errors={shown.rate ? [shown.rate] : []} />
         </div>
@@ -133,7 +128,7 @@ function WholesalePlanForm({ plan }: { plan?: WholesalePlan }) {
         onRemove={(member) => remove('buyers', member.id)}
         onAdd={() => setPicking('buyers')}
       />
-      <FormSection title="Seleccionar productos o marcas">
+      <FormSection compact title="Seleccionar productos o marcas">
         <Tabs defaultValue="products">
           <TabsList>
             <TabsTrigger value="products">

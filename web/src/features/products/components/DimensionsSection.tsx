@@ -1,7 +1,7 @@
 // "Dimensiones del producto" and "Tabla de medidas": shown only in the
 // online store.
 
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
 import type { DimensionFields } from '../logic/product-payloads';
@@ -33,7 +33,7 @@ export function DimensionsSection({ values, set, errors }: FormProps) {
           </div>
         )}
       </FormSection>
-      <FormSection title="Tabla de medidas" description="Ideal para productos con talles o variaciones de medida. Se muestra en la pagina del producto en tu tienda online.">
+      <FormSection title="Tabla de medidas" hint="Ideal para productos con talles o variaciones de medida. Se muestra en la pagina del producto en tu tienda online.">
         <SizeChartEditor value={values.sizeChart} onChange={(chart) => set('sizeChart', chart)} />
       </FormSection>
     </>

@@ -10,7 +10,7 @@ import { Alert, AlertDescription } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Modal } from '@/ui/dialogs';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { toast } from '@/ui/toast/use-toast';
 import { splitStoredValue } from '../logic/edit-entity';
@@ -76,7 +76,7 @@ export function LiveVariantsSection({ productId }: { productId: string }) {
   };
 
   return (
-    <FormSection title="Variantes del producto" description={variantsHelp}>
+    <FormSection title="Variantes del producto" hint={variantsHelp}>
       <div className="flex items-center justify-between gap-2">
         <p className="text-sm font-medium">Variantes agregadas:</p>
         {syncing && (

@@ -12,7 +12,7 @@ import { DescriptionEditor } from '@/ui/form-pieces/DescriptionEditor';
 import { galleryEntriesOf, toggleFeatured } from '@/ui/form-pieces/image-file';
 import { ImageDropZone, ImageGallery } from '@/ui/form-pieces/ImageDropZone';
 import { ImageField } from '@/ui/form-pieces/ImageField';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { BrandsDialog } from '@/ui/pickers/catalog-pickers';
 import { Switch, SwitchRow } from '@/ui/switch';
@@ -31,7 +31,7 @@ const FieldError = ({ text }: { text?: string }) => (text ? <p className="text-x
 
 export function GeneralSection({ values, set, errors }: FormProps) {
   return (
-    <FormSection title="Información general" description="Aquí debes colocar la información general del producto. Puedes agregar una descripción tanto corta como larga que servirán al momento de presentarlos en tu e-commerce.">
+    <FormSection title="Información general" hint="Aquí debes colocar la información general del producto. Puedes agregar una descripción tanto corta como larga que servirán al momento de presentarlos en tu e-commerce.">
       <ImageField label="Imagen principal del producto" value={values.image} onChange={(image) => set('image', image)} />
       <Input squared id="product-title" label="Nombre" required placeholder="Nombre del producto" value={values.title} onChange={(event) => set('title', event.target.value)} errors={errors.title ? [errors.title] : []} />
       <div className="grid gap-1">
@@ -93,7 +93,7 @@ export function CategoryBrandSection({ values, set, errors }: FormProps) {
 
 export function VisibilitySection({ values, set }: FormProps) {
   return (
-    <FormSection title="Visibilidad del producto" description="Configurá dónde se muestra este producto: en la aplicación de gestión y/o en tu tienda online.">
+    <FormSection title="Visibilidad del producto" hint="Configurá dónde se muestra este producto: en la aplicación de gestión y/o en tu tienda online.">
       <SwitchRow id="product-active" label="Visible en la aplicación" checked={values.isActive} onCheckedChange={(isActive) => set('isActive', isActive)} />
       <SwitchRow id="product-ecommerce" label="Visible en la tienda online" checked={values.isEcommerceActive} onCheckedChange={(isEcommerceActive) => set('isEcommerceActive', isEcommerceActive)} />
     </FormSection>
@@ -131,7 +131,7 @@ export function FormVariantsSection({ values, set }: FormProps) {
     setEditing(null);
   };
   return (
-    <FormSection title="Variantes del producto" description={variantsHelp}>
+    <FormSection title="Variantes del producto" hint={variantsHelp}>
       <VariantsSwitch values={values} set={set} />
       {values.hasVariants && (
         <>

@@ -5,7 +5,7 @@
 import { Trash2 } from 'lucide-react';
 import type { Supplier } from '@/services/catalog/catalog-lists';
 import { Button } from '@/ui/button';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { SuppliersDialog } from '@/ui/pickers/catalog-pickers';
 import type { Picked } from '@/ui/pickers/selection';
 import { useState } from 'react';
@@ -42,7 +42,7 @@ export function SuppliersSection({
   const [open, setOpen] = useState(false);
   const ordered = [...suppliers].sort((a, b) => a.priority - b.priority);
   return (
-    <FormSection title="Proveedores" description={suppliersHelp}>
+    <FormSection title="Proveedores" hint={suppliersHelp}>
       {ordered.length === 0 ? (
         <p className="text-sm text-slate-500">No hay proveedores seleccionados</p>
       ) : (

@@ -22,7 +22,7 @@ export function ChosenItemsSection<Item extends ChosenItem>({ ready, items, rowT
   children: ReactNode;
 }) {
   return (
-    <FormSection title="Productos">
+    <FormSection compact title="Productos">
       {!ready ? (
         <p className="text-sm text-slate-500">Para agregar productos a la compra, primero debes seleccionar un proveedor y un local.</p>
       ) : (

@@ -124,7 +124,7 @@ export function CreatePurchasePage() {
                 }
               />
             )}
-            <FormSection title="Proveedor y local">
+            <FormSection compact title="Proveedor y local">
               <div className="grid gap-4 sm:grid-cols-2">
                 <SupplierChoiceField
                   supplier={form.supplier}
@@ -147,7 +147,7 @@ export function CreatePurchasePage() {
               </div>
             </FormSection>
             <div className="grid gap-4 md:grid-cols-2">
-              <FormSection title="Número de factura / remito">
+              <FormSection compact title="Número de factura / remito">
                 <Input
                   squared
                   aria-label="Número de factura / remito"
@@ -156,7 +156,7 @@ export function CreatePurchasePage() {
                   onChange={(event) => setForm((current) => ({ ...current, externalPurchaseId: event.target.value }))}
                 />
               </FormSection>
-              <FormSection title="Recepción de la mercadería" hint="Puedes registrar la compra antes de que llegue la mercadería.">
+              <FormSection compact title="Recepción de la mercadería" hint="Puedes registrar la compra antes de que llegue la mercadería.">
                 <SwitchRow
                   id="purchase-received"
                   label={`La mercadería ${form.productsReceived ? 'fue' : 'no fue'} recibida`}
@@ -179,7 +179,7 @@ export function CreatePurchasePage() {
             <ExtraDiscountsSection form={form} figures={figures} onChange={setForm} />
           </div>
           <aside className="grid content-start gap-4 lg:sticky lg:top-4">
-            <FormSection title="Totales">
+            <FormSection compact title="Totales">
               <div className="grid gap-2" data-testid="purchase-totals">
                 <FigureRow label="Subtotal costo base:" value={formatMoney(figures.subtotal)} />
                 <FigureRow label="Subtotal costo final:" note="(con descuentos)" value={formatMoney(figures.finalCost)} />

@@ -48,7 +48,7 @@ export function InvoiceDiscountsSection({ form, onChange }: Omit<SectionProps, '
     return item ? itemTitle(item) : '';
   };
   return (
-    <FormSection title="Descuento/s de la factura" hint="Estos descuentos no tienen fecha de vencimiento ni se devuelven a fin de mes.">
+    <FormSection compact title="Descuento/s de la factura" hint="Estos descuentos no tienen fecha de vencimiento ni se devuelven a fin de mes.">
       <NeedsItems form={form} text="Por favor, agrega productos para poder aplicar descuentos.">
         <span className="text-sm font-medium">Descuentos aplicados:</span>
         {discounts.length === 0 ? (
@@ -119,7 +119,7 @@ export function TaxesSection({ form, figures, onChange }: SectionProps) {
   const [adding, setAdding] = useState(false);
   const finalCents = toCents(figures.finalCost);
   return (
-    <FormSection title="Impuesto/s de la factura" hint="Aquí van los impuestos que se aplican a la factura.">
+    <FormSection compact title="Impuesto/s de la factura" hint="Aquí van los impuestos que se aplican a la factura.">
       <NeedsItems form={form} text="Por favor, agrega productos para poder aplicar impuestos.">
         <ul className="grid gap-2">
           {form.taxOptions.map((tax) => (
@@ -146,7 +146,7 @@ export function TaxesSection({ form, figures, onChange }: SectionProps) {
 export function DueDatesSection({ form, figures, onChange }: SectionProps) {
   const [adding, setAdding] = useState(false);
   return (
-    <FormSection title="Fechas de vencimiento" hint="Descuentos por pagar antes de una fecha: no se devuelven a fin de mes y no se suman entre sí.">
+    <FormSection compact title="Fechas de vencimiento" hint="Descuentos por pagar antes de una fecha: no se devuelven a fin de mes y no se suman entre sí.">
       <NeedsItems form={form} text="Por favor, agrega productos para poder aplicar fechas de vencimiento.">
         <span className="text-sm font-medium">Fechas de vencimiento aplicadas:</span>
         {figures.dueDates.length === 0 ? (
@@ -194,7 +194,7 @@ export function ExtraDiscountsSection({ form, figures, onChange }: SectionProps)
   const [adding, setAdding] = useState(false);
   const [addingAmount, setAddingAmount] = useState(false);
   return (
-    <FormSection title="Descuento/s extra con devolución" hint="No tienen fecha de vencimiento: el proveedor los devuelve al final del período.">
+    <FormSection compact title="Descuento/s extra con devolución" hint="No tienen fecha de vencimiento: el proveedor los devuelve al final del período.">
       <NeedsItems form={form} text="Por favor, agrega productos a la compra para poder agregar descuentos y montos extra.">
         <span className="text-sm font-medium">Descuentos extra aplicados:</span>
         {figures.extraDiscounts.length === 0 ? (

@@ -21,7 +21,7 @@ import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox, CurrencyInput, SelectField } from '@/ui/fields';
 import { FormPageFaces } from '@/ui/form-page-faces';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
 import { SwitchRow } from '@/ui/switch';
@@ -233,7 +233,7 @@ export function CreatePolicyPage() {
           <FormSection title="Información general">
             <Input squared id="policy-name" label="Nombre de la política" required placeholder="Ej: Política estándar..." {...form.register('name')} errors={form.formState.errors.name ? ['El campo es requerido'] : []} />
           </FormSection>
-          <FormSection title="Reglas de reembolso" description="Las reglas se evalúan de mayor a menor horas. La primera que coincida se aplica.">
+          <FormSection title="Reglas de reembolso" hint="Las reglas se evalúan de mayor a menor horas. La primera que coincida se aplica.">
             {rules.fields.map((field, index) => (
               <div key={field.id} className="flex flex-wrap items-end gap-3">
                 <div className="w-44">

@@ -15,7 +15,7 @@ import { linkedEmployeeOf, reservationPaths, useReservableItems, type Reservable
 import { Button, LoadingButton } from '@/ui/button';
 import { SelectField, Textarea } from '@/ui/fields';
 import { FormPageFaces } from '@/ui/form-page-faces';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { CustomAttributesField } from '@/ui/form-pieces/CustomAttributesField';
 import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { Input, RequiredMark } from '@/ui/input';
@@ -117,10 +117,10 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
           </div>
           <Input squared id="resource-commission" label="Comisión (%)" inputMode="decimal" placeholder="0" {...form.register('commission')} helperText={typedCommission(values.commission) === 100 && values.commission.trim() !== '100' ? 'La comisión no puede pasar del 100 %: se guardará 100.' : undefined} />
         </FormSection>
-        <FormSection title="Capacidad simultánea" description="1 = persona individual, N = espacio compartido (cancha, sala).">
+        <FormSection title="Capacidad simultánea" hint="1 = persona individual, N = espacio compartido (cancha, sala).">
           <Input squared id="resource-capacity" type="number" min={1} label="Reservas simultáneas" {...form.register('maxConcurrent', { valueAsNumber: true })} errors={form.formState.errors.maxConcurrent ? ['Mínimo 1'] : []} />
         </FormSection>
-        <FormSection title="Empleado vinculado" description="Vincula este recurso con un empleado para comisiones y seguimiento.">
+        <FormSection title="Empleado vinculado" hint="Vincula este recurso con un empleado para comisiones y seguimiento.">
           {employees.isError ? (
             <p className="text-sm text-red-600">Ocurrió un error al cargar los empleados</p>
           ) : (

@@ -20,7 +20,7 @@ import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { CurrencyInput, SelectField, Textarea } from '@/ui/fields';
 import { FormPageFaces } from '@/ui/form-page-faces';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { Input } from '@/ui/input';
 import { SelectionDialog } from '@/ui/pickers/SelectionDialog';
@@ -157,7 +157,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
           <CurrencyInput squared id="service-base-cost" label="Costo base del servicio" placeholder="Ingrese el costo base del servicio..." helperText={moneyHelp} decimalsLimit={2} allowNegative={false} value={values.baseCost} onValueChange={(text) => form.setValue('baseCost', text)} />
           <CurrencyInput squared id="service-price" label="Precio del servicio" required placeholder="Ingrese el precio del servicio..." helperText={moneyHelp} decimalsLimit={2} allowNegative={false} value={values.price} onValueChange={(text) => form.setValue('price', text, { shouldValidate: form.formState.isSubmitted })} errors={errors.price ? [required] : []} />
         </FormSection>
-        <FormSection title="Duración del servicio" description="Si no selecciona una duración, se establecerá por defecto en 30 minutos.">
+        <FormSection title="Duración del servicio" hint="Si no selecciona una duración, se establecerá por defecto en 30 minutos.">
           <div className="grid max-w-sm grid-cols-2 gap-4 [&_select]:w-full">
             <div>
               <SelectField id="service-hours" label="Horas" options={Array.from({ length: 25 }, (_, hour) => ({ value: String(hour), label: String(hour) }))} value={values.hours} onChange={(value) => form.setValue('hours', value)} />

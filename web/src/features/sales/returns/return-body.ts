@@ -4,7 +4,7 @@
 
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
 import { parseApiAmount, toCents } from '@/lib/format/money';
-import type { RefundEntry } from '../orders/return/refund-entries';
+import type { RefundEntry } from './refund-entries';
 import type { ReturnChoice } from './return-values';
 import type { ReverseType } from './return-store';
 

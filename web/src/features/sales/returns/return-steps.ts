@@ -3,7 +3,7 @@
 
 import { formatMoney, toCents } from '@/lib/format/money';
 import type { ReturnFigures } from './return-values';
-import { refundedTotal, type RefundEntry } from '../orders/return/refund-entries';
+import { refundedTotal, type RefundEntry } from './refund-entries';
 import type { ReverseType } from './return-store';
 
 export type ReturnStep = 'Productos' | 'Reemplazo' | 'Resumen' | 'Fiscal' | 'Confirmar';

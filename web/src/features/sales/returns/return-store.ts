@@ -5,7 +5,7 @@
 import { create } from 'zustand';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
 import { clampLooseReturnQuantity, clampReturnQuantity, type ReturnChoice } from './return-values';
-import type { RefundEntry } from '../orders/return/refund-entries';
+import type { RefundEntry } from './refund-entries';
 import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 export type ReverseType = 'refund' | 'creditnote';

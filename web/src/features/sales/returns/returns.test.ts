@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { countedLine } from '@/test/order-fixtures';
-import { addRefundMethod, setRefundAmount } from '../orders/return/refund-entries';
+import { addRefundMethod, setRefundAmount } from './refund-entries';
 import { buildReturnBody } from './return-body';
 import { differenceSentence, isInvoiced, landingAfterReturn, returnPlan, returnSteps, returnWarnings, showsCreditNoteRow } from './return-steps';
 import { createReturnStore } from './return-store';

@@ -12,7 +12,7 @@ import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { CustomAttributesField } from '@/ui/form-pieces/CustomAttributesField';
 import { FormPageFaces } from '@/ui/form-page-faces';
-import { FormSection } from '@/ui/form-section';
+import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
 import { markPrincipal, saveContact, supplierErrors, supplierPayload, type ContactValue, type SupplierFormValues } from '../logic/supplier-form';
@@ -70,7 +70,7 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
           void submit();
         }}
       >
-        <FormSection title="Información general" description="Aquí debes colocar los datos básicos del proveedor. El mail es requerido, pero en caso de no tener uno, puedes colocar cualquiera.">
+        <FormSection title="Información general" hint="Aquí debes colocar los datos básicos del proveedor. El mail es requerido, pero en caso de no tener uno, puedes colocar cualquiera.">
           <div className="grid gap-3 md:grid-cols-3">
             <Input squared id="supplier-name" label="Nombre" required placeholder="Nombre del proveedor" value={values.name} onChange={(event) => set('name', event.target.value)} errors={shown('name')} />
             <Input squared id="supplier-email" label="Email" required placeholder="Email del proveedor" value={values.email} onChange={(event) => set('email', event.target.value)} errors={shown('email')} />
@@ -83,7 +83,7 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
           />
         </FormSection>
 
-        <FormSection title="Contactos de referencia" description="Personas con las que te contactás dentro del proveedor (vendedores, encargados, etc). Podés marcar uno como principal.">
+        <FormSection title="Contactos de referencia" hint="Personas con las que te contactás dentro del proveedor (vendedores, encargados, etc). Podés marcar uno como principal.">
           {values.contacts.length === 0 ? (
             <p className="text-sm text-slate-500">No hay contactos agregados...</p>
           ) : (
@@ -121,7 +121,7 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
           </Button>
         </FormSection>
 
-        <FormSection title="Dirección/es del proveedor" description="Aquí debes colocar la dirección física del proveedor, en caso de tenerla.">
+        <FormSection title="Dirección/es del proveedor" hint="Aquí debes colocar la dirección física del proveedor, en caso de tenerla.">
           <AddressPicker
             mode="single"
             value={{ street: values.street, streetNumber: values.streetNumber, postalCode: values.postalCode, city: values.city, state: values.state, country: values.country, uf: '' }}
@@ -135,7 +135,7 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
         </FormSection>
 
         <div className="grid gap-4 md:grid-cols-2">
-          <FormSection title="Visibilidad del proveedor" description="Aquí debes colocar si el proveedor debe mostrarse o no en tu aplicación.">
+          <FormSection title="Visibilidad del proveedor" hint="Aquí debes colocar si el proveedor debe mostrarse o no en tu aplicación.">
             <SwitchRow id="supplier-active" label="¿El proveedor está activo?" checked={values.isActive} onCheckedChange={(isActive) => set('isActive', isActive)} />
           </FormSection>
           <FormSection title="Información tributaria">
@@ -143,7 +143,7 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
           </FormSection>
         </div>
 
-        <FormSection title="Descuentos" description="Aquí debes colocar los descuentos que el proveedor tiene asignados.">
+        <FormSection title="Descuentos" hint="Aquí debes colocar los descuentos que el proveedor tiene asignados.">
           {values.discounts.length === 0 ? (
             <p className="text-sm text-slate-500">No hay descuentos agregados...</p>
           ) : (

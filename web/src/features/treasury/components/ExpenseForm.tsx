@@ -17,6 +17,7 @@ import { useBanks } from '@/services/treasury/banks';
 import { useExpenseTypes } from '@/services/treasury/expenses';
 import { useOpenCashDesk } from '@/services/treasury/use-open-cash-desk';
 import { Alert, AlertDescription, AlertTitle } from '@/ui/alert';
+import { BulletList } from '@/ui/BulletList';
 import { Button, LoadingButton } from '@/ui/button';
 import { CurrencyInput, SelectField, Textarea } from '@/ui/fields';
 import { FileViewerDialog } from '@/ui/FileViewerDialog';
@@ -208,11 +209,7 @@ export function ExpenseForm({ mode, start, currentProof, createdAt, sending, onS
       {errors.length > 0 && (
         <Alert variant="destructive" data-testid="expense-errors">
           <AlertDescription>
-            <ul className="list-disc pl-5">
-              {errors.map((message) => (
-                <li key={message}>{message}</li>
-              ))}
-            </ul>
+            <BulletList lines={errors} />
           </AlertDescription>
         </Alert>
       )}

@@ -79,10 +79,10 @@ export function CreatePriceTemplate() {
         />
       ) : (
         <form onSubmit={submit} className="grid gap-4" noValidate>
-          <FormSection title="Información general">
+          <FormSection compact title="Información general">
             <Input id="template-name" label="Nombre" placeholder="Nombre de la plantilla" squared {...form.register('name')} errors={message('name')} />
           </FormSection>
-          <FormSection title="Costo base">
+          <FormSection compact title="Costo base">
             <CurrencyInput
               id="template-base-cost"
               label="Costo base"
@@ -95,15 +95,15 @@ export function CreatePriceTemplate() {
               errors={message('baseCost')}
             />
           </FormSection>
-          <FormSection title="Impuestos y descuentos" hint={schemeInfo}>
+          <FormSection compact title="Impuestos y descuentos" hint={schemeInfo}>
             <CostSchemeEditor value={scheme} onChange={changeScheme} rounded bareBaseStageNames />
             {extraProblem && <p className="text-sm text-red-600">{extraProblem}</p>}
           </FormSection>
           <div className="grid gap-4 md:grid-cols-2">
-            <FormSection title="Porcentaje de ganancia minorista">
+            <FormSection compact title="Porcentaje de ganancia minorista">
               <Input id="template-margin" label="Porcentaje de ganancia (%)" placeholder="Porcentaje de ganancia" inputMode="decimal" squared {...form.register('profitMargin')} errors={message('profitMargin')} />
             </FormSection>
-            <FormSection title="Porcentaje de ganancia mayorista">
+            <FormSection compact title="Porcentaje de ganancia mayorista">
               <Input id="template-wholesale-margin" label="Porcentaje de ganancia mayorista (%)" placeholder="Porcentaje de ganancia mayorista" inputMode="decimal" squared {...form.register('wholesalerProfitMargin')} errors={message('wholesalerProfitMargin')} />
             </FormSection>
           </div>

@@ -37,7 +37,7 @@ export function StockOrderForm({ initial, saving, submitText, onSave }: { initia
 
   return (
     <form className="grid gap-4" onSubmit={form.handleSubmit(onSave)} noValidate>
-      <FormSection title="Proveedor y local">
+      <FormSection compact title="Proveedor y local">
         <div className="grid gap-4 sm:grid-cols-2">
           <SupplierChoiceField
             supplier={values.supplier}
@@ -99,7 +99,7 @@ export function StockOrderForm({ initial, saving, submitText, onSave }: { initia
           />
         )}
       </ChosenItemsSection>
-      <FormSection title="Fecha de entrega">
+      <FormSection compact title="Fecha de entrega">
         <div className="grid max-w-xs gap-1">
           <DateField label="Fecha de entrega" placeholder="Fecha de entrega..." min={today} value={values.deliveryDay} onChange={(day) => set('deliveryDay', day)} />
           {errors.deliveryDay && <p className="text-sm text-red-600">{errors.deliveryDay.message}</p>}

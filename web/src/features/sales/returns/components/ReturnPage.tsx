@@ -13,7 +13,7 @@ import { buildReturnBody, countedSupplierId } from '../return-body';
 import { isInvoiced, landingAfterReturn, returnSteps } from '../return-steps';
 import { useReplacementTitleStore, useReturnStore } from '../return-store';
 import { useReturnFigures } from '../use-return-figures';
-import { useReturnRequest } from '../../orders/return/use-return-request';
+import { useReturnRequest } from '../use-return-request';
 import { ConfirmStep } from './ConfirmStep';
 import { FiscalStep } from './FiscalStep';
 import { ProductsStep } from './ProductsStep';

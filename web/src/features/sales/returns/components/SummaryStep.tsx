@@ -7,7 +7,7 @@ import { Textarea } from '@/ui/fields';
 import type { ReverseType } from '../return-store';
 import { useReturnFigures } from '../use-return-figures';
 import { AddedLines, DifferenceBlock, RemovedLines } from './ReturnedLines';
-import { RefundMethodPicker } from '../../orders/return/RefundMethodPicker';
+import { RefundMethodPicker } from './RefundMethodPicker';
 
 const reverseTypes: { value: ReverseType; label: string }[] = [
   { value: 'refund', label: 'Devolucion de dinero' },

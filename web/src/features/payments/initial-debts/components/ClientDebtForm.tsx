@@ -1,4 +1,4 @@
-// "/clientes/deuda-inicial/agregar": money a client owed before being registered.
+// "Agregar deuda inicial" for a client: money the client owed before being registered.
 
 import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
@@ -13,12 +13,12 @@ import { useBuyers } from '@/services/people/use-buyers';
 import { useUser } from '@/services/session/auth-store';
 import { Button, LoadingButton } from '@/ui/button';
 import { CurrencyInput, Textarea } from '@/ui/fields';
-import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { FormSection } from '@/ui/client-form/FormSection';
+import { FormSection } from '@/ui/FormSection';
 import { RequiredMark } from '@/ui/input';
 import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
-import { initialDebtAmountProblem, initialDebtBody } from '../logic/initial-debt-body';
+import { initialDebtAmountProblem, initialDebtBody } from '../logic/client-debt-body';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
+import { debtSides } from '../logic/debt-sides';
 
 type Chosen = { id: string; name: string; buyerType: BuyerType };
 
@@ -33,7 +33,7 @@ function usePreselected(): Chosen | null {
   return { id: buyer.id, name: fullName(buyer), buyerType: typed === 'wholesaler' || typed === 'retail' ? typed : buyerTypeOf(buyer) };
 }
 
-export function AddInitialDebt() {
+export function ClientDebtForm() {
   const navigate = useNavigate();
   const queryClient = useQueryClient();
   const user = useUser();
@@ -68,7 +68,7 @@ export function AddInitialDebt() {
   const body =
     outcome.kind === 'success' ? (
       <SuccessFace message="La deuda inicial se agregó correctamente.">
-        <Button variant="outline" onClick={() => navigate('/clientes/deuda-inicial')}>
+        <Button variant="outline" onClick={() => navigate(debtSides.client.listPath)}>
           Volver
         </Button>
         <Button
@@ -87,7 +87,7 @@ export function AddInitialDebt() {
       <ErrorFace message={outcome.message} onRetry={() => setOutcome({ kind: 'form' })} />
     ) : (
       <div className="grid gap-5">
-        <FormSection title="Deuda inicial del cliente" info="Aquí puedes agregar la deuda inicial de un cliente. La deuda inicial es la cantidad de dinero que el cliente debe al momento de ser registrado en el sistema.">
+        <FormSection title="Deuda inicial del cliente" beside hint="Aquí puedes agregar la deuda inicial de un cliente. La deuda inicial es la cantidad de dinero que el cliente debe al momento de ser registrado en el sistema.">
           <div className="grid gap-2" data-field="buyerId">
             <span className="text-sm font-medium">
               Cliente
@@ -128,9 +128,7 @@ export function AddInitialDebt() {
     );
 
   return (
-    <div className="mx-auto grid max-w-4xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Deuda inicial', path: '/clientes/deuda-inicial' }, { name: 'Agregar', path: '/clientes/deuda-inicial/agregar' }]} />
-      <PageHeader title="Agregar deuda inicial" subtitle="para un cliente." />
+    <>
       {body}
       <BuyerSelectDialog
         open={choosing}
@@ -138,6 +136,6 @@ export function AddInitialDebt() {
         selectedId={chosen?.id}
         onSelect={(buyer: Buyer) => setChosen({ id: buyer.id, name: fullName(buyer), buyerType: buyerTypeOf(buyer) })}
       />
-    </div>
+    </>
   );
 }

@@ -2,7 +2,7 @@ import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { RefundMethodPicker } from './RefundMethodPicker';
-import type { RefundEntry } from './refund-entries';
+import type { RefundEntry } from '../refund-entries';
 
 vi.mock('@/services/pricing/pricing-reads', () => ({
   useCheckoutFees: () => ({

@@ -1,36 +1,20 @@
-// "/compras/deuda-inicial": what the business owed its suppliers before it
-// used the system, newest first, filtered from the drawer, each with the
-// supplier payments allocated to it.
+// A supplier's initial debt in the list: its row, and opened, its figures and
+// the supplier payments allocated to it.
 
 import { ChevronDown, Copy, ExternalLink } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { Link, useNavigate } from 'react-router';
-import { useAccess } from '@/app/access/use-access';
 import { formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
-import { supplierDebtDetailLabels, supplierDebtRowLabels, useSupplierInitialDebts, type SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
-import { AddButton } from '@/ui/AddButton';
-import { MessageAlert } from '@/ui/alert';
+import { supplierDebtDetailLabels, supplierDebtRowLabels, type SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
-import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
-import { AmountPair, CheckList, DayRange } from '@/ui/filters/drawer-fields';
-import { FilterBar, FilterDrawer } from '@/ui/filters/FilterDrawer';
-import { hasAnyFilter } from '@/ui/filters/filter-state';
-import { SuppliersFilterField } from '@/ui/filters/SuppliersFilterField';
-import { usePagedListFilters } from '@/ui/filters/use-list-filters';
-import { WarehousesFilterField } from '@/ui/filters/WarehousesFilterField';
-import { Input } from '@/ui/input';
-import { ListFaces } from '@/ui/ListFaces';
-import { ListPager } from '@/ui/ListPager';
-import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/ui/toast/use-toast';
-import { emptySupplierDebtFilters, supplierDebtChips, supplierDebtOperators, supplierDebtPresets, supplierDebtStatusChoices, type SupplierDebtFilters } from '../logic/debt-filters';
 
-const addPath = '/compras/deuda-inicial/agregar';
 // Narrow windows stack the row's cells two by two.
-const columns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
+export const supplierDebtColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
+const columns = supplierDebtColumns;
 const statusVariant: Record<string, BadgeVariant> = { pending: 'warning-outline', completed: 'success-outline', received: 'info-outline', rejected: 'destructive-outline', cancelled: 'destructive-outline' };
 const money = (value: unknown) => formatMoney(parseApiAmount(value));
 const when = (value: string) => formatDayMonthTime(value);
@@ -48,7 +32,7 @@ function Pending({ value }: { value: unknown }) {
   return <span className={cn('font-medium', toCents(parseApiAmount(value)) > 0 && 'text-red-600')}>{money(value)}</span>;
 }
 
-function DebtCard({ debt }: { debt: SupplierInitialDebt }) {
+export function SupplierDebtCard({ debt }: { debt: SupplierInitialDebt }) {
   const [open, setOpen] = useState(false);
   const navigate = useNavigate();
   const payables = (debt.purchases_payables ?? []).filter((entry) => entry.status !== 'canceled' && entry.status !== 'cancelled');
@@ -117,56 +101,5 @@ function DebtCard({ debt }: { debt: SupplierInitialDebt }) {
         </div>
       )}
     </li>
-  );
-}
-
-export function SupplierInitialDebtsPage() {
-  const navigate = useNavigate();
-  const { canModify } = useAccess('/compras/compra-inicial');
-  const filters = usePagedListFilters<SupplierDebtFilters>(emptySupplierDebtFilters, supplierDebtPresets);
-  const list = useSupplierInitialDebts({ operators: supplierDebtOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
-  filters.restartOnChange(list);
-  const draft = filters.draft;
-  const chips = supplierDebtChips(filters.applied);
-
-  return (
-    <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Deuda inicial', path: '/compras/deuda-inicial' }]} />
-      <PageHeader
-        title="Deuda inicial con proveedores"
-        actions={canModify && <AddButton onClick={() => navigate(addPath)}>Agregar deuda inicial</AddButton>}
-      />
-      <FilterBar filters={filters} chips={chips} />
-      <ListFaces
-        list={list}
-        failure={<MessageAlert title="Error" message="Ocurrió un error al traer las deudas iniciales con los proveedores. Por favor, intente más tarde." />}
-        empty={<EmptyFace title="No hay deuda inicial con proveedores" text="Registra la deuda inicial con tus proveedores" action={canModify && <Button onClick={() => navigate(addPath)}>Agregar deuda inicial</Button>} />}
-      >
-        <div className={cn(columns, 'hidden px-4 text-xs font-semibold uppercase tracking-wide text-slate-500 md:grid')}>
-          <span>Fecha</span>
-          <span>Proveedor</span>
-          <span>Monto total</span>
-          <span>Monto pendiente</span>
-          <span>Estado</span>
-          <span />
-        </div>
-        <ul className="grid gap-2">
-          {list.items.map((debt) => (
-            <DebtCard key={debt.id} debt={debt} />
-          ))}
-        </ul>
-        {list.totalPages > 1 && <ListPager pagination={list} />}
-      </ListFaces>
-
-      <FilterDrawer open={filters.open} onOpenChange={filters.setOpen} onApply={filters.apply} canApply={hasAnyFilter(draft) || hasAnyFilter(filters.applied)}>
-        <Input squared label="ID de la deuda" placeholder="Buscar una deuda por ID..." value={draft.id} onChange={(event) => filters.updateDraft('id', event.target.value)} />
-        <SuppliersFilterField chosen={draft.suppliers} onChange={(suppliers) => filters.updateDraft('suppliers', suppliers)} />
-        <WarehousesFilterField chosen={draft.warehouses} onChange={(shops) => filters.updateDraft('warehouses', shops)} />
-        <CheckList title="Estado de la deuda" choices={supplierDebtStatusChoices} checked={draft.statuses} onChange={(values) => filters.updateDraft('statuses', values)} />
-        <AmountPair title="Monto pendiente a abonar:" from={draft.remainingFrom} to={draft.remainingTo} onFrom={(text) => filters.updateDraft('remainingFrom', text)} onTo={(text) => filters.updateDraft('remainingTo', text)} />
-        <AmountPair title="Monto total de la deuda:" from={draft.totalFrom} to={draft.totalTo} onFrom={(text) => filters.updateDraft('totalFrom', text)} onTo={(text) => filters.updateDraft('totalTo', text)} />
-        <DayRange title="Fecha de creación de la deuda:" from={draft.dateFrom} to={draft.dateTo} onFrom={(day) => filters.updateDraft('dateFrom', day)} onTo={(day) => filters.updateDraft('dateTo', day)} />
-      </FilterDrawer>
-    </div>
   );
 }

@@ -3,8 +3,8 @@ import { employee, renderInShell } from '@/app/layout/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import type { SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
 import { PaymentFormPage } from '../../components/PaymentFormPage';
-import { AddSupplierInitialDebtPage } from './AddSupplierInitialDebtPage';
-import { SupplierInitialDebtsPage } from './SupplierInitialDebtsPage';
+import { AddSupplierInitialDebtPage } from './AddInitialDebtPage';
+import { SupplierInitialDebtsPage } from './InitialDebtsPage';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
 

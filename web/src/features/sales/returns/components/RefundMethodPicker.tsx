@@ -9,7 +9,7 @@ import { useCheckoutFees } from '@/services/pricing/pricing-reads';
 import { MessageAlert } from '@/ui/alert';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox, CurrencyInput } from '@/ui/fields';
-import { addRefundMethod, removeRefundMethod, setRefundAmount, type RefundEntry } from './refund-entries';
+import { addRefundMethod, removeRefundMethod, setRefundAmount, type RefundEntry } from '../refund-entries';
 
 /** The typed text stays while typing; leaving the field shows the amount kept (capped to what is left). */
 function RefundAmountField({ id, label, amount, onAmount }: { id: string; label: string; amount: number; onAmount: (amount: number) => void }) {
