@@ -3,7 +3,7 @@ import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { MemoryRouter } from 'react-router';
 import { invoke } from '@/platform/bridge';
-import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
+import { getToasts, resetToastsForTests } from '@/lib/toast/toast-queue';
 import { useOptimisticMutation } from './use-optimistic-mutation';
 import { restMutationBody, useRestMutation } from './use-rest-mutation';
 

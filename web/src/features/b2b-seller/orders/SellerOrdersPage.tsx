@@ -21,7 +21,7 @@ import { Button, LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { PageHeader } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { DevelopmentNotice } from '../components/DevelopmentNotice';
 import { ReasonDialog } from '../components/ReasonDialog';
 import { DetailList, SellerList } from '../components/SellerList';

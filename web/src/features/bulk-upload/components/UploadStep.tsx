@@ -8,7 +8,7 @@ import { fileNameOf, onFileDrop, readDroppedFile } from '@/platform/file-drop';
 import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { Panel } from '@/ui/panel';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useBulkTemplateData } from '../hooks/use-bulk-data';
 import { refusalOf } from '../logic/read-spreadsheet';
 import { useBulkUploadStore } from '../store/bulk-upload-store';

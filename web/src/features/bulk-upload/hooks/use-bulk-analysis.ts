@@ -5,7 +5,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type { TemplateCatalog } from '@/features/export/template/catalog';
 import { cancelBulkAnalysis, startBulkAnalysis, streamBulkAnalysis, type AnalysisEvent } from '@/services/assistant/bulk-analysis';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { readBrandsResult, readMappingResult, readProductsResult, readVariantsResult } from '../logic/analysis-types';
 import type { BulkDto, BulkIssue, BulkParseResult } from '../logic/bulk-types';
 import { parseBulkExcel } from '../logic/parse-bulk-excel';

@@ -24,7 +24,7 @@ import { Input } from '@/ui/input';
 import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { emptyInitialDebtFilters, initialDebtChips, initialDebtOperators, initialDebtPresets, initialDebtStatusChoices, type InitialDebtFilters } from '../logic/initial-debt-filters';
 import { EmptyFace } from '@/ui/ResultFaces';
 

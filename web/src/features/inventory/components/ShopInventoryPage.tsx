@@ -28,7 +28,7 @@ import { imageSource } from '@/lib/files/image-source';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { SelectionBar } from '@/ui/selection/SelectionBar';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { CsvUploadDialog } from '@/ui/upload/CsvUploadDialog';
 import { useEditInventoryStore } from '../logic/edit-inventory-store';
 import { EditInventorySheet, type SheetLabels } from './EditInventorySheet';

@@ -29,7 +29,7 @@ import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { Switch } from '@/ui/switch';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { editLooseBody, readExtraQuantity } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';

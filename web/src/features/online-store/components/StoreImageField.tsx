@@ -6,7 +6,7 @@ import { useRef, useState } from 'react';
 import { uploadPublicImage } from '@/services/catalog/image-upload';
 import { Button } from '@/ui/button';
 import { pickImage } from '@/ui/form-pieces/image-file';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { safeImage } from '../logic/safe-values';
 
 export function StoreImageField({ id, value, onChange, idleText, hint }: { id: string; value: string; onChange: (url: string) => void; idleText: string; hint?: string }) {

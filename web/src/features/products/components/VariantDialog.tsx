@@ -15,7 +15,7 @@ import { ImageDropZone, ImageGallery } from '@/ui/form-pieces/ImageDropZone';
 import { imageSource } from '@/lib/files/image-source';
 import { ImageField } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { dimensionNameError, dimensionTexts, finalValueOf, masterValueFilter, optionError, type DimensionLike } from '../logic/variant-rules';
 import { emptyOption, freshId, useVariantWizardStore, type WizardDimension, type WizardOption } from '../logic/variant-wizard-store';
 

@@ -13,7 +13,7 @@ import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { CellTitle, narrowCells, type ListColumns } from '@/ui/list-columns';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { money, productTitle, RowToggle, Section } from './detail-parts';
 import { ReceivePurchaseDialog } from './ReceivePurchaseDialog';
 import { formatNumber } from '@/lib/format/numbers';

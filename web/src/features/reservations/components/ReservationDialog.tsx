@@ -21,7 +21,7 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Spinner, SpinnerBox } from '@/ui/feedback';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { InfoRow } from './reservation-parts';
 
 const calls: Record<StepAction, { method: 'post' | 'put'; path: string; success: string }> = {

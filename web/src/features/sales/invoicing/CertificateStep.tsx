@@ -14,7 +14,7 @@ import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { businessTaxConditions, certificateBody, certificateErrors, type CertificateForm } from './setup-form';
 import { useWaitingText } from './use-waiting-text';
 

@@ -37,7 +37,7 @@ import { DialogFooter, Modal } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Textarea } from '@/ui/fields';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 const money = (cents: number) => formatMoney(cents / 100);
 const personName = (party: ChequeParty | null | undefined) => [party?.name, party?.lastName].filter(Boolean).join(' ') || 'el cliente';

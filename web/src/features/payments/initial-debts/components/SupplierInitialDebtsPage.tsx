@@ -25,7 +25,7 @@ import { Input } from '@/ui/input';
 import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { emptySupplierDebtFilters, supplierDebtChips, supplierDebtOperators, supplierDebtPresets, supplierDebtStatusChoices, type SupplierDebtFilters } from '../logic/debt-filters';
 
 const addPath = '/compras/deuda-inicial/agregar';

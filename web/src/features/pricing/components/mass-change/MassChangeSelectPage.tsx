@@ -20,7 +20,7 @@ import { Checkbox } from '@/ui/fields';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { SelectionBar } from '@/ui/selection/SelectionBar';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { CsvUploadDialog } from '@/ui/upload/CsvUploadDialog';
 import { allSelected, pageSelectable, productSelectable, variantSelectable, withPrices } from '../../logic/price-selection';
 import { storedPrice, useEditPricesStore } from '../../stores/edit-prices-store';

@@ -17,7 +17,7 @@ import { documentInitialDebts, documentOrders } from '@/services/people/debt-doc
 import type { SalesOrder } from '@/services/sales/sales-order';
 import { reservationsById, type OrderReservation } from '@/services/sales/order-reservations';
 import { useUser } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export function useOrderDocuments(order: SalesOrder, reservations: readonly OrderReservation[]) {
   const navigate = useNavigate();

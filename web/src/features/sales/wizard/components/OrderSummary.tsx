@@ -16,7 +16,7 @@ import { Checkbox, CurrencyInput } from '@/ui/fields';
 import { Divider } from '@/ui/feedback';
 import { InputField } from '@/ui/input';
 import { Switch } from '@/ui/switch';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import type { OrderItem } from '@/domain/sales/order-lines';
 import { inStoreShippingKind } from '../logic/shipping-kinds';
 import { shortOfStockTexts } from '../logic/delivery-texts';

@@ -100,6 +100,9 @@ export function showToast(options: ToastOptions) {
   return { id, dismiss, update };
 }
 
+/** For code outside components (mutation helpers, services); components may use `useToast`. */
+export const toast = showToast;
+
 export function dismissToast(id?: string): void {
   dispatch({ type: 'dismiss', id });
 }
