@@ -6,12 +6,12 @@ import { createJSONStorage, persist } from 'zustand/middleware';
 import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { useSignOut } from '@/app/layout/sign-out';
 import { invoke } from '@/platform/bridge';
-import { forceLogout } from '@/platform/invoke-command';
+import { forceLogout } from '@/services/session/renewing-command';
 import { keepDraft, keptDraft } from '@/lib/stores/kept-drafts';
 import { ownerScopedStorage } from '@/lib/stores/owner-scoped-storage';
 import { forgetOnSignOut } from '@/lib/stores/session-scoped';
-import { useAuthStore, type NotificationMessage, type User } from './auth-store';
-import { renewalCount, renewedToken } from './token-renewal';
+import { useAuthStore, type NotificationMessage, type User } from '@/services/session/auth-store';
+import { renewalCount, renewedToken } from '@/services/session/token-renewal';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 vi.mock('@/platform/settings-store', () => fakeSettingsModule);
