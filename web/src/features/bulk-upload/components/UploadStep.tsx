@@ -3,7 +3,7 @@
 
 import { useEffect, useRef, useState, type ChangeEvent } from 'react';
 import { FileSpreadsheet, Info, Upload } from 'lucide-react';
-import { downloadTemplate } from '@/features/export/template/download-template';
+import { downloadTemplate } from '@/services/export/template/download-template';
 import { fileNameOf, onFileDrop, readDroppedFile } from '@/platform/file-drop';
 import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';

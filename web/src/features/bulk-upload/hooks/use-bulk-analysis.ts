@@ -3,7 +3,7 @@
 // go to the review as read; only the per-brand size refusal stops the wizard.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { cancelBulkAnalysis, startBulkAnalysis, streamBulkAnalysis, type AnalysisEvent } from '@/services/assistant/bulk-analysis';
 import { toast } from '@/lib/toast/toast-queue';
 import { readBrandsResult, readMappingResult, readProductsResult, readVariantsResult } from '../logic/analysis-types';

@@ -3,7 +3,7 @@
 // back office has taken the products.
 
 import { useState } from 'react';
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { defaultProductTypeId } from '@/lib/config';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useBusinessId } from '@/services/session/auth-store';

@@ -9,7 +9,7 @@ import { useAccess } from '@/app/access/use-access';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { startEdit } from '@/domain/inventory/stock-edit';
 import { csvOutcomeToast } from '@/domain/inventory/csv-outcome';
-import { exportInventoryCsv } from '@/features/export/csv/csv-export';
+import { exportInventoryCsv } from '@/services/export/csv/csv-export';
 import { stockQueryKeys } from '@/lib/query-keys';
 import { useWarehouseById } from '@/services/catalog/warehouses';
 import { selectableInventories, useAllShopInventories, useShopStockProducts, type InventoryRecord, type StockProduct } from '@/services/inventory/inventory-reads';

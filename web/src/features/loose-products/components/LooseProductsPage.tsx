@@ -8,7 +8,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { Plus } from 'lucide-react';
 import { useAccess } from '@/app/access/use-access';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
-import { BarcodeLabelDialog } from '@/features/printing/components/BarcodeLabelDialog';
+import { BarcodeLabelDialog } from '@/ui/printing/BarcodeLabelDialog';
 import { failureDescription } from '@/lib/errors/error-text';
 import { formatMoney, sumMoney } from '@/lib/format/money';
 import { formatNumber, formatNumberPlain, formatQuantity } from '@/lib/format/numbers';

@@ -5,7 +5,7 @@
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import type { Price } from '@/domain/pricing/price';
-import { exportPriceCsv } from '@/features/export/csv/csv-export';
+import { exportPriceCsv } from '@/services/export/csv/csv-export';
 import { parseMoney } from '@/lib/format/money';
 import { parsePercent } from '@/lib/format/percent';
 import { useProductFilters } from '@/services/catalog/product-filters';

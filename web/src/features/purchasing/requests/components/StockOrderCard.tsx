@@ -4,8 +4,8 @@
 import { ChevronDown, FileDown, Pencil, ShoppingCart } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { buildStockOrderInput, StockOrderDocument } from '@/features/export/documents/stock-order-document';
-import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
+import { buildStockOrderInput, StockOrderDocument } from '@/services/export/documents/stock-order-document';
+import { usePdfAction } from '@/services/export/pdf/use-pdf-action';
 import { CopyId, Field, money, productTitle, RowToggle, Section, when } from '@/features/purchasing/components/detail-parts';
 import { startPurchaseFromStockOrder } from '@/features/purchasing/create/start-purchase';
 import { useUser } from '@/services/session/auth-store';
