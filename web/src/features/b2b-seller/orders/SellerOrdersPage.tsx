@@ -15,7 +15,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { orderMovePath, useSellerB2BOrders, useSellerB2BOrderStatuses, type SellerB2BOrder } from '@/services/big-suppliers/seller-b2b-orders';
 import { useBigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
-import { b2bStatusBadge } from '@/services/purchasing/purchase-records';
+import { b2bStatusBadge } from '@/domain/purchasing/purchase-records';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';

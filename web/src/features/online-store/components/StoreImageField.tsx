@@ -5,7 +5,7 @@ import { ImagePlus, Trash2 } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { uploadPublicImage } from '@/services/catalog/image-upload';
 import { Button } from '@/ui/button';
-import { pickImage } from '@/ui/form-pieces/image-file';
+import { pickImage } from '@/lib/files/image-file';
 import { toast } from '@/lib/toast/toast-queue';
 import { safeImage } from '../logic/safe-values';
 

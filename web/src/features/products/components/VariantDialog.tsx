@@ -10,7 +10,7 @@ import { Alert, AlertDescription } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { SelectField } from '@/ui/fields';
-import { galleryEntriesOf, toggleFeatured } from '@/ui/form-pieces/image-file';
+import { galleryEntriesOf, toggleFeatured } from '@/lib/files/image-file';
 import { ImageDropZone, ImageGallery } from '@/ui/form-pieces/ImageDropZone';
 import { imageSource } from '@/lib/files/image-source';
 import { ImageField } from '@/ui/form-pieces/ImageField';

@@ -8,7 +8,7 @@ import { dueDateLabels, dueDateState } from '@/domain/purchasing/due-dates';
 import { sumRates } from '@/domain/purchasing/rates';
 import { formatDay, formatDayMonthTime } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount, toCents } from '@/lib/format/money';
-import { purchaseStatusLabels, type Purchase, type PurchaseStatus } from '@/services/purchasing/purchase-records';
+import { purchaseStatusLabels, type Purchase, type PurchaseStatus } from '@/domain/purchasing/purchase-records';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';

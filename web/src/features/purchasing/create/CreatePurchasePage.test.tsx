@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
+import type { StockOrder } from '@/domain/purchasing/purchase-records';
 import { CreatePurchasePage } from './CreatePurchasePage';
 import { startPurchaseFromStockOrder } from './start-purchase';
 

@@ -9,7 +9,8 @@ import { scheduleDayNames, slotsByDay } from '@/domain/reservations/weekly-hours
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
-import { reservationPaths, useAvailabilitySlots, useReservableItems, reservableName, type AvailabilitySlot } from '@/services/reservations/reservables';
+import { reservationPaths, useAvailabilitySlots, useReservableItems, reservableName } from '@/services/reservations/reservables';
+import type { AvailabilitySlot } from '@/domain/reservations/availability-slot';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';

@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { employee, renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
-import type { B2BOrder, StockOrder } from '@/services/purchasing/purchase-records';
+import type { B2BOrder, StockOrder } from '@/domain/purchasing/purchase-records';
 import { toast } from '@/lib/toast/toast-queue';
 import { StockOrdersPage } from './StockOrdersPage';
 

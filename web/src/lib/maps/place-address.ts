@@ -1,6 +1,6 @@
 // A place chosen in the address search, as the address forms keep it.
 
-import type { PlaceResult } from '@/lib/maps/load-places';
+import type { PlaceResult } from './load-places';
 
 export type PickedAddress = {
   street: string;

@@ -3,7 +3,7 @@
 
 import { create } from 'zustand';
 import type { NewStockOrder } from '@/domain/inventory/min-stock';
-import { forgetOnSignOut } from './session-scoped';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 type NewStockOrderState = NewStockOrder & {
   setStockOrder: (order: NewStockOrder) => void;

@@ -4,7 +4,7 @@
 
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
-import { BffClient } from '@/services/bff-client';
+import { BffClient } from './bff-client';
 import { toast } from '@/lib/toast/toast-queue';
 
 export type RestMethod = 'POST' | 'PUT' | 'PATCH' | 'DELETE';

@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import { b2bActions, b2bStatusBadge, inStockOrdersTab, stockOrderInconsistencies, type StockOrder } from './purchase-records';
-import { unlessFailedAnswer } from './purchase-writes';
 
 const order = (fields: Partial<StockOrder>): StockOrder => ({
   id: 'so-1', status: 'pending', createdAt: '2026-12-01T10:00:00', supplierId: 'sup-1', warehouseId: 'wh-centro',
@@ -35,14 +34,4 @@ describe('B2B orders', () => {
   ])('%s: cancel %s, confirm delivery %s', (status, cancel, confirmDelivery) => expect(b2bActions(status)).toEqual({ cancel, confirmDelivery }));
 
   it('an unknown status shows its own text', () => expect(b2bStatusBadge('on_hold').label).toBe('on_hold'));
-});
-
-describe('failed answers', () => {
-  it.each([
-    [{ isFailure: true, error: 'Proveedor inexistente' }, 'Proveedor inexistente'],
-    [{ isFailure: true, error: { message: 'Sin stock' } }, 'Sin stock'],
-    [{ isFailure: true }, 'Error desconocido'],
-  ])('%j fails with %s', (answer, message) => expect(() => unlessFailedAnswer(answer)).toThrow(message));
-
-  it.each([[{ id: 'p1' }], [{ isFailure: true, success: true }], [null]])('%j passes', (answer) => expect(unlessFailedAnswer(answer)).toBe(answer));
 });

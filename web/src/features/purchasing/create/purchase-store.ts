@@ -3,8 +3,8 @@
 
 import { create } from 'zustand';
 import { getErrorMessage } from '@/lib/errors/error-messages';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
-import { forgetOnSignOut } from './session-scoped';
+import type { StockOrder } from '@/domain/purchasing/purchase-records';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 type PurchaseState = {
   error: { show: boolean; message: string };

@@ -7,9 +7,9 @@ import type { OrderData } from '@/domain/sales/order-state';
 import type { OrderStoreApi } from '@/domain/sales/order-store';
 import { amountDue } from '@/domain/sales/order-totals';
 import { paymentSituation } from '@/domain/sales/payment-status';
-import type { PaymentBlockProps } from '@/ui/payments/PaymentBlock';
-import { useCheckoutFees } from '../pricing/pricing-reads';
-import { useBanks } from '../treasury/banks';
+import type { PaymentBlockProps } from './PaymentBlock';
+import { useCheckoutFees } from '@/services/pricing/pricing-reads';
+import { useBanks } from '@/services/treasury/banks';
 
 /** True while the payments leave something to pay: the finishing buttons wait. */
 export function orderLeftToPay(order: Pick<OrderData, 'hasCustomTotal' | 'customTotal' | 'shippingPrice' | 'total' | 'paymentMethods' | 'checkInfo'>): boolean {

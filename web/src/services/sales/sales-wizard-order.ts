@@ -4,8 +4,8 @@
 
 import { createOrderStore } from '@/domain/sales/order-store';
 import { reservationLine, type ChargedReservation } from '@/domain/sales/reservation-line';
-import { buyerTaxInfoFor, saleBuyerType, type SaleClient } from '@/services/sales/change-client';
-import { forgetOnSignOut } from './session-scoped';
+import { buyerTaxInfoFor, saleBuyerType, type SaleClient } from './change-client';
+import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 export const salesWizardOrder = createOrderStore();
 
