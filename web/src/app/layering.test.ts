@@ -95,17 +95,17 @@ function targetOf(file: string, specifier: string): string | undefined {
 describe('the page layers', () => {
   it.each([
     ['features/a/x.ts', '@/features/b/y', 'no feature imports another feature'],
-    ['features/a/x.ts', '@/features/a/z', undefined],
-    ['features/a/x.ts', '@/app/access/use-access', undefined],
+    ['features/a/x.ts', '@/features/a/z', 'allowed'],
+    ['features/a/x.ts', '@/app/access/use-access', 'allowed'],
     ['features/a/x.ts', '@/app/layout/Header', 'features imports nothing above it'],
     ['ui/x.ts', '@/app/access/use-access', 'ui imports nothing above it'],
     ['lib/x.ts', '@/services/y', 'lib imports nothing above it'],
     ['lib/x.ts', '@/platform/y', 'lib and platform do not import each other'],
     ['services/x.ts', '@/test/fake', 'only tests read web/src/test'],
-    ['services/x.test.ts', '@/test/fake', undefined],
-    ['app/x.tsx', '@/features/a/y', undefined],
+    ['services/x.test.ts', '@/test/fake', 'allowed'],
+    ['app/x.tsx', '@/features/a/y', 'allowed'],
   ])('%s → %s: %s', (from, to, rule) => {
-    expect(brokenRule(from, to.slice(2))).toBe(rule);
+    expect(brokenRule(from, to.slice(2)) ?? 'allowed').toBe(rule);
   });
 
   it('reads every import form and nothing inside comments', () => {
