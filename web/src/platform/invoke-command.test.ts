@@ -1,33 +1,13 @@
-import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
-import { useAuthStore, type User } from '@/services/session/auth-store';
+import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { invoke } from './bridge';
-import { forceLogout, invokeCommand } from './invoke-command';
+import { ok, signedInQuietly } from '@/test/command-answers';
+import { invokeCommand } from './invoke-command';
 
 vi.mock('./bridge', () => ({ invoke: vi.fn() }));
 vi.mock('./settings-store', () => fakeSettingsModule);
 
-const answer = (envelope: unknown) => vi.mocked(invoke).mockResolvedValueOnce(envelope);
-const ok = (data: unknown) => answer({ error: null, result: { data } });
-
 describe('invokeCommand', () => {
-  beforeEach(() => {
-    settings.clear();
-    settings.set('token', 't-1');
-    vi.spyOn(console, 'log').mockImplementation(() => {});
-    vi.spyOn(console, 'error').mockImplementation(() => {});
-  });
-
-  it.each([
-    ['an UNAUTHORIZED code', { error: { code: 'UNAUTHORIZED' } }],
-    ['the invalid-token message', { error: { message: 'Token de autorización no válido' } }],
-    ['the invalid-token text', { error: 'Token de autorización no válido' }],
-  ])('signs out on %s when navigation is given', async (_name, data) => {
-    const navigate = vi.fn();
-    ok(data);
-    await expect(invokeCommand('execute_graphql_query', {}, navigate)).rejects.toThrow(JSON.stringify({ error: null, result: { data } }));
-    expect(navigate).toHaveBeenCalledWith('/login');
-    expect(settings.has('token')).toBe(false);
-  });
+  beforeEach(signedInQuietly);
 
   it('returns the same answer as data without navigation', async () => {
     ok({ error: { code: 'UNAUTHORIZED' } });
@@ -35,39 +15,8 @@ describe('invokeCommand', () => {
     expect(settings.get('token')).toBe('t-1');
   });
 
-  it('throws the envelope error and keeps the sign-in', async () => {
-    const navigate = vi.fn();
-    answer({ error: { message: 'Token not found: Token not found' }, result: null });
-    await expect(invokeCommand('execute_graphql_query', {}, navigate)).rejects.toThrow('Token not found: Token not found');
-    expect(navigate).not.toHaveBeenCalled();
-  });
-
-  it.each([
-    ['null data', null, null],
-    ['an empty errors list', { data: { a: 1 }, errors: [] }, { data: { a: 1 }, errors: [] }],
-  ])('returns %s', async (_name, data, expected) => {
-    ok(data);
-    await expect(invokeCommand('execute_graphql_query', {}, vi.fn())).resolves.toEqual(expected);
-  });
-
-  it('joins GraphQL errors, texts counting as their own message', async () => {
-    ok({ errors: [{ message: 'A' }, 'B'] });
-    await expect(invokeCommand('execute_graphql_query', {}, vi.fn())).rejects.toThrow('A, B');
-  });
-
   it('passes a bridge rejection on unchanged', async () => {
     vi.mocked(invoke).mockRejectedValueOnce('Command nosuch not found');
     await expect(invokeCommand('nosuch')).rejects.toBe('Command nosuch not found');
-  });
-
-  it('forceLogout writes the store without the token to disk and forgets the user before navigating', async () => {
-    settings.set('refreshToken', 'r-1');
-    useAuthStore.setState({ user: { id: 'u1', businessId: 'b1' } as User });
-    const navigate = vi.fn(() => {
-      expect(Object.fromEntries(savedSettings)).toEqual({ refreshToken: 'r-1' });
-      expect(useAuthStore.getState().user).toBeNull();
-    });
-    await forceLogout(navigate);
-    expect(navigate).toHaveBeenCalledWith('/login');
   });
 });

@@ -4,7 +4,8 @@
 // more; the user is signed out only when the renewal cannot be had.
 
 import { invoke } from '@/platform/bridge';
-import { sendRenewing, type CommandEnvelope, type Navigate } from '@/platform/invoke-command';
+import type { CommandEnvelope, Navigate } from '@/platform/invoke-command';
+import { sendRenewing } from './session/renewing-command';
 import { bffRoot } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
 import { saysFailure } from './failure-flag';

@@ -11,7 +11,7 @@ import { Button } from './button';
 import { DialogFooter, Modal } from './dialogs';
 import { SpinnerBox } from './feedback';
 import { downloadName, isPdfBytes, viewableFileUrl } from './file-viewer';
-import { toast } from './toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 type Loaded = { bytes: Uint8Array; pdf: boolean; type: string; url: string };
 

@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { useEffect } from 'react';
 import { AppHeader } from './AppHeader';
-import { employee, owner, renderInShell, resizableWindow } from './test/layout-test-support';
+import { employee, owner, renderInShell, resizableWindow } from '@/test/layout-test-support';
 
 vi.mock('@/platform/settings-store', () => fakeSettingsModule);
 

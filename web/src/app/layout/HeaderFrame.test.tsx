@@ -1,6 +1,6 @@
 import { act, fireEvent, screen } from '@testing-library/react';
 import { HeaderFrame as PageFrame } from './HeaderFrame';
-import { renderInShell } from './test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 
 vi.mock('@/features/notifications/components/NotificationBell', () => ({ NotificationBell: () => null }));
 vi.mock('@/platform/app', () => ({ getVersion: vi.fn(async () => '2.0.76') }));

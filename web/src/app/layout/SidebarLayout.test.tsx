@@ -1,6 +1,6 @@
 import { act, fireEvent, screen, within } from '@testing-library/react';
 import { SidebarLayout as AppLayout } from './SidebarLayout';
-import { employee, renderInShell, resizableWindow } from './test/layout-test-support';
+import { employee, renderInShell, resizableWindow } from '@/test/layout-test-support';
 
 // The layout shows whatever the menu holds; which screens exist yet is the menu's own concern.
 vi.mock('@/app/routes/route-match', async (importOriginal) => ({

@@ -2,7 +2,7 @@ import { act, screen } from '@testing-library/react';
 import { AppLayout } from './AppLayout';
 import { loadShell, preloadShell } from './lazy-shell';
 import { PageFrame } from './PageFrame';
-import { renderInShell } from './test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 
 const shellImported = vi.fn();
 vi.mock('./shell', async (importOriginal) => {

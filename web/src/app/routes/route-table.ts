@@ -35,14 +35,14 @@ const EditUser = lazyScreen(() => import('@/features/users/components/EditUser')
 const DashboardPage = lazyScreen(() => import('@/features/dashboard/components/DashboardPage'), 'DashboardPage');
 
 const QuickSaleShopChoice = lazyScreen(() => import('@/features/sales/quick-sale/components/QuickSaleShopChoice'), 'QuickSaleShopChoice');
-const QuickSaleCounterScreen = lazyScreen(() => import('@/app/screens/QuickSaleCounterScreen'), 'QuickSaleCounterScreen');
+const QuickSaleTabs = lazyScreen(() => import('@/features/sales/quick-sale/components/QuickSaleTabs'), 'QuickSaleTabs');
 
 const ConfigurationScreen = lazyScreen(() => import('@/app/screens/ConfigurationScreen'), 'ConfigurationScreen');
 const MercadoLibrePage = lazyScreen(() => import('@/features/integrations/mercado-libre/MercadoLibrePage'), 'MercadoLibrePage');
 const MercadoPagoPage = lazyScreen(() => import('@/features/integrations/mercado-pago/components/MercadoPagoPage'), 'MercadoPagoPage');
 const BoardsPage = lazyScreen(() => import('@/features/boards/components/BoardsPage'), 'BoardsPage');
 const BoardPage = lazyScreen(() => import('@/features/boards/components/BoardPage'), 'BoardPage');
-const ProductsScreen = lazyScreen(() => import('@/app/screens/ProductScreens'), 'ProductsScreen');
+const ProductsPage = lazyScreen(() => import('@/features/products/components/ProductsPage'), 'ProductsPage');
 const AddProduct = lazyScreen(() => import('@/features/products/components/AddProduct'), 'AddProduct');
 const EditProduct = lazyScreen(() => import('@/features/products/components/EditProduct'), 'EditProduct');
 const BulkEditProducts = lazyScreen(() => import('@/features/products/components/BulkEditProducts'), 'BulkEditProducts');
@@ -245,7 +245,7 @@ const rows: Row[] = [
   ['/inventario/locales', '/inventario/locales', r, { screen: inventory.shops }],
   ['/inventario/locales/agregar', '/inventario/locales', w, { screen: inventory.addShop }],
   ['/inventario/locales/editar/:warehouseId', '/inventario/locales', w, { screen: inventory.editShop }],
-  ['/inventario/productos', '/inventario/productos', r, { screen: ProductsScreen }],
+  ['/inventario/productos', '/inventario/productos', r, { screen: ProductsPage }],
   ['/inventario/productos/agregar', '/inventario/productos', w, { screen: AddProduct }],
   ['/inventario/productos/editar/:productId', '/inventario/productos', w, { screen: EditProduct }],
   ['/inventario/productos/editar-masivo', '/inventario/productos', w, { screen: BulkEditProducts }],
@@ -296,7 +296,7 @@ const rows: Row[] = [
   ['/ventas', '/ventas/ordenes/administrar', r, { screen: OrdersPage }],
   ['/ventas/crear', '/ventas/ordenes/administrar', w, { screen: SalesWizardPage }],
   ['/ventas/crear-rapida', '/ventas/ordenes/administrar', w, { ...quickSale, screen: QuickSaleShopChoice }],
-  ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, { ...quickSale, screen: QuickSaleCounterScreen }],
+  ['/ventas/crear-rapida/:warehouseId', '/ventas/ordenes/administrar', w, { ...quickSale, screen: QuickSaleTabs }],
   ['/ventas/editar/:id', '/ventas/ordenes/administrar', w, { screen: EditOrderRedirect }],
   ['/ventas/devolucion/:orderId', '/ventas/ordenes/administrar', w, { screen: ReturnPage }],
   ['/ventas/facturacion', '/ventas/ordenes/administrar', w, { screen: InvoicingPage }],

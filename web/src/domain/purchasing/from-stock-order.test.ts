@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { purchaseStore } from '@/lib/stores/purchase-store';
 import { purchaseBody } from './purchase-body';
 import { purchaseFigures } from './purchase-figures';
 import { purchaseItemsFromStockOrder } from './from-stock-order';
@@ -23,13 +22,5 @@ describe('a purchase from a request', () => {
     expect([figures.finalCost, figures.totalAmountWithTaxes]).toEqual([1000.3, 1000.3]);
     const body = purchaseBody({ businessId: 'b', supplierId: 'sup-distrinorte', warehouseId: 'wh-centro', externalPurchaseId: '', productsReceived: true, stockOrderId: request.id }, figures);
     expect([body.stockOrderId, body.totalAmountWithTaxes]).toEqual(['so-1', '1.000,30']);
-  });
-
-  it('the store spends the handed-over request once the purchase is made', () => {
-    purchaseStore.getState().setStockOrder(request);
-    purchaseStore.getState().setError('UNKNOWN_ERROR', 'Sin conexión');
-    expect(purchaseStore.getState().error).toEqual({ show: true, message: 'Sin conexión' });
-    purchaseStore.getState().setSuccess();
-    expect([purchaseStore.getState().stockOrder, purchaseStore.getState().success, purchaseStore.getState().error.show]).toEqual([null, true, false]);
   });
 });

@@ -3,7 +3,7 @@
 // its own. The request's id travels with the purchase whatever it holds.
 
 import { parseApiAmount } from '@/lib/format/money';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
+import type { StockOrder } from './purchase-records';
 import type { PurchaseFormItem } from './purchase-figures';
 import { withPurchaseQuantity } from './quantities';
 

@@ -1,7 +1,7 @@
 // A resource's weekly hours: "Horarios Disponibles" (its enabled slots per
 // day, Monday first and Sunday last) and the schedule page's day sections.
 
-import type { AvailabilitySlot } from '@/services/reservations/reservables';
+import type { AvailabilitySlot } from './availability-slot';
 
 const days: ReadonlyArray<readonly [dayOfWeek: number, name: string]> = [
   [1, 'Lunes'],

@@ -27,6 +27,23 @@ function answerCode(error: unknown): string | undefined {
   return typeof code === 'string' && code ? code : undefined;
 }
 
+/** The code a caught value carries on itself (a native command's failure), if any. */
+export function ownErrorCode(error: unknown): string | undefined {
+  const code = record(error)?.errorCode;
+  return typeof code === 'string' && code !== '' ? code : undefined;
+}
+
+/** The raw text of a caught value, for logs and reasons that are judged, never shown as they stand. */
+export function messageOf(error: unknown): string {
+  if (error instanceof Error) return error.message;
+  if (typeof error === 'string') return error;
+  try {
+    return JSON.stringify(error) ?? String(error);
+  } catch {
+    return String(error);
+  }
+}
+
 /** The code a failed answer carries, as the edit stores take it. */
 export function errorCodeOf(error: unknown): string {
   return answerCode(error) ?? 'UNKNOWN_ERROR';

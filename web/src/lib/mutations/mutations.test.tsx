@@ -1,67 +1,8 @@
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { QueryClient } from '@tanstack/react-query';
 import { act, renderHook } from '@testing-library/react';
-import type { ReactNode } from 'react';
-import { MemoryRouter } from 'react-router';
-import { invoke } from '@/platform/bridge';
-import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
+import { getToasts } from '@/lib/toast/toast-queue';
+import { wrapperWith } from '@/test/query-wrapper';
 import { useOptimisticMutation } from './use-optimistic-mutation';
-import { restMutationBody, useRestMutation } from './use-rest-mutation';
-
-vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
-
-function wrapperWith(client: QueryClient) {
-  return ({ children }: { children: ReactNode }) => (
-    <MemoryRouter>
-      <QueryClientProvider client={client}>{children}</QueryClientProvider>
-    </MemoryRouter>
-  );
-}
-
-describe('restMutationBody', () => {
-  it.each([
-    [{ id: 'r1' }, ['id'], undefined],
-    [{ id: 'r1', note: 'x' }, ['id'], { note: 'x' }],
-    [{}, [], undefined],
-    [null, [], undefined],
-    [[1, 2], ['0'], [1, 2]],
-    ['text', [], 'text'],
-  ])('of %j without %j is %j', (variables, keys, expected) => {
-    expect(restMutationBody(variables, keys)).toEqual(expected);
-  });
-});
-
-describe('useRestMutation', () => {
-  beforeEach(() => {
-    resetToastsForTests();
-    vi.mocked(invoke).mockReset();
-  });
-
-  it('builds the URL from the variables, sends no body and toasts the success', async () => {
-    vi.mocked(invoke).mockResolvedValue({ error: null, result: { data: { ok: true } } });
-    const onSuccess = vi.fn();
-    const { result } = renderHook(
-      () =>
-        useRestMutation<unknown, { id: string }>({
-          url: ({ id }) => `/api/v1/reservations/${encodeURIComponent(id)}/confirm`,
-          urlParamKeys: ['id'],
-          successMessage: 'Reserva confirmada',
-          onSuccess,
-        }),
-      { wrapper: wrapperWith(new QueryClient()) },
-    );
-    await act(() => result.current.mutateAsync({ id: 'r/1' }));
-    expect(vi.mocked(invoke)).toHaveBeenCalledWith('rest_post', { url: expect.stringMatching(/\/api\/v1\/reservations\/r%2F1\/confirm$/), body: null, headers: null, withoutBody: true });
-    expect(onSuccess).toHaveBeenCalledWith({ ok: true });
-    expect(getToasts()[0]).toMatchObject({ title: 'Éxito', description: 'Reserva confirmada', variant: 'success', duration: 3000 });
-  });
-
-  it('toasts the failure with its message', async () => {
-    vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP API error: HTTP 500' }, result: null });
-    const { result } = renderHook(() => useRestMutation({ url: '/api/v1/x', method: 'DELETE' }), { wrapper: wrapperWith(new QueryClient()) });
-    await act(() => result.current.mutateAsync({}).catch(() => {}));
-    expect(getToasts()[0]).toMatchObject({ title: 'Error', description: 'HTTP API error: HTTP 500', variant: 'destructive' });
-  });
-});
 
 describe('useOptimisticMutation', () => {
   it('puts the cache back exactly as the snapshot had it when the write fails', async () => {

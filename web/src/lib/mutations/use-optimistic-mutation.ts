@@ -2,7 +2,7 @@
 // exactly as it was when the back office refuses it.
 
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from './optimistic-steps';
 
 type ToastText = { title: string; description?: string };

@@ -5,7 +5,7 @@
 
 import { useCallback } from 'react';
 import { readSettingText } from '@/platform/settings-store';
-import { pickImage } from '@/ui/form-pieces/image-file';
+import { pickImage } from '@/lib/files/image-file';
 import { coreApiClient } from '../core-api-client';
 import { useAuthStore } from '../session/auth-store';
 

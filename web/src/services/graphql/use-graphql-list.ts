@@ -7,7 +7,8 @@ import { useEffect, useMemo } from 'react';
 import { useNavigate } from 'react-router';
 import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
-import { invokeCommand, type Navigate } from '@/platform/invoke-command';
+import type { Navigate } from '@/platform/invoke-command';
+import { invokeRenewing } from '../session/renewing-command';
 import { firstRows, notAListText, recordsOf } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
@@ -62,7 +63,7 @@ export function graphqlCallArgs(read: GraphqlRead, businessId: string | undefine
 }
 
 export async function fetchGraphql(args: Record<string, unknown>, navigate: Navigate): Promise<Record<string, unknown>> {
-  const answer = await invokeCommand<(GraphqlAnswer & { message?: unknown }) | null>('execute_graphql_query', args, navigate);
+  const answer = await invokeRenewing<(GraphqlAnswer & { message?: unknown }) | null>('execute_graphql_query', args, navigate);
   // A proxy's own failure (a 5xx with {message}) carries no data: a failed read, never an empty list.
   if (!answer?.data || typeof answer.data !== 'object') {
     throw new Error(typeof answer?.message === 'string' && answer.message ? answer.message : 'La consulta no devolvió datos');

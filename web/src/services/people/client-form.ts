@@ -5,8 +5,8 @@
 import { z } from 'zod';
 import { emailPattern, invalidEmailMessage } from '@/lib/email';
 import { taxConditionCodes, taxConditions } from '@/lib/enums';
-import type { FormAddress } from '@/ui/address/place-address';
-import type { PhoneEntry } from '@/ui/form-pieces/phone-list';
+import type { FormAddress } from '@/lib/maps/place-address';
+import type { PhoneEntry } from '@/lib/phone-list';
 import { buyerTypeOf, type Buyer, type BuyerType } from './buyer';
 
 export type IdentificationType = 'dni' | 'cuit' | 'cuil' | 'passport';

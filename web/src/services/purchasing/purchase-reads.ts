@@ -5,7 +5,7 @@
 import { queryKeys } from '@/lib/query-keys';
 import type { Operator } from '@/services/graphql/query-params';
 import { useGraphqlList, type GraphqlListOptions } from '@/services/graphql/use-graphql-list';
-import type { B2BOrder, Purchase, StockOrder } from './purchase-records';
+import type { B2BOrder, Purchase, StockOrder } from '@/domain/purchasing/purchase-records';
 
 const newestFirst: Operator = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' };
 

@@ -5,7 +5,7 @@ import { coreApiClient, corePaths } from '@/services/core-api-client';
 import { HttpError, type HttpResponse } from '@/services/http-client';
 import type { PurchaseBody } from '@/domain/purchasing/purchase-body';
 import type { stockOrderBody } from '@/domain/purchasing/stock-order-figures';
-import type { PurchaseObservation } from './purchase-records';
+import type { PurchaseObservation } from '@/domain/purchasing/purchase-records';
 
 type StockOrderBody = ReturnType<typeof stockOrderBody>;
 

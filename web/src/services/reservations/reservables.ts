@@ -7,6 +7,7 @@
 import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { z } from 'zod';
+import { availabilitySlotSchema, type AvailabilitySlot } from '@/domain/reservations/availability-slot';
 import { readFreeSlot, type FreeSlot } from '@/domain/reservations/time-spans';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '../bff-client';
@@ -86,23 +87,6 @@ export function normaliseService(raw: unknown): ReservationService {
   return { ...(service as ServiceRecord), reservablesInfo: entries as ReservableEntry[] };
 }
 
-const slotSchema = z
-  .object({
-    id: z.string(),
-    dayOfWeek: z.number().int().min(0).max(6),
-    startTime: z.string(),
-    endTime: z.string(),
-    isEnabled: z.boolean(),
-    maxConcurrent: z.number().nullish(),
-    effectiveFrom: z.string().nullish(),
-    effectiveTo: z.string().nullish(),
-    serviceId: z.string().nullish(),
-    reservableItemId: z.string().nullish(),
-  })
-  .catchall(z.unknown());
-
-export type AvailabilitySlot = z.infer<typeof slotSchema>;
-
 const exceptionSchema = z
   .object({
     id: z.string(),
@@ -176,7 +160,7 @@ export function useAvailabilitySlots({ reservableItemId, operators = [], enabled
     enabled: enabled && (Boolean(reservableItemId) || operators.length > 0),
     uniqueQuery: reservableItemId ? [...uniqueQuery, reservableItemId] : uniqueQuery,
     hasPagination,
-    itemSchema: slotSchema,
+    itemSchema: availabilitySlotSchema,
   });
 }
 

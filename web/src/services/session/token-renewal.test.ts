@@ -1,6 +1,6 @@
 import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
 import { invoke } from '@/platform/bridge';
-import { invokeCommand } from '@/platform/invoke-command';
+import { invokeRenewing } from './renewing-command';
 import { BffClient } from '../bff-client';
 import { useAuthStore, type User } from './auth-store';
 import { onTokenRenewed } from './token-renewal';
@@ -40,7 +40,7 @@ function backOffice({ refuseRenewal = false } = {}) {
   return state;
 }
 
-const graphqlRead = (navigate: () => void) => invokeCommand('execute_graphql_query', { query: 'q' }, navigate);
+const graphqlRead = (navigate: () => void) => invokeRenewing('execute_graphql_query', { query: 'q' }, navigate);
 const bffRead = (navigate: () => void) => BffClient.get({ url: '/api/v1/warehouses' }, navigate);
 
 describe('the shared renewal of an expired access token', () => {

@@ -6,7 +6,7 @@ import { failureDescription } from '@/lib/errors/error-text';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { whereBoth } from '../graphql/query-params';
 import { closeCashDesk, openCashDesk, useCashDesks } from './cash-desks';
 

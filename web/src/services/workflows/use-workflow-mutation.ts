@@ -5,8 +5,7 @@
 
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
 import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from '@/lib/mutations/optimistic-steps';
-import { dismissToast } from '@/ui/toast/toast-queue';
-import { toast } from '@/ui/toast/use-toast';
+import { dismissToast, toast } from '@/lib/toast/toast-queue';
 import { workflowRegistry } from './workflow-registry';
 import type { WorkflowInterpreter } from './workflow-types';
 

@@ -2,7 +2,7 @@
 // learns from the notification socket.
 
 import type { QueryKey } from '@tanstack/react-query';
-import type { ToastVariant } from '@/ui/toast/use-toast';
+import type { ToastVariant } from '@/lib/toast/toast-queue';
 
 export type WorkflowToast = { title: string; description?: string; variant?: ToastVariant; duration?: number };
 

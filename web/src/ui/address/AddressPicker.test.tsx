@@ -2,7 +2,7 @@ import { render, screen } from '@testing-library/react';
 import { StrictMode } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { SingleAddressPicker } from './AddressPicker';
-import { emptyFormAddress } from './place-address';
+import { emptyFormAddress } from '@/lib/maps/place-address';
 
 const widgets: HTMLInputElement[] = [];
 

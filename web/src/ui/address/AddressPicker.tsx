@@ -6,7 +6,7 @@ import { useState } from 'react';
 import { addressText } from '@/services/people/buyer';
 import { Button } from '../button';
 import { Input } from '../input';
-import { emptyFormAddress, pickedToForm, type FormAddress, type PickedAddress } from './place-address';
+import { emptyFormAddress, pickedToForm, type FormAddress, type PickedAddress } from '@/lib/maps/place-address';
 import { usePlacesAutocomplete } from './use-places-autocomplete';
 
 const unitHint = 'Por ej.: Piso 1, Departamento A / Planta Baja / Etc...';

@@ -1,6 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { loadPlaces, type Autocomplete } from '@/lib/maps/load-places';
-import { placeToAddress, type PickedAddress } from './place-address';
+import { placeToAddress, type PickedAddress } from '@/lib/maps/place-address';
 
 // Addresses in Argentina only ("ar": the Places service takes two-letter country codes).
 const searchOptions = { types: ['address'], fields: ['address_components', 'geometry'], componentRestrictions: { country: 'ar' } };

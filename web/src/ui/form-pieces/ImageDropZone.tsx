@@ -5,7 +5,7 @@ import { ImagePlus, Star, X } from 'lucide-react';
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
 import { Button } from '../button';
 import { cn } from '../cn';
-import { imageTypeOf, notAnImageMessage, type GalleryEntry } from './image-file';
+import { imageTypeOf, notAnImageMessage, type GalleryEntry } from '@/lib/files/image-file';
 import { imageSource } from '@/lib/files/image-source';
 import { useZoneFileDrop } from './use-zone-file-drop';
 

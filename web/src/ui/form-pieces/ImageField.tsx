@@ -5,7 +5,7 @@ import { ImageIcon, X } from 'lucide-react';
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
 import { imageSource } from '@/lib/files/image-source';
 import { Tooltip } from '../tooltip';
-import { pickImage } from './image-file';
+import { pickImage } from '@/lib/files/image-file';
 
 export type ImageValue = File | string | null;
 

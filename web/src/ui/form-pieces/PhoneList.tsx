@@ -6,7 +6,7 @@ import { useId, useState } from 'react';
 import { Button } from '../button';
 import { Checkbox } from '../fields';
 import { Input } from '../input';
-import { addPhone, removePhone, type PhoneEntry } from './phone-list';
+import { addPhone, removePhone, type PhoneEntry } from '@/lib/phone-list';
 
 export function PhoneList({ value, onChange }: { value: PhoneEntry[]; onChange: (phones: PhoneEntry[]) => void }) {
   const id = useId();

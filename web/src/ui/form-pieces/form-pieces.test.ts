@@ -1,8 +1,8 @@
 import { attributeProblem, duplicateTitleMessage } from './custom-attributes';
 import { pickerHours, pickerMinutes, withHour, withMinute } from './time-value';
 import { dayBoundary } from './DateField';
-import { notAnImageMessage, pickImage } from './image-file';
-import { addPhone } from './phone-list';
+import { notAnImageMessage, pickImage } from '@/lib/files/image-file';
+import { addPhone } from '@/lib/phone-list';
 
 describe('telephones', () => {
   it('a second default telephone is refused; an unchecked one is never the default', () => {

@@ -4,7 +4,7 @@ import { MemoryRouter } from 'react-router';
 import { describe, expect, it } from 'vitest';
 import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state';
 import { paymentLine } from '@/domain/sales/payment-lines';
-import { orderLeftToPay } from '@/services/sales/use-order-payment-block';
+import { orderLeftToPay } from '@/ui/payments/use-order-payment-block';
 import { PaymentBlock } from './PaymentBlock';
 
 const cash = { id: 'cf-efectivo', name: 'Efectivo', rate: 0, checkoutFeeMdId: 'mdcf-efectivo', icon: 'LiaMoneyBillSolid' };

@@ -1,5 +1,5 @@
 import { screen } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { emptyProductFilters } from '@/services/catalog/product-filters';
 import { VariantPicker } from './catalog-pickers';

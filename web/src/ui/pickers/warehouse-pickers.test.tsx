@@ -1,6 +1,6 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { useState } from 'react';
-import { employee, renderInShell } from '@/app/layout/test/layout-test-support';
+import { employee, renderInShell } from '@/test/layout-test-support';
 import { BffClient } from '@/services/bff-client';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
 import { WarehousesFilterField } from '../filters/WarehousesFilterField';

@@ -1,7 +1,7 @@
 import * as ToastPrimitive from '@radix-ui/react-toast';
 import { X } from 'lucide-react';
 import { cn } from '../cn';
-import { defaultToastDuration, type ToastVariant } from './toast-queue';
+import { defaultToastDuration, type ToastVariant } from '@/lib/toast/toast-queue';
 import { useToast } from './use-toast';
 
 const variantClasses: Record<ToastVariant, string> = {

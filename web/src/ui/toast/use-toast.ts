@@ -1,7 +1,5 @@
 import { useEffect, useState } from 'react';
-import { dismissToast, getToasts, showToast, subscribeToasts, type ToastRecord } from './toast-queue';
-
-export type { ToastOptions, ToastVariant } from './toast-queue';
+import { dismissToast, getToasts, showToast, subscribeToasts, type ToastRecord } from '@/lib/toast/toast-queue';
 
 /** The page-wide toasts: every caller sees and changes the same queue. */
 export function useToast(): {
@@ -16,6 +14,3 @@ export function useToast(): {
   }, []);
   return { toasts, toast: showToast, dismiss: dismissToast };
 }
-
-/** For code outside components (mutation helpers, services). */
-export const toast = showToast;

@@ -1,5 +1,5 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
-import { getToasts, resetToastsForTests } from '../toast/toast-queue';
+import { getToasts, resetToastsForTests } from '@/lib/toast/toast-queue';
 import { CsvUploadDialog } from './CsvUploadDialog';
 
 function choose(file: File) {

@@ -9,7 +9,7 @@ import { isCsvFile } from '@/lib/files/csv-file';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { Button } from '../button';
 import { Modal } from '../dialogs';
-import { toast } from '../toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 type Outcome = 'none' | 'sent' | 'failed';
 

@@ -2,12 +2,12 @@ import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
 import { HttpError } from '@/services/http-client';
-import { toast } from '@/ui/toast/use-toast';
-import { employee, renderInShell } from '../test/layout-test-support';
+import { toast } from '@/lib/toast/toast-queue';
+import { employee, renderInShell } from '@/test/layout-test-support';
 import { CashDeskCard } from './CashDeskCard';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
-vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn() }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: vi.fn() }));
 vi.mock('@/services/core-api-client', async (original) => ({
   ...(await original<typeof import('@/services/core-api-client')>()),
   coreApiClient: { post: vi.fn(), put: vi.fn() },

@@ -1,5 +1,5 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { renderInShell } from '../test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { CommandPalette } from './CommandPalette';
 
 async function search(text: string) {

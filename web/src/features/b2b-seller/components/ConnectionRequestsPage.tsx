@@ -11,7 +11,7 @@ import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Textarea } from '@/ui/fields';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { addressText, ConnectionRowFrame, connectionCells, ConnectionTabs, connectionDay, type ConnectionTab } from './ConnectionTabs';
 
 const tabs: ConnectionTab[] = [

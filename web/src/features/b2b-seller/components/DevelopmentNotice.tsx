@@ -11,7 +11,7 @@ import { Button } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Textarea } from '@/ui/fields';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 const allFields = 'Por favor, completá todos los campos.';
 const reportSchema = z.object({

@@ -23,7 +23,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { Sheet } from '@/ui/sheet';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { changeNote, changeText, priceTone } from './increase-view';
 
 type ChoosableVariant = IncreaseVariant & { title: string; combination: string };

@@ -18,7 +18,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { PageHeader } from '@/ui/dialogs';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { DevelopmentNotice } from '../components/DevelopmentNotice';
 import { ReasonDialog } from '../components/ReasonDialog';
 import { DetailList, SellerList } from '../components/SellerList';

@@ -1,11 +1,11 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import type { BigSupplierProduct, BigSupplierVariant } from '@/services/big-suppliers/big-supplier-products';
 import { coreApiClient } from '@/services/core-api-client';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { B2BPricingDrawer } from './B2BPricingDrawer';
 
-vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn(() => ({ id: 't' })) }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: vi.fn(() => ({ id: 't' })) }));
 vi.mock('@/services/core-api-client', async (original) => ({
   ...(await original<typeof import('@/services/core-api-client')>()),
   coreApiClient: { patch: vi.fn() },

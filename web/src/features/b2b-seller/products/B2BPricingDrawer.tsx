@@ -16,7 +16,7 @@ import { cn } from '@/ui/cn';
 import { CurrencyInput } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { Sheet } from '@/ui/sheet';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 const entriesOf = (product: BigSupplierProduct) => Object.fromEntries(activeVariants(product).map((variant) => [variant.id, pricingEntry(variant)]));
 

@@ -1,12 +1,12 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { publishBody, publishIds } from '@/services/big-suppliers/big-supplier-publishing';
 import { coreApiClient } from '@/services/core-api-client';
 import { extraMargin, PublishProductsDrawer } from './PublishProductsDrawer';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
-vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn(() => ({ id: 't' })) }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: vi.fn(() => ({ id: 't' })) }));
 vi.mock('@/services/core-api-client', async (original) => ({
   ...(await original<typeof import('@/services/core-api-client')>()),
   coreApiClient: { get: vi.fn(), post: vi.fn() },

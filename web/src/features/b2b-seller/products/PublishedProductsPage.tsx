@@ -19,7 +19,7 @@ import { PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { DevelopmentNotice } from '../components/DevelopmentNotice';
 import { B2BPricingDrawer } from './B2BPricingDrawer';
 import { PublishProductsButton } from './PublishProductsDrawer';

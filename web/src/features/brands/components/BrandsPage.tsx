@@ -23,7 +23,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { imageSource } from '@/lib/files/image-source';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useBrandStore } from '../logic/brand-store';
 import { brandCrumbs } from './crumbs';
 

@@ -13,7 +13,7 @@ import { LoadingButton } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { cn } from '@/ui/cn';
 import { useMasterBrands } from '../hooks/use-master-brands';
 import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand, type MasterBrand } from '../logic/brand-rules';

@@ -1,6 +1,6 @@
 // The instructions dialog: the template's sheets, its columns and the rules a file must keep.
 
-import { PRODUCT_COLUMNS } from '@/features/export/template/template-columns';
+import { PRODUCT_COLUMNS } from '@/services/export/template/template-columns';
 
 const requiredKeys = new Set(['title', 'brand', 'category', 'supplierEmail']);
 

@@ -1,7 +1,7 @@
 // "Productos": the assistant's findings, the summary, and the rows and variant groups with their filters.
 
 import { useMemo, useState } from 'react';
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { cn } from '@/ui/cn';
 import type { SingleProductSuggestion, VariantGroup } from '../logic/analysis-types';
 import type { BulkIssue, BulkProductRow } from '../logic/bulk-types';

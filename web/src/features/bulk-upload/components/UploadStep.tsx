@@ -3,12 +3,12 @@
 
 import { useEffect, useRef, useState, type ChangeEvent } from 'react';
 import { FileSpreadsheet, Info, Upload } from 'lucide-react';
-import { downloadTemplate } from '@/features/export/template/download-template';
+import { downloadTemplate } from '@/services/export/template/download-template';
 import { fileNameOf, onFileDrop, readDroppedFile } from '@/platform/file-drop';
 import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { Panel } from '@/ui/panel';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useBulkTemplateData } from '../hooks/use-bulk-data';
 import { refusalOf } from '../logic/read-spreadsheet';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';

@@ -2,7 +2,7 @@ import ExcelJS from 'exceljs';
 import { act, renderHook, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { AnalysisEvent } from '@/services/assistant/bulk-analysis';
-import { getToasts } from '@/ui/toast/toast-queue';
+import { getToasts } from '@/lib/toast/toast-queue';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { useBulkAnalysis } from './use-bulk-analysis';
 

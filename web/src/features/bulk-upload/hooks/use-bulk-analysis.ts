@@ -3,9 +3,9 @@
 // go to the review as read; only the per-brand size refusal stops the wizard.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { cancelBulkAnalysis, startBulkAnalysis, streamBulkAnalysis, type AnalysisEvent } from '@/services/assistant/bulk-analysis';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { readBrandsResult, readMappingResult, readProductsResult, readVariantsResult } from '../logic/analysis-types';
 import type { BulkDto, BulkIssue, BulkParseResult } from '../logic/bulk-types';
 import { parseBulkExcel } from '../logic/parse-bulk-excel';

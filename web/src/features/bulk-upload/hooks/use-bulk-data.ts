@@ -2,7 +2,7 @@
 
 import { useQuery, useQueryClient } from '@tanstack/react-query';
 import { useMemo } from 'react';
-import { categoryBreadcrumbs, type TemplateCatalog } from '@/features/export/template/catalog';
+import { categoryBreadcrumbs, type TemplateCatalog } from '@/services/export/template/catalog';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
 import { useBrands, useCategories, useSuppliers } from '@/services/catalog/catalog-lists';

@@ -3,11 +3,11 @@
 // back office has taken the products.
 
 import { useState } from 'react';
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { defaultProductTypeId } from '@/lib/config';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useBusinessId } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { importSteps, runBulkImport, type ImportStepId, type ImportStepState } from '../logic/import-orchestrator';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { useImportCalls } from './use-bulk-data';

@@ -2,7 +2,7 @@
 // and suppliers exist. A row whose references cannot be found is skipped with
 // its reason; a variant group becomes one product.
 
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import type { VariantGroup } from './analysis-types';
 import type { BulkProductRow } from './bulk-types';
 import { buildProductDto, type CategoryRef, type ProductDto, type SupplierRef } from './product-dto';

@@ -3,7 +3,7 @@
 // call. What an earlier attempt created is never created again; each entity is
 // reported the moment it exists, so a retry after a failure picks up there.
 
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import type { VariantGroup } from './analysis-types';
 import type { BulkProductRow } from './bulk-types';
 import { buildBulkProducts, skippedSummary, type CreatedEntities } from './build-bulk-products';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import type { VariantGroup } from './analysis-types';
 import type { BulkProductRow } from './bulk-types';
 import { buildBulkProducts, noCreatedEntities, type CreatedEntities } from './build-bulk-products';

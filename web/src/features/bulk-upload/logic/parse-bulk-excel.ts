@@ -1,7 +1,7 @@
 // A bulk-upload spreadsheet into product rows and new supplier rows. It never
 // fails on content: a missing sheet or column is reported in the result.
 
-import { productColumnMap, supplierColumnMap } from '@/features/export/template/template-columns';
+import { productColumnMap, supplierColumnMap } from '@/services/export/template/template-columns';
 import {
   DIMENSION_FIELDS,
   PRODUCTS_SHEET,

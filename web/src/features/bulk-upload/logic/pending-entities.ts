@@ -1,7 +1,7 @@
 // The brands, categories and suppliers a file names that the catalogue does
 // not have yet: the import creates them before the products.
 
-import type { TemplateCatalog } from '@/features/export/template/catalog';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import type { BulkDto } from './bulk-types';
 
 export type PendingEntities = { brands: string[]; categoryBreadcrumbs: string[]; supplierEmails: string[] };

@@ -7,7 +7,7 @@ import { useEffect, useRef, useState } from 'react';
 import type { ChatMessage } from '@/services/assistant/chat-stream';
 import { Badge } from '@/ui/badge';
 import { Tooltip } from '@/ui/tooltip';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { agentOf } from '../logic/agents';
 import { bubbleText, copiedText, gatherFileParts, isStepRunning, stepFace, stepNote, textParts, toolFamily, toolStepName, toolSteps } from '../logic/message-parts';
 import { FileChip } from './FileChip';

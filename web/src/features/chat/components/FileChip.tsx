@@ -6,7 +6,7 @@ import { chatCredentials } from '@/services/assistant/chat-client';
 import { chatHeaders, conversationFileUrl } from '@/services/assistant/chat-stream';
 import { save } from '@/platform/dialog';
 import { writeFile } from '@/platform/fs';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { safeFileName, saveDialogFilters } from '../logic/file-download';
 import { fileSizeText, type FileOutput } from '../logic/message-parts';
 

@@ -6,7 +6,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { chatCredentials } from '@/services/assistant/chat-client';
 import { streamChat, type ChatMessage, type ChatStatus } from '@/services/assistant/chat-stream';
 import { renewalCount, renewedToken } from '@/services/session/token-renewal';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { chatStore } from '../chat-store';
 import { newConversationId } from '../logic/conversation';
 import { chatKeys, useConversationHistory } from './use-chat-queries';

@@ -3,7 +3,7 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
 import { chatClient, chatCredentials } from '@/services/assistant/chat-client';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { chatStore } from '../chat-store';
 import { normalizeHistory, type ConversationEntry } from '../logic/conversation';
 

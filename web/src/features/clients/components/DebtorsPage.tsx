@@ -4,8 +4,8 @@
 import { ChevronDown, ExternalLink } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { ClientDebtDocument, buildClientDebtInput } from '@/features/export/documents/client-debt-document';
-import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
+import { ClientDebtDocument, buildClientDebtInput } from '@/services/export/documents/client-debt-document';
+import { usePdfAction } from '@/services/export/pdf/use-pdf-action';
 import { formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { whereBoth } from '@/services/graphql/query-params';

@@ -9,7 +9,7 @@ import { toggleClient } from '@/services/people/client-calls';
 import { useBusinessId } from '@/services/session/auth-store';
 import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export function ToggleClientButton({ buyer, active }: { buyer: Buyer; active: boolean }) {
   const [open, setOpen] = useState(false);

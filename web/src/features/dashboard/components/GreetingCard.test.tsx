@@ -1,10 +1,10 @@
 import { fireEvent, render, screen, waitFor } from '@testing-library/react';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { GreetingCard } from './GreetingCard';
 
 const openExternal = vi.hoisted(() => vi.fn());
 vi.mock('@/platform/shell', () => ({ open: openExternal }));
-vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn() }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: vi.fn() }));
 
 describe('the greeting card', () => {
   it('tells the user when the web site cannot be opened, and nothing when it opens', async () => {

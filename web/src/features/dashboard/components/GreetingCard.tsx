@@ -4,7 +4,7 @@ import { webSiteUrl } from '@/lib/config';
 import { open } from '@/platform/shell';
 import { useUser } from '@/services/session/auth-store';
 import { QuorLogo } from '@/ui/QuorLogo';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { greetingText, longDateText } from '../logic/greeting';
 
 /** Re-reads the clock every minute, so the greeting turns with the day. */

@@ -3,11 +3,11 @@
 // back office the CSV report goes to ("office", an origin on loopback) and the
 // business it is for ("business"), so a test can run its own fake back office.
 import { useState } from 'react';
-import { useToast } from '../lib/platform';
-import { exportInventoryCsv } from '../csv/csv-export';
-import type { InventoryRow } from '../csv/csv-records';
-import { ClientDebtDocument, buildClientDebtInput } from '../documents/client-debt-document';
-import { usePdfAction } from '../pdf/use-pdf-action';
+import { useToast } from '@/ui/toast/use-toast';
+import { exportInventoryCsv } from '@/services/export/csv/csv-export';
+import type { InventoryRow } from '@/services/export/csv/csv-records';
+import { ClientDebtDocument, buildClientDebtInput } from '@/services/export/documents/client-debt-document';
+import { usePdfAction } from '@/services/export/pdf/use-pdf-action';
 
 const SAMPLE_BUYER = {
   id: 'buy-ana',

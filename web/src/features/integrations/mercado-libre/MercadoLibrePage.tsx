@@ -5,7 +5,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { publicApiRoot } from '@/lib/config';
-import { invokeCommand } from '@/platform/invoke-command';
+import { invokeRenewing } from '@/services/session/renewing-command';
 import { useMercadoLibreStatus } from '@/services/integrations/integration-status';
 import { useBusinessId } from '@/services/session/auth-store';
 import { Badge } from '@/ui/badge';
@@ -14,7 +14,7 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { Skeleton } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useOAuthConnect } from '../use-oauth-connect';
 
 const provider = 'mercadolibre';
@@ -26,7 +26,7 @@ const providerName = 'Mercado Libre';
  * fetch would send a bare GET and take any answer for success.
  */
 export function disconnectMercadoLibre(navigate?: (path: string) => void): Promise<unknown> {
-  return invokeCommand('rest_post', { url: `${publicApiRoot}/v1/integrations/disconnect`, body: { provider }, headers: null }, navigate);
+  return invokeRenewing('rest_post', { url: `${publicApiRoot}/v1/integrations/disconnect`, body: { provider }, headers: null }, navigate);
 }
 
 export function MercadoLibrePage() {

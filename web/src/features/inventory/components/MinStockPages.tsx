@@ -8,7 +8,7 @@ import { ChevronDown } from 'lucide-react';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { allSuppliers, minStockRows, stockOrderFrom, type DifferenceTone } from '@/domain/inventory/min-stock';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
-import { newStockOrderStore } from '@/lib/stores/new-stock-order';
+import { newStockOrderStore } from '@/services/purchasing/new-stock-order';
 import { useSuppliers } from '@/services/catalog/catalog-lists';
 import { useWarehouseById } from '@/services/catalog/warehouses';
 import { whereBoth } from '@/services/graphql/query-params';
@@ -20,7 +20,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox, SelectField } from '@/ui/fields';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { formatNumber } from '@/lib/format/numbers';
 

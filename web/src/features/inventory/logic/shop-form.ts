@@ -2,7 +2,7 @@
 // code are required; and the bodies of the create and edit calls.
 
 import { z } from 'zod';
-import { emptyFormAddress, type FormAddress } from '@/ui/address/place-address';
+import { emptyFormAddress, type FormAddress } from '@/lib/maps/place-address';
 import type { ShopRecord } from '@/services/catalog/warehouses';
 
 export const shopSchema = z.object({

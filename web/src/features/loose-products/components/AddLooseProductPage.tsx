@@ -24,7 +24,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { SelectField } from '@/ui/fields';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { formatNumber } from '@/lib/format/numbers';
 import { createLooseBody } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';

@@ -4,7 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { MemoryRouter, useLocation } from 'react-router';
 import { invoke } from '@/platform/bridge';
 import { useAuthStore, type NotificationMessage, type User } from '@/services/session/auth-store';
-import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
+import { getToasts, resetToastsForTests } from '@/lib/toast/toast-queue';
 import { NotificationBell } from './NotificationBell';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));

@@ -5,7 +5,7 @@ import { MemoryRouter, useLocation } from 'react-router';
 import { invoke } from '@/platform/bridge';
 import type { Operator } from '@/services/graphql/query-params';
 import { useAuthStore, type NotificationMessage, type User } from '@/services/session/auth-store';
-import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
+import { getToasts, resetToastsForTests } from '@/lib/toast/toast-queue';
 import { NotificationsPage } from './NotificationsPage';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));

@@ -14,7 +14,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox } from '@/ui/fields';
 import { ListPager } from '@/ui/ListPager';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { refreshAfterOpening, refreshNotifications, useMarkRead } from '../hooks/use-mark-read';
 import { useNotificationCounts, useNotifications, type NotificationTab } from '../hooks/use-notifications';
 import { markReadFailureSentence, sendMarkRead } from '../logic/mark-read';

@@ -5,7 +5,7 @@ import { useMutation, type QueryClient } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { queryKeys } from '@/lib/query-keys';
 import { useAuthStore } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { markRead, markReadFailureText } from '../logic/mark-read';
 
 const b2bOrderTypes = new Set(['big_supplier.b2b_order.status_changed', 'big_supplier.b2b_order.received']);

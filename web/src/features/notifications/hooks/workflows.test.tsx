@@ -2,7 +2,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { useAuthStore, type NotificationMessage } from '@/services/session/auth-store';
-import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
+import { getToasts, resetToastsForTests } from '@/lib/toast/toast-queue';
 import { onProductWorkflowEnded } from '@/services/catalog/product-workflow-events';
 import { useWorkflowRegistry, workflowRegistry } from '@/services/workflows/workflow-registry';
 import { useWorkflowMutation, type WorkflowMutationOptions } from '@/services/workflows/use-workflow-mutation';

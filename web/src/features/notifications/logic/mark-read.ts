@@ -2,7 +2,8 @@
 
 import { markAllReadUrl } from '@/lib/config';
 import { failureDescription } from '@/lib/errors/error-text';
-import { invokeCommand, type Navigate } from '@/platform/invoke-command';
+import type { Navigate } from '@/platform/invoke-command';
+import { invokeRenewing } from '@/services/session/renewing-command';
 
 type ErrorAnswer = { error?: unknown; errorCode?: unknown; success?: unknown };
 
@@ -26,7 +27,7 @@ export class MarkReadError extends Error {
 
 /** Sends `mark_all_read` and answers the service's data as it came. */
 export function sendMarkRead(userId: string, notificationIds: string[], navigate?: Navigate): Promise<unknown> {
-  return invokeCommand<unknown>('mark_all_read', { params: { userId, notificationIds }, boUrl: markAllReadUrl }, navigate);
+  return invokeRenewing<unknown>('mark_all_read', { params: { userId, notificationIds }, boUrl: markAllReadUrl }, navigate);
 }
 
 /** Like `sendMarkRead`, but an answer carrying an error rejects with `MarkReadError`. */

@@ -15,7 +15,7 @@ import { LoadingButton, Button } from '@/ui/button';
 import { PageHeader } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
 import { Panel } from '@/ui/panel';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { activationBody, cleanSlug } from '../logic/slug';
 import { TemplatePreviewSheet } from '../preview/PreviewSheets';
 import { SlugInput } from './SlugInput';

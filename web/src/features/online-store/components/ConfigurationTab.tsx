@@ -5,7 +5,7 @@ import { useState } from 'react';
 import type { OnlineStore, StoreShop } from '@/services/ecommerce/store-types';
 import { Button } from '@/ui/button';
 import { Panel } from '@/ui/panel';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useStoreSave } from '../hooks/use-store-save';
 import { openInBrowser } from '../logic/open-outside';
 import { storeAddress } from '../logic/slug';

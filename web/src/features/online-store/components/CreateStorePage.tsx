@@ -14,7 +14,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { Panel } from '@/ui/panel';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { SlugInput } from './SlugInput';
 import { TemplateChoice } from './TemplateChoice';
 

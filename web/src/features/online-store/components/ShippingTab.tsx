@@ -9,7 +9,7 @@ import { Input } from '@/ui/input';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { Panel } from '@/ui/panel';
 import { Switch } from '@/ui/switch';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useDraft, useStoreSave } from '../hooks/use-store-save';
 import { freeShippingNotice, pickupAddress, shippingDraft, shippingToSave, type ShippingDraft } from '../logic/shipping';
 

@@ -12,7 +12,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Switch } from '@/ui/switch';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { AppearanceTab } from './AppearanceTab';
 import { ConfigurationTab } from './ConfigurationTab';
 import { ContentTab } from './ContentTab';

@@ -5,8 +5,8 @@ import { ImagePlus, Trash2 } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { uploadPublicImage } from '@/services/catalog/image-upload';
 import { Button } from '@/ui/button';
-import { pickImage } from '@/ui/form-pieces/image-file';
-import { toast } from '@/ui/toast/use-toast';
+import { pickImage } from '@/lib/files/image-file';
+import { toast } from '@/lib/toast/toast-queue';
 import { safeImage } from '../logic/safe-values';
 
 export function StoreImageField({ id, value, onChange, idleText, hint }: { id: string; value: string; onChange: (url: string) => void; idleText: string; hint?: string }) {

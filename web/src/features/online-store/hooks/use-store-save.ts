@@ -5,7 +5,7 @@ import { useCallback, useState } from 'react';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { answerMessage, ecommerceApi, useAfterStoreChange } from '@/services/ecommerce/ecommerce-api';
 import type { OnlineStore } from '@/services/ecommerce/store-types';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export function useStoreSave(storeId: string) {
   const afterChange = useAfterStoreChange();

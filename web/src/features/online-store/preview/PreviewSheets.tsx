@@ -8,7 +8,7 @@ import type { HeroConfig, Section } from '@/services/ecommerce/store-types';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Sheet } from '@/ui/sheet';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { openInBrowser } from '../logic/open-outside';
 import { byPosition } from '../logic/reorder';
 import { templateOf, templates } from '../logic/templates';

@@ -10,7 +10,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { cancelCollection, cancelCollectionRound, cancelSupplierPayment, cancelSupplierPaymentRound } from '@/services/treasury/treasury-payments';
 import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { flowTexts, type FlowKind } from '../logic/payment-flows';
 
 const listKey = (flow: FlowKind) => [flow === 'supplier' ? queryKeys.disbursements : queryKeys.deposits];

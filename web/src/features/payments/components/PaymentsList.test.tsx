@@ -1,14 +1,14 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { employee, renderInShell } from '@/app/layout/test/layout-test-support';
+import { employee, renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
 import type { Deposit, Disbursement } from '@/services/treasury/treasury-payments';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { CollectionsPage } from './CollectionsPage';
 import { SupplierPaymentsPage } from './SupplierPaymentsPage';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
-vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn() }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: vi.fn() }));
 vi.mock('@/services/core-api-client', async (original) => ({
   ...(await original<typeof import('@/services/core-api-client')>()),
   coreApiClient: { post: vi.fn(), put: vi.fn() },

@@ -20,7 +20,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { surchargeLabel } from '../logic/checkout-fee-form';
 import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
 

@@ -18,7 +18,7 @@ import { Input } from '@/ui/input';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { ProductPicker } from '@/ui/pickers/catalog-pickers';
 import { StateSwitch } from '@/ui/switch';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { emptyRateRuleForm, notHeld, rateRuleBody, rateRuleProblems, type RateRuleFormValues, type RuleMember } from '../logic/rate-rule-form';
 import { pickedBuyer, planProducts, ruleBuyers } from '../logic/rule-members';
 import { ruleTexts, type RuleKind } from '../logic/rule-texts';

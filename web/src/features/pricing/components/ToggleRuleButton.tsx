@@ -8,7 +8,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { toggleRetailList, toggleRetailPlan } from '@/services/pricing/pricing-calls';
 import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { ruleTexts, type RuleKind } from '../logic/rule-texts';
 
 type ToggleTexts = Pick<(typeof ruleTexts)[RuleKind], 'toggleTitle' | 'toggleQuestion' | 'toggledTitle' | 'toggledText' | 'toggleFailure'>;

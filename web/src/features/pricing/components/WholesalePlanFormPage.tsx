@@ -16,7 +16,7 @@ import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { BrandPicker } from '@/ui/pickers/catalog-pickers';
 import { StateSwitch } from '@/ui/switch';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { notHeld, percentText } from '../logic/rate-rule-form';
 import { pickedBuyer } from '../logic/rule-members';
 import { emptyWholesalePlanForm, wholesalePlanBody, wholesalePlanProblems, wholesalePlanValues, withoutMember, type WholesaleBrand, type WholesalePlanFormValues } from '../logic/wholesale-plan-form';

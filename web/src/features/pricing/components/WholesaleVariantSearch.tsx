@@ -18,7 +18,7 @@ import { Checkbox, CurrencyInput } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { BrandsDialog, SuppliersDialog } from '@/ui/pickers/catalog-pickers';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { percentText } from '../logic/rate-rule-form';
 import { addVariant, type FoundVariant, type WholesalePlanFormValues } from '../logic/wholesale-plan-form';
 import { refusalHints } from '../logic/wholesale-texts';

@@ -4,7 +4,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { queryKeys } from '@/lib/query-keys';
 import { removePlanBuyer, removePlanProduct } from '@/services/pricing/pricing-calls';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import type { RuleMember } from '../logic/rate-rule-form';
 
 const outcomes = {

@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { PrinterSettings } from './PrinterSettings';
 
 const toast = vi.fn();
-vi.mock('@/features/printing/hooks/use-print-toast', () => ({ usePrintToast: () => toast }));
+vi.mock('@/services/printing/hooks/use-print-toast', () => ({ usePrintToast: () => toast }));
 
 // A settings store that keeps what is saved, like settings.json.
 const saved = new Map<string, unknown>();
@@ -27,7 +27,7 @@ const invoke = vi.fn((cmd: string, ..._rest: unknown[]) => (answers[cmd] ?? (asy
 vi.mock('@/platform/bridge', () => ({ invoke: (cmd: string, args: unknown) => invoke(cmd, args) }));
 
 const sendEposRequest = vi.fn();
-vi.mock('@/features/printing/logic/epos/epos-request', () => ({
+vi.mock('@/services/printing/logic/epos/epos-request', () => ({
   sendEposRequest: (...args: unknown[]) => sendEposRequest(...args),
 }));
 

@@ -2,10 +2,10 @@
 // real window until the screens that host them exist.
 import { useState } from 'react';
 import { PrinterSettings } from '../components/PrinterSettings';
-import { useTicketPrinting } from '../hooks/use-ticket-printing';
-import { ticketDateText } from '../logic/ticket-date';
-import { buildTicketHtml } from '../logic/ticket-html';
-import type { TicketData, TicketHtmlData } from '../types';
+import { useTicketPrinting } from '@/services/printing/hooks/use-ticket-printing';
+import { ticketDateText } from '@/services/printing/logic/ticket-date';
+import { buildTicketHtml } from '@/services/printing/logic/ticket-html';
+import type { TicketData, TicketHtmlData } from '@/services/printing/types';
 
 const SAMPLE_PRODUCT = '<img src=x onerror=alert(1)>';
 // A cake whose name carries the inverted exclamation mark.

@@ -21,7 +21,7 @@ import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { FormPageFaces } from '@/ui/form-page-faces';
 import { ListPager } from '@/ui/ListPager';
 import { Tabs, TabsList, TabsTrigger } from '@/ui/tabs';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { bulkPriorityChoices, bulkSupplierBody, supplierTabCondition } from '../logic/bulk-suppliers';
 import { productListsKey } from '../logic/product-cache';
 import { useBulkEditStore } from '../logic/product-stores';

@@ -12,7 +12,7 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Modal } from '@/ui/dialogs';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { splitStoredValue } from '../logic/edit-entity';
 import { dimensionNameError } from '../logic/variant-rules';
 import { useVariantWizardStore, type WizardDimension } from '../logic/variant-wizard-store';

@@ -24,7 +24,7 @@ import { useEditProductStore } from '../logic/product-stores';
 import { activeDimensions, activeVariants, dimensionLines, hasSizeChart, priceBlocks, productBarcodes, stockByShop } from '../logic/product-view';
 import { useBarcodeWrites, useCardAction, type CardAction } from '../hooks/use-product-writes';
 import { AddBarcodeDrawer } from './AddBarcodeDrawer';
-import { ProductLabelButton } from './product-label';
+import { BarcodeLabelDialog } from '@/ui/printing/BarcodeLabelDialog';
 import { formatNumber } from '@/lib/format/numbers';
 
 // A narrow window keeps the product and its state; category, brand and suppliers show opened.
@@ -183,7 +183,7 @@ export function ProductCard({ product, categories, access }: { product: ProductR
                           {codes.map((code) => (
                             <li key={code.id} className="flex flex-wrap items-center gap-2">
                               <span className="font-mono">{code.barcode}</span>
-                              <ProductLabelButton code={code.barcode} productName={product.title} variant={variantLabel(variant.combinationString, '')} sku={variant.rel_inventories?.[0]?.sku ?? undefined} price={firstPrice(variant.id)} />
+                              <BarcodeLabelDialog code={code.barcode} productName={product.title} variant={variantLabel(variant.combinationString, '')} sku={variant.rel_inventories?.[0]?.sku ?? undefined} price={firstPrice(variant.id)} />
                               {access.canDelete && !code.id.startsWith('tmp-') && (
                                 <Button size="icon" variant="ghost" title="Eliminar código" aria-label={`Eliminar código ${code.barcode}`} onClick={() => setDeleting({ variantId: variant.id, barcode: code })}>
                                   <Trash2 className="h-4 w-4 text-red-600" />

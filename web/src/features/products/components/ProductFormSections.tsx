@@ -9,7 +9,7 @@ import { useCategories } from '@/services/catalog/catalog-lists';
 import { Button } from '@/ui/button';
 import { Textarea } from '@/ui/fields';
 import { DescriptionEditor } from '@/ui/form-pieces/DescriptionEditor';
-import { galleryEntriesOf, toggleFeatured } from '@/ui/form-pieces/image-file';
+import { galleryEntriesOf, toggleFeatured } from '@/lib/files/image-file';
 import { ImageDropZone, ImageGallery } from '@/ui/form-pieces/ImageDropZone';
 import { ImageField } from '@/ui/form-pieces/ImageField';
 import { FormSection } from '@/ui/FormSection';

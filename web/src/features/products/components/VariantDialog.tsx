@@ -10,12 +10,12 @@ import { Alert, AlertDescription } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { SelectField } from '@/ui/fields';
-import { galleryEntriesOf, toggleFeatured } from '@/ui/form-pieces/image-file';
+import { galleryEntriesOf, toggleFeatured } from '@/lib/files/image-file';
 import { ImageDropZone, ImageGallery } from '@/ui/form-pieces/ImageDropZone';
 import { imageSource } from '@/lib/files/image-source';
 import { ImageField } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { dimensionNameError, dimensionTexts, finalValueOf, masterValueFilter, optionError, type DimensionLike } from '../logic/variant-rules';
 import { emptyOption, freshId, useVariantWizardStore, type WizardDimension, type WizardOption } from '../logic/variant-wizard-store';
 

@@ -8,7 +8,7 @@ import { failureDescription } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useBusinessId } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { productListsKey } from '../logic/product-cache';
 import type { SupplierEntry } from '../logic/product-payloads';
 

@@ -2,7 +2,7 @@
 // first (type "product"), stored ones passed by their paths.
 
 import { useImageUpload } from '@/services/catalog/image-upload';
-import type { GalleryEntry } from '@/ui/form-pieces/image-file';
+import type { GalleryEntry } from '@/lib/files/image-file';
 import type { CreationAttribute } from '../logic/product-payloads';
 import type { WizardDimension } from '../logic/variant-wizard-store';
 

@@ -2,7 +2,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { endProductWorkflow as socketEnd } from '@/services/catalog/product-workflow-events';
-import { getToasts, resetToastsForTests } from '@/ui/toast/toast-queue';
+import { getToasts, resetToastsForTests } from '@/lib/toast/toast-queue';
 import { isProductWorkflowPending, forgetProductWorkflows } from '../logic/product-workflow-store';
 import { useProductWorkflowMutation, type ProductWorkflowConfig } from './use-product-workflow-mutation';
 

@@ -8,8 +8,7 @@ import { useQueryClient, type QueryClient, type QueryKey } from '@tanstack/react
 import { useCallback, useRef } from 'react';
 import { useStore } from 'zustand';
 import { rollBack, type Snapshot } from '@/lib/mutations/optimistic-steps';
-import { toast } from '@/ui/toast/use-toast';
-import { dismissToast } from '@/ui/toast/toast-queue';
+import { dismissToast, toast } from '@/lib/toast/toast-queue';
 import {
   endProductWorkflow,
   isProductWorkflowPending,

@@ -8,7 +8,7 @@ import { rollBack } from '@/lib/mutations/optimistic-steps';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import type { ProductRecord, VariantBarcode } from '@/services/catalog/product-record';
 import { useBusinessId } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { cachedProduct, productListsKey, snapshotProductLists, updateCachedProduct } from '../logic/product-cache';
 
 export const productPath = (id: string) => `/catalog/products/${encodeURIComponent(id)}`;

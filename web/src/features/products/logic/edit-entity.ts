@@ -3,7 +3,7 @@
 // its number and unit) and its suppliers.
 
 import type { ProductAttribute, ProductAttributeOption, ProductRecord, ProductSupplierLink } from '@/services/catalog/product-record';
-import type { GalleryEntry } from '@/ui/form-pieces/image-file';
+import type { GalleryEntry } from '@/lib/files/image-file';
 
 export type EditableOption = Omit<ProductAttributeOption, 'option_images'> & {
   /** The stored value: "1,5kg" for a master-data dimension. */

@@ -2,7 +2,7 @@
 
 import { z } from 'zod';
 import type { SizeChart } from '@/services/catalog/product-record';
-import type { GalleryEntry } from '@/ui/form-pieces/image-file';
+import type { GalleryEntry } from '@/lib/files/image-file';
 import { dimensionErrors, emptyDimensionFields, type DimensionFields, type SupplierEntry } from './product-payloads';
 import type { WizardDimension } from './variant-wizard-store';
 

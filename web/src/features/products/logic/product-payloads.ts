@@ -3,7 +3,7 @@
 
 import { readPercent } from '@/lib/format/percent';
 import type { ProductDimension, ProductImage, SizeChart } from '@/services/catalog/product-record';
-import type { GalleryEntry } from '@/ui/form-pieces/image-file';
+import type { GalleryEntry } from '@/lib/files/image-file';
 
 export type SupplierEntry = { supplierId: string; name: string; priority: number };
 

@@ -3,7 +3,7 @@
 // every close.
 
 import { create } from 'zustand';
-import type { GalleryEntry } from '@/ui/form-pieces/image-file';
+import type { GalleryEntry } from '@/lib/files/image-file';
 import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
 export type WizardOption = {

@@ -2,7 +2,7 @@
 // (the card shows the code beside it).
 
 import { useEffect, useRef } from 'react';
-import { drawBarcode } from '@/ui/barcode/draw-barcode';
+import { drawBarcode } from '@/lib/barcode/draw-barcode';
 
 export function CouponBarcode({ code }: { code: string }) {
   const svg = useRef<SVGSVGElement>(null);

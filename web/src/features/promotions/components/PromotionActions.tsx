@@ -13,7 +13,7 @@ import { deletePromotion, togglePromotion } from '@/services/promotions/promotio
 import type { PromotionKindName } from '@/services/promotions/promotion-reads';
 import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { promotionTexts } from '../logic/promotion-texts';
 
 type Pending = 'toggle' | 'delete' | null;

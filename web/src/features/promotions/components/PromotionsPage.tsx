@@ -24,7 +24,7 @@ import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { BuyerPicker } from '@/ui/pickers/BuyerPicker';
 import { EmptyFace } from '@/ui/ResultFaces';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { emptyListFilters, listChips, listReadFilters, type ListFilterValues } from '../logic/promotion-filters';
 import { deadlineCell, kindText, promotionTexts } from '../logic/promotion-texts';
 import { PromotionDetails } from './PromotionDetails';

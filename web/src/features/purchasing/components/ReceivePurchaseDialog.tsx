@@ -12,7 +12,7 @@ import { receivePurchase } from '@/services/purchasing/purchase-writes';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Textarea } from '@/ui/fields';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export function ReceivePurchaseDialog({ purchaseId, open, onOpenChange }: { purchaseId: string; open: boolean; onOpenChange: (open: boolean) => void }) {
   const user = useUser();

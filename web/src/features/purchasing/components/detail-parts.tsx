@@ -12,7 +12,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export const money = (value: unknown) => formatMoney(parseApiAmount(value));
 /** A record's local timestamp in `pattern`; "---" when it does not read. */

@@ -1,13 +1,13 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
+import type { StockOrder } from '@/domain/purchasing/purchase-records';
 import { CreatePurchasePage } from './CreatePurchasePage';
 import { startPurchaseFromStockOrder } from './start-purchase';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
-vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn() }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: vi.fn() }));
 vi.mock('@/services/core-api-client', async (original) => ({
   ...(await original<typeof import('@/services/core-api-client')>()),
   coreApiClient: { post: vi.fn(), put: vi.fn() },

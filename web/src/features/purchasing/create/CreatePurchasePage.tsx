@@ -13,7 +13,7 @@ import { useKeptDraft } from '@/lib/hooks/use-kept-draft';
 import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { purchaseStore } from '@/lib/stores/purchase-store';
+import { purchaseStore } from '@/features/purchasing/create/purchase-store';
 import { purchaseFormErrors } from '@/domain/purchasing/purchase-body';
 import { useUser } from '@/services/session/auth-store';
 import { createPurchase } from '@/services/purchasing/purchase-writes';

@@ -18,7 +18,7 @@ import { Modal } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import type { Chosen } from './purchase-form';
 import { QuantityStepper } from './QuantityStepper';
 import { itemFromVariant, purchasableVariantFields, supplierPrice, variantRefusal, variantRefusalTexts, type PurchasableVariant } from './variant-choice';

@@ -13,7 +13,7 @@ import { toCents } from '@/lib/format/money';
 import { Button } from '@/ui/button';
 import { Checkbox } from '@/ui/fields';
 import { FormSection } from '@/ui/FormSection';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { AddDueDateDialog } from './DueDateDialog';
 import { AddExtraDiscountDialog, ExtraAmountDialog } from './ExtraDiscountDialogs';
 import { AddInvoiceDiscountDialog, AddItemsToDiscountDialog } from './InvoiceDiscountDialogs';

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { purchaseStore } from '@/lib/stores/purchase-store';
+import { purchaseStore } from '@/features/purchasing/create/purchase-store';
 import { addInvoiceDiscount, type PurchaseFormItem } from '@/domain/purchasing/purchase-figures';
 import { withPurchaseQuantity } from '@/domain/purchasing/quantities';
 import { readTaxRate } from '@/domain/purchasing/rates';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
+import type { StockOrder } from '@/domain/purchasing/purchase-records';
 import { emptyPurchaseForm, formBody, formFigures, purchaseFormFromStockOrder, toggledTax, withCustomTax, withSupplier, withWarehouse, type PurchaseForm } from './purchase-form';
 import { startPurchaseFromStockOrder } from './start-purchase';
 import { itemFromVariant, variantRefusal, type PurchasableVariant } from './variant-choice';

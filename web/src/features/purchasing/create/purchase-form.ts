@@ -5,7 +5,7 @@
 import { purchaseItemsFromStockOrder } from '@/domain/purchasing/from-stock-order';
 import { purchaseFigures, type DueDateChoice, type ExtraDiscountChoice, type PurchaseFormItem, type PurchaseTax } from '@/domain/purchasing/purchase-figures';
 import { purchaseBody, type PurchaseBody } from '@/domain/purchasing/purchase-body';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
+import type { StockOrder } from '@/domain/purchasing/purchase-records';
 
 export type Chosen = { id: string; name: string };
 

@@ -2,8 +2,8 @@
 // kept in the purchase store and the create screen fills itself from it
 // (supplier, shop, items) and names it in the purchase it sends.
 
-import { purchaseStore } from '@/lib/stores/purchase-store';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
+import { purchaseStore } from '@/features/purchasing/create/purchase-store';
+import type { StockOrder } from '@/domain/purchasing/purchase-records';
 
 export const createPurchasePath = '/compras/crear';
 

@@ -1,7 +1,7 @@
 // The purchase list's filters as GraphQL operators and chips.
 
 import type { Operator } from '@/services/graphql/query-params';
-import { purchaseStatusFilterLabels } from '@/services/purchasing/purchase-records';
+import { purchaseStatusFilterLabels } from '@/domain/purchasing/purchase-records';
 import type { Named } from '@/ui/filters/ChooserField';
 import { amountChips, chipLabels, chipNames, dayChips } from '@/ui/filters/chip-texts';
 import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';

@@ -25,7 +25,7 @@ import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
 import { SwitchRow } from '@/ui/switch';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { bookingStore, policyStore } from '../hooks/reservation-stores';
 import { policyBody, type PolicyValues } from '../logic/reservation-bodies';
 import { MissingList } from './reservation-parts';

@@ -1,7 +1,7 @@
 process.env.TZ = 'America/Argentina/Buenos_Aires';
 
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { BffClient } from '@/services/bff-client';
 import { CreateReservationPage } from './CreateReservationPage';
 

@@ -19,7 +19,7 @@ import { SelectField } from '@/ui/fields';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { TimePicker } from '@/ui/form-pieces/TimePicker';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useRowDelete } from '../hooks/use-reservation-calls';
 import { exceptionBody, exceptionProblem, exceptionReady, type ExceptionValues } from '../logic/reservation-bodies';
 import { exceptionDayText } from '../logic/reservation-links';

@@ -1,8 +1,8 @@
 process.env.TZ = 'America/Argentina/Buenos_Aires';
 
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
-import { salesWizardOrder } from '@/lib/stores/sales-wizard-order';
+import { renderInShell } from '@/test/layout-test-support';
+import { salesWizardOrder } from '@/services/sales/sales-wizard-order';
 import { BffClient } from '@/services/bff-client';
 import { ReservationDialog } from './ReservationDialog';
 

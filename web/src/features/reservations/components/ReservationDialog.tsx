@@ -12,7 +12,7 @@ import { formatDate, readInstant } from '@/lib/format/dates';
 import { formatMoney, readAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { handOverReservation, type HandedReservation } from '@/lib/stores/sales-wizard-order';
+import { handOverReservation, type HandedReservation } from '@/services/sales/sales-wizard-order';
 import { BffClient } from '@/services/bff-client';
 import { useReservation } from '@/services/reservations/reservables';
 import { reservationsUrl, type Reservation } from '@/services/reservations/use-reservations';
@@ -21,7 +21,7 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Spinner, SpinnerBox } from '@/ui/feedback';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { InfoRow } from './reservation-parts';
 
 const calls: Record<StepAction, { method: 'post' | 'put'; path: string; success: string }> = {

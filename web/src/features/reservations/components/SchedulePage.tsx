@@ -9,7 +9,8 @@ import { scheduleDayNames, slotsByDay } from '@/domain/reservations/weekly-hours
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
-import { reservationPaths, useAvailabilitySlots, useReservableItems, reservableName, type AvailabilitySlot } from '@/services/reservations/reservables';
+import { reservationPaths, useAvailabilitySlots, useReservableItems, reservableName } from '@/services/reservations/reservables';
+import type { AvailabilitySlot } from '@/domain/reservations/availability-slot';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
@@ -21,7 +22,7 @@ import { DateField } from '@/ui/form-pieces/DateField';
 import { TimePicker } from '@/ui/form-pieces/TimePicker';
 import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useRowDelete } from '../hooks/use-reservation-calls';
 import { slotBody, slotProblem, type SlotValues } from '../logic/reservation-bodies';
 

@@ -9,7 +9,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
 import { reservationPaths } from '@/services/reservations/reservables';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 type Kind = 'reservables' | 'services';
 

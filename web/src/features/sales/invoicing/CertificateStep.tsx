@@ -9,12 +9,12 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import type { Business } from '@/services/catalog/catalog-lists';
 import { enableInvoice } from '@/services/sales/order-calls';
 import { SingleAddressPicker } from '@/ui/address/AddressPicker';
-import { emptyFormAddress, type FormAddress } from '@/ui/address/place-address';
+import { emptyFormAddress, type FormAddress } from '@/lib/maps/place-address';
 import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { businessTaxConditions, certificateBody, certificateErrors, type CertificateForm } from './setup-form';
 import { useWaitingText } from './use-waiting-text';
 

@@ -14,7 +14,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Checkbox, SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { addressFromBuyer, emptyInvoiceAddress, type InvoiceAddressFields, type InvoiceData } from './invoice-data';
 import { orderDateText } from '../orders/logic/order-texts';
 import { invoiceLink } from './invoice-link';

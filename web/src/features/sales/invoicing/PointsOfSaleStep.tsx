@@ -11,7 +11,7 @@ import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { assignPointOfSale, maxPointOfSale, rowsDiffer, savedRows, startingRows, type PointOfSaleRow } from './points-of-sale';
 
 function NumberCell({ value, onCommit }: { value: number; onCommit: (number: number) => void }) {

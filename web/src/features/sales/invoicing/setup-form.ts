@@ -1,7 +1,7 @@
 // The certificate form of the invoicing set-up: CUIT, fiscal key, condition
 // and the business address. The key is only ever held here while typed.
 
-import type { FormAddress } from '@/ui/address/place-address';
+import type { FormAddress } from '@/lib/maps/place-address';
 
 export type CertificateForm = { taxId: string; password: string; taxCondition: string; address: FormAddress };
 export type CertificateErrors = Partial<Record<'taxId' | 'password' | 'taxCondition' | 'address', string>>;

@@ -5,7 +5,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { failureDescription } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
 import { processInvoices } from '@/services/sales/order-calls';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import type { InvoiceStore } from './invoice-store';
 
 export function useInvoiceOrders(store: InvoiceStore, onInvoiced: () => void) {

@@ -7,7 +7,7 @@ import { useEffect, useRef } from 'react';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys, stockReadKeys } from '@/lib/query-keys';
 import { returnOrder } from '@/services/sales/order-calls';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export const returnRefreshDelayMs = 6000;
 const refreshedKeys = [queryKeys.orders, queryKeys.cashDesk, queryKeys.notifications, ...stockReadKeys];

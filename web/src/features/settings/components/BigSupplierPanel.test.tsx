@@ -1,5 +1,5 @@
 import { screen } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { useBigSupplierProducts } from '@/services/big-suppliers/big-supplier-products';
 import type { BigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
 import { BigSupplierPanel } from './BigSupplierPanel';

@@ -13,7 +13,7 @@ import { Badge } from '@/ui/badge';
 import { LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { SelectField } from '@/ui/fields';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export const supplierTypeLabels: Record<BigSupplierType, string> = { manufacturer: 'Fabricante', distributor: 'Distribuidor', wholesaler: 'Mayorista' };
 const typeOptions = Object.entries(supplierTypeLabels).map(([value, label]) => ({ value, label }));

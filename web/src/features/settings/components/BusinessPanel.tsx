@@ -11,7 +11,7 @@ import { AddressPicker } from '@/ui/address/AddressPicker';
 import { LoadingButton } from '@/ui/button';
 import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { businessBody, businessDefaults, businessSchema, type BusinessValues, type LoadedBusiness } from '../logic/business';
 
 type FieldName = 'name' | 'legalName' | 'businessEmail' | 'phone';

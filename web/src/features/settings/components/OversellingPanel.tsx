@@ -2,7 +2,7 @@ import { useState } from 'react';
 import type { Business } from '@/services/catalog/catalog-lists';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { Switch } from '@/ui/switch';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 /**
  * "Habilitación de Sobre-stock". The call flips the switch on the back office,

@@ -1,15 +1,15 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { owner, renderInShell } from '@/app/layout/test/layout-test-support';
+import { owner, renderInShell } from '@/test/layout-test-support';
 import { coreApiClient } from '@/services/core-api-client';
 import { HttpError } from '@/services/http-client';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { ProfilePanel } from './ProfilePanel';
 
 vi.mock('@/services/core-api-client', async (original) => ({
   ...(await original<typeof import('@/services/core-api-client')>()),
   coreApiClient: { put: vi.fn() },
 }));
-vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn() }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: vi.fn() }));
 vi.mock('@/services/session/fetch-user', () => ({ refreshSignedInUser: vi.fn().mockResolvedValue(undefined) }));
 
 const newPassword = 'nueva-clave-9';

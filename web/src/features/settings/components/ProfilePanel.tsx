@@ -10,7 +10,7 @@ import { LoadingButton } from '@/ui/button';
 import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
 import { Modal } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { needsCurrentPassword, profileBody, profileSchema, type ProfileValues } from '../logic/profile';
 
 export function ProfilePanel() {

@@ -1,12 +1,12 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { Route, Routes } from 'react-router';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
 import { BigSupplierCatalogPage } from './BigSupplierCatalogPage';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
-vi.mock('@/ui/toast/use-toast', () => ({ toast: vi.fn(() => ({ id: 't' })), dismissToast: vi.fn() }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: vi.fn(() => ({ id: 't' })), dismissToast: vi.fn() }));
 vi.mock('@/services/core-api-client', async (original) => ({
   ...(await original<typeof import('@/services/core-api-client')>()),
   coreApiClient: { post: vi.fn() },

@@ -9,7 +9,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { priceUpdateApplyPath, priceUpdateIgnorePath } from '@/services/big-suppliers/pending-price-update-detail';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useBusinessId } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export const pendingUpdatesListPath = '/proveedores?tab=big-suppliers&subtab=pending-updates';
 

@@ -7,7 +7,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import type { Supplier } from '@/services/catalog/catalog-lists';
 import { useBusinessId } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { priceUpdateModeLabels } from '../logic/supplier-view';
 
 const supplierPath = (id: string) => `/supplier/suppliers/${encodeURIComponent(id)}`;

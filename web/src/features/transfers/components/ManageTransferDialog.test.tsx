@@ -1,17 +1,16 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { employee, owner, renderInShell } from '@/app/layout/test/layout-test-support';
+import { employee, owner, renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import type { GoodsTransfer } from '../logic/transfer-records';
 import { transferOf } from '../logic/transfer-fixtures.test-support';
 import { ManageTransferDialog } from './ManageTransferDialog';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
-vi.mock('@/ui/toast/use-toast', () => {
-  const toast = vi.fn();
-  return { toast, useToast: () => ({ toast, toasts: [], dismiss: vi.fn() }) };
-});
+const sharedToast = vi.hoisted(() => vi.fn());
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: sharedToast }));
+vi.mock('@/ui/toast/use-toast', () => ({ useToast: () => ({ toast: sharedToast, toasts: [], dismiss: vi.fn() }) }));
 vi.mock('@/services/core-api-client', async (original) => ({
   ...(await original<typeof import('@/services/core-api-client')>()),
   coreApiClient: { post: vi.fn(), put: vi.fn() },

@@ -6,9 +6,9 @@
 import { MapPin } from 'lucide-react';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { useAccess } from '@/app/access/use-access';
-import { TransferNoteDocument, buildTransferNoteInput } from '@/features/export/documents/transfer-note-document';
-import type { InventoryTransfer } from '@/features/export/documents/types';
-import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
+import { TransferNoteDocument, buildTransferNoteInput } from '@/services/export/documents/transfer-note-document';
+import type { InventoryTransfer } from '@/services/export/documents/types';
+import { usePdfAction } from '@/services/export/pdf/use-pdf-action';
 import { formatDayTime } from '@/lib/format/dates';
 import { useBusiness } from '@/services/catalog/catalog-lists';
 import { shopAddressText } from '@/services/catalog/warehouses';

@@ -1,5 +1,5 @@
 import { screen, within } from '@testing-library/react';
-import { employee, owner, renderInShell } from '@/app/layout/test/layout-test-support';
+import { employee, owner, renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { transferOf } from '../logic/transfer-fixtures.test-support';
 import { TransfersPage } from './TransfersPage';

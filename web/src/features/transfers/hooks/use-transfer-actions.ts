@@ -9,7 +9,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { refreshQueries } from '@/lib/mutations/optimistic-steps';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useUser } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { approvalBody, type Selection } from '../logic/approval-selection';
 import { actorOf, rejectionBody } from '../logic/transfer-bodies';
 

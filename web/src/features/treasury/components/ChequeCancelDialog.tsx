@@ -11,7 +11,7 @@ import type { TreasuryCheque } from '@/services/treasury/cheque-register';
 import { useCancelCheque } from '@/services/treasury/use-cancel-cheque';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { selectionTitle } from '../logic/cheque-cancel-texts';
 import { AnalysingStep } from './cheque-cancel/AnalysingStep';
 import { ConfirmStep } from './cheque-cancel/ConfirmStep';

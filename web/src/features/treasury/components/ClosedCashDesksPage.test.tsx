@@ -1,5 +1,5 @@
 import { fireEvent, screen, within } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { closedDesksFilterStore } from '../stores/closed-desks-filter';
 import { ClosedCashDesksPage } from './ClosedCashDesksPage';

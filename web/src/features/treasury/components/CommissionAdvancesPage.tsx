@@ -32,7 +32,7 @@ import { dayBoundary, DateField } from '@/ui/form-pieces/DateField';
 import { ListPager } from '@/ui/ListPager';
 import { TreasuryPaymentBlock } from '@/ui/payments/TreasuryPaymentBlock';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { closedAtPattern } from '../logic/desk-texts';
 import { commissionAdvanceStore } from '../stores/commission-advance';
 

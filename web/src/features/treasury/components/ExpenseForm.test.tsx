@@ -1,5 +1,5 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { employee, renderInShell } from '@/app/layout/test/layout-test-support';
+import { employee, renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { ExpenseForm } from './ExpenseForm';
 

@@ -11,7 +11,7 @@ import { handOverCheque, type HandOverBody, type TreasuryCheque } from '@/servic
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { handOverMailPattern } from '../logic/cheque-filters';
 
 const schema = z.object({

@@ -1,5 +1,5 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { BffClient } from '@/services/bff-client';
 import { coreApiClient } from '@/services/core-api-client';
 import { HttpError } from '@/services/http-client';

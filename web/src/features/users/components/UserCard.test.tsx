@@ -1,5 +1,5 @@
 import { screen } from '@testing-library/react';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import type { Employee } from '@/services/people/employees';
 import { Accordion } from '@/ui/cards';
 import { UserCard } from './UserCard';

@@ -17,7 +17,7 @@ import { AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import type { Employee } from '@/services/people/employees';
 import { switchEmployee } from '../logic/user-calls';
 import { editUserStore } from '../logic/user-stores';

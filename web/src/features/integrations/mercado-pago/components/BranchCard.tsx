@@ -8,7 +8,7 @@ import { Button, LoadingButton } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Modal } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { accountLabel, isTerminalId } from '../logic/mercado-pago-rules';
 import { mpApi, mpKeys, useAfterChange, useMpRegisters, type MpAccount, type MpBranch, type MpRegister } from '../mercado-pago-api';
 

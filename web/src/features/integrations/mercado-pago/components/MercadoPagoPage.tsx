@@ -12,7 +12,7 @@ import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, Modal, PageHeader } from '@/ui/dialogs';
 import { Panel } from '@/ui/panel';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { accountIdText, accountLabel, accountText } from '../logic/mercado-pago-rules';
 import { mpApi, statusKeys, useAfterChange, useMpAccounts, useMpBranches, type MpAccount } from '../mercado-pago-api';
 import { BranchCard } from './BranchCard';

@@ -9,7 +9,7 @@ import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useMercadoPagoOAuth } from '../../use-mercadopago-oauth';
 import { accountLabel, canCreateBranch, cleanProvince, isTerminalId } from '../logic/mercado-pago-rules';
 import { mpApi, mpKeys, statusKeys, useAfterChange, useSellerBranches, useSellerRegisters, type MpAccount, type MpBranch, type SellerBranch } from '../mercado-pago-api';

@@ -1,6 +1,6 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { Route, Routes } from 'react-router';
-import { renderInShell } from '@/app/layout/test/layout-test-support';
+import { renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import { coreApiClient } from '@/services/core-api-client';
 import { allocationPath, paymentToAllocate } from '../hooks/use-start-allocation';

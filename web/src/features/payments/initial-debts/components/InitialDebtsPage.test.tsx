@@ -1,5 +1,5 @@
 import { fireEvent, screen, within } from '@testing-library/react';
-import { employee, renderInShell } from '@/app/layout/test/layout-test-support';
+import { employee, renderInShell } from '@/test/layout-test-support';
 import { invokeCommand } from '@/platform/invoke-command';
 import type { SupplierInitialDebt } from '@/services/purchasing/supplier-initial-debts';
 import { PaymentFormPage } from '../../components/PaymentFormPage';

@@ -5,7 +5,7 @@
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import type { Price } from '@/domain/pricing/price';
-import { exportPriceCsv } from '@/features/export/csv/csv-export';
+import { exportPriceCsv } from '@/services/export/csv/csv-export';
 import { parseMoney } from '@/lib/format/money';
 import { parsePercent } from '@/lib/format/percent';
 import { useProductFilters } from '@/services/catalog/product-filters';
@@ -20,7 +20,7 @@ import { Checkbox } from '@/ui/fields';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { SelectionBar } from '@/ui/selection/SelectionBar';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { CsvUploadDialog } from '@/ui/upload/CsvUploadDialog';
 import { allSelected, pageSelectable, productSelectable, variantSelectable, withPrices } from '../../logic/price-selection';
 import { storedPrice, useEditPricesStore } from '../../stores/edit-prices-store';

@@ -21,7 +21,7 @@ import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { percentText } from '@/ui/pricing/percent-text';
 import { EmptyFace } from '@/ui/ResultFaces';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { templateFigures, templatesNamed } from '../../logic/template-figures';
 import { TemplateChain } from './TemplateChain';
 

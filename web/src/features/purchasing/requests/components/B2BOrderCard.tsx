@@ -4,7 +4,7 @@
 import { Check } from 'lucide-react';
 import { useState } from 'react';
 import { CopyId, Field, money, RowToggle, Section, when } from '@/features/purchasing/components/detail-parts';
-import { b2bActions, b2bStatusBadge, type B2BOrder } from '@/services/purchasing/purchase-records';
+import { b2bActions, b2bStatusBadge, type B2BOrder } from '@/domain/purchasing/purchase-records';
 import { useIsEntityPending } from '@/services/workflows/workflow-registry';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';

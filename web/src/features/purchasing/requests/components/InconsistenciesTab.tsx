@@ -4,7 +4,7 @@
 import { AlertTriangle } from 'lucide-react';
 import { CopyId, money, when } from '@/features/purchasing/components/detail-parts';
 import type { GraphqlList } from '@/services/graphql/use-graphql-list';
-import { stockOrderInconsistencies, type StockOrder } from '@/services/purchasing/purchase-records';
+import { stockOrderInconsistencies, type StockOrder } from '@/domain/purchasing/purchase-records';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { SpinnerBox } from '@/ui/feedback';

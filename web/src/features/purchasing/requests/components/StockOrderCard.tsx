@@ -4,12 +4,12 @@
 import { ChevronDown, FileDown, Pencil, ShoppingCart } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { buildStockOrderInput, StockOrderDocument } from '@/features/export/documents/stock-order-document';
-import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
+import { buildStockOrderInput, StockOrderDocument } from '@/services/export/documents/stock-order-document';
+import { usePdfAction } from '@/services/export/pdf/use-pdf-action';
 import { CopyId, Field, money, productTitle, RowToggle, Section, when } from '@/features/purchasing/components/detail-parts';
 import { startPurchaseFromStockOrder } from '@/features/purchasing/create/start-purchase';
 import { useUser } from '@/services/session/auth-store';
-import { stockOrderStatusLabels, type StockOrder, type StockOrderStatus } from '@/services/purchasing/purchase-records';
+import { stockOrderStatusLabels, type StockOrder, type StockOrderStatus } from '@/domain/purchasing/purchase-records';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';

@@ -15,7 +15,7 @@ import { FormSection } from '@/ui/FormSection';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { SupplierChoiceField } from '@/ui/pickers/supplier-pickers';
 import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { alreadyAsked, requestFormSchema, requestItemFigures, type Chosen, type RequestForm } from '../logic/request-form';
 
 export function StockOrderForm({ initial, saving, submitText, onSave }: { initial: RequestForm; saving: boolean; submitText: string; onSave: (form: RequestForm) => void }) {

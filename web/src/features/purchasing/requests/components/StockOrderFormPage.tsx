@@ -8,7 +8,7 @@ import { useEffect, useState, type ReactNode } from 'react';
 import { useNavigate, useParams } from 'react-router';
 import { errorText } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
-import { newStockOrderStore } from '@/lib/stores/new-stock-order';
+import { newStockOrderStore } from '@/services/purchasing/new-stock-order';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useStockOrders } from '@/services/purchasing/purchase-reads';
 import { createStockOrder, editStockOrder } from '@/services/purchasing/purchase-writes';

@@ -8,7 +8,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { cancelB2BOrder, confirmB2BDelivery, confirmStockOrder, sendStockOrder } from '@/services/purchasing/purchase-writes';
 import { useWorkflowMutation } from '@/services/workflows/use-workflow-mutation';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 /** `write` once at a time, with the flag that holds its button. Answers whether it went through. */
 export function useHeldWrite<A extends unknown[]>(write: (...args: A) => Promise<unknown>) {

@@ -2,7 +2,7 @@
 // step dated once it happened.
 
 import { orderRoad } from '@/domain/b2b/order-road';
-import type { B2BOrder } from '@/services/purchasing/purchase-records';
+import type { B2BOrder } from '@/domain/purchasing/purchase-records';
 
 export type TimelineStep = { label: string; at: string | null };
 

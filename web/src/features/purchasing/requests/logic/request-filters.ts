@@ -3,7 +3,7 @@
 // request in the one tab it belongs to.
 
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
-import { b2bOrderStatuses, stockOrderStatusLabels } from '@/services/purchasing/purchase-records';
+import { b2bOrderStatuses, stockOrderStatusLabels } from '@/domain/purchasing/purchase-records';
 import type { Named } from '@/ui/filters/ChooserField';
 import { amountChips, chipLabels, chipNames, dayChips } from '@/ui/filters/chip-texts';
 import { amountRangeOperators, anyOfOperators, chosenOperators, containsOperators, dayRangeOperators } from '@/ui/filters/drawer-operators';

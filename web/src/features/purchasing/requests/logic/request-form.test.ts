@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { emptyStockOrder } from '@/lib/stores/new-stock-order';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
+import { emptyStockOrder } from '@/services/purchasing/new-stock-order';
+import type { StockOrder } from '@/domain/purchasing/purchase-records';
 import { alreadyAsked, formFromNewStockOrder, formFromStockOrder, requestBody, requestFormSchema } from './request-form';
 
 const now = new Date(2026, 11, 16, 10, 30);

@@ -9,7 +9,7 @@ import type { PurchaseFormItem } from '@/domain/purchasing/purchase-figures';
 import { withPurchaseQuantity } from '@/domain/purchasing/quantities';
 import { stockOrderBody, stockOrderItemFigures } from '@/domain/purchasing/stock-order-figures';
 import { localDayText, readDay } from '@/lib/format/dates';
-import type { StockOrder } from '@/services/purchasing/purchase-records';
+import type { StockOrder } from '@/domain/purchasing/purchase-records';
 
 export type Chosen = { id: string; name: string };
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { operatorVariables, type Operator } from '@/services/graphql/query-params';
-import type { B2BOrder } from '@/services/purchasing/purchase-records';
+import type { B2BOrder } from '@/domain/purchasing/purchase-records';
 import { presetFilters } from '@/ui/filters/filter-state';
 import { b2bTimeline } from './b2b-timeline';
 import {

@@ -12,7 +12,7 @@ import { useRetailPlans, useWholesalePlans } from '@/services/pricing/pricing-re
 import type { SalesOrder } from '@/services/sales/sales-order';
 import type { SaleVariantRow } from '@/services/sales/variant-reads';
 import { Button } from '@/ui/button';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { Tooltip } from '@/ui/tooltip';
 import { ProductSearchDialog } from '../../product-search/ProductSearchDialog';
 import { useSaleBusiness } from '../../quick-sale/api/quick-sale-reads';

@@ -7,7 +7,7 @@ import type { SalesOrder } from '@/services/sales/sales-order';
 import { shippingMethodLabel, useShippingMethods } from '@/services/sales/shipping-methods';
 import { Checkbox, SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { editPaths, shippingInfoBody } from '../edit-requests';
 import { pickupShort } from '../stock-checks';
 import { useLineStocks } from '../use-line-stocks';

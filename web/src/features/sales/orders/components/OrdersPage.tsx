@@ -20,7 +20,7 @@ import { usePagedListFilters } from '@/ui/filters/use-list-filters';
 import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useOrderScope } from '../hooks/use-order-scope';
 import { emptyOrderFilters, orderFilterChips, orderFilterPresets, orderReadFilters, type OrderFilterValues } from '../logic/order-filters';
 import { buyerName, orderDateText, orderDebt } from '../logic/order-texts';

@@ -6,7 +6,7 @@ import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { cancelOrder } from '@/services/sales/order-calls';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export function useCancelOrder() {
   const queryClient = useQueryClient();

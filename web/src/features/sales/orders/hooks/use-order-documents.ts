@@ -2,13 +2,13 @@
 // debt and the sales ticket, each built from the record at the click.
 
 import { useNavigate } from 'react-router';
-import { ClientDebtDocument, buildClientDebtInput } from '@/features/export/documents/client-debt-document';
-import { SalesOrderDocument, buildSalesOrderInput } from '@/features/export/documents/sales-order-document';
-import type { SalesOrder as DocumentOrder } from '@/features/export/documents/types';
-import { usePdfAction } from '@/features/export/pdf/use-pdf-action';
-import { useTicketPrinting } from '@/features/printing/hooks/use-ticket-printing';
-import { buildTicketHtml } from '@/features/printing/logic/ticket-html';
-import { orderTicketRecords, type OrderForTicket } from '@/features/printing/logic/sale-ticket-records';
+import { ClientDebtDocument, buildClientDebtInput } from '@/services/export/documents/client-debt-document';
+import { SalesOrderDocument, buildSalesOrderInput } from '@/services/export/documents/sales-order-document';
+import type { SalesOrder as DocumentOrder } from '@/services/export/documents/types';
+import { usePdfAction } from '@/services/export/pdf/use-pdf-action';
+import { useTicketPrinting } from '@/services/printing/hooks/use-ticket-printing';
+import { buildTicketHtml } from '@/services/printing/logic/ticket-html';
+import { orderTicketRecords, type OrderForTicket } from '@/services/printing/logic/sale-ticket-records';
 import { shopTicketAddress } from '@/services/catalog/warehouses';
 import { whereBoth } from '@/services/graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf } from '@/services/graphql/use-graphql-list';
@@ -17,7 +17,7 @@ import { documentInitialDebts, documentOrders } from '@/services/people/debt-doc
 import type { SalesOrder } from '@/services/sales/sales-order';
 import { reservationsById, type OrderReservation } from '@/services/sales/order-reservations';
 import { useUser } from '@/services/session/auth-store';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 
 export function useOrderDocuments(order: SalesOrder, reservations: readonly OrderReservation[]) {
   const navigate = useNavigate();

@@ -4,7 +4,7 @@
 import { CheckCircle2, Printer, TriangleAlert } from 'lucide-react';
 import { useState } from 'react';
 import { Button, LoadingButton } from '@/ui/button';
-import { useQuickSalePrinting } from './printing-context';
+import { usePrintReceipt } from '../hooks/use-print-receipt';
 import type { TabContext } from './QuickSaleTabContent';
 import { useTabReceipt } from './TicketPreviewStep';
 
@@ -21,7 +21,6 @@ export function OrderError({ message, onRetry }: { message: string; onRetry: () 
 }
 
 export function OrderSuccess(context: TabContext) {
-  const { usePrintReceipt } = useQuickSalePrinting();
   const print = usePrintReceipt();
   const receipt = useTabReceipt(context);
   const [printing, setPrinting] = useState(false);

@@ -2,7 +2,7 @@
 // the way the sale ends (invoice, ticket preview, or straight away).
 
 import { ArrowLeft } from 'lucide-react';
-import { useOrderPaymentBlock } from '@/services/sales/use-order-payment-block';
+import { useOrderPaymentBlock } from '@/ui/payments/use-order-payment-block';
 import { Button, LoadingButton } from '@/ui/button';
 import { Checkbox } from '@/ui/fields';
 import { Panel } from '@/ui/panel';

@@ -3,7 +3,9 @@
 import { useAuthStore } from '@/services/session/auth-store';
 import { previewButtonDisabled } from '../logic/finishing';
 import { tabReceipt } from '../logic/receipt';
-import { useQuickSalePrinting } from './printing-context';
+import { QuickSaleTicketPreview } from '@/ui/printing/QuickSaleTicketPreview';
+import { quickSaleTicketRecords } from '@/services/printing/logic/sale-ticket-records';
+import { usePrintReceipt } from '../hooks/use-print-receipt';
 import type { TabContext } from './QuickSaleTabContent';
 
 export function useTabReceipt({ tab, business, shop }: Pick<TabContext, 'tab' | 'business' | 'shop'>) {
@@ -15,13 +17,15 @@ export function useTabReceipt({ tab, business, shop }: Pick<TabContext, 'tab' | 
 }
 
 export function TicketPreviewStep(context: TabContext) {
-  const { TicketPreview } = useQuickSalePrinting();
+  const print = usePrintReceipt();
   const receipt = useTabReceipt(context);
   const order = context.tab.order();
+  const { htmlData } = quickSaleTicketRecords(receipt.sale, receipt.context);
   return (
-    <TicketPreview
-      receipt={receipt}
+    <QuickSaleTicketPreview
+      data={htmlData}
       onBack={() => context.tab.view.getState().setShowTicketPreview(false)}
+      onPrint={() => print(receipt)}
       onFinish={() => void context.submit()}
       finishing={previewButtonDisabled(order, { sending: context.isSending })}
     />

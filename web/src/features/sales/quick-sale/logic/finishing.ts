@@ -3,7 +3,7 @@
 
 import { invoiceDataMissing } from '@/domain/sales/invoice-types';
 import type { OrderData } from '@/domain/sales/order-state';
-import { orderLeftToPay } from '@/services/sales/use-order-payment-block';
+import { orderLeftToPay } from '@/ui/payments/use-order-payment-block';
 
 type FinishingSource = Pick<OrderData, 'hasCustomTotal' | 'customTotal' | 'shippingPrice' | 'total' | 'paymentMethods' | 'checkInfo' | 'generateInvoice' | 'buyerTaxInfo' | 'orderItems' | 'looseOrderItems'>;
 

@@ -7,7 +7,7 @@ import { looseAvailable } from '@/domain/sales/loose-line';
 import { formatMoney } from '@/lib/format/money';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { ProductSearchDialog } from '../../product-search/ProductSearchDialog';
 import { useSaleBusiness } from '../../quick-sale/api/quick-sale-reads';
 import { useReplacementTitleStore, useReturnStore } from '../return-store';

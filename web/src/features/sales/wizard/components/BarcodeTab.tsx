@@ -10,7 +10,7 @@ import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
 import { InputField } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { lineTitle, useLineTitles, useWizardOrder } from '../hooks/wizard-order';
 import { setLineQuantity } from '../hooks/cart-lines';
 

@@ -1,6 +1,6 @@
 // Step "Método de pago": the shared payment block over the wizard's order.
 
-import { useOrderPaymentBlock } from '@/services/sales/use-order-payment-block';
+import { useOrderPaymentBlock } from '@/ui/payments/use-order-payment-block';
 import { PaymentBlock } from '@/ui/payments/PaymentBlock';
 import { useWizardOrder } from '../hooks/wizard-order';
 

@@ -8,7 +8,7 @@ import { useReservations } from '@/services/reservations/use-reservations';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useWizardOrder } from '../hooks/wizard-order';
 
 // The list's item type loses its named fields to the open index signature;

@@ -5,7 +5,7 @@ import { addedToast, alreadyAddedToast, isSameLine } from '@/domain/sales/line-i
 import { removeCountedLine, changeQuantity, clearCustomFinalPrice, setCustomFinalPrice, setIndividualDiscount, setLooseDiscount, typedRate } from '@/domain/sales/line-edits';
 import type { LooseOrderItem, OrderItem } from '@/domain/sales/order-lines';
 import { changeReservedQuantity, releaseLineReservation, reserveLine } from '@/services/sales/line-reservations';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useWizardOrder } from './wizard-order';
 
 export function addCountedLine(line: OrderItem): boolean {

@@ -9,7 +9,7 @@ vi.mock('@/services/sales/line-reservations', () => ({
   releaseReservations: (_store: unknown, lines: { reservationId?: string | null }[]) => released.push(lines.map((line) => line.reservationId ?? '')),
 }));
 const toasts = vi.hoisted(() => [] as unknown[]);
-vi.mock('@/ui/toast/use-toast', () => ({ toast: (entry: unknown) => toasts.push(entry) }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: (entry: unknown) => toasts.push(entry) }));
 
 const buyer = (id: string, buyerType: 'retail' | 'wholesaler' = 'retail'): Buyer =>
   ({ id, name: 'Ana', lastName: 'Pérez', email: null, avatar: null, identificationType: 'dni', identificationNumber: '30123456', taxCondition: null, isDefault: false, buyer_businesses: [{ id: 'bb', businessId: 'biz', buyerId: id, buyerType, isActive: true }], buyers_addresses: [], buyers_phones: [] }) as Buyer;

@@ -4,7 +4,7 @@ import { setLineDiscount, setLineFinalPrice, setLineQuantity, setLooseLineDiscou
 import { useWizardOrder } from './wizard-order';
 
 vi.mock('@/services/sales/line-reservations', () => ({ changeReservedQuantity: () => undefined, releaseLineReservation: () => undefined, reserveLine: () => undefined }));
-vi.mock('@/ui/toast/use-toast', () => ({ toast: () => undefined }));
+vi.mock('@/lib/toast/toast-queue', () => ({ toast: () => undefined }));
 
 const order = () => useWizardOrder.getState();
 const line = () => order().orderItems[0];

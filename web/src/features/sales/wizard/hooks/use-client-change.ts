@@ -5,7 +5,7 @@
 
 import type { Buyer } from '@/services/people/buyer';
 import { changeSaleClient } from '@/services/sales/change-client';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useWizardOrder } from './wizard-order';
 
 export function chooseClient(buyer: Buyer) {

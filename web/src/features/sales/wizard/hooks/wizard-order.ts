@@ -2,7 +2,7 @@
 // lives in the page, not in the order).
 
 import { create } from 'zustand';
-import { salesWizardOrder } from '@/lib/stores/sales-wizard-order';
+import { salesWizardOrder } from '@/services/sales/sales-wizard-order';
 import { variantLabel } from '@/services/catalog/catalog-text';
 import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 

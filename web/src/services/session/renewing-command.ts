@@ -1,0 +1,81 @@
+// What a call made with the router's navigation does when the back office
+// refuses its sign-in: it takes the one shared renewal and is sent once more.
+// Only a missing refresh token or a refused renewal signs the user out. The
+// BFF client and the data commands (`invokeRenewing`) both go through here.
+
+import { invokeCommand, type CommandEnvelope, type CommandRenewal, type Navigate } from '@/platform/invoke-command';
+import { openSettingsStore } from '@/platform/settings-store';
+import { endSession } from './end-session';
+import { renewalCount, renewedToken } from './token-renewal';
+
+const invalidTokenText = 'Token de autorización no válido';
+
+/**
+ * Ends the sign-in: deletes "token", writes the store at once (a token the
+ * back office refused must not stay on disk) and ends the session (the user
+ * and the business's data), so the guard does not take the user as still
+ * signed in. The sign-in screen's start check then clears the other keys.
+ */
+export async function forceLogout(navigate: Navigate): Promise<void> {
+  const store = await openSettingsStore();
+  const deleted = await store.delete('token');
+  console.log('TOKEN ELIMINADO', deleted);
+  await store.save();
+  endSession();
+  navigate('/login');
+}
+
+/** True when data handed back by the GraphQL proxy says the sign-in is no longer valid. */
+export function carriesInvalidToken(data: unknown): boolean {
+  if (data === null || typeof data !== 'object') return false;
+  const error = (data as { error?: unknown }).error;
+  if (!error) return false;
+  if (error === invalidTokenText) return true;
+  if (typeof error !== 'object') return false;
+  const { code, message } = error as { code?: unknown; message?: unknown };
+  return code === 'UNAUTHORIZED' || message === invalidTokenText;
+}
+
+/**
+ * Sends a call and, when the answer says the access token is no longer valid,
+ * sends it once more with the token of the shared renewal. A refusal of the
+ * call sent again is passed on as it stands.
+ */
+export async function sendRenewing<E>(
+  send: () => Promise<E>,
+  refused: (envelope: E) => boolean,
+  navigate: Navigate,
+): Promise<{ envelope: E; signedOut: boolean }> {
+  const sentAt = renewalCount();
+  const envelope = await send();
+  if (!refused(envelope)) return { envelope, signedOut: false };
+  let accessToken: string | undefined;
+  try {
+    accessToken = await renewedToken(sentAt);
+  } catch (error) {
+    console.error('ERROR - renovación de la sesión rechazada', error instanceof Error ? error.message : error);
+  }
+  if (!accessToken) {
+    await forceLogout(navigate);
+    return { envelope, signedOut: true };
+  }
+  // The native side reads the token from the store for every call: the new one goes with it.
+  return { envelope: await send(), signedOut: false };
+}
+
+function isInvalidTokenEnvelope(envelope: CommandEnvelope<unknown> | undefined): boolean {
+  const data = envelope?.result?.data;
+  return data !== undefined && carriesInvalidToken(data);
+}
+
+function renewingWith(navigate: Navigate): CommandRenewal {
+  return async (send) => {
+    const { envelope, signedOut } = await sendRenewing(send, isInvalidTokenEnvelope, navigate);
+    return { envelope, refused: signedOut || isInvalidTokenEnvelope(envelope) };
+  };
+}
+
+/** A data command (`invokeCommand`) that, given the router's navigation, renews a refused sign-in once. */
+export function invokeRenewing<T>(cmd: string, args: Record<string, unknown> = {}, navigate?: Navigate | null): Promise<T> {
+  return invokeCommand<T>(cmd, args, navigate ? renewingWith(navigate) : null);
+}
