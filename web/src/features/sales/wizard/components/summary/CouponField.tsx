@@ -5,7 +5,7 @@ import { checkCouponEntry } from '@/domain/promotions/coupon-entry';
 import { useCouponByCode } from '@/services/promotions/promotion-reads';
 import { Button } from '@/ui/button';
 import { InputField } from '@/ui/input';
-import { toast } from '@/ui/toast/use-toast';
+import { toast } from '@/lib/toast/toast-queue';
 import { useWizardOrder } from '../../hooks/wizard-order';
 
 export const CouponField = memo(function CouponField() {
