@@ -123,6 +123,8 @@ export const queryKeys = {
   bigSupplierWhitelistStatus: 'bigSupplierWhitelistStatus',
   buyerConnections: 'buyerConnections',
   priceUpdates: 'priceUpdates',
+  bulkUploadHistory: 'bulk-upload-history',
+  bulkUploadResult: 'bulk-upload-result',
 } as const;
 
 /**
