@@ -15,7 +15,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { whereBoth } from '@/services/graphql/query-params';
 import { reservableName, useReservableItems, useReservationServices, type ReservableItem, type ReservationService } from '@/services/reservations/reservables';
-import { createService, editService } from '@/services/reservations/reservation-writes';
+import { saveReservationRecord } from '@/services/reservations/reservation-writes';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { CurrencyInput, SelectField, Textarea } from '@/ui/fields';
@@ -103,8 +103,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
 
   const save = useStoreSave(serviceStore, async (fields: ServiceValues) => {
     const body = serviceBody(fields);
-    if (stored) await editService(stored.id, body, navigate);
-    else await createService(body, navigate);
+    await saveReservationRecord('services', stored?.id, body, navigate);
     await queryClient.invalidateQueries({ queryKey: [queryKeys.services] });
     await queryClient.invalidateQueries({ queryKey: [queryKeys.reservables] });
   });
