@@ -123,8 +123,6 @@ export const queryKeys = {
   bigSupplierWhitelistStatus: 'bigSupplierWhitelistStatus',
   buyerConnections: 'buyerConnections',
   priceUpdates: 'priceUpdates',
-  bulkUploadHistory: 'bulk-upload-history',
-  bulkUploadResult: 'bulk-upload-result',
 } as const;
 
 /**

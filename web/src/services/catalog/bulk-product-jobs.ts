@@ -2,9 +2,11 @@
 // status (followed while it runs, read once for its result) and the recent ones.
 
 import { useQuery } from '@tanstack/react-query';
-import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '../bff-client';
 import { useBusinessId } from '../session/auth-store';
+
+/** The recent imports' key, refreshed when the import creates products. */
+export const bulkHistoryKey = 'bulk-upload-history';
 
 export const bulkCreatePath = '/api/v1/catalog/products/bulk-create';
 export const bulkStatusPath = (bulkId: string) => `${bulkCreatePath}/${encodeURIComponent(bulkId)}/status`;
@@ -37,7 +39,7 @@ export type BulkHistoryEntry = { id: string; status: string; startedAt: string; 
 export function useRecentImports() {
   const businessId = useBusinessId();
   return useQuery({
-    queryKey: [queryKeys.bulkUploadHistory, businessId],
+    queryKey: [bulkHistoryKey, businessId],
     staleTime: 30_000,
     queryFn: async () => {
       const answer = await BffClient.get<unknown>({ url: bulkCreatePath, params: { page: 1, limit: 5 } });
@@ -51,5 +53,5 @@ export function useRecentImports() {
 
 /** The finished job's outcome, read once: it no longer changes. */
 export function useBulkJobResult(bulkId: string | null) {
-  return useQuery({ queryKey: [queryKeys.bulkUploadResult, bulkId], queryFn: () => fetchJobStatus(bulkId ?? ''), enabled: Boolean(bulkId), retry: false, staleTime: Infinity });
+  return useQuery({ queryKey: ['bulk-upload-result', bulkId], queryFn: () => fetchJobStatus(bulkId ?? ''), enabled: Boolean(bulkId), retry: false, staleTime: Infinity });
 }

@@ -6,7 +6,7 @@ import { useMemo } from 'react';
 import { categoryBreadcrumbs, type TemplateCatalog } from '@/features/export/template/catalog';
 import { queryKeys } from '@/lib/query-keys';
 import { BffClient } from '@/services/bff-client';
-import { bulkCreatePath } from '@/services/catalog/bulk-product-jobs';
+import { bulkCreatePath, bulkHistoryKey } from '@/services/catalog/bulk-product-jobs';
 import { useBrands, useCategories, useSuppliers } from '@/services/catalog/catalog-lists';
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import type { ImportCalls } from '../logic/import-orchestrator';
@@ -58,7 +58,7 @@ export function useImportCalls(): ImportCalls {
       },
       createProducts: async (body: { products: ProductDto[] }) => {
         const answer = await BffClient.post({ url: bulkCreatePath, body });
-        void queryClient.invalidateQueries({ queryKey: [queryKeys.bulkUploadHistory] });
+        void queryClient.invalidateQueries({ queryKey: [bulkHistoryKey] });
         return answer;
       },
     }),
