@@ -2,6 +2,7 @@
 // seller's pages list them.
 
 import { queryKeys } from '@/lib/query-keys';
+import { coreApiClient, unlessFailure } from '../core-api-client';
 import { whereBoth } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
 
@@ -70,4 +71,9 @@ export function useBuyerConnections({ bigSupplierId, status, enabled = true }: {
   });
 }
 
-export const connectionMovePath = (id: string, move: 'approve' | 'reject') => `/big-supplier/my-connections/${encodeURIComponent(id)}/${move}`;
+const connectionMovePath = (id: string, move: 'approve' | 'reject') => `/big-supplier/my-connections/${encodeURIComponent(id)}/${move}`;
+
+/** Approves or rejects a shop's request to connect; a rejection may carry a reason. */
+export async function moveConnection(id: string, move: 'approve' | 'reject', body: unknown): Promise<unknown> {
+  return unlessFailure((await coreApiClient.post(connectionMovePath(id, move), body)).data);
+}

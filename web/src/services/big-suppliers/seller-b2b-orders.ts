@@ -3,6 +3,7 @@
 
 import { queryKeys } from '@/lib/query-keys';
 import type { OrderAction } from '@/domain/b2b/tab-groups';
+import { coreApiClient, unlessFailure } from '../core-api-client';
 import { useSellerList, useSellerStatuses, type SellerListOptions, type SellerTable } from './seller-lists';
 
 export type SellerB2BOrderItem = {
@@ -61,4 +62,9 @@ export const useSellerB2BOrders = (options: SellerListOptions) => useSellerList<
 /** The status of every order of the seller, for the tabs' counts. */
 export const useSellerB2BOrderStatuses = (bigSupplierId: string | null | undefined) => useSellerStatuses(table, bigSupplierId);
 
-export const orderMovePath = (id: string, action: OrderAction) => `/big-supplier/my-orders/${encodeURIComponent(id)}/${action}`;
+const orderMovePath = (id: string, action: OrderAction) => `/big-supplier/my-orders/${encodeURIComponent(id)}/${action}`;
+
+/** One of the seller's moves of an order (accept, prepare, ship, reject ...), with its body when it takes one. */
+export async function moveSellerOrder(id: string, action: OrderAction, body: unknown): Promise<unknown> {
+  return unlessFailure((await coreApiClient.post(orderMovePath(id, action), body)).data);
+}

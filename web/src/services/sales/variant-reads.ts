@@ -14,6 +14,7 @@ import type { Navigate } from '@/platform/invoke-command';
 import { productFilterKey, productFilterOperators, type ProductFilters } from '../catalog/product-filters';
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf, useGraphqlList, type GraphqlList } from '../graphql/use-graphql-list';
+import { useGraphqlRows } from '../graphql/use-graphql-rows';
 import { useBusinessId } from '../session/auth-store';
 import { withNestedLists } from '@/services/catalog/product-record';
 
@@ -244,5 +245,22 @@ export function useInventoriesById(ids: readonly string[]) {
       return rowsOf<InventoryRow>(await fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate), read.tableName);
     },
     enabled: wanted.length > 0 && Boolean(businessId),
+  });
+}
+
+export type VariantPriceRecord = { supplierId: string; basePrice?: unknown; baseCost?: unknown; wholesalerFinalPrice?: unknown };
+
+/** One variant's prices as they stand now, read afresh each time: an order line's edit compares them with the line's. */
+export function useVariantPrices(variantId: string, enabled: boolean) {
+  return useGraphqlRows<{ id: string; rel_prices: VariantPriceRecord[] }>({
+    queryKey: queryKeys.variants,
+    extraKey: ['line-price', variantId],
+    queryName: 'getVariantPrices',
+    tableName: 'catalog_products_variants',
+    fields: ['id', 'rel_prices { supplierId basePrice baseCost wholesalerFinalPrice }'],
+    operators: whereBoth('id', '_eq', '$id', variantId, 'String'),
+    hasBusiness: false,
+    enabled,
+    staleTime: 0,
   });
 }

@@ -4,7 +4,7 @@
 
 import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '../core-api-client';
+import { coreApiClient, corePaths, unlessFailure } from '../core-api-client';
 import type { Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
 
@@ -100,3 +100,6 @@ export const cancelSupplierPayment = (id: string) => sent(coreApiClient.put(`/di
 export const cancelSupplierPaymentRound = (id: string) => sent(coreApiClient.put(`/disbursement/payables/${encodeURIComponent(id)}/cancel`));
 export const cancelCollection = (id: string) => sent(coreApiClient.put(`/collection/deposits/${encodeURIComponent(id)}/cancel`));
 export const cancelCollectionRound = (id: string) => sent(coreApiClient.put(`/collection/collections/${encodeURIComponent(id)}/cancel`));
+
+/** One round of a payment spread over debts: a supplier payment's goes to the payables, a collection's to the collections. */
+export const sendAllocationRound = (payment: 'supplier' | 'client', body: unknown) => sent(coreApiClient.post(payment === 'supplier' ? corePaths.payables : corePaths.collections, body));

@@ -6,8 +6,7 @@ import { useState } from 'react';
 import { useAccess } from '@/app/access/use-access';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { connectionMovePath, type BuyerConnection } from '@/services/big-suppliers/buyer-connections';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { moveConnection, type BuyerConnection } from '@/services/big-suppliers/buyer-connections';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Textarea } from '@/ui/fields';
@@ -99,7 +98,7 @@ function useConnectionMoves(id: string) {
   const move = async (kind: 'approve' | 'reject', body: unknown, done: [string, string], failure: string) => {
     setBusy(true);
     try {
-      unlessFailure((await coreApiClient.post(connectionMovePath(id, kind), body)).data);
+      await moveConnection(id, kind, body);
       toast({ title: done[0], description: done[1], variant: 'success' });
     } catch (error) {
       toast({ title: 'Error', description: failure, variant: 'destructive' });

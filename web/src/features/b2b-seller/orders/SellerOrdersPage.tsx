@@ -12,9 +12,8 @@ import { formatDayMonthTime, formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { orderMovePath, useSellerB2BOrders, useSellerB2BOrderStatuses, type SellerB2BOrder } from '@/services/big-suppliers/seller-b2b-orders';
+import { moveSellerOrder, useSellerB2BOrders, useSellerB2BOrderStatuses, type SellerB2BOrder } from '@/services/big-suppliers/seller-b2b-orders';
 import { useBigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { b2bStatusBadge } from '@/domain/purchasing/purchase-records';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
@@ -238,7 +237,7 @@ function useOrderMoves(id: string) {
   const move = useSingleFlight(async (action: OrderAction, reason?: string) => {
     setRunning(action);
     try {
-      unlessFailure((await coreApiClient.post(orderMovePath(id, action), moveBody(action, reason))).data);
+      await moveSellerOrder(id, action, moveBody(action, reason));
       toast({ title: moveTexts[action].done, variant: 'success' });
     } catch (error) {
       toast({ title: 'Error', description: 'Ocurrió un error al procesar la acción', variant: 'destructive' });

@@ -5,7 +5,7 @@ import { useNavigate } from 'react-router';
 import { useQueryClient } from '@tanstack/react-query';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { createBrand, editBrand } from '@/services/catalog/brand-writes';
 import { useImageUpload } from '@/services/catalog/image-upload';
 import { useBrands, type Brand } from '@/services/catalog/catalog-lists';
 import { whereBoth } from '@/services/graphql/query-params';
@@ -45,8 +45,8 @@ export function BrandForm({ stored, onAnother }: { stored?: Brand; onAnother?: (
     try {
       // An image left as it was goes back as it is; a new file is uploaded first.
       const imgUrl = image instanceof File ? await uploadMainImage(image, { type: 'brand' }) : (image ?? '');
-      if (stored) unlessFailure((await coreApiClient.put(`/supplier/brands/${encodeURIComponent(stored.id)}`, { name: name.trim(), imgUrl })).data);
-      else unlessFailure((await coreApiClient.post('/supplier/brands', { businessId, name: name.trim(), imgUrl })).data);
+      if (stored) await editBrand(stored.id, { name: name.trim(), imgUrl });
+      else await createBrand(businessId, { name: name.trim(), imgUrl });
       await queryClient.invalidateQueries({ queryKey: [queryKeys.brands] });
       store.setSuccess(true);
     } catch (error) {

@@ -9,7 +9,7 @@ import { failureDescription } from '@/lib/errors/error-text';
 import { upperFirst } from '@/lib/format/text';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { removeBrand } from '@/services/catalog/brand-writes';
 import { useBrands, type Brand } from '@/services/catalog/catalog-lists';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useBusinessId } from '@/services/session/auth-store';
@@ -138,7 +138,7 @@ function useRemoveBrand(done: () => void) {
     if (running) return;
     setRunning(true);
     try {
-      unlessFailure((await coreApiClient.delete(`/supplier/brands/${encodeURIComponent(brand.id)}`)).data);
+      await removeBrand(brand.id);
       toast({ title: 'Marca eliminada', description: `La marca ${brand.name} fue eliminada correctamente.`, variant: 'success', duration: 3000 });
       await queryClient.refetchQueries({ queryKey: [queryKeys.brands, businessId] });
       done();

@@ -6,7 +6,7 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { Check, X } from 'lucide-react';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { addMasterBrands } from '@/services/catalog/brand-writes';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { LoadingButton } from '@/ui/button';
@@ -26,7 +26,7 @@ export function MasterBrandChoice() {
   const [selection, setSelection] = useState<MasterBrand[]>([]);
   const shown = masters.items.filter((brand) => brand.name.toLowerCase().includes(text.trim().toLowerCase()));
   const add = useMutation({
-    mutationFn: async (brands: MasterBrand[]) => unlessFailure((await coreApiClient.post('/supplier/brands/md', { brandsId: brands.map((brand) => brand.id) })).data),
+    mutationFn: (brands: MasterBrand[]) => addMasterBrands(brands.map((brand) => brand.id)),
     onSuccess: (_, brands) => {
       queryClient.removeQueries({ queryKey: [queryKeys.brands] });
       toast({ title: 'Marca(s) agregada(s) correctamente', description: addedBrandsText(brands.length), variant: 'success', duration: 5000 });

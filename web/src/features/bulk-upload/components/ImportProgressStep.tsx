@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from 'react';
 import { Loader2 } from 'lucide-react';
 import { Button } from '@/ui/button';
 import { Panel } from '@/ui/panel';
-import { fetchJobStatus, type BulkJobStatus } from '../hooks/use-bulk-data';
+import { fetchJobStatus, type BulkJobStatus } from '@/services/catalog/bulk-product-jobs';
 import { nextPollDelay, POLL_RETRY_MS } from '../logic/timing';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 

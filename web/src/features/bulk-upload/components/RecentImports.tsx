@@ -2,7 +2,7 @@
 
 import { Panel } from '@/ui/panel';
 import { Badge, type BadgeVariant } from '@/ui/badge';
-import { useRecentImports } from '../hooks/use-bulk-data';
+import { useRecentImports } from '@/services/catalog/bulk-product-jobs';
 import { readInstant } from '@/lib/format/dates';
 
 const statusLabels: Record<string, [string, BadgeVariant]> = {

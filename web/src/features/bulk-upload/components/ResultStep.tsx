@@ -1,12 +1,11 @@
 // "Resultado": the job's outcome, read once.
 
-import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { CheckCircle2, AlertTriangle, XCircle } from 'lucide-react';
 import { Button } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
-import { fetchJobStatus } from '../hooks/use-bulk-data';
+import { useBulkJobResult } from '@/services/catalog/bulk-product-jobs';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 
 function Tile({ label, value }: { label: string; value: number }) {
@@ -47,7 +46,7 @@ export function ResultStep() {
   const bulkId = useBulkUploadStore((state) => state.activeBulkId);
   const navigate = useNavigate();
   const restart = useRestart();
-  const result = useQuery({ queryKey: ['bulk-upload-result', bulkId], queryFn: () => fetchJobStatus(bulkId ?? ''), enabled: Boolean(bulkId), retry: false, staleTime: Infinity });
+  const result = useBulkJobResult(bulkId);
 
   if (!bulkId || result.isError) {
     return (

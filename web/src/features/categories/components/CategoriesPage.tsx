@@ -8,7 +8,7 @@ import { FolderTree, ImageIcon, Pencil, Plus, Trash2 } from 'lucide-react';
 import { useAccess } from '@/app/access/use-access';
 import { failureDescription } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { deleteCategory } from '@/services/catalog/category-writes';
 import { useCategories } from '@/services/catalog/catalog-lists';
 import type { Operator } from '@/services/graphql/query-params';
 import { useBusinessId } from '@/services/session/auth-store';
@@ -161,7 +161,7 @@ function useDeleteCategory(tree: CategoryTreeNode[], done: () => void) {
     setRunning(true);
     try {
       const current = findNode(tree, node.id) ?? node;
-      unlessFailure((await coreApiClient.delete(`/catalog/categories/${encodeURIComponent(node.id)}`, { body: subtreeIds(current) })).data);
+      await deleteCategory(node.id, subtreeIds(current));
       toast({ title: 'Categoría eliminada', description: `La categoría ${node.name} ha sido eliminada correctamente!`, variant: 'success', duration: 5000 });
       await queryClient.refetchQueries({ queryKey: [queryKeys.categories, businessId] });
       done();

@@ -5,7 +5,7 @@ import { useNavigate } from 'react-router';
 import { useQueryClient } from '@tanstack/react-query';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { createCategory, editCategory } from '@/services/catalog/category-writes';
 import { useImageUpload } from '@/services/catalog/image-upload';
 import { useBusinessId } from '@/services/session/auth-store';
 import type { CategoryRow } from '@/services/catalog/catalog-lists';
@@ -50,11 +50,11 @@ export function CategoryForm({ mode }: { mode: CategoryFormMode }) {
     try {
       const chosen = values.image instanceof File ? await uploadMainImage(values.image, { type: 'categoryImage' }) : undefined;
       if (mode.kind === 'edit') {
-        unlessFailure((await coreApiClient.put(`/catalog/categories/${encodeURIComponent(mode.stored.id)}`, editCategoryBody(values, mode.stored, chosen))).data);
+        await editCategory(mode.stored.id, editCategoryBody(values, mode.stored, chosen));
         await queryClient.invalidateQueries({ queryKey: [queryKeys.category, mode.stored.id] });
       } else {
         const parent = mode.kind === 'sub' ? (mode.parent ?? null) : null;
-        unlessFailure((await coreApiClient.post('/catalog/categories', createCategoryBody(values, businessId, parent, chosen))).data);
+        await createCategory(createCategoryBody(values, businessId, parent, chosen));
       }
       await queryClient.invalidateQueries({ queryKey: [queryKeys.categories] });
       store.setSuccess(true);

@@ -2,30 +2,12 @@
 
 import { Download, FileText, Loader2 } from 'lucide-react';
 import { useState } from 'react';
-import { chatCredentials } from '@/services/assistant/chat-client';
-import { chatHeaders, conversationFileUrl } from '@/services/assistant/chat-stream';
+import { generatedFileBytes } from '@/services/assistant/chat-files';
 import { save } from '@/platform/dialog';
 import { writeFile } from '@/platform/fs';
 import { toast } from '@/lib/toast/toast-queue';
 import { safeFileName, saveDialogFilters } from '../logic/file-download';
 import { fileSizeText, type FileOutput } from '../logic/message-parts';
-
-/** The file's bytes: the assistant's own endpoint, else its downloadUrl without credentials. */
-async function fileBytes(conversationId: string | null, output: FileOutput): Promise<Uint8Array> {
-  if (conversationId && output.fileId) {
-    try {
-      const url = conversationFileUrl(conversationId, output.fileId);
-      const response = await fetch(url, { headers: chatHeaders(url, await chatCredentials()) });
-      if (response.ok) return new Uint8Array(await response.arrayBuffer());
-    } catch {
-      // The fallback below.
-    }
-  }
-  if (!output.downloadUrl) throw new Error('Sin dirección de descarga');
-  const response = await fetch(output.downloadUrl, { credentials: 'omit' });
-  if (!response.ok) throw new Error(`HTTP ${response.status}`);
-  return new Uint8Array(await response.arrayBuffer());
-}
 
 export function FileChip({ output, conversationId }: { output: FileOutput; conversationId: string | null }) {
   const [busy, setBusy] = useState(false);
@@ -37,7 +19,7 @@ export function FileChip({ output, conversationId }: { output: FileOutput; conve
     try {
       const path = await save({ defaultPath: name, filters: saveDialogFilters(name) });
       if (!path) return;
-      await writeFile(path, await fileBytes(conversationId, output));
+      await writeFile(path, await generatedFileBytes(conversationId, output));
       toast({ title: 'Archivo descargado', description: name, variant: 'success', duration: 3000 });
     } catch (error) {
       console.error('[chat] download failed', error);

@@ -4,8 +4,7 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { publicApiRoot } from '@/lib/config';
-import { invokeRenewing } from '@/services/session/renewing-command';
+import { disconnectMercadoLibre } from '@/services/integrations/mercado-libre-disconnect';
 import { useMercadoLibreStatus } from '@/services/integrations/integration-status';
 import { useBusinessId } from '@/services/session/auth-store';
 import { Badge } from '@/ui/badge';
@@ -19,15 +18,6 @@ import { useOAuthConnect } from '../use-oauth-connect';
 
 const provider = 'mercadolibre';
 const providerName = 'Mercado Libre';
-
-/**
- * A POST with the provider as its body, through the REST command, so it
- * carries the token and business id like every write; the credential-free
- * fetch would send a bare GET and take any answer for success.
- */
-export function disconnectMercadoLibre(navigate?: (path: string) => void): Promise<unknown> {
-  return invokeRenewing('rest_post', { url: `${publicApiRoot}/v1/integrations/disconnect`, body: { provider }, headers: null }, navigate);
-}
 
 export function MercadoLibrePage() {
   const navigate = useNavigate();

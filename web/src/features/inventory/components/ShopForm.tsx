@@ -9,8 +9,8 @@ import { useQueryClient } from '@tanstack/react-query';
 import { errorText } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
-import { coreApiClient, corePaths, unlessFailure } from '@/services/core-api-client';
 import type { ShopRecord } from '@/services/catalog/warehouses';
+import { createShop, editShop } from '@/services/inventory/shop-writes';
 import { useBusinessId } from '@/services/session/auth-store';
 import { SingleAddressPicker } from '@/ui/address/AddressPicker';
 import { LoadingButton } from '@/ui/button';
@@ -35,8 +35,8 @@ export function ShopForm({ stored }: { stored?: ShopRecord }) {
   const send = useSingleFlight(async (formValues: ShopFormValues) => {
     setSaving(true);
     try {
-      if (stored) unlessFailure((await coreApiClient.put(`${corePaths.warehouses}/${encodeURIComponent(stored.id)}`, editShopBody(formValues, stored))).data);
-      else unlessFailure((await coreApiClient.post(corePaths.warehouses, createShopBody(formValues, businessId))).data);
+      if (stored) await editShop(stored.id, editShopBody(formValues, stored));
+      else await createShop(createShopBody(formValues, businessId));
       // Every shop picker reads under this key.
       await queryClient.invalidateQueries({ queryKey: [queryKeys.warehouses] });
       setOutcome({ kind: 'done' });

@@ -10,7 +10,7 @@ import { failureDescription } from '@/lib/errors/error-text';
 import { upperFirst } from '@/lib/format/text';
 import { queryKeys } from '@/lib/query-keys';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
-import { coreApiClient, corePaths, unlessFailure } from '@/services/core-api-client';
+import { deleteShop } from '@/services/inventory/shop-writes';
 import { shopAddressText, useActiveWarehouses, type ShopRecord } from '@/services/catalog/warehouses';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
@@ -34,7 +34,7 @@ export function ShopsPage() {
   const remove = useSingleFlight(async (shop: ShopRecord) => {
     setDeleting(true);
     try {
-      unlessFailure((await coreApiClient.delete(`${corePaths.warehouses}/${encodeURIComponent(shop.id)}`)).data);
+      await deleteShop(shop.id);
       toast({ title: 'Local eliminado', description: `El local ${shop.name} ha sido eliminado correctamente!`, variant: 'success', duration: 3000 });
       await queryClient.invalidateQueries({ queryKey: [queryKeys.warehouses] });
       setRemoving(null);

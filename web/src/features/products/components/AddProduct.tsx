@@ -9,7 +9,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useBrands } from '@/services/catalog/catalog-lists';
-import { coreApiClient } from '@/services/core-api-client';
+import { createProduct } from '@/services/catalog/product-writes';
 import { useBusinessId } from '@/services/session/auth-store';
 import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
@@ -52,7 +52,7 @@ export function AddProduct() {
         { ...values, categoryId: values.category!.id, brandId: values.brand!.id },
         { image, images, attributes, productTypeId: defaultProductTypeId, businessId },
       );
-      return coreApiClient.post('/catalog/products', body);
+      return createProduct(body);
     });
   });
 

@@ -10,7 +10,7 @@ import { whereBoth } from '@/services/graphql/query-params';
 import { useProductRecords, useSuppliers } from '@/services/catalog/catalog-lists';
 import { productFilterKey, productListOperators, useProductFilters } from '@/services/catalog/product-filters';
 import type { ProductRecord } from '@/services/catalog/product-record';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { addSupplierToProducts } from '@/services/catalog/product-writes';
 import { useBusinessId } from '@/services/session/auth-store';
 import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
@@ -46,7 +46,7 @@ function SupplierPanel({ selected, onBack }: { selected: ProductRecord[]; onBack
     store.setIsLoading(true);
     try {
       const body = bulkSupplierBody(selected, { id: supplierId, label: labelOf(supplierId) }, choosePriority ? Number(priority) : null);
-      unlessFailure((await coreApiClient.post('/catalog/products/suppliers/massive', body)).data);
+      await addSupplierToProducts(body);
       toast({ title: 'Proveedores agregado', description: 'Se han agregado los proveedores correctamente.', variant: 'success', duration: 3000 });
       store.setSuccess(true);
     } catch {

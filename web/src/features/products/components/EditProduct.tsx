@@ -9,7 +9,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { useStoredEntity } from '@/lib/stores/edit-store-pages';
 import { categoryPath } from '@/services/catalog/catalog-text';
 import { useCategories } from '@/services/catalog/catalog-lists';
-import { coreApiClient } from '@/services/core-api-client';
+import { editProduct } from '@/services/catalog/product-writes';
 import { useBusinessId } from '@/services/session/auth-store';
 import { LoadingButton } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
@@ -95,7 +95,7 @@ function ProductEditor({ product }: { product: EditableProduct }) {
         { ...values, categoryId: values.category!.id, brandId: values.brand!.id },
         { image: imageUpdate(values.image, product.image, uploaded ?? undefined), images, productTypeId: product.productTypeId ?? defaultProductTypeId, businessId },
       );
-      return coreApiClient.put(`/catalog/products/${encodeURIComponent(product.id)}`, body);
+      return editProduct(product.id, body);
     });
   });
 

@@ -4,7 +4,6 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import type { EditState } from '@/lib/stores/create-edit-store';
-import { unlessFailure } from '@/services/core-api-client';
 import { useBusinessId } from '@/services/session/auth-store';
 import { productListsKey } from '../logic/product-cache';
 
@@ -13,10 +12,10 @@ type Flags = Pick<EditState<unknown>, 'setIsLoading' | 'setSuccess' | 'setError'
 export function useProductSubmission(store: Flags) {
   const queryClient = useQueryClient();
   const businessId = useBusinessId();
-  return async (send: () => Promise<{ data: unknown }>) => {
+  return async (send: () => Promise<unknown>) => {
     store.setIsLoading(true);
     try {
-      unlessFailure((await send()).data);
+      await send();
       await queryClient.invalidateQueries({ queryKey: productListsKey(businessId) });
       store.setSuccess(true);
     } catch (error) {

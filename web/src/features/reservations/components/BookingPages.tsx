@@ -12,9 +12,9 @@ import { bookingSiteRoot } from '@/lib/config';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
-import { BffClient } from '@/services/bff-client';
 import { whereBoth } from '@/services/graphql/query-params';
-import { reservationPaths, useReservationServices } from '@/services/reservations/reservables';
+import { useReservationServices } from '@/services/reservations/reservables';
+import { createBookingPage, createCancellationPolicy } from '@/services/reservations/reservation-writes';
 import { LoadingButton, Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
@@ -81,7 +81,7 @@ export function CreateBookingPage() {
     if (missing.length || endpointError || !shop) return;
     store.setIsLoading(true);
     try {
-      await BffClient.post({ url: reservationPaths.bookings, body: { warehouseId: shop.id, name: name.trim(), endpoint, services: chosen } }, navigate);
+      await createBookingPage({ warehouseId: shop.id, name: name.trim(), endpoint, services: chosen }, navigate);
       toast({ title: 'Booking creado', description: 'La pagina de booking se creo correctamente.', variant: 'success', duration: 3000 });
       store.setSuccess(true);
     } catch (error) {
@@ -198,7 +198,7 @@ export function CreatePolicyPage() {
   const create = useSingleFlight(async (fields: PolicyValues) => {
     store.setIsLoading(true);
     try {
-      await BffClient.post({ url: reservationPaths.cancellationPolicies, body: policyBody(fields) }, navigate);
+      await createCancellationPolicy(policyBody(fields), navigate);
       store.setSuccess(true);
     } catch (error) {
       store.setError(errorCodeOf(error));

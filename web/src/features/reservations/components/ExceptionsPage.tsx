@@ -7,8 +7,8 @@ import { useState } from 'react';
 import { useNavigate, useParams } from 'react-router';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { BffClient } from '@/services/bff-client';
 import { reservableName, reservationPaths, useAvailabilityExceptions, type AvailabilityException } from '@/services/reservations/reservables';
+import { saveReservationRecord } from '@/services/reservations/reservation-writes';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
@@ -113,8 +113,7 @@ function ExceptionDialog({ reservableId, entry, onClose }: { reservableId: strin
     setSaving(true);
     try {
       const body = exceptionBody(reservableId, values);
-      if (entry) await BffClient.put({ url: `${reservationPaths.exceptions}/${encodeURIComponent(entry.id)}`, body }, navigate);
-      else await BffClient.post({ url: reservationPaths.exceptions, body }, navigate);
+      await saveReservationRecord('exceptions', entry?.id, body, navigate);
       await queryClient.invalidateQueries({ queryKey: [queryKeys.availabilityExceptions] });
       toast(entry ? { title: 'Excepcion actualizada', description: 'La excepcion de disponibilidad fue actualizada correctamente.', variant: 'success', duration: 5000 } : { title: 'Excepcion creada', description: 'La excepcion de disponibilidad fue creada correctamente.', variant: 'success', duration: 5000 });
       onClose();

@@ -13,9 +13,9 @@ import { formatMoney, readAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { handOverReservation, type HandedReservation } from '@/services/sales/sales-wizard-order';
-import { BffClient } from '@/services/bff-client';
 import { useReservation } from '@/services/reservations/reservables';
-import { reservationsUrl, type Reservation } from '@/services/reservations/use-reservations';
+import { stepReservation } from '@/services/reservations/reservation-writes';
+import type { Reservation } from '@/services/reservations/use-reservations';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -61,9 +61,7 @@ function ReservationDetail({ reservation }: { reservation: Reservation }) {
     const call = calls[action];
     setRunning(action);
     try {
-      const url = `${reservationsUrl}/${encodeURIComponent(reservation.id)}/${call.path}`;
-      // The status steps carry no body at all: not even {}.
-      await (call.method === 'put' ? BffClient.put({ url, withoutBody: true }, navigate) : BffClient.post({ url, withoutBody: true }, navigate));
+      await stepReservation(reservation.id, call, navigate);
       await queryClient.invalidateQueries({ queryKey: [queryKeys.reservations] });
       toast({ title: 'Éxito', description: call.success, variant: 'success', duration: 3000 });
     } catch (error) {

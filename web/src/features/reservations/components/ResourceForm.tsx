@@ -8,10 +8,10 @@ import { Controller, useForm } from 'react-hook-form';
 import { useNavigate } from 'react-router';
 import { z } from 'zod';
 import { queryKeys } from '@/lib/query-keys';
-import { BffClient } from '@/services/bff-client';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { useEmployeeList } from '@/services/people/employees';
-import { linkedEmployeeOf, reservationPaths, useReservableItems, type ReservableItem } from '@/services/reservations/reservables';
+import { linkedEmployeeOf, useReservableItems, type ReservableItem } from '@/services/reservations/reservables';
+import { saveReservationRecord } from '@/services/reservations/reservation-writes';
 import { Button, LoadingButton } from '@/ui/button';
 import { SelectField, Textarea } from '@/ui/fields';
 import { FormPageFaces } from '@/ui/form-page-faces';
@@ -86,8 +86,7 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
 
   const save = useStoreSave(resourceStore, async (fields: ResourceValues) => {
     const body = resourceBody(fields);
-    if (stored) await BffClient.put({ url: `${reservationPaths.reservables}/${encodeURIComponent(stored.id)}`, body }, navigate);
-    else await BffClient.post({ url: reservationPaths.reservables, body }, navigate);
+    await saveReservationRecord('reservables', stored?.id, body, navigate);
     await queryClient.invalidateQueries({ queryKey: [queryKeys.reservables] });
   });
 

@@ -8,9 +8,9 @@ import { useNavigate, useParams } from 'react-router';
 import { scheduleDayNames, slotsByDay } from '@/domain/reservations/weekly-hours';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { BffClient } from '@/services/bff-client';
 import { reservationPaths, useAvailabilitySlots, useReservableItems, reservableName } from '@/services/reservations/reservables';
 import type { AvailabilitySlot } from '@/domain/reservations/availability-slot';
+import { saveReservationRecord } from '@/services/reservations/reservation-writes';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
@@ -148,8 +148,7 @@ function SlotDialog({ reservableId, slot, day, onClose }: { reservableId: string
     setSaving(true);
     try {
       const body = slotBody(reservableId, values);
-      if (slot) await BffClient.put({ url: `${reservationPaths.slots}/${encodeURIComponent(slot.id)}`, body }, navigate);
-      else await BffClient.post({ url: reservationPaths.slots, body }, navigate);
+      await saveReservationRecord('slots', slot?.id, body, navigate);
       await queryClient.invalidateQueries({ queryKey: [queryKeys.availabilitySlots] });
       toast(slot ? { title: 'Franja horaria actualizada', description: 'La franja horaria se actualizo correctamente', variant: 'success', duration: 3000 } : { title: 'Franja horaria creada', description: 'La franja horaria se creo correctamente', variant: 'success', duration: 3000 });
       onClose();

@@ -12,10 +12,10 @@ import { minutesToParts } from '@/domain/reservations/durations';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { parseMoney } from '@/lib/format/money';
 import { queryKeys } from '@/lib/query-keys';
-import { BffClient } from '@/services/bff-client';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { whereBoth } from '@/services/graphql/query-params';
-import { reservableName, reservationPaths, useReservableItems, useReservationServices, type ReservableItem, type ReservationService } from '@/services/reservations/reservables';
+import { reservableName, useReservableItems, useReservationServices, type ReservableItem, type ReservationService } from '@/services/reservations/reservables';
+import { saveReservationRecord } from '@/services/reservations/reservation-writes';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
 import { CurrencyInput, SelectField, Textarea } from '@/ui/fields';
@@ -103,8 +103,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
 
   const save = useStoreSave(serviceStore, async (fields: ServiceValues) => {
     const body = serviceBody(fields);
-    if (stored) await BffClient.put({ url: `${reservationPaths.services}/${encodeURIComponent(stored.id)}`, body }, navigate);
-    else await BffClient.post({ url: reservationPaths.services, body }, navigate);
+    await saveReservationRecord('services', stored?.id, body, navigate);
     await queryClient.invalidateQueries({ queryKey: [queryKeys.services] });
     await queryClient.invalidateQueries({ queryKey: [queryKeys.reservables] });
   });

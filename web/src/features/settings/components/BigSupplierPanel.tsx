@@ -6,9 +6,9 @@ import { useQueryClient } from '@tanstack/react-query';
 import { Check } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { queryKeys } from '@/lib/query-keys';
+import { activateBigSupplier, changeBigSupplierType, convertToBigSupplier, deactivateBigSupplier } from '@/services/big-suppliers/big-supplier-activation';
 import { useBigSupplierProducts } from '@/services/big-suppliers/big-supplier-products';
 import { useBigSupplierStatus, type BigSupplierStatus, type BigSupplierType } from '@/services/big-suppliers/use-big-supplier-status';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { Badge } from '@/ui/badge';
 import { LoadingButton } from '@/ui/button';
 import { cn } from '@/ui/cn';
@@ -32,11 +32,11 @@ export function BigSupplierPanel({ status, publishProducts }: { status: BigSuppl
   const products = useBigSupplierProducts({ bigSupplierId: status.bigSupplierId, enabled: active });
   const published = products.total;
 
-  async function change(request: () => Promise<{ data: unknown }>, success: [string, string], failure: string) {
+  async function change(request: () => Promise<unknown>, success: [string, string], failure: string) {
     if (busy) return;
     setBusy(true);
     try {
-      unlessFailure((await request()).data);
+      await request();
       toast({ title: success[0], description: success[1], variant: 'success' });
     } catch (error) {
       console.error('Big supplier change failed:', error);
@@ -53,10 +53,10 @@ export function BigSupplierPanel({ status, publishProducts }: { status: BigSuppl
       toast({ title: 'Selecciona un tipo', description: 'Debes seleccionar el tipo de proveedor', variant: 'destructive' });
       return;
     }
-    void change(() => coreApiClient.post('/big-supplier/convert', { type }), ['Gran proveedor activado', 'Tu negocio ahora puede vender como proveedor mayorista B2B'], 'Ocurrió un error al activar Gran proveedor');
+    void change(() => convertToBigSupplier(type), ['Gran proveedor activado', 'Tu negocio ahora puede vender como proveedor mayorista B2B'], 'Ocurrió un error al activar Gran proveedor');
   };
   const changeType = (next: string) =>
-    void change(() => coreApiClient.patch('/big-supplier/update-type', { type: next }), ['Tipo actualizado', `Ahora sos ${supplierTypeLabels[next as BigSupplierType]}`], 'Ocurrió un error al cambiar el tipo');
+    void change(() => changeBigSupplierType(next), ['Tipo actualizado', `Ahora sos ${supplierTypeLabels[next as BigSupplierType]}`], 'Ocurrió un error al cambiar el tipo');
 
   return (
     <ol className="grid gap-4">
@@ -78,11 +78,11 @@ export function BigSupplierPanel({ status, publishProducts }: { status: BigSuppl
               <SelectField id="supplier-type-change" label="Tipo:" options={typeOptions} value={status.bigSupplierType ?? ''} onChange={changeType} />
             </div>
             {active ? (
-              <LoadingButton variant="outline" loading={busy} onClick={() => void change(() => coreApiClient.patch('/big-supplier/deactivate'), ['Gran proveedor desactivado', 'Tu catálogo B2B ya no es visible para compradores'], 'Ocurrió un error al desactivar Gran proveedor')}>
+              <LoadingButton variant="outline" loading={busy} onClick={() => void change(deactivateBigSupplier, ['Gran proveedor desactivado', 'Tu catálogo B2B ya no es visible para compradores'], 'Ocurrió un error al desactivar Gran proveedor')}>
                 Desactivar
               </LoadingButton>
             ) : (
-              <LoadingButton loading={busy} onClick={() => void change(() => coreApiClient.patch('/big-supplier/activate'), ['Gran proveedor reactivado', 'Tu catálogo B2B vuelve a estar visible'], 'Ocurrió un error al reactivar Gran proveedor')}>
+              <LoadingButton loading={busy} onClick={() => void change(activateBigSupplier, ['Gran proveedor reactivado', 'Tu catálogo B2B vuelve a estar visible'], 'Ocurrió un error al reactivar Gran proveedor')}>
                 Reactivar
               </LoadingButton>
             )}

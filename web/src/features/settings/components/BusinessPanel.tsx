@@ -4,7 +4,7 @@ import { useState } from 'react';
 import { useForm } from 'react-hook-form';
 import { queryKeys } from '@/lib/query-keys';
 import type { Business } from '@/services/catalog/catalog-lists';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { updateBusiness } from '@/services/settings/business-settings';
 import { refreshSignedInUser } from '@/services/session/fetch-user';
 import { useImageUpload } from '@/services/catalog/image-upload';
 import { AddressPicker } from '@/ui/address/AddressPicker';
@@ -33,7 +33,7 @@ export function BusinessPanel({ business }: { business: Business }) {
     setSending(true);
     try {
       const uploaded = logo instanceof File ? await uploadMainImage(logo, { type: 'business' }) : undefined;
-      unlessFailure((await coreApiClient.put('/people/business/update', businessBody(values, loaded, uploaded))).data);
+      await updateBusiness(businessBody(values, loaded, uploaded));
       await refreshSignedInUser().catch((error) => console.error('Failed to refresh /me', error));
       await queryClient.invalidateQueries({ queryKey: [queryKeys.business] });
       toast({ title: 'Éxito', description: 'Los datos del negocio han sido editados correctamente.', variant: 'success' });

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import type { Business } from '@/services/catalog/catalog-lists';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { toggleOverselling } from '@/services/settings/business-settings';
 import { Switch } from '@/ui/switch';
 import { toast } from '@/lib/toast/toast-queue';
 
@@ -17,7 +17,7 @@ export function OversellingPanel({ business, refetch, refetching }: { business: 
     if (toggling) return;
     setToggling(true);
     try {
-      unlessFailure((await coreApiClient.put(`/people/business/${encodeURIComponent(business.id)}/overselling`)).data);
+      await toggleOverselling(business.id);
       toast({ title: 'Información actualizada', description: 'La información sobre sobre-stock se actualizó correctamente.', variant: 'success', duration: 5000 });
     } catch (error) {
       console.error('Overselling toggle failed:', error);

@@ -2,9 +2,9 @@ import { zodResolver } from '@hookform/resolvers/zod';
 import { useState } from 'react';
 import { useForm } from 'react-hook-form';
 import { errorCodeOf } from '@/lib/errors/error-text';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useUser } from '@/services/session/auth-store';
 import { refreshSignedInUser } from '@/services/session/fetch-user';
+import { updateProfile } from '@/services/settings/profile-writes';
 import { useImageUpload } from '@/services/catalog/image-upload';
 import { LoadingButton } from '@/ui/button';
 import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
@@ -37,7 +37,7 @@ export function ProfilePanel() {
     setSending(true);
     try {
       const uploaded = avatar instanceof File ? await uploadMainImage(avatar, { type: 'user' }) : undefined;
-      unlessFailure((await coreApiClient.put(`/auth/update/${encodeURIComponent(user.id)}`, profileBody(values, loaded, { oldPassword: current, avatar: uploaded }))).data);
+      await updateProfile(user.id, profileBody(values, loaded, { oldPassword: current, avatar: uploaded }));
       setAsking(false);
       setOldPassword('');
       form.reset({ ...values, newPassword: '', repeatPassword: '' });

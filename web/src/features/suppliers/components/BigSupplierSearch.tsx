@@ -5,9 +5,8 @@ import { useEffect, useState } from 'react';
 import { Building2 } from 'lucide-react';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
-import { queryKeys } from '@/lib/query-keys';
 import { whereBoth } from '@/services/graphql/query-params';
-import { useGraphqlList } from '@/services/graphql/use-graphql-list';
+import { useBigSupplierDirectory } from '@/services/big-suppliers/big-supplier-directory';
 import { useSuppliers } from '@/services/catalog/catalog-lists';
 import { MessageAlert } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
@@ -25,20 +24,7 @@ type BigSupplier = { id: string; name: string; legalName: string | null; taxId: 
 export function BigSupplierSearch({ canModify }: { canModify: boolean }) {
   const search = useDebouncedSearch();
   const text = search.debouncedValue.trim();
-  const directory = useGraphqlList<BigSupplier>({
-    queryKey: queryKeys.bigSuppliers,
-    queryName: 'getBigSuppliers',
-    tableName: 'big_suppliers_big_suppliers',
-    fields: ['id', 'name', 'legalName', 'taxId', 'email'],
-    operators: [
-      ...whereBoth('isActive', '_eq', '$isActive', true, 'Boolean'),
-      ...(text ? whereBoth('name', '_ilike', '$name', `%${text}%`, 'String') : []),
-      { operator: 'order_by', fieldName: 'name', value: 'asc' },
-    ],
-    hasBusiness: false,
-    hasPagination: true,
-    extraKey: ['directory', text],
-  });
+  const directory = useBigSupplierDirectory<BigSupplier>({ fields: ['id', 'name', 'legalName', 'taxId', 'email'], text, activeOnly: true, hasPagination: true, extraKey: ['directory', text] });
   const { jump } = directory;
   useEffect(() => jump(1), [text, jump]);
   // The business's own rows of the large suppliers carry its links.

@@ -6,7 +6,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { Pencil, Plus, Star, Trash2 } from 'lucide-react';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { createSupplier, editSupplier } from '@/services/catalog/supplier-writes';
 import { AddressPicker } from '@/ui/address/AddressPicker';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
@@ -41,8 +41,8 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
     if (Object.keys(errors).length > 0 || useSupplierStore.getState().isLoading) return;
     store.setIsLoading(true);
     try {
-      if (mode.kind === 'create') unlessFailure((await coreApiClient.post('/supplier/suppliers', supplierPayload(values, mode))).data);
-      else unlessFailure((await coreApiClient.put(`/supplier/suppliers/${encodeURIComponent(mode.id)}`, supplierPayload(values, mode))).data);
+      if (mode.kind === 'create') await createSupplier(supplierPayload(values, mode));
+      else await editSupplier(mode.id, supplierPayload(values, mode));
       await queryClient.invalidateQueries({ queryKey: [queryKeys.suppliers] });
       store.setSuccess(true);
     } catch (error) {

@@ -13,7 +13,6 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
 import { useActiveWarehouses } from '@/services/catalog/warehouses';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { useEmployeeList } from '@/services/people/employees';
 import { useCheckoutFees } from '@/services/pricing/pricing-reads';
@@ -21,6 +20,7 @@ import { useReservableItems, useReservation } from '@/services/reservations/rese
 import { useReservations, type Reservation } from '@/services/reservations/use-reservations';
 import { useUser } from '@/services/session/auth-store';
 import { useBanks } from '@/services/treasury/banks';
+import { payCommissionAdvance } from '@/services/treasury/commission-advances';
 import { useOpenCashDesk } from '@/services/treasury/use-open-cash-desk';
 import { Alert, AlertDescription, MessageAlert, ReadFailure } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
@@ -266,7 +266,7 @@ function PayDialog({ onClose }: { onClose: () => void }) {
   const totalCents = commissionTotalCents(store.selectedReservations);
   const draft = { reservations: store.selectedReservations, employeeId: store.selectedUserToSend, warehouseId: store.warehouseToSend, observation: store.observation, lines: store.paymentMethods, cheques: store.checkInfo };
   const mutation = useMutation({
-    mutationFn: async () => unlessFailure((await coreApiClient.post('/people/commission-advance', commissionBody(draft, { id: user?.id ?? '', name: user?.name, lastName: user?.lastName }))).data),
+    mutationFn: () => payCommissionAdvance(commissionBody(draft, { id: user?.id ?? '', name: user?.name, lastName: user?.lastName })),
     onSuccess: async () => {
       await queryClient.invalidateQueries({ queryKey: [queryKeys.reservations] });
       await queryClient.invalidateQueries({ queryKey: [queryKeys.cashDesk] });

@@ -12,13 +12,13 @@ import { getErrorMessage } from '@/lib/errors/error-messages';
 import { formatAmount, formatMoney, toCents } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useUser } from '@/services/session/auth-store';
+import { sendAllocationRound } from '@/services/treasury/treasury-payments';
 import { Button, LoadingButton } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { useAllocationTargets } from '../hooks/use-allocation-targets';
-import { allocationTexts, roundRequest, type AllocationKind } from '../logic/allocation-kinds';
+import { allocationTexts, roundBody, type AllocationKind } from '../logic/allocation-kinds';
 import { allocationStore } from '../logic/allocation-store';
 import { TargetList } from './TargetList';
 
@@ -53,8 +53,7 @@ function AllocationPage({ kind }: { kind: AllocationKind }) {
     if (!handedOver || allocations.length === 0) return;
     setRunning(true);
     try {
-      const { path, body } = roundRequest(kind, handedOver, allocations, { id: user?.id ?? '' }, new Date());
-      unlessFailure((await coreApiClient.post(path, body)).data);
+      await sendAllocationRound(kind, roundBody(kind, handedOver, allocations, { id: user?.id ?? '' }, new Date()));
       await Promise.all(refreshedKeys.map((key) => queryClient.invalidateQueries({ queryKey: [key] })));
       // A supplier payment's round is done at once; a collection's when the user leaves it.
       if (kind === 'supplier') allocationStore.getState().reset();

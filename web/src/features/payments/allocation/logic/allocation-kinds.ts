@@ -93,14 +93,10 @@ export type SupplierRoundBody = { supplierId: string; disbursementId: string; al
 export type ClientRoundBody = { createdAt: string; createdBy: string; allocations: SupplierRoundBody['allocations']; depositId: string; buyerId: string; amount: string };
 
 /** "Terminar asignación": the round as the back office takes it, amounts as "1.234,50". */
-export function roundRequest(kind: AllocationKind, payment: PaymentToAllocate, allocations: readonly Allocation[], author: { id: string }, now: Date) {
-  if (kind === 'supplier') {
-    const body: SupplierRoundBody = { supplierId: payment.counterpartId, disbursementId: payment.id, allocations: sentAllocations(allocations) };
-    return { path: '/disbursement/payables', body };
-  }
-  const body: ClientRoundBody = {
+export function roundBody(kind: AllocationKind, payment: PaymentToAllocate, allocations: readonly Allocation[], author: { id: string }, now: Date): SupplierRoundBody | ClientRoundBody {
+  if (kind === 'supplier') return { supplierId: payment.counterpartId, disbursementId: payment.id, allocations: sentAllocations(allocations) };
+  return {
     createdAt: now.toISOString(), createdBy: author.id, allocations: sentAllocations(allocations), depositId: payment.id, buyerId: payment.counterpartId,
     amount: formatAmount(sumMoney(allocations.map((entry) => entry.amount))),
   };
-  return { path: '/collection/collections', body };
 }

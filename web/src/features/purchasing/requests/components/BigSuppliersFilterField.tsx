@@ -2,9 +2,7 @@
 // ticked in "Elegir proveedor/es", searched by name.
 
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
-import { queryKeys } from '@/lib/query-keys';
-import { whereBoth } from '@/services/graphql/query-params';
-import { useGraphqlList } from '@/services/graphql/use-graphql-list';
+import { useBigSupplierDirectory } from '@/services/big-suppliers/big-supplier-directory';
 import type { Named } from '@/ui/filters/ChooserField';
 import { SuppliersFilterField, type NamedChooserProps } from '@/ui/filters/SuppliersFilterField';
 import { NamedChooserDialog } from '@/ui/pickers/NamedChooserDialog';
@@ -15,14 +13,9 @@ type BigSupplier = Named & { legalName?: string | null };
 function BigSuppliersChooser({ open, onOpenChange, held, onApply }: NamedChooserProps) {
   const search = useDebouncedSearch();
   const text = search.debouncedValue.trim();
-  const list = useGraphqlList<BigSupplier>({
-    queryKey: queryKeys.bigSuppliers,
-    queryName: 'getBigSuppliers',
-    tableName: 'big_suppliers_big_suppliers',
+  const list = useBigSupplierDirectory<BigSupplier>({
     fields: ['id', 'name', 'legalName', 'logo', 'type', 'operationMode', 'isActive', 'isVerified', 'taxId', 'businessId', 'createdAt', 'updatedAt'],
-    operators: [...(text ? whereBoth('name', '_ilike', '$name', `%${text}%`, 'String') : []), { operator: 'order_by', fieldName: 'name', value: 'asc' }],
-    // The marketplace's directory belongs to no business.
-    hasBusiness: false,
+    text,
     hasPagination: false,
     extraKey: ['b2b-orders-chooser', text],
     enabled: open,

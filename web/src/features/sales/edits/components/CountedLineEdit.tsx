@@ -7,10 +7,9 @@ import type { OrderItem, PlanType } from '@/domain/sales/order-lines';
 import { rateLabel } from '@/domain/sales/rate-label';
 import { planRate } from '@/domain/sales/plan-price';
 import { formatMoney, parseMoney } from '@/lib/format/money';
-import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
-import { whereBoth } from '@/services/graphql/query-params';
 import { useRetailPlans } from '@/services/pricing/pricing-reads';
 import type { SalesOrder, SalesOrderItem } from '@/services/sales/sales-order';
+import { useVariantPrices } from '@/services/sales/variant-reads';
 import { Alert, AlertDescription } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { SelectField } from '@/ui/fields';
@@ -31,7 +30,6 @@ export const lineEditTexts = {
   failure: { title: 'Error al editar producto', description: 'Ocurrió un error al editar el producto de la orden' },
 };
 
-type PriceRecord = { supplierId: string; basePrice?: unknown; baseCost?: unknown; wholesalerFinalPrice?: unknown };
 const noPlan = 'none';
 const rateText = (rate: number | null) => (rate === null ? '' : String(rate).replace('.', ','));
 
@@ -57,17 +55,7 @@ export function CountedLineEdit({ order, line }: { order: SalesOrder; line: Sale
   const { allowOverselling } = useSaleBusiness();
   const stocks = useLineStocks([line.inventoryId], open);
   const plans = useRetailPlans({ enabled: open, extraKey: ['order-edit'] });
-  const prices = useGraphqlRows<{ id: string; rel_prices: PriceRecord[] }>({
-    queryKey: 'variants',
-    extraKey: ['line-price', line.variantId],
-    queryName: 'getVariantPrices',
-    tableName: 'catalog_products_variants',
-    fields: ['id', 'rel_prices { supplierId basePrice baseCost wholesalerFinalPrice }'],
-    operators: whereBoth('id', '_eq', '$id', line.variantId, 'String'),
-    hasBusiness: false,
-    enabled: open,
-    staleTime: 0,
-  });
+  const prices = useVariantPrices(line.variantId, open);
   const title = line.rel_product?.title ?? 'Producto';
   const record = prices.data?.[0]?.rel_prices?.find((price) => price.supplierId === line.supplierId);
   const today = currentPrice(record, order.buyerType === 'wholesaler');
