@@ -21,8 +21,8 @@ export function ReservedStockDialog({ open, onOpenChange, holds }: { open: boole
         <table className="w-full text-sm">
           <thead>
             <tr className="text-left text-xs uppercase text-slate-500">
-              <th className="py-1">Origen</th>
-              <th className="py-1">Cantidad</th>
+              <th className="py-1 pr-2">Origen</th>
+              <th className="py-1 pr-2">Cantidad</th>
               <th className="py-1">Opciones</th>
             </tr>
           </thead>
@@ -31,8 +31,8 @@ export function ReservedStockDialog({ open, onOpenChange, holds }: { open: boole
               const link = originLink(hold.origin, hold.originId, pathname, 'reserved');
               return (
                 <tr key={hold.id} className="border-t border-slate-100">
-                  <td className="py-1">{link.label}</td>
-                  <td className="py-1">{formatNumber(hold.quantity)}</td>
+                  <td className="py-1 pr-2">{link.label}</td>
+                  <td className="py-1 pr-2">{formatNumber(hold.quantity)}</td>
                   <td className="py-1">
                     <Link className="text-sky-700 hover:underline" to={link.to}>
                       Ver
@@ -60,10 +60,10 @@ export function StockHistoryDialog({ open, onOpenChange, transactions }: { open:
           <table className="w-full text-sm">
             <thead>
               <tr className="text-left text-xs uppercase text-slate-500">
-                <th className="py-1">Fecha</th>
-                <th className="py-1">Tipo</th>
-                <th className="py-1">Cantidad</th>
-                <th className="py-1">Origen</th>
+                <th className="py-1 pr-2">Fecha</th>
+                <th className="py-1 pr-2">Tipo</th>
+                <th className="py-1 pr-2">Cantidad</th>
+                <th className="py-1 pr-2">Origen</th>
               </tr>
             </thead>
             <tbody>
