@@ -1,8 +1,11 @@
-// The bulk product creation's jobs as the back office reports them: one job's
-// status (followed while it runs, read once for its result) and the recent ones.
+// The bulk product creation's jobs: the brands, categories and suppliers the
+// import makes first, the job started, and the job as the back office reports
+// it: one job's status (followed while it runs, read once for its result) and
+// the recent ones.
 
 import { useQuery } from '@tanstack/react-query';
 import { BffClient } from '../bff-client';
+import { coreApiClient, unlessFailure } from '../core-api-client';
 import { useBusinessId } from '../session/auth-store';
 
 /** The recent imports' key, refreshed when the import creates products. */
@@ -10,6 +13,17 @@ export const bulkHistoryKey = 'bulk-upload-history';
 
 export const bulkCreatePath = '/api/v1/catalog/products/bulk-create';
 export const bulkStatusPath = (bulkId: string) => `${bulkCreatePath}/${encodeURIComponent(bulkId)}/status`;
+
+/** One record the import makes before its products; answers the whole HTTP answer, whose id the import reads. */
+export async function createImportRecord(path: string, body: unknown): Promise<unknown> {
+  const response = await coreApiClient.post(path, body);
+  unlessFailure(response.data);
+  return response;
+}
+
+export function startBulkCreation(body: { products: unknown[] }): Promise<unknown> {
+  return BffClient.post({ url: bulkCreatePath, body });
+}
 
 export type BulkJobStatus = {
   id: string;

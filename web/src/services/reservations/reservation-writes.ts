@@ -1,6 +1,6 @@
 // The reservation screens' writes through the BFF: a resource, service,
 // schedule slot or availability exception saved (edited when it has an id,
-// made when not), a booking page and a cancellation policy made, and a
+// made when not) or deleted, a resource or service switched on or off, a booking page and a cancellation policy made, and a
 // reservation's status steps. Each passes the router's navigation on, so a
 // refused token takes the shared renewal.
 
@@ -12,8 +12,17 @@ import { reservationsUrl } from './use-reservations';
 export type SavedRecord = 'reservables' | 'services' | 'slots' | 'exceptions';
 
 export function saveReservationRecord(record: SavedRecord, id: string | undefined, body: unknown, navigate: Navigate): Promise<unknown> {
-  const root = reservationPaths[record];
-  return id ? BffClient.put({ url: `${root}/${encodeURIComponent(id)}`, body }, navigate) : BffClient.post({ url: root, body }, navigate);
+  return id ? BffClient.put({ url: recordUrl(record, id), body }, navigate) : BffClient.post({ url: reservationPaths[record], body }, navigate);
+}
+
+const recordUrl = (record: SavedRecord, id: string) => `${reservationPaths[record]}/${encodeURIComponent(id)}`;
+
+export function deleteReservationRecord(record: SavedRecord, id: string, navigate: Navigate): Promise<unknown> {
+  return BffClient.delete({ url: recordUrl(record, id) }, navigate);
+}
+
+export function setReservationRecordEnabled(record: 'reservables' | 'services', id: string, isEnabled: boolean, navigate: Navigate): Promise<unknown> {
+  return BffClient.put({ url: recordUrl(record, id), body: { isEnabled } }, navigate);
 }
 
 export type BookingPageBody = { warehouseId: string; name: string; endpoint: string; services: string[] };

@@ -15,8 +15,8 @@ import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { cn } from '@/ui/cn';
-import { useMasterBrands } from '../hooks/use-master-brands';
-import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand, type MasterBrand } from '../logic/brand-rules';
+import { useMasterBrands, type MasterBrand } from '@/services/catalog/master-brands';
+import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand } from '../logic/brand-rules';
 
 export function MasterBrandChoice() {
   const navigate = useNavigate();

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { addBrandsText, addedBrandsText, editNameError, selectedText, submitNameError, toggleMasterBrand, typingNameError, type MasterBrand } from './brand-rules';
+import { addBrandsText, addedBrandsText, editNameError, selectedText, submitNameError, toggleMasterBrand, typingNameError } from './brand-rules';
+import type { MasterBrand } from '@/services/catalog/master-brands';
 
 const master = (id: string): MasterBrand => ({ id, name: id, imgUrl: null, industryId: 'ind' });
 const brands = [

@@ -3,8 +3,7 @@
 
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import type { Brand } from '@/services/catalog/catalog-lists';
-
-export type MasterBrand = { id: string; name: string; imgUrl: string | null; industryId: string | null; createdAt?: string; updatedAt?: string };
+import type { MasterBrand } from '@/services/catalog/master-brands';
 
 /** Choosing a brand again takes it out. */
 export function toggleMasterBrand(selection: readonly MasterBrand[], brand: MasterBrand): MasterBrand[] {

@@ -5,10 +5,8 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useMemo } from 'react';
 import { categoryBreadcrumbs, type TemplateCatalog } from '@/services/export/template/catalog';
 import { queryKeys } from '@/lib/query-keys';
-import { BffClient } from '@/services/bff-client';
-import { bulkCreatePath, bulkHistoryKey } from '@/services/catalog/bulk-product-jobs';
+import { bulkHistoryKey, createImportRecord, startBulkCreation } from '@/services/catalog/bulk-product-jobs';
 import { useBrands, useCategories, useSuppliers } from '@/services/catalog/catalog-lists';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import type { ImportCalls } from '../logic/import-orchestrator';
 import type { ProductDto } from '../logic/product-dto';
 
@@ -50,14 +48,13 @@ export function useImportCalls(): ImportCalls {
   return useMemo(
     () => ({
       postCore: async (path, body) => {
-        const response = await coreApiClient.post(path, body);
-        unlessFailure(response.data);
+        const response = await createImportRecord(path, body);
         const key = readsOfPath[path];
         if (key) void queryClient.invalidateQueries({ queryKey: [key] });
         return response;
       },
       createProducts: async (body: { products: ProductDto[] }) => {
-        const answer = await BffClient.post({ url: bulkCreatePath, body });
+        const answer = await startBulkCreation(body);
         void queryClient.invalidateQueries({ queryKey: [bulkHistoryKey] });
         return answer;
       },

@@ -6,13 +6,11 @@ import { useState } from 'react';
 import { swapPriority, withoutSupplier } from '@/domain/catalog/supplier-priorities';
 import { failureDescription } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { addProductSuppliers, removeProductSupplier, saveSupplierPriorities } from '@/services/catalog/product-supplier-writes';
 import { useBusinessId } from '@/services/session/auth-store';
 import { toast } from '@/lib/toast/toast-queue';
 import { productListsKey } from '../logic/product-cache';
 import type { SupplierEntry } from '../logic/product-payloads';
-
-const suppliersPath = (productId: string) => `/catalog/products/${encodeURIComponent(productId)}/suppliers`;
 
 export function useLiveSuppliers(productId: string, initial: SupplierEntry[]) {
   const queryClient = useQueryClient();
@@ -25,7 +23,7 @@ export function useLiveSuppliers(productId: string, initial: SupplierEntry[]) {
     const next = swapPriority(suppliers, supplierId, priority);
     setChangingPriority(true);
     try {
-      unlessFailure((await coreApiClient.put(suppliersPath(productId), { suppliers: next.map(({ priority: at, name, supplierId: id }) => ({ priority: at, name, supplierId: id })) })).data);
+      await saveSupplierPriorities(productId, next);
       setSuppliers(next);
       toast({ title: 'Prioridad cambiada', description: 'La prioridad ha sido cambiada correctamente', variant: 'success', duration: 5000 });
       void refresh();
@@ -38,7 +36,7 @@ export function useLiveSuppliers(productId: string, initial: SupplierEntry[]) {
 
   async function remove(entry: SupplierEntry, reassign: boolean): Promise<boolean> {
     try {
-      unlessFailure((await coreApiClient.delete(`${suppliersPath(productId)}/${encodeURIComponent(entry.supplierId)}?reassign=${reassign ? 'true' : 'false'}`)).data);
+      await removeProductSupplier(productId, entry.supplierId, reassign);
       setSuppliers((current) => withoutSupplier(current, entry.supplierId));
       toast({ title: 'Proveedor eliminado', description: `El proveedor ${entry.name} se ha eliminado correctamente`, variant: 'success', duration: 5000 });
       await refresh();
@@ -58,7 +56,7 @@ export function useLiveSuppliers(productId: string, initial: SupplierEntry[]) {
     const added = picked.filter((entry) => !suppliers.some((held) => held.supplierId === entry.supplierId)).map((entry, index) => ({ ...entry, priority: suppliers.length + index + 1 }));
     if (added.length === 0) return true;
     try {
-      unlessFailure((await coreApiClient.post(suppliersPath(productId), { suppliers: added.map(({ supplierId, priority, name }) => ({ supplierId, priority, name })) })).data);
+      await addProductSuppliers(productId, added);
       setSuppliers((current) => [...current, ...added]);
       toast({ title: 'Proveedores agregados', description: 'Los proveedores fueron agregados correctamente', variant: 'success', duration: 3000 });
       void refresh();

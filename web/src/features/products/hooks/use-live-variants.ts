@@ -3,7 +3,7 @@
 // reading the product's dimensions again.
 
 import { useQueryClient } from '@tanstack/react-query';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { addDimension, addDimensionOption, deleteDimension as deleteStoredDimension, deleteDimensionOption, editDimensionOption, renameDimension } from '@/services/catalog/product-attribute-writes';
 import { useProductAttributesKey } from '@/services/catalog/product-attributes';
 import type { ProductAttribute, ProductAttributeOption } from '@/services/catalog/product-record';
 import { useBusinessId } from '@/services/session/auth-store';
@@ -26,9 +26,6 @@ import { productListsKey } from '../logic/product-cache';
 import type { WizardDimension, WizardOption } from '../logic/variant-wizard-store';
 import { useProductPictures } from './use-product-pictures';
 import { useProductWorkflowMutation, type ProductWorkflowConfig } from './use-product-workflow-mutation';
-
-const attributesPath = (productId: string, attributeId?: string) => `/catalog/products/${encodeURIComponent(productId)}/attributes${attributeId ? `/${encodeURIComponent(attributeId)}` : ''}`;
-const send = async (call: Promise<{ data: unknown }>) => unlessFailure((await call).data);
 
 type AddVariant = { dimension: WizardDimension };
 type AddOption = { attribute: ProductAttribute; option: WizardOption };
@@ -65,7 +62,7 @@ export function useLiveVariants(productId: string) {
           const gallery = await pictures.optionImages(option.optionImage);
           options.push({ value: option.finalValue, ...(optionImg ? { optionImg } : {}), isActive: true, ...(gallery ? { optionImage: gallery.map((image) => ({ image: image.large, isFeatured: image.isFeatured })) } : {}) });
         }
-        return send(coreApiClient.post(attributesPath(productId), { attribute: { attribute: dimension.attribute, productId, mdId: dimension.mdId, productAttributeOptions: options } }));
+        return addDimension(productId, { attribute: dimension.attribute, mdId: dimension.mdId, productAttributeOptions: options });
       },
       applyOptimisticUpdate: ({ dimension }) => change((list) => withTemporaryDimension(list, productId, dimension.attribute, dimension.mdId, dimension.options.filter((entry) => entry.isActive).map((entry) => entry.finalValue), Date.now())),
       check: (list, { dimension }) => dimensionStored(list, dimension.attribute),
@@ -79,11 +76,7 @@ export function useLiveVariants(productId: string) {
       mutationFn: async ({ attribute, option }) => {
         const optionImg = await pictures.mainImage(option.optionImg);
         const gallery = await pictures.optionImages(option.optionImage);
-        return send(
-          coreApiClient.post(`${attributesPath(productId, attribute.id)}/options`, {
-            productAttributeOption: { value: option.finalValue, ...(optionImg ? { optionImg } : {}), productAttributeId: attribute.id, isActive: true, ...(gallery ? { optionImage: gallery } : {}) },
-          }),
-        );
+        return addDimensionOption(productId, attribute.id, { value: option.finalValue, ...(optionImg ? { optionImg } : {}), productAttributeId: attribute.id, isActive: true, ...(gallery ? { optionImage: gallery } : {}) });
       },
       applyOptimisticUpdate: ({ attribute, option }) => change((list) => withTemporaryOption(list, attribute.id, option.finalValue, Date.now())),
       check: (list, { attribute, option }) => optionStored(list, attribute.id, option.finalValue),
@@ -94,7 +87,7 @@ export function useLiveVariants(productId: string) {
   const rename = useProductWorkflowMutation<Rename>(
     config({
       operationLabel: 'Editando variante',
-      mutationFn: ({ attribute, name }) => send(coreApiClient.put(attributesPath(productId, attribute.id), { attributeValue: name })),
+      mutationFn: ({ attribute, name }) => renameDimension(productId, attribute.id, name),
       applyOptimisticUpdate: ({ attribute, name }) => change((list) => renamedDimension(list, attribute.id, name)),
       check: (list, { attribute, name }) => dimensionNamed(list, attribute.id, name),
       toasts: { success: { title: 'Variante editada', description: 'La variante ha sido editada correctamente!' }, httpError: { description: 'Ocurrió un error al editar la variante.' } },
@@ -104,7 +97,7 @@ export function useLiveVariants(productId: string) {
   const deleteDimension = useProductWorkflowMutation<DeleteDimension>(
     config({
       operationLabel: 'Eliminando variante',
-      mutationFn: ({ attribute }) => send(coreApiClient.delete(attributesPath(productId, attribute.id))),
+      mutationFn: ({ attribute }) => deleteStoredDimension(productId, attribute.id),
       applyOptimisticUpdate: ({ attribute }) => change((list) => withoutDimension(list, attribute.id)),
       check: (list, { attribute }) => dimensionGone(list, attribute.id),
       toasts: {
@@ -132,7 +125,7 @@ export function useLiveVariants(productId: string) {
         } else if (imagesChanged) {
           optionImage = images.map((entry) => ({ image: entry.image as string, isFeatured: entry.isFeatured }));
         }
-        return send(coreApiClient.put(`${attributesPath(productId, attribute.id)}/options/${encodeURIComponent(option.id)}`, { optionValue: value, ...(newImage ? { optionImg: newImage } : {}), ...(optionImage ? { optionImage } : {}) }));
+        return editDimensionOption(productId, attribute.id, option.id, { optionValue: value, ...(newImage ? { optionImg: newImage } : {}), ...(optionImage ? { optionImage } : {}) });
       },
       applyOptimisticUpdate: ({ attribute, option, value }) => change((list) => changedOption(list, attribute.id, option.id, { value })),
       check: (list, { attribute, option, value }) => optionValued(list, attribute.id, option.id, value),
@@ -143,7 +136,7 @@ export function useLiveVariants(productId: string) {
   const deleteOption = useProductWorkflowMutation<DeleteOption>(
     config({
       operationLabel: 'Eliminando opción',
-      mutationFn: ({ attribute, option }) => send(coreApiClient.delete(`${attributesPath(productId, attribute.id)}/options/${encodeURIComponent(option.id)}`)),
+      mutationFn: ({ attribute, option }) => deleteDimensionOption(productId, attribute.id, option.id),
       applyOptimisticUpdate: ({ attribute, option }) => change((list) => changedOption(list, attribute.id, option.id, { isActive: false })),
       check: (list, { attribute, option }) => optionGone(list, attribute.id, option.id),
       toasts: {

@@ -5,13 +5,11 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { failureDescription } from '@/lib/errors/error-text';
 import { rollBack } from '@/lib/mutations/optimistic-steps';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import type { ProductRecord, VariantBarcode } from '@/services/catalog/product-record';
+import { activateProduct, addVariantBarcodes, deactivateProduct, deleteProduct, deleteVariantBarcode } from '@/services/catalog/product-writes';
 import { useBusinessId } from '@/services/session/auth-store';
 import { toast } from '@/lib/toast/toast-queue';
 import { cachedProduct, productListsKey, snapshotProductLists, updateCachedProduct } from '../logic/product-cache';
-
-export const productPath = (id: string) => `/catalog/products/${encodeURIComponent(id)}`;
 
 export type CardAction = 'activate' | 'deactivate' | 'delete';
 
@@ -33,12 +31,7 @@ export function useCardAction() {
   return async (action: CardAction, product: ProductRecord): Promise<boolean> => {
     const texts = actionTexts[action];
     try {
-      const path = productPath(product.id);
-      const answer =
-        action === 'activate'
-          ? await coreApiClient.put(path, { isActive: true, businessId: product.businessId, title: product.title })
-          : await coreApiClient.delete(action === 'deactivate' ? `${path}/disable` : path);
-      unlessFailure(answer.data);
+      await (action === 'activate' ? activateProduct(product) : action === 'deactivate' ? deactivateProduct(product.id) : deleteProduct(product.id));
       toast({ title: texts.done, description: texts.doneText(product.title), variant: 'success', duration: 5000 });
       await refetch();
       return true;
@@ -70,7 +63,7 @@ export function useBarcodeWrites() {
     await queryClient.cancelQueries({ queryKey: productListsKey(businessId) });
     showTemporary();
     try {
-      unlessFailure((await coreApiClient.post(`${productPath(product.id)}/variants/${encodeURIComponent(variantId)}/barcodes`, { barcodes: codes })).data);
+      await addVariantBarcodes(product.id, variantId, codes);
     } catch (error) {
       rollBack(queryClient, snapshot);
       toast({ title: 'Error al agregar códigos', description: failureDescription('Hubo un error al agregar los códigos de barras. Por favor, intente nuevamente.', error), variant: 'destructive', duration: 3000 });
@@ -94,7 +87,7 @@ export function useBarcodeWrites() {
     await queryClient.cancelQueries({ queryKey: productListsKey(businessId) });
     updateCachedProduct(queryClient, businessId, product.id, (row) => withVariantBarcodes(row, variantId, (list) => list.filter((code) => code.id !== barcode.id)));
     try {
-      unlessFailure((await coreApiClient.post(`/catalog/products/variants/${encodeURIComponent(variantId)}/barcodes/${encodeURIComponent(barcode.id)}`)).data);
+      await deleteVariantBarcode(variantId, barcode.id);
       toast({ title: 'Código eliminado', description: `El código ${barcode.barcode} ha sido eliminado correctamente.`, variant: 'success', duration: 5000 });
       return true;
     } catch (error) {

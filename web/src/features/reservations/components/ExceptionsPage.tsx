@@ -7,7 +7,7 @@ import { useState } from 'react';
 import { useNavigate, useParams } from 'react-router';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { reservableName, reservationPaths, useAvailabilityExceptions, type AvailabilityException } from '@/services/reservations/reservables';
+import { reservableName, useAvailabilityExceptions, type AvailabilityException } from '@/services/reservations/reservables';
 import { saveReservationRecord } from '@/services/reservations/reservation-writes';
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
@@ -45,7 +45,7 @@ export function ExceptionsPage() {
   const [dialog, setDialog] = useState<{ entry?: AvailabilityException } | null>(null);
   const name = resource ? reservableName(resource) : 'Recurso';
 
-  const { deleting, remove } = useRowDelete(reservationPaths.exceptions, queryKeys.availabilityExceptions, 'Excepción de disponibilidad eliminada correctamente');
+  const { deleting, remove } = useRowDelete('exceptions', queryKeys.availabilityExceptions, 'Excepción de disponibilidad eliminada correctamente');
 
   return (
     <div className="p-6">

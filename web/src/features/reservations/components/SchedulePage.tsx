@@ -8,7 +8,7 @@ import { useNavigate, useParams } from 'react-router';
 import { scheduleDayNames, slotsByDay } from '@/domain/reservations/weekly-hours';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { reservationPaths, useAvailabilitySlots, useReservableItems, reservableName } from '@/services/reservations/reservables';
+import { useAvailabilitySlots, useReservableItems, reservableName } from '@/services/reservations/reservables';
 import type { AvailabilitySlot } from '@/domain/reservations/availability-slot';
 import { saveReservationRecord } from '@/services/reservations/reservation-writes';
 import { MessageAlert } from '@/ui/alert';
@@ -62,7 +62,7 @@ export function SchedulePage() {
   const [dialog, setDialog] = useState<Dialog>(null);
   const name = resource ? reservableName(resource) : 'Recurso';
 
-  const { deleting, remove } = useRowDelete(reservationPaths.slots, queryKeys.availabilitySlots, 'Slot de disponibilidad eliminado correctamente');
+  const { deleting, remove } = useRowDelete('slots', queryKeys.availabilitySlots, 'Slot de disponibilidad eliminado correctamente');
 
   return (
     <div className="p-6">

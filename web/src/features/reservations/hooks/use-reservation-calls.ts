@@ -7,8 +7,7 @@ import { useNavigate } from 'react-router';
 import { errorCodeOf, errorText } from '@/lib/errors/error-text';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { BffClient } from '@/services/bff-client';
-import { reservationPaths } from '@/services/reservations/reservables';
+import { deleteReservationRecord, setReservationRecordEnabled, type SavedRecord } from '@/services/reservations/reservation-writes';
 import { toast } from '@/lib/toast/toast-queue';
 
 type Kind = 'reservables' | 'services';
@@ -23,7 +22,6 @@ export function useRecordActions(kind: Kind, done: () => void) {
   const navigate = useNavigate();
   const queryClient = useQueryClient();
   const [running, setRunning] = useState(false);
-  const url = (id: string) => `${reservationPaths[kind]}/${encodeURIComponent(id)}`;
   const refresh = async () => {
     await queryClient.invalidateQueries({ queryKey: [queryKeys[kind]] });
     // A service shows its resources, and a resource's switch shows in the services.
@@ -45,20 +43,20 @@ export function useRecordActions(kind: Kind, done: () => void) {
   });
   return {
     running,
-    toggle: (id: string, isEnabled: boolean) => run(() => BffClient.put({ url: url(id), body: { isEnabled } }, navigate), texts[kind].updated),
-    remove: (id: string) => run(() => BffClient.delete({ url: url(id) }, navigate), texts[kind].removed),
+    toggle: (id: string, isEnabled: boolean) => run(() => setReservationRecordEnabled(kind, id, isEnabled, navigate), texts[kind].updated),
+    remove: (id: string) => run(() => deleteReservationRecord(kind, id, navigate), texts[kind].removed),
   };
 }
 
 /** Deleting one row of a page's list (a weekly slot, an exception): once at a time, the row's button busy meanwhile. */
-export function useRowDelete(basePath: string, queryKey: string, success: string) {
+export function useRowDelete(record: SavedRecord, queryKey: string, success: string) {
   const navigate = useNavigate();
   const queryClient = useQueryClient();
   const [deleting, setDeleting] = useState<string | null>(null);
   const remove = useSingleFlight(async (id: string) => {
     setDeleting(id);
     try {
-      await BffClient.delete({ url: `${basePath}/${encodeURIComponent(id)}` }, navigate);
+      await deleteReservationRecord(record, id, navigate);
       await queryClient.invalidateQueries({ queryKey: [queryKey] });
       toast({ title: 'Éxito', description: success, variant: 'success', duration: 3000 });
     } catch (error) {

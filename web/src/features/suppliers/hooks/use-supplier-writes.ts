@@ -4,13 +4,11 @@
 import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { failureDescription } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import type { Supplier } from '@/services/catalog/catalog-lists';
+import { reactivateSupplier, requestConnection, setPriceUpdateMode, toggleSupplier } from '@/services/catalog/supplier-writes';
 import { useBusinessId } from '@/services/session/auth-store';
 import { toast } from '@/lib/toast/toast-queue';
 import { priceUpdateModeLabels } from '../logic/supplier-view';
-
-const supplierPath = (id: string) => `/supplier/suppliers/${encodeURIComponent(id)}`;
 
 function useRefetchSuppliers() {
   const queryClient = useQueryClient();
@@ -22,7 +20,7 @@ function useRefetchSuppliers() {
 export function useToggleSupplier(onDone: () => void) {
   const refetch = useRefetchSuppliers();
   return useMutation({
-    mutationFn: async (supplier: Supplier) => unlessFailure((await coreApiClient.delete(supplierPath(supplier.id))).data),
+    mutationFn: (supplier: Supplier) => toggleSupplier(supplier.id),
     onSuccess: async (_, supplier) => {
       const disabling = supplier.isActive !== false;
       toast({
@@ -44,7 +42,7 @@ export function useToggleSupplier(onDone: () => void) {
 export function useReactivateSupplier(onDone: () => void) {
   const refetch = useRefetchSuppliers();
   return useMutation({
-    mutationFn: async (supplier: Supplier) => unlessFailure((await coreApiClient.post(`${supplierPath(supplier.id)}/reactivate`)).data),
+    mutationFn: (supplier: Supplier) => reactivateSupplier(supplier.id),
     onSuccess: async () => {
       toast({ title: 'Proveedor reactivado', description: 'El proveedor se reactivó correctamente', variant: 'success', duration: 5000 });
       onDone();
@@ -61,8 +59,7 @@ export function usePriceUpdateMode(onDone: () => void) {
   const queryClient = useQueryClient();
   const businessId = useBusinessId();
   return useMutation({
-    mutationFn: async ({ bigSupplierId, mode }: { bigSupplierId: string; mode: 'auto' | 'manual' }) =>
-      unlessFailure((await coreApiClient.patch(`/big-supplier/${encodeURIComponent(bigSupplierId)}/price-update-mode`, { priceUpdateMode: mode })).data),
+    mutationFn: ({ bigSupplierId, mode }: { bigSupplierId: string; mode: 'auto' | 'manual' }) => setPriceUpdateMode(bigSupplierId, mode),
     onSuccess: async (_, { mode }) => {
       await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.suppliers, businessId] }), queryClient.invalidateQueries({ queryKey: [queryKeys.bigSuppliers] })]);
       toast({ title: 'Configuración actualizada', description: `El modo de actualización de precios fue cambiado a "${priceUpdateModeLabels[mode]}"`, variant: 'success', duration: 5000 });
@@ -76,10 +73,7 @@ export function usePriceUpdateMode(onDone: () => void) {
 export function useRequestConnection() {
   const queryClient = useQueryClient();
   return useMutation({
-    mutationFn: async ({ bigSupplierId, notes }: { bigSupplierId: string; notes: string }) =>
-      unlessFailure(
-        (await coreApiClient.post(`/big-supplier/${encodeURIComponent(bigSupplierId)}/request-connection`, { priceUpdateMode: 'auto', ...(notes.trim() ? { notes: notes.trim() } : {}) })).data,
-      ),
+    mutationFn: ({ bigSupplierId, notes }: { bigSupplierId: string; notes: string }) => requestConnection(bigSupplierId, notes),
     onSuccess: async () => {
       await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.suppliers] }), queryClient.invalidateQueries({ queryKey: [queryKeys.bigSuppliers] })]);
       toast({ title: 'Solicitud enviada', description: 'Tu solicitud de conexión fue enviada al proveedor. Te notificaremos cuando responda.', variant: 'success', duration: 5000 });

@@ -1,9 +1,12 @@
-import { queryKeys } from '@/lib/query-keys';
-import { useGraphqlList } from '@/services/graphql/use-graphql-list';
-import { useUser } from '@/services/session/auth-store';
-import type { MasterBrand } from '../logic/brand-rules';
+// The brand master data a business may take its brands from: those of its
+// industries, or every one when the business names no industry.
 
-/** The brand master data of the business's industries (all brands when it names none). */
+import { queryKeys } from '@/lib/query-keys';
+import { useGraphqlList } from '../graphql/use-graphql-list';
+import { useUser } from '../session/auth-store';
+
+export type MasterBrand = { id: string; name: string; imgUrl: string | null; industryId: string | null; createdAt?: string; updatedAt?: string };
+
 export function useMasterBrands({ enabled = true }: { enabled?: boolean } = {}) {
   const industryIds = useUser()?.industryIds ?? [];
   return useGraphqlList<MasterBrand>({
