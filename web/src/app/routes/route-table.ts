@@ -148,12 +148,10 @@ const brands = {
   edit: lazyScreen(() => import('@/features/brands/components/EditBrand'), 'EditBrand'),
 };
 
-const clientScreen = (name: 'ClientsPage' | 'AddClient' | 'EditClient' | 'DebtorsPage', load: () => Promise<Record<string, ComponentType>>) =>
-  lazy(() => load().then((module) => ({ default: module[name] })));
-const ClientsPage = clientScreen('ClientsPage', () => import('@/features/clients/components/ClientsPage'));
-const AddClient = clientScreen('AddClient', () => import('@/features/clients/components/ClientFormPage'));
-const EditClient = clientScreen('EditClient', () => import('@/features/clients/components/ClientFormPage'));
-const DebtorsPage = clientScreen('DebtorsPage', () => import('@/features/clients/components/DebtorsPage'));
+const ClientsPage = lazyScreen(() => import('@/features/clients/components/ClientsPage'), 'ClientsPage');
+const AddClient = lazyScreen(() => import('@/features/clients/components/ClientFormPage'), 'AddClient');
+const EditClient = lazyScreen(() => import('@/features/clients/components/ClientFormPage'), 'EditClient');
+const DebtorsPage = lazyScreen(() => import('@/features/clients/components/DebtorsPage'), 'DebtorsPage');
 
 // One list and one form for both sides of an initial debt, each route with its side.
 const ClientInitialDebtsPage = lazyScreen(() => import('@/features/payments/initial-debts/components/InitialDebtsPage'), 'ClientInitialDebtsPage');

@@ -12,7 +12,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { toast } from '@/lib/toast/toast-queue';
 
-export const clientDebtColumns = 'grid grid-cols-[minmax(0,1.6fr)_minmax(0,1.2fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] items-center gap-3';
+export const clientDebtColumns = 'grid grid-cols-[minmax(0,1.6fr)_minmax(0,1.2fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(6rem,0.8fr)_24px] items-center gap-3';
 const columns = clientDebtColumns;
 const dayTime = (value: string) => formatDayTime(value);
 const statusVariant = { pending: 'warning-outline', completed: 'success-outline', cancelled: 'destructive-outline' } as const;
