@@ -9,6 +9,9 @@ DEBIAN_PACKAGES=(
   libwebkit2gtk-4.1-dev libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libbrotli-dev
   libserialport-dev libicu-dev libnotify-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # libFuzzer and the sanitizers for the bridge readers' fuzz target (native/tests/fuzz);
+  # clang 14 cannot build the std::expected of GCC 12's library.
+  clang-16 libclang-rt-16-dev
   nodejs npm
   xvfb xauth dbus dbus-x11 dunst webkit2gtk-driver chromium socat minisign poppler-utils
   cups-client xdotool fonts-roboto-slab imagemagick

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,6 +64,15 @@ TEST(BridgeCalls, MessagesAreTakenOrRefusedAsReadingThemWhole) {
         {"a command that is not a string", R"({"id":12,"cmd":7})", false, {{{12, "", json::object(), "malformed call"}}}},
         {"something other than a call in a batch", R"([5,{"id":13,"cmd":"x"}])", false, {{{13, "x"}}}},
         {"a 19-digit id", R"({"id":1234567890123456789,"cmd":"x"})", false, {{{1234567890123456789, "x"}}}},
+        // An id must fit in 64 signed bits: one beyond has nothing to answer to.
+        {"the largest id", R"({"id":9223372036854775807,"cmd":"x"})", false, {{{9223372036854775807, "x"}}}},
+        {"the smallest id", R"({"id":-9223372036854775808,"cmd":"x"})", false,
+         {{{std::numeric_limits<std::int64_t>::min(), "x"}}}},
+        {"one past the largest id", R"({"id":9223372036854775808,"cmd":"x"})", false, {{}}},
+        {"one below the smallest id", R"({"id":-9223372036854775809,"cmd":"x"})", false, {{}}},
+        {"a 20-digit id", R"([{"id":18446744073709551615,"cmd":"x"},{"id":99999999999999999999,"cmd":"x"}])",
+         false, {{}}},
+        {"a 40-digit id", R"({"id":1234567890123456789012345678901234567890,"cmd":"x"})", false, {{}}},
         // Not JSON.
         {"text after the message", kVersion + " x", false, std::nullopt},
         {"cut short", "[" + kVersion, false, std::nullopt},
@@ -72,6 +83,14 @@ TEST(BridgeCalls, MessagesAreTakenOrRefusedAsReadingThemWhole) {
         {"a control character in the command", "{\"id\":1,\"cmd\":\"a\tb\"}", false, std::nullopt},
         {"a byte order mark inside the text", "{\"id\":1,\"cmd\":\"x\",\"args\":\xef\xbb\xbf" "5}", false, std::nullopt},
         {"arguments that do not close", R"({"id":1,"cmd":"x","args":{"a":]})", false, std::nullopt},
+        // A NUL byte is not JSON, wherever it stands.
+        {"a NUL after a scalar argument", std::string(R"({"id":0,"cmd":"a","args":2)") + '\0' + "}", false,
+         std::nullopt},
+        {"a NUL and junk after the message", kVersion + '\0' + "junk", false, std::nullopt},
+        {"a NUL at the very end", kVersion + '\0', false, std::nullopt},
+        {"a NUL inside an argument's string", std::string(R"({"id":1,"cmd":"x","args":{"a":"b)") + '\0' + "c\"}}",
+         false, std::nullopt},
+        {"a NUL between the calls of a batch", "[" + kVersion + '\0' + "," + kVersion + "]", false, std::nullopt},
         {"a bare word", R"({"id":1,"cmd":"x","args":nul})", false, std::nullopt},
         // The depth limit counts the envelope's levels around the arguments.
         {"arguments at the depth limit", deep_body + nested_arrays(510) + "}}", true,

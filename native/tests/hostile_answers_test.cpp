@@ -43,35 +43,39 @@ InvokeResult invoke_with_args_file(const std::string& command, const std::string
                       {{"NO_PROXY", "*"}, {"no_proxy", "*"}});
 }
 
+// The three reads of a back-office answer, each given what `server` answers
+// now: rest_get fails with `rest_failure`, the other two cannot decode it.
+void expect_every_read_refuses(const LoopbackHttpServer& server, const SettingsFile& store,
+                               const std::string& rest_failure, const std::string& trace) {
+    const std::string decode_failure = "HTTP request failed: error decoding response body";
+    struct Case {
+        std::string command;
+        json args;
+        std::string message;
+    } cases[] = {
+        {"rest_get", {{"url", server.url("/answer")}}, rest_failure},
+        {"execute_graphql_query",
+         {{"params", kQueryParams}, {"boUrl", server.url("/api/hproxy")}, {"environment", "production"}},
+         decode_failure},
+        {"fetch_veltrum_public", {{"url", server.url("/public")}}, decode_failure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command + " " + trace);
+        auto result = invoke_direct(c.command, c.args, &store);
+        EXPECT_EQ(result.exit_status, 0) << result.err;
+        EXPECT_EQ(envelope_of(result), json({{"error", {{"message", c.message}}}, {"result", nullptr}}));
+    }
+}
+
 }  // namespace
 
 TEST(HostileAnswers, DeeplyNestedAnswersGiveTheFailureEnvelope) {
     LoopbackHttpServer server;
     SettingsFile store(kSignedIn);
     const std::string rest_failure = "JSON serialization error: JSON nested deeper than 512 levels";
-    const std::string decode_failure = "HTTP request failed: error decoding response body";
     for (size_t levels : {1000u, 80000u, 1000000u}) {
         server.respond_with(CannedResponse::json(200, nested_arrays(levels)));
-        struct Case {
-            std::string command;
-            json args;
-            std::string message;
-        } cases[] = {
-            {"rest_get", {{"url", server.url("/deep")}}, rest_failure},
-            {"execute_graphql_query",
-             {{"params", kQueryParams},
-              {"boUrl", server.url("/api/hproxy")},
-              {"environment", "production"}},
-             decode_failure},
-            {"fetch_veltrum_public", {{"url", server.url("/public")}}, decode_failure},
-        };
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.command + " " + std::to_string(levels));
-            auto result = invoke_direct(c.command, c.args, &store);
-            EXPECT_EQ(result.exit_status, 0) << result.err;
-            EXPECT_EQ(envelope_of(result),
-                      json({{"error", {{"message", c.message}}}, {"result", nullptr}}));
-        }
+        expect_every_read_refuses(server, store, rest_failure, std::to_string(levels));
     }
 }
 
@@ -114,6 +118,28 @@ TEST(HostileAnswers, DeeplyNestedArgumentsAreRejectedNamingTheArgument) {
         }
     }
     EXPECT_EQ(server.request_count(), 0u);
+}
+
+TEST(HostileAnswers, ANulByteAnywhereIsNotJson) {
+    // The JSON reader once took a NUL for the end of the text: what stood
+    // before it passed, and whatever followed was never looked at.
+    const std::string nul(1, '\0');
+    LoopbackHttpServer server;
+    SettingsFile store(kSignedIn);
+    const std::string rest_failure = "JSON serialization error: syntax error at byte 8: a NUL byte is not JSON";
+    for (const std::string& answer : {R"({"a":1})" + nul + "garbage", R"({"a":"b)" + nul + "c\"}"}) {
+        server.respond_with(CannedResponse::json(200, answer));
+        expect_every_read_refuses(server, store, rest_failure, json(answer).dump());
+    }
+    // Arguments with a NUL and junk after it are refused before any request.
+    for (const std::string& args : {R"({"url":")" + server.url("/x") + R"("})" + nul + "junk",
+                                    R"({"url":")" + server.url("/x") + nul + R"("})"}) {
+        SCOPED_TRACE(json(args).dump());
+        auto result = invoke_with_args_file("rest_get", args, store);
+        EXPECT_EQ(result.exit_status, 64);
+        EXPECT_EQ(result.err, "quor-invoke: the arguments are not JSON\n");
+    }
+    EXPECT_EQ(server.requests_to("/x"), 0u);
 }
 
 TEST(HostileAnswers, AnAnswerOverSixtyFourMebibytesIsRefusedWithoutTakingTheMemory) {

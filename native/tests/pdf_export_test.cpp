@@ -171,6 +171,72 @@ TEST(PdfExport, RendersASpanishDocumentWithChromium) {
     EXPECT_TRUE(run.tmp_is_empty());  // the export's private directory is gone
 }
 
+TEST(PdfExport, ALongTemporaryDirectoryStillMakesThePdf) {
+    // The browser's own socket under a folder of a 60-character TMPDIR would
+    // pass the 107 bytes a Unix socket path holds: the export works under a
+    // short base instead, the session's runtime folder or else /tmp.
+    PdfRun run;
+    ASSERT_LT(run.dir.string().size(), 30u) << "the test's own TMPDIR is too long for this case";
+    fs::path long_tmp = run.dir / "t";
+    long_tmp += std::string(60 - long_tmp.string().size(), 'x');
+    ASSERT_EQ(long_tmp.string().size(), 60u);
+    fs::create_directory(long_tmp);
+    fs::path runtime = run.dir / "run";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+    } cases[] = {
+        {"under-the-runtime-folder", {{"XDG_RUNTIME_DIR", runtime.string()}}},
+        {"with-no-runtime-folder-under-tmp", {{"XDG_RUNTIME_DIR", ""}}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(run.events);
+        fs::path target = run.dir / (std::string(c.name) + ".pdf");
+        c.env["TMPDIR"] = long_tmp.string();
+        std::vector<std::string> options{"--events", run.events.string(), "--save-to", target.string()};
+        auto result = run_invoke("generate_pdf", nlohmann::json{{"htmlContent", html_with("Larga")}}.dump(),
+                                 options, c.env);
+        ASSERT_EQ(result.exit_status, 0) << result.err;
+        EXPECT_EQ(result.last_line(),
+                  R"({"error":null,"result":{"data":)" + nlohmann::json(target.string()).dump() + "}}");
+        EXPECT_EQ(run.events_seen(), "start done ");
+        EXPECT_NE(output_of("pdftotext '" + target.string() + "' -").find("Larga"), std::string::npos);
+        EXPECT_TRUE(fs::is_empty(long_tmp));
+        // The session's own files there (dconf's) are not the export's.
+        for (const auto& left : fs::directory_iterator(runtime))
+            EXPECT_FALSE(left.path().filename().string().starts_with("quor-pdf")) << left.path();
+    }
+}
+
+TEST(PdfExport, WithNoShortTemporaryFolderItSaysWhatToChange) {
+    fs::path dir = make_temp_dir();
+    fs::path long_base = dir / std::string(40, 'x');
+    fs::create_directory(long_base);
+    fs::path target = dir / "out.pdf";
+    auto events = std::make_shared<RecordedEvents>();
+    App app(std::make_shared<StoreRegistry>(dir), std::make_shared<const HttpClient>(ProxySettings{}),
+            events, std::make_shared<AnswerWith>(target));
+    PdfExportSettings settings;
+    // Too long, or not there: nowhere the browser's paths fit.
+    settings.work_dir_bases = {long_base, dir / "missing"};
+    settings.browser_search.chrome_variable = "/bin/false";  // never reached
+
+    auto answer = generate_pdf(app, "<p>x</p>", settings);
+    EXPECT_EQ(answer.error_message().value_or(""),
+              "No se puede generar el PDF: no hay una carpeta temporal de ruta corta para el "
+              "navegador (la carpeta temporal es " +
+                  long_base.string() +
+                  "). Defina TMPDIR con una carpeta existente de hasta 35 caracteres, por ejemplo "
+                  "/tmp.");
+    EXPECT_EQ(events->seen, "pdf-generation=\"start\" pdf-generation=\"error\" ");
+    EXPECT_TRUE(fs::is_empty(long_base));
+    EXPECT_FALSE(fs::exists(target));
+    fs::remove_all(dir);
+}
+
 TEST(PdfExport, ADocumentLoadsNeitherLocalFilesNorRemoteResources) {
     PdfRun run;
     fs::path secret = run.dir / "secreto.txt";

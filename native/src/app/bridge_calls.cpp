@@ -4,6 +4,8 @@
 #include "app/json_parse.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace quor {
@@ -14,9 +16,17 @@ namespace {
 
 // --- the whole text as one JSON value ---
 
+// A call's id: an integer that fits in 64 signed bits. nlohmann keeps one
+// above the signed range as unsigned, and reading that as signed would give
+// another call's id (18446744073709551615 would answer to -1).
 std::optional<std::int64_t> call_id(const json& call) {
-    if (!call.is_object() || !call.contains("id") || !call["id"].is_number_integer()) return std::nullopt;
-    return call["id"].get<std::int64_t>();
+    if (!call.is_object()) return std::nullopt;
+    auto id = call.find("id");
+    if (id == call.end() || !id->is_number_integer()) return std::nullopt;
+    if (id->is_number_unsigned() &&
+        id->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
+    return id->get<std::int64_t>();
 }
 
 // Why a call of a message nested too deep is refused: the call holding the
@@ -118,15 +128,19 @@ class EnvelopeScanner {
         return std::nullopt;
     }
 
-    // An integer as JSON writes one, at most 18 digits (so it fits).
+    // An integer as JSON writes one, of at most 18 digits: it always fits, and
+    // a longer one goes to the whole reader. The digits are counted before
+    // they are added up, so a long one never overflows.
     std::optional<std::int64_t> integer() {
+        constexpr std::size_t max_digits = 18;
         const bool negative = eat('-');
         const auto start = at_;
-        std::int64_t value = 0;
-        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
-            value = value * 10 + (text_[at_++] - '0');
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
         const auto digits = at_ - start;
-        if (digits == 0 || digits > 18 || (digits > 1 && text_[start] == '0')) return std::nullopt;
+        if (digits == 0 || digits > max_digits || (digits > 1 && text_[start] == '0'))
+            return std::nullopt;
+        std::int64_t value = 0;
+        for (char digit : text_.substr(start, digits)) value = value * 10 + (digit - '0');
         return negative ? -value : value;
     }
 

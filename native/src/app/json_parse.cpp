@@ -113,6 +113,11 @@ std::string too_deep_reason() {
 
 std::expected<DepthLimitedJson, std::string> parse_json_marking_depth(std::string_view text,
                                                                       std::size_t depth) {
+    // nlohmann's lexer takes a NUL byte for the end of the text, so
+    // `{"a":1}\0junk` would be read as `{"a":1}`. No JSON text holds a raw
+    // NUL (in a string it must be escaped), so one anywhere is a syntax error.
+    if (auto nul = text.find('\0'); nul != std::string_view::npos)
+        return std::unexpected(fmt::format("syntax error at byte {}: a NUL byte is not JSON", nul + 1));
     DepthLimitedJson out;
     DepthLimitedBuilder builder(out, depth);
     bool complete = json::sax_parse(text, &builder);

@@ -33,6 +33,7 @@ struct DepthLimitedJson {
 };
 
 // The whole text as one JSON value; a syntax error is the reader's own text.
+// A raw NUL byte anywhere is a syntax error, wherever the text came from.
 // `depth` is the container levels allowed: less than the limit for a value
 // read out of a larger text (a bridge call's arguments), so that the levels
 // around it count.

@@ -6,6 +6,9 @@
 #include "http/header_checks.hpp"
 #include "http/response_rule.hpp"
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <optional>
 
 namespace quor {
@@ -17,6 +20,14 @@ constexpr std::size_t kErrorBodyLimit = 64 * 1024;
 
 bool is_success(long status) {
     return status >= 200 && status < 300;
+}
+
+// Why the report's body stopped, in the report's own language where the
+// cause is ours to word: a server that went silent is the usual one.
+std::string stream_failure(const HttpError& error, std::chrono::seconds stall_limit) {
+    if (error.stalled)
+        return fmt::format("no llegó ningún dato durante {} segundos", stall_limit.count());
+    return error.message;
 }
 
 // Where the answer's body goes: the pending file for a report, a small
@@ -51,14 +62,16 @@ class CsvSink {
 
     // The answer's text once the transfer has ended, or nullopt when the
     // report is complete and in place.
-    std::optional<std::string> finish(const std::expected<HttpResponse, HttpError>& sent) {
+    std::optional<std::string> finish(const std::expected<HttpResponse, HttpError>& sent,
+                                      std::chrono::seconds stall_limit) {
         if (failure_) return failure_;
         bool head_arrived = status_ != 0;
         if (!head_arrived) {
             return AppError::http_request(sent ? "no answer" : sent.error().message).display();
         }
         if (!is_success(status_)) return http_status_error_text(status_, error_body_);
-        if (!sent) return "Error al leer el stream de datos: " + sent.error().message;
+        if (!sent)
+            return "Error al leer el stream de datos: " + stream_failure(sent.error(), stall_limit);
         if (auto committed = file_->commit(); !committed)
             return "Error al escribir en el archivo CSV: " + committed.error();
         return std::nullopt;
@@ -98,7 +111,8 @@ CommandResponse download_csv(const App& app, const std::string& body_json, const
     request.on_status = [&sink](long status) { sink.on_status(status); };
     request.on_body_chunk = [&sink](std::string_view chunk) { return sink.on_chunk(chunk); };
     auto sent = app.http()->send(request);
-    if (auto failure = sink.finish(sent)) return progress.fail(std::move(*failure));
+    if (auto failure = sink.finish(sent, request.stall_limit))
+        return progress.fail(std::move(*failure));
     return progress.done(target);
 }
 

@@ -21,8 +21,8 @@ CommandResponse generate_pdf(const App& app, const std::string& html_content,
     if (!chosen) return progress.fail("No se seleccionó un archivo");
     std::string target = path_text(*chosen);
 
-    auto work_dir = PrivateTempDir::create("quor-pdf");
-    if (!work_dir) return progress.fail(AppError::io(work_dir.error()).display());
+    auto work_dir = make_pdf_work_dir(settings.work_dir_bases);
+    if (!work_dir) return progress.fail(work_dir.error());
     std::filesystem::path page = work_dir->path() / "content.html";
     if (auto written = write_private_file(page, html_content); !written)
         return progress.fail(AppError::io(written.error()).display());

@@ -9,9 +9,10 @@
 
 namespace quor {
 
-std::expected<PrivateTempDir, std::string> PrivateTempDir::create(const std::string& prefix) {
+std::expected<PrivateTempDir, std::string> PrivateTempDir::create(const std::string& prefix,
+                                                                  const std::filesystem::path& given) {
     std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    std::filesystem::path base = given.empty() ? std::filesystem::temp_directory_path(ec) : given;
     if (ec) base = "/tmp";
     std::string name = (base / (prefix + "-XXXXXX")).string();
     if (!::mkdtemp(name.data()))  // mkdtemp makes it 0700

@@ -1,6 +1,7 @@
 #pragma once
 // A directory only this user can enter (0700, a fresh unique name under the
-// system's temporary directory), removed with everything in it when done.
+// system's temporary directory, or under a base the caller names), removed
+// with everything in it when done.
 // Each export works in its own, so two exports never see each other's files
 // and nobody else can plant a link where we write.
 
@@ -12,7 +13,9 @@ namespace quor {
 
 class PrivateTempDir {
   public:
-    static std::expected<PrivateTempDir, std::string> create(const std::string& prefix);
+    // Named `{base}/{prefix}-XXXXXX`; an empty base is the system's temporary directory.
+    static std::expected<PrivateTempDir, std::string> create(const std::string& prefix,
+                                                             const std::filesystem::path& base = {});
 
     PrivateTempDir(PrivateTempDir&& other) noexcept : path_(std::move(other.path_)) {
         other.path_.clear();

@@ -1,4 +1,5 @@
 #include "http/http_client.hpp"
+#include "http/socket_arrivals.hpp"
 #include "http/url_parts.hpp"
 
 #include <curl/curl.h>
@@ -33,6 +34,8 @@ struct Transfer {
     // re-sends, so a silent server could hold a call for several limits.
     Clock::time_point last_byte = Clock::now();
     curl_off_t moved = 0;  // bytes up and down as the progress report counts them
+    // Every byte that comes in on the handle's sockets, headers included.
+    SocketArrivals* arrivals = nullptr;
     bool stalled = false;
     bool status_known = false;
     bool status_reported = false;
@@ -104,13 +107,21 @@ int refuse_rewind(void*, curl_off_t, int) { return CURL_SEEKFUNC_FAIL; }
 int check_stall(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
     auto* transfer = static_cast<Transfer*>(user);
     auto now = Clock::now();
-    if (down + up != transfer->moved) {
+    // Both looks run each time, so that neither count is left stale.
+    const bool body_moved = down + up != transfer->moved;
+    const bool bytes_came = transfer->arrivals && transfer->arrivals->bytes_arrived();
+    if (body_moved || bytes_came) {
         transfer->moved = down + up;
         transfer->last_byte = now;
     }
     if (now - transfer->last_byte < transfer->request->stall_limit) return 0;
     transfer->stalled = true;
     return 1;
+}
+
+int watch_socket(void* user, curl_socket_t fd, curlsocktype) {
+    static_cast<SocketArrivals*>(user)->watch(fd);
+    return CURL_SOCKOPT_OK;
 }
 
 bool may_do_work_twice(std::string_view method) { return method == "POST" || method == "PATCH"; }
@@ -173,6 +184,7 @@ struct HttpClient::Shared {
     struct Kept {
         CURL* easy = nullptr;
         std::vector<std::string> origins;  // most recent first
+        SocketArrivals arrivals;           // the sockets of the connections it keeps
     };
     std::mutex idle_lock;
     std::vector<Kept> idle;  // most recently released last
@@ -191,7 +203,7 @@ struct HttpClient::Shared {
                 return kept;
             }
         }
-        return {curl_easy_init(), {}};
+        return {curl_easy_init(), {}, {}};
     }
 
     void release(Kept kept, std::string_view origin) {
@@ -328,6 +340,12 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
     if (request.timeout_ms > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeout_ms);
     if (request.connect_timeout_ms > 0)
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connect_timeout_ms);
+    // Every socket the handle makes is watched, whatever this call's limit:
+    // a later call may go over its connection.
+    kept.arrivals.rebase();
+    transfer.arrivals = &kept.arrivals;
+    curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, &watch_socket);
+    curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &kept.arrivals);
     if (request.stall_limit.count() > 0) {
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &check_stall);
@@ -395,8 +413,10 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
             "the connection closed before any answer; the request was not sent again, as the "
             "server may have carried it out"});
     if (transfer.stalled)
-        return std::unexpected(HttpError{fmt::format(
-            "Operation too slow: nothing arrived for {} seconds", request.stall_limit.count())});
+        return std::unexpected(HttpError{
+            fmt::format("Operation too slow: nothing arrived for {} seconds",
+                        request.stall_limit.count()),
+            false, true});
     if (code != CURLE_OK) {
         std::string message = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
         return std::unexpected(HttpError{message, transfer.aborted});

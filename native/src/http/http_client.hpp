@@ -41,6 +41,8 @@ struct HttpRequest {
     // The call fails when no byte moved for this long (a silent server): one
     // clock for the whole call, from its start (connecting included) and
     // across libcurl's own re-send of a request on a dead kept connection.
+    // Every byte that comes in counts, the status line's and headers' too,
+    // even before a line is whole.
     // The page's fetch client keeps the same limit (web/src/lib/call-limit.ts).
     std::chrono::seconds stall_limit = default_stall_limit;
     static constexpr long default_connect_timeout_ms = 15000;
@@ -61,6 +63,7 @@ struct HttpResponse {
 struct HttpError {
     std::string message;
     bool aborted_by_caller = false;
+    bool stalled = false;  // nothing arrived for the stall limit
 };
 
 class HttpClient {

@@ -107,9 +107,13 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
         webkit_script_message_reply_return_error_message(reply, "malformed call");
         return TRUE;
     }
-    char* raw = jsc_value_to_string(message);
-    auto read = read_bridge_calls(raw);
-    g_free(raw);
+    // Read with its length: as a C string, a NUL inside the message would end
+    // it there, and `{...}\0junk` would pass for the call before the NUL.
+    GBytes* bytes = jsc_value_to_string_as_bytes(message);
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    auto read = read_bridge_calls(std::string_view(data ? data : "", size));
+    g_bytes_unref(bytes);
     if (!read) {  // not JSON: no id to answer to
         close_reply(message, reply, {});
         return TRUE;

@@ -257,6 +257,11 @@ void LoopbackHttpServer::accept_loop() {
     }
 }
 
+bool LoopbackHttpServer::pause(std::chrono::milliseconds delay) const {
+    std::unique_lock lock(state_->mutex);
+    return !state_->changed.wait_for(lock, delay, [&] { return state_->stopping; });
+}
+
 void LoopbackHttpServer::serve(int fd, int connection) {
     std::string buffer;
     char chunk[16384];
@@ -311,8 +316,13 @@ void LoopbackHttpServer::serve(int fd, int connection) {
                 head += "Transfer-Encoding: chunked\r\n";
             if (!keep_open) head += "Connection: close\r\n";
             head += "\r\n";
+            if (response.chunks.empty()) head += response.body;
+            const std::size_t trickled = std::min(response.trickle_bytes, head.size());
+            for (std::size_t at = 0; at < trickled; ++at)
+                if (!send_all(fd, head.substr(at, 1)) || !pause(response.trickle_delay)) goto done;
+            head.erase(0, trickled);
             if (response.chunks.empty()) {
-                if (!send_all(fd, head + response.body)) break;
+                if (!send_all(fd, head)) break;
                 continue;
             }
             if (!send_all(fd, head)) break;
@@ -321,8 +331,7 @@ void LoopbackHttpServer::serve(int fd, int connection) {
                 char size[32];
                 std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
                 if (!send_all(fd, std::string(size) + piece + "\r\n")) goto done;
-                if (response.chunk_delay.count() > 0)
-                    std::this_thread::sleep_for(response.chunk_delay);
+                if (response.chunk_delay.count() > 0 && !pause(response.chunk_delay)) goto done;
             }
             if (!send_all(fd, "0\r\n\r\n")) break;
         }

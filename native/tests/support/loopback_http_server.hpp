@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,11 @@ struct CannedResponse {
     // chunk per entry, `chunk_delay` apart (for streaming clients).
     std::vector<std::string> chunks;
     std::chrono::milliseconds chunk_delay{0};
+    // When set, the first `trickle_bytes` bytes of the answer (its status
+    // line first) go one at a time, `trickle_delay` apart; the rest follows
+    // at once. A slow line, not a silent server.
+    std::size_t trickle_bytes = 0;
+    std::chrono::milliseconds trickle_delay{0};
     // Keep the connection open and never answer (until the server stops).
     bool never_answer = false;
     // Close the connection after this answer instead of keeping it alive.
@@ -90,6 +96,8 @@ class LoopbackHttpServer {
     struct State;
     void accept_loop();
     void serve(int fd, int connection);
+    // Waits this long, or less when the server stops (then false).
+    bool pause(std::chrono::milliseconds delay) const;
 
     int listen_fd_ = -1;
     uint16_t port_ = 0;
