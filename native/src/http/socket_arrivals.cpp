@@ -11,6 +11,10 @@ namespace quor {
 
 namespace {
 
+// TCP_ESTABLISHED of the kernel's socket states (netinet/tcp.h, which names
+// it, clashes with linux/tcp.h, whose tcp_info has the byte count).
+constexpr std::uint8_t kEstablished = 1;
+
 bool inode_of(int fd, ino_t& inode) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)) return false;
@@ -28,7 +32,10 @@ bool SocketArrivals::read_count(const Watched& socket, std::uint64_t& received) 
     if (::getsockopt(socket.fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return false;
     // Kernels before 4.1 do not fill the count in: such a socket adds nothing.
     constexpr auto needed = offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received;
-    received = length >= needed ? info.tcpi_bytes_received : 0;
+    // The count takes the peer's FIN for a byte, and a server that hangs up
+    // is not one that talks: once the connection is no longer established
+    // the count stands still (libcurl sees the close for itself).
+    if (length >= needed && info.tcpi_state == kEstablished) received = info.tcpi_bytes_received;
     return true;
 }
 
@@ -47,7 +54,7 @@ void SocketArrivals::rebase() {
 bool SocketArrivals::bytes_arrived() {
     bool arrived = false;
     std::erase_if(sockets_, [&](Watched& socket) {
-        std::uint64_t received = 0;
+        std::uint64_t received = socket.received;
         if (!read_count(socket, received)) return true;
         if (received != socket.received) arrived = true;
         socket.received = received;

@@ -30,7 +30,8 @@ class SocketArrivals {
         ino_t inode;
         std::uint64_t received;
     };
-    // Reads the socket's count; false when it is no longer the watched socket.
+    // Brings `received` up to the socket's count while its connection is
+    // established; false when the number no longer means the watched socket.
     static bool read_count(const Watched& socket, std::uint64_t& received);
 
     std::vector<Watched> sockets_;
