@@ -91,3 +91,20 @@ TEST(PrivateTempDir, IsTheUsersAloneAndGoesWithEverythingInIt) {
     }
     EXPECT_FALSE(fs::exists(kept_path));
 }
+
+TEST(PrivateTempDir, GoesUnderTheBaseItIsGivenOrSaysWhyNot) {
+    fs::path base = test::make_temp_dir();
+    {
+        auto dir = PrivateTempDir::create("quor-files-test", base);
+        ASSERT_TRUE(dir) << dir.error();
+        EXPECT_EQ(dir->path().parent_path(), base);
+        EXPECT_TRUE(dir->path().filename().string().starts_with("quor-files-test-"));
+        EXPECT_EQ(mode_of(dir->path()), 0700u);
+    }
+    EXPECT_EQ(entries_in(base), 0u);
+    auto missing = PrivateTempDir::create("quor-files-test", base / "missing");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), "cannot create a private directory in " + (base / "missing").string() +
+                                   ": No such file or directory");
+    fs::remove_all(base);
+}
