@@ -1,9 +1,11 @@
-// e2e-timeout: 330
+// e2e-timeout: 480
 // The page's own file calls to a silent server, in the real window: a store
 // image put to its signed address and a file the assistant generated, each
 // held unanswered by the fake back office. Each ends at the page's limit (a
 // minute) with its Spanish text and "Reintentar", and "Reintentar" brings
-// the file once the server answers again. The two windows wait side by side.
+// the file once the server answers again. One window after the other: the
+// screenshots are taken from the display, where a second window would lie
+// over the first.
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -14,6 +16,7 @@ import { By } from 'selenium-webdriver';
 import { callBridge } from './support/quor-window.mjs';
 import { dataOf, failNext, loggedRequests } from './support/fake-backoffice.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
+import { choosePng } from './support/file-inputs.mjs';
 import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { byTestId, byText, openAsOwner } from './support/screens.mjs';
 
@@ -46,27 +49,21 @@ async function endedWithinLimit(office, method, pattern, shownAt) {
 
 const opened = [];
 const scratch = mkdtempSync(path.join(tmpdir(), 'quor-silent-files-'));
+/** A signed-in window of its own; the one before it is closed first. */
+async function ownerWindow() {
+  for (const screen of opened.splice(0)) await screen.close();
+  const screen = await openAsOwner();
+  opened.push(screen);
+  return screen;
+}
 after(async () => {
   for (const screen of opened) await screen.close();
   rmSync(scratch, { recursive: true, force: true });
 });
 
-/** Hands a file input a small PNG, as choosing it in the file dialog would. */
-const choosePng = (driver, css) =>
-  driver.executeScript(
-    `const bytes = Uint8Array.from(atob('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=='), (c) => c.charCodeAt(0));
-     const transfer = new DataTransfer();
-     transfer.items.add(new File([bytes], 'hero.png', { type: 'image/png' }));
-     const input = document.querySelector(arguments[0]);
-     input.files = transfer.files;
-     input.dispatchEvent(new Event('change', { bubbles: true }));`,
-    css,
-  );
-
-describe('file calls to a silent server', { concurrency: true }, () => {
-  it('a store image whose signed address never answers fails at the limit, and "Reintentar" uploads it', { timeout: 300_000 }, async () => {
-    const screen = await openAsOwner();
-    opened.push(screen);
+describe('file calls to a silent server', { concurrency: 1 }, () => {
+  it('a store image whose signed address never answers fails at the limit, and "Reintentar" uploads it', { timeout: 220_000 }, async () => {
+    const screen = await ownerWindow();
     const { office, driver, open, find, click } = screen;
     const store = dataOf(await callBridge(driver, 'rest_post', { url: `${office.url}/zelv-core/api/v1/ecommerce/activate`, body: { slug: 'silenciosa', templateId: 'bold' }, headers: null })).data;
     await open(`/mi-tienda-online/${store.id}/apariencia`);
@@ -76,9 +73,10 @@ describe('file calls to a silent server', { concurrency: true }, () => {
     await failNext(office.url, { method: 'PUT', path: '/uploads/**', answer: { hold: true } });
     await choosePng(driver, '#hero-image-file');
     await heldCall(office, 'PUT', '/uploads/**');
-    await find(failureWithRetry(''), waitForFailureMs);
+    const retry = await find(failureWithRetry(''), waitForFailureMs);
     const shownAt = Date.now();
     assert.deepEqual(await driver.findElements(By.css('img[data-testid="hero-image"]')), [], 'the image stays as it was');
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', retry);
     await screen.screenshot('silent-store-image');
     await endedWithinLimit(office, 'PUT', '/uploads/**', shownAt);
 
@@ -90,15 +88,16 @@ describe('file calls to a silent server', { concurrency: true }, () => {
     assert.deepEqual(puts.map((entry) => [Boolean(entry.held), entry.status]), [[true, null], [false, 200]]);
   });
 
-  it('a chat file whose endpoint never answers fails at the limit, and "Reintentar" saves it where chosen', { timeout: 300_000 }, async () => {
-    const screen = await openAsOwner();
-    opened.push(screen);
+  it('a chat file whose endpoint never answers fails at the limit, and "Reintentar" saves it where chosen', { timeout: 220_000 }, async () => {
+    const screen = await ownerWindow();
     const { office, driver, open, find, click } = screen;
     await open('/chat');
     await find(byText('h2', 'Quor Agentic'), 20_000);
     await (await find(By.css('[data-testid="chat-input"]:not([disabled])'), 15_000)).sendKeys('¿Cuánto vendí este mes? | @reports');
     await click(By.css('[data-testid="chat-send"]:not([disabled])'));
-    await find(byTestId('file-chip'), 20_000);
+    // The answer has ended once its conversation is listed.
+    await find(By.xpath('//*[@data-testid="conversation-row"][.//span[normalize-space(.)="¿Cuánto vendí este mes?"]]'), 20_000);
+    await find(byTestId('file-chip'), 10_000);
 
     const files = '/api/conversations/*/files/*';
     const target = path.join(scratch, 'ventas.csv');
@@ -111,6 +110,9 @@ describe('file calls to a silent server', { concurrency: true }, () => {
     const shownAt = Date.now();
     await screen.screenshot('silent-chat-file');
     await endedWithinLimit(office, 'GET', files, shownAt);
+    await driver.manage().window().setRect({ width: 760, height: 800 });
+    await screen.screenshot('silent-chat-file-narrow');
+    await driver.manage().window().setRect({ width: 1200, height: 800 });
     assert.deepEqual(await loggedRequests(office.url, { method: 'GET', path: '/api/public-files/**' }), [], 'no second wait on the other address');
 
     await closeToasts(driver);
