@@ -10,7 +10,9 @@ const png = new Uint8Array([0x89, 0x50, 0x4e, 0x47]);
 describe('the file viewer', () => {
   // jsdom has no object URLs: the image view makes one of the bytes read.
   const urls = URL as unknown as Record<string, unknown>;
-  beforeEach(() => Object.assign(urls, { createObjectURL: vi.fn(() => 'blob:file'), revokeObjectURL: vi.fn() }));
+  beforeEach(() => {
+    Object.assign(urls, { createObjectURL: vi.fn(() => 'blob:file'), revokeObjectURL: vi.fn() });
+  });
   afterEach(() => {
     delete urls.createObjectURL;
     delete urls.revokeObjectURL;
