@@ -8,14 +8,14 @@ vi.mock('@/platform/fs', () => ({ writeFile: vi.fn() }));
 const png = new Uint8Array([0x89, 0x50, 0x4e, 0x47]);
 
 describe('the file viewer', () => {
-  // jsdom has no object URLs: the image view makes one of the bytes read.
+  // The image view makes an object URL of the bytes read; jsdom's would not take its Blob.
   const urls = URL as unknown as Record<string, unknown>;
+  const own = { createObjectURL: urls.createObjectURL, revokeObjectURL: urls.revokeObjectURL };
   beforeEach(() => {
     Object.assign(urls, { createObjectURL: vi.fn(() => 'blob:file'), revokeObjectURL: vi.fn() });
   });
   afterEach(() => {
-    delete urls.createObjectURL;
-    delete urls.revokeObjectURL;
+    Object.assign(urls, own);
     vi.unstubAllGlobals();
   });
 
