@@ -1,6 +1,8 @@
 // What the tests see of the traffic: every call is logged as it arrives (so
 // a test can read what the page sent), and any call can be made to fail
 // once or a few times without running it, so nothing changes when it fires.
+// A held call gets no answer at all, as from a silent server: it stays open
+// until its caller gives up (its entry then has `endedAt`) or the office closes.
 
 const hidden = '[oculto]';
 
@@ -66,8 +68,8 @@ export function createRequestLog() {
     /** Fails the next `times` calls matching method and path with `answer`. */
     fail({ method, path, times = 1, answer }) {
       if (!method || !path) throw Object.assign(new Error('method and path are required'), { status: 400 });
-      const kind = answer?.drop ? 'drop' : answer?.isFailure ? 'isFailure' : Number.isInteger(answer?.status) ? 'status' : undefined;
-      if (!kind) throw Object.assign(new Error('answer must be {drop}, {isFailure} or {status, body}'), { status: 400 });
+      const kind = answer?.drop ? 'drop' : answer?.hold ? 'hold' : answer?.isFailure ? 'isFailure' : Number.isInteger(answer?.status) ? 'status' : undefined;
+      if (!kind) throw Object.assign(new Error('answer must be {drop}, {hold}, {isFailure} or {status, body}'), { status: 400 });
       const count = Number.isInteger(times) && times > 0 ? times : 1;
       failures.push({ method: method.toUpperCase(), pattern: pathPattern(path), left: count, answer, kind });
     },
@@ -88,8 +90,17 @@ export function createRequestLog() {
   };
 }
 
-/** Sends the answer of a spent failure rule. */
-export function answerFailure(rule, response, entry, cors, sendJson) {
+/** Sends the answer of a spent failure rule; a held call's response joins `held`. */
+export function answerFailure(rule, response, entry, cors, sendJson, held) {
+  if (rule.kind === 'hold') {
+    entry.held = true;
+    held.add(response);
+    response.on('close', () => {
+      held.delete(response);
+      entry.endedAt = new Date().toISOString();
+    });
+    return;
+  }
   if (rule.kind === 'drop') {
     entry.dropped = true;
     response.socket?.destroy();

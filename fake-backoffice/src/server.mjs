@@ -56,6 +56,8 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   const storedFiles = new Map();
   const csvReports = [];
   const requestLog = createRequestLog();
+  // Calls held unanswered by a failure rule, ended when the office closes.
+  const held = new Set();
   const { route, openRoute, dispatch } = createRoutes(sessions);
   const messaging = createMessaging({ data: () => data, sessions });
   const { pushNotification } = messaging;
@@ -124,7 +126,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
       if (!url.pathname.startsWith('/__test/')) {
         const entry = requestLog.record(request, url, request.bufferedBody, response);
         const failure = requestLog.takeFailure(request.method, url.pathname);
-        if (failure) return answerFailure(failure, response, entry, cors, sendJson);
+        if (failure) return answerFailure(failure, response, entry, cors, sendJson, held);
       }
       if (!(await dispatch(ctx))) notFound(ctx);
     } catch (error) {
@@ -153,6 +155,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
     },
     close() {
       messaging.close();
+      for (const response of held) response.socket?.destroy();
       return new Promise((resolve) => server.close(() => resolve()));
     },
   };

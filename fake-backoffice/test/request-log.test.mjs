@@ -61,6 +61,20 @@ describe('request log and failure switch', () => {
     assert.equal((await createBrand('Marca Prueba')).status, 201);
   });
 
+  it('holds a call unanswered until its caller gives up, and answers the one after it', async () => {
+    await failNext({ method: 'POST', path: brands, answer: { hold: true } });
+    const caller = new AbortController();
+    const held = fetch(`${office.url}${brands}`, { method: 'POST', signal: caller.signal, headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' }, body: '{"name":"Marca Prueba"}' });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const [entry] = await logged({ method: 'POST', path: brands });
+    assert.deepEqual([entry.held, entry.status, entry.endedAt], [true, null, undefined]);
+    caller.abort();
+    await assert.rejects(held);
+    for (let waited = 0; !(await logged({ method: 'POST', path: brands }))[0].endedAt && waited < 5000; waited += 50) await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.ok((await logged({ method: 'POST', path: brands }))[0].endedAt, 'the held call ended with its caller');
+    assert.equal((await createBrand('Marca Prueba')).status, 201);
+  });
+
   it('refuses a rule without an answer, and reset clears both log and rules', async () => {
     assert.equal((await failNext({ method: 'POST', path: brands })).status, 400);
     await failNext({ method: 'POST', path: brands, answer: { status: 500, body: {} } });

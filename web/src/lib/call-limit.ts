@@ -14,24 +14,34 @@ export class StalledCall extends Error {
 }
 
 /**
- * A signal that aborts a call once the limit has passed (or the caller's own
- * signal aborts): the caller passes `signal` to fetch, reads the answer, then
- * calls `done`. A call ended by the limit is `failure(error)`'s StalledCall.
+ * A signal that aborts a call once the limit has passed with nothing heard
+ * (or the caller's own signal aborts): the caller passes `signal` to fetch,
+ * reads the answer, then calls `done`. `restart` starts the limit again when
+ * bytes arrive, `hold` stops the clock while the caller, not the server, has
+ * the turn. A call ended by the limit is `failure(error)`'s StalledCall.
  */
 export function callLimit(outer?: AbortSignal | null, limitMs = stallLimitMs) {
   const controller = new AbortController();
   let stalled: StalledCall | undefined;
+  let timer: ReturnType<typeof setTimeout> | undefined;
   const passOn = () => controller.abort(outer?.reason);
   if (outer?.aborted) passOn();
   else outer?.addEventListener('abort', passOn, { once: true });
-  const timer = setTimeout(() => {
-    stalled = new StalledCall(limitMs);
-    controller.abort(stalled);
-  }, limitMs);
+  const restart = () => {
+    clearTimeout(timer);
+    if (controller.signal.aborted) return;
+    timer = setTimeout(() => {
+      stalled = new StalledCall(limitMs);
+      controller.abort(stalled);
+    }, limitMs);
+  };
+  restart();
   return {
     signal: controller.signal,
     /** The failure to report: the stall when the limit ended the call, else the error itself. */
     failure: (error: unknown) => stalled ?? error,
+    restart,
+    hold: () => clearTimeout(timer),
     done: () => {
       clearTimeout(timer);
       outer?.removeEventListener('abort', passOn);

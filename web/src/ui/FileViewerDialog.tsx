@@ -1,9 +1,12 @@
 // A stored file shown in a dialog: a PDF's first page drawn with pdf.js
 // (loaded on first use), anything else as an image. "Descargar" saves the
-// bytes already read through the program's save dialog.
+// bytes already read through the program's save dialog. The file is read
+// under the page's limit; a failed read shows its text and "Reintentar".
 
 import { useEffect, useRef, useState } from 'react';
+import { callFailureText } from '@/lib/errors/error-text';
 import { loadPdfViewer } from '@/lib/lazy-libraries';
+import { limitedFetch } from '@/lib/limited-fetch';
 import { save } from '@/platform/dialog';
 import { writeFile } from '@/platform/fs';
 import { MessageAlert } from './alert';
@@ -79,27 +82,30 @@ function ImageView({ loaded }: { loaded: Loaded }) {
 export function FileViewerDialog({ file, label = 'Ver archivo', title = 'Información sobre el archivo', name = 'archivo' }: { file: string | null | undefined; label?: string; title?: string; name?: string }) {
   const [open, setOpen] = useState(false);
   const [loaded, setLoaded] = useState<Loaded | null>(null);
-  const [error, setError] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+  const [attempt, setAttempt] = useState(0);
   const url = viewableFileUrl(file);
 
   useEffect(() => {
     if (!open || !url || loaded) return;
-    let gone = false;
-    setError(false);
-    fetch(url)
-      .then(async (answer) => {
-        if (!answer.ok) throw new Error(`HTTP ${answer.status}`);
-        const bytes = new Uint8Array(await answer.arrayBuffer());
-        if (!gone) setLoaded({ bytes, pdf: isPdfBytes(bytes), type: answer.headers.get('content-type') ?? '', url });
+    const leaving = new AbortController();
+    setError(null);
+    limitedFetch(url, { signal: leaving.signal })
+      .then(async ({ response, bytes: read, discard }) => {
+        if (!response.ok) {
+          discard();
+          throw new Error(`HTTP ${response.status}`);
+        }
+        const bytes = await read();
+        if (!leaving.signal.aborted) setLoaded({ bytes, pdf: isPdfBytes(bytes), type: response.headers.get('content-type') ?? '', url });
       })
       .catch((failure) => {
+        if (leaving.signal.aborted) return;
         console.log('[file-viewer] could not read the file', failure);
-        if (!gone) setError(true);
+        setError(callFailureText(failure, 'No se pudo traer el archivo. Por favor, intente nuevamente.'));
       });
-    return () => {
-      gone = true;
-    };
-  }, [open, url, loaded]);
+    return () => leaving.abort();
+  }, [open, url, loaded, attempt]);
 
   const download = async () => {
     if (!loaded) return;
@@ -120,7 +126,7 @@ export function FileViewerDialog({ file, label = 'Ver archivo', title = 'Informa
       </Button>
       <Modal open={open} onOpenChange={setOpen} title={title}>
         <div className="grid w-[560px] max-w-full gap-3">
-          {error ? <MessageAlert message="No se pudo traer el archivo. Por favor, intente nuevamente." /> : !loaded ? <SpinnerBox /> : loaded.pdf ? <PdfFirstPage bytes={loaded.bytes} /> : <ImageView loaded={loaded} />}
+          {error ? <MessageAlert message={error} onRetry={() => setAttempt((count) => count + 1)} /> : !loaded ? <SpinnerBox /> : loaded.pdf ? <PdfFirstPage bytes={loaded.bytes} /> : <ImageView loaded={loaded} />}
           <DialogFooter>
             <Button type="button" disabled={!loaded} onClick={() => void download()}>
               Descargar

@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, Origin, until } from 'selenium-webdriver';
 import { dataOf, failNext, loggedRequests, settingsStore } from './support/fake-backoffice.mjs';
+import { choosePng } from './support/file-inputs.mjs';
 import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
 import { byTestId, byText, openAsOwner, typeDay } from './support/screens.mjs';
@@ -23,18 +24,6 @@ const setValue = (driver, css, value) =>
      field.dispatchEvent(new Event('input', { bubbles: true }));`,
     css,
     value,
-  );
-
-/** Hands a file input a small PNG, as choosing it in the file dialog would. */
-const choosePng = (driver, css) =>
-  driver.executeScript(
-    `const bytes = Uint8Array.from(atob('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=='), (c) => c.charCodeAt(0));
-     const transfer = new DataTransfer();
-     transfer.items.add(new File([bytes], 'hero.png', { type: 'image/png' }));
-     const input = document.querySelector(arguments[0]);
-     input.files = transfer.files;
-     input.dispatchEvent(new Event('change', { bubbles: true }));`,
-    css,
   );
 
 /** Brings a control to the middle of the window first: the footer bar covers the bottom edge. */

@@ -44,6 +44,14 @@ export function messageOf(error: unknown): string {
   }
 }
 
+/**
+ * A call that failed on its way (a time-out, a lost connection) reads as that
+ * failure's text; any other failure as the screen's own sentence.
+ */
+export function callFailureText(error: unknown, sentence: string): string {
+  return transportFailureText(messageOf(error)) ?? sentence;
+}
+
 /** The code a failed answer carries, as the edit stores take it. */
 export function errorCodeOf(error: unknown): string {
   return answerCode(error) ?? 'UNKNOWN_ERROR';

@@ -1,7 +1,9 @@
 // The assistant's analysis of a product spreadsheet: start a job, follow its
-// event stream, cancel it.
+// event stream, cancel it. Each call is under the page's limit: the stream
+// goes on while events (or any bytes) keep coming.
 
 import { assistantRoot } from '@/lib/config';
+import { limitedFetch } from '@/lib/limited-fetch';
 import { assistantCredentials } from './credentials';
 import { readEventStream } from './event-stream';
 
@@ -50,16 +52,16 @@ async function jobHeaders(): Promise<Record<string, string>> {
 const jobUrl = (jobId: string) => `${assistantRoot}/api/catalog/bulk-analyze/${encodeURIComponent(jobId)}`;
 
 export async function startBulkAnalysis(start: BulkAnalysisStart): Promise<{ jobId: string }> {
-  const response = await fetch(`${assistantRoot}/api/catalog/bulk-analyze`, {
+  const answer = await limitedFetch(`${assistantRoot}/api/catalog/bulk-analyze`, {
     method: 'POST',
     headers: { ...(await jobHeaders()), 'Content-Type': 'application/json' },
     body: JSON.stringify({ ...start, expectedSchema: start.expectedSchema ?? bulkExpectedSchema, sampleRows: maskSampleRows(start.sampleRows) }),
   });
-  if (!response.ok) {
-    const text = await response.text().catch(() => '');
-    throw new Error(`Start analysis failed: HTTP ${response.status} — ${text}`);
+  if (!answer.response.ok) {
+    const text = await answer.text().catch(() => '');
+    throw new Error(`Start analysis failed: HTTP ${answer.response.status} — ${text}`);
   }
-  return (await response.json()) as { jobId: string };
+  return JSON.parse(await answer.text()) as { jobId: string };
 }
 
 /** The event of one block, or undefined when its data is empty or not JSON. */
@@ -83,12 +85,16 @@ export function belongsElsewhere(event: AnalysisEvent, jobId: string, businessId
 
 export async function* streamBulkAnalysis(jobId: string, signal?: AbortSignal): AsyncGenerator<AnalysisEvent> {
   const { businessId } = await assistantCredentials();
-  const response = await fetch(`${jobUrl(jobId)}/stream`, {
+  const answer = await limitedFetch(`${jobUrl(jobId)}/stream`, {
     headers: { ...(await jobHeaders()), Accept: 'text/event-stream' },
     signal,
   });
-  if (!response.ok || !response.body) throw new Error(`SSE stream failed: HTTP ${response.status}`);
-  for await (const { name, data } of readEventStream(response.body)) {
+  const { response } = answer;
+  if (!response.ok || !response.body) {
+    answer.discard();
+    throw new Error(`SSE stream failed: HTTP ${response.status}`);
+  }
+  for await (const { name, data } of readEventStream(answer.chunks())) {
     const event = analysisEvent(name, data);
     if (!event) continue;
     if (belongsElsewhere(event, jobId, businessId)) {
@@ -101,7 +107,7 @@ export async function* streamBulkAnalysis(jobId: string, signal?: AbortSignal): 
 
 export async function cancelBulkAnalysis(jobId: string): Promise<void> {
   try {
-    await fetch(jobUrl(jobId), { method: 'DELETE', headers: await jobHeaders() });
+    (await limitedFetch(jobUrl(jobId), { method: 'DELETE', headers: await jobHeaders() })).discard();
   } catch {
     // Cancelling is best effort: the job ends on its own when nobody follows it.
   }

@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { StalledCall } from '@/lib/call-limit';
 import { generatedFileBytes } from './chat-files';
 
 vi.mock('./chat-client', () => ({ chatCredentials: vi.fn(async () => ({ baseUrl: 'http://127.0.0.1:9', token: 'tok', businessId: 'biz' })) }));
@@ -20,7 +21,25 @@ describe('a generated file', () => {
     expect(new TextDecoder().decode(got)).toBe(text);
     expect(fetch).toHaveBeenCalledTimes(calls);
     expect(fetch.mock.calls[0][0]).toMatch(/\/api\/conversations\/conv%201\/files\/f%2F1$/);
-    if (calls === 2) expect(fetch.mock.calls[1]).toEqual(['https://files.example/f1', { credentials: 'omit' }]);
+    if (calls === 2) {
+      const [url, init] = fetch.mock.calls[1];
+      expect([url, init.credentials, init.headers]).toEqual(['https://files.example/f1', 'omit', undefined]);
+    }
+  });
+
+  it('fails at the limit when its conversation\'s endpoint falls silent, without waiting a second limit on the downloadUrl', async () => {
+    vi.useFakeTimers();
+    try {
+      const fetch = vi.fn(() => new Promise<Response>(() => undefined));
+      vi.stubGlobal('fetch', fetch);
+      const download = generatedFileBytes('conv 1', { fileId: 'f1', downloadUrl: 'https://files.example/f1' });
+      const failure = expect(download).rejects.toBeInstanceOf(StalledCall);
+      await vi.advanceTimersByTimeAsync(60_000);
+      await failure;
+      expect(fetch).toHaveBeenCalledTimes(1);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('fails when neither way has it', async () => {

@@ -1,23 +1,36 @@
 // The bytes of a file the assistant generated in a conversation.
 
+import { StalledCall } from '@/lib/call-limit';
+import { limitedFetch } from '@/lib/limited-fetch';
 import { chatCredentials } from './chat-client';
 import { chatHeaders, conversationFileUrl } from './chat-stream';
 
 export type GeneratedFile = { fileId?: string; downloadUrl?: string };
 
-/** The file's bytes: the assistant's own endpoint, else its downloadUrl without credentials. */
+async function okBytes(url: string, init: RequestInit): Promise<Uint8Array> {
+  const answer = await limitedFetch(url, init);
+  if (!answer.response.ok) {
+    answer.discard();
+    throw new Error(`HTTP ${answer.response.status}`);
+  }
+  return answer.bytes();
+}
+
+/**
+ * The file's bytes: the assistant's own endpoint, else its downloadUrl
+ * without credentials. A call that stalled has spent the limit: the download
+ * fails with it rather than waiting a second limit on the other address.
+ */
 export async function generatedFileBytes(conversationId: string | null, file: GeneratedFile): Promise<Uint8Array> {
   if (conversationId && file.fileId) {
     try {
       const url = conversationFileUrl(conversationId, file.fileId);
-      const response = await fetch(url, { headers: chatHeaders(url, await chatCredentials()) });
-      if (response.ok) return new Uint8Array(await response.arrayBuffer());
-    } catch {
+      return await okBytes(url, { headers: chatHeaders(url, await chatCredentials()) });
+    } catch (error) {
+      if (error instanceof StalledCall) throw error;
       // The fallback below.
     }
   }
   if (!file.downloadUrl) throw new Error('Sin dirección de descarga');
-  const response = await fetch(file.downloadUrl, { credentials: 'omit' });
-  if (!response.ok) throw new Error(`HTTP ${response.status}`);
-  return new Uint8Array(await response.arrayBuffer());
+  return okBytes(file.downloadUrl, { credentials: 'omit' });
 }

@@ -8,6 +8,7 @@
 // an answer that merely contains such a path never receives them.
 
 import { assistantRoot } from '@/lib/config';
+import { limitedFetch } from '@/lib/limited-fetch';
 import { readEventStream } from './event-stream';
 
 export type ChatPart = {
@@ -70,7 +71,7 @@ export function isDroppedFinish(data: string): boolean {
 }
 
 /** The JSON events of an answer body, up to "[DONE]". */
-export async function* chatStreamEvents(body: ReadableStream<Uint8Array>): AsyncGenerator<StreamEvent> {
+export async function* chatStreamEvents(body: ReadableStream<Uint8Array> | AsyncIterable<Uint8Array>): AsyncGenerator<StreamEvent> {
   for await (const { data } of readEventStream(body)) {
     if (data.trim() === '[DONE]') return;
     if (!data || isDroppedFinish(data)) continue;
@@ -139,6 +140,8 @@ export type ChatAnswerHeaders = { conversationId: string | null; agentType: stri
  * Sends the exchange and follows the answer: `onHeaders` once the answer
  * starts, `onParts` after every event. Resolves when the stream ends; rejects
  * on a failed answer or an "error" event; an abort rejects with the abort.
+ * The stream goes on while bytes keep arriving and fails once none came for
+ * the page's limit (lib/limited-fetch.ts).
  */
 export async function streamChat(
   request: ChatRequest,
@@ -160,22 +163,33 @@ export async function streamChat(
     ...(request.metadata ? { metadata: request.metadata } : {}),
   };
   const open = (token: string) =>
-    fetchImpl(url, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', Accept: 'text/event-stream', ...chatHeaders(url, { ...credentials, token }, root) },
-      body: JSON.stringify(body),
-      signal,
-    });
-  let response = await open(credentials.token);
-  if (response.status === 401 && renewToken) {
+    limitedFetch(
+      url,
+      {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', Accept: 'text/event-stream', ...chatHeaders(url, { ...credentials, token }, root) },
+        body: JSON.stringify(body),
+        signal,
+      },
+      { fetchImpl },
+    );
+  let answer = await open(credentials.token);
+  if (answer.response.status === 401 && renewToken) {
     // Nothing of a refused answer has been shown: the exchange starts again with the new token.
     const token = await renewToken();
-    if (token) response = await open(token);
+    if (token) {
+      answer.discard();
+      answer = await open(token);
+    }
   }
-  if (!response.ok || !response.body) throw new Error(`HTTP ${response.status}`);
+  const { response } = answer;
+  if (!response.ok || !response.body) {
+    answer.discard();
+    throw new Error(`HTTP ${response.status}`);
+  }
   onHeaders?.({ conversationId: response.headers.get('X-Conversation-Id'), agentType: response.headers.get('X-Agent-Type') });
   let parts: ChatPart[] = [];
-  for await (const event of chatStreamEvents(response.body)) {
+  for await (const event of chatStreamEvents(answer.chunks())) {
     if (event.type === 'error') throw new Error(text(event.errorText) || 'Error del asistente');
     if (event.type === 'finish') break;
     const next = applyStreamEvent(parts, event);

@@ -48,19 +48,28 @@ export function parseEventBlock(block: string): StreamEvent {
   return { name, data };
 }
 
-/** Reads a response body as events; the reader is released however the loop ends. */
-export async function* readEventStream(body: ReadableStream<Uint8Array>): AsyncGenerator<StreamEvent> {
+async function* chunksOf(body: ReadableStream<Uint8Array>): AsyncGenerator<Uint8Array> {
   const reader = body.getReader();
-  const decoder = new TextDecoder();
-  const splitter = new EventBlockSplitter();
   try {
     for (;;) {
       const { done, value } = await reader.read();
-      const blocks = done ? [...splitter.push(decoder.decode()), ...splitter.end()] : splitter.push(decoder.decode(value, { stream: true }));
-      for (const block of blocks) yield parseEventBlock(block);
       if (done) return;
+      yield value;
     }
   } finally {
     reader.releaseLock();
   }
+}
+
+/**
+ * Reads a body as events: a response body (its reader is released however
+ * the loop ends), or the chunks of a limited answer (lib/limited-fetch.ts).
+ */
+export async function* readEventStream(body: ReadableStream<Uint8Array> | AsyncIterable<Uint8Array>): AsyncGenerator<StreamEvent> {
+  const decoder = new TextDecoder();
+  const splitter = new EventBlockSplitter();
+  for await (const chunk of 'getReader' in body ? chunksOf(body) : body) {
+    for (const block of splitter.push(decoder.decode(chunk, { stream: true }))) yield parseEventBlock(block);
+  }
+  for (const block of [...splitter.push(decoder.decode()), ...splitter.end()]) yield parseEventBlock(block);
 }

@@ -1,11 +1,13 @@
 // Images go to the file store in two steps: the core service hands out upload
 // slots, then each file is put to its signed URL. The signed URL is the only
 // permission the upload needs, so it goes out with plain fetch and never
-// carries the user's token.
+// carries the user's token; it is under the page's limit (lib/limited-fetch.ts)
+// like every call to the back office, so a silent file store ends the upload.
 
 import { useCallback } from 'react';
 import { readSettingText } from '@/platform/settings-store';
 import { pickImage } from '@/lib/files/image-file';
+import { limitedFetch } from '@/lib/limited-fetch';
 import { coreApiClient } from '../core-api-client';
 import { useAuthStore } from '../session/auth-store';
 
@@ -25,12 +27,13 @@ export async function putToSlot(slot: UploadSlot, file: File): Promise<void> {
   const url = new URL(slot.signedUrl);
   if (url.protocol !== 'https:' && url.protocol !== 'http:') throw new Error('Unsupported upload URL');
   const businessId = (await readSettingText('businessId')) ?? '';
-  const response = await fetch(url, {
+  const answer = await limitedFetch(url, {
     method: 'PUT',
     body: file,
     headers: { 'x-amz-acl': 'public-read', 'Content-Type': file.type, businessId },
   });
-  if (!response.ok) throw new Error(`Upload failed: HTTP ${response.status}`);
+  answer.discard();
+  if (!answer.response.ok) throw new Error(`Upload failed: HTTP ${answer.response.status}`);
 }
 
 /** Uploads one file and answers the path of its first slot. */

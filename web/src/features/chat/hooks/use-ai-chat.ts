@@ -6,6 +6,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { chatCredentials } from '@/services/assistant/chat-client';
 import { streamChat, type ChatMessage, type ChatStatus } from '@/services/assistant/chat-stream';
 import { renewalCount, renewedToken } from '@/services/session/token-renewal';
+import { callFailureText } from '@/lib/errors/error-text';
 import { toast } from '@/lib/toast/toast-queue';
 import { chatStore } from '../chat-store';
 import { newConversationId } from '../logic/conversation';
@@ -74,7 +75,8 @@ export function useAIChat({ onConversationCreated }: { onConversationCreated?: (
         }
         console.error('[chat] the answer failed', error);
         setStatus('error');
-        toast({ title: 'Error', description: 'Ocurrió un error al enviar el mensaje', variant: 'destructive' });
+        // An answer that stopped coming (the stream's limit) or a lost connection says so.
+        toast({ title: 'Error', description: callFailureText(error, 'Ocurrió un error al enviar el mensaje'), variant: 'destructive' });
       } finally {
         if (abort.current === controller) abort.current = null;
       }

@@ -1,10 +1,14 @@
 // A store image (hero or banner): one image file, uploaded to the public
-// image store. A failed upload leaves the image as it was, without a message.
+// image store. A failed upload leaves the image as it was and says why under
+// the field (a silent store ends at the page's limit); "Reintentar" sends the
+// same file again.
 
 import { ImagePlus, Trash2 } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { uploadPublicImage } from '@/services/catalog/image-upload';
 import { Button } from '@/ui/button';
+import { MessageAlert } from '@/ui/alert';
+import { callFailureText } from '@/lib/errors/error-text';
 import { pickImage } from '@/lib/files/image-file';
 import { toast } from '@/lib/toast/toast-queue';
 import { safeImage } from '../logic/safe-values';
@@ -12,7 +16,23 @@ import { safeImage } from '../logic/safe-values';
 export function StoreImageField({ id, value, onChange, idleText, hint }: { id: string; value: string; onChange: (url: string) => void; idleText: string; hint?: string }) {
   const input = useRef<HTMLInputElement>(null);
   const [uploading, setUploading] = useState(false);
+  const [failed, setFailed] = useState<{ file: File; text: string } | null>(null);
   const shown = safeImage(value);
+
+  const send = async (file: File) => {
+    setUploading(true);
+    try {
+      const url = await uploadPublicImage([file]);
+      setFailed(null);
+      if (url) onChange(url);
+    } catch (error) {
+      // The image stays as it was.
+      setFailed({ file, text: callFailureText(error, 'No se pudo subir la imagen. Por favor, intentá nuevamente.') });
+    } finally {
+      setUploading(false);
+      if (input.current) input.current.value = '';
+    }
+  };
 
   const upload = async (files: FileList | null) => {
     const picked = pickImage(files);
@@ -21,16 +41,7 @@ export function StoreImageField({ id, value, onChange, idleText, hint }: { id: s
       return;
     }
     if (!picked || uploading) return;
-    setUploading(true);
-    try {
-      const url = await uploadPublicImage(files);
-      if (url) onChange(url);
-    } catch {
-      // Left as it was.
-    } finally {
-      setUploading(false);
-      if (input.current) input.current.value = '';
-    }
+    await send(picked.file);
   };
 
   return (
@@ -51,6 +62,7 @@ export function StoreImageField({ id, value, onChange, idleText, hint }: { id: s
           <ImagePlus className="mr-1 h-4 w-4" /> {uploading ? 'Subiendo...' : idleText}
         </Button>
       )}
+      {failed && <MessageAlert message={failed.text} onRetry={() => void send(failed.file)} retrying={uploading} />}
       {hint && <p className="text-xs text-slate-500">{hint}</p>}
     </div>
   );
