@@ -4,6 +4,7 @@
 
 import type { CellValue as ExcelCellValue, Workbook } from 'exceljs';
 import { loadCsv, loadWorkbook } from '@/lib/lazy-libraries';
+import { readStoredFormulaResults, type StoredFormulaResults } from './stored-formula-results';
 
 /**
  * A cell that holds no value to read: a formula saved without its result (a
@@ -75,10 +76,14 @@ export function cellOf(value: ExcelCellValue): Cell {
   return null;
 }
 
-/** The cell as read: a formula's result from the cell's model, which keeps a stored 0 or false (its value drops them). */
-function readCell(cell: { value: ExcelCellValue; model: unknown }): Cell {
-  const model = cell.model as FormulaModel & { type?: number };
-  if (typeof model === 'object' && model !== null && (model.formula !== undefined || model.sharedFormula !== undefined)) return formulaCell(model);
+/**
+ * The cell as read. A formula's result comes from the sheet's own XML where its
+ * type is text or yes/no (`stored`), else from the cell's model, which keeps a
+ * stored 0 (the cell's value drops it).
+ */
+function readCell(cell: { value: ExcelCellValue; model: unknown }, stored: Cell | undefined): Cell {
+  const model = cell.model as FormulaModel;
+  if (typeof model === 'object' && model !== null && (model.formula !== undefined || model.sharedFormula !== undefined)) return stored !== undefined ? stored : formulaCell(model);
   return cellOf(cell.value);
 }
 
@@ -121,23 +126,28 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
   // .xls, an empty file or a damaged one all get the one Spanish refusal.
   if (bytes.byteLength === 0 || !isZip(bytes)) throw unreadableWorkbook();
   const realNames = keepingLongSheetNames(workbook);
+  let storedResults: StoredFormulaResults;
   try {
     await workbook.xlsx.load(bytes);
+    // The workbook loaded, so its zip is sound; a part this reading cannot take just leaves the reader's results.
+    storedResults = await readStoredFormulaResults(bytes).catch(() => new Map());
   } catch (error) {
     // A zip that is no workbook (or a damaged one) is what the user must hear about;
     // anything else is the reader failing on a real workbook, and says so.
     throw isDamagedZip(error) ? unreadableWorkbook() : workbookNotRead(readerReason(error));
   }
   return workbook.worksheets.map((worksheet) => {
+    const name = realNames().get(worksheet.id) ?? worksheet.name;
+    const stored = storedResults.get(name);
     const rows: Cell[][] = [];
     worksheet.eachRow({ includeEmpty: true }, (row, rowNumber) => {
       const cells: Cell[] = [];
       row.eachCell({ includeEmpty: true }, (cell, column) => {
-        cells[column - 1] = readCell(cell);
+        cells[column - 1] = readCell(cell, stored?.get(cell.address));
       });
       rows[rowNumber - 1] = Array.from(cells, (cell) => cell ?? null);
     });
-    return { name: realNames().get(worksheet.id) ?? worksheet.name, rows: Array.from(rows, (row) => row ?? []) };
+    return { name, rows: Array.from(rows, (row) => row ?? []) };
   });
 }
 
