@@ -56,6 +56,9 @@ export function refusalOf(file: { name: string; size: number }): SpreadsheetRefu
 /** A formula's stored result as the reader keeps it: absent when the file holds none. */
 type FormulaModel = { formula?: string; sharedFormula?: string; result?: unknown };
 
+const isFormulaModel = (model: unknown): model is FormulaModel =>
+  typeof model === 'object' && model !== null && ((model as FormulaModel).formula !== undefined || (model as FormulaModel).sharedFormula !== undefined);
+
 function formulaCell(model: FormulaModel): Cell {
   const result = model.result;
   // A stored 0, false or "" is a result too: only its absence means none was saved.
@@ -82,8 +85,7 @@ export function cellOf(value: ExcelCellValue): Cell {
  * stored 0 (the cell's value drops it).
  */
 function readCell(cell: { value: ExcelCellValue; model: unknown }, stored: Cell | undefined): Cell {
-  const model = cell.model as FormulaModel;
-  if (typeof model === 'object' && model !== null && (model.formula !== undefined || model.sharedFormula !== undefined)) return stored !== undefined ? stored : formulaCell(model);
+  if (isFormulaModel(cell.model)) return stored !== undefined ? stored : formulaCell(cell.model);
   return cellOf(cell.value);
 }
 
@@ -126,16 +128,16 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
   // .xls, an empty file or a damaged one all get the one Spanish refusal.
   if (bytes.byteLength === 0 || !isZip(bytes)) throw unreadableWorkbook();
   const realNames = keepingLongSheetNames(workbook);
-  let storedResults: StoredFormulaResults;
   try {
     await workbook.xlsx.load(bytes);
-    // The workbook loaded, so its zip is sound; a part this reading cannot take just leaves the reader's results.
-    storedResults = await readStoredFormulaResults(bytes).catch(() => new Map());
   } catch (error) {
     // A zip that is no workbook (or a damaged one) is what the user must hear about;
     // anything else is the reader failing on a real workbook, and says so.
     throw isDamagedZip(error) ? unreadableWorkbook() : workbookNotRead(readerReason(error));
   }
+  // Only a workbook with formulas is read a second time. It loaded, so its zip is
+  // sound; a part this reading cannot take just leaves the reader's results.
+  const storedResults: StoredFormulaResults = hasFormulas(workbook) ? await readStoredFormulaResults(bytes).catch(() => new Map()) : new Map();
   return workbook.worksheets.map((worksheet) => {
     const name = realNames().get(worksheet.id) ?? worksheet.name;
     const stored = storedResults.get(name);
@@ -148,6 +150,16 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
       rows[rowNumber - 1] = Array.from(cells, (cell) => cell ?? null);
     });
     return { name, rows: Array.from(rows, (row) => row ?? []) };
+  });
+}
+
+function hasFormulas(workbook: Workbook): boolean {
+  return workbook.worksheets.some((worksheet) => {
+    let found = false;
+    worksheet.eachRow((row) => {
+      if (!found) row.eachCell((cell) => void (found ||= isFormulaModel(cell.model)));
+    });
+    return found;
   });
 }
 
