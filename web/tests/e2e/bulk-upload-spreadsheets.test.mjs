@@ -5,53 +5,41 @@
 // and saved it; and a review whose mended cards change what is created.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
-import { bulkUploadMoves } from './support/bulk-upload.mjs';
+import { bulkUploadSession } from './support/bulk-upload.mjs';
 import { ssconvert } from './support/gnumeric.mjs';
 import { openpyxl } from './support/openpyxl.mjs';
 import { toastWith } from './support/page.mjs';
-import { byText, openAsOwner } from './support/screens.mjs';
+import { byText } from './support/screens.mjs';
 
 const golosinas = ['Arcor', 'Almacén > Golosinas', 'ventas@distrinorte.com.ar'];
 const card = (row) => `article[data-row="${row}"]`;
 const creations = ['/zelv-core/api/v1/supplier/brands', '/zelv-core/api/v1/catalog/categories', '/zelv-core/api/v1/supplier/suppliers'];
 
 describe('bulk upload of spreadsheets from other programs', () => {
-  let screen;
-  const folder = mkdtempSync('/var/tmp/quor-bulk-sheets-');
-
-  before(async () => {
-    screen = await openAsOwner();
-  });
-  after(async () => {
-    await screen?.close();
-    rmSync(folder, { recursive: true, force: true });
-  });
-
-  const { startClean, drop, posts } = bulkUploadMoves(() => screen);
-  const writesSince = async (count) => (await loggedRequests(screen.office.url, { method: 'POST' })).slice(count).map((entry) => entry.path).filter((entry) => creations.includes(entry) || entry === '/api/v1/catalog/products/bulk-create');
-  const postCount = async () => (await loggedRequests(screen.office.url, { method: 'POST' })).length;
+  const session = bulkUploadSession('/var/tmp/quor-bulk-sheets-');
+  const { folder, startClean, drop, posts } = session;
+  const writesSince = async (count) => (await loggedRequests(session.screen.office.url, { method: 'POST' })).slice(count).map((entry) => entry.path).filter((entry) => creations.includes(entry) || entry === '/api/v1/catalog/products/bulk-create');
+  const postCount = async () => (await loggedRequests(session.screen.office.url, { method: 'POST' })).length;
   const importAndSent = async (count) => {
-    await screen.click(byText('button', `Importar todo (${count} productos)`));
-    await screen.find(byText('h1', 'Importación completada'), 30000);
+    await session.screen.click(byText('button', `Importar todo (${count} productos)`));
+    await session.screen.find(byText('h1', 'Importación completada'), 30000);
     return (await posts('/api/v1/catalog/products/bulk-create')).at(-1).body.products;
   };
 
   it('imports a CSV with a long file name once Gnumeric made it a workbook', async () => {
     const csv = path.join(folder, 'catalogo-de-golosinas-distribuidora-norte-diciembre-2026.csv');
-    writeFileSync(csv, ['Título,Marca,Categoría,Email Proveedor,Peso (kg),Ancho (cm)', ...['Pastillas de eucalipto,0.03,2', 'Chupetín de frutilla,0.015,1.5'].map((line) => {
-      const [title, weight, width] = line.split(',');
-      return [title, ...golosinas, weight, width].join(',');
-    })].join('\n') + '\n');
+    const lines = [['Pastillas de eucalipto', 0.03, 2], ['Chupetín de frutilla', 0.015, 1.5]].map(([title, weight, width]) => [title, ...golosinas, weight, width].join(','));
+    writeFileSync(csv, `${['Título,Marca,Categoría,Email Proveedor,Peso (kg),Ancho (cm)', ...lines].join('\n')}\n`);
     const file = path.join(folder, 'catalogo-de-golosinas-distribuidora-norte-diciembre-2026.xlsx');
     ssconvert(csv, file);
     await startClean();
     await drop(file);
-    await screen.find(byText('h1', 'Listo para importar'), 15000);
+    await session.screen.find(byText('h1', 'Listo para importar'), 15000);
     const sent = await importAndSent(2);
     assert.deepEqual(sent.map((product) => [product.title, product.dimension.weight.quantity, product.dimension.width]), [
       ['Pastillas de eucalipto', 0.03, 2],
@@ -75,7 +63,7 @@ describe('bulk upload of spreadsheets from other programs', () => {
     });
 
     it('holds each formula saved without its result as an error on its card', async () => {
-      const { find, click } = screen;
+      const { find, click } = session.screen;
       const before = await postCount();
       await startClean();
       await drop(written);
@@ -85,18 +73,18 @@ describe('bulk upload of spreadsheets from other programs', () => {
       const message = (row, field) => `Productos, fila ${row}, ${field}: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.`;
       const expected = { 2: [message(2, 'weight'), message(2, 'height')], 3: [message(3, 'title'), message(3, 'shortDescription'), message(3, 'weight')], 4: [message(4, 'title')] };
       for (const [row, messages] of Object.entries(expected)) {
-        const items = await screen.driver.findElements(By.css(`${card(row)} li`));
+        const items = await session.screen.driver.findElements(By.css(`${card(row)} li`));
         assert.deepEqual(await Promise.all(items.map((item) => item.getText())), messages, `row ${row}`);
       }
       // Never "(sin título)": the title's cell is named for what it is.
       await find(By.xpath(`//article[@data-row="3"]//span[normalize-space(.)="(título sin valor calculado)"]`));
-      await screen.screenshot('bulk-upload-formulas-without-results');
+      await session.screen.screenshot('bulk-upload-formulas-without-results');
       const importAll = await find(byText('button', 'Importar todo (3 productos)'));
       assert.equal(await importAll.isEnabled(), false);
 
       // Mending a cell in its card takes its error away; the others still hold the import.
-      await screen.type(By.css(`${card(2)} input[placeholder="Ej: Peso (kg)"]`), '1');
-      await screen.type(By.css(`${card(2)} input[placeholder="Ej: Alto (cm)"]`), '1');
+      await session.screen.type(By.css(`${card(2)} input[placeholder="Ej: Peso (kg)"]`), '1');
+      await session.screen.type(By.css(`${card(2)} input[placeholder="Ej: Alto (cm)"]`), '1');
       await find(byText('span', '2 errores'));
       assert.equal(await importAll.isEnabled(), false);
       assert.deepEqual(await writesSince(before), [], 'nothing is created');
@@ -105,7 +93,7 @@ describe('bulk upload of spreadsheets from other programs', () => {
     it('imports the same workbook exactly once a spreadsheet program calculated and saved it', async () => {
       await startClean();
       await drop(calculated);
-      await screen.find(byText('h1', 'Listo para importar'), 15000);
+      await session.screen.find(byText('h1', 'Listo para importar'), 15000);
       const sent = await importAndSent(3);
       assert.deepEqual(
         sent.map((product) => [product.title, product.shortDescription, product.dimension.weight.quantity, product.dimension.width, product.dimension.height]),
@@ -119,7 +107,7 @@ describe('bulk upload of spreadsheets from other programs', () => {
   });
 
   it('creates nothing for a mistyped e-mail and a misspelt category mended in their cards', async () => {
-    const { find, click, type } = screen;
+    const { find, click, type } = session.screen;
     const file = path.join(folder, 'chupetines.xlsx');
     openpyxl('write', file, [
       {
@@ -141,7 +129,7 @@ describe('bulk upload of spreadsheets from other programs', () => {
     const pendingText = await (await find(By.css('[role="tabpanel"]'))).getText();
     assert.ok(!pendingText.includes('almacén > golosinas'), 'a category differing only in case is no new category');
     assert.ok(!pendingText.includes('ventas@distrinorte'), 'an invalid e-mail is no supplier to create');
-    await screen.screenshot('bulk-upload-pending-before-mending');
+    await session.screen.screenshot('bulk-upload-pending-before-mending');
 
     await click(byText('button', 'Productos 3'));
     await type(By.css(`${card(2)} input[placeholder="Ej: Email Proveedor"]`), 'ventas@distrinorte.com.ar');
@@ -150,7 +138,7 @@ describe('bulk upload of spreadsheets from other programs', () => {
     await find(byText('h1', 'Listo para importar'));
     const tabs = await (await find(By.css('[role="tablist"]'))).getText();
     assert.ok(!tabs.includes('Pendientes'), `nothing is left to create: ${tabs}`);
-    await screen.screenshot('bulk-upload-pending-after-mending');
+    await session.screen.screenshot('bulk-upload-pending-after-mending');
 
     const before = await postCount();
     const sent = await importAndSent(3);
