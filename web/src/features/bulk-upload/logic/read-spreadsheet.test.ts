@@ -36,17 +36,19 @@ describe('reading an .xlsx cell', () => {
     expect(await lastCellOf(cells, sharedStrings)).toEqual(expected);
   });
 
-  it('reads sheets named past 31 characters, two alike in their first 31 too', async () => {
+  it('reads sheets named past 31 characters, two alike in their first 31 too, and one named History', async () => {
     const long = 'catalogo-de-productos-distribuidora-norte-diciembre-2026.csv';
     const sheets = await readSpreadsheet(
       rawXlsx([
         { name: long, cells: '<row r="1"><c r="A1" t="inlineStr"><is><t>Título</t></is></c></row><row r="2"><c r="A2" t="s"><f>"Yerba"</f><v>0</v></c></row>' },
         { name: `${long} (2)`, cells: '<row r="1"><c r="A1"><v>7</v></c></row>' },
+        { name: 'History', cells: '<row r="1"><c r="A1"><v>8</v></c></row>' },
       ], { sharedStrings: ['Yerba'] }),
     );
     expect(sheets).toEqual([
       { name: long, rows: [['Título'], ['Yerba']] },
       { name: `${long} (2)`, rows: [[7]] },
+      { name: 'History', rows: [[8]] },
     ]);
   });
 });

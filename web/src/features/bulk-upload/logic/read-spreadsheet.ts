@@ -90,13 +90,14 @@ function readCell(cell: { value: ExcelCellValue; model: unknown }, stored: Cell 
 }
 
 /**
- * exceljs cuts a sheet name past 31 characters (Excel's rule when it writes a
- * name) and then finds the cut name taken by the sheet itself, so it refuses a
- * valid workbook whose sheet has a longer name (Gnumeric names the sheet after
- * the file). The sheets get short stand-in names while the workbook loads; the
- * real ones are given back by sheet id.
+ * exceljs checks a sheet's name by Excel's rules for writing one: it cuts a
+ * name past 31 characters and then finds the cut name taken by the sheet
+ * itself, and it refuses "History". So it refuses valid workbooks (Gnumeric
+ * names a sheet after its file; LibreOffice takes "History"). Every sheet
+ * gets a stand-in name while the workbook loads; the real ones are given back
+ * by sheet id.
  */
-function keepingLongSheetNames(workbook: Workbook): () => Map<number, string> {
+function keepingSheetNames(workbook: Workbook): () => Map<number, string> {
   const realNames = new Map<number, string>();
   let prototype: object | null = Object.getPrototypeOf(workbook);
   let descriptor: PropertyDescriptor | undefined;
@@ -110,7 +111,7 @@ function keepingLongSheetNames(workbook: Workbook): () => Map<number, string> {
     },
     set(value: { worksheets?: { id: number; name?: string }[] }) {
       const worksheets = (value.worksheets ?? []).map((sheet) => {
-        if (typeof sheet.name !== 'string' || sheet.name.length <= 31) return sheet;
+        if (typeof sheet.name !== 'string') return sheet;
         realNames.set(sheet.id, sheet.name);
         return { ...sheet, name: `\u0000${sheet.id}` };
       });
@@ -127,13 +128,13 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
   // The zip reader's own texts are English and name web addresses: a renamed
   // .xls, an empty file or a damaged one all get the one Spanish refusal.
   if (bytes.byteLength === 0 || !isZip(bytes)) throw unreadableWorkbook();
-  const realNames = keepingLongSheetNames(workbook);
+  const realNames = keepingSheetNames(workbook);
   try {
     await workbook.xlsx.load(bytes);
   } catch (error) {
     // A zip that is no workbook (or a damaged one) is what the user must hear about;
     // anything else is the reader failing on a real workbook, and says so.
-    throw isDamagedZip(error) ? unreadableWorkbook() : workbookNotRead(readerReason(error));
+    throw isDamagedZip(error) ? unreadableWorkbook() : workbookNotRead('su contenido no se pudo interpretar');
   }
   // Only a workbook with formulas is read a second time. It loaded, so its zip is
   // sound; a part this reading cannot take just leaves the reader's results.
@@ -174,13 +175,6 @@ const messageOf = (error: unknown) => (error instanceof Error ? error.message : 
 /** The zip reader's failures on a damaged or foreign zip; the workbook reader's own are other texts. */
 function isDamagedZip(error: unknown): boolean {
   return /zip|central directory|end of data|corrupted|signature/i.test(messageOf(error));
-}
-
-/** A short Spanish reason for the reader's failure on a real workbook. */
-function readerReason(error: unknown): string {
-  const message = messageOf(error);
-  if (/Worksheet name/i.test(message)) return 'un nombre de hoja que el lector no admite';
-  return 'su contenido no se pudo interpretar';
 }
 
 /** UTF-8 when the bytes are UTF-8 (a leading BOM dropped), else Windows-1252, as Excel in Spanish saves a CSV. */
