@@ -79,6 +79,9 @@ describe('bulk upload of spreadsheets from other programs', () => {
       // Never "(sin título)": the title's cell is named for what it is.
       await find(By.xpath(`//article[@data-row="3"]//span[normalize-space(.)="(título sin valor calculado)"]`));
       await session.screen.screenshot('bulk-upload-formulas-without-results');
+      await session.screen.driver.manage().window().setRect({ width: 760, height: 800 });
+      await session.screen.screenshot('bulk-upload-formulas-narrow');
+      await session.screen.driver.manage().window().setRect({ width: 1200, height: 800 });
       const importAll = await find(byText('button', 'Importar todo (3 productos)'));
       assert.equal(await importAll.isEnabled(), false);
 
