@@ -3,33 +3,23 @@
 // in an Argentine locale; and a job's address opened from the upload.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
-import { bulkUploadMoves, bulkUploadRoute as route } from './support/bulk-upload.mjs';
+import { bulkUploadRoute as route, bulkUploadSession } from './support/bulk-upload.mjs';
 import { openpyxl } from './support/openpyxl.mjs';
 import { closeToasts, toastWith } from './support/page.mjs';
-import { byText, openAsOwner } from './support/screens.mjs';
+import { byText } from './support/screens.mjs';
 
 
 describe('bulk upload of files made by other programs', () => {
-  let screen;
-  const folder = mkdtempSync('/var/tmp/quor-bulk-files-');
-
-  before(async () => {
-    screen = await openAsOwner();
-  });
-  after(async () => {
-    await screen?.close();
-    rmSync(folder, { recursive: true, force: true });
-  });
-
-  const { startClean, drop, posts } = bulkUploadMoves(() => screen);
+  const session = bulkUploadSession('/var/tmp/quor-bulk-files-');
+  const { folder, startClean, drop, posts } = session;
 
   it('refuses a sheet with bad values and writes nothing until they are mended', async () => {
-    const { find, driver, office } = screen;
+    const { find, driver, office } = session.screen;
     const file = path.join(folder, 'chicles.xlsx');
     const product = (title, overrides = {}) => {
       const cells = { title, brand: 'Arcor', category: 'Almacén > Golosinas', email: 'ventas@distrinorte.com.ar', weight: 0.1, price: 'abc', ...overrides };
@@ -58,7 +48,7 @@ describe('bulk upload of files made by other programs', () => {
     await find(byText('p', 'Corregí los 5 errores antes de importar'));
     const importAll = await find(byText('button', 'Importar todo (6 productos)'));
     assert.equal(await importAll.isEnabled(), false);
-    await screen.click(byText('button', 'Productos 6'));
+    await session.screen.click(byText('button', 'Productos 6'));
     const card = (row) => By.css(`article[data-row="${row}"]`);
     for (const [row, message] of [
       [4, 'Productos, fila 4, weight: se esperaba número >= 0 y se recibió "abc".'],
@@ -69,7 +59,7 @@ describe('bulk upload of files made by other programs', () => {
     ]) {
       assert.ok((await (await find(card(row))).getText()).includes(message), message);
     }
-    await screen.screenshot('bulk-upload-review-errors');
+    await session.screen.screenshot('bulk-upload-review-errors');
 
     // Mending a cell re-checks its row at once.
     const weight = await find(By.css('article[data-row="4"] input[placeholder="Ej: Peso (kg)"]'));
@@ -83,7 +73,7 @@ describe('bulk upload of files made by other programs', () => {
   });
 
   it('refuses a broken workbook with a Spanish reason', async () => {
-    const { find, driver } = screen;
+    const { find, driver } = session.screen;
     const empty = path.join(folder, 'vacio.xlsx');
     const renamed = path.join(folder, 'viejo.xlsx');
     writeFileSync(empty, Buffer.alloc(0));
@@ -97,11 +87,11 @@ describe('bulk upload of files made by other programs', () => {
       await find(toastWith('Error al leer el archivo'));
       await find(byText('h1', 'Importar catálogo'));
     }
-    await screen.screenshot('bulk-upload-broken-file');
+    await session.screen.screenshot('bulk-upload-broken-file');
   });
 
   it('imports the measures of a CSV saved in an Argentine locale as numbers', async () => {
-    const { find, click } = screen;
+    const { find, click } = session.screen;
     const file = path.join(folder, 'golosinas.csv');
     const lines = [
       'Título;Marca;Categoría;Email Proveedor;Peso (kg);Ancho (cm);Alto (cm);Profundidad (cm)',
@@ -124,7 +114,7 @@ describe('bulk upload of files made by other programs', () => {
   });
 
   it('follows a job opened from the upload step', async () => {
-    const { find, driver } = screen;
+    const { find, driver } = session.screen;
     await startClean();
     // An in-page move, as a link does: the page stays mounted across the two addresses.
     await driver.executeScript('window.history.pushState({}, "", arguments[0]); window.dispatchEvent(new PopStateEvent("popstate"))', `${route}/bulk-demo-1`);

@@ -1,9 +1,11 @@
 // The bulk upload's own moves in the window, shared by its end-to-end files.
 
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { after, before } from 'node:test';
 import { loggedRequests } from './fake-backoffice.mjs';
 import { callBridge } from './quor-window.mjs';
-import { byText } from './screens.mjs';
+import { byText, openAsOwner } from './screens.mjs';
 
 export const bulkUploadRoute = '/inventario/productos/carga-masiva';
 
@@ -24,5 +26,28 @@ export function bulkUploadMoves(current) {
       assert.equal(reply.ok, true, reply.error);
     },
     posts: (pathPattern) => loggedRequests(current().office.url, { method: 'POST', path: pathPattern }),
+  };
+}
+
+/**
+ * The owner's window and a scratch folder for the files of one describe block,
+ * both ended with it: `session.screen` (read inside a test), `folder`, and the moves.
+ */
+export function bulkUploadSession(folderPrefix) {
+  let screen;
+  const folder = mkdtempSync(folderPrefix);
+  before(async () => {
+    screen = await openAsOwner();
+  });
+  after(async () => {
+    await screen?.close();
+    rmSync(folder, { recursive: true, force: true });
+  });
+  return {
+    get screen() {
+      return screen;
+    },
+    folder,
+    ...bulkUploadMoves(() => screen),
   };
 }

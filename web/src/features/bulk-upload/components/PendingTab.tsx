@@ -2,6 +2,8 @@
 
 import { InputField, RequiredMark } from '@/ui/input';
 import { Badge } from '@/ui/badge';
+import type { PendingDraft } from '../hooks/use-pending-entities';
+import type { SupplierData } from '../logic/import-orchestrator';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 
 function Block({ title, note, children }: { title: string; note: string; children: React.ReactNode }) {
@@ -14,8 +16,7 @@ function Block({ title, note, children }: { title: string; note: string; childre
   );
 }
 
-function SupplierFields({ email }: { email: string }) {
-  const data = useBulkUploadStore((state) => state.pendingSupplierData[email]);
+function SupplierFields({ email, data }: { email: string; data: SupplierData | undefined }) {
   const update = useBulkUploadStore((state) => state.updatePendingSupplier);
   const name = data?.name ?? '';
   const id = (field: string) => `pending-${field}-${email}`;
@@ -41,10 +42,8 @@ function SupplierFields({ email }: { email: string }) {
   );
 }
 
-export function PendingTab() {
-  const brands = useBulkUploadStore((state) => state.pendingNewBrands);
-  const categories = useBulkUploadStore((state) => state.pendingNewCategoryBreadcrumbs);
-  const emails = useBulkUploadStore((state) => state.pendingNewSupplierEmails);
+export function PendingTab({ pendingDraft }: { pendingDraft: PendingDraft }) {
+  const { brands, categoryBreadcrumbs: categories, supplierEmails: emails } = pendingDraft.pending;
   if (brands.length + categories.length + emails.length === 0) {
     return <p className="text-sm text-slate-600">No hay entidades nuevas para crear. Todo lo que referencia el archivo ya existe en tu catálogo.</p>;
   }
@@ -65,7 +64,7 @@ export function PendingTab() {
       )}
       {emails.length > 0 && (
         <Block title="Proveedores nuevos" note='El nombre es obligatorio para crear cada proveedor. Si lo dejaste en la hoja "Proveedores nuevos" del Excel, ya debería estar lleno.'>
-          <div className="grid gap-2">{emails.map((email) => <SupplierFields key={email} email={email} />)}</div>
+          <div className="grid gap-2">{emails.map((email) => <SupplierFields key={email} email={email} data={pendingDraft.supplierData[email]} />)}</div>
         </Block>
       )}
     </div>

@@ -5,6 +5,7 @@ import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { cn } from '@/ui/cn';
 import type { SingleProductSuggestion, VariantGroup } from '../logic/analysis-types';
 import type { BulkIssue, BulkProductRow } from '../logic/bulk-types';
+import type { PendingEntities } from '../logic/pending-entities';
 import { listedItems, type ReviewCounts, type ReviewIssues } from '../logic/review';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { AiFindings } from './AiFindings';
@@ -29,15 +30,14 @@ const noRows: BulkProductRow[] = [];
 const noGroups: VariantGroup[] = [];
 const noSuggestions: SingleProductSuggestion[] = [];
 
-export function ProductsTab({ counts, issues, catalog }: { counts: ReviewCounts; issues: ReviewIssues; catalog: TemplateCatalog | undefined }) {
+type Props = { counts: ReviewCounts; issues: ReviewIssues; catalog: TemplateCatalog | undefined; pending: PendingEntities };
+
+export function ProductsTab({ counts, issues, catalog, pending: toCreate }: Props) {
   const rows = useBulkUploadStore((state) => state.parsedDTO?.products) ?? noRows;
   const groups = useBulkUploadStore((state) => state.groupVariantsResult?.variantGroups) ?? noGroups;
   const suggestions = useBulkUploadStore((state) => state.groupVariantsResult?.singleProductSuggestions) ?? noSuggestions;
   const warnings = useBulkUploadStore((state) => state.validateResponse?.warnings) ?? noIssues;
-  const newBrands = useBulkUploadStore((state) => state.pendingNewBrands.length);
-  const newSuppliers = useBulkUploadStore((state) => state.pendingNewSupplierEmails.length);
-  const newCategories = useBulkUploadStore((state) => state.pendingNewCategoryBreadcrumbs.length);
-  const pending = [newBrands, newSuppliers, newCategories];
+  const pending = [toCreate.brands.length, toCreate.supplierEmails.length, toCreate.categoryBreadcrumbs.length];
   const [filter, setFilter] = useState<Filter>('all');
 
   const issuesOfRow = useMemo(() => {

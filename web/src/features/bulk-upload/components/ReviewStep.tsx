@@ -10,8 +10,10 @@ import { Panel } from '@/ui/panel';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { useBulkTemplateData } from '../hooks/use-bulk-data';
 import { useBulkImport } from '../hooks/use-bulk-import';
+import { usePendingEntities, type PendingDraft } from '../hooks/use-pending-entities';
 import type { BulkIssue } from '../logic/bulk-types';
 import { importBlocker, reviewCounts, reviewHeader, reviewIssues } from '../logic/review';
+import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { ImportPanel } from './ImportPanel';
 import { PendingTab } from './PendingTab';
@@ -19,17 +21,15 @@ import { ProductsTab } from './ProductsTab';
 
 const noIssues: BulkIssue[] = [];
 
-/** The figures and the errors of the rows as they stand now; every edit re-checks them. */
-function useReview() {
+/** The figures, the errors and "Pendientes" of the rows as they stand now; every edit works them out again. */
+function useReview(catalog: TemplateCatalog | undefined) {
   const dto = useBulkUploadStore((state) => state.parsedDTO);
-  const brands = useBulkUploadStore((state) => state.pendingNewBrands);
-  const categoryBreadcrumbs = useBulkUploadStore((state) => state.pendingNewCategoryBreadcrumbs);
-  const supplierEmails = useBulkUploadStore((state) => state.pendingNewSupplierEmails);
-  const supplierData = useBulkUploadStore((state) => state.pendingSupplierData);
   const draftErrors = useBulkUploadStore((state) => state.validateResponse?.errors) ?? noIssues;
+  const pendingDraft: PendingDraft = usePendingEntities(catalog);
+  const { pending, supplierData } = pendingDraft;
   const issues = useMemo(() => reviewIssues(dto ?? { products: [] }, supplierData, draftErrors), [dto, supplierData, draftErrors]);
-  const counts = reviewCounts(dto?.products ?? [], { brands, categoryBreadcrumbs, supplierEmails }, supplierData, issues);
-  return { counts, issues };
+  const counts = reviewCounts(dto?.products ?? [], pending, supplierData, issues);
+  return { counts, issues, pendingDraft };
 }
 
 export function ReviewStep() {
@@ -38,7 +38,7 @@ export function ReviewStep() {
   const reset = useBulkUploadStore((state) => state.reset);
   const set = useBulkUploadStore((state) => state.set);
   const template = useBulkTemplateData();
-  const { counts, issues } = useReview();
+  const { counts, issues, pendingDraft } = useReview(template.catalog);
   const { start, steps, running, failure } = useBulkImport(template.catalog);
   const [tab, setTab] = useState(() => (counts.supplierNameMissing ? 'pending' : 'products'));
 
@@ -102,10 +102,10 @@ export function ReviewStep() {
           </TabsTrigger>
         </TabsList>
         <TabsContent value="pending" className="mt-3">
-          <PendingTab />
+          <PendingTab pendingDraft={pendingDraft} />
         </TabsContent>
         <TabsContent value="products" className="mt-3">
-          <ProductsTab counts={counts} issues={issues} catalog={template.catalog} />
+          <ProductsTab counts={counts} issues={issues} catalog={template.catalog} pending={pendingDraft.pending} />
         </TabsContent>
       </Tabs>
     </div>

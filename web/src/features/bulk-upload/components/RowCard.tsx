@@ -41,7 +41,7 @@ export const RowCard = memo(function RowCard({ row, index, issues, suggestion }:
       <button type="button" className="flex w-full items-center gap-3 px-3 py-2 text-left" aria-expanded={open} onClick={() => setOpen(!open)}>
         {open ? <ChevronDown className="h-4 w-4 shrink-0 text-slate-400" aria-hidden /> : <ChevronRight className="h-4 w-4 shrink-0 text-slate-400" aria-hidden />}
         <span className="min-w-0 flex-1">
-          <span className="block truncate text-sm font-medium text-slate-900 dark:text-slate-100">{row.title || '(sin título)'}</span>
+          <span className="block truncate text-sm font-medium text-slate-900 dark:text-slate-100">{row.title || (row.unreadCells?.title ? '(título sin valor calculado)' : '(sin título)')}</span>
           <span className="block truncate text-xs text-slate-500">
             Fila {row._sourceRow} · {row.category || '—'} · {row.brand || '—'} · {row.supplierEmail || '—'}
           </span>

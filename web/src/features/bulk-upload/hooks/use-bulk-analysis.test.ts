@@ -5,6 +5,7 @@ import type { AnalysisEvent } from '@/services/assistant/bulk-analysis';
 import { getToasts } from '@/lib/toast/toast-queue';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { useBulkAnalysis } from './use-bulk-analysis';
+import { pendingOfDraft } from './use-pending-entities';
 
 const assistant = vi.hoisted(() => ({
   start: vi.fn<() => Promise<{ jobId: string }>>(),
@@ -68,8 +69,10 @@ describe('the analysis step', () => {
     expect(draft.wizardStep).toBe('P3');
     expect(draft.parsedDTO?.products.map((row) => row.title)).toEqual(['Mate', 'Bombilla']);
     expect(draft.groupVariantsResult).toEqual({ variantGroups: [], singleProductSuggestions: [] });
-    expect([draft.pendingNewBrands, draft.pendingNewCategoryBreadcrumbs, draft.pendingNewSupplierEmails]).toEqual([['Nueva'], ['Almacén > Regionales'], ['nuevo@prov.com']]);
-    expect(draft.pendingSupplierData).toEqual({ 'nuevo@prov.com': { name: '', phone: undefined, taxId: undefined } });
+    expect(pendingOfDraft(draft, catalog)).toEqual({
+      pending: { brands: ['Nueva'], categoryBreadcrumbs: ['Almacén > Regionales'], supplierEmails: ['nuevo@prov.com'] },
+      supplierData: { 'nuevo@prov.com': { name: '', phone: undefined, taxId: undefined } },
+    });
     expect(draft.localValidationErrors.map((issue) => issue.code)).toEqual(['E004_INVALID_TYPE']);
   });
 

@@ -9,7 +9,6 @@ import { toast } from '@/lib/toast/toast-queue';
 import { readBrandsResult, readMappingResult, readProductsResult, readVariantsResult } from '../logic/analysis-types';
 import type { BulkDto, BulkIssue, BulkParseResult } from '../logic/bulk-types';
 import { parseBulkExcel } from '../logic/parse-bulk-excel';
-import { computePendingEntities } from '../logic/pending-entities';
 import { SpreadsheetRefusal } from '../logic/read-spreadsheet';
 import { missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
 import { emptyValidateResponse, useBulkUploadStore } from '../stores/bulk-upload-store';
@@ -115,20 +114,10 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
         if (alive()) useBulkUploadStore.getState().set({ parsedDTO: dto });
       };
       const finish = () => {
-        const now = useBulkUploadStore.getState();
-        const pending = computePendingEntities(dto, catalog ?? { brands: [], suppliers: [], categories: [] });
-        const supplierRows = new Map((dto.newSuppliers ?? []).map((supplier) => [supplier.email.toLowerCase(), supplier]));
-        const pendingSupplierData = Object.fromEntries(
-          pending.supplierEmails.map((email) => {
-            const row = supplierRows.get(email.toLowerCase());
-            return [email, { name: row?.name ?? '', phone: row?.phone, taxId: row?.taxId }];
-          }),
-        );
-        now.set({
-          pendingNewBrands: pending.brands,
-          pendingNewCategoryBreadcrumbs: pending.categoryBreadcrumbs,
-          pendingNewSupplierEmails: pending.supplierEmails,
-          pendingSupplierData,
+        // "Pendientes" is worked out in the review from the rows as they stand;
+        // names for new suppliers come from the suppliers sheet until the user types one.
+        useBulkUploadStore.getState().set({
+          pendingSupplierData: {},
           localValidationErrors: checkLocally(dto),
           validateResponse: emptyValidateResponse(true, [], warnings),
           draftCreatedAt: Date.now(),

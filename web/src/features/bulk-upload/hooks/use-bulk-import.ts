@@ -11,6 +11,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { importSteps, runBulkImport, type ImportStepId, type ImportStepState } from '../logic/import-orchestrator';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { useImportCalls } from './use-bulk-data';
+import { pendingOfDraft } from './use-pending-entities';
 
 type Steps = Record<ImportStepId, ImportStepState>;
 const initialSteps = (): Steps => Object.fromEntries(importSteps.map((step) => [step.id, { status: 'pending', created: 0, total: 0 }])) as Steps;
@@ -27,14 +28,16 @@ export function useBulkImport(catalog: TemplateCatalog | undefined) {
     setFailure(null);
     setSteps(initialSteps());
     const draft = useBulkUploadStore.getState();
+    // The same rows and the same lists "Pendientes" shows: nothing else is created.
+    const { pending, supplierData } = pendingOfDraft(draft, catalog);
     try {
       const outcome = await runBulkImport(
         {
           rows: draft.parsedDTO?.products ?? [],
           catalog,
           businessId,
-          pending: { brands: draft.pendingNewBrands, categoryBreadcrumbs: draft.pendingNewCategoryBreadcrumbs, supplierEmails: draft.pendingNewSupplierEmails },
-          pendingSupplierData: draft.pendingSupplierData,
+          pending,
+          pendingSupplierData: supplierData,
           created: draft.createdEntities,
           variantGroups: draft.groupVariantsResult?.variantGroups ?? [],
           productTypeId: defaultProductTypeId,

@@ -5,6 +5,7 @@
 import type { TemplateCatalog } from '@/services/export/template/catalog';
 import type { VariantGroup } from './analysis-types';
 import type { BulkProductRow } from './bulk-types';
+import { nameKey as key } from './pending-entities';
 import { buildProductDto, type CategoryRef, type ProductDto, type SupplierRef } from './product-dto';
 
 export type CreatedEntities = {
@@ -26,8 +27,6 @@ export type BuildContext = {
 
 export type SkippedRow = { row: number; reason: string };
 
-const key = (text: string | null | undefined) => (text ?? '').trim().toLowerCase();
-
 function lookups(catalog: TemplateCatalog, created: CreatedEntities) {
   const brands = new Map<string, string>();
   for (const brand of catalog.brands) if (brand.id && brand.name) brands.set(key(brand.name), brand.id);
@@ -37,8 +36,9 @@ function lookups(catalog: TemplateCatalog, created: CreatedEntities) {
   for (const supplier of created.suppliers) suppliers.set(key(supplier.email), { id: supplier.id, name: supplier.name });
   const categories = new Map<string, CategoryRef>();
   // An existing category is known only by its own id, which stands for its root and parent too.
-  for (const category of catalog.categories) if (category.id) categories.set(category.breadcrumb, { categoryId: category.id, rootId: category.id, parentId: category.id });
-  for (const category of created.categories) categories.set(category.breadcrumb, category);
+  // Breadcrumbs meet in any case, as "Pendientes" matched them: no twin was created for another case.
+  for (const category of catalog.categories) if (category.id) categories.set(key(category.breadcrumb), { categoryId: category.id, rootId: category.id, parentId: category.id });
+  for (const category of created.categories) categories.set(key(category.breadcrumb), category);
   return { brands, suppliers, categories };
 }
 
@@ -53,7 +53,7 @@ export function buildBulkProducts(rows: readonly BulkProductRow[], context: Buil
     const group = groupOfRow.get(row._sourceRow);
     if (group && builtGroups.has(group)) continue;
     const brandId = maps.brands.get(key(row.brand));
-    const category = maps.categories.get(row.category.trim());
+    const category = maps.categories.get(key(row.category));
     const supplier = maps.suppliers.get(key(row.supplierEmail));
     const reason = !brandId
       ? `Marca "${row.brand}" no encontrada`

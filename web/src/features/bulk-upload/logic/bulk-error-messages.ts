@@ -9,6 +9,9 @@ export const bulkErrorMessages: Readonly<Record<string, string>> = {
   E005_INVALID_EMAIL: '{sheet}, fila {row}: "{value}" no es un email válido.',
   E006_RESERVED_SEPARATOR: '{sheet}, fila {row}, {field}: el nombre "{value}" no puede contener el carácter ">".',
   E007_FILE_TOO_LARGE: 'El archivo excede el límite de {max} productos.',
+  E008_FORMULA_WITHOUT_RESULT:
+    '{sheet}, fila {row}, {field}: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.',
+  E009_CELL_ERROR_VALUE: '{sheet}, fila {row}, {field}: la celda tiene el error {value}. Corregí la fórmula en tu planilla, guardala y volvé a subirla.',
   E101_UNKNOWN_SUPPLIER:
     'Productos, fila {row}: el proveedor "{email}" no existe y no está declarado en la hoja "Proveedores nuevos". Agregalo ahí o usá uno existente.',
   E103_DUPLICATE_IN_FILE: 'Productos, filas {row1} y {row2}: combinación título + marca + categoría duplicada en el archivo.',

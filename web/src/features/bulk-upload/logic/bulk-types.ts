@@ -1,5 +1,10 @@
 // What the bulk upload reads from a spreadsheet and what it finds wrong in it.
 
+import type { CellFault } from './read-spreadsheet';
+
+/** The cells of a row that held no value to read, by field ("weight", "title", "attr1_value"). */
+export type UnreadCells = Partial<Record<string, CellFault>>;
+
 export type BulkAttribute = { name: string; value: string };
 
 /** One kept row of the products sheet. */
@@ -21,12 +26,14 @@ export type BulkProductRow = {
   attributes?: BulkAttribute[];
   /** What a measure cell held that reads as no number, kept so the checks can name it. */
   invalidNumbers?: Partial<Record<DimensionField, string>>;
+  /** Fields whose cell held a formula without its result or an error value: an error until the field is written. */
+  unreadCells?: UnreadCells;
   /** The row's number in the sheet itself: the one the analysis, the issues and the cards speak of. */
   _sourceRow: number;
 };
 
 /** `_sourceRow` as for products; a draft kept from before it may lack it. */
-export type NewSupplierRow = { email: string; name: string; phone?: string; taxId?: string; _sourceRow?: number };
+export type NewSupplierRow = { email: string; name: string; phone?: string; taxId?: string; unreadCells?: UnreadCells; _sourceRow?: number };
 
 export type BulkDto = { products: BulkProductRow[]; newSuppliers?: NewSupplierRow[] };
 

@@ -7,7 +7,7 @@ import type { TemplateCatalog } from '@/services/export/template/catalog';
 import type { VariantGroup } from './analysis-types';
 import type { BulkProductRow } from './bulk-types';
 import { buildBulkProducts, skippedSummary, type CreatedEntities } from './build-bulk-products';
-import type { PendingEntities } from './pending-entities';
+import { nameKey as normal, type PendingEntities } from './pending-entities';
 import type { ProductDto } from './product-dto';
 
 export const importSteps = [
@@ -79,8 +79,6 @@ export function bulkIdOf(answer: unknown): string | undefined {
   return undefined;
 }
 
-const normal = (text: string) => text.trim().toLowerCase();
-
 /** Creates what is left of a step's list; a list an earlier attempt already created is that step completed. */
 async function createEach<T>(
   listed: readonly T[],
@@ -145,8 +143,9 @@ export async function runBulkImport(input: ImportInput, calls: ImportCalls, even
     );
 
     // 2. Categories, level by level from the top.
-    const existing = new Map(catalog.categories.filter((category) => category.id).map((category) => [category.breadcrumb, category.id as string]));
-    const createdCategory = (breadcrumb: string) => created.categories.find((category) => category.breadcrumb === breadcrumb);
+    // Levels meet the catalogue's in any case, so "bebidas" is never made a twin of "Bebidas".
+    const existing = new Map(catalog.categories.filter((category) => category.id).map((category) => [normal(category.breadcrumb), category.id as string]));
+    const createdCategory = (breadcrumb: string) => created.categories.find((category) => normal(category.breadcrumb) === normal(breadcrumb));
     const breadcrumbs = input.pending.categoryBreadcrumbs.filter((breadcrumb) => !createdCategory(breadcrumb));
     await createEach(
       input.pending.categoryBreadcrumbs,
@@ -158,7 +157,7 @@ export async function runBulkImport(input: ImportInput, calls: ImportCalls, even
         for (let depth = 1; depth <= levels.length; depth++) {
           const prefix = levels.slice(0, depth).join(' > ');
           const known = createdCategory(prefix);
-          const foundId = known?.categoryId ?? existing.get(prefix);
+          const foundId = known?.categoryId ?? existing.get(normal(prefix));
           if (foundId !== undefined) {
             rootId ??= known?.rootId ?? foundId;
             parentId = foundId;

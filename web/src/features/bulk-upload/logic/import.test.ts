@@ -24,7 +24,7 @@ const catalog: TemplateCatalog = {
 };
 
 describe('computePendingEntities', () => {
-  it('lists what the catalogue lacks: brands and e-mails in any case, breadcrumbs exactly', () => {
+  it('lists what the catalogue lacks: brands, e-mails and breadcrumbs in any case', () => {
     const pending = computePendingEntities(
       {
         products: [
@@ -38,7 +38,7 @@ describe('computePendingEntities', () => {
     );
     expect(pending).toEqual({
       brands: ['Nueva'],
-      categoryBreadcrumbs: ['almacén', 'Almacén > Lácteos'],
+      categoryBreadcrumbs: ['Almacén > Lácteos'],
       supplierEmails: ['nuevo@prov.com', 'otro@prov.com'],
     });
   });

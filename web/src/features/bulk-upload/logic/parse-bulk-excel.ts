@@ -12,9 +12,10 @@ import {
   type DimensionField,
   type NewSupplierRow,
   type RawRow,
+  type UnreadCells,
 } from './bulk-types';
 import { readDecimal } from './read-decimal';
-import { readSpreadsheet, type Cell, type Sheet } from './read-spreadsheet';
+import { isCellFault, readSpreadsheet, type Cell, type Sheet } from './read-spreadsheet';
 
 export type HeaderMapping = Readonly<Record<string, string>>;
 
@@ -50,8 +51,9 @@ function findSheet(sheets: readonly Sheet[], names: readonly string[]): Sheet | 
   });
 }
 
-const cellText = (cell: Cell | undefined): string => (cell === null || cell === undefined ? '' : String(cell)).trim();
-const isBlankRow = (row: readonly Cell[]) => row.every((cell) => cellText(cell) === '');
+// A cell without a value to read has no text: its fault is kept beside the row instead.
+const cellText = (cell: Cell | undefined): string => (cell === null || cell === undefined || isCellFault(cell) ? '' : String(cell)).trim();
+const isBlankRow = (row: readonly Cell[]) => row.every((cell) => !isCellFault(cell) && cellText(cell) === '');
 
 /** The data rows with their own numbers in the sheet (the header is row 1). */
 type Table = { headers: string[]; rows: Cell[][]; sheetRows: number[] };
@@ -67,7 +69,7 @@ function keyedRow(keys: readonly string[], row: readonly Cell[]): Record<string,
   const keyed: Record<string, Cell> = {};
   keys.forEach((key, index) => {
     const cell = row[index];
-    if (key === '' || cell === null || cell === undefined || cellText(cell) === '') return;
+    if (key === '' || cell === null || cell === undefined || (!isCellFault(cell) && cellText(cell) === '')) return;
     keyed[key] = cell;
   });
   return keyed;
@@ -78,6 +80,17 @@ const optionalText = (value: Cell | undefined) => text(value) || undefined;
 
 const yes = new Set(['true', 'verdadero', 'sí', 'si', '1', 'yes', 'y']);
 const no = new Set(['false', 'falso', 'no', '0', 'n']);
+
+/** The fields of a mapped row whose cells hold no value to read; undefined when none. */
+function unreadCellsOf(row: Record<string, Cell>, isField: (key: string) => boolean): UnreadCells | undefined {
+  const unread: UnreadCells = {};
+  for (const [key, cell] of Object.entries(row)) if (isCellFault(cell) && isField(key)) unread[key] = cell;
+  return Object.keys(unread).length > 0 ? unread : undefined;
+}
+
+const productFields = new Set(Object.values(productColumnMap));
+const isProductField = (key: string) => productFields.has(key) || /^attr\d+_(name|value)$/.test(key);
+const isSupplierField = (key: string) => ['email', 'name', 'phone', 'taxId'].includes(key);
 
 export function readYesNo(value: Cell | undefined): boolean | undefined {
   if (typeof value === 'boolean') return value;
@@ -101,7 +114,9 @@ function attributesOf(row: Record<string, Cell>): BulkAttribute[] | undefined {
 function measuresOf(row: Record<string, Cell>): Pick<BulkProductRow, DimensionField | 'invalidNumbers'> {
   const measures: Pick<BulkProductRow, DimensionField | 'invalidNumbers'> = {};
   for (const field of DIMENSION_FIELDS) {
-    const reading = readDecimal(row[field]);
+    const cell = row[field];
+    if (isCellFault(cell)) continue;
+    const reading = readDecimal(cell);
     if (reading === 'invalid') measures.invalidNumbers = { ...measures.invalidNumbers, [field]: text(row[field]) };
     else measures[field] = reading;
   }
@@ -124,6 +139,7 @@ function productRowOf(row: Record<string, Cell>, sourceRow: number): BulkProduct
     hasVariants: readYesNo(row.hasVariants),
     variantGroup: optionalText(row.variantGroup),
     attributes: attributesOf(row),
+    unreadCells: unreadCellsOf(row, isProductField),
   };
   for (const [key, value] of Object.entries(optional)) {
     if (value !== undefined) (product as Record<string, unknown>)[key] = value;
@@ -140,12 +156,14 @@ function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: Ne
     const row = keyedRow(keys, cells);
     const email = text(row.email).toLowerCase();
     const name = text(row.name);
-    if (!email && !name) return;
+    const unread = unreadCellsOf(row, isSupplierField);
+    if (!email && !name && !unread?.email && !unread?.name) return;
     const supplier: NewSupplierRow = { email, name };
     const phone = optionalText(row.phone);
     const taxId = optionalText(row.taxId);
     if (phone !== undefined) supplier.phone = phone;
     if (taxId !== undefined) supplier.taxId = taxId;
+    if (unread) supplier.unreadCells = unread;
     supplier._sourceRow = table.sheetRows[index];
     rows.push(supplier);
   });
@@ -169,7 +187,8 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
   }
   const table = tableOf(productSheet);
   const fields = table.headers.map((header) => (header === '' ? '' : productField(header, mapping)));
-  const rawRows: RawRow[] = table.rows.map((row) => keyedRow(table.headers, row));
+  // The assistant is sent values only: a cell without one is left out, as an empty cell is.
+  const rawRows: RawRow[] = table.rows.map((row) => keyedRow(table.headers, row.map((cell) => (isCellFault(cell) ? null : cell))));
   const mappedRows = table.rows.map((row, index) => ({ row: keyedRow(fields, row), sheetRow: table.sheetRows[index] }));
   const keptRows = mappedRows.filter(({ row }) => !isExampleRow(row));
   // The template's example row carries only some columns: the first real row tells which are there.

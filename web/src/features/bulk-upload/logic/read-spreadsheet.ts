@@ -2,10 +2,20 @@
 // (cell texts and a formula's stored result; nothing is evaluated), .csv
 // through papaparse. .xls is not read: no maintained reader handles it.
 
-import type { CellValue as ExcelCellValue } from 'exceljs';
+import type { CellValue as ExcelCellValue, Workbook } from 'exceljs';
 import { loadCsv, loadWorkbook } from '@/lib/lazy-libraries';
+import { readStoredFormulaResults, type StoredFormulaResults } from './stored-formula-results';
 
-export type Cell = string | number | boolean | null;
+/**
+ * A cell that holds no value to read: a formula saved without its result (a
+ * script wrote it and no spreadsheet program ever calculated it), or an error
+ * value such as "#DIV/0!". Reading it as empty would import a product without
+ * the weight or title the user wrote, so it travels to the checks as such.
+ */
+export type CellFault = { fault: 'formula-without-result'; formula: string } | { fault: 'error-value'; error: string };
+export type Cell = string | number | boolean | null | CellFault;
+
+export const isCellFault = (cell: unknown): cell is CellFault => typeof cell === 'object' && cell !== null && 'fault' in cell;
 export type Sheet = { name: string; rows: Cell[][] };
 
 export const MAX_FILE_BYTES = 20 * 1024 * 1024;
@@ -23,6 +33,9 @@ export const unsupportedFormat = () =>
   new SpreadsheetRefusal('Formato no soportado', 'Guardá el archivo como .xlsx o .csv y volvé a subirlo.');
 export const fileTooLarge = () => new SpreadsheetRefusal('Archivo demasiado grande', 'El archivo supera los 20 MB.');
 export const unreadableWorkbook = () => new SpreadsheetRefusal('Error al leer el archivo', 'El archivo no es una planilla .xlsx válida o está vacío.');
+/** A real workbook the reader could not take apart: say so, and never that it is no workbook. */
+export const workbookNotRead = (reason: string) =>
+  new SpreadsheetRefusal('Error al leer el archivo', `No pudimos leer la planilla (${reason}). Abrila en tu planilla, guardala como .xlsx y volvé a subirla.`);
 
 export type SpreadsheetKind = 'xlsx' | 'csv' | 'unsupported';
 
@@ -40,18 +53,72 @@ export function refusalOf(file: { name: string; size: number }): SpreadsheetRefu
   return undefined;
 }
 
-function cellOf(value: ExcelCellValue): Cell {
+/** A formula's stored result as the reader keeps it: absent when the file holds none. */
+type FormulaModel = { formula?: string; sharedFormula?: string; result?: unknown };
+
+const isFormulaModel = (model: unknown): model is FormulaModel =>
+  typeof model === 'object' && model !== null && ((model as FormulaModel).formula !== undefined || (model as FormulaModel).sharedFormula !== undefined);
+
+function formulaCell(model: FormulaModel): Cell {
+  const result = model.result;
+  // A stored 0, false or "" is a result too: only its absence means none was saved.
+  if (result === undefined || result === null) return { fault: 'formula-without-result', formula: model.formula ?? model.sharedFormula ?? '' };
+  return cellOf(result as ExcelCellValue);
+}
+
+export function cellOf(value: ExcelCellValue): Cell {
   if (value === null || value === undefined) return null;
   if (typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean') return value;
   if (value instanceof Date) return value.toISOString();
   if (typeof value === 'object') {
     if ('richText' in value && Array.isArray(value.richText)) return value.richText.map((run) => run.text).join('');
-    // A formula or shared formula: the result Excel stored when it last saved.
-    if ('formula' in value || 'sharedFormula' in value) return 'result' in value ? cellOf((value.result ?? null) as ExcelCellValue) : null;
+    if ('formula' in value || 'sharedFormula' in value) return formulaCell(value as FormulaModel);
     if ('text' in value && typeof value.text === 'string') return value.text;
-    if ('error' in value) return null;
+    if ('error' in value) return { fault: 'error-value', error: String(value.error) };
   }
   return null;
+}
+
+/**
+ * The cell as read. A formula's result comes from the sheet's own XML where its
+ * type is text or yes/no (`stored`), else from the cell's model, which keeps a
+ * stored 0 (the cell's value drops it).
+ */
+function readCell(cell: { value: ExcelCellValue; model: unknown }, stored: Cell | undefined): Cell {
+  if (isFormulaModel(cell.model)) return stored !== undefined ? stored : formulaCell(cell.model);
+  return cellOf(cell.value);
+}
+
+/**
+ * exceljs checks a sheet's name by Excel's rules for writing one: it cuts a
+ * name past 31 characters and then finds the cut name taken by the sheet
+ * itself, and it refuses "History". So it refuses valid workbooks (Gnumeric
+ * names a sheet after its file; LibreOffice takes "History"). Every sheet
+ * gets a stand-in name while the workbook loads; the real ones are given back
+ * by sheet id.
+ */
+function keepingSheetNames(workbook: Workbook): () => Map<number, string> {
+  const realNames = new Map<number, string>();
+  let prototype: object | null = Object.getPrototypeOf(workbook);
+  let descriptor: PropertyDescriptor | undefined;
+  while (prototype && !(descriptor = Object.getOwnPropertyDescriptor(prototype, 'model'))) prototype = Object.getPrototypeOf(prototype);
+  if (!descriptor?.set || !descriptor.get) return () => realNames;
+  const { get, set } = descriptor;
+  Object.defineProperty(workbook, 'model', {
+    configurable: true,
+    get() {
+      return get.call(this);
+    },
+    set(value: { worksheets?: { id: number; name?: string }[] }) {
+      const worksheets = (value.worksheets ?? []).map((sheet) => {
+        if (typeof sheet.name !== 'string') return sheet;
+        realNames.set(sheet.id, sheet.name);
+        return { ...sheet, name: `\u0000${sheet.id}` };
+      });
+      set.call(this, { ...value, worksheets });
+    },
+  });
+  return () => realNames;
 }
 
 export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
@@ -60,23 +127,54 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
   const workbook = new ExcelJS.Workbook();
   // The zip reader's own texts are English and name web addresses: a renamed
   // .xls, an empty file or a damaged one all get the one Spanish refusal.
-  if (bytes.byteLength === 0) throw unreadableWorkbook();
+  if (bytes.byteLength === 0 || !isZip(bytes)) throw unreadableWorkbook();
+  const realNames = keepingSheetNames(workbook);
   try {
     await workbook.xlsx.load(bytes);
-  } catch {
-    throw unreadableWorkbook();
+  } catch (error) {
+    // A zip that is no workbook (or a damaged one) is what the user must hear about;
+    // anything else is the reader failing on a real workbook, and says so.
+    throw isDamagedZip(error) ? unreadableWorkbook() : workbookNotRead('su contenido no se pudo interpretar');
   }
+  // Only a workbook with formulas is read a second time. It loaded, so its zip is
+  // sound; a part this reading cannot take just leaves the reader's results.
+  const storedResults: StoredFormulaResults = hasFormulas(workbook) ? await readStoredFormulaResults(bytes).catch(() => new Map()) : new Map();
   return workbook.worksheets.map((worksheet) => {
+    const name = realNames().get(worksheet.id) ?? worksheet.name;
+    const stored = storedResults.get(name);
     const rows: Cell[][] = [];
     worksheet.eachRow({ includeEmpty: true }, (row, rowNumber) => {
       const cells: Cell[] = [];
       row.eachCell({ includeEmpty: true }, (cell, column) => {
-        cells[column - 1] = cellOf(cell.value);
+        cells[column - 1] = readCell(cell, stored?.get(cell.address));
       });
       rows[rowNumber - 1] = Array.from(cells, (cell) => cell ?? null);
     });
-    return { name: worksheet.name, rows: Array.from(rows, (row) => row ?? []) };
+    return { name, rows: Array.from(rows, (row) => row ?? []) };
   });
+}
+
+function hasFormulas(workbook: Workbook): boolean {
+  return workbook.worksheets.some((worksheet) => {
+    let found = false;
+    worksheet.eachRow((row) => {
+      if (!found) row.eachCell((cell) => void (found ||= isFormulaModel(cell.model)));
+    });
+    return found;
+  });
+}
+
+/** Every .xlsx is a zip, which starts "PK\x03\x04". */
+function isZip(bytes: ArrayBuffer): boolean {
+  const head = new Uint8Array(bytes, 0, Math.min(4, bytes.byteLength));
+  return head.length === 4 && head[0] === 0x50 && head[1] === 0x4b && head[2] === 0x03 && head[3] === 0x04;
+}
+
+const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
+
+/** The zip reader's failures on a damaged or foreign zip; the workbook reader's own are other texts. */
+function isDamagedZip(error: unknown): boolean {
+  return /zip|central directory|end of data|corrupted|signature/i.test(messageOf(error));
 }
 
 /** UTF-8 when the bytes are UTF-8 (a leading BOM dropped), else Windows-1252, as Excel in Spanish saves a CSV. */

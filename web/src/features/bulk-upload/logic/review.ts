@@ -15,7 +15,13 @@ export type ReviewIssues = { ofRow: ReadonlyMap<number, BulkIssue[]>; general: B
  * the reading left (a missing sheet).
  */
 export function reviewIssues(dto: BulkDto, supplierData: Readonly<Record<string, SupplierData>>, draftErrors: readonly BulkIssue[] = []): ReviewIssues {
-  const newSuppliers = dto.newSuppliers?.map((supplier) => (supplier.name.trim() ? supplier : { ...supplier, name: supplierData[supplier.email]?.name?.trim() ?? '' }));
+  const newSuppliers = dto.newSuppliers?.map((supplier) => {
+    if (supplier.name.trim()) return supplier;
+    const typed = supplierData[supplier.email]?.name?.trim() ?? '';
+    // A typed name also mends a name cell the file left unread.
+    const { name: _unreadName, ...otherUnread } = supplier.unreadCells ?? {};
+    return typed ? { ...supplier, name: typed, unreadCells: otherUnread } : supplier;
+  });
   const ofRow = new Map<number, BulkIssue[]>();
   const general: BulkIssue[] = [];
   for (const issue of [...draftErrors, ...validateBulkDto({ products: dto.products, newSuppliers })]) {

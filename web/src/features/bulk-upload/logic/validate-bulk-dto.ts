@@ -10,6 +10,7 @@ import {
   REQUIRED_FIELDS,
   type BulkDto,
   type BulkIssue,
+  type UnreadCells,
 } from './bulk-types';
 
 export const MAX_PRODUCTS = 2000;
@@ -30,6 +31,16 @@ function issue(code: string, identifier: string, place: IssuePlace, values: Reco
 
 export const LEVEL_SEPARATOR = ' > ';
 
+/** One error per cell that held no value to read: a formula saved without its result, or an error value. */
+function unreadCellIssues(unread: UnreadCells | undefined, at: (field: string) => IssuePlace): BulkIssue[] {
+  return Object.entries(unread ?? {}).flatMap(([field, fault]) => {
+    if (!fault) return [];
+    return fault.fault === 'formula-without-result'
+      ? [issue('E008_FORMULA_WITHOUT_RESULT', `=${fault.formula}`, at(field), {})]
+      : [issue('E009_CELL_ERROR_VALUE', fault.error, at(field), { value: fault.error })];
+  });
+}
+
 export function validateBulkDto(dto: BulkDto): BulkIssue[] {
   const issues: BulkIssue[] = [];
   const products = dto.products;
@@ -47,8 +58,11 @@ export function validateBulkDto(dto: BulkDto): BulkIssue[] {
   for (const product of products) {
     const row = product._sourceRow;
     const at = (field: string) => ({ sheet: PRODUCTS_SHEET, row, field });
+    const unread = product.unreadCells ?? {};
+    issues.push(...unreadCellIssues(unread, at));
+    // A cell without a value is its own error, not an empty field besides.
     for (const field of REQUIRED_FIELDS) {
-      if (!String(product[field] ?? '').trim()) issues.push(issue('E003_EMPTY_REQUIRED', '', at(field), {}));
+      if (!unread[field] && !String(product[field] ?? '').trim()) issues.push(issue('E003_EMPTY_REQUIRED', '', at(field), {}));
     }
     for (const field of ['supplierEmail', 'secondarySupplierEmail'] as const) {
       const email = product[field];
@@ -62,6 +76,8 @@ export function validateBulkDto(dto: BulkDto): BulkIssue[] {
       const written = product.invalidNumbers?.[field] ?? (value === undefined || (Number.isFinite(value) && value >= 0) ? undefined : String(value));
       if (written !== undefined) issues.push(issue('E004_INVALID_TYPE', written, at(field), { expected: 'número >= 0', value: written }));
     }
+    // A row whose title, brand or category could not be read repeats nothing yet.
+    if (unread.title || unread.brand || unread.category) continue;
     const key = [product.title, product.brand, product.category].map((part) => part.toLowerCase()).join('\u0000');
     const first = firstRowOfKey.get(key);
     if (first === undefined) firstRowOfKey.set(key, row);
@@ -72,15 +88,18 @@ export function validateBulkDto(dto: BulkDto): BulkIssue[] {
   suppliers.forEach((supplier, index) => {
     const row = supplier._sourceRow ?? index + 2;
     const at = (field: string) => ({ sheet: NEW_SUPPLIERS_SHEET, row, field });
+    const unread = supplier.unreadCells ?? {};
+    issues.push(...unreadCellIssues(unread, at));
     const email = supplier.email.trim();
-    if (!email) issues.push(issue('E003_EMPTY_REQUIRED', '', at('email'), {}));
-    else {
+    if (!email) {
+      if (!unread.email) issues.push(issue('E003_EMPTY_REQUIRED', '', at('email'), {}));
+    } else {
       if (!isEmail(email)) issues.push(issue('E005_INVALID_EMAIL', email, at('email'), { value: email }));
       const first = firstRowOfEmail.get(email);
       if (first === undefined) firstRowOfEmail.set(email, row);
       else issues.push({ ...issue('E104_DUPLICATE_SUPPLIER_EMAIL', email, { sheet: NEW_SUPPLIERS_SHEET }, { row1: first, row2: row, email }), rows: [first, row] });
     }
-    if (!supplier.name.trim()) issues.push(issue('E003_EMPTY_REQUIRED', '', at('name'), {}));
+    if (!unread.name && !supplier.name.trim()) issues.push(issue('E003_EMPTY_REQUIRED', '', at('name'), {}));
   });
   return issues;
 }

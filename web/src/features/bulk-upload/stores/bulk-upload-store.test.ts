@@ -24,6 +24,16 @@ describe('the bulk upload draft', () => {
     expect(useBulkUploadStore.getState().parsedDTO?.products.map((entry) => entry.title)).toEqual(['B2']);
   });
 
+  it('forgets a cell the file left unread once its field is written', () => {
+    const store = useBulkUploadStore.getState();
+    const unread = { weight: { fault: 'formula-without-result' as const, formula: '0.5*2' }, title: { fault: 'error-value' as const, error: '#N/A' } };
+    store.set({ parsedDTO: { products: [{ ...row('', 2), unreadCells: unread }] } });
+    store.updateProduct(0, { weight: 1 });
+    expect(useBulkUploadStore.getState().parsedDTO?.products[0].unreadCells).toEqual({ title: unread.title });
+    store.updateProduct(0, { title: 'Yerba', hasVariants: true });
+    expect(useBulkUploadStore.getState().parsedDTO?.products[0]).not.toHaveProperty('unreadCells');
+  });
+
   it('keeps a pending supplier\'s unset fields', () => {
     const store = useBulkUploadStore.getState();
     store.updatePendingSupplier('a@b.com', { name: 'Acme', phone: '11' });

@@ -53,9 +53,11 @@ type Draft = {
   dedupBrandsResult: BrandsResult | null;
   dedupProductsResult: ProductsResult | null;
   groupVariantsResult: VariantsResult | null;
-  pendingNewBrands: string[];
-  pendingNewCategoryBreadcrumbs: string[];
-  pendingNewSupplierEmails: string[];
+  /**
+   * What the user typed for a pending supplier, by e-mail. The pending lists
+   * themselves are worked out from the rows as they stand (use-pending-entities),
+   * never kept: a kept copy would go on asking for what no row names any more.
+   */
   pendingSupplierData: Record<string, SupplierData>;
   draftCreatedAt: number | null;
   createdEntities: CreatedEntities;
@@ -75,6 +77,16 @@ export type BulkUploadState = Draft &
     reset: () => void;
   };
 
+/** A row with fields written: a field the user writes is no longer a cell the file left unread. */
+function withFields(row: BulkProductRow, fields: Partial<BulkProductRow>): BulkProductRow {
+  const next = { ...row, ...fields };
+  if (!row.unreadCells) return next;
+  const unread = Object.fromEntries(Object.entries(row.unreadCells).filter(([field]) => !Object.hasOwn(fields, field)));
+  if (Object.keys(unread).length > 0) next.unreadCells = unread;
+  else delete next.unreadCells;
+  return next;
+}
+
 const emptyDraft = (): Draft => ({
   wizardStep: null,
   parsedFile: null,
@@ -85,9 +97,6 @@ const emptyDraft = (): Draft => ({
   dedupBrandsResult: null,
   dedupProductsResult: null,
   groupVariantsResult: null,
-  pendingNewBrands: [],
-  pendingNewCategoryBreadcrumbs: [],
-  pendingNewSupplierEmails: [],
   pendingSupplierData: {},
   draftCreatedAt: null,
   createdEntities: noCreatedEntities(),
@@ -107,7 +116,7 @@ export const useBulkUploadStore = create<BulkUploadState>()(
         set((state) => {
           const products = state.parsedDTO?.products;
           if (!state.parsedDTO || !products || index < 0 || index >= products.length) return {};
-          return { parsedDTO: { ...state.parsedDTO, products: products.map((row, at) => (at === index ? { ...row, ...fields } : row)) } };
+          return { parsedDTO: { ...state.parsedDTO, products: products.map((row, at) => (at === index ? withFields(row, fields) : row)) } };
         }),
       removeProduct: (index) =>
         set((state) => {

@@ -1,0 +1,113 @@
+// The stored result of every formula cell of an .xlsx, read from the sheet's
+// own XML. The workbook reader loses a result's type: a text result saved as
+// a shared string (Gnumeric does) comes back as the string's index, and an
+// empty text result ("" from =SI(...;"";...), saved by Excel) as no result.
+// Here the cell's type says what its <v> holds, and a <v> present but empty
+// is "no result" only where the type is a number (openpyxl writes so).
+
+import type { Cell } from './read-spreadsheet';
+import { zipTextEntries } from './zip-entries';
+
+/** Sheet name -> cell address ("E2") -> the formula's stored result. */
+export type StoredFormulaResults = Map<string, Map<string, Cell>>;
+
+const entities: Record<string, string> = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+
+export function decodeXml(text: string): string {
+  return text
+    .replace(/&(#x[0-9a-fA-F]+|#\d+|amp|lt|gt|quot|apos);/g, (_whole, name: string) =>
+      name.startsWith('#x') ? String.fromCodePoint(parseInt(name.slice(2), 16)) : name.startsWith('#') ? String.fromCodePoint(Number(name.slice(1))) : entities[name],
+    )
+    .replace(/_x([0-9A-Fa-f]{4})_/g, (_whole, code: string) => String.fromCharCode(parseInt(code, 16)));
+}
+
+const attribute = (attributes: string, name: string): string | undefined => {
+  const found = new RegExp(`(?:^|\\s)${name}\\s*=\\s*("([^"]*)"|'([^']*)')`).exec(attributes);
+  return found ? decodeXml(found[2] ?? found[3] ?? '') : undefined;
+};
+
+/** A shared string's text: its runs' <t>, never the phonetic guide (<rPh>). */
+function stringItemText(item: string): string {
+  const withoutPhonetics = item.replace(/<rPh\b[\s\S]*?<\/rPh>/g, '');
+  return Array.from(withoutPhonetics.matchAll(/<t\b[^>]*?(?:\/>|>([\s\S]*?)<\/t>)/g), (found) => decodeXml(found[1] ?? '')).join('');
+}
+
+function sharedStrings(xml: string | undefined): string[] {
+  if (!xml) return [];
+  return Array.from(xml.matchAll(/<si\b[^>]*?(?:\/>|>([\s\S]*?)<\/si>)/g), (found) => stringItemText(found[1] ?? ''));
+}
+
+/** A path a relationship names, from the workbook's folder ("worksheets/sheet1.xml" -> "xl/worksheets/sheet1.xml"). */
+function resolve(target: string): string {
+  if (target.startsWith('/')) return target.slice(1);
+  const parts = ['xl'];
+  for (const part of target.split('/')) {
+    if (part === '..') parts.pop();
+    else if (part !== '.') parts.push(part);
+  }
+  return parts.join('/');
+}
+
+function sheetPaths(workbook: string, relationships: string): Map<string, string> {
+  const targets = new Map<string, string>();
+  for (const found of relationships.matchAll(/<Relationship\b([^>]*)>/g)) {
+    const id = attribute(found[1], 'Id');
+    const target = attribute(found[1], 'Target');
+    if (id && target) targets.set(id, resolve(target));
+  }
+  const paths = new Map<string, string>();
+  for (const found of workbook.matchAll(/<(?:\w+:)?sheet\b([^>]*)>/g)) {
+    const name = attribute(found[1], 'name');
+    const id = /(?:^|\s)[\w]+:id\s*=\s*"([^"]*)"/.exec(found[1])?.[1];
+    const path = id ? targets.get(id) : undefined;
+    if (name !== undefined && path) paths.set(path, name);
+  }
+  return paths;
+}
+
+/** The stored result of one formula cell by its type; undefined leaves the reader's own reading. */
+function storedResult(type: string | undefined, value: string | undefined, strings: readonly string[]): Cell | undefined {
+  switch (type) {
+    case 's': {
+      const index = value === undefined ? Number.NaN : Number(value.trim());
+      return Number.isInteger(index) && index >= 0 && index < strings.length ? strings[index] : undefined;
+    }
+    case 'str':
+    case 'inlineStr':
+      // A <v> present is a text result, an empty one too.
+      return value === undefined ? undefined : decodeXml(value);
+    case 'b':
+      return value === undefined || value.trim() === '' ? undefined : value.trim() !== '0';
+    default:
+      // Numbers and dates: the reader knows the cell's date format, so its reading stands.
+      return undefined;
+  }
+}
+
+function formulaResultsOf(sheet: string, strings: readonly string[]): Map<string, Cell> {
+  const results = new Map<string, Cell>();
+  for (const found of sheet.matchAll(/<c\b([^>]*?)(?:\/>|>([\s\S]*?)<\/c>)/g)) {
+    const body = found[2];
+    if (!body || !/<f\b/.test(body)) continue;
+    const address = attribute(found[1], 'r');
+    if (!address) continue;
+    const value = /<v\b[^>]*?(?:\/>|>([\s\S]*?)<\/v>)/.exec(body);
+    const result = storedResult(attribute(found[1], 't'), value ? (value[1] ?? '') : undefined, strings);
+    if (result !== undefined) results.set(address, result);
+  }
+  return results;
+}
+
+export async function readStoredFormulaResults(bytes: ArrayBuffer): Promise<StoredFormulaResults> {
+  const files = await zipTextEntries(bytes, (name) => name === 'xl/workbook.xml' || name === 'xl/_rels/workbook.xml.rels' || name === 'xl/sharedStrings.xml' || /^xl\/worksheets\/[^/]+\.xml$/.test(name));
+  const workbook = files.get('xl/workbook.xml');
+  const relationships = files.get('xl/_rels/workbook.xml.rels');
+  const results: StoredFormulaResults = new Map();
+  if (!workbook || !relationships) return results;
+  const strings = sharedStrings(files.get('xl/sharedStrings.xml'));
+  for (const [path, name] of sheetPaths(workbook, relationships)) {
+    const sheet = files.get(path);
+    if (sheet) results.set(name, formulaResultsOf(sheet, strings));
+  }
+  return results;
+}
