@@ -3,6 +3,7 @@
 // Every request is under the stall limit (lib/call-limit.ts).
 
 import { callLimit } from '@/lib/call-limit';
+import { readableAnswer } from '@/lib/answers/readable-answer';
 
 export type HttpMethod = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE';
 
@@ -65,7 +66,7 @@ async function readBody(response: Response): Promise<unknown> {
   const text = await response.text();
   if (!text.trim()) return null;
   try {
-    return JSON.parse(text);
+    return readableAnswer(JSON.parse(text));
   } catch {
     return text;
   }
