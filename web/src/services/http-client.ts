@@ -2,7 +2,8 @@
 // shape the core service client needs (axios-like answers: {data, status}).
 // Every request is under the stall limit (lib/call-limit.ts).
 
-import { callLimit } from '@/lib/call-limit';
+import { callLimit, StalledCall } from '@/lib/call-limit';
+import { droppedConnectionText, transportFailureText } from '@/lib/errors/transport-failure';
 import { readableAnswer } from '@/lib/answers/readable-answer';
 
 export type HttpMethod = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE';
@@ -106,7 +107,7 @@ export class HttpClient {
       });
       answer = { data: await readBody(response), status: response.status, headers: response.headers };
     } catch (error) {
-      throw limit.failure(error);
+      throw unansweredWhenWrite(config.method, limit.failure(error));
     } finally {
       limit.done();
     }
@@ -130,6 +131,20 @@ export class HttpClient {
   delete<T = unknown>(url: string, options: Partial<HttpRequestConfig> = {}) {
     return this.request<T>({ headers: {}, ...options, method: 'DELETE', url });
   }
+}
+
+/**
+ * A write whose connection failed without an answer may have been carried
+ * out (fetch cannot tell a refused connection from one cut after sending): it
+ * is never sent again, and its failure says so, so the form asks the user to
+ * look before trying again. A read's failure and a stall stay as they are.
+ */
+function unansweredWhenWrite(method: HttpMethod, failure: unknown): unknown {
+  if (method === 'GET' || failure instanceof StalledCall) return failure;
+  const message = failure instanceof Error ? failure.message : String(failure);
+  if (failure instanceof Error && failure.name === 'AbortError') return failure;
+  if (transportFailureText(message) !== droppedConnectionText) return failure;
+  return new Error(`${message}: the connection closed before an answer; the request was not sent again`);
 }
 
 export function deleteHeader(headers: Record<string, string>, name: string): void {

@@ -125,17 +125,18 @@ describe('online store in the window', { concurrency: 1 }, () => {
     const order = body.navItems.items.map((item) => [item.type, item.position]);
     assert.deepEqual(order, [['ofertas', 1], ['productos', 2], ['categorias', 3], ['recien_llegados', 4], ['mas_vendidos', 5]]);
 
-    // A failed save, an error status or a 200 that says isFailure, shows the error and keeps what was typed.
+    // A failed save, an error status or a 200 that says isFailure, shows the Spanish text of its code (or the
+    // screen's own sentence, never the server's message) and keeps what was typed.
     const failures = [
-      [{ status: 500, body: { message: 'Servicio no disponible' } }, '3 cuotas sin interés'],
-      [{ isFailure: { errorCode: 'SAVE_ERROR', message: 'No se guardó' } }, '6 cuotas sin interés'],
+      [{ status: 500, body: { message: 'Servicio no disponible' } }, '3 cuotas sin interés', 'Ocurrió un error al guardar la configuración'],
+      [{ isFailure: { errorCode: 'SAVE_ERROR', message: 'No se guardó' } }, '6 cuotas sin interés', 'No pudimos guardar los cambios.'],
     ];
-    for (const [answer, typed] of failures) {
+    for (const [answer, typed, shown] of failures) {
       await failNext(office.url, { method: 'PUT', path: `/zelv-core/api/v1/ecommerce/stores/${storeId}`, answer });
       await setValue(driver, '#promo-banner', typed);
       await centre(driver, byText('button', 'Guardar contenido'));
       await click(byText('button', 'Guardar contenido'));
-      await find(toastWith(answer.body?.message ?? answer.isFailure.message));
+      await find(toastWith(shown));
       assert.deepEqual(await driver.findElements(toastWith('Configuración guardada')), []);
       assert.equal(await driver.findElement(By.id('promo-banner')).getAttribute('value'), typed);
     }

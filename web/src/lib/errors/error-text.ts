@@ -1,4 +1,4 @@
-import { getErrorMessage } from './error-messages';
+import { errorMessages, getErrorMessage } from './error-messages';
 import { transportFailureText } from './transport-failure';
 
 type WithBody = { response?: { data?: unknown } };
@@ -63,4 +63,21 @@ export function codeText(error: unknown): string | undefined {
 export function failureDescription(sentence: string, error: unknown): string {
   const text = codeText(error);
   return text ? `${sentence} ${text}` : sentence;
+}
+
+/**
+ * A failed write as its form tells it: the Spanish text of a code the page
+ * knows, a lost connection's or a time-out's text, else the form's own
+ * sentence. Never the server's message, markup or an unknown code's name: a
+ * 500's page, a 409's "Notification ErrorConflict" or an English message say
+ * nothing a shop can act on.
+ */
+export function writeFailureText(error: unknown, sentence: string): string {
+  const code = answerCode(error) ?? ownErrorCode(error);
+  if (code) {
+    const text = getErrorMessage(code);
+    if (text !== errorMessages.UNKNOWN_ERROR) return text;
+  }
+  if (record(error)?.response) return sentence;
+  return transportFailureText(messageOf(error)) ?? sentence;
 }
