@@ -66,13 +66,13 @@ export function failureDescription(sentence: string, error: unknown): string {
 }
 
 /**
- * A failed write as its form tells it: the Spanish text of a code the page
- * knows, a lost connection's or a time-out's text, else the form's own
+ * A failure as its screen or form tells it: the Spanish text of a code the
+ * page knows, a lost connection's or a time-out's text, else the screen's own
  * sentence. Never the server's message, markup or an unknown code's name: a
  * 500's page, a 409's "Notification ErrorConflict" or an English message say
  * nothing a shop can act on.
  */
-export function writeFailureText(error: unknown, sentence: string): string {
+export function failureText(error: unknown, sentence: string): string {
   const code = answerCode(error) ?? ownErrorCode(error);
   if (code) {
     const text = getErrorMessage(code);

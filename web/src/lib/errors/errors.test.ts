@@ -1,5 +1,5 @@
 import { errorMessages, getErrorMessage } from './error-messages';
-import { codeText, errorCodeOf, errorText, failureDescription, writeFailureText } from './error-text';
+import { codeText, errorCodeOf, errorText, failureDescription, failureText } from './error-text';
 
 describe('getErrorMessage', () => {
   it.each([[undefined], [''], [42], ['NOT_A_CODE'], ['toString'], ['__proto__']])('of %j is the unknown-error text', (code) => {
@@ -59,7 +59,7 @@ describe('errorText', () => {
     ['a write cut before its answer', new Error('Load failed: the request was not sent again'), 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
     ['a stalled call', new Error('Operation too slow: nothing arrived for 60 seconds'), 'La operación demoró demasiado tiempo.'],
     ['an own message', new Error('Cannot read properties of undefined'), 'No se guardó la tienda.'],
-  ])('writeFailureText of %s', (_name, error, expected) => {
-    expect(writeFailureText(error, 'No se guardó la tienda.')).toBe(expected);
+  ])('failureText of %s', (_name, error, expected) => {
+    expect(failureText(error, 'No se guardó la tienda.')).toBe(expected);
   });
 });
