@@ -1,5 +1,5 @@
 import { errorMessages, getErrorMessage } from './error-messages';
-import { transportFailureText } from './transport-failure';
+import { transportFailureCode, transportFailureText } from './transport-failure';
 
 type WithBody = { response?: { data?: unknown } };
 
@@ -46,7 +46,9 @@ export function messageOf(error: unknown): string {
 
 /** The code a failed answer carries, as the edit stores take it. */
 export function errorCodeOf(error: unknown): string {
-  return answerCode(error) ?? 'UNKNOWN_ERROR';
+  // A call that got no answer has the code of its transport failure, so every form tells a lost
+  // connection the same way, never as "Error código 3312".
+  return answerCode(error) ?? transportFailureCode(messageOf(error)) ?? 'UNKNOWN_ERROR';
 }
 
 /**

@@ -38,6 +38,18 @@ describe('errorText', () => {
     expect(errorCodeOf(new Error('x'))).toBe('UNKNOWN_ERROR');
   });
 
+  // Every form's error store reads the code: a call without an answer names its transport failure.
+  it.each([
+    ['a dropped fetch', new TypeError('Load failed'), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a refused native call', new Error("HTTP request failed: Couldn't connect to server"), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a write cut before its answer', new Error('Load failed: the connection closed before an answer; the request was not sent again'), 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
+    ['a stalled call', new Error('Operation too slow: nothing arrived for 60 seconds'), 'La operación demoró demasiado tiempo.'],
+    ['an answer with its code', Object.assign(new Error('Load failed'), { response: { data: { errorCode: 'CASH_DESK_CLOSED' } } }), 'La caja está cerrada. Debés abrirla para continuar'],
+    ['a 500 without a code', Object.assign(new Error('Request failed with status code 500'), { response: { data: 'Internal <b>Server</b> Error' } }), 'Error código 3312'],
+  ])('the form text of %s', (_name, error, expected) => {
+    expect(getErrorMessage(errorCodeOf(error))).toBe(expected);
+  });
+
   // The places that never show what the server wrote: only a code's Spanish text, or nothing.
   it.each([
     ['a body code', { response: { data: { errorCode: 'ACCESS_DENIED', message: 'Forbidden: tenant mismatch' } } }, 'No tenés acceso a esta sección'],
