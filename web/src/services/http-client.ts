@@ -47,6 +47,9 @@ export class HttpError extends Error {
   }
 }
 
+/** A request sent another way than fetch, answered with its status and body (already read). */
+export type Exchange = (request: { method: HttpMethod; url: string; headers: Record<string, string>; body?: string }) => Promise<{ status: number; data: unknown }>;
+
 export type HttpClientOptions = {
   baseURL: string;
   headers?: Record<string, string>;
@@ -54,6 +57,8 @@ export type HttpClientOptions = {
   reportsFailure?: (data: unknown) => boolean;
   /** Runs before every request (credentials, content type). */
   prepare?: (config: HttpRequestConfig) => Promise<HttpRequestConfig> | HttpRequestConfig;
+  /** The methods sent through `send` instead of fetch (never a form: its upload stays with fetch). */
+  exchange?: { methods: readonly HttpMethod[]; send: Exchange };
   /** Decides what a failed request answers; rethrow to pass the failure on. */
   onError?: (error: HttpError, client: HttpClient) => Promise<HttpResponse>;
 };
@@ -95,6 +100,17 @@ export class HttpClient {
     const headers = { ...config.headers };
     // fetch writes the multipart boundary itself only when no content type is set.
     if (isForm) deleteHeader(headers, 'content-type');
+    const body = config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body);
+    const exchange = this.options.exchange;
+    if (exchange && !isForm && exchange.methods.includes(config.method)) {
+      let exchanged: { status: number; data: unknown };
+      try {
+        exchanged = await exchange.send({ method: config.method, url: resolveUrl(this.options.baseURL, config.url), headers, body: body as string | undefined });
+      } catch (error) {
+        throw unansweredWhenWrite(config.method, error);
+      }
+      return this.checked(config, { data: readableAnswer(exchanged.data), status: exchanged.status, headers: new Headers() });
+    }
     // The whole call, answer read, under the stall limit.
     const limit = callLimit(config.signal);
     let answer: HttpResponse;
@@ -102,7 +118,7 @@ export class HttpClient {
       const response = await fetch(resolveUrl(this.options.baseURL, config.url), {
         method: config.method,
         headers,
-        body: config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body),
+        body,
         signal: limit.signal,
       });
       answer = { data: await readBody(response), status: response.status, headers: response.headers };
@@ -111,6 +127,10 @@ export class HttpClient {
     } finally {
       limit.done();
     }
+    return this.checked(config, answer);
+  }
+
+  private checked(config: HttpRequestConfig, answer: HttpResponse): HttpResponse {
     if (answer.status < 200 || answer.status > 299) throw new HttpError(`Request failed with status code ${answer.status}`, config, answer);
     if (this.options.reportsFailure?.(answer.data)) throw new HttpError('Backend reported failure', config, answer);
     return answer;
