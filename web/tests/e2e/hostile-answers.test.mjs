@@ -10,7 +10,7 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { failNext, pointPageAt, resetBackOffice, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
-import { closeQuor, openQuor } from './support/quor-window.mjs';
+import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { byText, openAsOwner } from './support/screens.mjs';
 import { startStallingProxy } from './support/stalling-proxy.mjs';
 
@@ -54,6 +54,8 @@ describe('answers of the wrong shape', () => {
     assert.equal(await owner.driver.executeScript('return window.__sameDocument === true'), true, 'no reload');
   });
 });
+
+const screenshotOf = (driver, name) => screenshotWindow(driver, `${repoRoot}/build/${name}.png`);
 
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -132,15 +134,24 @@ describe('lists with entries that are not rows', () => {
       proxy.rewrite(undefined);
       await pointPageAt(driver, proxy.url, route);
       const clean = await settledLines(driver);
-      proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : spoiled(body)));
+      let spoilt = 0;
+      proxy.rewrite((body, call) => {
+        if (call.path.includes('/auth/')) return body;
+        const changed = spoiled(body);
+        if (JSON.stringify(changed) !== JSON.stringify(body)) spoilt += 1;
+        return changed;
+      });
       await pointPageAt(driver, proxy.url, route);
       const hostile = await settledLines(driver).catch(() => null);
       proxy.rewrite(undefined);
+      assert.ok(spoilt > 0, `${route}: some lists were answered with stray entries`);
+      assert.ok(clean.length > 3, `${route}: the screen shows its rows`);
       const crashed = (await driver.findElements(errorScreen)).length > 0;
       const lines = hostile ?? [];
       const missing = clean.filter((line) => !lines.includes(line));
       const extra = lines.filter((line) => !clean.includes(line));
       if (crashed || missing.length || extra.length) differences.push({ route, crashed, missing, extra });
+      if (route.startsWith('/compras/vencimientos') || route.includes('/pagos')) await screenshotOf(driver, `hostile-${route.split('/').filter(Boolean).join('-')}`);
     }
     assert.deepEqual(differences, []);
   });
