@@ -6,6 +6,7 @@ import { BffClient } from '../bff-client';
 import { coreApiClient } from '../core-api-client';
 import { HttpError } from '../http-client';
 import { retryByRule } from '../integrations/bff-failure';
+import { recordsWith } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import type { OnlineStore, PaymentSetup, StoreShop, TemplateId } from './store-types';
 
@@ -39,7 +40,8 @@ const dataOf = (answer: { data?: unknown } | undefined) => answer?.data;
 const storePath = (id: string) => `/ecommerce/stores/${encodeURIComponent(id)}`;
 
 export const ecommerceApi = {
-  stores: async () => listOf<OnlineStore>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/stores')).data), 'las tiendas'),
+  // A store row links by its id: one without it is skipped.
+  stores: async () => recordsWith<OnlineStore>(listOf(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/stores')).data), 'las tiendas'), 'id'),
   store: async (id: string) => storeOf(dataOf((await coreApiClient.get<{ data?: unknown }>(storePath(id))).data)),
   warehouses: async () => listOf<StoreShop>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/warehouses')).data), 'los locales'),
   config: async () => recordOf<EcommerceConfig>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/config')).data), 'la configuración'),
