@@ -8,7 +8,8 @@ import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, pointPageAt, resetBackOffice, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
-import { closeQuor, launchQuor, openQuor } from './support/quor-window.mjs';
+import path from 'node:path';
+import { closeQuor, launchQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 
@@ -81,6 +82,7 @@ describe('the Mercado Libre page in the window', () => {
       const page = await driver().findElement(By.css('main')).getText();
       assert.match(page, /No se pudo/, name);
       assert.doesNotMatch(page, /No conectado|Conectar/, name);
+      if (name === 'a 500') await screenshotWindow(driver(), path.join(repoRoot, 'build', 'mercado-libre-status-failure.png'));
       await resetBackOffice(office.url);
       await setStatus(office.url, 'connected');
       await clickWhenReady(driver(), byText('button', 'Reintentar'));

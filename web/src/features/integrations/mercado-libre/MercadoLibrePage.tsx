@@ -63,7 +63,7 @@ export function MercadoLibrePage() {
       <Panel
         title="Mercado Libre"
         description="Conecta con Mercado Libre para publicar y gestionar tus productos"
-        actions={status.isPending || status.isError ? <Skeleton className="h-5 w-24" /> : <Badge variant={connected ? 'success' : 'secondary'} data-testid="ml-status">{connected ? 'Conectado' : 'No conectado'}</Badge>}
+        actions={status.isPending ? <Skeleton className="h-5 w-24" /> : status.isError ? undefined : <Badge variant={connected ? 'success' : 'secondary'} data-testid="ml-status">{connected ? 'Conectado' : 'No conectado'}</Badge>}
       >
         {status.isPending ? (
           <Skeleton className="h-9 w-32" />
