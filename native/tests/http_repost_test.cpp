@@ -31,7 +31,7 @@ TEST(Reposting, APostTheServerHungUpOnIsSentOnceAndFails) {
     struct Case {
         const char* method;
     };
-    const Case cases[] = {{"POST"}, {"PATCH"}};
+    const Case cases[] = {{"POST"}, {"PATCH"}, {"PUT"}};
     for (const auto& c : cases) {
         LoopbackHttpServer server([](const RecordedRequest& request) {
             if (request.path() == "/orders") {

@@ -223,6 +223,59 @@ TEST(RestCommands, AnswersBecomeEnvelopes) {
     EXPECT_TRUE(not_json["result"].is_null());
 }
 
+TEST(RestCommands, ExchangeSendsThePageRequestAndAnswersWhateverTheStatus) {
+    LoopbackHttpServer server;
+    SettingsFile store(kSignedIn);
+    struct Case {
+        std::string name;
+        CannedResponse response;
+        json data;
+    };
+    const std::vector<Case> cases = {
+        {"a JSON answer", CannedResponse::json(200, R"({"data":{"id":"st-1"}})"),
+         {{"status", 200}, {"body", {{"data", {{"id", "st-1"}}}}}}},
+        {"a refusal keeps its body and code",
+         CannedResponse::json(409, R"({"errorCode":"DUPLICATE_ITEM","message":"dup"})"),
+         {{"status", 409}, {"body", {{"errorCode", "DUPLICATE_ITEM"}, {"message", "dup"}}}}},
+        {"a page of markup as its text", CannedResponse::text(500, "Internal <b>Server</b> Error"),
+         {{"status", 500}, {"body", "Internal <b>Server</b> Error"}}},
+        {"an empty answer", CannedResponse::json(204, ""), {{"status", 204}, {"body", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.respond_with(c.response);
+        auto envelope = envelope_of(invoke_direct(
+            "http_exchange",
+            {{"method", "PUT"},
+             {"url", server.url("/zelv-core/api/v1/ecommerce/stores/st-1")},
+             {"body", R"({"name":"Tienda"})"},
+             {"headers", {{"Authorization", "Bearer page-token"}, {"Content-Type", "application/json"}}}},
+            &store));
+        EXPECT_TRUE(envelope["error"].is_null()) << envelope;
+        EXPECT_EQ(envelope["result"]["data"], c.data);
+    }
+    auto sent = server.requests().back();
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_EQ(sent.body, R"({"name":"Tienda"})");
+    // The page's own headers only: never the stored token or business id beside them.
+    EXPECT_EQ(sent.header("Authorization").value_or(""), "Bearer page-token");
+    EXPECT_EQ(sent.header_count("Authorization"), 1u);
+    EXPECT_EQ(sent.header_count("businessid"), 0u);
+
+    // A server that read the write and hung up: a failure, and the write is not sent again.
+    CannedResponse hung_up;
+    hung_up.hang_up = true;
+    server.respond_with(hung_up);
+    size_t before = server.request_count();
+    auto cut = envelope_of(invoke_direct(
+        "http_exchange", {{"method", "POST"}, {"url", server.url("/x")}, {"body", "{}"}}, &store));
+    EXPECT_TRUE(cut["error"]["message"].get<std::string>().starts_with("HTTP request failed: ")) << cut;
+    EXPECT_EQ(server.request_count(), before + 1);
+
+    auto get = envelope_of(invoke_direct("http_exchange", {{"method", "GET"}, {"url", server.url("/x")}}, &store));
+    EXPECT_EQ(get["error"]["message"], "HTTP API error: Unsupported HTTP method: GET") << get;
+}
+
 TEST(RestCommands, RefusedConnectionIsAnHttpRequestFailure) {
     auto url = "http://127.0.0.1:" + std::to_string(refused_port()) + "/x";
     auto envelope = envelope_of(invoke_direct("rest_post", {{"url", url}, {"body", {{"a", 1}}}}));

@@ -124,7 +124,11 @@ int watch_socket(void* user, curl_socket_t fd, curlsocktype) {
     return CURL_SOCKOPT_OK;
 }
 
-bool may_do_work_twice(std::string_view method) { return method == "POST" || method == "PATCH"; }
+// A PUT too: idempotent by the book, but the back office's PUTs (a store's
+// save, a toggle, a stock figure) must not be trusted to land twice unharmed.
+bool may_do_work_twice(std::string_view method) {
+    return method == "POST" || method == "PATCH" || method == "PUT";
+}
 
 size_t on_header(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);

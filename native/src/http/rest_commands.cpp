@@ -1,6 +1,8 @@
 #include "http/rest_commands.hpp"
 
 #include "app/command_args.hpp"
+#include "app/json_parse.hpp"
+#include "http/header_checks.hpp"
 #include "http/json_envelope.hpp"
 #include "http/request_functions.hpp"
 
@@ -56,6 +58,38 @@ CommandOutcome http_request_command(const App& app, const json& raw) {
     return json_envelope(http_request(app, method, url, params, headers));
 }
 
+// http_exchange: one request exactly as the page built it, its headers only
+// (the page decides where its credentials go), answered {status, body}
+// whatever the status: the body parsed when it is JSON, else its text. The
+// page's core client sends its writes this way because the shared client
+// never sends a write again after a kept connection died (the window's own
+// HTTP stack sends a PUT again on a fresh one).
+CommandOutcome http_exchange_command(const App& app, const json& raw) {
+    CommandArgs args("http_exchange", raw);
+    QUOR_TRY(auto method, args.required("method", decode::text));
+    QUOR_TRY(auto url, args.required("url", decode::text));
+    QUOR_TRY(auto body, args.optional("body", decode::text));
+    QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
+    if (method != "POST" && method != "PUT" && method != "PATCH" && method != "DELETE")
+        return json_envelope(std::unexpected(AppError::http_api("Unsupported HTTP method: " + method)));
+    HttpRequest request;
+    request.method = method;
+    request.url = url;
+    // The page's credentials too travel only over https or to this machine.
+    bool may_carry = may_carry_credentials(url);
+    for (const auto& [name, value] : headers.value_or(CallerHeaders{}))
+        if (may_carry || (!header_name_equals(name, "Authorization") && !header_name_equals(name, "businessid")))
+            request.headers.emplace_back(name, value);
+    request.body = body;
+    auto response = send_request(app, request);
+    if (!response) return json_envelope(std::unexpected(response.error()));
+    json answer = json::object();
+    answer["status"] = response->status;
+    auto parsed = parse_json(response->body);
+    answer["body"] = parsed ? std::move(*parsed) : json(response->body);
+    return json_envelope(answer);
+}
+
 }  // namespace
 
 std::expected<json, AppError> http_request(const App& app, const std::string& method,
@@ -84,6 +118,7 @@ void register_http_commands(CommandTable& table) {
               body_command("rest_patch", "PATCH", api_patch));
     table.add("rest_delete", CommandKind::Async, rest_delete);
     table.add("http_request", CommandKind::Async, http_request_command);
+    table.add("http_exchange", CommandKind::Async, http_exchange_command);
 }
 
 }  // namespace quor

@@ -8,6 +8,7 @@ import type { CommandEnvelope, Navigate } from '@/platform/invoke-command';
 import { sendRenewing } from './session/renewing-command';
 import { bffRoot } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
+import { readableAnswer } from '@/lib/answers/readable-answer';
 import { saysFailure } from './failure-flag';
 
 export type Headers = Record<string, string>;
@@ -30,7 +31,7 @@ const refusedSignIn = (envelope: CommandEnvelope<unknown> | undefined) => {
 function handle<T>(envelope: CommandEnvelope<T>): T {
   const message = envelope?.error?.message;
   if (message !== undefined && message !== null) throw new Error(message);
-  const data = envelope?.result?.data;
+  const data = readableAnswer(envelope?.result?.data);
   if (saysFailure(data)) {
     // Read like a core failure: the Spanish text as the message, the body for its code.
     const response = { data };

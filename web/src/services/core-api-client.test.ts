@@ -1,6 +1,7 @@
 import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
 import { invoke } from '@/platform/bridge';
 import { coreApiRoot } from '@/lib/config';
+import { getErrorMessage } from '@/lib/errors/error-messages';
 import { coreApiClient, mayCarryCredentials, signInPage } from './core-api-client';
 import type { HttpError } from './http-client';
 import { useAuthStore, type User } from './session/auth-store';
@@ -81,10 +82,45 @@ describe('coreApiClient', () => {
   it('rejects a 2xx answer that says isFailure, with the code text for the user and the body', async () => {
     const body = { isFailure: true, errorCode: 'INSUFFICIENT_STOCK', message: 'no stock' };
     vi.stubGlobal('fetch', vi.fn(async () => new Response(JSON.stringify(body), { status: 200 })));
-    const failure = (await coreApiClient.put('/ecommerce/stores/s1', { name: 'x' }).catch((error) => error)) as HttpError;
+    const failure = (await coreApiClient.post('/order/orders', { name: 'x' }).catch((error) => error)) as HttpError;
     expect(failure.status).toBe(200);
     expect(failure.userMessage).toBe('No hay suficiente stock disponible');
     expect(failure.originalError).toEqual(body);
+  });
+
+  // The window's HTTP stack sends a PUT or DELETE again after a kept connection died; the native client never does.
+  it('sends a PUT through the native client, with its credentials and its body as sent', async () => {
+    const fetched = vi.fn();
+    vi.stubGlobal('fetch', fetched);
+    vi.mocked(invoke).mockResolvedValue({ error: null, result: { data: { status: 200, body: { data: { id: 's1', items: [null, { id: 'a' }] } } } } });
+    const { data, status } = await coreApiClient.put('/ecommerce/stores/s1', { name: 'Tienda' });
+    expect(status).toBe(200);
+    expect(data).toEqual({ data: { id: 's1', items: [{ id: 'a' }] } });
+    expect(fetched).not.toHaveBeenCalled();
+    expect(vi.mocked(invoke)).toHaveBeenCalledWith('http_exchange', {
+      method: 'PUT',
+      url: `${coreApiRoot}/ecommerce/stores/s1`,
+      headers: { 'Content-Type': 'application/json', Authorization: 'Bearer old', businessId: 'b1' },
+      body: '{"name":"Tienda"}',
+    });
+  });
+
+  it.each([
+    ['a refusal with its code', { error: null, result: { data: { status: 409, body: { errorCode: 'DUPLICATE_ITEM' } } } }, 409, getErrorMessage('DUPLICATE_ITEM')],
+    ['a page of markup', { error: null, result: { data: { status: 500, body: 'Internal <b>Server</b> Error' } } }, 500, undefined],
+    [
+      'a connection cut after the request went out',
+      { error: { message: 'HTTP request failed: the connection closed before any answer; the request was not sent again, as the server may have carried it out' }, result: null },
+      undefined,
+      'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.',
+    ],
+    ['a refused connection', { error: { message: "HTTP request failed: Couldn't connect to server" }, result: null }, undefined, 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
+  ])('fails a PUT answered with %s', async (_case, envelope, status, text) => {
+    vi.mocked(invoke).mockResolvedValue(envelope);
+    const failure = (await coreApiClient.put('/ecommerce/stores/s1', {}).catch((error) => error)) as HttpError;
+    expect(failure.status).toBe(status);
+    if (text) expect(failure.userMessage).toBe(text);
+    expect(vi.mocked(invoke)).toHaveBeenCalledTimes(1);
   });
 
   it('retries a request only once when the service keeps refusing fresh tokens', async () => {

@@ -7,7 +7,9 @@ import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
 import { saysFailure } from './failure-flag';
 import { renewalCount, renewedToken } from './session/token-renewal';
-import { HttpClient, HttpError, resolveUrl, type HttpRequestConfig, type HttpResponse } from './http-client';
+import { invoke } from '@/platform/bridge';
+import type { CommandEnvelope } from '@/platform/invoke-command';
+import { HttpClient, HttpError, resolveUrl, type Exchange, type HttpRequestConfig, type HttpResponse } from './http-client';
 
 export const corePaths = {
   brands: '/supplier/brands',
@@ -103,11 +105,28 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
   throw withUserMessage(error);
 }
 
+/**
+ * A PUT or DELETE goes through the native client: when a kept connection dies
+ * after the request went out, the window's own HTTP stack sends those two
+ * again on a fresh connection (they are idempotent by the book), so a save
+ * the back office already had would be made twice and reported as done. The
+ * native client never sends a write again. POST and PATCH the window never
+ * sends again, and forms upload through fetch.
+ */
+const nativeExchange: Exchange = async ({ method, url, headers, body }) => {
+  const envelope = await invoke<CommandEnvelope<{ status?: unknown; body?: unknown }>>('http_exchange', { method, url, headers, body: body ?? null });
+  if (envelope?.error) throw new Error(envelope.error.message);
+  const answer = envelope?.result?.data;
+  if (typeof answer?.status !== 'number') throw new Error('http_exchange answered without a status');
+  return { status: answer.status, data: answer.body === '' || answer.body === undefined ? null : answer.body };
+};
+
 export const coreApiClient = new HttpClient({
   baseURL: coreApiRoot,
   headers: { 'Content-Type': 'application/json' },
   prepare: withCredentials,
   reportsFailure: saysFailure,
+  exchange: { methods: ['PUT', 'DELETE'], send: nativeExchange },
   onError: onCoreFailure,
 });
 

@@ -2,7 +2,9 @@
 // shape the core service client needs (axios-like answers: {data, status}).
 // Every request is under the stall limit (lib/call-limit.ts).
 
-import { callLimit } from '@/lib/call-limit';
+import { callLimit, StalledCall } from '@/lib/call-limit';
+import { droppedConnectionText, transportFailureText } from '@/lib/errors/transport-failure';
+import { readableAnswer } from '@/lib/answers/readable-answer';
 
 export type HttpMethod = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE';
 
@@ -45,6 +47,9 @@ export class HttpError extends Error {
   }
 }
 
+/** A request sent another way than fetch, answered with its status and body (already read). */
+export type Exchange = (request: { method: HttpMethod; url: string; headers: Record<string, string>; body?: string }) => Promise<{ status: number; data: unknown }>;
+
 export type HttpClientOptions = {
   baseURL: string;
   headers?: Record<string, string>;
@@ -52,6 +57,8 @@ export type HttpClientOptions = {
   reportsFailure?: (data: unknown) => boolean;
   /** Runs before every request (credentials, content type). */
   prepare?: (config: HttpRequestConfig) => Promise<HttpRequestConfig> | HttpRequestConfig;
+  /** The methods sent through `send` instead of fetch (never a form: its upload stays with fetch). */
+  exchange?: { methods: readonly HttpMethod[]; send: Exchange };
   /** Decides what a failed request answers; rethrow to pass the failure on. */
   onError?: (error: HttpError, client: HttpClient) => Promise<HttpResponse>;
 };
@@ -65,7 +72,7 @@ async function readBody(response: Response): Promise<unknown> {
   const text = await response.text();
   if (!text.trim()) return null;
   try {
-    return JSON.parse(text);
+    return readableAnswer(JSON.parse(text));
   } catch {
     return text;
   }
@@ -93,6 +100,17 @@ export class HttpClient {
     const headers = { ...config.headers };
     // fetch writes the multipart boundary itself only when no content type is set.
     if (isForm) deleteHeader(headers, 'content-type');
+    const body = config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body);
+    const exchange = this.options.exchange;
+    if (exchange && !isForm && exchange.methods.includes(config.method)) {
+      let exchanged: { status: number; data: unknown };
+      try {
+        exchanged = await exchange.send({ method: config.method, url: resolveUrl(this.options.baseURL, config.url), headers, body: body as string | undefined });
+      } catch (error) {
+        throw unansweredWhenWrite(config.method, error);
+      }
+      return this.checked(config, { data: readableAnswer(exchanged.data), status: exchanged.status, headers: new Headers() });
+    }
     // The whole call, answer read, under the stall limit.
     const limit = callLimit(config.signal);
     let answer: HttpResponse;
@@ -100,15 +118,19 @@ export class HttpClient {
       const response = await fetch(resolveUrl(this.options.baseURL, config.url), {
         method: config.method,
         headers,
-        body: config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body),
+        body,
         signal: limit.signal,
       });
       answer = { data: await readBody(response), status: response.status, headers: response.headers };
     } catch (error) {
-      throw limit.failure(error);
+      throw unansweredWhenWrite(config.method, limit.failure(error));
     } finally {
       limit.done();
     }
+    return this.checked(config, answer);
+  }
+
+  private checked(config: HttpRequestConfig, answer: HttpResponse): HttpResponse {
     if (answer.status < 200 || answer.status > 299) throw new HttpError(`Request failed with status code ${answer.status}`, config, answer);
     if (this.options.reportsFailure?.(answer.data)) throw new HttpError('Backend reported failure', config, answer);
     return answer;
@@ -129,6 +151,20 @@ export class HttpClient {
   delete<T = unknown>(url: string, options: Partial<HttpRequestConfig> = {}) {
     return this.request<T>({ headers: {}, ...options, method: 'DELETE', url });
   }
+}
+
+/**
+ * A write whose connection failed without an answer may have been carried
+ * out (fetch cannot tell a refused connection from one cut after sending): it
+ * is never sent again, and its failure says so, so the form asks the user to
+ * look before trying again. A read's failure and a stall stay as they are.
+ */
+function unansweredWhenWrite(method: HttpMethod, failure: unknown): unknown {
+  if (method === 'GET' || failure instanceof StalledCall) return failure;
+  const message = failure instanceof Error ? failure.message : String(failure);
+  if (failure instanceof Error && failure.name === 'AbortError') return failure;
+  if (transportFailureText(message) !== droppedConnectionText) return failure;
+  return new Error(`${message}: the connection closed before an answer; the request was not sent again`);
 }
 
 export function deleteHeader(headers: Record<string, string>, name: string): void {

@@ -1,4 +1,6 @@
-import { checkedList, notAListText, parsedRecords, recordsOf } from './list-answer';
+import { checkedList, notAListText, parsedRecords, recordsOf, recordsWith } from './list-answer';
+
+const real = { id: 'p1', title: 'Yerba' };
 
 describe('the records of a list', () => {
   const a = { id: 'a' };
@@ -6,6 +8,7 @@ describe('the records of a list', () => {
   it.each([
     ['a null entry', [a, null, b], [a, b]],
     ['entries that are not records', [a, 3, 'b', true, undefined, [b]], [a]],
+    ['an empty object', [{}, a], [a]],
     ['nothing but odd entries', [null, null], []],
     ['an empty list', [], []],
   ])('skips %s', (_case, rows, expected) => {
@@ -33,5 +36,16 @@ describe('the records of a list', () => {
       return id.toUpperCase();
     };
     expect(parsedRecords([a, { id: 7 }, null, b], parse)).toEqual(['A', 'B']);
+  });
+
+  it.each([
+    ['null, a text, a number and an empty object', [null, 'x', 3, {}, real], [real]],
+    ['a record without its id', [{ title: 'Sin id' }, real, { id: null, title: 'Nulo' }], [real]],
+  ])('skips %s where a row needs its id', (_case, rows, expected) => {
+    expect(recordsWith(rows, 'id')).toEqual(expected);
+  });
+
+  it('reads the nested lists of the records it keeps', () => {
+    expect(recordsOf([{}, { id: 'c', lines: [null, real] }])).toEqual([{ id: 'c', lines: [real] }]);
   });
 });

@@ -1,5 +1,7 @@
 // What every list read holds its answers to, REST and GraphQL alike.
 
+import { isFilledRecord, readableAnswer } from '@/lib/answers/readable-answer';
+
 /** The failure of a list read whose answer carries no list. */
 export const notAListText = 'La respuesta no trae la lista';
 
@@ -8,18 +10,22 @@ export function firstRows<T>(rows: T[], pageSize?: number): T[] {
   return pageSize !== undefined && rows.length > pageSize ? rows.slice(0, pageSize) : rows;
 }
 
-/** An entry a screen can read fields of: not null, a number, a text or a list. */
-export function isRecord(entry: unknown): entry is Record<string, unknown> {
-  return typeof entry === 'object' && entry !== null && !Array.isArray(entry);
-}
-
 /**
- * The records of a list, skipping any entry that is not one: a null in the
- * middle of an answer must not take the whole screen down. The same list comes
- * back when nothing was skipped.
+ * The records of a list, skipping any entry that is not one (null, a number,
+ * a text, a list, an empty object): a stray entry in the middle of an answer
+ * must not take the whole screen down. The nested lists of each record are
+ * read the same way. The same list comes back when nothing was skipped.
  */
 export function recordsOf<T>(rows: readonly unknown[]): T[] {
-  return (rows.every(isRecord) ? rows : rows.filter(isRecord)) as T[];
+  const kept = rows.every(isFilledRecord) ? rows : rows.filter(isFilledRecord);
+  return readableAnswer(kept) as T[];
+}
+
+/** The records of a list that carry every field in `fields` (not null or missing): a row that needs its id skips one without it. */
+export function recordsWith<T>(rows: readonly unknown[], ...fields: string[]): T[] {
+  const records = recordsOf<Record<string, unknown>>(rows);
+  const whole = (entry: Record<string, unknown>) => fields.every((field) => entry[field] !== undefined && entry[field] !== null);
+  return (records.every(whole) ? records : records.filter(whole)) as T[];
 }
 
 /** The list an answer must carry: anything else fails the read, so its screen shows the error and a retry, never an empty list. */

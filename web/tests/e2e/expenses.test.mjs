@@ -107,4 +107,20 @@ describe('expenses in the window', () => {
     assert.match(await failure.getText(), /Hubo un error al agregar el gasto: .+\. Por favor, intente nuevamente/);
     assert.equal(await (await find(By.id('expense-amount'))).getAttribute('value'), '100', 'the form keeps what was typed');
   });
+
+  it('tells a connection cut after the expense was sent by the connection\'s text, and sends it once', async () => {
+    const { open, click, find, type, office } = screen;
+    const before = (await loggedRequests(office.url, { method: 'POST', path: expensesPath })).length;
+    await failNext(office.url, { method: 'POST', path: expensesPath, answer: { drop: true } });
+    await open('/caja/gastos/agregar');
+    await click(By.css('#expense-shop option[value="wh-centro"]'));
+    await type(By.id('expense-amount'), '100');
+    await click(By.css('[aria-label="Efectivo"]'));
+    await waitFor(() => submitEnabled('Agregar gasto'), 5000, 'the form ready');
+    await click(byText('button', 'Agregar gasto'));
+    const failure = await find(byTestId('expense-failure'), 20000);
+    assert.match(await failure.getText(), /Se cortó la conexión antes de la respuesta\. Revisá si la operación se registró antes de intentar de nuevo\./);
+    assert.doesNotMatch(await failure.getText(), /3312/);
+    assert.equal((await loggedRequests(office.url, { method: 'POST', path: expensesPath })).length - before, 1);
+  });
 });

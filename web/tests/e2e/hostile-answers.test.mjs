@@ -1,12 +1,18 @@
+// e2e-timeout: 480
 // Answers of the wrong shape in the real window: a list that is not a list is
 // that list's failure, with its text and "Reintentar", never the error screen,
-// and the screen reads again once the back office answers well.
+// and the screen reads again once the back office answers well; a list whose
+// entries include null, a text and an empty object before the real ones (its
+// nested lists too) shows the real rows as if they had come alone.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { failNext, resetBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, pointPageAt, resetBackOffice, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { waitFor } from './support/page.mjs';
+import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { byText, openAsOwner } from './support/screens.mjs';
+import { startStallingProxy } from './support/stalling-proxy.mjs';
 
 const errorScreen = By.xpath('//h1[normalize-space(.)="Algo salió mal"]');
 
@@ -46,5 +52,107 @@ describe('answers of the wrong shape', () => {
     await owner.find(By.xpath('//main'), 15000);
     assert.equal(new URL(await owner.driver.getCurrentUrl()).pathname, '/');
     assert.equal(await owner.driver.executeScript('return window.__sameDocument === true'), true, 'no reload');
+  });
+});
+
+const screenshotOf = (driver, name) => screenshotWindow(driver, `${repoRoot}/build/${name}.png`);
+
+const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/** Every list of records in the answer, at any depth, with null, "x" and {} before its real entries. */
+function spoiled(value) {
+  if (Array.isArray(value)) {
+    const entries = value.map(spoiled);
+    return value.some(isRecord) ? [null, 'x', {}, ...entries] : entries;
+  }
+  if (!isRecord(value)) return value;
+  return Object.fromEntries(Object.entries(value).map(([key, field]) => [key, spoiled(field)]));
+}
+
+/** What the screen shows: the lines of its text and the values of its fields, once they stop changing. */
+async function settledLines(driver) {
+  const read = () =>
+    driver.executeScript(`
+      const main = document.querySelector('main');
+      if (!main || main.querySelector('[aria-busy="true"], .animate-pulse, .animate-spin')) return null;
+      const fields = [...main.querySelectorAll('input, textarea')].map((field) => 'campo: ' + field.value);
+      return [...main.innerText.split('\\n').map((line) => line.trim()).filter(Boolean), ...fields].sort();`);
+  let last = null;
+  let same = 0;
+  await waitFor(async () => {
+    const lines = await read();
+    same = lines && last && JSON.stringify(lines) === JSON.stringify(last) ? same + 1 : 0;
+    last = lines;
+    return same >= 3;
+  }, 30000, 'the screen to settle');
+  return last;
+}
+
+describe('lists with entries that are not rows', () => {
+  let office;
+  let proxy;
+  let quor;
+  let storeId;
+  before(async () => {
+    office = await startFakeBackOffice();
+    proxy = await startStallingProxy(office.url);
+    quor = await openQuor();
+    await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
+    await quor.driver.get('app://localhost/');
+    const { tokens, user } = await signIn(quor.driver, proxy.url);
+    // A store with its shop, for its payments tab.
+    const created = await fetch(`${office.url}/zelv-core/api/v1/ecommerce/stores`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${tokens.accessToken}`, businessId: user.businessId },
+      body: JSON.stringify({ name: 'Tienda Centro', slug: 'tienda-centro-e2e', templateId: 'minimal', warehouseId: 'wh-centro' }),
+    });
+    assert.equal(created.status, 201, await created.clone().text());
+    storeId = (await created.json()).data.id;
+  });
+  after(async () => {
+    if (quor) await closeQuor(quor);
+    await proxy?.close();
+    await office?.close();
+  });
+
+  const screens = () => [
+    '/compras',
+    '/inventario/productos',
+    '/inventario/transferencia-de-mercaderia',
+    '/precios/listas-de-precios',
+    '/compras/vencimientos',
+    '/cupones/ofertas/editar/of-3x2-yogur',
+    `/mi-tienda-online/${storeId}/pagos`,
+    '/cupones',
+    '/caja/local/wh-centro',
+  ];
+
+  it('shows the real rows of each screen, and no error screen', async () => {
+    const { driver } = quor;
+    const differences = [];
+    for (const route of screens()) {
+      proxy.rewrite(undefined);
+      await pointPageAt(driver, proxy.url, route);
+      const clean = await settledLines(driver);
+      let spoilt = 0;
+      proxy.rewrite((body, call) => {
+        if (call.path.includes('/auth/')) return body;
+        const changed = spoiled(body);
+        if (JSON.stringify(changed) !== JSON.stringify(body)) spoilt += 1;
+        return changed;
+      });
+      await pointPageAt(driver, proxy.url, route);
+      const hostile = await settledLines(driver).catch(() => null);
+      proxy.rewrite(undefined);
+      assert.ok(spoilt > 0, `${route}: some lists were answered with stray entries`);
+      assert.ok(clean.length > 3, `${route}: the screen shows its rows`);
+      const crashed = (await driver.findElements(errorScreen)).length > 0;
+      const lines = hostile ?? [];
+      const missing = clean.filter((line) => !lines.includes(line));
+      const extra = lines.filter((line) => !clean.includes(line));
+      if (crashed || missing.length || extra.length) differences.push({ route, crashed, missing, extra });
+      if (route.startsWith('/compras/vencimientos') || route.includes('/pagos')) await screenshotOf(driver, `hostile-${route.split('/').filter(Boolean).join('-')}`);
+    }
+    assert.deepEqual(differences, []);
   });
 });

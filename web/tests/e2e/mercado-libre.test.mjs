@@ -1,13 +1,15 @@
 // The Mercado Libre page in the real window: the OAuth callback arrives as a
 // second `quor` launch with the link, and "Desconectar" reaches the fake back
-// office as a credentialed POST; a failed disconnect leaves it connected.
+// office as a credentialed POST; a failed disconnect leaves it connected; a
+// status read that fails is a failure with "Reintentar", never "No conectado".
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, pointPageAt, resetBackOffice, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
-import { closeQuor, launchQuor, openQuor } from './support/quor-window.mjs';
+import path from 'node:path';
+import { closeQuor, launchQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 
@@ -63,5 +65,29 @@ describe('the Mercado Libre page in the window', () => {
     await driver().wait(until.elementLocated(toastWith('Ocurrió un error al desconectar Mercado Libre')), 10000);
     await new Promise((resolve) => setTimeout(resolve, 500));
     assert.equal(await status(), 'Conectado');
+  });
+
+  it('shows a status read that fails as its failure, and "Reintentar" brings the status back', async () => {
+    await setStatus(office.url, 'connected');
+    const answers = [
+      ['a 500', { status: 500, body: { message: 'Internal Server Error' } }],
+      ['null data', { status: 200, body: null }],
+      ['a cut connection', { drop: true }],
+    ];
+    for (const [name, answer] of answers) {
+      // Every try of the read while the switch is on.
+      await failNext(office.url, { method: 'GET', path: '/api/v1/integrations/status', times: 10, answer });
+      await pointPageAt(driver(), office.url, '/configuracion/integraciones/mercado-libre');
+      await driver().wait(until.elementLocated(byText('button', 'Reintentar')), 20000);
+      const page = await driver().findElement(By.css('main')).getText();
+      assert.match(page, /No se pudo/, name);
+      assert.doesNotMatch(page, /No conectado|Conectar/, name);
+      if (name === 'a 500') await screenshotWindow(driver(), path.join(repoRoot, 'build', 'mercado-libre-status-failure.png'));
+      await resetBackOffice(office.url);
+      await setStatus(office.url, 'connected');
+      await clickWhenReady(driver(), byText('button', 'Reintentar'));
+      await driver().wait(until.elementLocated(byText('button', 'Desconectar')), 15000);
+      assert.equal(await status(), 'Conectado', name);
+    }
   });
 });

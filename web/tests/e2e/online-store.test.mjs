@@ -114,20 +114,42 @@ describe('online store in the window', { concurrency: 1 }, () => {
     const order = body.navItems.items.map((item) => [item.type, item.position]);
     assert.deepEqual(order, [['ofertas', 1], ['productos', 2], ['categorias', 3], ['recien_llegados', 4], ['mas_vendidos', 5]]);
 
-    // A failed save, an error status or a 200 that says isFailure, shows the error and keeps what was typed.
+    // A failed save, an error status or a 200 that says isFailure, shows the Spanish text of its code (or the
+    // screen's own sentence, never the server's message) and keeps what was typed.
     const failures = [
-      [{ status: 500, body: { message: 'Servicio no disponible' } }, '3 cuotas sin interés'],
-      [{ isFailure: { errorCode: 'SAVE_ERROR', message: 'No se guardó' } }, '6 cuotas sin interés'],
+      [{ status: 500, body: { message: 'Servicio no disponible' } }, '3 cuotas sin interés', 'Ocurrió un error al guardar la configuración'],
+      [{ isFailure: { errorCode: 'SAVE_ERROR', message: 'No se guardó' } }, '6 cuotas sin interés', 'No pudimos guardar los cambios.'],
+      [{ status: 500, body: 'Internal <b>Server</b> Error' }, '9 cuotas sin interés', 'Ocurrió un error al guardar la configuración'],
+      [{ status: 409, body: { message: 'Notification ErrorConflict' } }, '12 cuotas sin interés', 'Ocurrió un error al guardar la configuración'],
     ];
-    for (const [answer, typed] of failures) {
+    for (const [answer, typed, shown] of failures) {
       await failNext(office.url, { method: 'PUT', path: `/zelv-core/api/v1/ecommerce/stores/${storeId}`, answer });
       await setValue(driver, '#promo-banner', typed);
       await centre(driver, byText('button', 'Guardar contenido'));
       await click(byText('button', 'Guardar contenido'));
-      await find(toastWith(answer.body?.message ?? answer.isFailure.message));
+      await find(toastWith(shown));
       assert.deepEqual(await driver.findElements(toastWith('Configuración guardada')), []);
       assert.equal(await driver.findElement(By.id('promo-banner')).getAttribute('value'), typed);
     }
+  });
+
+  it('sends a content save whose connection was cut after it arrived once, and says it may have gone through', async () => {
+    const { click, find, driver, office } = screen;
+    const path = `/zelv-core/api/v1/ecommerce/stores/${storeId}`;
+    // The screen has read over kept connections by now: the cut one is a kept one, which the
+    // window's own HTTP stack would send again on a fresh connection for a PUT.
+    const before = (await storePuts(office, storeId)).length;
+    await failNext(office.url, { method: 'PUT', path, answer: { drop: true } });
+    await setValue(driver, '#promo-banner', 'Envío gratis');
+    await centre(driver, byText('button', 'Guardar contenido'));
+    await click(byText('button', 'Guardar contenido'));
+    await find(toastWith('Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'), 20000);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const puts = await loggedRequests(office.url, { method: 'PUT', path });
+    assert.equal(puts.length - before, 1, 'one PUT reached the back office');
+    assert.equal(puts.at(-1).dropped, true);
+    assert.deepEqual(await driver.findElements(toastWith('Configuración guardada')), []);
+    assert.equal(await driver.findElement(By.id('promo-banner')).getAttribute('value'), 'Envío gratis');
   });
 
   it('saves a palette and a split hero with an uploaded image, drawing typed tags as text', async () => {

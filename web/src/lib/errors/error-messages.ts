@@ -115,6 +115,11 @@ export const errorMessages: Readonly<Record<string, string>> = {
 /** Codes the page raises itself. */
 export const pageErrorMessages: Readonly<Record<string, string>> = {
   E001: 'Ya existe un elemento con este nombre',
+  // A call that got no answer (lib/errors/transport-failure.ts).
+  CONNECTION_LOST: 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.',
+  // A write whose connection closed before its answer may have been carried
+  // out: trying again blindly could record a sale twice.
+  UNANSWERED_WRITE: 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.',
 };
 
 const has = (table: Readonly<Record<string, string>>, code: string) => Object.hasOwn(table, code);

@@ -1,5 +1,5 @@
-import { getErrorMessage } from './error-messages';
-import { transportFailureText } from './transport-failure';
+import { errorMessages, getErrorMessage } from './error-messages';
+import { transportFailureCode, transportFailureText } from './transport-failure';
 
 type WithBody = { response?: { data?: unknown } };
 
@@ -54,7 +54,9 @@ export function callFailureText(error: unknown, sentence: string): string {
 
 /** The code a failed answer carries, as the edit stores take it. */
 export function errorCodeOf(error: unknown): string {
-  return answerCode(error) ?? 'UNKNOWN_ERROR';
+  // A call that got no answer has the code of its transport failure, so every form tells a lost
+  // connection the same way, never as "Error código 3312".
+  return answerCode(error) ?? transportFailureCode(messageOf(error)) ?? 'UNKNOWN_ERROR';
 }
 
 /**
@@ -71,4 +73,21 @@ export function codeText(error: unknown): string | undefined {
 export function failureDescription(sentence: string, error: unknown): string {
   const text = codeText(error);
   return text ? `${sentence} ${text}` : sentence;
+}
+
+/**
+ * A failure as its screen or form tells it: the Spanish text of a code the
+ * page knows, a lost connection's or a time-out's text, else the screen's own
+ * sentence. Never the server's message, markup or an unknown code's name: a
+ * 500's page, a 409's "Notification ErrorConflict" or an English message say
+ * nothing a shop can act on.
+ */
+export function failureText(error: unknown, sentence: string): string {
+  const code = answerCode(error) ?? ownErrorCode(error);
+  if (code) {
+    const text = getErrorMessage(code);
+    if (text !== errorMessages.UNKNOWN_ERROR) return text;
+  }
+  if (record(error)?.response) return sentence;
+  return transportFailureText(messageOf(error)) ?? sentence;
 }

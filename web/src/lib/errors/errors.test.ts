@@ -1,5 +1,5 @@
 import { errorMessages, getErrorMessage } from './error-messages';
-import { codeText, errorCodeOf, errorText, failureDescription } from './error-text';
+import { codeText, errorCodeOf, errorText, failureDescription, failureText } from './error-text';
 
 describe('getErrorMessage', () => {
   it.each([[undefined], [''], [42], ['NOT_A_CODE'], ['toString'], ['__proto__']])('of %j is the unknown-error text', (code) => {
@@ -38,6 +38,18 @@ describe('errorText', () => {
     expect(errorCodeOf(new Error('x'))).toBe('UNKNOWN_ERROR');
   });
 
+  // Every form's error store reads the code: a call without an answer names its transport failure.
+  it.each([
+    ['a dropped fetch', new TypeError('Load failed'), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a refused native call', new Error("HTTP request failed: Couldn't connect to server"), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a write cut before its answer', new Error('Load failed: the connection closed before an answer; the request was not sent again'), 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
+    ['a stalled call', new Error('Operation too slow: nothing arrived for 60 seconds'), 'La operación demoró demasiado tiempo.'],
+    ['an answer with its code', Object.assign(new Error('Load failed'), { response: { data: { errorCode: 'CASH_DESK_CLOSED' } } }), 'La caja está cerrada. Debés abrirla para continuar'],
+    ['a 500 without a code', Object.assign(new Error('Request failed with status code 500'), { response: { data: 'Internal <b>Server</b> Error' } }), 'Error código 3312'],
+  ])('the form text of %s', (_name, error, expected) => {
+    expect(getErrorMessage(errorCodeOf(error))).toBe(expected);
+  });
+
   // The places that never show what the server wrote: only a code's Spanish text, or nothing.
   it.each([
     ['a body code', { response: { data: { errorCode: 'ACCESS_DENIED', message: 'Forbidden: tenant mismatch' } } }, 'No tenés acceso a esta sección'],
@@ -46,5 +58,20 @@ describe('errorText', () => {
     ['an own message', new Error('<b>relation "x" does not exist</b>'), undefined],
   ])('codeText of %s', (_name, error, expected) => {
     expect(codeText(error)).toBe(expected);
+  });
+
+  // A form's write: a known code's text, a lost connection's text, or the form's own sentence.
+  it.each([
+    ['a known body code', { response: { status: 409, data: { errorCode: 'DUPLICATE_ITEM', message: 'dup' } } }, getErrorMessage('DUPLICATE_ITEM')],
+    ['an unknown code of an isFailure answer', { response: { status: 200, data: { isFailure: true, errorCode: 'STORE_LOCKED', message: 'Store is locked' } } }, 'No se guardó la tienda.'],
+    ['a known code of an isFailure answer', { response: { status: 200, data: { isFailure: true, errorCode: 'SAVE_ERROR', message: 'No se guardó' } } }, 'No pudimos guardar los cambios.'],
+    ['a 500 with markup', { response: { status: 500, data: 'Internal <b>Server</b> Error' } }, 'No se guardó la tienda.'],
+    ['a 409 naming its code in the message', { response: { status: 409, data: { message: 'Notification ErrorConflict' } } }, 'No se guardó la tienda.'],
+    ['a dropped fetch', new TypeError('Load failed'), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a write cut before its answer', new Error('Load failed: the request was not sent again'), 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
+    ['a stalled call', new Error('Operation too slow: nothing arrived for 60 seconds'), 'La operación demoró demasiado tiempo.'],
+    ['an own message', new Error('Cannot read properties of undefined'), 'No se guardó la tienda.'],
+  ])('failureText of %s', (_name, error, expected) => {
+    expect(failureText(error, 'No se guardó la tienda.')).toBe(expected);
   });
 });

@@ -4,10 +4,8 @@
 
 import { getErrorMessage } from './error-messages';
 
-export const droppedConnectionText = 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.';
-// A write whose connection closed before its answer may have been carried
-// out: trying again blindly could record a sale twice.
-export const unansweredWriteText = 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.';
+export const droppedConnectionText = getErrorMessage('CONNECTION_LOST');
+export const unansweredWriteText = getErrorMessage('UNANSWERED_WRITE');
 
 const unansweredWrite = /the request was not sent again/i;
 const timeouts = [/Operation too slow/i, /timed out/i, /Timeout was reached/i];
@@ -31,10 +29,16 @@ const dropped = [
   /Failure when receiving data from the peer/i,
 ];
 
+/** The code of a time-out or a lost connection, as the forms' error stores take it; undefined for any other message. */
+export function transportFailureCode(message: string): 'UNANSWERED_WRITE' | 'TIMEOUT_ERROR' | 'CONNECTION_LOST' | undefined {
+  if (unansweredWrite.test(message)) return 'UNANSWERED_WRITE';
+  if (timeouts.some((pattern) => pattern.test(message))) return 'TIMEOUT_ERROR';
+  if (dropped.some((pattern) => pattern.test(message))) return 'CONNECTION_LOST';
+  return undefined;
+}
+
 /** The Spanish text for a time-out or a lost connection; undefined for any other message. */
 export function transportFailureText(message: string): string | undefined {
-  if (unansweredWrite.test(message)) return unansweredWriteText;
-  if (timeouts.some((pattern) => pattern.test(message))) return getErrorMessage('TIMEOUT_ERROR');
-  if (dropped.some((pattern) => pattern.test(message))) return droppedConnectionText;
-  return undefined;
+  const code = transportFailureCode(message);
+  return code && getErrorMessage(code);
 }

@@ -71,7 +71,8 @@ export function useWarehouseById(warehouseId: string | undefined, enabled = true
     operators: whereBoth('id', '_eq', '$id', warehouseId ?? '', 'String'),
     enabled: enabled && Boolean(warehouseId),
   });
-  return { ...read, warehouse: read.data?.[0] };
+  // The row of that id, never whatever came first: a stray row must not name the shop.
+  return { ...read, warehouse: read.data?.find((row) => row.id === warehouseId) };
 }
 
 /** The address as the receipt reads it: an older record's single text goes in as the street. */

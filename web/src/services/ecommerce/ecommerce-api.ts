@@ -6,6 +6,7 @@ import { BffClient } from '../bff-client';
 import { coreApiClient } from '../core-api-client';
 import { HttpError } from '../http-client';
 import { retryByRule } from '../integrations/bff-failure';
+import { recordsWith } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import type { OnlineStore, PaymentSetup, StoreShop, TemplateId } from './store-types';
 
@@ -29,12 +30,19 @@ function recordOf<T>(value: unknown, what: string): T {
   if (!value || typeof value !== 'object' || Array.isArray(value)) throw new Error(`La respuesta de ${what} no es válida`);
   return value as T;
 }
+/** A store's own record: an answer without the store's id (a list sent as an object, a bare record) is the read's failure, never a store without a shop. */
+function storeOf(value: unknown): OnlineStore {
+  const store = recordOf<OnlineStore>(value, 'la tienda');
+  if (typeof store.id !== 'string' || !store.id) throw new Error('La respuesta de la tienda no es válida');
+  return store;
+}
 const dataOf = (answer: { data?: unknown } | undefined) => answer?.data;
 const storePath = (id: string) => `/ecommerce/stores/${encodeURIComponent(id)}`;
 
 export const ecommerceApi = {
-  stores: async () => listOf<OnlineStore>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/stores')).data), 'las tiendas'),
-  store: async (id: string) => recordOf<OnlineStore>(dataOf((await coreApiClient.get<{ data?: unknown }>(storePath(id))).data), 'la tienda'),
+  // A store row links by its id: one without it is skipped.
+  stores: async () => recordsWith<OnlineStore>(listOf(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/stores')).data), 'las tiendas'), 'id'),
+  store: async (id: string) => storeOf(dataOf((await coreApiClient.get<{ data?: unknown }>(storePath(id))).data)),
   warehouses: async () => listOf<StoreShop>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/warehouses')).data), 'los locales'),
   config: async () => recordOf<EcommerceConfig>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/config')).data), 'la configuración'),
   activate: (body: ActivationBody) => coreApiClient.post('/ecommerce/activate', body),
@@ -44,7 +52,8 @@ export const ecommerceApi = {
   paymentSetup: async (warehouseId: string) => {
     const answer = await BffClient.get<{ data?: unknown }>({ url: `/api/v1/integrations/payment/warehouses/${encodeURIComponent(warehouseId)}/setup` });
     const setup = recordOf<PaymentSetup>(dataOf(answer ?? undefined), 'la configuración de pagos');
-    return { providers: Array.isArray(setup.providers) ? setup.providers : [] };
+    // No providers is none set up; providers that are not a list are the read's failure.
+    return { providers: setup.providers === undefined || setup.providers === null ? [] : listOf<PaymentSetup['providers'][number]>(setup.providers, 'los medios de pago') };
   },
 };
 

@@ -13,15 +13,19 @@ export type MercadoPagoStatus = { connected: boolean; accountsCount: number };
 
 export const mercadoLibreStatusUrl = `${publicApiRoot}/v1/integrations/status?provider=mercadolibre`;
 
-/** Connected only on an answer that says `connected: true`; a failure or an empty answer is not connected. */
+/** The failure of a status read whose answer does not say whether the account is connected. */
+export const unknownStatusText = 'No se pudo saber si Mercado Libre está conectado.';
+
+/**
+ * Connected or not only as the answer says it (`connected` true or false). A
+ * failed read, a cut one or an answer without the flag (a 500's body, null)
+ * is a failure, shown with "Reintentar": calling it "No conectado" would offer
+ * to connect an account that may well be connected.
+ */
 export async function readMercadoLibreStatus(): Promise<ProviderStatus> {
-  try {
-    const answer = await invokeCommand<{ connected?: unknown } | null>('fetch_veltrum_public', { url: mercadoLibreStatusUrl });
-    return { connected: answer?.connected === true };
-  } catch (error) {
-    console.error('Error fetching integration status:', error);
-    return { connected: false };
-  }
+  const answer = await invokeCommand<{ connected?: unknown } | null>('fetch_veltrum_public', { url: mercadoLibreStatusUrl });
+  if (typeof answer?.connected !== 'boolean') throw new Error(unknownStatusText);
+  return { connected: answer.connected };
 }
 
 // Under "integrations", so the OAuth hook's refresh after a connection reaches it.
@@ -29,7 +33,7 @@ export const mercadoLibreStatusKey = (businessId: string | undefined) => ['integ
 
 export function useMercadoLibreStatus() {
   const businessId = useBusinessId();
-  return useQuery({ queryKey: mercadoLibreStatusKey(businessId), queryFn: readMercadoLibreStatus, staleTime: 5 * 60 * 1000, retry: 1 });
+  return useQuery({ queryKey: mercadoLibreStatusKey(businessId), queryFn: readMercadoLibreStatus, staleTime: 5 * 60 * 1000 });
 }
 
 export const mercadoPagoStatusKey = ['mp', 'status'] as const;

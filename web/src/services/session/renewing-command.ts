@@ -3,6 +3,7 @@
 // Only a missing refresh token or a refused renewal signs the user out. The
 // BFF client and the data commands (`invokeRenewing`) both go through here.
 
+import { readableAnswer } from '@/lib/answers/readable-answer';
 import { invokeCommand, type CommandEnvelope, type CommandRenewal, type Navigate } from '@/platform/invoke-command';
 import { openSettingsStore } from '@/platform/settings-store';
 import { endSession } from './end-session';
@@ -76,6 +77,7 @@ function renewingWith(navigate: Navigate): CommandRenewal {
 }
 
 /** A data command (`invokeCommand`) that, given the router's navigation, renews a refused sign-in once. */
-export function invokeRenewing<T>(cmd: string, args: Record<string, unknown> = {}, navigate?: Navigate | null): Promise<T> {
-  return invokeCommand<T>(cmd, args, navigate ? renewingWith(navigate) : null);
+export async function invokeRenewing<T>(cmd: string, args: Record<string, unknown> = {}, navigate?: Navigate | null): Promise<T> {
+  // Every list in the answer holds records only (lib/answers/readable-answer.ts).
+  return readableAnswer(await invokeCommand<T>(cmd, args, navigate ? renewingWith(navigate) : null));
 }

@@ -8,7 +8,8 @@
 //   nothing), so the stall limit must not cut the call;
 // - "silent": nothing at all comes back, and nothing goes on, until released.
 // A request whose caller gave up while held is never sent on. Preflights and
-// the notification socket always pass.
+// the notification socket always pass. `rewrite` changes the JSON answers
+// that pass, as a back office answering odd shapes would.
 
 import http from 'node:http';
 import net from 'node:net';
@@ -39,6 +40,7 @@ function forward(target, request, body) {
 export async function startStallingProxy(targetUrl) {
   const target = new URL(targetUrl);
   let mode = 'pass';
+  let rewriting;
   let releases = [];
   const held = [];
   const sockets = new Set();
@@ -66,6 +68,14 @@ export async function startStallingProxy(targetUrl) {
       return;
     }
     if (gone) return;
+    if (rewriting && /json/i.test(answer.headers['content-type'] ?? '') && answer.body.length > 0) {
+      try {
+        const changed = rewriting(JSON.parse(answer.body.toString('utf8')), { method: request.method, path: request.url, body });
+        answer = { ...answer, body: Buffer.from(JSON.stringify(changed)) };
+      } catch {
+        // An answer that is not JSON after all passes as it came.
+      }
+    }
     const headers = headersWithout(answer.headers, hopByHop);
     const padded = holding === 'slow' && /json/i.test(answer.headers['content-type'] ?? '') && answer.status !== 204 && answer.status !== 304;
     if (!padded) {
@@ -109,6 +119,10 @@ export async function startStallingProxy(targetUrl) {
     /** From now on, requests are held as `next` says ("slow" or "silent"). */
     hold(next) {
       mode = next;
+    },
+    /** From now on, each JSON answer passes as `change(body, {method, path, body})` returns it; undefined stops rewriting. */
+    rewrite(change) {
+      rewriting = change;
     },
     /** Lets every held answer go and passes what comes next. */
     release() {

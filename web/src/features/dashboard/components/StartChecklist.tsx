@@ -9,9 +9,9 @@ import { useChecklist } from '../hooks/use-checklist';
 
 export function StartChecklist() {
   const navigate = useNavigate();
-  const { checklist, hidden, hide } = useChecklist();
+  const { checklist, failed, hidden, hide } = useChecklist();
   const mayOpen = useMayOpen();
-  if (hidden) return null;
+  if (hidden || failed) return null;
   if (!checklist) return <Skeleton className="h-40 w-full" />;
   if (checklist.complete) {
     return (

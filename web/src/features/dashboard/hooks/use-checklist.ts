@@ -5,15 +5,16 @@ import { useEffect, useState } from 'react';
 import { queryKeys } from '@/lib/query-keys';
 import { pagingOperator, whereBoth, type Operator } from '@/services/graphql/query-params';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
-import { checklistHiddenKey, checklistState, keepsHidden, type StepId } from '../logic/checklist';
+import { checklistHiddenKey, checklistOfChecks, keepsHidden, type StepCheck, type StepId } from '../logic/checklist';
 
 const oneRow = (operators: Operator[] = []) => [...operators, pagingOperator('limit', 1)];
 const notDeleted = () => whereBoth('deleted', '_eq', '$deleted', false, 'Boolean');
 
 // Each check sits under its list's name, so a write that refreshes the list refreshes the step.
-function useStepCheck(step: StepId, queryKey: string, queryName: string, tableName: string, operators: Operator[]) {
+function useStepCheck(step: StepId, queryKey: string, queryName: string, tableName: string, operators: Operator[]): StepCheck {
   const query = useGraphqlRows<{ id: string }>({ queryKey, extraKey: ['checklist'], queryName, tableName, fields: ['id'], operators: oneRow(operators) });
-  return { step, done: query.data ? query.data.length > 0 : undefined, loading: query.isPending };
+  // A failed check is unknown: neither done nor to do.
+  return { step, done: query.isError || !query.data ? undefined : query.data.length > 0, loading: query.isPending, failed: query.isError };
 }
 
 export function useChecklist() {
@@ -27,7 +28,8 @@ export function useChecklist() {
     useStepCheck('sale', queryKeys.orders, 'getChecklistSale', 'orders_orders', []),
   ];
   const loading = checks.some((check) => check.loading);
-  const checklist = loading ? undefined : checklistState(Object.fromEntries(checks.map((check) => [check.step, check.done === true])));
+  const failed = checks.some((check) => check.failed);
+  const checklist = checklistOfChecks(checks);
   const [storedHidden, setStoredHidden] = useState(() => readHidden());
   const hidden = keepsHidden(storedHidden, checklist);
   useEffect(() => {
@@ -41,7 +43,7 @@ export function useChecklist() {
     localStorage.setItem(checklistHiddenKey, 'true');
     setStoredHidden(true);
   };
-  return { checklist, loading, hidden, hide };
+  return { checklist, loading, failed, hidden, hide };
 }
 
 function readHidden(): boolean {

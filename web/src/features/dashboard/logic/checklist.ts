@@ -30,6 +30,19 @@ export function checklistState(done: Partial<Record<StepId, boolean>>): Checklis
   return { steps, done: count, total: steps.length, percent: Math.round((count / steps.length) * 100), complete: count === steps.length };
 }
 
+/** One step's read: done, not done, or unknown (`done` undefined) while it reads or after it failed. */
+export type StepCheck = { step: StepId; done: boolean | undefined; loading: boolean; failed: boolean };
+
+/**
+ * The checklist once every check has answered. While one reads, or when one
+ * failed, there is none: an unknown step counted as missing would show work
+ * to do that may be done, and would bring back a panel the user hid.
+ */
+export function checklistOfChecks(checks: readonly StepCheck[]): Checklist | undefined {
+  if (checks.some((check) => check.loading || check.failed || check.done === undefined)) return undefined;
+  return checklistState(Object.fromEntries(checks.map((check) => [check.step, check.done === true])));
+}
+
 export const checklistHiddenKey = 'quor_onboarding_hidden';
 
 /** The panel stays hidden only while every loaded step is done. */

@@ -1,5 +1,5 @@
 import { bestOfMonth, presentation } from './best-products';
-import { checklistState, keepsHidden } from './checklist';
+import { checklistOfChecks, checklistState, keepsHidden, type StepCheck } from './checklist';
 import { dayGreeting, greetingText, longDateText } from './greeting';
 import { lowStock } from './low-stock';
 import { axisLabel, chartSeries, monthOverMonth } from './month-figures';
@@ -85,6 +85,24 @@ describe('the checklist', () => {
     expect(keepsHidden(true, all)).toBe(true);
     expect(keepsHidden(true, checklistState({ category: true }))).toBe(false);
     expect(keepsHidden(false, all)).toBe(false);
+  });
+
+  const steps = ['category', 'brand', 'product', 'stock', 'price', 'paymentMethod', 'sale'] as const;
+  const checks = (change: Partial<StepCheck> = {}, at = 1): StepCheck[] =>
+    steps.map((step, index) => ({ step, done: true, loading: false, failed: false, ...(index === at ? change : {}) }));
+
+  it.each([
+    ['every check answered', checks(), 7],
+    ['one step not done', checks({ done: false }), 6],
+    ['one check still reading', checks({ done: undefined, loading: true }), undefined],
+    ['one check failed', checks({ done: undefined, failed: true }), undefined],
+  ])('with %s counts %s done', (_case, list, done) => {
+    expect(checklistOfChecks(list)?.done).toBe(done);
+  });
+
+  it('keeps the user\'s choice to hide it while a check has failed', () => {
+    expect(keepsHidden(true, checklistOfChecks(checks({ done: undefined, failed: true })))).toBe(true);
+    expect(keepsHidden(true, checklistOfChecks(checks({ done: false })))).toBe(false);
   });
 });
 

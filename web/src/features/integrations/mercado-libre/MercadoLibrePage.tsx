@@ -5,14 +5,16 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { disconnectMercadoLibre } from '@/services/integrations/mercado-libre-disconnect';
-import { useMercadoLibreStatus } from '@/services/integrations/integration-status';
+import { unknownStatusText, useMercadoLibreStatus } from '@/services/integrations/integration-status';
 import { useBusinessId } from '@/services/session/auth-store';
+import { ReadFailure } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { LoadingButton } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { Skeleton } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
+import { failureText } from '@/lib/errors/error-text';
 import { toast } from '@/lib/toast/toast-queue';
 import { useOAuthConnect } from '../use-oauth-connect';
 
@@ -61,10 +63,12 @@ export function MercadoLibrePage() {
       <Panel
         title="Mercado Libre"
         description="Conecta con Mercado Libre para publicar y gestionar tus productos"
-        actions={status.isPending ? <Skeleton className="h-5 w-24" /> : <Badge variant={connected ? 'success' : 'secondary'} data-testid="ml-status">{connected ? 'Conectado' : 'No conectado'}</Badge>}
+        actions={status.isPending ? <Skeleton className="h-5 w-24" /> : status.isError ? undefined : <Badge variant={connected ? 'success' : 'secondary'} data-testid="ml-status">{connected ? 'Conectado' : 'No conectado'}</Badge>}
       >
         {status.isPending ? (
           <Skeleton className="h-9 w-32" />
+        ) : status.isError ? (
+          <ReadFailure read={status} title="Error" message={failureText(status.error, unknownStatusText)} />
         ) : connected ? (
           <LoadingButton variant="destructive" loading={busy} onClick={() => setAsking(true)}>
             Desconectar

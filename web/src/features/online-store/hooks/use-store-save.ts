@@ -3,7 +3,8 @@
 
 import { useCallback, useState } from 'react';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
-import { answerMessage, ecommerceApi, useAfterStoreChange } from '@/services/ecommerce/ecommerce-api';
+import { ecommerceApi, useAfterStoreChange } from '@/services/ecommerce/ecommerce-api';
+import { failureText } from '@/lib/errors/error-text';
 import type { OnlineStore } from '@/services/ecommerce/store-types';
 import { toast } from '@/lib/toast/toast-queue';
 
@@ -17,7 +18,7 @@ export function useStoreSave(storeId: string) {
       toast({ title: 'Configuración guardada', description: 'Los cambios se aplicaron correctamente', variant: 'success' });
       await afterChange(storeId);
     } catch (error) {
-      toast({ title: 'Error', description: answerMessage(error, 'Ocurrió un error al guardar la configuración'), variant: 'destructive' });
+      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al guardar la configuración'), variant: 'destructive' });
       throw error;
     } finally {
       setSaving(false);

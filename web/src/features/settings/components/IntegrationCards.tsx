@@ -8,21 +8,22 @@ export function IntegrationCards() {
   const mercadoLibre = useMercadoLibreStatus();
   const mpConnected = mercadoPago.data?.connected === true;
   const mlConnected = mercadoLibre.data?.connected === true;
+  // A status not read (still reading, or failed) shows no badge: "No conectado" would be a guess.
   return (
     <div className="grid gap-3 md:grid-cols-2">
-      <Card to="/configuracion/integraciones/mercado-pago" title="Mercado Pago" connected={mpConnected} text={mpConnected ? accountsText(mercadoPago.data?.accountsCount ?? 0) : 'Procesá pagos con QR, Point y transferencias'} />
-      <Card to="/configuracion/integraciones/mercado-libre" title="Mercado Libre" connected={mlConnected} text={mlConnected ? 'Cuenta conectada' : 'Publicá y gestioná tus productos en Mercado Libre'} />
+      <Card to="/configuracion/integraciones/mercado-pago" title="Mercado Pago" connected={mercadoPago.data ? mpConnected : undefined} text={mpConnected ? accountsText(mercadoPago.data?.accountsCount ?? 0) : 'Procesá pagos con QR, Point y transferencias'} />
+      <Card to="/configuracion/integraciones/mercado-libre" title="Mercado Libre" connected={mercadoLibre.data ? mlConnected : undefined} text={mlConnected ? 'Cuenta conectada' : 'Publicá y gestioná tus productos en Mercado Libre'} />
     </div>
   );
 }
 
-function Card({ to, title, connected, text }: { to: string; title: string; connected: boolean; text: string }) {
+function Card({ to, title, connected, text }: { to: string; title: string; connected: boolean | undefined; text: string }) {
   return (
     <Link to={to} className="flex items-center justify-between gap-3 rounded-lg border border-slate-200 p-4 hover:bg-slate-50 dark:border-slate-800 dark:hover:bg-slate-900" data-testid={`integration-${title}`}>
       <div>
         <div className="flex items-center gap-2">
           <span className="font-medium">{title}</span>
-          <Badge variant={connected ? 'success' : 'secondary'}>{connected ? 'Conectado' : 'No conectado'}</Badge>
+          {connected !== undefined && <Badge variant={connected ? 'success' : 'secondary'}>{connected ? 'Conectado' : 'No conectado'}</Badge>}
         </div>
         <p className="mt-1 text-sm text-slate-500">{text}</p>
       </div>

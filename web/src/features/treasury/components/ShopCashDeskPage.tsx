@@ -54,7 +54,7 @@ function ShopCashDesk({ warehouseId }: { warehouseId: string }) {
       <ShopCrumbs warehouseId={warehouseId} />
       <PageHeader
         title="Caja"
-        subtitle={shop.warehouse && `(del local ${shop.warehouse.name})`}
+        subtitle={typeof shop.warehouse?.name === 'string' && shop.warehouse.name ? `(del local ${shop.warehouse.name})` : undefined}
         below={desk && <p className="text-sm text-slate-600 dark:text-slate-300">La caja se abrió el: {formatInstant(desk.openedAt)}</p>}
         actions={desk && (canModify ? <CloseDeskButton desk={desk} /> : <p className="max-w-56 text-sm text-slate-500 dark:text-slate-400" data-testid="desk-write-refused">{deskWriteRefusedText}</p>)}
       />
