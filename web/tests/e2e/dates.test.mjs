@@ -139,16 +139,15 @@ describe('days and moments in Buenos Aires on a "C.UTF-8" desktop', () => {
     await typeDay(driver, By.css('input[aria-label="Fecha desde..."]'), typed(from));
     await typeDay(driver, By.css('input[aria-label="Fecha hasta..."]'), typed(to));
     assert.equal(await (await find(By.css('input[aria-label="Fecha hasta..."]'))).getAttribute('value'), typed(to));
-    const since = (await loggedRequests(office.url, { method: 'POST' })).length;
     await click(byText('button', 'Filtrar'));
     const iso = (date) => `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
+    // The read carries the typed days as the local start of "desde" and end of "hasta".
     const asked = await waitFor(async () => {
-      const sent = (await loggedRequests(office.url, { method: 'POST' })).slice(since);
-      return sent.find((entry) => JSON.stringify(entry.body ?? '').includes('createdTo'));
+      const sent = await loggedRequests(office.url, { method: 'GET', path: '**/reservations' });
+      return sent.find((entry) => entry.query.dateTo !== undefined);
     }, 10000, 'the reservations read with the typed range');
-    const variables = JSON.stringify(asked.body);
-    assert.ok(variables.includes(`${iso(from)}T00:00:00`), `from ${iso(from)} in ${variables}`);
-    assert.ok(variables.includes(`${iso(to)}T23:59:59`), `to ${iso(to)} in ${variables}`);
+    assert.match(asked.query.dateFrom, new RegExp(`^${iso(from)}T00:00:00`));
+    assert.match(asked.query.dateTo, new RegExp(`^${iso(to)}T23:59:59`));
     assert.equal(await (await find(By.css('input[aria-label="Fecha hasta..."]'))).getAttribute('value'), typed(to));
     // "hasta" before "desde" is told by the field and keeps "Filtrar" off.
     await typeDay(driver, By.css('input[aria-label="Fecha hasta..."]'), typed(daysAgo(12)));

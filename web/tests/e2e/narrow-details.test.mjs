@@ -59,6 +59,8 @@ describe('screens at 760 px', () => {
     const sideways = await driver.executeScript('return [...document.querySelectorAll("main *")].some((element) => element.scrollWidth > element.clientWidth + 1 && ["auto", "scroll"].includes(getComputedStyle(element).overflowX) && element.closest("[data-testid=order-detail]") === null && element.contains(document.querySelector("[data-testid=order-detail]")))');
     assert.equal(sideways, false, 'the opened order sits in no sideways scroll');
     await screen.screenshot('narrow-order-detail');
+    await driver.executeScript('document.querySelector("[data-testid=order-lines]").scrollIntoView({ block: "center" })');
+    await screen.screenshot('narrow-order-lines');
   });
 
   it('keeps amounts whole on the client initial debts and the closed desks', async () => {
