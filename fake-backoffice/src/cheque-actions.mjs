@@ -4,7 +4,7 @@
 // of every cancel case.
 
 import { readAmountText } from './amount-text.mjs';
-import { allocationTarget, amountCents, applyToTarget, freePayment } from './allocation-targets.mjs';
+import { allocationTarget, amountCents, applyToTarget, freePayment, giveBackAllocations } from './allocation-targets.mjs';
 import { dueDayFromNow, linkCheque } from './cheques.mjs';
 import { linkDeposit } from './collections.mjs';
 import { refuseInResult } from './handler-kit.mjs';
@@ -95,6 +95,33 @@ function planTake(allocations, match, cents) {
   return left === 0 ? steps : null;
 }
 
+/**
+ * A payment after one of its cheques was cancelled: that money never came, so
+ * it is no longer the payment's to allocate. The payment keeps only what its
+ * other methods brought, and what is left to allocate is that less what is
+ * still allocated (nothing, once the de-allocation covered the deficit). A
+ * collection the cheque paid alone is de-allocated and cancelled as a whole
+ * (its orders owe it all again); a supplier payment is left with nothing.
+ */
+function withoutCheque(tables, side, payment, chequeCents, businessId, accountId, now) {
+  const allocated = amountCents(payment.amount) - amountCents(payment.remainingAmount);
+  const brought = Math.max(0, amountCents(payment.amount) - chequeCents);
+  const left = Math.max(0, brought - allocated);
+  const write = (field, value) => (payment[field] = typeof payment[field] === 'number' ? value / 100 : dotText(value));
+  if (brought === 0 && side === 'client') {
+    for (const round of payment.collections ?? []) {
+      giveBackAllocations(tables, side, round.collection_allocations ?? [], businessId);
+      round.status = 'cancelled';
+    }
+    Object.assign(payment, { status: 'cancelled', remainingAmount: payment.amount, updatedAt: now, updatedBy: accountId });
+    return;
+  }
+  write('amount', brought);
+  write('remainingAmount', left);
+  const status = left === 0 ? 'completed' : left >= brought ? 'pending' : 'allocated';
+  Object.assign(payment, { status, completedAt: status === 'completed' ? now : null, completedBy: status === 'completed' ? accountId : null, updatedAt: now, updatedBy: accountId });
+}
+
 export function addChequeActionRoutes(route, { data, readJson, sendJson }) {
   const tables = () => data().tables;
   const ownCheque = (session, id) => tables().treasury_treasury_checks.find((row) => row.id === id && row.businessId === session.businessId);
@@ -147,6 +174,11 @@ export function addChequeActionRoutes(route, { data, readJson, sendJson }) {
       if (target) applyToTarget(target, -taken);
       freePayment(side === 'client' ? deposit : disbursement, taken, session.accountId, now);
     }
+    const chequeCents = amountCents(readAmountText(row.amount) ?? row.amount);
+    // A cheque given on is its collection's loss only when the user chose to process the origin.
+    const givenOn = Boolean(row.disbursementId || row.expenseId);
+    if (deposit && (!givenOn || body.shouldCancelSource === true)) withoutCheque(tables(), 'client', deposit, chequeCents, session.businessId, session.accountId, now);
+    if (disbursement) withoutCheque(tables(), 'supplier', disbursement, chequeCents, session.businessId, session.accountId, now);
     const reason = typeof body.reasonCancellation === 'string' && body.reasonCancellation.trim() ? body.reasonCancellation.trim() : null;
     Object.assign(row, { status: 'cancelled', posession: 'cancelled', reasonCancellation: reason, updatedAt: now, updatedBy: session.accountId });
     sendJson(ctx.response, 200, { id: row.id, isFailure: false, shouldCancelSource: body.shouldCancelSource === true }, ctx.cors);

@@ -7,7 +7,7 @@
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
 import { coreFailureIn, listPage, sendList } from './handler-kit.mjs';
-import { price } from './pricing.mjs';
+import { linkPrice, price } from './pricing.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';
@@ -128,7 +128,7 @@ export function seedStock(tables, at) {
   for (const [variantId, baseCost] of [['prd-cafe-v2', 1000], ['prd-cafe-v1', 550]]) {
     const variant = tables.catalog_products_variants.find((row) => row.id === variantId);
     const index = tables.pricing_prices.findIndex((row) => row.variantId === variantId);
-    if (variant && index >= 0) tables.pricing_prices[index] = price(tables.pricing_prices[index].id, variant, 'sup-distrinorte', baseCost, at);
+    if (variant && index >= 0) tables.pricing_prices[index] = linkPrice(tables, price(tables.pricing_prices[index].id, variant, 'sup-distrinorte', baseCost, at));
   }
   const inventories = [];
   const suppliers = [];
@@ -251,7 +251,7 @@ export function stockNewProduct(tables, product, now = new Date().toISOString())
     }
     for (const link of links) {
       if (tables.pricing_prices.some((row) => row.variantId === variant.id && row.supplierId === link.supplierId)) continue;
-      tables.pricing_prices.push(price(`prc-${variant.id}-${link.supplierId}`, variant, link.supplierId, 0, () => now));
+      tables.pricing_prices.push(linkPrice(tables, price(`prc-${variant.id}-${link.supplierId}`, variant, link.supplierId, 0, () => now)));
     }
   }
 }

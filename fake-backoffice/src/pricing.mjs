@@ -24,6 +24,12 @@ export const masterCheckoutFees = [
   ['sCVbcgYBHRjCN8', 'Cheque', 'LiaMoneyCheckAltSolid'],
 ];
 
+/** A price row with the relations its readers select: its supplier (the card's "Proveedor:") and product. */
+export function linkPrice(tables, row) {
+  linkOne(row, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
+  return linkOne(row, 'rel_product', tables, 'catalog_products', 'productId');
+}
+
 /** A stored price: 10 % off the base cost, IVA 21 %, a 40 % margin (wholesale 20 %), its figures by the chain. */
 export function price(id, variant, supplierId, baseCost, at) {
   const scheme = {
@@ -120,10 +126,7 @@ export function seedPricing(tables, at) {
   });
   seedPriceTemplates(tables, at);
   for (const variant of tables.catalog_products_variants) linkMany(variant, 'rel_prices', tables, 'pricing_prices', 'variantId');
-  for (const row of prices) {
-    linkOne(row, 'rel_supplier', tables, 'supplier_suppliers', 'supplierId');
-    linkOne(row, 'rel_product', tables, 'catalog_products', 'productId');
-  }
+  for (const row of prices) linkPrice(tables, row);
   for (const { buyers, ...list } of lists) storeList(tables, list, buyers);
   for (const { buyers, products, ...plan } of plans) storePlan(tables, plan, buyers, products);
   for (const plan of wholesale) storeWholesalePlan(tables, plan);

@@ -30,12 +30,28 @@ describe('hand-over and cancel of a cheque', () => {
     assert.deepEqual([row.status, row.posession, row.reasonCancellation], ['cancelled', 'cancelled', 'Sin fondos']);
     const [round] = row.rel_deposit.collections;
     assert.equal(round.allocatedAmount, '400.00');
-    // The collection's own figures follow its round: 400,00 allocated of 1.000,00.
-    assert.deepEqual([row.rel_deposit.amount, row.rel_deposit.remainingAmount, row.rel_deposit.status], ['1000.00', '600.00', 'allocated']);
+    // The cheque's 600,00 never came: the collection keeps the cash's 400,00, all of it allocated,
+    // so nothing of the rejected cheque can be allocated again.
+    assert.deepEqual([row.rel_deposit.amount, row.rel_deposit.remainingAmount, row.rel_deposit.status], ['400.00', '0.00', 'completed']);
     assert.deepEqual(round.collection_allocations.map((entry) => [entry.originId, entry.amount]), [['ord-2001', '100.00'], ['ord-2003', '300.00']]);
     const after = Number((await read(orderQuery, { id: 'ord-2001' })).orders_orders[0].currentRemainingAmount);
     assert.equal(Math.round((after - before) * 100), 60000, 'the order owes the 600,00 again');
     assert.equal((await put('/chk-mixto/cancel', {})).body.errorCode, 'ALREADY_CANCELLED');
+  });
+
+  it('cancels a collection paid only by the cheque as a whole, its order owing it all again', async () => {
+    const before = Number((await read(orderQuery, { id: 'ord-2006' })).orders_orders[0].currentRemainingAmount);
+    assert.equal((await put('/chk-solo/cancel', { orders: null, purchases: null })).body.isFailure, false);
+    const deposit = (await cheque('chk-solo')).rel_deposit;
+    assert.equal(deposit.status, 'cancelled');
+    const after = Number((await read(orderQuery, { id: 'ord-2006' })).orders_orders[0].currentRemainingAmount);
+    assert.equal(Math.round((after - before) * 100), 45000, 'the order owes the 450,00 again');
+  });
+
+  it('cancels a collection the cheque paid alone even with nothing allocated', async () => {
+    assert.equal((await put('/chk-libre/cancel', {})).body.isFailure, false);
+    const deposit = (await cheque('chk-libre')).rel_deposit;
+    assert.equal(deposit.status, 'cancelled');
   });
 
   it('refuses a de-allocation the allocations cannot give, writing nothing', async () => {

@@ -50,13 +50,15 @@ describe('products and variants', () => {
       categoryId: 'cat-almacen', brandId: null, attributes: [{ attribute: 'Tamaño', mdId: null, productAttributeOptions: [{ value: 'x25' }, { value: 'x50' }] }],
     });
     const shops = tables().inventory_warehouses.filter((shop) => shop.businessId === 'biz-almacen' && !shop.deleted).map((shop) => shop.id).sort();
-    const answer = await graphql(`query { catalog_products(where: {id: {_eq: "${created.body.id}"}}) { products_variants { combinationString rel_inventories { warehouseId stock inventory_suppliers { supplierId priority stock } } rel_prices { supplierId baseCost isActive } } } }`);
+    const answer = await graphql(`query { catalog_products(where: {id: {_eq: "${created.body.id}"}}) { products_variants { combinationString rel_inventories { warehouseId stock inventory_suppliers { supplierId priority stock } } rel_prices { supplierId baseCost isActive rel_supplier { name } } } } }`);
     const variants = answer.data.catalog_products[0].products_variants;
     assert.deepEqual(variants.map((variant) => variant.combinationString), ['x25', 'x50']);
     for (const variant of variants) {
       assert.deepEqual(variant.rel_inventories.map((row) => row.warehouseId).sort(), shops);
       assert.deepEqual(variant.rel_inventories[0].inventory_suppliers.map((entry) => [entry.supplierId, entry.priority, entry.stock]), [['sup-distrinorte', 1, 0], ['sup-mayorista', 2, 0]]);
       assert.deepEqual(variant.rel_prices.map((row) => [row.supplierId, Number(row.baseCost), row.isActive]), [['sup-distrinorte', 0, true], ['sup-mayorista', 0, true]]);
+      // Each price names its supplier, as the product card shows it.
+      assert.ok(variant.rel_prices.every((row) => typeof row.rel_supplier?.name === 'string' && row.rel_supplier.name !== ''), JSON.stringify(variant.rel_prices));
     }
     // A stock edit reaches the new rows like any other.
     const row = tables().inventory_inventories.find((entry) => entry.productId === created.body.id && entry.warehouseId === 'wh-centro');

@@ -144,7 +144,7 @@ void BM_Csv200MegabytesAgainstCurl(benchmark::State& state) {
     std::string url = server.url("/csv");
     // One small run first, so the growth measured is the stream's alone.
     test::ExportTestServer warm({.body = "a;b\n"});
-    (void)download_csv(*bench.app, R"({"prices":[]})", warm.url("/csv"), "b");
+    (void)download_csv(*bench.app, R"({"prices":[]})", warm.url("/csv"), "b", "precios");
 
     fs::path curl_target = bench.dir / "curl.csv";
     std::vector<double> syncs;
@@ -159,7 +159,7 @@ void BM_Csv200MegabytesAgainstCurl(benchmark::State& state) {
     };
     auto ours = [&] {
         double ms = elapsed_ms([&] {
-            auto answer = download_csv(*bench.app, R"({"prices":[]})", url, "b");
+            auto answer = download_csv(*bench.app, R"({"prices":[]})", url, "b", "precios");
             if (!answer.ok()) state.SkipWithError(answer.error_message()->c_str());
         });
         fs::remove(bench.dir / "report.csv");

@@ -3,6 +3,7 @@
 // byte for byte.
 
 #include "export/csv_download.hpp"
+#include "export/save_names.hpp"
 #include "support/export_files.hpp"
 #include "support/export_test_server.hpp"
 #include "support/loopback_http_server.hpp"
@@ -306,12 +307,13 @@ TEST(CsvExport, AsksForTheFileWithTheReportsOwnDialog) {
     quor::App app(std::make_shared<quor::StoreRegistry>(dir),
                   std::make_shared<const quor::HttpClient>(quor::ProxySettings{}),
                   std::make_shared<Quiet>(), dialogs);
-    auto answer = quor::download_csv(app, "{}", "http://127.0.0.1:1/csv", "b");
+    auto answer = quor::download_csv(app, "{}", "http://127.0.0.1:1/csv", "b", "inventario");
     EXPECT_EQ(answer.to_json_text(), envelope_with_error("No se seleccionó un directorio"));
     EXPECT_EQ(dialogs->asked.title, "Guardar CSV");
-    EXPECT_EQ(dialogs->asked.filter_name, "CSV files");
+    EXPECT_EQ(dialogs->asked.filter_name, "Archivos CSV");
     EXPECT_EQ(dialogs->asked.extensions, std::vector<std::string>{"csv"});
-    EXPECT_EQ(dialogs->asked.default_name, "");
+    // The dialog proposes the report's dated name, so accepting it as it opens saves a .csv.
+    EXPECT_EQ(dialogs->asked.default_name, quor::dated_file_name("inventario", quor::local_today(), "csv"));
     fs::remove_all(dir);
 }
 
@@ -345,7 +347,7 @@ TEST(CsvExport, AFullDiskMidReportLeavesNoFile) {
     rlimit small = saved;
     small.rlim_cur = 100 * 1024;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    auto answer = quor::download_csv(app, "{}", server.url("/csv"), "b");
+    auto answer = quor::download_csv(app, "{}", server.url("/csv"), "b", "precios");
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, saved_handler);
 

@@ -398,7 +398,8 @@ TEST(PdfExport, ABrowserThatHangsOrDiesIsEndedAndReaped) {
         auto answer = generate_pdf(app, "<p>x</p>", settings);
         EXPECT_EQ(answer.error_message().value_or(""), c.message);
         EXPECT_EQ(events->seen, "pdf-generation=\"start\" pdf-generation=\"error\" ");
-        EXPECT_EQ(dialogs->asked.filter_name, "pdf filter");
+        EXPECT_EQ(dialogs->asked.filter_name, "Documentos PDF");
+        EXPECT_EQ(dialogs->asked.default_name, "documento.pdf");
         EXPECT_EQ(dialogs->asked.extensions, std::vector<std::string>{"pdf"});
         EXPECT_FALSE(fs::exists(target));
         std::string pid_text = read_file(pid_file);

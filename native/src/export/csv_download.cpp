@@ -1,6 +1,7 @@
 #include "export/csv_download.hpp"
 
 #include "export/export_progress.hpp"
+#include "export/save_names.hpp"
 #include "files/pending_file.hpp"
 #include "http/credentials.hpp"
 #include "http/header_checks.hpp"
@@ -88,10 +89,11 @@ class CsvSink {
 }  // namespace
 
 CommandResponse download_csv(const App& app, const std::string& body_json, const std::string& url,
-                             const std::string& business_id) {
+                             const std::string& business_id, std::string_view file_stem) {
     ExportProgress progress(app.events(), "csv-generation");
     progress.start();
-    auto chosen = app.dialogs().save_file({"Guardar CSV", "CSV files", {"csv"}, "", {}});
+    auto chosen = app.dialogs().save_file(
+        {"Guardar CSV", "Archivos CSV", {"csv"}, dated_file_name(file_stem, local_today(), "csv"), {}});
     if (!chosen) return progress.fail("No se seleccionó un directorio");
     std::string target = path_text(*chosen);
 

@@ -8,11 +8,13 @@
 #include "app/command_response.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace quor {
 
-// body_json is the request record already written as its JSON text.
+// body_json is the request record already written as its JSON text;
+// file_stem names the report in the file the dialog proposes ("inventario").
 CommandResponse download_csv(const App& app, const std::string& body_json, const std::string& url,
-                             const std::string& business_id);
+                             const std::string& business_id, std::string_view file_stem);
 
 }  // namespace quor

@@ -2,6 +2,7 @@
 
 #include "export/export_progress.hpp"
 #include "export/pdf_render.hpp"
+#include "export/save_names.hpp"
 #include "files/atomic_write.hpp"
 #include "files/private_temp_dir.hpp"
 
@@ -17,7 +18,8 @@ CommandResponse generate_pdf(const App& app, const std::string& html_content,
                              const PdfExportSettings& settings) {
     ExportProgress progress(app.events(), "pdf-generation");
     progress.start();
-    auto chosen = app.dialogs().save_file({"", "pdf filter", {"pdf"}, "", {}});
+    auto chosen = app.dialogs().save_file(
+        {"", "Documentos PDF", {"pdf"}, pdf_file_name(html_content), {}});
     if (!chosen) return progress.fail("No se seleccionó un archivo");
     std::string target = path_text(*chosen);
 

@@ -5,7 +5,7 @@ import { cn } from './cn';
 
 export function Spinner({ light = false, className }: { light?: boolean; className?: string }) {
   return (
-    <div className={cn('relative h-10 w-10', className)} title="spinner-loading" role="status">
+    <div className={cn('group/spinner relative h-10 w-10', className)} aria-label="spinner-loading" role="status">
       {Array.from({ length: 8 }, (_, index) => (
         <span
           key={index}
@@ -18,6 +18,15 @@ export function Spinner({ light = false, className }: { light?: boolean; classNa
           }}
         />
       ))}
+      {/* The tooltip is the spinner's own element, so it leaves with it: the
+          system tooltip of a title stayed on screen after its spinner had
+          gone, until the pointer moved. */}
+      <span
+        aria-hidden
+        className="pointer-events-none absolute left-1/2 top-full z-50 mt-1 -translate-x-1/2 whitespace-nowrap rounded bg-slate-900 px-2 py-0.5 text-xs text-white opacity-0 transition-opacity group-hover/spinner:opacity-100 group-hover/spinner:delay-500"
+      >
+        spinner-loading
+      </span>
     </div>
   );
 }

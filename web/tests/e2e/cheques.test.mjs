@@ -58,5 +58,13 @@ describe('cheques in the window', () => {
     await find(toastWith('El cheque número 60010001 ha sido cancelado correctamente.'));
     const [cancelled] = await loggedRequests(office.url, { method: 'PUT', path: `${checksPath}/chk-mixto/cancel` });
     assert.deepEqual(cancelled.body, { orders: [{ orderId: 'ord-2001', amount: '600,00' }], purchases: null });
+
+    // The rejected cheque's 600,00 is not the collection's to allocate again.
+    await open('/cobros?depositId=dep-cheque-mixto');
+    await click(By.css('[data-testid="payment-dep-cheque-mixto"] > [role="button"]'));
+    const detail = await find(byTestId('payment-detail'));
+    await waitFor(async () => (await detail.getText()).includes('Monto pendiente a asignar: $ 0,00'), 10000, 'nothing left to allocate');
+    assert.deepEqual(await detail.findElements(By.xpath('.//button[normalize-space(.)="Asignar"]')), []);
+    await screen.screenshot('cheque-cancelled-collection');
   });
 });

@@ -11,7 +11,7 @@ import { By, Key, until } from 'selenium-webdriver';
 import { loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
 import { startPrinterListener } from './support/loopback-printer.mjs';
-import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
+import { callBridge, closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 
 const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 
@@ -99,6 +99,8 @@ describe('the configuration page in the window', () => {
     await typeInto('input[name="tcpPort"]', String(listener.port));
     await clickWhenReady(driver(), byText('button', 'Guardar'));
     await driver().wait(until.elementLocated(toastWith('Configuracion guardada')), 10000);
+    // A look at the section and its toast at 1200 x 800.
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'printer-settings-saved.png'));
     const saved = await waitFor(() => storedPrinterConfig(), 5000, 'printerConfig in settings.json');
     assert.deepEqual(saved, { ticketPrinter: { type: 'tcp', host: '127.0.0.1', port: listener.port } });
     await clickWhenReady(driver(), byText('button', 'Eliminar configuración'));

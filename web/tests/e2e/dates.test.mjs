@@ -16,6 +16,7 @@ process.env.TZ = zone;
 const windowEnv = (locale) => ({ TZ: zone, LANG: locale, LC_ALL: locale, LANGUAGE: '' });
 
 const pad = (value) => String(value).padStart(2, '0');
+const shortMonths = ['ene', 'feb', 'mar', 'abr', 'may', 'jun', 'jul', 'ago', 'sep', 'oct', 'nov', 'dic'];
 const typed = (date) => `${pad(date.getDate())}/${pad(date.getMonth() + 1)}/${date.getFullYear()}`;
 const button = (text) => By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)}]`);
 const withText = (text) => By.xpath(`//*[contains(normalize-space(.), ${JSON.stringify(text)})]`);
@@ -86,7 +87,13 @@ describe('days and moments in Buenos Aires on a "C.UTF-8" desktop', () => {
 
     await open('/cobros');
     const firstRow = By.css('[data-testid^="payment-"] > div:first-child');
-    await waitFor(async () => (await (await find(firstRow)).getText()).includes(collectionDay), 10000, `the newest collection dated ${collectionDay}`);
+    // The list's "Fecha" column keeps one format, the dated day as its local midnight.
+    const listed = `${pad(ahead.getDate())}/${shortMonths[ahead.getMonth()]}/${ahead.getFullYear()}, 00:00hs`;
+    await waitFor(async () => (await (await find(firstRow)).getText()).includes(listed), 10000, `the newest collection listed as ${listed}`);
+    const column = await driver.executeScript(
+      'return [...document.querySelectorAll(\'[data-testid^="payment-"] > div:first-child\')].map((row) => row.textContent)',
+    );
+    for (const text of column) assert.match(text, /\d{2}\/[a-z]{3}\/\d{4}, \d{2}:\d{2}hs/, `one date format per row: ${text}`);
     await click(firstRow);
     await find(By.xpath(`//*[@data-testid="payment-detail"]//p[normalize-space(.)=${JSON.stringify(`Fecha del cobro: ${collectionDay}`)}]`));
 
@@ -117,6 +124,35 @@ describe('days and moments in Buenos Aires on a "C.UTF-8" desktop', () => {
     assert.ok(accepted.includes(text), `${text} is one of ${accepted.join(' | ')}`);
     await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', header);
     await screen.screenshot('dates-cash-desk-header');
+  });
+
+  it('asks the commission advances for the typed week, however far back', async () => {
+    const { open, click, find, office, driver } = screen;
+    const daysAgo = (count) => {
+      const date = new Date();
+      date.setDate(date.getDate() - count);
+      return date;
+    };
+    const [from, to] = [daysAgo(10), daysAgo(4)];
+    await open('/caja/adelanto-de-comisiones');
+    await click(By.css('#commission-employee option[value="emp-carolina"]'));
+    await typeDay(driver, By.css('input[aria-label="Fecha desde..."]'), typed(from));
+    await typeDay(driver, By.css('input[aria-label="Fecha hasta..."]'), typed(to));
+    assert.equal(await (await find(By.css('input[aria-label="Fecha hasta..."]'))).getAttribute('value'), typed(to));
+    await click(byText('button', 'Filtrar'));
+    const iso = (date) => `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
+    // The read carries the typed days as the local start of "desde" and end of "hasta".
+    const asked = await waitFor(async () => {
+      const sent = await loggedRequests(office.url, { method: 'GET', path: '**/reservations' });
+      return sent.find((entry) => entry.query.dateTo !== undefined);
+    }, 10000, 'the reservations read with the typed range');
+    assert.match(asked.query.dateFrom, new RegExp(`^${iso(from)}T00:00:00`));
+    assert.match(asked.query.dateTo, new RegExp(`^${iso(to)}T23:59:59`));
+    assert.equal(await (await find(By.css('input[aria-label="Fecha hasta..."]'))).getAttribute('value'), typed(to));
+    // "hasta" before "desde" is told by the field and keeps "Filtrar" off.
+    await typeDay(driver, By.css('input[aria-label="Fecha hasta..."]'), typed(daysAgo(12)));
+    await find(withText(`La fecha no puede ser anterior al ${typed(from)}`));
+    assert.equal(await (await find(byText('button', 'Filtrar'))).getAttribute('disabled'), 'true');
   });
 });
 

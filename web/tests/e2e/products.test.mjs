@@ -169,6 +169,7 @@ describe('products in the window', () => {
       await screen.screenshot('products-label-dialog');
       await click(inDialog('button', 'Imprimir 2 etiquetas'));
       await find(toastWith('Se imprimieron 2 etiqueta(s) correctamente.'), 15000);
+      await screen.screenshot('products-label-printed');
       await waitFor(async () => (await driver.findElements(By.css('[role="dialog"] input[name="thermalCopies"]'))).length === 0, 5000, 'the dialog to close');
       // One CODE128 command (GS k 73) per label.
       await waitFor(() => occurrences(printer.bytes(), Buffer.from([0x1d, 0x6b, 0x49])) === 2, 10000, 'two labels on the printer');

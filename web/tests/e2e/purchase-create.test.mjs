@@ -63,8 +63,8 @@ describe('making a purchase in the window', () => {
 
     await addDiscount('Agregar descuento', 'Bonificación', '10');
     await addDiscount('Agregar otro descuento', 'Contado', '5', 'Leche entera 1 L');
-    await click(By.css('button[role="checkbox"][aria-label="IVA 21%"]'));
-    await click(By.css('button[role="checkbox"][aria-label="IIBB 3.5%"]'));
+    await click(By.css('button[role="checkbox"][aria-label="IVA 21 %"]'));
+    await click(By.css('button[role="checkbox"][aria-label="IIBB 3,5 %"]'));
     await click(byText('button', 'Agregar fecha de vencimiento'));
     await find(By.xpath(`${dialog}//label[contains(., "Pronto pago (5%)")]//input[@type="radio"]`));
     await click(inDialog('button', 'Agregar fecha de vencimiento'));

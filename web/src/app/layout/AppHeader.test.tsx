@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { useEffect } from 'react';
 import { AppHeader } from './AppHeader';
@@ -71,6 +71,34 @@ describe('the header', () => {
       fireEvent.click(await screen.findByRole('button', { name: 'Salir' }));
       await waitFor(() => expect(screen.getByTestId('path')).toHaveTextContent('/login'));
       expect([...settings.keys()]).toEqual(['printerConfig']);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
+  it('keeps an open palette through a re-measure of the bar, so the pick still navigates', async () => {
+    // The bar's width as a ResizeObserver reports it, set by the test.
+    const observers: ((entries: { contentRect: { width: number } }[]) => void)[] = [];
+    vi.stubGlobal('ResizeObserver', class {
+      constructor(callback: (entries: { contentRect: { width: number } }[]) => void) {
+        observers.push(callback);
+      }
+      observe() {}
+      disconnect() {}
+    });
+    const measure = (width: number) => act(() => observers.forEach((report) => report([{ contentRect: { width } }])));
+    try {
+      renderInShell(<AppHeader />, { path: '/ventas' });
+      measure(1000);
+      fireEvent.click(screen.getByRole('button', { name: 'Buscar' }));
+      const box = await screen.findByPlaceholderText('¿Qué deseas hacer?');
+      // A screen loading under it narrows the bar for a moment.
+      measure(780);
+      fireEvent.change(box, { target: { value: 'cajas cerradas' } });
+      fireEvent.click(await screen.findByRole('option', { name: /Cajas cerradas/ }, { timeout: 2000 }));
+      expect(screen.getByTestId('path')).toHaveTextContent('/caja/cajas-cerradas');
+      expect(screen.queryByRole('dialog')).toBeNull();
+      expect(document.body.style.pointerEvents).toBe('');
     } finally {
       vi.unstubAllGlobals();
     }

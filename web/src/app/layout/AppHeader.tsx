@@ -48,7 +48,10 @@ export function AppHeader({ noSidebar = false }: { noSidebar?: boolean }) {
           <>
             {cashDesk.canRead && <CashDeskButton />}
             <ReloadButton />
-            {barWidth > paletteMinBarWidth && <CommandPalette />}
+            {/* Hidden, not unmounted, on a short bar: a re-measure while the palette is open must not tear it down mid-pick. */}
+            <span className="contents" hidden={barWidth <= paletteMinBarWidth}>
+              <CommandPalette />
+            </span>
             <AmountsSwitch />
             <ThemeSwitch />
           </>

@@ -1,14 +1,14 @@
 // The order's taxes and its general discount.
 
-import { clampPercent, readPercent } from '@/lib/format/percent';
+import { clampPercent, percentText, readPercent } from '@/lib/format/percent';
 import type { OrderTax } from './order-state';
 import { orderPercent } from './order-totals';
 import { rateText } from './rate-label';
 
 /** The two ready entries of "Impuestos:". */
 export const readyTaxes: readonly (OrderTax & { label: string })[] = [
-  { id: 'iva-tax-21-custom-default', type: 'IVA', percentage: 21, label: 'IVA 21%' },
-  { id: 'iibb-tax-3.5-custom-default', type: 'IIBB', percentage: 3.5, label: 'IIBB 3.5%' },
+  { id: 'iva-tax-21-custom-default', type: 'IVA', percentage: 21, label: `IVA ${percentText(21)}` },
+  { id: 'iibb-tax-3.5-custom-default', type: 'IIBB', percentage: 3.5, label: `IIBB ${percentText(3.5)}` },
 ];
 
 /** A tax added through "Agregar otro impuesto"; undefined while the percentage is unreadable or out of 0..100. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { clampPercent, parsePercent, readPercent } from './percent';
+import { clampPercent, parsePercent, percentText, readPercent } from './percent';
 
 describe('readPercent', () => {
   it.each([
@@ -34,5 +34,16 @@ describe('parsePercent and clampPercent', () => {
     expect(clampPercent(-3)).toBe(0);
     expect(clampPercent(Number.NaN)).toBe(0);
     expect(clampPercent(2.5)).toBe(2.5);
+  });
+});
+
+describe('percentText', () => {
+  it.each([
+    [3.5, '3,5 %'],
+    [21, '21 %'],
+    [10.125, '10,13 %'],
+    [Number.NaN, '0 %'],
+  ])('writes %s as %s', (value, text) => {
+    expect(percentText(value)).toBe(text);
   });
 });

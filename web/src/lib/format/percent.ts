@@ -33,3 +33,9 @@ export function clampPercent(value: number): number {
   if (!Number.isFinite(value)) return 0;
   return Math.min(100, Math.max(0, value));
 }
+
+/** A rate as a shop reads it: decimal comma and a space before the sign (3.5 → "3,5 %"). */
+export function percentText(value: number): string {
+  const rounded = Number.isFinite(value) ? Math.round(value * 100) / 100 : 0;
+  return `${String(rounded).replace('.', ',')} %`;
+}

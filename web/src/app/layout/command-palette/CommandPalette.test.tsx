@@ -24,6 +24,9 @@ describe('the command palette', () => {
     fireEvent.keyDown(box, { key: 'Enter' });
     expect(screen.getByTestId('path')).toHaveTextContent('/caja');
     expect(screen.queryByRole('dialog')).toBeNull();
+    // Nothing of the palette holds the window once it is gone.
+    expect(screen.queryByTestId('palette-backdrop')).toBeNull();
+    expect(document.body.style.pointerEvents).toBe('');
     // The search starts empty the next time.
     fireEvent.click(screen.getByRole('button', { name: 'Buscar' }));
     expect(await screen.findByPlaceholderText('¿Qué deseas hacer?')).toHaveValue('');
@@ -37,5 +40,16 @@ describe('the command palette', () => {
     await waitFor(() => expect(options()).toHaveLength(5), { timeout: 2000 });
     fireEvent.click(screen.getByRole('option', { name: /Vencimientos/ }));
     expect(screen.getByTestId('path')).toHaveTextContent('/compras/vencimientos');
+  });
+
+  it('closes on a click on its backdrop and on Escape', async () => {
+    renderInShell(<CommandPalette />);
+    await search('caja');
+    fireEvent.pointerDown(screen.getByTestId('palette-backdrop'));
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    await search('caja');
+    fireEvent.keyDown(screen.getByPlaceholderText('¿Qué deseas hacer?'), { key: 'Escape' });
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    expect(document.body.style.pointerEvents).toBe('');
   });
 });

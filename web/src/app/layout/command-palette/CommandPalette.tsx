@@ -1,5 +1,12 @@
 // "¿Qué deseas hacer?": a search over the menu's destinations, walked with
 // the arrow keys and opened with Enter or a click.
+//
+// The dialog is not modal: a modal one locks the whole document (pointer
+// events off on the body, the rest hidden from assistive technology, focus
+// held), and on a busy machine, with a screen still loading under it, that
+// lock could outlive the palette and leave the window taking no clicks. Its
+// own backdrop and the outside-click and Escape handling give the same look
+// and feel, and leave with it.
 
 import * as DialogPrimitive from '@radix-ui/react-dialog';
 import { Loader2, Search } from 'lucide-react';
@@ -15,15 +22,17 @@ import { moveSelection, paletteOrder, searchPalette } from './palette-search';
 export function CommandPalette() {
   const [open, setOpen] = useState(false);
   return (
-    <DialogPrimitive.Root open={open} onOpenChange={setOpen}>
+    <DialogPrimitive.Root open={open} onOpenChange={setOpen} modal={false}>
       <DialogPrimitive.Trigger asChild>
         <HeaderIconButton label="Buscar">
           <Search />
         </HeaderIconButton>
       </DialogPrimitive.Trigger>
       <DialogPrimitive.Portal>
-        <DialogPrimitive.Overlay className="fixed inset-0 z-50 bg-black/40" />
-        <DialogPrimitive.Content className="fixed left-1/2 top-[12vh] z-50 flex max-h-[76vh] w-[min(36rem,92vw)] -translate-x-1/2 flex-col gap-4 rounded-xl bg-white p-5 shadow-2xl dark:bg-slate-900 dark:text-slate-100">
+        <div className="fixed inset-0 z-50 bg-black/40" data-testid="palette-backdrop" aria-hidden onPointerDown={() => setOpen(false)} />
+        <DialogPrimitive.Content
+          className="fixed left-1/2 top-[12vh] z-50 flex max-h-[76vh] w-[min(36rem,92vw)] -translate-x-1/2 flex-col gap-4 rounded-xl bg-white p-5 shadow-2xl dark:bg-slate-900 dark:text-slate-100"
+        >
           <div className="grid gap-1">
             <DialogPrimitive.Title className="text-lg font-semibold">¿Qué deseas hacer?</DialogPrimitive.Title>
             <DialogPrimitive.Description className="text-sm text-slate-500 dark:text-slate-400">
@@ -45,10 +54,11 @@ function PaletteSearch({ onDone }: { onDone: () => void }) {
   // A selection belongs to the results it was made in; new results start unselected.
   const [selection, setSelection] = useState({ text: '', index: -1 });
   const selected = selection.text === debouncedValue ? selection.index : -1;
+  // Closed first, then away: the pick navigates whatever the screen under it is doing.
   const go = (path: string) => {
-    navigate(path);
-    handleInputChange('');
     onDone();
+    handleInputChange('');
+    navigate(path);
   };
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {

@@ -29,7 +29,7 @@ import { EmptyFace } from '@/ui/ResultFaces';
 import { CellTitle, ColumnList, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { toast } from '@/lib/toast/toast-queue';
 import { emptyPaymentFilters, paymentChips, paymentOperators, paymentPresets, type PaymentFilters } from '../logic/payment-filters';
-import { flowTexts, paymentDateText, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
+import { flowTexts, paymentListDateText, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
 import { useCanAllocate } from '../allocation/hooks/use-start-allocation';
 import { PaymentDetail } from './PaymentDetail';
 
@@ -86,7 +86,7 @@ function PaymentRow({ flow, payment, canModify, canAllocate }: { flow: FlowKind;
           </Button>
         </span>
         <CellTitle columns={columns}>{dateTitle}</CellTitle>
-        <span>{paymentDateText(payment)}</span>
+        <span>{paymentListDateText(payment)}</span>
         <CellTitle columns={columns}>{thirdTitle}</CellTitle>
         <span className="truncate">{third}</span>
         <CellTitle columns={columns}>{fourthTitle}</CellTitle>

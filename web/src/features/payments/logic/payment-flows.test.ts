@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { operatorVariables } from '@/services/graphql/query-params';
 import { emptyPaymentFilters, paymentOperators, paymentPresets } from './payment-filters';
-import { chequeLink, originOf, statusLabel } from './payment-flows';
+import { chequeLink, originOf, paymentListDateText, statusLabel } from './payment-flows';
 
 describe('the origin table of an allocation', () => {
   it.each([
@@ -24,6 +24,16 @@ describe('the origin table of an allocation', () => {
     expect(chequeLink('12 34&5')).toBe('/caja/cheques?checkNumber=12%2034%265');
     expect([statusLabel('supplier', 'canceled').list, statusLabel('supplier', 'canceled').detail]).toEqual(['Cancelado', 'Cancelada']);
     expect([statusLabel('client', 'allocated').list, statusLabel('client', 'completed').list, statusLabel('client', 'completed').detail]).toEqual(['Alocado', 'Completada', 'Completado']);
+  });
+});
+
+describe('the list\'s date column', () => {
+  it.each([
+    ['a collection dated for another day', { createdAt: '2026-12-14T11:00:00', depositDate: '2026-12-20T00:00:00.000' }, '20/dic/2026, 00:00hs'],
+    ['a supplier payment dated for another day', { createdAt: '2026-12-14T11:00:00', disbursementDate: '2026-12-20T00:00:00.000' }, '20/dic/2026, 00:00hs'],
+    ['a payment without a date of its own', { createdAt: '2026-12-14T11:00:00', depositDate: null }, '14/dic/2026, 11:00hs'],
+  ])('shows %s as dd/MMM/yyyy, HH:mm', (_, payment, shown) => {
+    expect(paymentListDateText(payment)).toBe(shown);
   });
 });
 

@@ -118,8 +118,13 @@ export const flowTexts = {
 
 type Dated = { createdAt: string; disbursementDate?: string | null; depositDate?: string | null };
 
-/** A payment's date: the day it was dated with, as that day; else the moment it was registered. */
+/** A payment's date in the detail: the day it was dated with, as that day; else the moment it was registered. */
 export function paymentDateText(payment: Dated): string {
   const day = payment.disbursementDate ?? payment.depositDate;
   return day ? formatDay(day) : formatDayMonthTime(payment.createdAt);
+}
+
+/** The list's "Fecha" column, one format for every row: the day a payment was dated with (its local midnight), else the moment it was registered. */
+export function paymentListDateText(payment: Dated): string {
+  return formatDayMonthTime(payment.disbursementDate ?? payment.depositDate ?? payment.createdAt);
 }

@@ -22,7 +22,8 @@ export function priceBlocks(variant: Pick<ProductVariantRecord, 'rel_prices'>): 
     .filter((price) => price.isActive)
     .map((price) => ({
       id: price.id,
-      supplier: price.rel_supplier?.name ?? '',
+      // A price read without its supplier still names the line rather than leaving "Proveedor:" bare.
+      supplier: price.rel_supplier?.name || '-',
       baseCost: parseApiAmount(price.baseCost),
       retail: parseApiAmount(price.basePrice ?? 0),
       wholesale: parseApiAmount(price.wholesalerFinalPrice ?? 0),

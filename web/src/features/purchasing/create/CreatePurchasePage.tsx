@@ -9,6 +9,7 @@ import { Link, useNavigate } from 'react-router';
 import { errorText } from '@/lib/errors/error-text';
 import { formatDay } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
+import { percentText } from '@/lib/format/percent';
 import { useKeptDraft } from '@/lib/hooks/use-kept-draft';
 import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
@@ -184,7 +185,7 @@ export function CreatePurchasePage() {
                 <FigureRow label="Subtotal costo base:" value={formatMoney(figures.subtotal)} />
                 <FigureRow label="Subtotal costo final:" note="(con descuentos)" value={formatMoney(figures.finalCost)} />
                 {figures.taxes.map((tax) => (
-                  <FigureRow key={tax.id} label={`${tax.type} ${tax.percentage}%`} value={formatMoney(tax.value)} />
+                  <FigureRow key={tax.id} label={`${tax.type} ${percentText(tax.percentage)}`} value={formatMoney(tax.value)} />
                 ))}
                 <FigureRow label="Subtotal costo final:" note="(con impuestos)" value={formatMoney(figures.totalAmountWithTaxes)} strong />
               </div>

@@ -7,6 +7,7 @@ import { Trash2 } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import { formatDay } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
+import { percentText } from '@/lib/format/percent';
 import { addInvoiceDiscount, invoiceDiscounts, removeInvoiceDiscount, type PurchaseFigures } from '@/domain/purchasing/purchase-figures';
 import { percentOfCents } from '@/domain/purchasing/rates';
 import { toCents } from '@/lib/format/money';
@@ -125,9 +126,9 @@ export function TaxesSection({ form, figures, onChange }: SectionProps) {
           {form.taxOptions.map((tax) => (
             <li key={tax.id}>
               <label className="flex items-center gap-2 text-sm">
-                <Checkbox checked={form.checkedTaxIds.includes(tax.id)} onCheckedChange={(checked) => onChange(toggledTax(form, tax.id, checked === true))} aria-label={`${tax.type} ${tax.percentage}%`} />
+                <Checkbox checked={form.checkedTaxIds.includes(tax.id)} onCheckedChange={(checked) => onChange(toggledTax(form, tax.id, checked === true))} aria-label={`${tax.type} ${percentText(tax.percentage)}`} />
                 <span className="font-medium">{tax.type}</span>
-                <span>{tax.percentage}%</span>
+                <span>{percentText(tax.percentage)}</span>
                 <span className="text-slate-500">({formatMoney(percentOfCents(finalCents, tax.percentage) / 100)})</span>
               </label>
             </li>

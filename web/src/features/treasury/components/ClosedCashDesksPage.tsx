@@ -120,12 +120,12 @@ function ClosedDesksTable({ desks }: { desks: CashDesk[] }) {
                 >
                   <td className="px-4 py-2">{formatInstant(desk.closedAt, closedAtPattern)}</td>
                   <td className="px-4 py-2">{desk.rel_warehouse?.name ?? '-'}</td>
-                  <td className="px-4 py-2 text-right tabular-nums">{deskAmount(desk.openAmount).text}</td>
-                  <td className={cn('px-4 py-2 text-right font-semibold tabular-nums', closing.negative ? 'text-red-600 dark:text-red-400' : 'text-emerald-600 dark:text-emerald-400')} data-testid="closing-amount">
+                  <td className="whitespace-nowrap px-4 py-2 text-right tabular-nums">{deskAmount(desk.openAmount).text}</td>
+                  <td className={cn('whitespace-nowrap px-4 py-2 text-right font-semibold tabular-nums', closing.negative ? 'text-red-600 dark:text-red-400' : 'text-emerald-600 dark:text-emerald-400')} data-testid="closing-amount">
                     {closing.text}
                   </td>
-                  <td className="px-4 py-2 text-right tabular-nums">{deskAmount(desk.creditAmount).text}</td>
-                  <td className="px-4 py-2 text-right tabular-nums">{deskAmount(desk.debitAmount).text}</td>
+                  <td className="whitespace-nowrap px-4 py-2 text-right tabular-nums">{deskAmount(desk.creditAmount).text}</td>
+                  <td className="whitespace-nowrap px-4 py-2 text-right tabular-nums">{deskAmount(desk.debitAmount).text}</td>
                   <td className="px-2">
                     <ChevronDown className={cn('h-4 w-4 text-slate-400', open && 'rotate-180')} aria-hidden />
                   </td>

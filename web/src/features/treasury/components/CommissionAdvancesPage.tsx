@@ -7,7 +7,7 @@ import { Link } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { commissionBody, commissionTotalCents, mayPayCommissions } from '@/domain/treasury/commission-advance';
 import { expenseDeskNotices } from '@/domain/treasury/expense-form';
-import { formatInstant, isDayText, toLocalIsoString } from '@/lib/format/dates';
+import { formatInstant, isDayText } from '@/lib/format/dates';
 import { formatAmount, formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -38,7 +38,7 @@ import { commissionAdvanceStore } from '../stores/commission-advance';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Tesoreria', path: '/caja' },
+  { name: 'Tesorería', path: '/caja' },
   { name: 'Adelanto de comisiones', path: '/caja/adelanto-de-comisiones' },
 ];
 
@@ -80,7 +80,6 @@ function ReservationCommissions() {
   const [to, setTo] = useState('');
   const [applied, setApplied] = useState<Applied>(null);
   const [paying, setPaying] = useState(false);
-  const today = toLocalIsoString(new Date()).slice(0, 10);
   const employees = useMemo(
     () =>
       items.items
@@ -110,9 +109,11 @@ function ReservationCommissions() {
           <DateField placeholder="Fecha desde..." value={from} max={to || undefined} onChange={setFrom} />
         </div>
         <div className="w-44">
-          <DateField placeholder="Fecha hasta..." value={to} min={from && from > today ? from : today} onChange={(day) => setTo(isDayText(day) && day < today ? today : day)} />
+          {/* The reservations asked for are completed ones, so a past week is a
+              real question: the typed day is kept, only a day before "desde" is refused. */}
+          <DateField placeholder="Fecha hasta..." value={to} min={isDayText(from) ? from : undefined} onChange={setTo} />
         </div>
-        <Button disabled={!store.selectedUser || !isDayText(from) || !isDayText(to)} onClick={() => setApplied({ reservableItemId: store.selectedReservableItemId, from, to })}>
+        <Button disabled={!store.selectedUser || !isDayText(from) || !isDayText(to) || to < from} onClick={() => setApplied({ reservableItemId: store.selectedReservableItemId, from, to })}>
           Filtrar
         </Button>
         {anySet && (

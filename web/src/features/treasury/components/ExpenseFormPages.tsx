@@ -24,7 +24,7 @@ import { ExpenseForm, type ExpenseFormStart } from './ExpenseForm';
 
 const expensesCrumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Tesoreria', path: '/caja' },
+  { name: 'Tesorería', path: '/caja' },
   { name: 'Gastos', path: '/caja/gastos' },
 ];
 

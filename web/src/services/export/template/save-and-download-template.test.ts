@@ -25,7 +25,7 @@ describe('saveTemplateToFile', () => {
     dialog.mockResolvedValue('/home/ana/plantilla.xlsx');
     write.mockResolvedValue(undefined);
     expect(await saveTemplateToFile(bytes)).toEqual({ ok: true, path: '/home/ana/plantilla.xlsx' });
-    expect(dialog).toHaveBeenCalledWith({ defaultPath: TEMPLATE_FILE_NAME, filters: [{ name: 'Excel', extensions: ['xlsx'] }] });
+    expect(dialog).toHaveBeenCalledWith({ defaultPath: TEMPLATE_FILE_NAME, filters: [{ name: 'Planillas de Excel', extensions: ['xlsx'] }] });
     expect(write).toHaveBeenCalledWith('/home/ana/plantilla.xlsx', bytes);
   });
 

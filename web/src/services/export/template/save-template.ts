@@ -18,7 +18,7 @@ export async function saveTemplateToFile(
   try {
     const path = await showSaveDialog({
       defaultPath: defaultName,
-      filters: [{ name: 'Excel', extensions: ['xlsx'] }],
+      filters: [{ name: 'Planillas de Excel', extensions: ['xlsx'] }],
     });
     if (!path) return { ok: false, cancelled: true };
     await writeFile(path, bytes);

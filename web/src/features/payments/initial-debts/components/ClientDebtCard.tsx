@@ -10,10 +10,15 @@ import { initialDebtStatusLabels, type InitialDebt } from '@/services/people/ini
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
+import { CellTitle, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { toast } from '@/lib/toast/toast-queue';
 
-export const clientDebtColumns = 'grid grid-cols-[minmax(0,1.6fr)_minmax(0,1.2fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(6rem,0.8fr)_24px] items-center gap-3';
+// A table row while the list is wide; below that, labelled cards, so an amount
+// keeps "$" and its figures on one line beside its title.
+export const clientDebtColumns = cn(narrowCells, '@3xl:grid-cols-[minmax(0,1.6fr)_minmax(0,1.2fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(6rem,0.8fr)_24px] @3xl:gap-3');
+export const clientDebtTitles = ['ID de la deuda', 'Fecha', 'Cliente', 'Deuda Total', 'Deuda pendiente', 'Estado'] as const;
 const columns = clientDebtColumns;
+const cellColumns: ListColumns = { row: clientDebtColumns, titleRow: 'hidden @3xl:grid', cellTitle: '@3xl:hidden' };
 const dayTime = (value: string) => formatDayTime(value);
 const statusVariant = { pending: 'warning-outline', completed: 'success-outline', cancelled: 'destructive-outline' } as const;
 
@@ -29,20 +34,26 @@ export function ClientDebtCard({ debt }: { debt: InitialDebt }) {
   return (
     <li className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
       <div className={cn(columns, 'px-4 py-3 text-sm')}>
+        <CellTitle columns={cellColumns}>{clientDebtTitles[0]}</CellTitle>
         <span className="flex min-w-0 items-center gap-1">
           <span className="truncate font-mono text-xs">{debt.id}</span>
           <Button size="icon" variant="ghost" title="Copiar" aria-label="Copiar" onClick={copy}>
             <Copy className="h-3.5 w-3.5" />
           </Button>
         </span>
+        <CellTitle columns={cellColumns}>{clientDebtTitles[1]}</CellTitle>
         <span>{dayTime(debt.createdAt)}</span>
+        <CellTitle columns={cellColumns}>{clientDebtTitles[2]}</CellTitle>
         <span className="truncate">{client}</span>
-        <span>{formatMoney(parseApiAmount(debt.amount))}</span>
-        <span className="font-medium">{formatMoney(parseApiAmount(debt.remainingAmount))}</span>
+        <CellTitle columns={cellColumns}>{clientDebtTitles[3]}</CellTitle>
+        <span className="whitespace-nowrap">{formatMoney(parseApiAmount(debt.amount))}</span>
+        <CellTitle columns={cellColumns}>{clientDebtTitles[4]}</CellTitle>
+        <span className="whitespace-nowrap font-medium">{formatMoney(parseApiAmount(debt.remainingAmount))}</span>
+        <CellTitle columns={cellColumns}>{clientDebtTitles[5]}</CellTitle>
         <span>
           <Badge variant={statusVariant[debt.status] ?? 'outline'}>{initialDebtStatusLabels[debt.status] ?? debt.status}</Badge>
         </span>
-        <button type="button" aria-label={open ? 'Cerrar' : 'Abrir'} aria-expanded={open} onClick={() => setOpen((value) => !value)}>
+        <button type="button" className="col-span-2 justify-self-end @3xl:col-span-1" aria-label={open ? 'Cerrar' : 'Abrir'} aria-expanded={open} onClick={() => setOpen((value) => !value)}>
           <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
         </button>
       </div>

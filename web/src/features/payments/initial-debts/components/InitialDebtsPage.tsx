@@ -22,7 +22,7 @@ import { EmptyFace } from '@/ui/ResultFaces';
 import { emptyInitialDebtFilters, initialDebtChips, initialDebtOperators, initialDebtPresets, type InitialDebtFilters } from '../logic/client-debt-filters';
 import { emptySupplierDebtFilters, supplierDebtChips, supplierDebtOperators, supplierDebtPresets, type SupplierDebtFilters } from '../logic/debt-filters';
 import { debtCrumbs, debtSides, type DebtSide } from '../logic/debt-sides';
-import { ClientDebtCard, clientDebtColumns } from './ClientDebtCard';
+import { ClientDebtCard, clientDebtColumns, clientDebtTitles } from './ClientDebtCard';
 import { ClientDebtDrawer } from './ClientDebtDrawer';
 import type { DebtListView } from './debt-list-view';
 import { SupplierDebtCard, supplierDebtColumns } from './SupplierDebtCard';
@@ -37,8 +37,9 @@ const clientView: DebtListView<InitialDebtFilters, Parameters<typeof ClientDebtC
   chips: initialDebtChips,
   useDebts: useInitialDebts,
   columns: clientDebtColumns,
-  titlesClass,
-  titles: ['ID de la deuda', 'Fecha', 'Cliente', 'Deuda Total', 'Deuda pendiente', 'Estado'],
+  // The titles show only while the list is wide enough to be a table.
+  titlesClass: cn('hidden', titlesClass, '@3xl:grid'),
+  titles: clientDebtTitles,
   Card: ClientDebtCard,
   Drawer: ClientDebtDrawer,
 };
@@ -77,17 +78,19 @@ function DebtsList<F extends FilterValues, D extends { id: string }>({ side, vie
         failure={<MessageAlert title={texts.failureTitle} message={texts.failure} />}
         empty={<EmptyFace title={texts.emptyTitle} text={texts.emptyText} action={canModify && <Button onClick={add}>Agregar deuda inicial</Button>} />}
       >
-        <div className={cn(view.columns, view.titlesClass)}>
-          {view.titles.map((title) => (
-            <span key={title}>{title}</span>
-          ))}
-          <span />
+        <div className="grid gap-2 @container">
+          <div className={cn(view.columns, view.titlesClass)}>
+            {view.titles.map((title) => (
+              <span key={title}>{title}</span>
+            ))}
+            <span />
+          </div>
+          <ul className="grid gap-2">
+            {list.items.map((debt) => (
+              <view.Card key={debt.id} debt={debt} />
+            ))}
+          </ul>
         </div>
-        <ul className="grid gap-2">
-          {list.items.map((debt) => (
-            <view.Card key={debt.id} debt={debt} />
-          ))}
-        </ul>
         {list.totalPages > 1 && <ListPager pagination={list} />}
       </ListFaces>
 

@@ -19,7 +19,7 @@ export type DebtListView<F extends FilterValues, D extends { id: string }> = {
   /** The row's grid and the column titles over it. */
   columns: string;
   titlesClass: string;
-  titles: string[];
+  titles: readonly string[];
   Card: ComponentType<{ debt: D }>;
   Drawer: ComponentType<{ filters: PagedFilters<F> }>;
 };

@@ -17,6 +17,7 @@ import { cn } from '@/ui/cn';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { FilterBar } from '@/ui/filters/FilterDrawer';
 import { usePagedListFilters } from '@/ui/filters/use-list-filters';
+import { CellTitle, ColumnList, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
@@ -28,7 +29,18 @@ import { OrderDetail } from '../detail/OrderDetail';
 import { OrderFilterDrawer } from './OrderFilterDrawer';
 import { StatusBadge } from './StatusBadge';
 
-const columns = 'grid grid-cols-[minmax(0,1.5fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.9fr)_minmax(0,0.8fr)_minmax(0,1fr)_1.5rem] items-center gap-3';
+// Nine columns need the list's width: below it every cell carries its own
+// title, so "Canal" and "Estado de la orden" stay in sight and an opened order's
+// actions sit inside the window, not in a sideways scroll.
+const columns: ListColumns = {
+  row: cn(
+    narrowCells,
+    '@4xl:grid-cols-[minmax(0,1.5fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.9fr)_minmax(0,0.8fr)_minmax(0,1fr)_1.5rem] @4xl:gap-3',
+  ),
+  titleRow: 'hidden @4xl:grid',
+  cellTitle: '@4xl:hidden',
+};
+const titles = ['ID de la orden', 'Fecha', 'Cliente', 'Total', 'Deuda', 'Estado del pago', 'Canal', 'Estado de la orden'] as const;
 export const ordersLoadFailure = 'Ocurrió un error al traer las órdenes. Por favor, intente más tarde.';
 
 async function copyId(id: string) {
@@ -50,23 +62,33 @@ function OrderRow({ order, open, onToggle }: { order: SalesOrder; open: boolean;
         aria-expanded={open}
         onClick={onToggle}
         onKeyDown={(event) => (event.key === 'Enter' || event.key === ' ') && (event.preventDefault(), onToggle())}
-        className={cn(columns, 'cursor-pointer px-4 py-3 text-sm')}
+        className={cn(columns.row, 'cursor-pointer px-4 py-3 text-sm')}
       >
+        <CellTitle columns={columns}>{titles[0]}</CellTitle>
         <span className="flex min-w-0 items-center gap-1 font-mono text-xs">
           <span className="truncate">{order.id}</span>
           <Button size="icon" variant="ghost" className="h-7 w-7 shrink-0" aria-label="Copiar ID" onClick={(event) => (event.stopPropagation(), void copyId(order.id))}>
             <Copy className="h-3.5 w-3.5" aria-hidden />
           </Button>
         </span>
+        <CellTitle columns={columns}>{titles[1]}</CellTitle>
         <span>{orderDateText(order.createdAt)}</span>
+        <CellTitle columns={columns}>{titles[2]}</CellTitle>
         <span className="truncate">{buyerName(order.rel_buyer)}</span>
-        <span className="font-medium">{formatMoney(order.total)}</span>
+        <CellTitle columns={columns}>{titles[3]}</CellTitle>
+        <span className="whitespace-nowrap font-medium">{formatMoney(order.total)}</span>
+        <CellTitle columns={columns}>{titles[4]}</CellTitle>
         <span>{debt > 0 ? <Badge variant="destructive" className="whitespace-nowrap">{formatMoney(debt)}</Badge> : <span className="text-slate-500">Sin deuda</span>}</span>
+        <CellTitle columns={columns}>{titles[5]}</CellTitle>
         {/* A cancelled order is owed no more: no payment state to show. */}
         <span>{order.status === 'cancelled' ? <span className="text-slate-500">—</span> : <StatusBadge badges={orderPaymentStatusBadges} value={order.paymentStatus} />}</span>
+        <CellTitle columns={columns}>{titles[6]}</CellTitle>
         <span>{salesChannelLabel(order.channel)}</span>
+        <CellTitle columns={columns}>{titles[7]}</CellTitle>
         <span><StatusBadge badges={salesOrderStatusBadges} value={order.status} /></span>
-        <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
+        <span aria-hidden className="col-span-2 justify-self-end @4xl:col-span-1">
+          <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} />
+        </span>
       </div>
       {open && <OrderDetail orderId={order.id} />}
     </li>
@@ -103,28 +125,11 @@ export function OrdersPage() {
         failure={<MessageAlert title="Error" message={ordersLoadFailure} onRetry={() => void list.query.refetch()} retrying={list.query.isFetching} />}
         empty={<EmptyFace title="No hay ventas registradas" text="Comienza a registrar tus ventas" action={canModify && <Button onClick={create}>Crear orden</Button>} />}
       >
-        {/* Nine columns need room: a narrow window scrolls the list sideways instead of overlapping
-            them, within a box the window shows whole, so its sideways scrollbar is in sight. */}
-        <div className="overflow-x-auto max-lg:max-h-[calc(100vh-22rem)] max-lg:min-h-64 max-lg:overflow-y-auto">
-          <div className="grid min-w-[56rem] gap-2">
-            <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
-              <span>ID de la orden</span>
-              <span>Fecha</span>
-              <span>Cliente</span>
-              <span>Total</span>
-              <span>Deuda</span>
-              <span>Estado del pago</span>
-              <span>Canal</span>
-              <span>Estado de la orden</span>
-              <span />
-            </div>
-            <ul className="grid gap-2">
-              {list.items.map((order) => (
-                <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
-              ))}
-            </ul>
-          </div>
-        </div>
+        <ColumnList columns={columns} titles={titles}>
+          {list.items.map((order) => (
+            <OrderRow key={order.id} order={order} open={shownId === order.id} onToggle={() => setOpenId(shownId === order.id ? '' : order.id)} />
+          ))}
+        </ColumnList>
         {list.totalPages > 1 && <ListPager pagination={list} />}
       </ListFaces>
       <OrderFilterDrawer filters={filters} />

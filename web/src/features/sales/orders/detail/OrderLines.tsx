@@ -10,6 +10,7 @@ import { variantLabel } from '@/services/catalog/catalog-text';
 import type { SalesOrder, SalesOrderItem } from '@/services/sales/sales-order';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
+import { cn } from '@/ui/cn';
 import { Modal } from '@/ui/dialogs';
 import type { OrderActions } from '../order-actions';
 import { DetailSection } from './DetailSection';
@@ -19,6 +20,8 @@ import { formatQuantity } from '@/lib/format/numbers';
 const head = 'px-2 py-1.5 text-left text-xs font-semibold uppercase tracking-wide text-slate-500';
 const cell = 'px-2 py-1.5 align-middle';
 const amountCell = 'whitespace-nowrap px-2 py-1.5 align-middle';
+// Eleven columns scroll sideways in a narrow window; a line's actions stay at its right edge in sight.
+const actionsCell = 'sticky right-0 bg-white px-2 py-1.5 align-middle dark:bg-slate-950';
 
 /** "+10%" for a wholesale plan, else the retail plan's sign and rate; "---" without one. */
 export function planText(line: Pick<SalesOrderItem, 'planRate' | 'planType' | 'rel_wholesaler_plan'>): string {
@@ -82,9 +85,10 @@ export function OrderLines({ order, actions }: { order: SalesOrder; actions: Ord
           <table className="w-full text-sm">
             <thead>
               <tr>
-                {['Imagen', 'Nombre', 'Marca', 'Proveedor', 'Precio Base', 'Plan', 'Cant.', 'Desc.', 'Ofertas y cupones', 'Precio Final', 'Acciones'].map((title) => (
+                {['Imagen', 'Nombre', 'Marca', 'Proveedor', 'Precio Base', 'Plan', 'Cant.', 'Desc.', 'Ofertas y cupones', 'Precio Final'].map((title) => (
                   <th key={title} className={head}>{title}</th>
                 ))}
+                <th className={cn(head, actionsCell)}>Acciones</th>
               </tr>
             </thead>
             <tbody className="divide-y divide-slate-100 dark:divide-slate-800">
@@ -103,7 +107,7 @@ export function OrderLines({ order, actions }: { order: SalesOrder; actions: Ord
                   <td className={cell}>{line.discountRate ? `${rateText(Number(line.discountRate))}%` : '---'}</td>
                   <td className={cell}><PromotionsCell line={line} /></td>
                   <td className={amountCell}>{finalPriceCell(line.isGift, line.finalPrice)}</td>
-                  <td className={cell}>{actions.editLines ? <CountedLineActions order={order} line={line} /> : '---'}</td>
+                  <td className={actionsCell}>{actions.editLines ? <CountedLineActions order={order} line={line} /> : '---'}</td>
                 </tr>
               ))}
               {loose.map((line) => (
@@ -120,7 +124,7 @@ export function OrderLines({ order, actions }: { order: SalesOrder; actions: Ord
                   <td className={cell}>{line.discountRate ? `${rateText(Number(line.discountRate))}%` : '---'}</td>
                   <td className={cell}>No</td>
                   <td className={amountCell}>{finalPriceCell(line.isGift, line.finalPrice)}</td>
-                  <td className={cell}>{actions.editLines ? <LooseLineActions order={order} line={line} /> : '---'}</td>
+                  <td className={actionsCell}>{actions.editLines ? <LooseLineActions order={order} line={line} /> : '---'}</td>
                 </tr>
               ))}
             </tbody>

@@ -1,0 +1,74 @@
+// The command palette picked while the screen under it is still loading (its
+// reads held by a loopback proxy in front of the fake back office): the pick
+// navigates, the palette leaves nothing behind, and the header's "Buscar"
+// takes the next click at once.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { By, Key, until } from 'selenium-webdriver';
+import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { clickWhenReady, waitFor } from './support/page.mjs';
+import { closeQuor, openQuor } from './support/quor-window.mjs';
+import { startStallingProxy } from './support/stalling-proxy.mjs';
+
+const buscar = By.css('header button[aria-label="Buscar"]');
+const paletteBox = By.css('input[placeholder="¿Qué deseas hacer?"]');
+const option = (path) => By.xpath(`//*[@role="option"][.//span[normalize-space(.)=${JSON.stringify(path)}]]`);
+
+describe('the command palette over a screen still loading', () => {
+  let office;
+  let proxy;
+  let quor;
+  const driver = () => quor.driver;
+  const pathname = () => driver().executeScript('return location.pathname');
+  // What of the palette could still hold the window.
+  const leftovers = () =>
+    driver().executeScript(`return {
+      dialogs: document.querySelectorAll('[role="dialog"]').length,
+      backdrops: document.querySelectorAll('[data-testid="palette-backdrop"]').length,
+      bodyPointerEvents: getComputedStyle(document.body).pointerEvents,
+    }`);
+
+  before(async () => {
+    office = await startFakeBackOffice();
+    proxy = await startStallingProxy(office.url);
+    quor = await openQuor();
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
+    await signIn(driver(), proxy.url);
+    await pointPageAt(driver(), proxy.url, '/');
+    await driver().wait(until.elementLocated(buscar), 20000);
+  });
+  after(async () => {
+    await closeQuor(quor);
+    await proxy?.close();
+    await office?.close();
+  });
+
+  for (const [loading, search, target] of [
+    ['/inventario', 'caja', '/caja'],
+    ['/ventas', 'cerradas', '/caja/cajas-cerradas'],
+  ]) {
+    it(`goes to ${target} picked while ${loading} is loading, and lets go of the window`, async () => {
+      const heldBefore = proxy.held.length;
+      proxy.hold('silent');
+      try {
+        await driver().executeScript('history.pushState({}, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate"))', loading);
+        await waitFor(() => proxy.held.length > heldBefore, 15000, `${loading}'s reads to go out and be held`);
+        await clickWhenReady(driver(), buscar);
+        const box = await driver().wait(until.elementLocated(paletteBox), 5000);
+        await box.sendKeys(search);
+        await clickWhenReady(driver(), option(target), 5000);
+        await waitFor(async () => (await pathname()) === target, 5000, `the route ${target}`);
+        assert.deepEqual(await leftovers(), { dialogs: 0, backdrops: 0, bodyPointerEvents: 'auto' });
+        // "Buscar" takes the next click at once, the screen still loading.
+        await driver().findElement(buscar).click();
+        await driver().wait(until.elementLocated(paletteBox), 3000);
+        await driver().actions().sendKeys(Key.ESCAPE).perform();
+        await waitFor(async () => (await leftovers()).dialogs === 0, 3000, 'the palette closed by Escape');
+        assert.equal(await pathname(), target);
+      } finally {
+        proxy.release();
+      }
+    });
+  }
+});
