@@ -1,8 +1,9 @@
 // Pieces of the screens bench that move between screens inside one page, as a
 // user does from the menu, and read what the web process holds.
 //  - openInPage: a screen opened by the router (no page load), timed from the
-//    navigation to the first frame after the screen's last change, once no
-//    wait is shown in it and nothing has changed for `quietMs`;
+//    navigation to the first frame after the screen's last change (a node added
+//    or removed, an attribute or a text that differs from before), once no wait
+//    is shown in it and nothing has changed for `quietMs`;
 //  - memoryOf: the tree's PSS and the web process's anonymous memory by kind
 //    of mapping (smaps).
 
@@ -24,8 +25,18 @@ const openScript = `
     const where = node ? node.tagName.toLowerCase() + (node.getAttribute('data-testid') ? '[' + node.getAttribute('data-testid') + ']' : '') + (typeof node.className === 'string' && node.className ? '.' + node.className.split(' ').slice(0, 3).join('.') : '') : '?';
     return record.type + (record.attributeName ? ' ' + record.attributeName : '') + ' ' + where + ' "' + (node?.textContent ?? '').trim().slice(0, 40) + '"';
   };
-  const changes = new MutationObserver((records) => { last = performance.now(); lastChange = describe(records.at(-1)); });
-  changes.observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+  // A write that leaves an attribute or a text as it was (React sets a field's
+  // name again on each render of it) changes nothing on the screen.
+  const changed = (record) =>
+    record.type === 'childList' ||
+    (record.type === 'attributes' ? record.oldValue !== record.target.getAttribute(record.attributeName) : record.oldValue !== record.target.data);
+  const changes = new MutationObserver((records) => {
+    const seen = records.filter(changed);
+    if (!seen.length) return;
+    last = performance.now();
+    lastChange = describe(seen.at(-1));
+  });
+  changes.observe(document.body, { subtree: true, childList: true, characterData: true, characterDataOldValue: true, attributes: true, attributeOldValue: true });
   history.pushState(null, '', url);
   dispatchEvent(new PopStateEvent('popstate', { state: null }));
   const here = () => location.pathname + location.search === url;
