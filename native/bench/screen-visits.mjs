@@ -14,7 +14,8 @@ import { processName, tree } from '../../web/tests/e2e/support/processes.mjs';
 const waitShown = 'main [role="status"][title="spinner-loading"], [role="status"][aria-label="Cargando"], main [aria-busy="true"], main .animate-pulse';
 
 const openScript = `
-  const [url, waitShown, quietMs, maxMs, done] = arguments;
+  const [url, waitShown, quietMs, maxMs, trace, done] = arguments;
+  const traced = [];
   const start = performance.now();
   let last = start;
   let lastChange = '';
@@ -25,16 +26,22 @@ const openScript = `
     const where = node ? node.tagName.toLowerCase() + (node.getAttribute('data-testid') ? '[' + node.getAttribute('data-testid') + ']' : '') + (typeof node.className === 'string' && node.className ? '.' + node.className.split(' ').slice(0, 3).join('.') : '') : '?';
     return record.type + (record.attributeName ? ' ' + record.attributeName : '') + ' ' + where + ' "' + (node?.textContent ?? '').trim().slice(0, 40) + '"';
   };
-  // A write that leaves an attribute or a text as it was (React sets a field's
-  // name again on each render of it) changes nothing on the screen.
-  const changed = (record) =>
-    record.type === 'childList' ||
-    (record.type === 'attributes' ? record.oldValue !== record.target.getAttribute(record.attributeName) : record.oldValue !== record.target.data);
+  // A write that leaves an attribute or a text as it was, or a field's name or
+  // value attribute (React writes them again on each render of a field; they
+  // are not painted), changes nothing on the screen.
+  const fieldAttributes = new Set(['name', 'value']);
+  const changed = (record) => {
+    if (record.type === 'childList') return true;
+    if (record.type === 'characterData') return record.oldValue !== record.target.data;
+    if (record.target.tagName === 'INPUT' && fieldAttributes.has(record.attributeName)) return false;
+    return record.oldValue !== record.target.getAttribute(record.attributeName);
+  };
   const changes = new MutationObserver((records) => {
     const seen = records.filter(changed);
     if (!seen.length) return;
     last = performance.now();
     lastChange = describe(seen.at(-1));
+    if (trace) traced.push(Math.round(last - start) + ' ' + lastChange);
   });
   changes.observe(document.body, { subtree: true, childList: true, characterData: true, characterDataOldValue: true, attributes: true, attributeOldValue: true });
   history.pushState(null, '', url);
@@ -48,7 +55,7 @@ const openScript = `
     if (settled || now - start > maxMs) {
       changes.disconnect();
       const shownAt = frames.find((time) => time >= last) ?? now;
-      done({ shown: shownAt - start, waiting: waiting(), path: location.pathname, timedOut: !settled, lastChange });
+      done({ shown: shownAt - start, waiting: waiting(), path: location.pathname, timedOut: !settled, lastChange, traced });
       return;
     }
     requestAnimationFrame(frame);
@@ -59,8 +66,8 @@ const openScript = `
  * Opens `url` through the router and gives how long it took to show (ms),
  * whether it still showed a wait, where it landed, and whether it never settled.
  */
-export function openInPage(driver, url, { quietMs = 700, maxMs = 8000 } = {}) {
-  return driver.executeAsyncScript(openScript, url, waitShown, quietMs, maxMs);
+export function openInPage(driver, url, { quietMs = 700, maxMs = 8000, trace = false } = {}) {
+  return driver.executeAsyncScript(openScript, url, waitShown, quietMs, maxMs, trace);
 }
 
 const kb = (text, field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(text)?.[1] ?? 0);

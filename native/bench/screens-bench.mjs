@@ -24,8 +24,9 @@
 // change is painted). Keys come from xdotool, as a keyboard's would: a first
 // "1" (not timed), then "0" and backspace in turn.
 //
+// QUOR_BENCH_EXTRA_CLIENTS (default 10,000) sets the generated clients;
 // QUOR_BENCH_PAIRS (default 7) sets the pairs; QUOR_BENCH_ROUTES (a regular
-// expression) narrows the at-rest and revisit tables; QUOR_BENCH_PARTS (keys,calls,rest,revisit,memory,
+// expression) narrows the at-rest and revisit tables; QUOR_BENCH_PARTS (keys,collection,calls,rest,revisit,memory,
 // and shadow: an A/B of the wizard's step with its former blurred shadow)
 // picks the parts; QUOR_BENCH_SHOTS=dir saves the home screen and the wizard
 // with 200 lines as PNGs, and in the rest part every screen as it was measured.
@@ -48,7 +49,7 @@ const { By, Key, until } = createRequire(path.join(repoRoot, 'web/package.json')
 
 const run = promisify(execFile);
 const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
-const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,calls,rest,revisit,memory').split(','));
+const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,collection,calls,rest,revisit,memory').split(','));
 const revisits = Number(process.env.QUOR_BENCH_REVISITS ?? 3);
 const idleSeconds = Number(process.env.QUOR_BENCH_IDLE_S ?? 180);
 const routeFilter = new RegExp(process.env.QUOR_BENCH_ROUTES ?? '.');
@@ -324,7 +325,7 @@ const callFigures = `
     done({ one, burst });
   })();`;
 
-const office = await startFakeBackOffice({ extraClients: 10_000 });
+const office = await startFakeBackOffice({ extraClients: Number(process.env.QUOR_BENCH_EXTRA_CLIENTS ?? 10_000) });
 const quor = await openQuor();
 const { driver } = quor;
 try {
@@ -347,6 +348,10 @@ try {
       }
       printRatio(`key to frame, wizard with ${lines} line${lines === 1 ? '' : 's'}`, rows, 'ms', targets[lines]);
     }
+  }
+
+  if (parts.has('collection')) {
+    console.log(`\nKey to next frame, the collection form's amount against the floor's bare input (${pairs} alternating pairs)`);
     const rows = [];
     for (let pair = 0; pair < pairs; pair++) {
       const floor = pair % 2 ? undefined : await floorKeyFrames();
