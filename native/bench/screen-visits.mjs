@@ -95,17 +95,21 @@ export function anonymousByKind(pid) {
   return { ...kinds, total: kinds.heap + kinds.unnamed + kinds.files + kinds.other };
 }
 
-/** The whole tree's PSS (MB) and the web process's anonymous memory by kind. */
+/** The whole tree's PSS (MB), each process's, and the web process's anonymous memory by kind. */
 export function memoryOf(programPid) {
   const members = tree(programPid);
   let pss = 0;
+  const byProcess = {};
   for (const member of members) {
     try {
-      pss += kb(readFileSync(`/proc/${member}/smaps_rollup`, 'utf8'), 'Pss') / 1024;
+      const own = kb(readFileSync(`/proc/${member}/smaps_rollup`, 'utf8'), 'Pss') / 1024;
+      pss += own;
+      const name = processName(member).replace(/^WebKit/, '').replace(/Process$/, '');
+      byProcess[name] = (byProcess[name] ?? 0) + own;
     } catch {
       // A child that ended between the listing and the read holds nothing.
     }
   }
   const web = members.find((member) => processName(member).startsWith('WebKitWebProc'));
-  return { pss, web: web ? anonymousByKind(web) : undefined };
+  return { pss, byProcess, web: web ? anonymousByKind(web) : undefined };
 }

@@ -434,8 +434,10 @@ try {
     const round = ['/usuarios', '/clientes', '/clientes/deudores', '/precios/listas-minoristas', '/precios/planes-minoristas', '/precios/planes-mayoristas', '/precios/recargos', '/inventario/productos', '/ventas', '/cobros', '/cobros/agregar', '/compras', '/proveedores', '/proveedores/marcas', '/inventario/categorias', '/caja/gastos', '/reservas/recursos', '/cupones', '/notificaciones', '/'];
     await pointPageAt(driver, office.url, '/');
     await settle(pid);
-    const show = (label, { pss, web }) =>
-      console.log(`  ${label.padEnd(28)} tree PSS ${pss.toFixed(1).padStart(6)} MB   web process anonymous ${web.total.toFixed(1).padStart(6)} MB (unnamed ${web.unnamed.toFixed(1)}, C heap ${web.heap.toFixed(1)}, files' copy-on-write ${web.files.toFixed(1)}, other ${web.other.toFixed(1)})`);
+    const show = (label, { pss, byProcess, web }) => {
+      const processes = Object.entries(byProcess).map(([name, size]) => `${name} ${size.toFixed(0)}`).join(', ');
+      console.log(`  ${label.padEnd(24)} tree PSS ${pss.toFixed(1).padStart(6)} MB (${processes})   web anonymous ${web.total.toFixed(1).padStart(6)} MB (unnamed ${web.unnamed.toFixed(1)}, C heap ${web.heap.toFixed(1)}, files' copy-on-write ${web.files.toFixed(1)}, other ${web.other.toFixed(1)})`);
+    };
     console.log(`\nMemory over rounds of ${round.length} screens through the router, then ${idleSeconds} s at rest`);
     const start = memoryOf(pid);
     show('home, before the rounds', start);
