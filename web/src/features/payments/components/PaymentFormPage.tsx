@@ -204,7 +204,10 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
   };
 
   return (
-    <div className="mx-auto grid max-w-5xl gap-4 p-6">
+    // Flex columns, not grids, around the fields: WebKit lays out and paints a
+    // grid's whole item again for a change inside it, so a key in the amount
+    // repainted the whole form.
+    <div className="mx-auto flex max-w-5xl flex-col gap-4 p-6">
       <Breadcrumbs items={[...texts.crumbs]} />
       <PageHeader title={texts.title} />
       <FormPageFaces
@@ -220,7 +223,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
         onRetry={() => setOutcome({ error: { show: false, message: '' }, success: false })}
       >
         <form
-          className="grid gap-5"
+          className="flex flex-col gap-5"
           onSubmit={(event) => {
             event.preventDefault();
             void create();
@@ -283,7 +286,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
           </FormSection>
 
           <FormSection compact title={texts.amount}>
-            <div className="grid gap-4 md:grid-cols-2">
+            <div className="flex flex-col gap-4 md:flex-row [&>*]:min-w-0 md:[&>*]:flex-1">
               <Controller
                 control={form.control}
                 name="amount"
