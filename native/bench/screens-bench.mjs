@@ -392,15 +392,18 @@ try {
     await giveShopAStore(office);
     console.log(`\nA screen opened again: groups of 20 routes through the router, a first visit then ${revisits} more (ms from the navigation to the first frame after its last change; target: later visits <= 200 ms median)`);
     const routes = byAddress.filter((candidate) => routeFilter.test(candidate));
-    // The wholesale screens last, signed in as the big supplier.
-    const ordered = [...routes.filter((route) => accountFor(route) === 'demo@quor.com.ar'), ...routes.filter((route) => accountFor(route) !== 'demo@quor.com.ar')];
+    // Groups of one account each; the wholesale screens last, signed in as the big supplier.
+    const accounts = [...new Set(routes.map(accountFor))].sort((a, b) => (a === 'demo@quor.com.ar' ? -1 : b === 'demo@quor.com.ar' ? 1 : 0));
+    const groups = accounts.flatMap((owner) => {
+      const own = routes.filter((route) => accountFor(route) === owner);
+      return Array.from({ length: Math.ceil(own.length / 20) }, (_, index) => own.slice(index * 20, index * 20 + 20));
+    });
     let account = 'demo@quor.com.ar';
     await pointPageAt(driver, office.url, '/');
     const medians = [];
-    for (let from = 0; from < ordered.length; from += 20) {
-      const group = ordered.slice(from, from + 20);
-      if (accountFor(group[0]) !== account || accountFor(group.at(-1)) !== account) {
-        account = accountFor(group.at(-1));
+    for (const group of groups) {
+      if (accountFor(group[0]) !== account) {
+        account = accountFor(group[0]);
         await signIn(driver, office.url, account);
         await pointPageAt(driver, office.url, '/');
       }
@@ -408,7 +411,6 @@ try {
       const notes = new Map(group.map((route) => [route, new Set()]));
       for (let visit = 0; visit <= revisits; visit++) {
         for (const route of group) {
-          if (accountFor(route) !== account) continue;
           const url = demoUrl(route);
           const opened = await openInPage(driver, url);
           times.get(route).push(opened.shown);
