@@ -2,8 +2,9 @@
 # Benchmarks (not part of `make test` or CI): the native micro-benchmarks and
 # the export ratios (Google Benchmark), then the window's start-up, bridge and
 # memory ratios against a bare WebKitGTK window under Xvfb, the signed-in
-# screens (key to frame in the sales wizard, 64 calls through the window,
-# every screen at rest), the order engine on 5,000 lines and the fake back
+# screens (key to frame in the sales wizard and the collection form, 64 calls
+# through the window, every screen at rest, every screen opened again through
+# the router, memory over rounds of 20 screens and at rest), the order engine on 5,000 lines and the fake back
 # office's reads of a 10,000-client table. Figures and how to read them:
 # docs/performance.md. QUOR_BENCH_PAIRS sets the pairs (at least 7).
 set -euo pipefail

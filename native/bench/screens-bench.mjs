@@ -6,17 +6,27 @@
 //    against a key in the bare input of the floor program
 //    (bare_webkit_floor with QUOR_FLOOR_INPUT=1, opened through WebDriver as
 //    the program is), over alternating pairs;
+//  - key to next frame in the collection form's amount ("/cobros/agregar",
+//    the method cards shown), against the same floor;
 //  - 64 calls at once through the window against one call, in pairs;
 //  - every route that has a screen, opened on the demo data and left at rest
 //    for 5 s (after any animation it runs has ended, 30 s at most), then its
-//    web process's CPU over 10 s.
+//    web process's CPU over 10 s;
+//  - revisit: every such route opened through the router (as from the menu)
+//    in groups of 20, once and then QUOR_BENCH_REVISITS more times, each time
+//    from the screen before it: the first visit and the later ones, from the
+//    navigation to the first frame after the screen's last change;
+//  - memory: rounds of 20 screens opened through the router, the tree's PSS and
+//    the web process's anonymous memory by kind after each round, then every
+//    30 s over QUOR_BENCH_IDLE_S (default 180) seconds at rest.
 // Both key figures time a key the same way: from the keydown's time stamp to
 // the second animation frame after it (the first frame that starts after the
 // change is painted). Keys come from xdotool, as a keyboard's would: a first
 // "1" (not timed), then "0" and backspace in turn.
 //
+// QUOR_BENCH_EXTRA_CLIENTS (default 10,000) sets the generated clients;
 // QUOR_BENCH_PAIRS (default 7) sets the pairs; QUOR_BENCH_ROUTES (a regular
-// expression) narrows the at-rest table; QUOR_BENCH_PARTS (keys,calls,rest,
+// expression) narrows the at-rest and revisit tables; QUOR_BENCH_PARTS (keys,collection,calls,rest,revisit,memory,
 // and shadow: an A/B of the wizard's step with its former blurred shadow)
 // picks the parts; QUOR_BENCH_SHOTS=dir saves the home screen and the wizard
 // with 200 lines as PNGs, and in the rest part every screen as it was measured.
@@ -32,13 +42,16 @@ import { openQuor, repoRoot, screenshotWindow } from '../../web/tests/e2e/suppor
 import { clockTicks, cpuTicks, processName, quorPid, tree } from '../../web/tests/e2e/support/processes.mjs';
 import { focusWindow } from '../../web/tests/e2e/support/x-window.mjs';
 import { printRatio } from './ratios.mjs';
+import { memoryOf, openInPage } from './screen-visits.mjs';
 
 // Selenium is the page's test dependency: taken from web/.
 const { By, Key, until } = createRequire(path.join(repoRoot, 'web/package.json'))('selenium-webdriver');
 
 const run = promisify(execFile);
 const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
-const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,calls,rest').split(','));
+const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,collection,calls,rest,revisit,memory').split(','));
+const revisits = Number(process.env.QUOR_BENCH_REVISITS ?? 3);
+const idleSeconds = Number(process.env.QUOR_BENCH_IDLE_S ?? 180);
 const routeFilter = new RegExp(process.env.QUOR_BENCH_ROUTES ?? '.');
 const shotsDir = process.env.QUOR_BENCH_SHOTS;
 const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
@@ -119,6 +132,14 @@ const notShown = /no encontrad[oa]\b|No encontramos es|No autorizado|Ocurrió un
 
 // The wholesale screens are a big supplier's: they are opened signed in as one.
 const accountFor = (route) => (route.startsWith('/ventas-b2b') ? 'mayorista@quor.com.ar' : 'demo@quor.com.ar');
+
+/** The demo's only online store is another business's: the signed-in shop gets one like it (once). */
+async function giveShopAStore(office) {
+  const { tables } = office.backOffice.data;
+  if (tables.ecommerce_stores.some((store) => store.id === 'st-almacen')) return;
+  const demoStore = tables.ecommerce_stores.find((store) => store.id === 'st-ferreteria');
+  tables.ecommerce_stores.push({ ...demoStore, id: 'st-almacen', businessId: 'biz-almacen', name: 'Almacén Online', slug: 'almacen-online', ecommerceWarehouseId: 'wh-centro' });
+}
 
 /** The guarded routes that have a screen, read from the route table. */
 function screenedRoutes() {
@@ -251,6 +272,24 @@ async function wizardKeyFrames({ driver, office, pid }, lines, { shot = false, s
   return median(frames);
 }
 
+/** A key in the collection form's amount, its method cards shown (the amount stays between 10 and 1). */
+async function collectionKeyFrames({ driver, office, pid }) {
+  await pointPageAt(driver, office.url, '/cobros/agregar');
+  const field = By.css('#payment-amount');
+  await driver.wait(until.elementLocated(field), 30000);
+  await clickWhenReady(driver, field, 10000);
+  await focusWindow(pid);
+  await run('xdotool', ['key', '1']);
+  await driver.wait(until.elementLocated(By.css('[data-testid="treasury-payment-block"]')), 10000);
+  await settle(pid);
+  await driver.executeScript(installKeyTimer);
+  await typeKeys(keysPerRun, { first: null });
+  await sleep(500);
+  return median(await driver.executeScript('return window.__keyFrames'));
+}
+
+const median3 = (values) => [Math.min(...values), median(values), Math.max(...values)].map((value) => value.toFixed(0)).join(' / ');
+
 /** The window's calls the page's way: one call after another, and 64 made together (one event). */
 const callFigures = `
   const done = arguments[0];
@@ -286,7 +325,7 @@ const callFigures = `
     done({ one, burst });
   })();`;
 
-const office = await startFakeBackOffice({ extraClients: 10_000 });
+const office = await startFakeBackOffice({ extraClients: Number(process.env.QUOR_BENCH_EXTRA_CLIENTS ?? 10_000) });
 const quor = await openQuor();
 const { driver } = quor;
 try {
@@ -309,6 +348,17 @@ try {
       }
       printRatio(`key to frame, wizard with ${lines} line${lines === 1 ? '' : 's'}`, rows, 'ms', targets[lines]);
     }
+  }
+
+  if (parts.has('collection')) {
+    console.log(`\nKey to next frame, the collection form's amount against the floor's bare input (${pairs} alternating pairs)`);
+    const rows = [];
+    for (let pair = 0; pair < pairs; pair++) {
+      const floor = pair % 2 ? undefined : await floorKeyFrames();
+      const ours = await collectionKeyFrames(quorWindow);
+      rows.push({ ours, theirs: floor ?? (await floorKeyFrames()) });
+    }
+    printRatio('key to frame, collection form amount', rows, 'ms', 1.5);
   }
 
   if (parts.has('shadow')) {
@@ -335,11 +385,82 @@ try {
     printRatio('64 calls at once against one (app version, no HTTP)', rows, 'ms', 2);
   }
 
+  // Screens opened through the router need their record from the address alone.
+  const byAddress = screenedRoutes().filter((route) => !openedFromList[route] && !openedThroughSteps[route]);
+
+  if (parts.has('revisit')) {
+    await giveShopAStore(office);
+    console.log(`\nA screen opened again: groups of 20 routes through the router, a first visit then ${revisits} more (ms from the navigation to the first frame after its last change; target: later visits <= 200 ms median)`);
+    const routes = byAddress.filter((candidate) => routeFilter.test(candidate));
+    // Groups of one account each; the wholesale screens last, signed in as the big supplier.
+    const accounts = [...new Set(routes.map(accountFor))].sort((a, b) => (a === 'demo@quor.com.ar' ? -1 : b === 'demo@quor.com.ar' ? 1 : 0));
+    const groups = accounts.flatMap((owner) => {
+      const own = routes.filter((route) => accountFor(route) === owner);
+      return Array.from({ length: Math.ceil(own.length / 20) }, (_, index) => own.slice(index * 20, index * 20 + 20));
+    });
+    let account = 'demo@quor.com.ar';
+    await pointPageAt(driver, office.url, '/');
+    const medians = [];
+    for (const group of groups) {
+      if (accountFor(group[0]) !== account) {
+        account = accountFor(group[0]);
+        await signIn(driver, office.url, account);
+        await pointPageAt(driver, office.url, '/');
+      }
+      const times = new Map(group.map((route) => [route, []]));
+      const notes = new Map(group.map((route) => [route, new Set()]));
+      for (let visit = 0; visit <= revisits; visit++) {
+        for (const route of group) {
+          const url = demoUrl(route);
+          const opened = await openInPage(driver, url);
+          times.get(route).push(opened.shown);
+          if (opened.path !== url.split('?')[0]) notes.get(route).add(`went to ${opened.path}`);
+          if (opened.timedOut) notes.get(route).add(opened.waiting ? 'still waiting' : 'still changing');
+          if (visit > 0 && opened.shown > 200) notes.get(route).add(`last change: ${opened.lastChange}`);
+        }
+      }
+      for (const route of group) {
+        const [first, ...later] = times.get(route);
+        if (!later.length) continue;
+        medians.push(median(later));
+        const note = [median(later) <= 200 ? '' : '(NOT met)', ...notes.get(route)].filter(Boolean).join(' ');
+        console.log(`  ${demoUrl(route).padEnd(56)} first ${first.toFixed(0).padStart(5)} ms   again ${median3(later).padStart(15)} ms ${note}`.trimEnd());
+      }
+    }
+    if (medians.length) console.log(`  every route's later-visit median: min / median / max ${median3(medians)} ms; ${medians.filter((value) => value > 200).length} of ${medians.length} over 200 ms`);
+    if (account !== 'demo@quor.com.ar') await signIn(driver, office.url, 'demo@quor.com.ar');
+  }
+
+  if (parts.has('memory')) {
+    // The issue's round: 20 screens, lists and forms, opened through the router one after another.
+    const round = ['/usuarios', '/clientes', '/clientes/deudores', '/precios/listas-minoristas', '/precios/planes-minoristas', '/precios/planes-mayoristas', '/precios/recargos', '/inventario/productos', '/ventas', '/cobros', '/cobros/agregar', '/compras', '/proveedores', '/proveedores/marcas', '/inventario/categorias', '/caja/gastos', '/reservas/recursos', '/cupones', '/notificaciones', '/'];
+    await pointPageAt(driver, office.url, '/');
+    await settle(pid);
+    const show = (label, { pss, byProcess, web }) => {
+      const processes = Object.entries(byProcess).map(([name, size]) => `${name} ${size.toFixed(0)}`).join(', ');
+      console.log(`  ${label.padEnd(24)} tree PSS ${pss.toFixed(1).padStart(6)} MB (${processes})   web anonymous ${web.total.toFixed(1).padStart(6)} MB (unnamed ${web.unnamed.toFixed(1)}, C heap ${web.heap.toFixed(1)}, files' copy-on-write ${web.files.toFixed(1)}, other ${web.other.toFixed(1)})`);
+    };
+    console.log(`\nMemory over rounds of ${round.length} screens through the router, then ${idleSeconds} s at rest`);
+    const start = memoryOf(pid);
+    show('home, before the rounds', start);
+    const afterRounds = [];
+    for (let turn = 1; turn <= 3; turn++) {
+      for (const route of round) await openInPage(driver, route);
+      await sleep(3000);
+      afterRounds.push(memoryOf(pid));
+      show(`after round ${turn}`, afterRounds.at(-1));
+    }
+    const growth = afterRounds.slice(1).map((after, index) => after.pss - afterRounds[index].pss);
+    const webGrowth = afterRounds.slice(1).map((after, index) => after.web.total - afterRounds[index].web.total);
+    console.log(`  growth per round after the first: tree PSS ${growth.map((value) => value.toFixed(1)).join(', ')} MB; web anonymous ${webGrowth.map((value) => value.toFixed(1)).join(', ')} MB`);
+    for (let waited = 30; waited <= idleSeconds; waited += 30) {
+      await sleep(30_000);
+      show(`at rest ${waited} s`, memoryOf(pid));
+    }
+  }
+
   if (parts.has('rest')) {
-    // The demo's only online store is another business's: the signed-in shop gets one like it.
-    const { tables } = office.backOffice.data;
-    const demoStore = tables.ecommerce_stores.find((store) => store.id === 'st-ferreteria');
-    tables.ecommerce_stores.push({ ...demoStore, id: 'st-almacen', businessId: 'biz-almacen', name: 'Almacén Online', slug: 'almacen-online', ecommerceWarehouseId: 'wh-centro' });
+    await giveShopAStore(office);
     await pointPageAt(driver, office.url, '/');
     await focusWindow(pid);
     let account = accountFor('/');

@@ -18,6 +18,7 @@
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -70,6 +71,12 @@ bool has_flag(int argc, char** argv, std::string_view flag) {
 
 void run(int argc, char** argv) {
     startup_probe::start_from_environment();
+    // The back office's large answers are read, decoded and handed to the page
+    // on the worker pool's threads. glibc gives each thread an arena of its own
+    // and keeps what an arena once held, so the program grew with every large
+    // read (80 to 110 MB a read of 10,000 clients) and never gave it back. Two
+    // arenas shared by every thread hold a read's peak once, and give it back.
+    mallopt(M_ARENA_MAX, 2);
     signal(SIGPIPE, SIG_IGN);  // a printer or child that hangs up early is an error, not death
     bool automation = has_flag(argc, argv, "--automation");
     if (!automation) {

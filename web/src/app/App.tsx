@@ -9,13 +9,21 @@ import { preloadShell } from './layout/lazy-shell';
 import { AppRoutes } from './routes/AppRoutes';
 
 /**
+ * How long the reads of a screen no longer shown stay cached: a screen opened
+ * again within it shows its last data at once (and reads afresh behind it);
+ * past it the rows are let go, so the page gives back what it no longer shows.
+ */
+export const leftScreenReadsKeptFor = 2 * 60_000;
+
+/**
  * One cache for the page: no refetch on window focus, always fresh when a
- * screen mounts, and a failed read tried again only while that fits the call's
- * limit (three tries of a minute each kept a spinner up for four).
+ * screen mounts, the reads of screens left kept for a while only, and a failed
+ * read tried again only while that fits the call's limit (three tries of a
+ * minute each kept a spinner up for four).
  */
 export function createQueryClient(): QueryClient {
   return new QueryClient({
-    defaultOptions: { queries: { refetchOnWindowFocus: false, refetchOnMount: 'always', retry: retryUnreached } },
+    defaultOptions: { queries: { refetchOnWindowFocus: false, refetchOnMount: 'always', gcTime: leftScreenReadsKeptFor, retry: retryUnreached } },
   });
 }
 

@@ -3,8 +3,9 @@
 // not been built yet: it shows the not-found screen (after the rights check)
 // and its menu entry stays hidden.
 
-import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
+import { lazy, type ComponentType } from 'react';
 import { lazyScreen } from '@/lib/lazy-libraries';
+import { LoginPage } from '@/features/auth/components/LoginPage';
 import type { Right } from '../access/access-rights';
 
 export type RouteRow = {
@@ -18,7 +19,8 @@ export type RouteRow = {
   bigSupplierOnly?: boolean;
   /** Shown without the guard (the sign-in screen); its key and right mean nothing. */
   unguarded?: boolean;
-  screen?: LazyExoticComponent<ComponentType>;
+  /** A lazily loaded screen, or one of the entry script (the sign-in screen). */
+  screen?: ComponentType;
 };
 
 const NotificationsPage = lazy(() =>
@@ -86,15 +88,8 @@ const CreateBookingPage = lazyScreen(() => import('@/features/reservations/compo
 const PoliciesNoticePage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'PoliciesNoticePage');
 const CreatePolicyPage = lazyScreen(() => import('@/features/reservations/components/BookingPages'), 'CreatePolicyPage');
 
-// The sign-in screen is the first screen of nearly every start: its chunk is
-// fetched while the guard still reads the stored token, not after it. A failed
-// early fetch is tried again when the screen is first shown.
-const loadLoginPage = () => import('@/features/auth/components/LoginPage');
-const loginPageEarly = loadLoginPage();
-loginPageEarly.catch(() => undefined);
-const LoginPage = lazy(() =>
-  loginPageEarly.catch(loadLoginPage).then((module) => ({ default: module.LoginPage })),
-);
+// The sign-in screen is the first screen of nearly every start: its code is
+// part of the entry script, so the first paint never waits on a second request.
 
 /** A screen loaded when its route is first opened: the module and the name it exports. */
 const categories = {

@@ -14,4 +14,23 @@ describe('useDebouncedSearch', () => {
     expect(result.current).toMatchObject({ debouncedValue: 'ana', isSearching: false });
     vi.useRealTimers();
   });
+
+  it('renders nothing again while the text has not changed, and a text typed and erased is never handed on', () => {
+    vi.useFakeTimers();
+    let renders = 0;
+    const { result } = renderHook(() => {
+      renders++;
+      return useDebouncedSearch();
+    });
+    act(() => vi.advanceTimersByTime(2000));
+    expect(renders).toBe(1);
+    act(() => result.current.handleInputChange('x'));
+    act(() => vi.advanceTimersByTime(200));
+    act(() => result.current.handleInputChange(''));
+    const typed = renders;
+    act(() => vi.advanceTimersByTime(2000));
+    expect(renders).toBe(typed);
+    expect(result.current).toMatchObject({ inputValue: '', debouncedValue: '', isSearching: false });
+    vi.useRealTimers();
+  });
 });

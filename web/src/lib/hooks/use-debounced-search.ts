@@ -6,10 +6,13 @@ export const searchDelay = 500;
 export function useDebouncedSearch() {
   const [inputValue, setInputValue] = useState('');
   const [debouncedValue, setDebouncedValue] = useState('');
+  // Nothing to hand on, no timer: a screen opened with an empty box is not
+  // rendered again whole half a second later for the same text.
   useEffect(() => {
+    if (inputValue === debouncedValue) return;
     const timer = setTimeout(() => setDebouncedValue(inputValue), searchDelay);
     return () => clearTimeout(timer);
-  }, [inputValue]);
+  }, [inputValue, debouncedValue]);
   const handleInputChange = (input?: ChangeEvent<HTMLInputElement> | string | null) => {
     setInputValue(typeof input === 'string' ? input : (input?.target?.value ?? ''));
   };

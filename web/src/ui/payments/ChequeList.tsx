@@ -4,7 +4,7 @@
 // received cheques still in possession (`sources.thirdParty`).
 
 import { Trash2 } from 'lucide-react';
-import { useState } from 'react';
+import { memo, useState } from 'react';
 import { cappedChequeAmount, chequeCap, completeCheque, removeCheque, type ChequeDraft } from '@/domain/sales/cheques';
 import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state';
 import { lineTotal } from '@/domain/sales/payment-lines';
@@ -223,7 +223,8 @@ function AddChequeDialog({
   );
 }
 
-export function ChequeList({
+/** Kept (memo): a key in the payment's amount does not render the cheques again. */
+export const ChequeList = memo(function ChequeList({
   chequeLine,
   cheques,
   banks,
@@ -271,4 +272,4 @@ export function ChequeList({
       {open && <AddChequeDialog open onOpenChange={setOpen} chequeLine={chequeLine} cheques={cheques} banks={banks} sources={sources} onAdd={(added) => onChange([...cheques, ...added])} />}
     </div>
   );
-}
+});

@@ -3,7 +3,7 @@
 // and the cards of all the business's methods with their loading, failed and
 // empty faces.
 
-import { useState } from 'react';
+import { memo, useState } from 'react';
 import { Link } from 'react-router';
 import type { PaymentMethodEntry } from '@/domain/sales/order-state';
 import { surchargeNote } from '@/domain/sales/payment-lines';
@@ -63,7 +63,8 @@ export function MethodCard({
 
 export const paymentMethodsFailure = 'Hubo un error al traer los métodos de pago. Por favor, intente nuevamente.';
 
-export function MethodChoices({
+/** Kept (memo): a parent's render for another field leaves the cards alone. */
+export const MethodChoices = memo(function MethodChoices({
   methods,
   loading,
   failed,
@@ -119,4 +120,4 @@ export function MethodChoices({
       ))}
     </div>
   );
-}
+});

@@ -7,6 +7,7 @@ import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state'
 import type { CheckoutFee } from '@/domain/sales/pricing-records';
 import { addTreasuryLine, chequeLineOf, editTreasuryLine, removeTreasuryLine, treasuryPaymentWarnings } from '@/domain/treasury/payment-lines';
 import { parseMoney, toCents } from '@/lib/format/money';
+import { useStableCallback } from '@/lib/hooks/use-stable-callback';
 import { MessageAlert } from '../alert';
 import { ChequeList, type BankChoice, type ChequeSources } from './ChequeList';
 import { MethodChoices } from './MethodCard';
@@ -31,15 +32,19 @@ export type TreasuryPaymentBlockProps = {
 export function TreasuryPaymentBlock({ amount, methods, methodsLoading, methodsError, lines, cheques, onLinesChange, onChequesChange, banks, chequeSources, linesError, disabled }: TreasuryPaymentBlockProps) {
   const chequeLine = chequeLineOf(lines);
   const warnings = treasuryPaymentWarnings(amount, lines, cheques, linesError);
-  if (toCents(parseMoney(amount)) <= 0) {
-    return <p className="text-sm text-slate-500">Por favor, ingrese un monto para poder seleccionar un método de pago.</p>;
-  }
-  const tick = (method: CheckoutFee, ticked: boolean) => {
+  // A key in the amount changes the warnings only: the method cards and the
+  // cheques, kept with stable callbacks, are not rendered again for it.
+  const tick = useStableCallback((method: CheckoutFee, ticked: boolean) => {
     if (ticked) return onLinesChange(addTreasuryLine(lines, method, amount));
     const { paymentMethods, clearsCheques } = removeTreasuryLine(lines, method.id);
     onLinesChange(paymentMethods);
     if (clearsCheques) onChequesChange([]);
-  };
+  });
+  const editAmount = useStableCallback((method: CheckoutFee, text: string) => onLinesChange(editTreasuryLine(lines, method.id, text)));
+  const changeCheques = useStableCallback(onChequesChange);
+  if (toCents(parseMoney(amount)) <= 0) {
+    return <p className="text-sm text-slate-500">Por favor, ingrese un monto para poder seleccionar un método de pago.</p>;
+  }
   return (
     <section className="grid gap-4" data-testid="treasury-payment-block">
       <MethodChoices
@@ -49,11 +54,11 @@ export function TreasuryPaymentBlock({ amount, methods, methodsLoading, methodsE
         lines={lines}
         disabled={disabled}
         onTick={tick}
-        onAmount={(method, text) => onLinesChange(editTreasuryLine(lines, method.id, text))}
+        onAmount={editAmount}
       />
       {chequeLine && (
         <>
-          <ChequeList chequeLine={chequeLine} cheques={cheques} banks={banks} disabled={disabled} onChange={onChequesChange} sources={chequeSources} />
+          <ChequeList chequeLine={chequeLine} cheques={cheques} banks={banks} disabled={disabled} onChange={changeCheques} sources={chequeSources} />
           {cheques.length === 0 && <p className="text-sm text-red-600">Debes agregar al menos un cheque</p>}
         </>
       )}

@@ -2,7 +2,7 @@
 // orders and initial debts and the "Deuda del cliente" PDF.
 
 import { ChevronDown, ExternalLink } from 'lucide-react';
-import { useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { ClientDebtDocument, buildClientDebtInput } from '@/services/export/documents/client-debt-document';
 import { usePdfAction } from '@/services/export/pdf/use-pdf-action';
@@ -131,7 +131,8 @@ function DebtorCard({ debtor }: { debtor: Debtor }) {
 export function DebtorsPage() {
   const search = useBuyerSearch();
   const list = useBuyers({ operators: [...notDefault, ...search.operators], extraKey: ['debtors', ...search.extraKey], hasPagination: false });
-  const { debtors, total } = debtorsOf(list.items);
+  // Every client is read and summed: worked once per answer, not on every render.
+  const { debtors, total } = useMemo(() => debtorsOf(list.items), [list.items]);
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Deudores', path: '/clientes/deudores' }]} />

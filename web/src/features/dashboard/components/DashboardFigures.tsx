@@ -3,7 +3,7 @@
 
 import * as Tabs from '@radix-ui/react-tabs';
 import { DollarSign, Eye, EyeOff, Receipt, TrendingUp, Weight } from 'lucide-react';
-import type { ReactNode } from 'react';
+import { useMemo, type ReactNode } from 'react';
 import { formatAmount, formatMoney, parseApiAmount } from '@/lib/format/money';
 import { useShowData, useShowDataStore } from '@/lib/stores/show-data';
 import { failedReads } from '@/lib/hooks/failed-reads';
@@ -27,8 +27,12 @@ export function DashboardFigures() {
   const reports = useDashboardReports(true);
   const month = new Date().getMonth() + 1;
   const hidden = !showData;
-  const salesRows = (reports.byMonth.data ?? []).map((row) => ({ month: row.month, value: row.total }));
-  const marginRows = (reports.margin.data ?? []).map((row) => ({ month: row.month, value: row.monthly_net_margin }));
+  // Each of the nine reads renders this card again as it answers: the charts
+  // keep their series (and are not drawn again) unless their own rows changed.
+  const salesRows = useMemo(() => (reports.byMonth.data ?? []).map((row) => ({ month: row.month, value: row.total })), [reports.byMonth.data]);
+  const marginRows = useMemo(() => (reports.margin.data ?? []).map((row) => ({ month: row.month, value: row.monthly_net_margin })), [reports.margin.data]);
+  const salesSeries = useMemo(() => chartSeries(salesRows, hidden), [salesRows, hidden]);
+  const marginSeries = useMemo(() => chartSeries(marginRows, hidden), [marginRows, hidden]);
   const salesTrend = monthOverMonth(salesRows, month);
   const marginTrend = monthOverMonth(marginRows, month);
   const marginNow = valueOfMonth(marginRows, month) ?? 0;
@@ -64,10 +68,10 @@ export function DashboardFigures() {
         <Tabs.Content value="summary" className="grid gap-3">
           <div className="grid gap-3 lg:grid-cols-2">
             <Panel title="Ventas Mensuales" description="Ventas totales por mes durante el año actual">
-              <MonthChart kind="area" name="Ventas" data={chartSeries(salesRows, hidden)} />
+              <MonthChart kind="area" name="Ventas" data={salesSeries} />
             </Panel>
             <Panel title="Margen Neto Mensual" description="Margen neto por mes durante el año actual">
-              <MonthChart kind="line" name="Margen neto" data={chartSeries(marginRows, hidden)} />
+              <MonthChart kind="line" name="Margen neto" data={marginSeries} />
             </Panel>
           </div>
           <div className="grid gap-3 lg:grid-cols-3">

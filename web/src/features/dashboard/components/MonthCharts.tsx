@@ -1,7 +1,7 @@
 // The two charts of "Resumen". recharts is loaded with the first chart, so the
 // page's first script stays small.
 
-import { lazy, Suspense } from 'react';
+import { lazy, memo, Suspense } from 'react';
 import { loadCharts } from '@/lib/lazy-libraries';
 import { Skeleton } from '@/ui/feedback';
 import { axisLabel, type ChartPoint } from '../logic/month-figures';
@@ -42,7 +42,8 @@ const Chart = lazy(async () => {
   return { default: MonthChart };
 });
 
-export function MonthChart(props: ChartProps) {
+/** Kept (memo): drawn again only when its series or name change. */
+export const MonthChart = memo(function MonthChart(props: ChartProps) {
   return (
     <Suspense fallback={<Skeleton className="h-[220px] w-full" />}>
       <div data-testid={`chart-${props.kind}`}>
@@ -50,4 +51,4 @@ export function MonthChart(props: ChartProps) {
       </div>
     </Suspense>
   );
-}
+});

@@ -6,13 +6,14 @@
 import { zodResolver } from '@hookform/resolvers/zod';
 import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useMemo, useState } from 'react';
-import { Controller, useForm, type FieldPath, type PathValue } from 'react-hook-form';
+import { Controller, useForm, useFormState, useWatch, type Control, type FieldPath, type PathValue } from 'react-hook-form';
 import { useNavigate } from 'react-router';
-import type { ChequeInfo } from '@/domain/sales/order-state';
+import type { ChequeInfo, PaymentMethodEntry } from '@/domain/sales/order-state';
 import { collectionBody, supplierPaymentBody } from '@/domain/treasury/payment-body';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { parseMoney, toCents } from '@/lib/format/money';
+import { useStableCallback } from '@/lib/hooks/use-stable-callback';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { cashDeskPanelStore } from '@/lib/stores/cash-desk-panel';
@@ -37,7 +38,7 @@ import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
 import { ChoiceField } from '@/ui/pickers/SingleChoiceModal';
 import { SupplierChoiceField } from '@/ui/pickers/supplier-pickers';
 import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
-import { TreasuryPaymentBlock } from '@/ui/payments/TreasuryPaymentBlock';
+import { TreasuryPaymentBlock, type TreasuryPaymentBlockProps } from '@/ui/payments/TreasuryPaymentBlock';
 import { emptyPaymentForm, mayCreatePayment, paymentFieldLabels, paymentFormSchema, todayText, type PaymentFormValues } from '../logic/payment-form';
 import { supplierPickerTexts, type FlowKind } from '../logic/payment-flows';
 
@@ -95,6 +96,57 @@ function DeskNotice({ warehouseId }: { warehouseId: string }) {
   );
 }
 
+type FormControl = Control<PaymentFormValues>;
+
+// Each part of the form below reads the fields it shows (useWatch, useFormState):
+// a key in the amount renders the amount, the lines' warnings and the submit
+// row, never the whole form or the method cards.
+
+function FieldError({ control, name }: { control: FormControl; name: FieldPath<PaymentFormValues> }) {
+  const { errors } = useFormState({ control, name });
+  const message = errors[name as keyof PaymentFormValues]?.message;
+  return message ? <p className="text-xs text-red-600">{message}</p> : null;
+}
+
+function ClientDeskNotice({ control }: { control: FormControl }) {
+  const warehouseId = useWatch({ control, name: 'warehouseId' });
+  return warehouseId ? <DeskNotice warehouseId={warehouseId} /> : null;
+}
+
+type LinesProps = Omit<TreasuryPaymentBlockProps, 'amount' | 'lines' | 'linesError'> & { control: FormControl };
+
+function PaymentLines({ control, ...block }: LinesProps) {
+  const amount = useWatch({ control, name: 'amount' });
+  const lines = useWatch({ control, name: 'paymentMethods' }) as PaymentMethodEntry[];
+  const { errors } = useFormState({ control, name: 'paymentMethods' });
+  const amountTyped = toCents(parseMoney(amount)) > 0;
+  return <TreasuryPaymentBlock {...block} amount={amount} lines={lines} linesError={amountTyped ? errors.paymentMethods?.message : undefined} />;
+}
+
+function SubmitRow({ control, cheques, flow, sending }: { control: FormControl; cheques: readonly ChequeInfo[]; flow: FlowKind; sending: boolean }) {
+  const values = useWatch({ control }) as PaymentFormValues;
+  const { errors } = useFormState({ control });
+  const hasFieldErrors = Object.keys(errors).length > 0;
+  const amountTyped = toCents(parseMoney(values.amount)) > 0;
+  const canCreate = mayCreatePayment(values, cheques, hasFieldErrors);
+  return (
+    <>
+      {!canCreate && hasFieldErrors === false && values.counterpartId && values.warehouseId && amountTyped && values.paymentMethods.length > 0 && (
+        <MessageAlert variant="warning" message="Los métodos de pago deben sumar exactamente el monto, y los cheques el monto a pagar con cheque." />
+      )}
+      <div className="flex flex-wrap items-center justify-end gap-3">
+        <RequiredFieldsPopover errors={errors} labels={paymentFieldLabels(flow)} />
+        <LoadingButton type="submit" loading={sending} disabled={!canCreate}>
+          {pageTexts[flow].create}
+        </LoadingButton>
+      </div>
+    </>
+  );
+}
+
+const clientChequeSources = { formHeading: 'Datos del cheque' };
+const supplierChequeSources = { thirdParty: true };
+
 export function PaymentFormPage({ flow }: { flow: FlowKind }) {
   const texts = pageTexts[flow];
   const navigate = useNavigate();
@@ -118,12 +170,9 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
     void form.trigger();
   }, [form]);
 
-  const values = form.watch();
-  const { errors } = form.formState;
-  const hasFieldErrors = Object.keys(errors).length > 0;
-  const amountTyped = toCents(parseMoney(values.amount)) > 0;
-  const canCreate = mayCreatePayment(values, cheques, hasFieldErrors);
   const setField = <K extends FieldPath<PaymentFormValues>>(key: K, value: PathValue<PaymentFormValues, K>) => form.setValue(key, value, { shouldValidate: true, shouldDirty: true });
+  const bankChoice = useMemo(() => ({ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError }), [banks.items, banks.query.isLoading, banks.query.isError]);
+  const setLines = useStableCallback((lines: PaymentMethodEntry[]) => setField('paymentMethods', lines));
 
   const create = useSingleFlight(async () => {
     if (!(await form.trigger()) || !mayCreatePayment(form.getValues(), cheques, false)) return;
@@ -155,7 +204,10 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
   };
 
   return (
-    <div className="mx-auto grid max-w-5xl gap-4 p-6">
+    // Flex columns, not grids, around the fields: WebKit lays out and paints a
+    // grid's whole item again for a change inside it, so a key in the amount
+    // repainted the whole form.
+    <div className="mx-auto flex max-w-5xl flex-col gap-4 p-6">
       <Breadcrumbs items={[...texts.crumbs]} />
       <PageHeader title={texts.title} />
       <FormPageFaces
@@ -171,7 +223,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
         onRetry={() => setOutcome({ error: { show: false, message: '' }, success: false })}
       >
         <form
-          className="grid gap-5"
+          className="flex flex-col gap-5"
           onSubmit={(event) => {
             event.preventDefault();
             void create();
@@ -206,7 +258,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
                     }}
                     onOpen={() => setPicking('counterpart')}
                   />
-                  {errors.counterpartId && <p className="text-xs text-red-600">{errors.counterpartId.message}</p>}
+                  <FieldError control={form.control} name="counterpartId" />
                   <BuyerSelectDialog
                     open={picking === 'counterpart'}
                     onOpenChange={(open) => setPicking(open ? 'counterpart' : null)}
@@ -230,11 +282,11 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
                 }}
               />
             </div>
-            {flow === 'client' && values.warehouseId && <DeskNotice warehouseId={values.warehouseId} />}
+            {flow === 'client' && <ClientDeskNotice control={form.control} />}
           </FormSection>
 
           <FormSection compact title={texts.amount}>
-            <div className="grid gap-4 md:grid-cols-2">
+            <div className="flex flex-col gap-4 md:flex-row [&>*]:min-w-0 md:[&>*]:flex-1">
               <Controller
                 control={form.control}
                 name="amount"
@@ -272,18 +324,16 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
           </FormSection>
 
           <FormSection compact title="Método de pago">
-            <TreasuryPaymentBlock
-              amount={values.amount}
+            <PaymentLines
+              control={form.control}
               methods={methods.items}
               methodsLoading={methods.query.isLoading}
               methodsError={methods.query.isError}
-              lines={values.paymentMethods}
               cheques={cheques}
-              onLinesChange={(lines) => setField('paymentMethods', lines)}
+              onLinesChange={setLines}
               onChequesChange={setCheques}
-              banks={{ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError }}
-              chequeSources={flow === 'supplier' ? { thirdParty: true } : { formHeading: 'Datos del cheque' }}
-              linesError={amountTyped ? errors.paymentMethods?.message : undefined}
+              banks={bankChoice}
+              chequeSources={flow === 'supplier' ? supplierChequeSources : clientChequeSources}
               disabled={sending}
             />
           </FormSection>
@@ -292,15 +342,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
             <ProofDropZone title={texts.proofTitle} hint={texts.proofHint} file={proof} onChange={setProof} disabled={sending} />
           </FormSection>
 
-          {!canCreate && hasFieldErrors === false && values.counterpartId && values.warehouseId && amountTyped && values.paymentMethods.length > 0 && (
-            <MessageAlert variant="warning" message="Los métodos de pago deben sumar exactamente el monto, y los cheques el monto a pagar con cheque." />
-          )}
-          <div className="flex flex-wrap items-center justify-end gap-3">
-            <RequiredFieldsPopover errors={errors} labels={paymentFieldLabels(flow)} />
-            <LoadingButton type="submit" loading={sending} disabled={!canCreate}>
-              {texts.create}
-            </LoadingButton>
-          </div>
+          <SubmitRow control={form.control} cheques={cheques} flow={flow} sending={sending} />
         </form>
       </FormPageFaces>
     </div>

@@ -1,0 +1,115 @@
+// Pieces of the screens bench that move between screens inside one page, as a
+// user does from the menu, and read what the web process holds.
+//  - openInPage: a screen opened by the router (no page load), timed from the
+//    navigation to the first frame after the screen's last change (a node added
+//    or removed, an attribute or a text that differs from before), once no wait
+//    is shown in it and nothing has changed for `quietMs`;
+//  - memoryOf: the tree's PSS and the web process's anonymous memory by kind
+//    of mapping (smaps).
+
+import { readFileSync } from 'node:fs';
+import { processName, tree } from '../../web/tests/e2e/support/processes.mjs';
+
+/** What a screen shows while it waits: the page's ring, a spinner, a busy list or skeletons. */
+const waitShown = 'main [role="status"][title="spinner-loading"], [role="status"][aria-label="Cargando"], main [aria-busy="true"], main .animate-pulse';
+
+const openScript = `
+  const [url, waitShown, quietMs, maxMs, trace, done] = arguments;
+  const traced = [];
+  const start = performance.now();
+  let last = start;
+  let lastChange = '';
+  const frames = [];
+  // The last change is named, so a screen that changes late says what changed.
+  const describe = (record) => {
+    const node = record.target.nodeType === 1 ? record.target : record.target.parentElement;
+    const where = node ? node.tagName.toLowerCase() + (node.getAttribute('data-testid') ? '[' + node.getAttribute('data-testid') + ']' : '') + (typeof node.className === 'string' && node.className ? '.' + node.className.split(' ').slice(0, 3).join('.') : '') : '?';
+    return record.type + (record.attributeName ? ' ' + record.attributeName : '') + ' ' + where + ' "' + (node?.textContent ?? '').trim().slice(0, 40) + '"';
+  };
+  // A write that leaves an attribute or a text as it was, or a field's name or
+  // value attribute (React writes them again on each render of a field; they
+  // are not painted), changes nothing on the screen.
+  const fieldAttributes = new Set(['name', 'value']);
+  const changed = (record) => {
+    if (record.type === 'childList') return true;
+    if (record.type === 'characterData') return record.oldValue !== record.target.data;
+    if (record.target.tagName === 'INPUT' && fieldAttributes.has(record.attributeName)) return false;
+    return record.oldValue !== record.target.getAttribute(record.attributeName);
+  };
+  const changes = new MutationObserver((records) => {
+    const seen = records.filter(changed);
+    if (!seen.length) return;
+    last = performance.now();
+    lastChange = describe(seen.at(-1));
+    if (trace) traced.push(Math.round(last - start) + ' ' + lastChange);
+  });
+  changes.observe(document.body, { subtree: true, childList: true, characterData: true, characterDataOldValue: true, attributes: true, attributeOldValue: true });
+  history.pushState(null, '', url);
+  dispatchEvent(new PopStateEvent('popstate', { state: null }));
+  const here = () => location.pathname + location.search === url;
+  const waiting = () => Boolean(document.querySelector(waitShown));
+  const frame = (at) => {
+    frames.push(at);
+    const now = performance.now();
+    const settled = now - last >= quietMs && !waiting() && here();
+    if (settled || now - start > maxMs) {
+      changes.disconnect();
+      const shownAt = frames.find((time) => time >= last) ?? now;
+      done({ shown: shownAt - start, waiting: waiting(), path: location.pathname, timedOut: !settled, lastChange, traced });
+      return;
+    }
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);`;
+
+/**
+ * Opens `url` through the router and gives how long it took to show (ms),
+ * whether it still showed a wait, where it landed, and whether it never settled.
+ */
+export function openInPage(driver, url, { quietMs = 700, maxMs = 8000, trace = false } = {}) {
+  return driver.executeAsyncScript(openScript, url, waitShown, quietMs, maxMs, trace);
+}
+
+const kb = (text, field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(text)?.[1] ?? 0);
+
+/**
+ * The web process's anonymous memory (MB) by kind of mapping: the C heap
+ * (`[heap]`), mappings with no name (the script engine's heap, its compiled
+ * code and WebKit's own allocator live there), copy-on-write pages of files
+ * (libraries' data) and the rest (stacks, named anonymous mappings).
+ */
+export function anonymousByKind(pid) {
+  const kinds = { heap: 0, unnamed: 0, files: 0, other: 0 };
+  const text = readFileSync(`/proc/${pid}/smaps`, 'utf8');
+  let kind = 'other';
+  for (const line of text.split('\n')) {
+    const header = /^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \d+\s*(.*)$/.exec(line);
+    if (header) {
+      const name = header[1].trim();
+      kind = name === '[heap]' ? 'heap' : name === '' ? 'unnamed' : name.startsWith('/') ? 'files' : 'other';
+      continue;
+    }
+    const anonymous = /^Anonymous:\s+(\d+)/.exec(line);
+    if (anonymous) kinds[kind] += Number(anonymous[1]) / 1024;
+  }
+  return { ...kinds, total: kinds.heap + kinds.unnamed + kinds.files + kinds.other };
+}
+
+/** The whole tree's PSS (MB), each process's, and the web process's anonymous memory by kind. */
+export function memoryOf(programPid) {
+  const members = tree(programPid);
+  let pss = 0;
+  const byProcess = {};
+  for (const member of members) {
+    try {
+      const own = kb(readFileSync(`/proc/${member}/smaps_rollup`, 'utf8'), 'Pss') / 1024;
+      pss += own;
+      const name = processName(member).replace(/^WebKit/, '').replace(/Process$/, '');
+      byProcess[name] = (byProcess[name] ?? 0) + own;
+    } catch {
+      // A child that ended between the listing and the read holds nothing.
+    }
+  }
+  const web = members.find((member) => processName(member).startsWith('WebKitWebProc'));
+  return { pss, byProcess, web: web ? anonymousByKind(web) : undefined };
+}
