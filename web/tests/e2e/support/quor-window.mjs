@@ -11,6 +11,8 @@ import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { Builder } from 'selenium-webdriver';
 import { Name as Command } from 'selenium-webdriver/lib/command.js';
+// Every process this file starts ends with it, however it ends.
+import './owned-processes.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, '../../../..');
