@@ -40,12 +40,14 @@ marked() { # name, value
 }
 
 # Kills what still holds the mark, by pid, and waits until it is gone (a
-# zombie holds no environment). Says what it ended; fails if some process
-# outlived SIGKILL for five seconds.
+# zombie holds no environment). What is already on its way out (an X server
+# its xvfb-run just told to end) gets three seconds first. Says what it
+# ended; fails if some process outlived SIGKILL for five seconds.
 end_marked() { # name, value, what for the message
-  local pids names tries=50
-  mapfile -t pids < <(marked "$1" "$2")
+  local pids names tries=30
+  while mapfile -t pids < <(marked "$1" "$2") && ((${#pids[@]})) && ((tries--)); do sleep 0.1; done
   ((${#pids[@]})) || return 0
+  tries=50
   names=$(for pid in "${pids[@]}"; do cat "/proc/$pid/comm" 2>/dev/null; done | sort | uniq -c | awk '{ printf "%s%s x%d", sep, $2, $1; sep = ", " }')
   kill -KILL "${pids[@]}" 2>/dev/null || true
   while ((tries--)); do

@@ -62,17 +62,16 @@ process.on('exit', () => signalMarked('SIGKILL'));
 
 // The watchdog reads its standard input, a pipe from this process, until it
 // closes: that is this process's end, however it came. It then kills what
-// still holds the mark. It runs in a session of its own without the mark, so
-// neither a signal to the file's group nor its own sweep ends it early.
-const { [markName]: _own, ...unmarked } = process.env;
+// still holds the mark. It runs in a session of its own and carries none of
+// the run's marks, so neither a signal to the file's group nor a sweep of
+// the file's processes ends it before it has done its own.
+const unmarked = Object.fromEntries(Object.entries(process.env).filter(([name]) => !name.startsWith('QUOR_E2E_')));
 const watchdog = spawn(
   '/bin/sh',
   [
     '-c',
     `cat >/dev/null
-     for environ in /proc/[0-9]*/environ; do
-       if grep -qsxzF "$1" "$environ"; then pid=\${environ#/proc/}; kill -KILL "\${pid%/environ}" 2>/dev/null; fi
-     done`,
+     grep -lsxzF "$1" /proc/[0-9]*/environ | sed 's#^/proc/\\([0-9]*\\)/environ$#\\1#' | xargs -r kill -KILL 2>/dev/null`,
     'quor-e2e-watchdog',
     `${markName}=${ownerMark}`,
   ],
