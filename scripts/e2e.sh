@@ -14,6 +14,7 @@
 # the mark is killed by its pid before the log is read, so no window,
 # WebKitWebDriver or X server is left behind to hold a pipe open.
 set -euo pipefail
+self=$(realpath "$0")
 cd "$(dirname "$0")/.."
 export WEBKIT_DISABLE_COMPOSITING_MODE=1
 export WEBKIT_DISABLE_DMABUF_RENDERER=1
@@ -115,7 +116,7 @@ run_shard() { # display, then the files
   mark=$(new_mark)
   QUOR_E2E_SHARD=$mark timeout --foreground -s KILL "$bound" \
     xvfb-run -n "$display" -s "-screen 0 1600x1000x24" dbus-run-session -- \
-    bash "$0" --shard "$@" || status=$?
+    bash "$self" --shard "$@" || status=$?
   ((status == 137)) && echo "# end-to-end: the shard of $* did not end within $bound s; it was killed"
   end_marked QUOR_E2E_SHARD "$mark" "the shard of $*" || status=1
   return "$status"
