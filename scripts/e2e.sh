@@ -49,7 +49,7 @@ end_marked() { # name, value, what for the message
   while mapfile -t pids < <(marked "$1" "$2") && ((${#pids[@]})) && ((tries--)); do sleep 0.1; done
   ((${#pids[@]})) || return 0
   tries=50
-  names=$(for pid in "${pids[@]}"; do cat "/proc/$pid/comm" 2>/dev/null; done | sort | uniq -c | awk '{ printf "%s%s x%d", sep, $2, $1; sep = ", " }')
+  names=$(for pid in "${pids[@]}"; do cat "/proc/$pid/comm" 2>/dev/null || true; done | sort | uniq -c | awk '{ printf "%s%s x%d", sep, $2, $1; sep = ", " }')
   kill -KILL "${pids[@]}" 2>/dev/null || true
   while ((tries--)); do
     mapfile -t pids < <(marked "$1" "$2")
@@ -75,12 +75,12 @@ tap_failure() { # file, message
 
 # One file, on the display and bus of its shard.
 run_file() { # file
-  local file=$1 bound mark status=0
+  local file=$1 bound mark status=0 started=$SECONDS
   bound=$(bound_of "$file")
   mark=$(new_mark)
   QUOR_E2E_FILE=$mark timeout --foreground -s KILL $((bound + grace)) \
     node --test --test-concurrency=1 --test-timeout="${bound}000" "$file" || status=$?
-  if ((status == 137)); then
+  if ((status == 137 && SECONDS - started >= bound + grace)); then
     echo "# end-to-end: $file did not end within ${grace} s of its ${bound} s bound; it was killed"
     tap_failure "$file" "did not end within ${grace} s of its ${bound} s bound"
   fi
@@ -109,26 +109,33 @@ free_display() {
 # A shard: its own X display and session bus, bounded by its files' bounds,
 # and whatever it left (the X server, the bus) ended before it is read.
 run_shard() { # display, then the files
-  local display=$1 file bound=60 mark status=0
+  local display=$1 file bound=60 mark status=0 started=$SECONDS
   shift
   (($#)) || return 0
   for file in "$@"; do bound=$((bound + $(bound_of "$file") + grace + 10)); done
   mark=$(new_mark)
-  QUOR_E2E_SHARD=$mark timeout --foreground -s KILL "$bound" \
+  QUOR_E2E_RUN=$run QUOR_E2E_SHARD=$mark timeout --foreground -s KILL "$bound" \
     xvfb-run -n "$display" -s "-screen 0 1600x1000x24" dbus-run-session -- \
     bash "$self" --shard "$@" || status=$?
-  ((status == 137)) && echo "# end-to-end: the shard of $* did not end within $bound s; it was killed"
+  ((status == 137 && SECONDS - started >= bound)) && echo "# end-to-end: the shard of $* did not end within $bound s; it was killed"
   end_marked QUOR_E2E_SHARD "$mark" "the shard of $*" || status=1
   return "$status"
 }
 
 # Interrupted, the run ends everything it started, shards and files alike.
-export QUOR_E2E_RUN
-QUOR_E2E_RUN=$(new_mark)
-trap 'end_marked QUOR_E2E_RUN "$QUOR_E2E_RUN" "the interrupted run"; exit 130' INT TERM HUP
+# Bash runs a trap only once the command in the foreground has ended, so a
+# shard always runs in the background of a `wait`, which a signal cuts short.
+# The marks go only to what a shard starts, never to this script's own
+# helpers (grep, sleep), which would otherwise find themselves.
+run=$(new_mark)
+trap 'end_marked QUOR_E2E_RUN "$run" "the interrupted run"; exit 130' INT TERM HUP
+waited() {
+  "$@" &
+  wait $!
+}
 
 if (($#)); then
-  run_shard "$(free_display 120)" "$@"
+  waited run_shard "$(free_display 120)" "$@"
   exit
 fi
 
@@ -187,7 +194,7 @@ mapfile -t again < <(node scripts/e2e-digest.mjs --files "$logs"/[0-9]*.log)
 ((${#again[@]})) || exit 1
 echo "=== end-to-end: trying again ${again[*]}"
 status=0
-run_shard "$(free_display "$display")" "${again[@]}" >"$logs/again.log" 2>&1 || status=$?
+waited run_shard "$(free_display "$display")" "${again[@]}" >"$logs/again.log" 2>&1 || status=$?
 cat "$logs/again.log"
 echo "=== end-to-end, second try (exit $status)"
 summary "$logs/again.log"
