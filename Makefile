@@ -79,19 +79,27 @@ run: export QUOR_FAKE_PORT := $(QUOR_FAKE_PORT)
 run: deps web $(BUILD_DIR)/quor
 	@bash scripts/run.sh
 
+# Each part says how long it took (wall time), and `make test` repeats the
+# figures at its end (docs/native.md has them for 8 cores and for 2).
+TEST_TIMES := $(BUILD_DIR)/test-times
+TIMED      := bash scripts/timed.sh $(TEST_TIMES)
+
 test: WEB_MODE = fake-backoffice
 test: build
+	@rm -f $(TEST_TIMES)
 	$(MAKE) test-native test-web test-e2e
+	@cat $(TEST_TIMES)
 
 test-native:
-	cd $(NATIVE_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(TIMED) native sh -c 'cd $(NATIVE_DIR) && ctest --output-on-failure -j $(JOBS)'
 
 test-web:
-	cd web && npx tsc -b && npx vitest run && node scripts/initial-size.mjs
-	@if [ -f fake-backoffice/package.json ]; then cd fake-backoffice && npm test; fi
+	$(TIMED) page sh -c 'cd web && npx tsc -b && npx vitest run && node scripts/initial-size.mjs'
+	@if [ -f fake-backoffice/package.json ]; then $(TIMED) "fake back office" sh -c 'cd fake-backoffice && npm test'; fi
 
+# First the check that a hanging file cannot hold the run, then the suite.
 test-e2e:
-	bash scripts/e2e.sh
+	$(TIMED) "end to end" sh -c 'node --test scripts/e2e-ends.test.mjs && bash scripts/e2e.sh'
 
 # The signed-in window figures need the page of the tests' build (service
 # roots of the fake back office that the bench starts on a free port).

@@ -5,41 +5,99 @@
 # each with its own X display and session bus, so windows, dialogs and
 # xdotool never meet; the files of one shard run one after another, and a
 # file with a bound of its own has a shard to itself.
+#
+# Every run ends. Each file runs in a `node --test` of its own with its bound
+# (node ends the file there); should it still not end QUOR_E2E_GRACE seconds
+# later (30), it is killed and fails under its name. Everything a file or a
+# shard starts carries a mark in its environment (QUOR_E2E_FILE,
+# QUOR_E2E_SHARD); once the file or the shard has ended, whatever still holds
+# the mark is killed by its pid before the log is read, so no window,
+# WebKitWebDriver or X server is left behind to hold a pipe open.
 set -euo pipefail
+self=$(realpath "$0")
 cd "$(dirname "$0")/.."
 export WEBKIT_DISABLE_COMPOSITING_MODE=1
 export WEBKIT_DISABLE_DMABUF_RENDERER=1
 export NO_AT_BRIDGE=1
-
-run_node() { # display number, time-out in ms, then the files
-  local display=$1 timeout=$2
-  shift 2
-  (($#)) || return 0
-  xvfb-run -n "$display" -s "-screen 0 1600x1000x24" dbus-run-session -- \
-    node --test --test-concurrency=1 --test-timeout="$timeout" "$@"
-}
+grace=${QUOR_E2E_GRACE:-30}
 
 # Node bounds a file's whole run by the test time-out too, and its tests
-# inherit it: 120 s. A file whose tests must wait longer (a back office held
-# past its one-minute limit) names its own bound on its first line,
+# inherit it. A file whose tests must wait longer (a back office held past its
+# one-minute limit) names its own bound on its first line,
 # "// e2e-timeout: SECONDS", and runs with that bound on its own.
+default_bound=240
 own_timeout() {
-  head -1 "$1" | sed -n 's#^// e2e-timeout: \([0-9][0-9]*\)$#\1000#p'
+  head -1 "$1" | sed -n 's#^// e2e-timeout: \([0-9][0-9]*\)$#\1#p'
+}
+bound_of() {
+  local own
+  own=$(own_timeout "$1")
+  echo "${own:-$default_bound}"
 }
 
-run_files() { # display number, then the files
-  local display=$1
-  shift
-  local plain=() own=() file status=0
-  for file in "$@"; do
-    if [[ -n $(own_timeout "$file") ]]; then own+=("$file"); else plain+=("$file"); fi
+# The pids of the processes whose environment holds NAME=VALUE.
+marked() { # name, value
+  grep -lsxzF "$1=$2" /proc/[0-9]*/environ 2>/dev/null | sed 's#^/proc/\([0-9]*\)/environ$#\1#' || true
+}
+
+# Kills what still holds the mark, by pid, and waits until it is gone (a
+# zombie holds no environment). What is already on its way out (an X server
+# its xvfb-run just told to end) gets three seconds first. Says what it
+# ended; fails if some process outlived SIGKILL for five seconds.
+end_marked() { # name, value, what for the message
+  local pids names tries=30
+  while mapfile -t pids < <(marked "$1" "$2") && ((${#pids[@]})) && ((tries--)); do sleep 0.1; done
+  ((${#pids[@]})) || return 0
+  tries=50
+  names=$(for pid in "${pids[@]}"; do cat "/proc/$pid/comm" 2>/dev/null || true; done | sort | uniq -c | awk '{ printf "%s%s x%d", sep, $2, $1; sep = ", " }')
+  kill -KILL "${pids[@]}" 2>/dev/null || true
+  while ((tries--)); do
+    mapfile -t pids < <(marked "$1" "$2")
+    if ((${#pids[@]} == 0)); then
+      echo "# end-to-end: ended what $3 left running: $names"
+      return 0
+    fi
+    sleep 0.1
   done
-  run_node "$display" 120000 "${plain[@]}" || status=$?
-  for file in "${own[@]}"; do
-    run_node "$display" "$(own_timeout "$file")" "$file" || status=$?
-  done
+  echo "# end-to-end: $3 left processes that do not end: ${pids[*]}"
+  return 1
+}
+
+new_mark() { cat /proc/sys/kernel/random/uuid; }
+
+# A failure in the runner's own words, so that the closing lines and the
+# second try name the file.
+tap_failure() { # file, message
+  local at
+  at=$(realpath "$1")
+  printf 'not ok 1 - %s\n  ---\n  location: '\''%s:1:1'\''\n  error: '\''%s'\''\n  ...\n# fail 1\n' "$at" "$at" "$2"
+}
+
+# One file, on the display and bus of its shard.
+run_file() { # file
+  local file=$1 bound mark status=0 started=$SECONDS
+  bound=$(bound_of "$file")
+  mark=$(new_mark)
+  QUOR_E2E_FILE=$mark timeout --foreground -s KILL $((bound + grace)) \
+    node --test --test-concurrency=1 --test-timeout="${bound}000" "$file" || status=$?
+  if ((status == 137 && SECONDS - started >= bound + grace)); then
+    echo "# end-to-end: $file did not end within ${grace} s of its ${bound} s bound; it was killed"
+    tap_failure "$file" "did not end within ${grace} s of its ${bound} s bound"
+  fi
+  end_marked QUOR_E2E_FILE "$mark" "$file" || {
+    tap_failure "$file" "left processes that do not end"
+    status=1
+  }
   return "$status"
 }
+
+# Inside a shard's X server and bus: its files, one after another.
+if [[ ${1-} == --shard ]]; then
+  shift
+  status=0
+  for file in "$@"; do run_file "$file" || status=1; done
+  exit "$status"
+fi
 
 # A display number no X server holds, from `from` up.
 free_display() {
@@ -48,8 +106,36 @@ free_display() {
   echo "$n"
 }
 
+# A shard: its own X display and session bus, bounded by its files' bounds,
+# and whatever it left (the X server, the bus) ended before it is read.
+run_shard() { # display, then the files
+  local display=$1 file bound=60 mark status=0 started=$SECONDS
+  shift
+  (($#)) || return 0
+  for file in "$@"; do bound=$((bound + $(bound_of "$file") + grace + 10)); done
+  mark=$(new_mark)
+  QUOR_E2E_RUN=$run QUOR_E2E_SHARD=$mark timeout --foreground -s KILL "$bound" \
+    xvfb-run -n "$display" -s "-screen 0 1600x1000x24" dbus-run-session -- \
+    bash "$self" --shard "$@" || status=$?
+  ((status == 137 && SECONDS - started >= bound)) && echo "# end-to-end: the shard of $* did not end within $bound s; it was killed"
+  end_marked QUOR_E2E_SHARD "$mark" "the shard of $*" || status=1
+  return "$status"
+}
+
+# Interrupted, the run ends everything it started, shards and files alike.
+# Bash runs a trap only once the command in the foreground has ended, so a
+# shard always runs in the background of a `wait`, which a signal cuts short.
+# The marks go only to what a shard starts, never to this script's own
+# helpers (grep, sleep), which would otherwise find themselves.
+run=$(new_mark)
+trap 'end_marked QUOR_E2E_RUN "$run" "the interrupted run"; exit 130' INT TERM HUP
+waited() {
+  "$@" &
+  wait $!
+}
+
 if (($#)); then
-  run_files "$(free_display 120)" "$@"
+  waited run_shard "$(free_display 120)" "$@"
   exit
 fi
 
@@ -78,7 +164,7 @@ done
 for ((shard = 0; shard < ${#shard_lists[@]}; shard++)); do
   display=$(free_display "$display")
   # shellcheck disable=SC2086 # the list holds file names without blanks
-  run_files "$display" ${shard_lists[shard]} >"$logs/$shard.log" 2>&1 &
+  run_shard "$display" ${shard_lists[shard]} >"$logs/$shard.log" 2>&1 &
   pids+=($!)
   display=$((display + 1))
   sleep 1 # lets this shard's X server take its display before the next looks
@@ -108,7 +194,7 @@ mapfile -t again < <(node scripts/e2e-digest.mjs --files "$logs"/[0-9]*.log)
 ((${#again[@]})) || exit 1
 echo "=== end-to-end: trying again ${again[*]}"
 status=0
-run_files "$(free_display "$display")" "${again[@]}" >"$logs/again.log" 2>&1 || status=$?
+waited run_shard "$(free_display "$display")" "${again[@]}" >"$logs/again.log" 2>&1 || status=$?
 cat "$logs/again.log"
 echo "=== end-to-end, second try (exit $status)"
 summary "$logs/again.log"

@@ -4,6 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
+import { waitFor, windowWaitMs } from './support/page.mjs';
 import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
 import { dataOf, envelopeOf, settingsStore as store, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 
@@ -92,20 +93,22 @@ describe('the window against the fake back office', () => {
       socketUrl,
     );
     assert.equal(opened, 'open');
+    // The pong first: the socket has gone both ways before the push, so the
+    // answers come in this order however slowly the window runs.
+    const messages = () => driver.executeScript('return window.__e2eMessages');
+    await waitFor(async () => (await messages()).length > 0, windowWaitMs, 'the answer to the ping');
+    assert.deepEqual((await messages())[0], { type: 'pong' });
     const pushed = await fetch(`${office.url}/__test/notifications`, {
       method: 'POST',
       headers: { 'Content-Type': 'application/json' },
       body: JSON.stringify({ userId: user.id, businessId: user.businessId, type: 'order.created', title: 'Nueva venta' }),
     }).then((response) => response.json());
     assert.equal(pushed.delivered, 1);
-    const deadline = Date.now() + 5000;
-    let messages = [];
-    while (Date.now() < deadline) {
-      messages = await driver.executeScript('return window.__e2eMessages');
-      if (messages.some((message) => message.notificationId)) break;
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    assert.deepEqual(messages[0], { type: 'pong' });
-    assert.equal(messages.find((message) => message.notificationId)?.notificationId, pushed.message.notificationId);
+    const notification = await waitFor(
+      async () => (await messages()).find((message) => message.notificationId),
+      windowWaitMs,
+      'the pushed notification',
+    );
+    assert.equal(notification.notificationId, pushed.message.notificationId);
   });
 });

@@ -12,7 +12,7 @@ import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
-import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, toastWith, waitFor, windowWaitMs } from './support/page.mjs';
 import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 import { byTestId, byText, inDialog } from './support/screens.mjs';
@@ -28,8 +28,8 @@ describe('purchase requests in the window', () => {
   let desktop;
   let scratch;
   const driver = () => quor.driver;
-  const click = (locator) => clickWhenReady(driver(), locator, 15000);
-  const find = (locator, timeoutMs = 15000) => driver().wait(until.elementLocated(locator), timeoutMs);
+  const click = (locator) => clickWhenReady(driver(), locator, windowWaitMs);
+  const find = (locator, timeoutMs = windowWaitMs) => driver().wait(until.elementLocated(locator), timeoutMs);
   const menuItem = (text) => By.xpath(`//*[@role="menuitem"][normalize-space(.)=${JSON.stringify(text)}]`);
   const openCard = async (testId) => {
     await click(By.xpath(`//*[@data-testid=${JSON.stringify(testId)}]//button[@aria-label="Abrir"]`));
@@ -65,7 +65,7 @@ describe('purchase requests in the window', () => {
     await find(By.xpath(`//*[@data-testid="${card}"]//*[normalize-space(.)="Enviada"]`));
 
     await click(By.xpath(`//*[@data-testid="${card}"]//button[normalize-space(.)="Cambiar estado"]`));
-    await waitFor(async () => (await driver().findElements(menuItem('Marcar como enviado al proveedor'))).length === 0 && (await driver().findElements(menuItem('Marcar como confirmada por el proveedor'))).length === 1, 10000, 'the menu of a sent request');
+    await waitFor(async () => (await driver().findElements(menuItem('Marcar como enviado al proveedor'))).length === 0 && (await driver().findElements(menuItem('Marcar como confirmada por el proveedor'))).length === 1, windowWaitMs, 'the menu of a sent request');
     await click(menuItem('Marcar como confirmada por el proveedor'));
     const confirm = await find(inDialog('button', 'Terminar'));
     await driver().actions().doubleClick(confirm).perform();
@@ -157,7 +157,7 @@ describe('purchase requests in the window', () => {
     await click(By.xpath('//*[@data-testid="stock-order-so-arcor"]//button[normalize-space(.)="Enviar al proveedor"]'));
     await find(toastWith('La solicitud fue marcada como enviada al proveedor'));
     // Past pending it is followed as a B2B order, not among the requests.
-    await waitFor(async () => (await driver().findElements(byTestId('stock-order-so-arcor'))).length === 0, 10000, 'the request left the requests tab');
+    await waitFor(async () => (await driver().findElements(byTestId('stock-order-so-arcor'))).length === 0, windowWaitMs, 'the request left the requests tab');
 
     await pointPageAt(driver(), office.url, '/compras/solicitud-compra?tab=b2b-orders&b2bStockOrderId=so-arcor');
     await find(toastWith('ID de solicitud: so-arcor'));
@@ -171,9 +171,10 @@ describe('purchase requests in the window', () => {
     await click(By.xpath(`//*[@data-testid="${testId}"]//button[normalize-space(.)="Cancelar Pedido"]`));
     await driver().findElement(By.css('textarea[placeholder="Ingresa el motivo de la cancelación..."]')).sendKeys('Lo pedimos por error');
     await driver().actions().doubleClick(await find(inDialog('button', 'Cancelar Pedido'))).perform();
-    await find(toastWith('Te avisaremos cuando se confirme la cancelación.'));
     // The status event names the order: the workflow ends with its toast and the list read again.
-    await find(toastWith('Actualización completada'), 20000);
+    // ("Te avisaremos cuando se confirme la cancelación." shows only until that event, 300 ms
+    // after the answer, and not at all when the event comes first: a busy machine's polls miss it.)
+    await find(toastWith('Actualización completada'), windowWaitMs);
     await find(By.xpath(`//*[@data-testid="${testId}"]//*[normalize-space(.)="Cancelado"]`));
     const cancels = await loggedRequests(office.url, { method: 'POST', path: `${core}/big-supplier/orders/*/cancel` });
     assert.deepEqual(cancels.map((entry) => [entry.path.split('/')[6], entry.body, entry.status]), [[testId.slice('b2b-order-'.length), { reason: 'Lo pedimos por error' }, 202]]);

@@ -12,7 +12,7 @@ import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { closeQuor, endProcess, instanceOwnerPid, openQuor, quorBinary, removeWhileWritten, waitForNewInstance } from './support/quor-window.mjs';
-import { waitFor } from './support/page.mjs';
+import { waitFor, windowWaitMs } from './support/page.mjs';
 
 const run = promisify(execFile);
 const byText = (text) => By.xpath(`//*[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -79,14 +79,14 @@ describe('the update notice', () => {
   it("blocks the window with the newer release, and 'Actualizar' installs it and restarts", async () => {
     const { driver } = quor;
     await driver.get('app://localhost/__e2e/update');
-    await driver.wait(until.elementLocated(byText('¡Hay una actualización disponible!')), 15000);
+    await driver.wait(until.elementLocated(byText('¡Hay una actualización disponible!')), windowWaitMs);
     await driver.findElement(byText('Actualiza a Quor v9.9.9 para continuar'));
     assert.match(channel.requests[0], /^\/update\/linux-[\w]+\/\d+\.\d+\.\d+$/);
 
     const firstPid = await instanceOwnerPid();
     const expected = readFileSync(path.join(scratch, 'package'));
     await driver.findElement(By.xpath('//button[normalize-space(.)="Actualizar"]')).click();
-    await waitFor(() => readFileSync(copy()).equals(expected), 30000, 'the package installed over the copy');
+    await waitFor(() => readFileSync(copy()).equals(expected), 2 * windowWaitMs, 'the package installed over the copy');
     assert.ok(channel.requests.includes('/package'));
     restartedPid = await waitForNewInstance(firstPid);
     assert.ok(restartedPid, 'no new process took over');

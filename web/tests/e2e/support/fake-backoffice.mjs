@@ -3,6 +3,7 @@
 
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { windowWaitMs } from './page.mjs';
 import { callBridge, openQuor, repoRoot } from './quor-window.mjs';
 
 export async function startFakeBackOffice(options) {
@@ -39,7 +40,7 @@ export async function signIn(driver, officeUrl, email = 'demo@quor.com.ar') {
   // The sign-in screen's start check clears a session it did not see start:
   // sign in from a test page that leaves the store alone.
   await driver.get('app://localhost/__e2e/session');
-  await driver.wait(async () => (await driver.executeScript('return document.readyState')) === 'complete', 10000);
+  await driver.wait(async () => (await driver.executeScript('return document.readyState')) === 'complete', windowWaitMs);
   const loaded = await settingsStore(driver, 'load', { options: { autoSave: false } });
   if (!loaded.ok) throw new Error(`the settings store did not load: ${loaded.error}`);
   const tokens = dataOf(
@@ -79,7 +80,7 @@ export async function pointPageAt(driver, officeUrl, route = '/') {
   );
   await driver.wait(
     async () => (await driver.executeScript('return !window.__quorLeaving && document.readyState')) === 'complete',
-    10000,
+    windowWaitMs,
   );
 }
 

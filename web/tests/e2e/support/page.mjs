@@ -2,6 +2,12 @@
 
 import { By } from 'selenium-webdriver';
 
+// How long a wait for the window to start or a screen to settle may take: a
+// 2-core machine with a busy neighbour takes seconds for what takes a moment
+// here. A wait ends as soon as what it waits for is there, so a long bound
+// costs a passing test nothing.
+export const windowWaitMs = 30000;
+
 /** Polls `check` until it answers something truthy, and answers that. */
 export async function waitFor(check, timeoutMs, what) {
   const deadline = Date.now() + timeoutMs;
@@ -23,7 +29,7 @@ export const toastWith = (text) =>
 const notReadyYet = new Set(['NoSuchElementError', 'StaleElementReferenceError', 'ElementNotInteractableError', 'ElementClickInterceptedError']);
 
 /** Clicks `locator` once it is there and takes clicks: a control under a closing dialog takes them only once the dialog is gone. */
-export function clickWhenReady(driver, locator, timeoutMs = 5000) {
+export function clickWhenReady(driver, locator, timeoutMs = windowWaitMs) {
   return waitFor(async () => {
     try {
       await driver.findElement(locator).click();
@@ -40,3 +46,4 @@ export async function closeToasts(driver) {
   await driver.executeScript('document.querySelectorAll(\'[data-variant] [aria-label="Cerrar"]\').forEach((close) => close.click())');
   await waitFor(async () => (await driver.findElements(By.css('[data-variant][data-state="open"] [aria-label="Cerrar"]'))).length === 0, 5000, 'the toasts to close');
 }
+

@@ -11,6 +11,9 @@ import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { Builder } from 'selenium-webdriver';
 import { Name as Command } from 'selenium-webdriver/lib/command.js';
+import { windowWaitMs } from './page.mjs';
+// Every process this file starts ends with it, however it ends.
+import './owned-processes.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, '../../../..');
@@ -63,7 +66,7 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}
   const serverUrl = `http://127.0.0.1:${port}`;
   let driver;
   try {
-    await waitForServer(serverUrl, 10000);
+    await waitForServer(serverUrl, windowWaitMs);
     driver = await new Builder()
       .usingServer(serverUrl)
       .withCapabilities({
@@ -160,7 +163,7 @@ export async function instanceOwnerPid() {
 }
 
 /** Waits until a process other than `previousPid` holds the name (a restart), and answers its pid. */
-export async function waitForNewInstance(previousPid, timeoutMs = 15000) {
+export async function waitForNewInstance(previousPid, timeoutMs = 2 * windowWaitMs) {
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
     const pid = await instanceOwnerPid().catch(() => undefined);
@@ -215,7 +218,7 @@ export async function closeQuor(quor) {
 export function launchQuor(args, env) {
   return new Promise((resolve) => {
     const child = spawn(quorBinary, args, { env: { ...process.env, ...env }, stdio: 'ignore' });
-    const timer = setTimeout(() => child.kill('SIGKILL'), 20000);
+    const timer = setTimeout(() => child.kill('SIGKILL'), 2 * windowWaitMs);
     child.on('exit', (code) => {
       clearTimeout(timer);
       resolve(code);

@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { By, Key, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './fake-backoffice.mjs';
-import { clickWhenReady, waitFor } from './page.mjs';
+import { clickWhenReady, waitFor, windowWaitMs } from './page.mjs';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './quor-window.mjs';
 
 export const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -23,13 +23,13 @@ export const typedDay = (day) => day.split('-').reverse().join('/');
  */
 export async function typeDay(driver, locator, text) {
   await waitFor(async () => {
-    const field = await driver.wait(until.elementLocated(locator), 10000);
+    const field = await driver.wait(until.elementLocated(locator), windowWaitMs);
     // One call each: keys sent after a chord in the same call are lost.
     await field.sendKeys(Key.chord(Key.CONTROL, 'a'));
     await field.sendKeys(Key.BACK_SPACE);
     await field.sendKeys(text);
     return (await field.getAttribute('value')) === text;
-  }, 10000, `typing ${text} into ${locator}`);
+  }, windowWaitMs, `typing ${text} into ${locator}`);
 }
 
 /** The fake back office and the window at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
@@ -46,18 +46,18 @@ export async function openAsOwner({ email, env } = {}) {
     open: (route) => pointPageAt(driver, office.url, route),
     /** Moves to `route` inside the page, as its own links do: what the page has read stays in its cache. */
     go: (route) => driver.executeScript('history.pushState(null, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate"));', route),
-    click: async (locator, timeoutMs = 10000) => {
+    click: async (locator, timeoutMs = windowWaitMs) => {
       await driver.wait(until.elementLocated(locator), timeoutMs);
       return clickWhenReady(driver, locator, timeoutMs);
     },
-    find: (locator, timeoutMs = 10000) => driver.wait(until.elementLocated(locator), timeoutMs),
+    find: (locator, timeoutMs = windowWaitMs) => driver.wait(until.elementLocated(locator), timeoutMs),
     // A field the screen renders again while it settles is found afresh.
     // `shown` is what the field then holds when it writes the text its own way
     // (a money field shows "1000" as "1.000").
     type: (locator, text, shown = text) =>
       waitFor(async () => {
         try {
-          const field = await driver.wait(until.elementLocated(locator), 10000);
+          const field = await driver.wait(until.elementLocated(locator), windowWaitMs);
           await field.clear();
           await field.sendKeys(text);
           return (await field.getAttribute('value')) === shown;
@@ -65,7 +65,7 @@ export async function openAsOwner({ email, env } = {}) {
           if (error.name !== 'StaleElementReferenceError' && error.name !== 'NoSuchElementError') throw error;
           return false;
         }
-      }, 10000, `typing into ${locator}`),
+      }, windowWaitMs, `typing into ${locator}`),
     /** A picture of the window into build/, after the colour transitions. */
     screenshot: async (name) => {
       await new Promise((resolve) => setTimeout(resolve, 400));
