@@ -10,9 +10,10 @@
 # (node ends the file there); should it still not end QUOR_E2E_GRACE seconds
 # later (30), it is killed and fails under its name. Everything a file or a
 # shard starts carries a mark in its environment (QUOR_E2E_FILE,
-# QUOR_E2E_SHARD); once the file or the shard has ended, whatever still holds
-# the mark is killed by its pid before the log is read, so no window,
-# WebKitWebDriver or X server is left behind to hold a pipe open.
+# QUOR_E2E_SHARD, QUOR_E2E_RUN); once the file or the shard has ended, or the
+# run is interrupted, whatever still holds the mark is killed by its pid
+# before the log is read, so no window, WebKitWebDriver or X server is left
+# behind to hold a pipe open.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$0")/.."

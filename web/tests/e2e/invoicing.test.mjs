@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { loggedRequests, openSignedIn, settingsStore } from './support/fake-backoffice.mjs';
-import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, toastWith, waitFor, windowWaitMs } from './support/page.mjs';
 import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { byTestId, byText } from './support/screens.mjs';
 
@@ -29,7 +29,7 @@ describe('electronic invoicing in the window', () => {
       }`);
   const goInPage = (route) => driver().executeScript('history.pushState({}, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate"));', route);
   async function typeInto(locator, text) {
-    const input = await driver().wait(until.elementLocated(locator), 10000);
+    const input = await driver().wait(until.elementLocated(locator), windowWaitMs);
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', input);
     await input.sendKeys(Key.chord(Key.CONTROL, 'a'));
     await input.sendKeys(Key.BACK_SPACE);
@@ -38,9 +38,9 @@ describe('electronic invoicing in the window', () => {
 
   async function press(text) {
     const locator = By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)} and not(@disabled)]`);
-    const button = await driver().wait(until.elementLocated(locator), 15000);
+    const button = await driver().wait(until.elementLocated(locator), windowWaitMs);
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', button);
-    await clickWhenReady(driver(), locator, 10000);
+    await clickWhenReady(driver(), locator, windowWaitMs);
   }
 
   before(async () => {
@@ -54,16 +54,16 @@ describe('electronic invoicing in the window', () => {
   });
 
   it('creates the certificate with CUIT, key and address, then saves the points of sale', async () => {
-    const trigger = await driver().wait(until.elementLocated(By.xpath('//button[.//span[normalize-space(.)="Facturación Electrónica"]]')), 15000);
+    const trigger = await driver().wait(until.elementLocated(By.xpath('//button[.//span[normalize-space(.)="Facturación Electrónica"]]')), windowWaitMs);
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', trigger);
     if ((await trigger.getAttribute('data-state')) !== 'open') await trigger.click();
     await typeInto(By.css('input[name="taxId"]'), '20-1234');
-    await driver().wait(until.elementLocated(toastWith('Ingrese solo números')), 5000);
+    await driver().wait(until.elementLocated(toastWith('Ingrese solo números')), windowWaitMs);
     await typeInto(By.css('input[name="taxId"]'), '20123456789');
     await typeInto(By.css('input[name="fiscalKey"]'), fiscalKey);
     assert.equal(await driver().findElement(By.css('input[name="fiscalKey"]')).getAttribute('type'), 'password');
     await press('Agregar datos');
-    await driver().wait(until.elementLocated(toastWith('El certificado se creó correctamente.')), 20000);
+    await driver().wait(until.elementLocated(toastWith('El certificado se creó correctamente.')), windowWaitMs);
     const [enable] = await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/people/business/*/enable-invoice' });
     assert.equal(enable.status, 200, 'the back office took the key it was sent');
     assert.equal(enable.body.taxId, '20123456789');
@@ -71,7 +71,7 @@ describe('electronic invoicing in the window', () => {
     assert.deepEqual(enable.body.address, { street: 'Av. Corrientes', streetNumber: '1234', postalCode: '1043', city: 'CABA', state: 'Buenos Aires', country: 'Argentina', uf: '' });
 
     // The seeded point of sale shows with its number: "Local Centro" is number 1.
-    const table = await driver().wait(until.elementLocated(byTestId('points-of-sale')), 15000);
+    const table = await driver().wait(until.elementLocated(byTestId('points-of-sale')), windowWaitMs);
     const seeded = await table.findElements(By.css('tbody tr'));
     assert.deepEqual(await Promise.all(seeded.map((row) => row.getAttribute('data-warehouse-id'))), ['wh-centro']);
     assert.equal(await seeded[0].findElement(By.css('td')).getText(), '1');
@@ -79,25 +79,25 @@ describe('electronic invoicing in the window', () => {
     // Saved numbers that leave shops out are proposed afresh, every shop numbered.
     await press('Modificar puntos de venta');
     await press('Actualizar puntos de venta');
-    await driver().wait(until.elementLocated(toastWith('Los puntos de venta se actualizaron correctamente.')), 15000);
+    await driver().wait(until.elementLocated(toastWith('Los puntos de venta se actualizaron correctamente.')), windowWaitMs);
     const [points] = await loggedRequests(office.url, { method: 'PUT', path: '/zelv-core/api/v1/people/business/*/upsert-points-of-sale' });
     assert.deepEqual(points.body.pointsOfSales.map((entry) => entry.pointOfSaleId), [1, 2, 3]);
-    await driver().wait(until.elementLocated(byText('h4', '¡Configuración Completada!')), 10000);
+    await driver().wait(until.elementLocated(byText('h4', '¡Configuración Completada!')), windowWaitMs);
   });
 
   it('invoices two ticked orders in one request despite a double click, then shows their invoices', async () => {
     await goInPage('/ventas/facturacion');
     for (const orderId of ['ord-2001', 'ord-2007']) {
-      const box = await driver().wait(until.elementLocated(By.css(`[data-order-id="${orderId}"] button[role="checkbox"]:not([disabled])`)), 20000);
+      const box = await driver().wait(until.elementLocated(By.css(`[data-order-id="${orderId}"] button[role="checkbox"]:not([disabled])`)), windowWaitMs);
       await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', box);
       await box.click();
     }
-    await driver().wait(until.elementLocated(toastWith('2 órdenes seleccionadas')), 5000);
+    await driver().wait(until.elementLocated(toastWith('2 órdenes seleccionadas')), windowWaitMs);
     // The set-up's toasts sit over the footer's corner until they go.
-    await waitFor(async () => (await driver().findElements(toastWith('Los puntos de venta se actualizaron correctamente.'))).length === 0, 15000, 'the toasts gone');
+    await waitFor(async () => (await driver().findElements(toastWith('Los puntos de venta se actualizaron correctamente.'))).length === 0, windowWaitMs, 'the toasts gone');
     const invoiceButton = await driver().findElement(By.xpath('//footer//button[normalize-space(.)="Facturar"]'));
     await driver().actions().doubleClick(invoiceButton).perform();
-    await driver().wait(until.elementLocated(toastWith('Las facturas se generaron correctamente.')), 20000);
+    await driver().wait(until.elementLocated(toastWith('Las facturas se generaron correctamente.')), windowWaitMs);
     const posts = await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/invoices/process-invoices' });
     assert.equal(posts.length, 1, 'one request');
     assert.deepEqual(posts[0].body.orders.map((entry) => entry.orderId), ['ord-2001', 'ord-2007']);
@@ -108,7 +108,7 @@ describe('electronic invoicing in the window', () => {
     });
 
     await press('Volver a facturación');
-    await driver().wait(until.elementLocated(By.css('[data-order-id="ord-2001"]')), 15000);
+    await driver().wait(until.elementLocated(By.css('[data-order-id="ord-2001"]')), windowWaitMs);
     const card = await driver().findElement(By.css('[data-order-id="ord-2001"]'));
     assert.match(await card.getText(), /Ver factura/);
   });
@@ -125,6 +125,6 @@ describe('electronic invoicing in the window', () => {
     assert.ok(Array.isArray(lines) && !lines.some((line) => line.includes(fiscalKey)), 'not in the console');
     const log = await loggedRequests(office.url);
     assert.ok(log.length > 0 && !JSON.stringify(log).includes(fiscalKey), "not in the fake's log");
-    await waitFor(async () => (await driver().findElements(By.css('input[name="fiscalKey"]'))).length === 0, 5000, 'the key field gone with the set-up');
+    await waitFor(async () => (await driver().findElements(By.css('input[name="fiscalKey"]'))).length === 0, windowWaitMs, 'the key field gone with the set-up');
   });
 });
