@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
-import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, toastWith, waitFor, windowWaitMs } from './support/page.mjs';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 
@@ -59,7 +59,13 @@ describe('the assistant chat in the window', () => {
     await driver().findElement(By.xpath('//*[@data-testid="assistant-message"]//span[normalize-space(.)="Reportes"]'));
     await driver().wait(until.elementLocated(By.xpath('//*[@data-testid="conversation-row"][.//span[normalize-space(.)="¿Cuánto vendí este mes?"]]')), 10000);
 
-    const chats = await loggedRequests(office.url, { method: 'POST', path: '/api/chat' });
+    // The conversation is listed as soon as the stream names it; the log
+    // entry gets its status only once the stream has ended.
+    let chats = [];
+    await driver().wait(async () => {
+      chats = await loggedRequests(office.url, { method: 'POST', path: '/api/chat' });
+      return chats.length > 0 && chats.every((chat) => chat.status !== null);
+    }, windowWaitMs);
     assert.equal(chats.length, 1);
     assert.equal(chats[0].businessid, user.businessId);
     assert.equal(chats[0].status, 200, 'the route takes only a valid token');
