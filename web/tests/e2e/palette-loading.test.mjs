@@ -11,6 +11,10 @@ import { clickWhenReady, waitFor } from './support/page.mjs';
 import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { startStallingProxy } from './support/stalling-proxy.mjs';
 
+// Room for a busy 2-core machine, yet under the 10 s the palette used to
+// hold the header's "Buscar" for, so that fault still fails here.
+const pickWaitMs = 8000;
+
 const buscar = By.css('header button[aria-label="Buscar"]');
 const paletteBox = By.css('input[placeholder="¿Qué deseas hacer?"]');
 const option = (path) => By.xpath(`//*[@role="option"][.//span[normalize-space(.)=${JSON.stringify(path)}]]`);
@@ -55,16 +59,16 @@ describe('the command palette over a screen still loading', () => {
         await driver().executeScript('history.pushState({}, "", arguments[0]); dispatchEvent(new PopStateEvent("popstate"))', loading);
         await waitFor(() => proxy.held.length > heldBefore, 15000, `${loading}'s reads to go out and be held`);
         await clickWhenReady(driver(), buscar);
-        const box = await driver().wait(until.elementLocated(paletteBox), 5000);
+        const box = await driver().wait(until.elementLocated(paletteBox), pickWaitMs);
         await box.sendKeys(search);
-        await clickWhenReady(driver(), option(target), 5000);
-        await waitFor(async () => (await pathname()) === target, 5000, `the route ${target}`);
+        await clickWhenReady(driver(), option(target), pickWaitMs);
+        await waitFor(async () => (await pathname()) === target, pickWaitMs, `the route ${target}`);
         assert.deepEqual(await leftovers(), { dialogs: 0, backdrops: 0, bodyPointerEvents: 'auto' });
         // "Buscar" takes the next click at once, the screen still loading.
         await driver().findElement(buscar).click();
-        await driver().wait(until.elementLocated(paletteBox), 3000);
+        await driver().wait(until.elementLocated(paletteBox), pickWaitMs);
         await driver().actions().sendKeys(Key.ESCAPE).perform();
-        await waitFor(async () => (await leftovers()).dialogs === 0, 3000, 'the palette closed by Escape');
+        await waitFor(async () => (await leftovers()).dialogs === 0, pickWaitMs, 'the palette closed by Escape');
         assert.equal(await pathname(), target);
       } finally {
         proxy.release();

@@ -11,7 +11,7 @@ import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith } from './support/page.mjs';
-import { keepProposedName } from './support/proposed-name.mjs';
+import { keepProposedName } from './support/save-dialog.mjs';
 import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
 

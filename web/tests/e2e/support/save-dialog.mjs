@@ -1,5 +1,5 @@
 // Answers the program's GTK save dialog as a user would: waits for the
-// window of that title, types the full path of the file and presses Enter.
+// window of that title, types into its name field and presses Enter.
 // Runs under Xvfb (scripts/e2e.sh), where xdotool reaches the dialog.
 
 import { execFile } from 'node:child_process';
@@ -18,8 +18,9 @@ async function isShown(window) {
   return stdout.split('\n').includes(window);
 }
 
-/** `title` is a regular expression over window names, as xdotool takes it. */
-export async function answerSaveDialog(title, target) {
+// `firstKey` places the cursor (select all, or go to the start of the
+// proposed name), then `text` is typed and Enter saves.
+async function typeAndSave(title, firstKey, text, failure) {
   const { stdout } = await run('xdotool', ['search', '--sync', '--onlyvisible', '--name', title], { timeout: 20000 }).catch(() => {
     throw new Error(`no save dialog "${title}" opened`);
   });
@@ -27,8 +28,8 @@ export async function answerSaveDialog(title, target) {
   // The dialog maps before its name field takes keys.
   await pause(1000);
   await run('xdotool', ['windowfocus', '--sync', dialog]);
-  await run('xdotool', ['key', '--clearmodifiers', 'ctrl+a']);
-  await run('xdotool', ['type', '--delay', '20', target]);
+  await run('xdotool', ['key', '--clearmodifiers', firstKey]);
+  await run('xdotool', ['type', '--delay', '20', text]);
   await pause(SETTLE_AFTER_TYPING_MS);
   await run('xdotool', ['key', 'Return']);
   for (let waited = 0; waited < 5000; waited += 100) {
@@ -38,5 +39,19 @@ export async function answerSaveDialog(title, target) {
   // A dialog left open would block the window, and with it the test's close.
   await run('xdotool', ['windowfocus', '--sync', dialog]);
   await run('xdotool', ['key', 'Escape']);
-  throw new Error(`the save dialog "${title}" did not take ${target}`);
+  throw new Error(failure);
+}
+
+/** `title` is a regular expression over window names, as xdotool takes it. */
+export function answerSaveDialog(title, target) {
+  return typeAndSave(title, 'ctrl+a', target, `the save dialog "${title}" did not take ${target}`);
+}
+
+/**
+ * Saves under the name the dialog proposes: the folder is typed in front of
+ * it, so the file lands as `folder/{proposed name}` and a test reads what the
+ * dialog proposed from the file it finds. `folder` ends without "/".
+ */
+export function keepProposedName(title, folder) {
+  return typeAndSave(title, 'Home', `${folder}/`, `the save dialog "${title}" did not save into ${folder}`);
 }
