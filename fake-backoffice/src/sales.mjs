@@ -8,7 +8,7 @@ import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
 import { coreFailureIn } from './handler-kit.mjs';
 import { linkOne } from './relations.mjs';
-import { chargeReservations } from './reservations.mjs';
+import { chargeReservations } from './reservations-rules.mjs';
 
 /**
  * The master-data delivery methods; `name` is the kind. In-store pickup has the page's configured
