@@ -161,6 +161,11 @@ describe('a workbook whose formulas cannot be read a second time', () => {
     await expect(parseBulkExcel(gnumeric())).rejects.toMatchObject(refused);
   });
 
+  it('reads the results of a workbook whose zip is marked zip64, as streaming writers may mark any file', async () => {
+    const file = rawXlsx([{ name: 'Productos', cells: `${productsHeader}<row r="2"><c r="A2" t="s"><f>"Mate"</f><v>1</v></c></row>` }], { sharedStrings: ['Título', 'Mate'], zip64: true });
+    expect((await parseBulkExcel(file)).dto.products[0].title).toBe('Mate');
+  });
+
   it('holds a text result whose shared string cannot be found, never its index', async () => {
     const file = rawXlsx([{ name: 'Productos', cells: `${productsHeader}<row r="2"><c r="A2" t="s"><f>"Mate"</f><v>7</v></c></row>` }], { sharedStrings: ['Título'] });
     expect((await parseBulkExcel(file)).dto.products[0]).toMatchObject({ title: '', unreadCells: { title: { fault: 'formula-without-result', formula: '"Mate"' } } });
