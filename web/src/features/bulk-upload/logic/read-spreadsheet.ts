@@ -137,10 +137,12 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
     // anything else is the reader failing on a real workbook, and says so.
     throw isDamagedZip(error) ? unreadableWorkbook() : workbookNotRead('su contenido no se pudo interpretar');
   }
-  const formulaSheets = sheetsWithFormulas(workbook);
-  const stored = formulaSheets.size > 0 ? await formulaResultsOf(bytes, new Set(Array.from(formulaSheets, (worksheet) => realNames().get(worksheet.id) ?? worksheet.name))) : undefined;
+  const nameOf = (worksheet: Worksheet) => realNames().get(worksheet.id) ?? worksheet.name;
+  // Only a workbook with formulas is read a second time.
+  const formulaSheets = workbook.worksheets.filter(hasFormulas).map(nameOf);
+  const stored = formulaSheets.length > 0 ? await formulaResultsOf(bytes, formulaSheets) : undefined;
   return workbook.worksheets.map((worksheet) => {
-    const name = realNames().get(worksheet.id) ?? worksheet.name;
+    const name = nameOf(worksheet);
     const storedOfSheet = stored?.sheets.get(name);
     const rows: Cell[][] = [];
     worksheet.eachRow({ includeEmpty: true }, (row, rowNumber) => {
@@ -156,16 +158,12 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
 
 type Worksheet = Workbook['worksheets'][number];
 
-function sheetsWithFormulas(workbook: Workbook): Set<Worksheet> {
-  return new Set(
-    workbook.worksheets.filter((worksheet) => {
-      let found = false;
-      worksheet.eachRow((row) => {
-        if (!found) row.eachCell((cell) => void (found ||= isFormulaModel(cell.model)));
-      });
-      return found;
-    }),
-  );
+function hasFormulas(worksheet: Worksheet): boolean {
+  let found = false;
+  worksheet.eachRow((row) => {
+    if (!found) row.eachCell((cell) => void (found ||= isFormulaModel(cell.model)));
+  });
+  return found;
 }
 
 /**
@@ -174,7 +172,7 @@ function sheetsWithFormulas(workbook: Workbook): Set<Worksheet> {
  * result as a number, so a workbook whose formulas cannot be read so is
  * refused, never read with another value in their place.
  */
-async function formulaResultsOf(bytes: ArrayBuffer, sheetNames: ReadonlySet<string>): Promise<StoredFormulaResults> {
+async function formulaResultsOf(bytes: ArrayBuffer, sheetNames: readonly string[]): Promise<StoredFormulaResults> {
   const refusal = () => workbookNotRead('sus fórmulas no se pudieron leer');
   const stored = await readStoredFormulaResults(bytes).catch(() => {
     throw refusal();
