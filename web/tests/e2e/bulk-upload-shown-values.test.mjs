@@ -32,6 +32,15 @@ describe('bulk upload of the values a person sees', () => {
   const sizes = async (width) => {
     await session.screen.driver.manage().window().setRect({ width, height: 800 });
   };
+  /** Pictures at 1200 and 760 px wide with `locator` in the middle of the window. */
+  const pictures = async (name, locator) => {
+    for (const [width, suffix] of [[1200, ''], [760, '-narrow']]) {
+      await sizes(width);
+      await session.screen.driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', await session.screen.find(locator));
+      await session.screen.screenshot(`${name}${suffix}`);
+    }
+    await sizes(1200);
+  };
 
   it('holds each formula of an xlsxwriter workbook as an error on its card, and imports what is typed in its place', async () => {
     const { find, click, type, driver } = session.screen;
@@ -63,10 +72,7 @@ describe('bulk upload of the values a person sees', () => {
       ['', '', '', '12/03/2025'],
     );
     await find(By.xpath(`//article[@data-row="2"]//span[normalize-space(.)="(título sin valor calculado)"]`));
-    await session.screen.screenshot('bulk-upload-xlsxwriter-formulas');
-    await sizes(760);
-    await session.screen.screenshot('bulk-upload-xlsxwriter-formulas-narrow');
-    await sizes(1200);
+    await pictures('bulk-upload-xlsxwriter-formulas', field(2, 'Peso (kg)'));
     assert.equal(await (await find(byText('button', 'Importar todo (2 productos)'))).isEnabled(), false);
 
     await type(field(2, 'Título'), 'Alfajor triple');
@@ -108,10 +114,7 @@ describe('bulk upload of the values a person sees', () => {
     // Written as the page writes numbers: "1234", never "1.234", which an Argentine reader would take either way.
     assert.equal(await (await find(field(2, 'Ancho (cm)'))).getAttribute('value'), '1234');
     assert.equal(await (await find(field(2, 'Peso (kg)'))).getAttribute('value'), '0,5');
-    await session.screen.screenshot('bulk-upload-csv-as-shown');
-    await sizes(760);
-    await session.screen.screenshot('bulk-upload-csv-as-shown-narrow');
-    await sizes(1200);
+    await pictures('bulk-upload-csv-as-shown', field(2, 'Ancho (cm)'));
     const sent = await importAndSent(2);
     assert.deepEqual(
       sent.map((product) => [product.title, product.dimension.weight.quantity, product.dimension.width]),
