@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { bulkUploadSession } from './support/bulk-upload.mjs';
+import { bulkUploadSession, formulaWithoutResult as message } from './support/bulk-upload.mjs';
 import { ssconvertAsShownInArgentina } from './support/gnumeric.mjs';
 import { byText } from './support/screens.mjs';
 import { xlsxwriter } from './support/xlsxwriter.mjs';
@@ -19,7 +19,7 @@ const field = (row, placeholder) => By.css(`${card(row)} input[placeholder="Ej: 
 
 describe('bulk upload of the values a person sees', () => {
   const session = bulkUploadSession('/var/tmp/quor-bulk-shown-');
-  const { folder, startClean, drop, posts } = session;
+  const { folder, startClean, drop, posts, reviewHeld, cardIssues } = session;
   const bulkCreations = async () => (await posts('/api/v1/catalog/products/bulk-create')).length;
   const importAndSent = async (count) => {
     const before = await bulkCreations();
@@ -43,7 +43,7 @@ describe('bulk upload of the values a person sees', () => {
   };
 
   it('holds each formula of an xlsxwriter workbook as an error on its card, and imports what is typed in its place', async () => {
-    const { find, click, type, driver } = session.screen;
+    const { find, type } = session.screen;
     const file = path.join(folder, 'golosinas-pandas.xlsx');
     xlsxwriter(file, [
       {
@@ -55,17 +55,9 @@ describe('bulk upload of the values a person sees', () => {
         ],
       },
     ]);
-    await startClean();
-    await drop(file);
-    await find(byText('h1', 'Hay errores que corregir'), 15000);
-    await find(byText('span', '2 errores'));
-    await click(byText('button', 'Productos 2'));
-    const message = (row, name) => `Productos, fila ${row}, ${name}: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.`;
-    const expected = { 2: [message(2, 'title'), message(2, 'weight'), message(2, 'depth')], 3: [message(3, 'width'), message(3, 'height')] };
-    for (const [row, messages] of Object.entries(expected)) {
-      const items = await driver.findElements(By.css(`${card(row)} li`));
-      assert.deepEqual(await Promise.all(items.map((item) => item.getText())), messages, `row ${row}`);
-    }
+    await reviewHeld(file, 2, 2);
+    assert.deepEqual(await cardIssues(2), [message(2, 'title'), message(2, 'weight'), message(2, 'depth')]);
+    assert.deepEqual(await cardIssues(3), [message(3, 'width'), message(3, 'height')]);
     // Never 0 or "0": the cells stay empty, and the date reads as the sheet shows it.
     assert.deepEqual(
       await Promise.all(['Título', 'Peso (kg)', 'Prof. (cm)', 'Descripción corta'].map(async (name) => (await find(field(2, name))).getAttribute('value'))),
