@@ -15,7 +15,7 @@ DEBIAN_PACKAGES=(
   nodejs npm
   xvfb xauth dbus dbus-x11 dunst webkit2gtk-driver chromium socat minisign poppler-utils
   cups-client xdotool fonts-roboto-slab imagemagick
-  python3-openpyxl gnumeric
+  python3-openpyxl python3-xlsxwriter gnumeric locales
 )
 
 missing=()

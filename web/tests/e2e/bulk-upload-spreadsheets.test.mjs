@@ -10,7 +10,7 @@ import path from 'node:path';
 import { before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
-import { bulkUploadSession } from './support/bulk-upload.mjs';
+import { bulkUploadSession, formulaWithoutResult as message } from './support/bulk-upload.mjs';
 import { ssconvert } from './support/gnumeric.mjs';
 import { openpyxl } from './support/openpyxl.mjs';
 import { toastWith } from './support/page.mjs';
@@ -22,7 +22,7 @@ const creations = ['/zelv-core/api/v1/supplier/brands', '/zelv-core/api/v1/catal
 
 describe('bulk upload of spreadsheets from other programs', () => {
   const session = bulkUploadSession('/var/tmp/quor-bulk-sheets-');
-  const { folder, startClean, drop, posts } = session;
+  const { folder, startClean, drop, posts, reviewHeld, cardIssues } = session;
   const writesSince = async (count) => (await loggedRequests(session.screen.office.url, { method: 'POST' })).slice(count).map((entry) => entry.path).filter((entry) => creations.includes(entry) || entry === '/api/v1/catalog/products/bulk-create');
   const postCount = async () => (await loggedRequests(session.screen.office.url, { method: 'POST' })).length;
   const importAndSent = async (count) => {
@@ -63,19 +63,11 @@ describe('bulk upload of spreadsheets from other programs', () => {
     });
 
     it('holds each formula saved without its result as an error on its card', async () => {
-      const { find, click } = session.screen;
+      const { find } = session.screen;
       const before = await postCount();
-      await startClean();
-      await drop(written);
-      await find(byText('h1', 'Hay errores que corregir'), 15000);
-      await find(byText('span', '3 errores'));
-      await click(byText('button', 'Productos 3'));
-      const message = (row, field) => `Productos, fila ${row}, ${field}: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.`;
+      await reviewHeld(written, 3, 3);
       const expected = { 2: [message(2, 'weight'), message(2, 'height')], 3: [message(3, 'title'), message(3, 'shortDescription'), message(3, 'weight')], 4: [message(4, 'title')] };
-      for (const [row, messages] of Object.entries(expected)) {
-        const items = await session.screen.driver.findElements(By.css(`${card(row)} li`));
-        assert.deepEqual(await Promise.all(items.map((item) => item.getText())), messages, `row ${row}`);
-      }
+      for (const [row, messages] of Object.entries(expected)) assert.deepEqual(await cardIssues(row), messages, `row ${row}`);
       // Never "(sin título)": the title's cell is named for what it is.
       await find(By.xpath(`//article[@data-row="3"]//span[normalize-space(.)="(título sin valor calculado)"]`));
       await session.screen.screenshot('bulk-upload-formulas-without-results');

@@ -3,15 +3,20 @@
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { after, before } from 'node:test';
+import { By } from 'selenium-webdriver';
 import { loggedRequests } from './fake-backoffice.mjs';
 import { callBridge } from './quor-window.mjs';
 import { byText, openAsOwner } from './screens.mjs';
 
 export const bulkUploadRoute = '/inventario/productos/carga-masiva';
 
+/** The error of a cell that holds a formula without its result. */
+export const formulaWithoutResult = (row, field) =>
+  `Productos, fila ${row}, ${field}: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.`;
+
 /** Moves on the screen `current()` gives (opened in a `before`, so read late). */
 export function bulkUploadMoves(current) {
-  return {
+  const moves = {
     /** The upload step with no draft kept. */
     startClean: async () => {
       const screen = current();
@@ -26,7 +31,22 @@ export function bulkUploadMoves(current) {
       assert.equal(reply.ok, true, reply.error);
     },
     posts: (pathPattern) => loggedRequests(current().office.url, { method: 'POST', path: pathPattern }),
+    /** `file` dropped on a clean upload, its review held with `errors` errors, the cards of its `products` listed. */
+    reviewHeld: async (file, errors, products) => {
+      const screen = current();
+      await moves.startClean();
+      await moves.drop(file);
+      await screen.find(byText('h1', 'Hay errores que corregir'), 15000);
+      await screen.find(byText('span', `${errors} errores`));
+      await screen.click(byText('button', `Productos ${products}`));
+    },
+    /** The issues a row's card lists, in order. */
+    cardIssues: async (row) => {
+      const items = await current().driver.findElements(By.css(`article[data-row="${row}"] li`));
+      return Promise.all(items.map((item) => item.getText()));
+    },
   };
+  return moves;
 }
 
 /**

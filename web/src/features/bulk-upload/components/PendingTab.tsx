@@ -3,7 +3,7 @@
 import { InputField, RequiredMark } from '@/ui/input';
 import { Badge } from '@/ui/badge';
 import type { PendingDraft } from '../hooks/use-pending-entities';
-import type { SupplierData } from '../logic/import-orchestrator';
+import type { SupplierData } from '../logic/entity-types';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 
 function Block({ title, note, children }: { title: string; note: string; children: React.ReactNode }) {

@@ -5,7 +5,7 @@ import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { cn } from '@/ui/cn';
 import type { SingleProductSuggestion, VariantGroup } from '../logic/analysis-types';
 import type { BulkIssue, BulkProductRow } from '../logic/bulk-types';
-import type { PendingEntities } from '../logic/pending-entities';
+import type { PendingEntities } from '../logic/entity-types';
 import { listedItems, type ReviewCounts, type ReviewIssues } from '../logic/review';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { AiFindings } from './AiFindings';

@@ -2,7 +2,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Cell } from '../logic/read-spreadsheet';
+import type { Cell, NumberConvention } from '../logic/cell-types';
 import { parseSheets } from '../logic/parse-bulk-excel';
 import { useBulkUploadStore, emptyValidateResponse } from '../stores/bulk-upload-store';
 import { ReviewStep } from './ReviewStep';
@@ -28,8 +28,8 @@ const good: Cell[] = ['Turrón de maní', 'Arcor', 'Almacén > Golosinas', 'vent
 const bad = (column: number, value: Cell): Cell[] => good.map((cell, at) => (at === column ? value : cell)).with(0, 'Chicle de menta');
 
 /** The draft the analysis leaves for a sheet: its rows read as the file holds them. */
-function reviewSheet(rows: Cell[][]) {
-  const parsed = parseSheets([{ name: 'Productos', rows: [header, example, ...rows] }]);
+function reviewSheet(rows: Cell[][], numbers?: NumberConvention) {
+  const parsed = parseSheets([{ name: 'Productos', rows: [header, example, ...rows], numbers }]);
   useBulkUploadStore.getState().set({ wizardStep: 'P3', parsedFilename: 'catalogo.xlsx', parsedDTO: parsed.dto, validateResponse: emptyValidateResponse(true) });
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   render(
@@ -74,5 +74,37 @@ describe('the review of a sheet with a bad value', () => {
     expect(screen.getByRole('heading', { name: 'No hay productos para importar' })).toBeInTheDocument();
     expect(screen.getByText('El archivo no tiene filas de productos: completá la hoja "Productos" y volvé a subirlo.')).toBeInTheDocument();
     expect(importButton()).toBeDisabled();
+  });
+});
+
+describe('the measures of a card', () => {
+  beforeEach(() => useBulkUploadStore.getState().reset());
+  const weightOf = (row: number) => within(document.querySelector(`article[data-row="${row}"]`) as HTMLElement).getByLabelText(/^Peso/) as HTMLInputElement;
+
+  it('are written as the page writes numbers, so 1234 and 1,234 never look alike', () => {
+    reviewSheet([good.with(4, 1234), bad(4, 1.234), bad(4, '0,2').with(0, 'Chupetín')]);
+    fireEvent.click(screen.getByText('Turrón de maní'));
+    fireEvent.click(screen.getByText('Chicle de menta'));
+    expect([weightOf(3).value, weightOf(4).value]).toEqual(['1234', '1,234']);
+
+    // What is typed is written back so on leaving the field: "2.5" shows as what is imported.
+    fireEvent.change(weightOf(3), { target: { value: '2.5' } });
+    fireEvent.blur(weightOf(3));
+    expect(weightOf(3).value).toBe('2,5');
+    expect(useBulkUploadStore.getState().parsedDTO?.products[0].weight).toBe(2.5);
+  });
+
+  it('hold a CSV number that reads two ways as an error naming both, until it is written', () => {
+    reviewSheet([good.with(4, '1.234'), bad(4, '1234')], 'unknown');
+    const message = 'Productos, fila 3, weight: "1.234" puede ser 1234 o 1,234 y el archivo no indica cuál. Escribí el valor en su campo, o guardá el archivo sin separador de miles y volvé a subirlo.';
+    expect(screen.getByText(message)).toBeInTheDocument();
+    expect(importButton()).toBeDisabled();
+    // The card shows what the file wrote, not a guess.
+    expect(weightOf(3).value).toBe('1.234');
+
+    fireEvent.change(weightOf(3), { target: { value: '1234' } });
+    expect(screen.queryByText(message)).toBeNull();
+    expect(importButton()).toBeEnabled();
+    expect(useBulkUploadStore.getState().parsedDTO?.products[0].weight).toBe(1234);
   });
 });

@@ -7,6 +7,7 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import type { SingleProductSuggestion } from '../logic/analysis-types';
 import type { BulkIssue, BulkProductRow, DimensionField } from '../logic/bulk-types';
+import type { CellFault } from '../logic/cell-types';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { MeasureField, TextField, suggestionLists } from './review-fields';
 
@@ -18,6 +19,9 @@ function withInvalid(kept: BulkProductRow['invalidNumbers'], field: DimensionFie
   const next = text === undefined ? others : { ...others, [field]: text };
   return Object.keys(next).length > 0 ? next : undefined;
 }
+
+/** What the file wrote in a measure cell that reads two ways, shown until the field is written. */
+const writtenOf = (fault: CellFault | undefined) => (fault?.fault === 'ambiguous-number' ? fault.written : undefined);
 
 // The review re-checks every row on each edit: a card repaints only when its own issues read otherwise.
 const sameIssues = (a: readonly BulkIssue[], b: readonly BulkIssue[]) => a.length === b.length && a.every((issue, at) => issue.message === b[at].message && issue.severity === b[at].severity);
@@ -32,7 +36,7 @@ export const RowCard = memo(function RowCard({ row, index, issues, suggestion }:
   const [suggestionAnswered, setSuggestionAnswered] = useState(false);
   const set = (fields: Partial<BulkProductRow>) => update(index, fields);
   const measure = (field: DimensionField, label: string) => (
-    <MeasureField label={label} value={row[field]} invalid={row.invalidNumbers?.[field]} onChange={(value, invalid) => set({ [field]: value, invalidNumbers: withInvalid(row.invalidNumbers, field, invalid) })} />
+    <MeasureField label={label} value={row[field]} invalid={row.invalidNumbers?.[field]} written={writtenOf(row.unreadCells?.[field])} onChange={(value, invalid) => set({ [field]: value, invalidNumbers: withInvalid(row.invalidNumbers, field, invalid) })} />
   );
   const attribute = suggestion?.suggestedAttribute.attribute ?? '';
 

@@ -1,7 +1,9 @@
 // The small inputs of the review's cards: text with suggestions, and measures.
 
+import { formatNumberPlain } from '@/lib/format/numbers';
 import { InputField, RequiredMark } from '@/ui/input';
 import { readDecimal } from '../logic/read-decimal';
+import { MEASURE_DECIMALS } from '../logic/validate-bulk-dto';
 
 export const suggestionLists = { brands: 'bulk-brands', categories: 'bulk-categories', emails: 'bulk-emails' } as const;
 
@@ -19,17 +21,39 @@ export function TextField({ label, value, required, list, onChange }: { label: s
   );
 }
 
+/** A measure as the page writes numbers in a field: 1234 is "1234", 1.234 is "1,234", so neither reads as the other. */
+export const measureText = (value: number | undefined) => (value === undefined ? '' : formatNumberPlain(value, MEASURE_DECIMALS));
+
 /**
  * A measure as the sheet's cell would hold it: "0,5" and "0.5" alike. What
- * reads as no number is kept as typed, so the row's check names it.
+ * reads as no number is kept as typed, so the row's check names it; so is
+ * what the file wrote in a cell that reads two ways (`written`). On leaving
+ * the field a number is written back as the page writes it, so what the card
+ * shows is what will be imported.
  */
-export function MeasureField({ label, value, invalid, onChange }: { label: string; value: number | undefined; invalid: string | undefined; onChange: (value: number | undefined, invalid: string | undefined) => void }) {
+export function MeasureField({
+  label,
+  value,
+  invalid,
+  written,
+  onChange,
+}: {
+  label: string;
+  value: number | undefined;
+  invalid: string | undefined;
+  written?: string;
+  onChange: (value: number | undefined, invalid: string | undefined) => void;
+}) {
   return (
     <label className="grid gap-1 text-xs font-medium text-slate-600 dark:text-slate-400">
       {label}
       <InputField
         inputMode="decimal"
-        defaultValue={invalid ?? value ?? ''}
+        defaultValue={invalid ?? written ?? measureText(value)}
+        onBlur={(event) => {
+          const reading = readDecimal(event.target.value);
+          if (typeof reading === 'number') event.target.value = measureText(reading);
+        }}
         placeholder={`Ej: ${label}`}
         aria-invalid={invalid !== undefined || (value !== undefined && value < 0) || undefined}
         onChange={(event) => {

@@ -3,8 +3,8 @@
 
 import { useMemo } from 'react';
 import type { TemplateCatalog } from '@/services/export/template/catalog';
-import { computePendingEntities, pendingSupplierDataOf, type PendingEntities } from '../logic/pending-entities';
-import type { SupplierData } from '../logic/import-orchestrator';
+import type { PendingEntities, SupplierData } from '../logic/entity-types';
+import { computePendingEntities, pendingSupplierDataOf } from '../logic/pending-entities';
 import { useBulkUploadStore, type BulkUploadState } from '../stores/bulk-upload-store';
 
 export type PendingDraft = { pending: PendingEntities; supplierData: Record<string, SupplierData> };

@@ -5,14 +5,9 @@
 import type { TemplateCatalog } from '@/services/export/template/catalog';
 import type { VariantGroup } from './analysis-types';
 import type { BulkProductRow } from './bulk-types';
+import type { CreatedEntities } from './entity-types';
 import { nameKey as key } from './pending-entities';
 import { buildProductDto, type CategoryRef, type ProductDto, type SupplierRef } from './product-dto';
-
-export type CreatedEntities = {
-  brands: { name: string; id: string }[];
-  suppliers: { email: string; id: string; name: string }[];
-  categories: { breadcrumb: string; categoryId: string; rootId: string; parentId: string }[];
-};
 
 export const noCreatedEntities = (): CreatedEntities => ({ brands: [], suppliers: [], categories: [] });
 

@@ -12,6 +12,8 @@ export const bulkErrorMessages: Readonly<Record<string, string>> = {
   E008_FORMULA_WITHOUT_RESULT:
     '{sheet}, fila {row}, {field}: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.',
   E009_CELL_ERROR_VALUE: '{sheet}, fila {row}, {field}: la celda tiene el error {value}. Corregí la fórmula en tu planilla, guardala y volvé a subirla.',
+  E010_AMBIGUOUS_NUMBER:
+    '{sheet}, fila {row}, {field}: "{value}" puede ser {decimalComma} o {decimalPoint} y el archivo no indica cuál. Escribí el valor en su campo, o guardá el archivo sin separador de miles y volvé a subirlo.',
   E101_UNKNOWN_SUPPLIER:
     'Productos, fila {row}: el proveedor "{email}" no existe y no está declarado en la hoja "Proveedores nuevos". Agregalo ahí o usá uno existente.',
   E103_DUPLICATE_IN_FILE: 'Productos, filas {row1} y {row2}: combinación título + marca + categoría duplicada en el archivo.',

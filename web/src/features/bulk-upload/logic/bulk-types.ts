@@ -1,6 +1,6 @@
 // What the bulk upload reads from a spreadsheet and what it finds wrong in it.
 
-import type { CellFault } from './read-spreadsheet';
+import type { CellFault } from './cell-types';
 
 /** The cells of a row that held no value to read, by field ("weight", "title", "attr1_value"). */
 export type UnreadCells = Partial<Record<string, CellFault>>;
@@ -26,7 +26,7 @@ export type BulkProductRow = {
   attributes?: BulkAttribute[];
   /** What a measure cell held that reads as no number, kept so the checks can name it. */
   invalidNumbers?: Partial<Record<DimensionField, string>>;
-  /** Fields whose cell held a formula without its result or an error value: an error until the field is written. */
+  /** Fields whose cell held no value to read (a formula without its result, an error value, a number that reads two ways): an error until the field is written. */
   unreadCells?: UnreadCells;
   /** The row's number in the sheet itself: the one the analysis, the issues and the cards speak of. */
   _sourceRow: number;

@@ -6,8 +6,9 @@
 import type { TemplateCatalog } from '@/services/export/template/catalog';
 import type { VariantGroup } from './analysis-types';
 import type { BulkProductRow } from './bulk-types';
-import { buildBulkProducts, skippedSummary, type CreatedEntities } from './build-bulk-products';
-import { nameKey as normal, type PendingEntities } from './pending-entities';
+import { buildBulkProducts, skippedSummary } from './build-bulk-products';
+import type { CreatedEntities, PendingEntities, SupplierData } from './entity-types';
+import { nameKey as normal } from './pending-entities';
 import type { ProductDto } from './product-dto';
 
 export const importSteps = [
@@ -21,8 +22,6 @@ export const importSteps = [
 export type ImportStepId = (typeof importSteps)[number]['id'];
 export type StepStatus = 'pending' | 'running' | 'completed' | 'failed' | 'skipped';
 export type ImportStepState = { status: StepStatus; created: number; total: number; text?: string };
-
-export type SupplierData = { name?: string; phone?: string; taxId?: string };
 
 export type ImportInput = {
   rows: readonly BulkProductRow[];

@@ -134,6 +134,53 @@ describe('parseBulkExcel', () => {
     ]);
   });
 
+  describe('numbers of a CSV follow the way the file writes them', () => {
+    // One product whose width is `width`, beside a price that shows (or not) how the file writes decimals.
+    const csv = (delimiter: ';' | ',', price: string, width: string) => {
+      const cell = (text: string) => (text.includes(delimiter) ? `"${text}"` : text);
+      const lines = [['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Precio', 'Ancho (cm)'], ['Mate', 'Acme', 'Almacén', 'v@acme.com', price, width]];
+      return new File([lines.map((line) => line.map(cell).join(delimiter)).join('\r\n')], 'catalogo.csv');
+    };
+    const twoWays = (written: string, decimalComma: string, decimalPoint: string) =>
+      `Productos, fila 2, width: "${written}" puede ser ${decimalComma} o ${decimalPoint} y el archivo no indica cuál. Escribí el valor en su campo, o guardá el archivo sin separador de miles y volvé a subirlo.`;
+
+    it.each<[string, ';' | ',', string, string, number | string]>([
+      // LibreOffice es-AR saving "as shown": "#.##0" beside prices "1.234,50".
+      ['decimal commas', ';', '1.234,50', '1.234', 1234],
+      ['decimal commas', ';', '1.234,50', '1.234,50', 1234.5],
+      ['decimal commas', ';', '1.234,50', '1,5', 1.5],
+      ['decimal commas', ';', '1.234,50', '1234', 1234],
+      ['decimal commas', ';', '99,90', '12.345.678', 12345678],
+      ['decimal points', ',', '1234.50', '1.234', 1.234],
+      ['decimal points', ',', '1234.50', '1.5', 1.5],
+      ['decimal points', ',', '1234.50', '1,234', 1234],
+      ['decimal points', ',', '1,234.50', '1234', 1234],
+      // Only one reading: taken whatever else the file writes.
+      ['decimal points', ',', '1234.50', '1,5', 1.5],
+      ['decimal commas', ';', '1.234,50', '1.5', 1.5],
+      // No evidence either way (the ";" alone tells nothing).
+      ['no evidence', ';', '1234', '1.234', twoWays('1.234', '1234', '1,234')],
+      ['no evidence', ',', '1234', '1,234', twoWays('1,234', '1,234', '1234')],
+      ['no evidence', ';', '', '1234', 1234],
+      ['no evidence', ';', '', '0,125', 0.125],
+      ['no evidence', ',', '', '0.125', 0.125],
+    ])('a file with %s (%s, price %j) reads the width %j as %j', async (_, delimiter, price, width, expected) => {
+      const { dto } = await parseBulkExcel(csv(delimiter, price, width));
+      const messages = validateBulkDto(dto).map((issue) => issue.message);
+      if (typeof expected === 'number') {
+        expect([dto.products[0].width, messages]).toEqual([expected, []]);
+      } else {
+        expect([dto.products[0].width, messages]).toEqual([undefined, [expected]]);
+      }
+    });
+
+    it('reads a number two ways when the file writes decimals both ways', async () => {
+      const file = new File(['Título;Precio;Peso (kg);Ancho (cm)\r\nMate;1.234,50;1.5;1.234\r\n'], 'catalogo.csv');
+      const [product] = (await parseBulkExcel(file)).dto.products;
+      expect([product.weight, product.width, product.unreadCells]).toEqual([1.5, undefined, { width: { fault: 'ambiguous-number', written: '1.234', readings: [1234, 1.234] } }]);
+    });
+  });
+
   const unreadable = { title: 'Error al leer el archivo', description: 'El archivo no es una planilla .xlsx válida o está vacío.' };
   it.each([
     ['an .xls', 'catalogo.xls', new Uint8Array(1), { title: 'Formato no soportado' }],
@@ -153,6 +200,12 @@ describe('readDecimal', () => {
     ['1,38', 1.38],
     ['1.234,5', 1234.5],
     ['2.5', 2.5],
+    // In a field or a workbook's text cell a lone mark is the decimal one.
+    ['1.234', 1.234],
+    ['1,234', 1.234],
+    ['0.125', 0.125],
+    ['1.234.567', 1234567],
+    ['1,234.5', 1234.5],
     [' 7 ', 7],
     ['-1', -1],
     [3.25, 3.25],

@@ -14,8 +14,9 @@ import {
   type RawRow,
   type UnreadCells,
 } from './bulk-types';
-import { readDecimal } from './read-decimal';
-import { isCellFault, readSpreadsheet, type Cell, type Sheet } from './read-spreadsheet';
+import { isCellFault, isDateCell, type Cell, type NumberConvention, type Sheet } from './cell-types';
+import { isTwoReadings, readDecimal } from './read-decimal';
+import { readSpreadsheet } from './read-spreadsheet';
 
 export type HeaderMapping = Readonly<Record<string, string>>;
 
@@ -52,7 +53,8 @@ function findSheet(sheets: readonly Sheet[], names: readonly string[]): Sheet | 
 }
 
 // A cell without a value to read has no text: its fault is kept beside the row instead.
-const cellText = (cell: Cell | undefined): string => (cell === null || cell === undefined || isCellFault(cell) ? '' : String(cell)).trim();
+// A date is the text the sheet shows for it ("12/03/2025"), never a timestamp.
+const cellText = (cell: Cell | undefined): string => (cell === null || cell === undefined || isCellFault(cell) ? '' : isDateCell(cell) ? cell.date : String(cell)).trim();
 const isBlankRow = (row: readonly Cell[]) => row.every((cell) => !isCellFault(cell) && cellText(cell) === '');
 
 /** The data rows with their own numbers in the sheet (the header is row 1). */
@@ -110,20 +112,31 @@ function attributesOf(row: Record<string, Cell>): BulkAttribute[] | undefined {
   return attributes.length > 0 ? attributes : undefined;
 }
 
-/** The measures that read as numbers, and the texts of those that do not. */
-function measuresOf(row: Record<string, Cell>): Pick<BulkProductRow, DimensionField | 'invalidNumbers'> {
-  const measures: Pick<BulkProductRow, DimensionField | 'invalidNumbers'> = {};
+type Measures = Pick<BulkProductRow, DimensionField | 'invalidNumbers'> & { twoWays?: UnreadCells };
+
+/**
+ * The measures that read as numbers, the texts of those that do not (a date
+ * is no measure), and those a CSV without a decimal convention lets read two ways.
+ */
+function measuresOf(row: Record<string, Cell>, numbers: NumberConvention | undefined): Measures {
+  const measures: Measures = {};
   for (const field of DIMENSION_FIELDS) {
     const cell = row[field];
     if (isCellFault(cell)) continue;
-    const reading = readDecimal(cell);
-    if (reading === 'invalid') measures.invalidNumbers = { ...measures.invalidNumbers, [field]: text(row[field]) };
+    const reading = isDateCell(cell) ? 'invalid' : readDecimal(cell, numbers);
+    if (reading === 'invalid') measures.invalidNumbers = { ...measures.invalidNumbers, [field]: text(cell) };
+    else if (isTwoReadings(reading)) measures.twoWays = { ...measures.twoWays, [field]: { fault: 'ambiguous-number', written: text(cell), readings: reading.readings } };
     else measures[field] = reading;
   }
   return measures;
 }
 
-function productRowOf(row: Record<string, Cell>, sourceRow: number): BulkProductRow {
+const joined = (...parts: (UnreadCells | undefined)[]): UnreadCells | undefined => {
+  const all = Object.assign({}, ...parts.filter(Boolean)) as UnreadCells;
+  return Object.keys(all).length > 0 ? all : undefined;
+};
+
+function productRowOf(row: Record<string, Cell>, sourceRow: number, numbers: NumberConvention | undefined): BulkProductRow {
   const product: BulkProductRow = {
     title: text(row.title),
     brand: text(row.brand),
@@ -131,15 +144,17 @@ function productRowOf(row: Record<string, Cell>, sourceRow: number): BulkProduct
     supplierEmail: text(row.supplierEmail).toLowerCase(),
     _sourceRow: sourceRow,
   };
+  const { twoWays, invalidNumbers, ...dimensions } = measuresOf(row, numbers);
   const optional: Partial<BulkProductRow> = {
     secondarySupplierEmail: optionalText(row.secondarySupplierEmail)?.toLowerCase(),
     shortDescription: optionalText(row.shortDescription),
     longDescription: optionalText(row.longDescription),
-    ...measuresOf(row),
+    ...dimensions,
+    invalidNumbers,
     hasVariants: readYesNo(row.hasVariants),
     variantGroup: optionalText(row.variantGroup),
     attributes: attributesOf(row),
-    unreadCells: unreadCellsOf(row, isProductField),
+    unreadCells: joined(unreadCellsOf(row, isProductField), twoWays),
   };
   for (const [key, value] of Object.entries(optional)) {
     if (value !== undefined) (product as Record<string, unknown>)[key] = value;
@@ -187,8 +202,8 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
   }
   const table = tableOf(productSheet);
   const fields = table.headers.map((header) => (header === '' ? '' : productField(header, mapping)));
-  // The assistant is sent values only: a cell without one is left out, as an empty cell is.
-  const rawRows: RawRow[] = table.rows.map((row) => keyedRow(table.headers, row.map((cell) => (isCellFault(cell) ? null : cell))));
+  // The assistant is sent values only: a cell without one is left out, as an empty cell is; a date is its text.
+  const rawRows: RawRow[] = table.rows.map((row) => keyedRow(table.headers, row.map((cell) => (isCellFault(cell) ? null : isDateCell(cell) ? cell.date : cell))));
   const mappedRows = table.rows.map((row, index) => ({ row: keyedRow(fields, row), sheetRow: table.sheetRows[index] }));
   const keptRows = mappedRows.filter(({ row }) => !isExampleRow(row));
   // The template's example row carries only some columns: the first real row tells which are there.
@@ -204,7 +219,7 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
     rawRows,
     sampleRows: rawRows.slice(0, 3),
     dto: {
-      products: keptRows.map(({ row, sheetRow }) => productRowOf(row, sheetRow)),
+      products: keptRows.map(({ row, sheetRow }) => productRowOf(row, sheetRow, productSheet.numbers)),
       ...(suppliers.rows.length > 0 ? { newSuppliers: suppliers.rows } : {}),
     },
   };

@@ -5,11 +5,8 @@
 
 import { isEmail } from '@/lib/email';
 import type { TemplateCatalog } from '@/services/export/template/catalog';
-import type { CreatedEntities } from './build-bulk-products';
 import type { BulkDto } from './bulk-types';
-import type { SupplierData } from './import-orchestrator';
-
-export type PendingEntities = { brands: string[]; categoryBreadcrumbs: string[]; supplierEmails: string[] };
+import type { CreatedEntities, PendingEntities, SupplierData } from './entity-types';
 
 /** How names meet: "ACME" is the catalogue's "Acme", "almacén > lácteos" its "Almacén > Lácteos". */
 export const nameKey = (value: string | null | undefined) => (value ?? '').trim().toLowerCase();

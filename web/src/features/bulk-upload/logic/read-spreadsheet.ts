@@ -1,22 +1,14 @@
 // A spreadsheet file as plain sheets of cell values: .xlsx through exceljs
-// (cell texts and a formula's stored result; nothing is evaluated), .csv
-// through papaparse. .xls is not read: no maintained reader handles it.
+// (cell texts, a date as the sheet shows it, a formula's stored result;
+// nothing is evaluated), .csv through papaparse. .xls is not read: no
+// maintained reader handles it.
 
 import type { CellValue as ExcelCellValue, Workbook } from 'exceljs';
 import { loadCsv, loadWorkbook } from '@/lib/lazy-libraries';
+import type { Cell, Sheet } from './cell-types';
+import { dateCellText } from './date-cell-text';
+import { numberConventionOf } from './read-decimal';
 import { readStoredFormulaResults, type StoredFormulaResults } from './stored-formula-results';
-
-/**
- * A cell that holds no value to read: a formula saved without its result (a
- * script wrote it and no spreadsheet program ever calculated it), or an error
- * value such as "#DIV/0!". Reading it as empty would import a product without
- * the weight or title the user wrote, so it travels to the checks as such.
- */
-export type CellFault = { fault: 'formula-without-result'; formula: string } | { fault: 'error-value'; error: string };
-export type Cell = string | number | boolean | null | CellFault;
-
-export const isCellFault = (cell: unknown): cell is CellFault => typeof cell === 'object' && cell !== null && 'fault' in cell;
-export type Sheet = { name: string; rows: Cell[][] };
 
 export const MAX_FILE_BYTES = 20 * 1024 * 1024;
 
@@ -59,34 +51,43 @@ type FormulaModel = { formula?: string; sharedFormula?: string; result?: unknown
 const isFormulaModel = (model: unknown): model is FormulaModel =>
   typeof model === 'object' && model !== null && ((model as FormulaModel).formula !== undefined || (model as FormulaModel).sharedFormula !== undefined);
 
-function formulaCell(model: FormulaModel): Cell {
+const withoutResult = (model: FormulaModel): Cell => ({ fault: 'formula-without-result', formula: model.formula ?? model.sharedFormula ?? '' });
+
+function formulaCell(model: FormulaModel, numberFormat: string | undefined): Cell {
   const result = model.result;
   // A stored 0, false or "" is a result too: only its absence means none was saved.
-  if (result === undefined || result === null) return { fault: 'formula-without-result', formula: model.formula ?? model.sharedFormula ?? '' };
-  return cellOf(result as ExcelCellValue);
+  if (result === undefined || result === null) return withoutResult(model);
+  return cellOf(result as ExcelCellValue, numberFormat);
 }
 
-export function cellOf(value: ExcelCellValue): Cell {
+/** A cell's value as read; `numberFormat` is the cell's own, which says how a date shows. */
+export function cellOf(value: ExcelCellValue, numberFormat?: string): Cell {
   if (value === null || value === undefined) return null;
   if (typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean') return value;
-  if (value instanceof Date) return value.toISOString();
+  if (value instanceof Date) return { date: dateCellText(value, numberFormat) };
   if (typeof value === 'object') {
     if ('richText' in value && Array.isArray(value.richText)) return value.richText.map((run) => run.text).join('');
-    if ('formula' in value || 'sharedFormula' in value) return formulaCell(value as FormulaModel);
+    if ('formula' in value || 'sharedFormula' in value) return formulaCell(value as FormulaModel, numberFormat);
     if ('text' in value && typeof value.text === 'string') return value.text;
     if ('error' in value) return { fault: 'error-value', error: String(value.error) };
   }
   return null;
 }
 
+type ReadableCell = { value: ExcelCellValue; model: unknown; numFmt?: string };
+
 /**
  * The cell as read. A formula's result comes from the sheet's own XML where its
  * type is text or yes/no (`stored`), else from the cell's model, which keeps a
- * stored 0 (the cell's value drops it).
+ * stored 0 (the cell's value drops it). A workbook that says its results are
+ * not computed holds none: each formula is one without its result.
  */
-function readCell(cell: { value: ExcelCellValue; model: unknown }, stored: Cell | undefined): Cell {
-  if (isFormulaModel(cell.model)) return stored !== undefined ? stored : formulaCell(cell.model);
-  return cellOf(cell.value);
+function readCell(cell: ReadableCell, stored: Cell | undefined, resultsComputed: boolean): Cell {
+  if (isFormulaModel(cell.model)) {
+    if (!resultsComputed) return withoutResult(cell.model);
+    return stored !== undefined ? stored : formulaCell(cell.model, cell.numFmt);
+  }
+  return cellOf(cell.value, cell.numFmt);
 }
 
 /**
@@ -136,17 +137,18 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
     // anything else is the reader failing on a real workbook, and says so.
     throw isDamagedZip(error) ? unreadableWorkbook() : workbookNotRead('su contenido no se pudo interpretar');
   }
-  // Only a workbook with formulas is read a second time. It loaded, so its zip is
-  // sound; a part this reading cannot take just leaves the reader's results.
-  const storedResults: StoredFormulaResults = hasFormulas(workbook) ? await readStoredFormulaResults(bytes).catch(() => new Map()) : new Map();
+  const nameOf = (worksheet: Worksheet) => realNames().get(worksheet.id) ?? worksheet.name;
+  // Only a workbook with formulas is read a second time.
+  const formulaSheets = workbook.worksheets.filter(hasFormulas).map(nameOf);
+  const stored = formulaSheets.length > 0 ? await formulaResultsOf(bytes, formulaSheets) : undefined;
   return workbook.worksheets.map((worksheet) => {
-    const name = realNames().get(worksheet.id) ?? worksheet.name;
-    const stored = storedResults.get(name);
+    const name = nameOf(worksheet);
+    const storedOfSheet = stored?.sheets.get(name);
     const rows: Cell[][] = [];
     worksheet.eachRow({ includeEmpty: true }, (row, rowNumber) => {
       const cells: Cell[] = [];
       row.eachCell({ includeEmpty: true }, (cell, column) => {
-        cells[column - 1] = readCell(cell, stored?.get(cell.address));
+        cells[column - 1] = readCell(cell, storedOfSheet?.get(cell.address), stored?.computed ?? true);
       });
       rows[rowNumber - 1] = Array.from(cells, (cell) => cell ?? null);
     });
@@ -154,14 +156,29 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
   });
 }
 
-function hasFormulas(workbook: Workbook): boolean {
-  return workbook.worksheets.some((worksheet) => {
-    let found = false;
-    worksheet.eachRow((row) => {
-      if (!found) row.eachCell((cell) => void (found ||= isFormulaModel(cell.model)));
-    });
-    return found;
+type Worksheet = Workbook['worksheets'][number];
+
+function hasFormulas(worksheet: Worksheet): boolean {
+  let found = false;
+  worksheet.eachRow((row) => {
+    if (!found) row.eachCell((cell) => void (found ||= isFormulaModel(cell.model)));
   });
+  return found;
+}
+
+/**
+ * The second reading, of a workbook with formulas: the stored result of each
+ * formula of the named sheets. The workbook reader alone would read a text
+ * result as a number, so a workbook whose formulas cannot be read so is
+ * refused, never read with another value in their place.
+ */
+async function formulaResultsOf(bytes: ArrayBuffer, sheetNames: readonly string[]): Promise<StoredFormulaResults> {
+  const refusal = () => workbookNotRead('sus fórmulas no se pudieron leer');
+  const stored = await readStoredFormulaResults(bytes).catch(() => {
+    throw refusal();
+  });
+  for (const name of sheetNames) if (!stored.sheets.has(name)) throw refusal();
+  return stored;
 }
 
 /** Every .xlsx is a zip, which starts "PK\x03\x04". */
@@ -202,7 +219,9 @@ export async function readCsv(bytes: ArrayBuffer, name = 'Productos'): Promise<S
   const Papa = (module as unknown as { default?: typeof module }).default ?? module;
   const text = decodeCsvText(bytes);
   const parsed = Papa.parse<string[]>(text, { delimiter: csvDelimiter(text), skipEmptyLines: false });
-  return [{ name, rows: parsed.data.map((row) => row.map((cell) => (cell === '' ? null : cell))) }];
+  // A CSV keeps no cell types: its own numbers tell how to read "1.234" (prices "1.234,50" beside it say thousands).
+  const numbers = numberConventionOf(parsed.data.slice(1).flat());
+  return [{ name, rows: parsed.data.map((row) => row.map((cell) => (cell === '' ? null : cell))), numbers }];
 }
 
 export async function readSpreadsheet(file: Blob & { name: string }): Promise<Sheet[]> {

@@ -2,7 +2,7 @@
 
 import type { VariantGroup } from './analysis-types';
 import { PRODUCTS_SHEET, type BulkDto, type BulkIssue, type BulkProductRow } from './bulk-types';
-import type { SupplierData } from './import-orchestrator';
+import type { SupplierData } from './entity-types';
 import { validateBulkDto } from './validate-bulk-dto';
 
 /** The errors of the rows as they stand now: each product row's own, and those of no product row. */

@@ -4,12 +4,18 @@
 // empty text result ("" from =SI(...;"";...), saved by Excel) as no result.
 // Here the cell's type says what its <v> holds, and a <v> present but empty
 // is "no result" only where the type is a number (openpyxl writes so).
+// The workbook itself may say its stored results are not computed
+// (`fullCalcOnLoad`: xlsxwriter stores 0 for every formula and asks the
+// program that opens it to calculate them all).
 
-import type { Cell } from './read-spreadsheet';
+import type { Cell } from './cell-types';
 import { zipTextEntries } from './zip-entries';
 
-/** Sheet name -> cell address ("E2") -> the formula's stored result. */
-export type StoredFormulaResults = Map<string, Map<string, Cell>>;
+/**
+ * `sheets`: sheet name -> cell address ("E2") -> the formula's stored result;
+ * `computed`: false when the workbook says its results are still to be calculated.
+ */
+export type StoredFormulaResults = { computed: boolean; sheets: Map<string, Map<string, Cell>> };
 
 const entities: Record<string, string> = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
 
@@ -65,12 +71,15 @@ function sheetPaths(workbook: string, relationships: string): Map<string, string
   return paths;
 }
 
+const noResult = Symbol('no result');
+
 /** The stored result of one formula cell by its type; undefined leaves the reader's own reading. */
-function storedResult(type: string | undefined, value: string | undefined, strings: readonly string[]): Cell | undefined {
+function storedResult(type: string | undefined, value: string | undefined, strings: readonly string[]): Cell | typeof noResult | undefined {
   switch (type) {
     case 's': {
+      // An index that names no shared string is no result: the index itself is never the text.
       const index = value === undefined ? Number.NaN : Number(value.trim());
-      return Number.isInteger(index) && index >= 0 && index < strings.length ? strings[index] : undefined;
+      return Number.isInteger(index) && index >= 0 && index < strings.length ? strings[index] : noResult;
     }
     case 'str':
     case 'inlineStr':
@@ -93,21 +102,30 @@ function formulaResultsOf(sheet: string, strings: readonly string[]): Map<string
     if (!address) continue;
     const value = /<v\b[^>]*?(?:\/>|>([\s\S]*?)<\/v>)/.exec(body);
     const result = storedResult(attribute(found[1], 't'), value ? (value[1] ?? '') : undefined, strings);
-    if (result !== undefined) results.set(address, result);
+    if (result === noResult) results.set(address, { fault: 'formula-without-result', formula: decodeXml(/<f\b[^>]*?(?:\/>|>([\s\S]*?)<\/f>)/.exec(body)?.[1] ?? '') });
+    else if (result !== undefined) results.set(address, result);
   }
   return results;
 }
 
+/** `<calcPr fullCalcOnLoad="1"/>`: every formula is to be calculated on opening, so no stored result is one. */
+function resultsComputed(workbook: string): boolean {
+  const calculation = /<(?:\w+:)?calcPr\b([^>]*)>/.exec(workbook);
+  const fullCalcOnLoad = calculation ? attribute(calculation[1], 'fullCalcOnLoad')?.trim().toLowerCase() : undefined;
+  return !(fullCalcOnLoad === '1' || fullCalcOnLoad === 'true');
+}
+
+/** A sheet the reading could not reach is left out of `sheets`; its caller decides what that means. */
 export async function readStoredFormulaResults(bytes: ArrayBuffer): Promise<StoredFormulaResults> {
   const files = await zipTextEntries(bytes, (name) => name === 'xl/workbook.xml' || name === 'xl/_rels/workbook.xml.rels' || name === 'xl/sharedStrings.xml' || /^xl\/worksheets\/[^/]+\.xml$/.test(name));
   const workbook = files.get('xl/workbook.xml');
   const relationships = files.get('xl/_rels/workbook.xml.rels');
-  const results: StoredFormulaResults = new Map();
-  if (!workbook || !relationships) return results;
+  const sheets = new Map<string, Map<string, Cell>>();
+  if (!workbook || !relationships) return { computed: true, sheets };
   const strings = sharedStrings(files.get('xl/sharedStrings.xml'));
   for (const [path, name] of sheetPaths(workbook, relationships)) {
     const sheet = files.get(path);
-    if (sheet) results.set(name, formulaResultsOf(sheet, strings));
+    if (sheet) sheets.set(name, formulaResultsOf(sheet, strings));
   }
-  return results;
+  return { computed: resultsComputed(workbook), sheets };
 }

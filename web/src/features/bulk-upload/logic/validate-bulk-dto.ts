@@ -2,6 +2,7 @@
 // report; they never change the rows.
 
 import { isEmail } from '@/lib/email';
+import { formatNumber, formatNumberPlain } from '@/lib/format/numbers';
 import { bulkErrorMessage, fillPlaceholders } from './bulk-error-messages';
 import {
   DIMENSION_FIELDS,
@@ -31,13 +32,27 @@ function issue(code: string, identifier: string, place: IssuePlace, values: Reco
 
 export const LEVEL_SEPARATOR = ' > ';
 
-/** One error per cell that held no value to read: a formula saved without its result, or an error value. */
+/** Measures as the page writes numbers, to as many decimals as a measure may carry, so a message hides no digit. */
+export const MEASURE_DECIMALS = 10;
+
+/**
+ * One error per cell that held no value to read: a formula saved without its
+ * result, an error value, a number the file lets read two ways (both named,
+ * without thousands dots, so neither reads as the other).
+ */
 function unreadCellIssues(unread: UnreadCells | undefined, at: (field: string) => IssuePlace): BulkIssue[] {
   return Object.entries(unread ?? {}).flatMap(([field, fault]) => {
     if (!fault) return [];
-    return fault.fault === 'formula-without-result'
-      ? [issue('E008_FORMULA_WITHOUT_RESULT', `=${fault.formula}`, at(field), {})]
-      : [issue('E009_CELL_ERROR_VALUE', fault.error, at(field), { value: fault.error })];
+    switch (fault.fault) {
+      case 'formula-without-result':
+        return [issue('E008_FORMULA_WITHOUT_RESULT', `=${fault.formula}`, at(field), {})];
+      case 'error-value':
+        return [issue('E009_CELL_ERROR_VALUE', fault.error, at(field), { value: fault.error })];
+      case 'ambiguous-number': {
+        const [decimalComma, decimalPoint] = fault.readings.map((reading) => formatNumberPlain(reading, MEASURE_DECIMALS));
+        return [issue('E010_AMBIGUOUS_NUMBER', fault.written, at(field), { value: fault.written, decimalComma, decimalPoint })];
+      }
+    }
   });
 }
 
@@ -73,7 +88,7 @@ export function validateBulkDto(dto: BulkDto): BulkIssue[] {
     }
     for (const field of DIMENSION_FIELDS) {
       const value = product[field];
-      const written = product.invalidNumbers?.[field] ?? (value === undefined || (Number.isFinite(value) && value >= 0) ? undefined : String(value));
+      const written = product.invalidNumbers?.[field] ?? (value === undefined || (Number.isFinite(value) && value >= 0) ? undefined : Number.isFinite(value) ? formatNumber(value, MEASURE_DECIMALS) : String(value));
       if (written !== undefined) issues.push(issue('E004_INVALID_TYPE', written, at(field), { expected: 'número >= 0', value: written }));
     }
     // A row whose title, brand or category could not be read repeats nothing yet.

@@ -8,8 +8,8 @@ import { create } from 'zustand';
 import { createJSONStorage, persist } from 'zustand/middleware';
 import type { BrandsResult, ProductsResult, VariantsResult } from '../logic/analysis-types';
 import type { BulkDto, BulkIssue, BulkProductRow } from '../logic/bulk-types';
-import { noCreatedEntities, type CreatedEntities } from '../logic/build-bulk-products';
-import type { SupplierData } from '../logic/import-orchestrator';
+import { noCreatedEntities } from '../logic/build-bulk-products';
+import type { CreatedEntities, SupplierData } from '../logic/entity-types';
 import { onStoreOwnerChange, ownerScopedStorage } from '@/lib/stores/owner-scoped-storage';
 import { forgetOnSignOut } from '@/lib/stores/session-scoped';
 
