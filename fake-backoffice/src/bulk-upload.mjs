@@ -2,7 +2,7 @@
 // batch into the catalogue, its status and the history of a business's jobs.
 
 import { randomUUID } from 'node:crypto';
-import { attributeRow, deriveVariants, linkProduct, optionRow, supplierLink } from './catalog.mjs';
+import { attributeRow, deriveVariants, linkProduct, optionRow, supplierLink } from './catalog-rules.mjs';
 import { slugOf } from './categories.mjs';
 import { coreFailure, sendList } from './handler-kit.mjs';
 

@@ -5,7 +5,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { coreFailure } from './handler-kit.mjs';
-import { moveStock } from './inventory.mjs';
+import { moveStock } from './inventory-rules.mjs';
 
 const defaultLifetimeSeconds = 600;
 

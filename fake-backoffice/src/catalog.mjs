@@ -9,268 +9,22 @@
 // A variant call answers at once and stores its change a moment later, then
 // pushes "catalog.attribute_workflow.completed" with the product id, as the
 // back office's workflows do.
+//
+// This file holds the product, supplier, barcode and image routes; the
+// variant routes are in catalog-variant-routes.mjs, seed rows in
+// catalog-seed.mjs, the tables' rules in catalog-rules.mjs.
 
 import { randomUUID } from 'node:crypto';
+import { attributeRow, barcodeRow, defaultProductType, deriveVariants, fields, galleryRow, isText, linkProduct, optionImageRows, optionRow, productAnswer, supplierLink } from './catalog-rules.mjs';
 import { slugOf } from './categories.mjs';
+import { demoPictures } from './catalog-seed.mjs';
+import { addCatalogVariantRoutes } from './catalog-variant-routes.mjs';
 import { coreFailure, notFound } from './handler-kit.mjs';
-import { moveStock, stockNewProduct, totalStock } from './inventory.mjs';
-import { linkOne } from './relations.mjs';
-import { stripedPng } from './striped-png.mjs';
+import { moveStock, stockNewProduct, totalStock } from './inventory-rules.mjs';
 
-export const catalogWorkflowEvent = 'catalog.attribute_workflow.completed';
-
-const defaultProductType = 'cl70hf4ql000hkwxt2cuggccf';
-
-// --- Demo pictures -----------------------------------------------------------------
-
-const demoPictures = new Map([
-  ['biz-almacen/product/delantal-frente.png', stripedPng([30, 64, 120], [230, 236, 245])],
-  ['biz-almacen/product/delantal-espalda.png', stripedPng([150, 40, 40], [245, 230, 225])],
-  ['biz-almacen/product/cafe.png', stripedPng([90, 60, 40], [220, 200, 170])],
-]);
-
-// --- Seed ------------------------------------------------------------------------
-
-/**
- * [id, business, title, brand, category, suppliers, dimension name, options, fields].
- * The options' order makes the variant ids (`{id}-v1`, ...) and their demo barcodes.
- */
-const seed = [
-  ['prd-leche', 'B1', 'Leche entera 1 L', 'br-laserenisima', 'cat-lacteos', ['sup-distrinorte'], null, []],
-  ['prd-yogur', 'B1', 'Yogur bebible', 'br-laserenisima', 'cat-lacteos', ['sup-distrinorte'], 'Sabor', ['Frutilla', 'Vainilla', 'Durazno']],
-  ['prd-alfajor', 'B1', 'Alfajor triple', 'br-arcor', 'cat-golosinas', ['sup-mayorista'], 'Sabor', ['Chocolate', 'Blanco']],
-  ['prd-caramelos', 'B1', 'Caramelos surtidos', 'br-arcor', 'cat-golosinas', ['sup-mayorista'], null, []],
-  ['prd-fideos', 'B1', 'Fideos tirabuzón 500 g', 'br-molinos', 'cat-almacen', ['sup-distrinorte'], null, []],
-  ['prd-galletitas', 'B1', 'Galletitas de agua', 'br-bagley', 'cat-almacen', ['sup-mayorista'], 'Tipo', ['Clásicas', 'Integrales']],
-  ['prd-agua', 'B1', 'Agua mineral 2 L', 'br-molinos', 'cat-bebidas', ['sup-distrinorte'], null, []],
-  ['prd-jugo', 'B1', 'Jugo en polvo', 'br-arcor', 'cat-bebidas', ['sup-mayorista'], 'Sabor', ['Naranja', 'Manzana', 'Multifruta']],
-  ['prd-dulce', 'B1', 'Dulce de leche 400 g', 'br-laserenisima', 'cat-lacteos', ['sup-distrinorte'], null, []],
-  ['prd-queso', 'B1', 'Queso cremoso', 'br-laserenisima', 'cat-lacteos', ['sup-distrinorte'], null, []],
-  ['prd-chocolate', 'B1', 'Chocolate con maní', 'br-arcor', 'cat-golosinas', ['sup-mayorista'], null, [], { isActive: false }],
-  ['prd-martillo', 'B2', 'Martillo de carpintero', 'br-stanley', 'cat-herramientas', ['sup-herramientas'], null, []],
-  // Newer rows, after the older ones so their prices and codes keep their numbers.
-  ['prd-cafe', 'B1', 'Café molido', 'br-molinos', 'cat-almacen', ['sup-distrinorte'], 'Peso', ['500g', '1kg'], { mdId: 'md-dim-weight', image: 'biz-almacen/product/cafe.png' }],
-  ['prd-delantal', 'B1', 'Delantal de cocina', 'br-bagley', 'cat-almacen', ['sup-mayorista', 'sup-distrinorte'], null, [], {
-    image: 'biz-almacen/product/delantal-frente.png',
-    isEcommerceActive: true,
-    shortDescription: 'Delantal de gabardina con bolsillo',
-    longDescription: '<h2>Delantal de cocina</h2><p>Gabardina <strong>resistente</strong> con bolsillo frontal. <a href="https://quor.com.ar/guia-de-talles">Guía de talles</a></p>',
-    dimension: { width: 70, height: 90, depth: 1, unit: 'cm', weight: { quantity: 250, unit: 'gr' }, volume: { quantity: 0, unit: 'lts' } },
-    sizeChart: { headers: ['Medida', 'S', 'M', 'L'], rows: [['Largo (cm)', '80', '85', '90'], ['Ancho (cm)', '60', '65', '70']] },
-    gallery: ['biz-almacen/product/delantal-espalda.png'],
-  }],
-  ['prd-velas', 'B1', 'Velas de cumpleaños', 'br-arcor', 'cat-golosinas', [], null, [], { isActive: false }],
-];
-
-const masterDimensions = [
-  ['md-dim-weight', 'weight', ['g', 'kg']],
-  ['md-dim-volume', 'volume', ['ml', 'lts']],
-  ['md-dim-length', 'length', ['cm', 'm']],
-  ['md-dim-color', 'color', []],
-];
-
-function sortedByPriority(rows) {
-  return [...rows].sort((a, b) => a.priority - b.priority);
-}
-
-/**
- * A relation from a row down to the rows that point back at it. It is left
- * out of JSON (not enumerable), so a whole table still serialises without
- * running in circles; the GraphQL answers read it all the same.
- */
-function linkDown(row, field, get) {
-  Object.defineProperty(row, field, { enumerable: false, configurable: true, get });
-  return row;
-}
-
-/** Gives a product row its relations. */
-export function linkProduct(tables, row) {
-  const ownRows = (table) => () => (tables[table] ?? []).filter((other) => other.productId === row.id);
-  linkDown(row, 'products_suppliers', () => sortedByPriority(ownRows('catalog_products_suppliers')()));
-  linkDown(row, 'products_images', ownRows('catalog_products_images'));
-  linkDown(row, 'product_attributes', ownRows('catalog_product_attributes'));
-  linkDown(row, 'products_variants', ownRows('catalog_products_variants'));
-  // The pickers' name of the same relation.
-  linkDown(row, 'variants', ownRows('catalog_products_variants'));
-  linkOne(row, 'rel_brand', tables, 'supplier_brands', 'brandId');
-  linkOne(row, 'brand', tables, 'supplier_brands', 'brandId');
-  linkOne(row, 'category', tables, 'catalog_categories', 'categoryId');
-  linkDown(row, 'hasVariants', () => tables.catalog_product_attributes.some((attribute) => attribute.productId === row.id && attribute.isActive));
-  return row;
-}
-
-export function supplierLink(tables, productId, supplierId, name, priority) {
-  return linkOne({ id: `ps-${randomUUID()}`, productId, supplierId, name, priority }, 'supplier', tables, 'supplier_suppliers', 'supplierId');
-}
-
-function galleryRow(productId, { isFeatured = false, small, medium, large }) {
-  return { id: `img-${randomUUID()}`, productId, isFeatured: Boolean(isFeatured), small: small ?? large, medium: medium ?? large, large };
-}
-
-export function attributeRow(tables, { productId, businessId, attribute, mdId = null }) {
-  const row = { id: `attr-${randomUUID()}`, productId, businessId, attribute, mdId: mdId ?? null, dimension: null, isActive: true };
-  return linkDown(row, 'product_attribute_options', () => tables.catalog_product_attribute_options.filter((option) => option.productAttributeId === row.id));
-}
-
-export function optionRow(tables, attributeId, { value, optionImg = null, isActive = true }) {
-  const row = { id: `opt-${randomUUID()}`, productAttributeId: attributeId, value: String(value), isActive: isActive !== false, optionImg: optionImg || null, dimension: null };
-  return linkDown(row, 'option_images', () => tables.catalog_product_option_images.filter((image) => image.productAttributeOptionsId === row.id));
-}
-
-function optionImageRows(option, productId, images) {
-  return (Array.isArray(images) ? images : []).map((image) => {
-    const path = image.image ?? image.large;
-    return { id: `oimg-${randomUUID()}`, productId, productAttributeOptionsId: option.id, isFeatured: Boolean(image.isFeatured), small: image.small ?? path, medium: image.medium ?? path, large: path };
-  });
-}
-
-function cartesian(lists) {
-  return lists.reduce((combos, list) => combos.flatMap((combo) => list.map((item) => [...combo, item])), [[]]);
-}
-
-/**
- * Makes the product's variants agree with its active options: one variant
- * per combination (kept by its option ids, so its codes, prices and stock
- * stay), the single "NONE" variant without options, the rest inactive.
- */
-export function deriveVariants(tables, product, now = new Date().toISOString()) {
-  const lists = tables.catalog_product_attributes
-    .filter((attribute) => attribute.productId === product.id && attribute.isActive)
-    .map((attribute) => attribute.product_attribute_options.filter((option) => option.isActive))
-    .filter((options) => options.length > 0);
-  const own = tables.catalog_products_variants.filter((variant) => variant.productId === product.id);
-  const kept = new Set();
-  for (const combo of lists.length ? cartesian(lists) : [[]]) {
-    const key = combo.length ? combo.map((option) => option.id).sort().join(',') : 'NONE';
-    const text = combo.length ? combo.map((option) => option.value).join(' - ') : 'NONE';
-    let variant = own.find((row) => row.optionIdsKey === key);
-    if (!variant) {
-      variant = variantRow(tables, product, `${product.id}-v${own.length + 1}`, key, text, now);
-      own.push(variant);
-      tables.catalog_products_variants.push(variant);
-    }
-    if (variant.combinationString !== text || !variant.isActive) Object.assign(variant, { combination: text, combinationString: text, isActive: true, updatedAt: now });
-    kept.add(variant.id);
-  }
-  for (const variant of own) {
-    if (!kept.has(variant.id) && variant.isActive) Object.assign(variant, { isActive: false, updatedAt: now });
-  }
-}
-
-function variantRow(tables, product, id, optionIdsKey, text, now, barCode = null) {
-  const row = { id, productId: product.id, combination: text, combinationString: text, optionIdsKey, isActive: true, barCode, image: null, createdAt: now, updatedAt: now };
-  linkOne(row, 'product', tables, 'catalog_products', 'productId');
-  linkDown(row, 'products_variants_barcodes', () => (tables.catalog_products_variants_barcodes ?? []).filter((barcode) => barcode.variantId === row.id));
-  return row;
-}
-
-/** Adds the catalogue's tables to `tables`; brands, categories and suppliers must be there. */
-export function seedCatalog(tables, { B1, B2, at }) {
-  const business = { B1, B2 };
-  Object.assign(tables, {
-    catalog_products: [],
-    catalog_products_suppliers: [],
-    catalog_products_images: [],
-    catalog_product_attributes: [],
-    catalog_product_attribute_options: [],
-    catalog_product_option_images: [],
-    catalog_products_variants: [],
-    masterdata_dimensions: masterDimensions.map(([id, name, units]) => ({
-      id,
-      name,
-      createdAt: at(1),
-      dimension_options: units.map((unit) => ({ id: `${id}-${unit}`, dimensionId: id, name: unit, createdAt: at(1) })),
-    })),
-  });
-  const supplierName = (id) => tables.supplier_suppliers.find((row) => row.id === id)?.name ?? '';
-  seed.forEach(([id, businessKey, title, brandId, categoryId, supplierIds, attribute, options, { gallery = [], mdId = null, ...fields } = {}], index) => {
-    const createdAt = at(1 + index);
-    const product = linkProduct(tables, {
-      id, mdId: null, businessId: business[businessKey], title, slug: slugOf(title), path: slugOf(title), brandId, categoryId,
-      productTypeId: defaultProductType, image: null, dimension: null, sizeChart: null, shortDescription: null, longDescription: null,
-      isActive: true, isEcommerceActive: false, hasDeal: false, deleted: false, deletedAt: null, createdAt, updatedAt: createdAt, ...fields,
-    });
-    tables.catalog_products.push(product);
-    supplierIds.forEach((supplierId, position) => tables.catalog_products_suppliers.push(supplierLink(tables, id, supplierId, supplierName(supplierId), position + 1)));
-    gallery.forEach((path, position) => tables.catalog_products_images.push(galleryRow(id, { isFeatured: position === 0, large: path })));
-    const optionRows = [];
-    if (attribute) {
-      const row = attributeRow(tables, { productId: id, businessId: product.businessId, attribute, mdId });
-      tables.catalog_product_attributes.push(row);
-      for (const value of options) optionRows.push(optionRow(tables, row.id, { value }));
-      tables.catalog_product_attribute_options.push(...optionRows);
-    }
-    const combos = optionRows.length ? optionRows.map((option) => [option]) : [[]];
-    combos.forEach((combo, position) => {
-      const key = combo.length ? combo[0].id : 'NONE';
-      const text = combo.length ? combo[0].value : 'NONE';
-      const code = `779${String(index).padStart(3, '0')}${String(position).padStart(4, '0')}`;
-      tables.catalog_products_variants.push(variantRow(tables, product, `${id}-v${position + 1}`, key, text, createdAt, code));
-    });
-  });
-}
-
-/**
- * A product another module adds to a business's catalogue (a big supplier's
- * import): its supplier link, one dimension with the given options (none for
- * a single "NONE" variant) and its variants.
- */
-export function addCatalogProduct(tables, { id = `prd-${randomUUID()}`, businessId, title, supplierId, supplierName, attribute = null, options = [], shortDescription = null, categoryId = null, brandId = null }) {
-  const now = new Date().toISOString();
-  const product = linkProduct(tables, {
-    id, mdId: null, businessId, title, slug: slugOf(title), path: slugOf(title), brandId, categoryId,
-    productTypeId: defaultProductType, image: null, dimension: null, sizeChart: null, shortDescription, longDescription: null,
-    isActive: true, isEcommerceActive: false, hasDeal: false, deleted: false, deletedAt: null, createdAt: now, updatedAt: now,
-  });
-  tables.catalog_products.push(product);
-  if (supplierId) tables.catalog_products_suppliers.push(supplierLink(tables, product.id, supplierId, supplierName ?? '', 1));
-  if (options.length > 0) addProductOptions(tables, product, attribute ?? 'Variante', options);
-  else deriveVariants(tables, product, now);
-  return product;
-}
-
-/** Adds the options the product lacks to its first dimension (or a new one), then derives the variants. */
-export function addProductOptions(tables, product, attribute, values) {
-  let row = tables.catalog_product_attributes.find((entry) => entry.productId === product.id && entry.isActive);
-  if (!row) {
-    row = attributeRow(tables, { productId: product.id, businessId: product.businessId, attribute });
-    tables.catalog_product_attributes.push(row);
-  }
-  const known = new Set(row.product_attribute_options.filter((option) => option.isActive).map((option) => option.value));
-  for (const value of values) {
-    if (!known.has(value)) tables.catalog_product_attribute_options.push(optionRow(tables, row.id, { value }));
-    known.add(value);
-  }
-  deriveVariants(tables, product);
-}
-
-/** What the product card reads of the stock rows; run once the inventories are seeded. */
-export function linkCatalogStock(tables) {
-  for (const row of tables.inventory_inventories) {
-    if (!('sku' in row)) row.sku = null;
-    linkOne(row, 'warehouse', tables, 'inventory_warehouses', 'warehouseId');
-  }
-  for (const entry of tables.inventory_inventory_suppliers ?? []) {
-    Object.defineProperty(entry, 'name', { enumerable: true, configurable: true, get: () => entry.rel_supplier?.name ?? '' });
-  }
-}
 
 // --- Routes ------------------------------------------------------------------------
 
-const fields = ['title', 'categoryId', 'brandId', 'shortDescription', 'longDescription', 'isActive', 'isEcommerceActive', 'productTypeId', 'sizeChart', 'dimension'];
-
-/** The product as an answer: its own fields, without the relations that point back at it. */
-function productAnswer(product) {
-  const { products_variants: variants, products_suppliers: suppliers, products_images: images } = product;
-  return {
-    ...Object.fromEntries(['id', 'businessId', 'image', 'createdAt', 'updatedAt', 'deleted', ...fields].map((key) => [key, product[key] ?? null])),
-    suppliers: suppliers.map(({ id, name, priority, supplierId }) => ({ id, name, priority, supplierId })),
-    images: images.map(({ id, isFeatured, large }) => ({ id, isFeatured, large })),
-    variants: variants.map(({ id, combinationString, isActive }) => ({ id, combinationString, isActive })),
-  };
-}
-
-const isText = (value) => typeof value === 'string' && value.trim() !== '';
 
 export function addCatalogRoutes(route, { openRoute, data, readJson, sendJson, pushNotification, storedFile, workflowDelayMs = 1000 }) {
   const tables = () => data().tables;
@@ -316,27 +70,6 @@ export function addCatalogRoutes(route, { openRoute, data, readJson, sendJson, p
     return option;
   }
 
-  /** Answers at once; the change is stored after the delay, then the socket says so. */
-  function startWorkflow(ctx, session, product, workflowType, change) {
-    const productId = product.id;
-    const workflowId = `wf-${randomUUID()}`;
-    setTimeout(() => {
-      const current = own(session, productId);
-      if (!current) return;
-      change(current);
-      deriveVariants(tables(), current);
-      stockNewProduct(tables(), current);
-      current.updatedAt = new Date().toISOString();
-      pushNotification({
-        userId: session.accountId,
-        businessId: session.businessId,
-        type: catalogWorkflowEvent,
-        title: 'Variantes actualizadas',
-        payload: { productId, status: 'COMPLETED', workflowType, workflowId },
-      });
-    }, workflowDelayMs);
-    sendJson(ctx.response, 202, { workflowId, productId, status: 'STARTED' }, ctx.cors);
-  }
 
   // --- Products ----------------------------------------------------------------------
   route('POST', path(''), async (ctx, session) => {
@@ -492,72 +225,8 @@ export function addCatalogRoutes(route, { openRoute, data, readJson, sendJson, p
     sendJson(ctx.response, 200, { id: row.id, deleted: true }, ctx.cors);
   });
 
-  // --- Variant dimensions and options (workflows) ---------------------------------------
-  const attributeOf = (product, id) => tables().catalog_product_attributes.find((row) => row.id === id && row.productId === product.id && row.isActive);
-  const optionOf = (attribute, id) => tables().catalog_product_attribute_options.find((row) => row.id === id && row.productAttributeId === attribute.id && row.isActive);
 
-  route('POST', path('/:id/attributes'), async (ctx, session) => {
-    const { product } = productOf(ctx, session);
-    if (!product) return;
-    const { attribute } = await readJson(ctx.request);
-    if (!isText(attribute?.attribute) || !Array.isArray(attribute.productAttributeOptions)) return coreFailure(ctx, 400, 'attribute needs a name and its options', 'INVALID_INPUT');
-    startWorkflow(ctx, session, product, 'ADD_ATTRIBUTE', (current) => addAttribute(current, attribute));
-  });
-
-  route('PUT', path('/:id/attributes/:attributeId'), async (ctx, session) => {
-    const { product } = productOf(ctx, session);
-    if (!product) return;
-    const attribute = attributeOf(product, ctx.params.attributeId);
-    if (!attribute) return coreFailure(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
-    const { attributeValue } = await readJson(ctx.request);
-    if (!isText(attributeValue)) return coreFailure(ctx, 400, 'attributeValue is required', 'INVALID_INPUT');
-    startWorkflow(ctx, session, product, 'UPDATE_ATTRIBUTE', () => (attribute.attribute = attributeValue.trim()));
-  });
-
-  route('DELETE', path('/:id/attributes/:attributeId'), (ctx, session) => {
-    const { product } = productOf(ctx, session);
-    if (!product) return;
-    const attribute = attributeOf(product, ctx.params.attributeId);
-    if (!attribute) return coreFailure(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
-    startWorkflow(ctx, session, product, 'DELETE_ATTRIBUTE', () => (attribute.isActive = false));
-  });
-
-  route('POST', path('/:id/attributes/:attributeId/options'), async (ctx, session) => {
-    const { product } = productOf(ctx, session);
-    if (!product) return;
-    const attribute = attributeOf(product, ctx.params.attributeId);
-    if (!attribute) return coreFailure(ctx, 404, 'Attribute not found', 'ATTRIBUTE_NOT_FOUND');
-    const { productAttributeOption: option } = await readJson(ctx.request);
-    if (!isText(option?.value)) return coreFailure(ctx, 400, 'productAttributeOption needs a value', 'INVALID_INPUT');
-    startWorkflow(ctx, session, product, 'ADD_OPTION', (current) => addOption(current, attribute, option));
-  });
-
-  route('PUT', path('/:id/attributes/:attributeId/options/:optionId'), async (ctx, session) => {
-    const { product } = productOf(ctx, session);
-    if (!product) return;
-    const attribute = attributeOf(product, ctx.params.attributeId);
-    const option = attribute && optionOf(attribute, ctx.params.optionId);
-    if (!option) return coreFailure(ctx, 404, 'Option not found', 'OPTION_NOT_FOUND');
-    const body = await readJson(ctx.request);
-    if (!isText(body.optionValue)) return coreFailure(ctx, 400, 'optionValue is required', 'INVALID_INPUT');
-    startWorkflow(ctx, session, product, 'UPDATE_OPTION', () => {
-      option.value = body.optionValue.trim();
-      if (typeof body.optionImg === 'string') option.optionImg = body.optionImg || null;
-      if (Array.isArray(body.optionImage)) {
-        tables().catalog_product_option_images = tables().catalog_product_option_images.filter((row) => row.productAttributeOptionsId !== option.id);
-        tables().catalog_product_option_images.push(...optionImageRows(option, product.id, body.optionImage));
-      }
-    });
-  });
-
-  route('DELETE', path('/:id/attributes/:attributeId/options/:optionId'), (ctx, session) => {
-    const { product } = productOf(ctx, session);
-    if (!product) return;
-    const attribute = attributeOf(product, ctx.params.attributeId);
-    const option = attribute && optionOf(attribute, ctx.params.optionId);
-    if (!option) return coreFailure(ctx, 404, 'Option not found', 'OPTION_NOT_FOUND');
-    startWorkflow(ctx, session, product, 'DELETE_OPTION', () => (option.isActive = false));
-  });
+  addCatalogVariantRoutes(route, { tables, own, path, productOf, addAttribute, addOption, readJson, sendJson, pushNotification, workflowDelayMs });
 
   // --- The image store's public files ---------------------------------------------------
   openRoute('GET', '/images/*name', (ctx) => {
@@ -572,11 +241,3 @@ export function addCatalogRoutes(route, { openRoute, data, readJson, sendJson, p
 
 }
 
-/** A barcode row with the relations the sale reads follow. */
-export function barcodeRow(tables, { businessId, barcode, type = 'product', originId, variantId, looseId = null, id = `bc-${randomUUID()}` }) {
-  const row = { id, businessId, barcode, type, originId, variantId, looseId };
-  linkOne(row, 'rel_product', tables, 'catalog_products', 'originId');
-  linkOne(row, 'products_variant', tables, 'catalog_products_variants', 'variantId');
-  linkOne(row, 'rel_loose', tables, 'inventory_loose_products', 'looseId');
-  return row;
-}

@@ -4,10 +4,10 @@
 
 import { gatewayTokenRefused } from './handler-kit.mjs';
 import { readJson, sendJson } from './http-util.mjs';
-import { clientViews } from './clients.mjs';
+import { clientViews } from './clients-rules.mjs';
 import { lazyTables, runQuery } from './graphql-tables.mjs';
 import { orderFigureReaders } from './reports.mjs';
-import { authUserRows } from './users.mjs';
+import { authUserRows } from './users-rules.mjs';
 
 /** Tables limited to the rows of the session's business, with the relations the reads ask for. */
 function visibleTables(data, session) {

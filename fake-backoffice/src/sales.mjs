@@ -9,7 +9,7 @@ import { readAmountText } from './amount-text.mjs';
 import { recordDeskMovements } from './cash-desks.mjs';
 import { coreFailureIn } from './handler-kit.mjs';
 import { linkOne } from './relations.mjs';
-import { chargeReservations } from './reservations.mjs';
+import { chargeReservations } from './reservations-rules.mjs';
 
 /**
  * The master-data delivery methods; `name` is the kind. In-store pickup has the page's configured

@@ -9,7 +9,8 @@
 
 import { randomUUID } from 'node:crypto';
 import { coreFailureIn, resultEnvelope } from './handler-kit.mjs';
-import { cancelledDemoTransfer, moveStock, receiveStock } from './inventory.mjs';
+import { moveStock, receiveStock } from './inventory-rules.mjs';
+import { cancelledDemoTransfer } from './inventory-seed.mjs';
 import { linkMany, linkOne } from './relations.mjs';
 
 const B1 = 'biz-almacen';

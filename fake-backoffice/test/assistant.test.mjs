@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { routingAgent } from '../src/assistant.mjs';
+import { routingAgent } from '../src/assistant-answers.mjs';
 import { startBackOffice } from './support.mjs';
 
 const events = (text) =>

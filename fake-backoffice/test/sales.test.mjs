@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
-import { looseCheeseCode, sharedBoxCode } from '../src/inventory.mjs';
+import { looseCheeseCode, sharedBoxCode } from '../src/inventory-seed.mjs';
 import { freshBackOfficeEachTest } from './support.mjs';
 
 describe('taking a sale', () => {
