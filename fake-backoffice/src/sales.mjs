@@ -53,11 +53,6 @@ function storedAmounts(value, key) {
 
 const cents = (value) => Math.round(Number(value) * 100) || 0;
 
-/**
- * What each payment line of a sale leaves in the shop's desk: the line with its surcharge, less the
- * change the seller hands back, taken off the last lines first (change is given from the till, and
- * the seller types the cash line last when a card covers part of the sale).
- */
 // A cheque line brings what its cheques are worth, as the page counts it paid.
 const lineCents = (line) => {
   const cheques = Array.isArray(line.checkInfo) ? line.checkInfo.filter((cheque) => cheque && typeof cheque === 'object') : [];
@@ -65,6 +60,11 @@ const lineCents = (line) => {
   return line.totalAmount != null ? cents(line.totalAmount) : cents(line.amount) + cents(line.checkoutFee) + cents(line.taxesOverCheckoutFee);
 };
 
+/**
+ * What each payment line of a sale leaves in the shop's desk: the line with its surcharge, less the
+ * change the seller hands back, taken off the last lines first (change is given from the till, and
+ * the seller types the cash line last when a card covers part of the sale).
+ */
 export function saleDeskLines(paymentMethods, total) {
   const lines = (Array.isArray(paymentMethods) ? paymentMethods : []).filter((line) => line && typeof line === 'object');
   const kept = lines.map((line) => ({
