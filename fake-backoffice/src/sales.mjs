@@ -6,6 +6,7 @@
 
 import { randomUUID } from 'node:crypto';
 import { readAmountText } from './amount-text.mjs';
+import { recordDeskMovements } from './cash-desks.mjs';
 import { coreFailureIn } from './handler-kit.mjs';
 import { linkOne } from './relations.mjs';
 import { chargeReservations } from './reservations-rules.mjs';
@@ -48,6 +49,36 @@ function storedAmounts(value, key) {
   if (Array.isArray(value)) return value.map((item) => storedAmounts(item));
   if (value && typeof value === 'object') return Object.fromEntries(Object.entries(value).map(([field, inner]) => [field, storedAmounts(inner, field)]));
   return typeof value === 'string' && amountKeys.has(key) ? (readAmountText(value) ?? value) : value;
+}
+
+const cents = (value) => Math.round(Number(value) * 100) || 0;
+
+// A cheque line brings what its cheques are worth, as the page counts it paid.
+const lineCents = (line) => {
+  const cheques = Array.isArray(line.checkInfo) ? line.checkInfo.filter((cheque) => cheque && typeof cheque === 'object') : [];
+  if (cheques.length) return cheques.reduce((sum, cheque) => sum + cents(cheque.amount), 0);
+  return line.totalAmount != null ? cents(line.totalAmount) : cents(line.amount) + cents(line.checkoutFee) + cents(line.taxesOverCheckoutFee);
+};
+
+/**
+ * What each payment line of a sale leaves in the shop's desk: the line with its surcharge, less the
+ * change the seller hands back, taken off the last lines first (change is given from the till, and
+ * the seller types the cash line last when a card covers part of the sale).
+ */
+export function saleDeskLines(paymentMethods, total) {
+  const lines = (Array.isArray(paymentMethods) ? paymentMethods : []).filter((line) => line && typeof line === 'object');
+  const kept = lines.map((line) => ({
+    checkoutFeeName: line.checkoutFeeName ?? null,
+    checkoutFeeId: line.checkoutFeeId ?? null,
+    cents: lineCents(line),
+  }));
+  let change = Math.max(0, kept.reduce((sum, line) => sum + line.cents, 0) - cents(total));
+  for (const line of kept.toReversed()) {
+    const taken = Math.min(change, line.cents);
+    line.cents -= taken;
+    change -= taken;
+  }
+  return kept.map(({ cents: amount, ...line }) => ({ ...line, amount: (amount / 100).toFixed(2) }));
 }
 
 /** A short order id ("ord-1a2b3c4d"), as a shop person reads it off a screen; unused in the table. */
@@ -100,6 +131,11 @@ export function addSalesRoutes(route, { data, account, readJson, sendJson }) {
     linkOne(order, 'rel_warehouse', tables(), 'inventory_warehouses', 'warehouseId');
     tables().orders_orders.push(order);
     chargeReservations(tables(), session.businessId, id, reservationOrderItems);
+    // The money taken goes into the shop's open desk, as a collection's does; without one it is only the order's.
+    recordDeskMovements(tables(), {
+      businessId: session.businessId, warehouseId: shop.id, type: 'in', origin: 'order', originId: id,
+      buyerType: order.buyerType ?? null, lines: saleDeskLines(order.paymentMethods, order.total),
+    });
     sendJson(ctx.response, 201, { id, isFailure: false }, ctx.cors);
   });
 }

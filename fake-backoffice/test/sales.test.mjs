@@ -103,6 +103,34 @@ describe('taking a sale', () => {
     }
   });
 
+  it("puts a sale's money into the shop's open desk, one movement per method, less the change", async () => {
+    const deskQuery =
+      'query q ($id: String) { treasury_treasury_cash_desk(where: {id: {_eq: $id}}) { creditAmount treasury_cash_desk_records { amount type origin originId buyerType paymentMethod } } }';
+    const desk = async () => (await graphql(deskQuery, { id: 'cd-centro-1' })).treasury_treasury_cash_desk[0];
+    const sale = (warehouseId, paymentMethods) => ({
+      businessId: 'biz-almacen', buyerId: 'buy-default', buyerType: 'retail', warehouseId, channel: 'pos', shippingMethodId: 'sgx60NO1i2nygN', total: '1.450,00',
+      orderItems: [{ warehouseId, productId: 'prd-leche', supplierId: 'sup-distrinorte', quantity: 1, finalPrice: '1.400,00' }], paymentMethods,
+    });
+    const before = await desk();
+    // A card with its 50,00 surcharge, and 1.000,00 in cash for the 900,00 left: 100,00 of change.
+    const created = await core('POST', '/order/orders/v2', sale('wh-centro', [
+      { checkoutFeeName: 'Tarjeta de crédito', checkoutFeeId: 'cf-credito', amount: '500,00', checkoutFee: '50,00', taxesOverCheckoutFee: '0,00', totalAmount: '550,00', checkInfo: [] },
+      { checkoutFeeName: 'Efectivo', checkoutFeeId: 'cf-efectivo', amount: '1.000,00', checkoutFee: '0,00', taxesOverCheckoutFee: '0,00', totalAmount: '1.000,00', checkInfo: [] },
+    ]));
+    assert.equal(created.status, 201);
+    const after = await desk();
+    assert.deepEqual(after.treasury_cash_desk_records.slice(before.treasury_cash_desk_records.length), [
+      { amount: '550.00', type: 'in', origin: 'order', originId: created.body.id, buyerType: 'retail', paymentMethod: 'Tarjeta de crédito' },
+      { amount: '900.00', type: 'in', origin: 'order', originId: created.body.id, buyerType: 'retail', paymentMethod: 'Efectivo' },
+    ]);
+    assert.equal(Number(after.creditAmount), Number(before.creditAmount) + 1450);
+
+    // Palermo has no open desk: the sale is taken all the same and no desk moves.
+    const elsewhere = await core('POST', '/order/orders/v2', sale('wh-palermo', [{ checkoutFeeName: 'Efectivo', amount: '1.450,00', totalAmount: '1.450,00' }]));
+    assert.equal(elsewhere.status, 201);
+    assert.equal((await desk()).treasury_cash_desk_records.length, after.treasury_cash_desk_records.length);
+  });
+
   it('reads the sale catalogue: stock per supplier, loose products, offers and the barcode table', async () => {
     const barcodes = async (code) =>
       (await graphql(

@@ -1,14 +1,15 @@
 // What a shop meets at 760 px: an order opened from "/ventas" with its actions
-// inside the window and every column titled, amounts that keep "$" and their
-// figures on one line ("/clientes/deuda-inicial", "/caja/cajas-cerradas"),
-// week blocks whose hours are not cut ("/reservas"). Pictures go to build/
-// for a look.
+// inside the window and every column titled, its lines with no value covered,
+// amounts that keep "$" and their figures on one line ("/clientes/deuda-inicial",
+// "/caja/cajas-cerradas"), week blocks whose hours are not cut and whose
+// service names keep their words whole ("/reservas"), the commission advances'
+// filters level with both dates refused. Pictures go to build/ for a look.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { waitFor } from './support/page.mjs';
-import { byText, openAsOwner } from './support/screens.mjs';
+import { byText, openAsOwner, typeDay } from './support/screens.mjs';
 
 // Every "$ 1.234,56" text on screen that its box wraps onto more than one line.
 const brokenAmounts = (driver) =>
@@ -28,6 +29,37 @@ const brokenAmounts = (driver) =>
 const pastTheEdge = (driver, selector) =>
   driver.executeScript(
     'return [...document.querySelectorAll(arguments[0])].filter((element) => element.getBoundingClientRect().right > window.innerWidth + 1).map((element) => element.textContent.trim())',
+    selector,
+  );
+
+// The texts of `selector`'s elements whose centre another element covers.
+const covered = (driver, selector) =>
+  driver.executeScript(
+    `return [...document.querySelectorAll(arguments[0])].filter((element) => {
+      const box = element.getBoundingClientRect();
+      const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return !element.contains(top);
+    }).map((element) => element.textContent.trim())`,
+    selector,
+  );
+
+// The words of `selector`'s texts that the layout breaks over two lines.
+const brokenWords = (driver, selector) =>
+  driver.executeScript(
+    `const broken = [];
+    for (const element of document.querySelectorAll(arguments[0])) {
+      const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        for (const word of node.textContent.matchAll(/\\S+/g)) {
+          const range = document.createRange();
+          range.setStart(node, word.index);
+          range.setEnd(node, word.index + word[0].length);
+          const tops = new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top)));
+          if (tops.size > 1) broken.push(word[0]);
+        }
+      }
+    }
+    return broken;`,
     selector,
   );
 
@@ -60,6 +92,9 @@ describe('screens at 760 px', () => {
     assert.equal(sideways, false, 'the opened order sits in no sideways scroll');
     await screen.screenshot('narrow-order-detail');
     await driver.executeScript('document.querySelector("[data-testid=order-lines]").scrollIntoView({ block: "center" })');
+    // Each line's values beside their titles, none under the line's actions.
+    await find(By.xpath('//*[@data-testid="order-lines"]//*[@data-testid="order-line"]//dt[normalize-space(.)="Cant."]'));
+    assert.deepEqual(await covered(driver, '[data-testid="order-lines"] dt, [data-testid="order-lines"] dd'), [], 'no title or value of a line covered');
     await screen.screenshot('narrow-order-lines');
   });
 
@@ -85,6 +120,28 @@ describe('screens at 760 px', () => {
       'return [...document.querySelectorAll(".rbc-event-label")].filter((label) => label.scrollWidth > label.clientWidth + 1 || getComputedStyle(label).textOverflow === "ellipsis" && getComputedStyle(label).whiteSpace === "nowrap").map((label) => label.textContent)',
     );
     assert.deepEqual(cut, [], 'no booking hour cut');
+    assert.deepEqual(await brokenWords(driver, '.rbc-day-slot .rbc-event-content'), [], 'no service name broken mid-word');
     await screen.screenshot('narrow-reservations-week');
+  });
+
+  it('keeps the commission advances\' filters level while both dates show their errors', async () => {
+    const { open, find, driver } = screen;
+    await open('/caja/adelanto-de-comisiones');
+    await find(By.id('commission-employee'), 20000);
+    // "Desde" after "hasta": each field refuses its day.
+    await typeDay(driver, By.css('input[aria-label="Fecha desde..."]'), '20/12/2026');
+    await typeDay(driver, By.css('input[aria-label="Fecha hasta..."]'), '10/12/2026');
+    await find(byText('*', 'La fecha no puede ser posterior al 10/12/2026'));
+    await find(byText('*', 'La fecha no puede ser anterior al 20/12/2026'));
+    const tops = await driver.executeScript(
+      `return ['#commission-employee', 'input[aria-label="Fecha desde..."]', 'input[aria-label="Fecha hasta..."]']
+        .map((selector) => document.querySelector(selector))
+        .concat([...document.querySelectorAll('main button')].filter((button) => button.textContent.trim() === 'Filtrar'))
+        .map((element) => Math.round(element.getBoundingClientRect().top))`,
+    );
+    // The row may wrap at 760 px; the fields and the button of one line stand level.
+    const level = tops.every((top) => tops.every((other) => Math.abs(other - top) <= 2 || Math.abs(other - top) > 30));
+    assert.ok(level, `fields level on their lines: ${tops}`);
+    await screen.screenshot('narrow-commission-advances');
   });
 });

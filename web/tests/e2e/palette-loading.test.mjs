@@ -1,7 +1,8 @@
 // The command palette picked while the screen under it is still loading (its
 // reads held by a loopback proxy in front of the fake back office): the pick
-// navigates, the palette leaves nothing behind, and the header's "Buscar"
-// takes the next click at once.
+// navigates, the palette leaves nothing behind (not even "Buscar"'s tooltip,
+// which the focus given back to the button used to open), and the header's
+// "Buscar" takes the next click at once.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -31,6 +32,7 @@ describe('the command palette over a screen still loading', () => {
       dialogs: document.querySelectorAll('[role="dialog"]').length,
       backdrops: document.querySelectorAll('[data-testid="palette-backdrop"]').length,
       bodyPointerEvents: getComputedStyle(document.body).pointerEvents,
+      tooltips: document.querySelectorAll('[role="tooltip"]').length,
     }`);
 
   before(async () => {
@@ -63,7 +65,9 @@ describe('the command palette over a screen still loading', () => {
         await box.sendKeys(search);
         await clickWhenReady(driver(), option(target), pickWaitMs);
         await waitFor(async () => (await pathname()) === target, pickWaitMs, `the route ${target}`);
-        assert.deepEqual(await leftovers(), { dialogs: 0, backdrops: 0, bodyPointerEvents: 'auto' });
+        // The focus is back on "Buscar" once the palette has gone.
+        await waitFor(() => driver().executeScript('return document.activeElement?.getAttribute("aria-label") === "Buscar"'), pickWaitMs, 'the focus back on "Buscar"');
+        assert.deepEqual(await leftovers(), { dialogs: 0, backdrops: 0, bodyPointerEvents: 'auto', tooltips: 0 });
         // "Buscar" takes the next click at once, the screen still loading.
         await driver().findElement(buscar).click();
         await driver().wait(until.elementLocated(paletteBox), pickWaitMs);

@@ -1,4 +1,5 @@
 import { act, fireEvent, screen } from '@testing-library/react';
+import { Link } from 'react-router';
 import { HeaderFrame as PageFrame } from './HeaderFrame';
 import { renderInShell } from '@/test/layout-test-support';
 
@@ -41,5 +42,18 @@ describe('the page frame', () => {
     expect(screen.getByTestId('assistant-panel')).toHaveClass('w-[400px]');
     fireEvent.click(screen.getByRole('button', { name: 'Cerrar asistente' }));
     expect(screen.queryByTestId('assistant-panel')).toBeNull();
+  });
+
+  it('opens the next screen at its top, the one left having been scrolled down', async () => {
+    Object.defineProperty(window, 'innerWidth', { configurable: true, value: 1200 });
+    await act(async () => {
+      renderInShell(<PageFrame><Link to="/">Home</Link></PageFrame>, { path: '/configuracion' });
+    });
+    const content = screen.getByRole('main');
+    content.scrollTop = 432;
+    await act(async () => {
+      fireEvent.click(screen.getByRole('link', { name: 'Home' }));
+    });
+    expect(content.scrollTop).toBe(0);
   });
 });

@@ -1,7 +1,7 @@
 // Header, scrolling content, the assistant on wide windows and the footer
 // line with the version.
 
-import { useEffect, useState, type ReactNode } from 'react';
+import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { useLocation } from 'react-router';
 import { useWindowWidth } from '@/lib/hooks/use-window-width';
 import { getVersion } from '@/platform/app';
@@ -17,6 +17,12 @@ export function HeaderFrame({ children, noSidebar = false }: { children: ReactNo
   const { pathname } = useLocation();
   const windowWidth = useWindowWidth();
   const showAssistant = !noSidebar && pathname !== '/chat' && windowWidth >= assistantMinWindowWidth;
+  const content = useRef<HTMLElement>(null);
+  // The frame stays while the screens change inside it, and so would its scroll:
+  // a screen opened after a long one scrolled down would open out of view.
+  useLayoutEffect(() => {
+    if (content.current) content.current.scrollTop = 0;
+  }, [pathname]);
   return (
     <TooltipProvider delayDuration={300}>
       <div className="flex h-screen min-w-0 flex-1 flex-col bg-slate-50 text-slate-900 dark:bg-slate-900 dark:text-slate-100">
@@ -24,7 +30,7 @@ export function HeaderFrame({ children, noSidebar = false }: { children: ReactNo
         <div className="flex min-h-0" style={{ height: `calc(100vh - ${headerAndFooterHeight}px)` }}>
           {/* Sized by the frame, never by what it holds: with size and layout containment a change inside
               (a key in a field, a figure that moves) lays out from here, not from the window's root. */}
-          <main className="min-w-0 flex-1 overflow-y-auto p-6 [contain:size_layout]">{children}</main>
+          <main ref={content} className="min-w-0 flex-1 overflow-y-auto p-6 [contain:size_layout]">{children}</main>
           {showAssistant && <AssistantPanel />}
         </div>
         <footer className="flex h-[35px] shrink-0 items-center justify-center border-t border-slate-200 text-xs text-slate-400 dark:border-slate-800 dark:text-slate-500">

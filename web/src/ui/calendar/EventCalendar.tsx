@@ -66,7 +66,7 @@ export function EventCalendar<E extends CalendarEvent>({ views = ['month', 'week
   const [date, setDate] = useState<Date>(() => defaultDate ?? new Date());
   const shownViews = useMemo(() => views, [views.join()]);
   return (
-    <div className="quor-calendar rounded-lg border border-slate-200 bg-white p-3 dark:border-slate-800 dark:bg-slate-950">
+    <div className="quor-calendar rounded-lg border border-slate-200 bg-white p-3 dark:border-slate-800 dark:bg-slate-950" data-view={view}>
       <Suspense fallback={<SpinnerBox />}>
         <LoadedCalendar
           {...(props as EventCalendarProps<CalendarEvent>)}

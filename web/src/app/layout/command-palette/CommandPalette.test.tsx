@@ -16,13 +16,21 @@ describe('the command palette', () => {
     renderInShell(<CommandPalette />, { path: '/ventas' });
     const box = await search('caja');
     expect(screen.getByLabelText('Buscando')).toBeInTheDocument();
+    // Nothing is offered until the text settles: the list would change under a pick.
+    expect(options()).toEqual([]);
     await waitFor(() => expect(options()).toEqual(['Ordenes de venta', 'Caja', 'Cajas cerradas']), { timeout: 2000 });
     expect(screen.queryByLabelText('Buscando')).toBeNull();
     fireEvent.keyDown(box, { key: 'ArrowDown' });
     fireEvent.keyDown(box, { key: 'ArrowDown' });
     expect(screen.getByRole('option', { selected: true })).toHaveTextContent('Caja/caja');
+    // More keys: the selection made in the results before them is no longer offered.
+    fireEvent.change(box, { target: { value: 'caja cerradas' } });
     fireEvent.keyDown(box, { key: 'Enter' });
-    expect(screen.getByTestId('path')).toHaveTextContent('/caja');
+    expect(screen.getByTestId('path')).toHaveTextContent('/ventas');
+    await waitFor(() => expect(options()).toEqual(['Cajas cerradas']), { timeout: 2000 });
+    fireEvent.keyDown(box, { key: 'ArrowDown' });
+    fireEvent.keyDown(box, { key: 'Enter' });
+    expect(screen.getByTestId('path')).toHaveTextContent('/caja/cajas-cerradas');
     expect(screen.queryByRole('dialog')).toBeNull();
     // Nothing of the palette holds the window once it is gone.
     expect(screen.queryByTestId('palette-backdrop')).toBeNull();

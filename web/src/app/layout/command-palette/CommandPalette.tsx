@@ -49,7 +49,11 @@ export function CommandPalette() {
 function PaletteSearch({ onDone }: { onDone: () => void }) {
   const navigate = useNavigate();
   const { inputValue, debouncedValue, isSearching, handleInputChange } = useDebouncedSearch();
-  const results = searchPalette(commandPaletteEntries, debouncedValue);
+  // Only the results of the text as it stands are offered. Those of the text
+  // before the last keys would change under the pointer the moment the search
+  // settles: on a busy machine a click aimed at one landed on the new list,
+  // between its entries, and the palette stayed open over the header.
+  const results = isSearching ? [] : searchPalette(commandPaletteEntries, debouncedValue);
   const order = paletteOrder(results);
   // A selection belongs to the results it was made in; new results start unselected.
   const [selection, setSelection] = useState({ text: '', index: -1 });
@@ -82,8 +86,10 @@ function PaletteSearch({ onDone }: { onDone: () => void }) {
         onKeyDown={onKeyDown}
         endAdornment={isSearching ? <Loader2 className="h-4 w-4 animate-spin text-slate-400" aria-label="Buscando" /> : undefined}
       />
-      <div className="-mx-1 min-h-0 flex-1 overflow-y-auto px-1" role="listbox" aria-label="Resultados">
-        {results.length === 0 ? (
+      <div className="-mx-1 min-h-0 flex-1 overflow-y-auto px-1" role="listbox" aria-label="Resultados" aria-busy={isSearching}>
+        {isSearching ? (
+          <Loader2 className="mx-auto my-8 h-5 w-5 animate-spin text-slate-300" aria-hidden />
+        ) : results.length === 0 ? (
           <p className="py-8 text-center text-sm text-slate-500">No se encontraron elementos relacionados...</p>
         ) : (
           results.map((group) => (

@@ -20,7 +20,14 @@ vi.mock('@/ui/pickers/warehouse-pickers', () => ({
     return <span>Local</span>;
   },
 }));
-vi.mock('@/ui/pickers/BuyerPicker', () => ({ BuyerSelectDialog: () => null }));
+vi.mock('@/ui/pickers/BuyerPicker', () => ({
+  BuyerSelectDialog: ({ open, onOpenChange }: { open: boolean; onOpenChange: (open: boolean) => void }) =>
+    open ? (
+      <button type="button" onClick={() => onOpenChange(false)}>
+        Cerrar selector
+      </button>
+    ) : null,
+}));
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn(async () => ({ data: {} })) }));
 vi.mock('@/services/pricing/pricing-reads', () => {
   const items = [
@@ -93,5 +100,24 @@ describe('the collection form: a key in the amount renders only what shows the a
     expect((screen.getByLabelText('Monto a pagar con Efectivo') as HTMLInputElement).value).toBe('1.000,00');
     expect((screen.getByLabelText('Monto a pagar con Transferencia') as HTMLInputElement).value).toBe('9.005,00');
     expect(screen.getByRole('button', { name: 'Crear cobro' })).toBeDisabled();
+  });
+});
+
+describe('the collection form tells a field it is missing only once the user was there', () => {
+  const required = () => screen.queryAllByText('Este campo es requerido');
+
+  it('shows no field error at first, and the client\'s once its picker is closed without a choice', async () => {
+    openForm();
+    await act(async () => {});
+    expect(required()).toEqual([]);
+    expect(screen.getByRole('button', { name: 'Crear cobro' })).toBeDisabled();
+
+    await act(async () => {
+      fireEvent.click(screen.getByRole('button', { name: 'Seleccionar cliente' }));
+    });
+    await act(async () => {
+      fireEvent.click(screen.getByRole('button', { name: 'Cerrar selector' }));
+    });
+    expect(required()).toHaveLength(1);
   });
 });

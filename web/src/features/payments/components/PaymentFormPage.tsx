@@ -102,10 +102,14 @@ type FormControl = Control<PaymentFormValues>;
 // a key in the amount renders the amount, the lines' warnings and the submit
 // row, never the whole form or the method cards.
 
+// The form is checked from the start so the missing fields can be listed beside
+// the button; a field's own error waits until the user has been at the field or
+// tried to send, so nothing reads as wrong before anything is typed.
 function FieldError({ control, name }: { control: FormControl; name: FieldPath<PaymentFormValues> }) {
-  const { errors } = useFormState({ control, name });
-  const message = errors[name as keyof PaymentFormValues]?.message;
-  return message ? <p className="text-xs text-red-600">{message}</p> : null;
+  const { errors, touchedFields, isSubmitted } = useFormState({ control, name });
+  const key = name as keyof PaymentFormValues;
+  const message = errors[key]?.message;
+  return message && (isSubmitted || touchedFields[key]) ? <p className="text-xs text-red-600">{message}</p> : null;
 }
 
 function ClientDeskNotice({ control }: { control: FormControl }) {
@@ -170,7 +174,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
     void form.trigger();
   }, [form]);
 
-  const setField = <K extends FieldPath<PaymentFormValues>>(key: K, value: PathValue<PaymentFormValues, K>) => form.setValue(key, value, { shouldValidate: true, shouldDirty: true });
+  const setField = <K extends FieldPath<PaymentFormValues>>(key: K, value: PathValue<PaymentFormValues, K>) => form.setValue(key, value, { shouldValidate: true, shouldDirty: true, shouldTouch: true });
   const bankChoice = useMemo(() => ({ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError }), [banks.items, banks.query.isLoading, banks.query.isError]);
   const setLines = useStableCallback((lines: PaymentMethodEntry[]) => setField('paymentMethods', lines));
 
@@ -226,7 +230,11 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
           className="flex flex-col gap-5"
           onSubmit={(event) => {
             event.preventDefault();
-            void create();
+            // Through handleSubmit so the form counts as sent and shows every field's error.
+            void form.handleSubmit(
+              () => create(),
+              () => undefined,
+            )(event);
           }}
         >
           <FormSection compact title={texts.parties}>
@@ -261,7 +269,11 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
                   <FieldError control={form.control} name="counterpartId" />
                   <BuyerSelectDialog
                     open={picking === 'counterpart'}
-                    onOpenChange={(open) => setPicking(open ? 'counterpart' : null)}
+                    onOpenChange={(open) => {
+                      setPicking(open ? 'counterpart' : null);
+                      // Closing the picker without a choice is having been at the field.
+                      if (!open) form.setValue('counterpartId', form.getValues('counterpartId'), { shouldValidate: true, shouldTouch: true });
+                    }}
                     selectedId={counterpart?.id}
                     onSelect={(buyer) => {
                       setCounterpart({ id: buyer.id, name: fullName(buyer) });
@@ -309,7 +321,18 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
                 name="date"
                 render={({ field, fieldState }) => (
                   <div className="grid gap-1">
-                    <DateField id="payment-date" label={texts.date} placeholder={texts.date} value={field.value} min={todayText()} onChange={field.onChange} error={fieldState.error?.message} />
+                    <DateField
+                      id="payment-date"
+                      label={texts.date}
+                      placeholder={texts.date}
+                      value={field.value}
+                      min={todayText()}
+                      onChange={(day) => {
+                        field.onChange(day);
+                        field.onBlur();
+                      }}
+                      error={fieldState.isTouched || form.formState.isSubmitted ? fieldState.error?.message : undefined}
+                    />
                     <p className="text-xs text-slate-500">{texts.dateInfo}</p>
                   </div>
                 )}

@@ -91,8 +91,10 @@ function ReservationCommissions() {
   const anySet = Boolean(store.selectedUser || from || to);
   return (
     <div className="grid gap-4">
-      <div className="flex flex-wrap items-end gap-3">
-        <span className="pb-2 text-sm font-medium">Filtros:</span>
+      {/* Tops aligned: a date's error line grows its field downwards and leaves
+          the select and the buttons where they are. */}
+      <div className="flex flex-wrap items-start gap-3">
+        <span className="pt-2 text-sm font-medium">Filtros:</span>
         <div className="w-64">
           <SelectField
             id="commission-employee"

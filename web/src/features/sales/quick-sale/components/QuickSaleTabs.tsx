@@ -3,7 +3,6 @@
 // reservations are renewed.
 
 import { Plus, ShoppingCart, X } from 'lucide-react';
-import { useState } from 'react';
 import { useParams } from 'react-router';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { MessageAlert } from '@/ui/alert';
@@ -32,8 +31,7 @@ function TabCloseButton({ tab, label, onClose }: { tab: QuickSaleTab; label: str
 }
 
 function TabsBoard({ warehouseId }: { warehouseId: string | undefined }) {
-  const { tabIds, addTab, removeTab, getStore } = useQuickSaleTabs();
-  const [chosen, setChosen] = useState<string | null>(null);
+  const { tabIds, addTab, removeTab, getStore, chosen, choose: setChosen } = useQuickSaleTabs();
   const selected = openSelection(tabIds, chosen);
 
   const newSale = () => {
@@ -93,7 +91,7 @@ function CounterOfShop({ warehouseId }: { warehouseId: string | undefined }) {
   return (
     <>
       <h1 className="text-lg font-semibold">Venta rápida{shop.warehouse ? ` en ${shop.warehouse.name}` : ''}</h1>
-      <QuickSaleTabsProvider>
+      <QuickSaleTabsProvider warehouseId={warehouseId ?? ''}>
         <TabsBoard warehouseId={warehouseId} />
       </QuickSaleTabsProvider>
     </>

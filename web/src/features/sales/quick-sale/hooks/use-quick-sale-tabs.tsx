@@ -1,7 +1,9 @@
-// The counter's open sales: their ids in creation order and one store each.
-// The registry lives as long as the counter screen; leaving it drops every tab.
+// The counter's open sales: their ids in creation order, one store each and
+// the tab chosen last. They live in the shop's kept counter, so leaving the
+// counter screen and coming back shows them as they were.
 
-import { createContext, useCallback, useContext, useMemo, useRef, useState, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useMemo, useReducer, type ReactNode } from 'react';
+import { keptCounter } from '../logic/kept-counters';
 import { createQuickSaleTab, type QuickSaleTab } from '../logic/quick-sale-tab';
 
 export type QuickSaleTabs = {
@@ -9,33 +11,56 @@ export type QuickSaleTabs = {
   addTab: (warehouseId: string) => string;
   removeTab: (id: string) => void;
   getStore: (id: string) => QuickSaleTab;
+  chosen: string | null;
+  choose: (id: string | null) => void;
 };
 
 const TabsContext = createContext<QuickSaleTabs | null>(null);
 
-export function QuickSaleTabsProvider({ children }: { children: ReactNode }) {
-  const stores = useRef(new Map<string, QuickSaleTab>());
-  const [tabIds, setTabIds] = useState<string[]>([]);
+export function QuickSaleTabsProvider({ warehouseId, children }: { warehouseId: string; children: ReactNode }) {
+  const counter = useMemo(() => keptCounter(warehouseId), [warehouseId]);
+  // The counter is changed in place (it outlives the screen) and drawn again after each change.
+  const [, redraw] = useReducer((draws: number) => draws + 1, 0);
+  const { tabIds, chosen } = counter;
 
-  const addTab = useCallback((warehouseId: string) => {
-    const tab = createQuickSaleTab(warehouseId);
-    stores.current.set(tab.id, tab);
-    setTabIds((ids) => [...ids, tab.id]);
-    return tab.id;
-  }, []);
+  const addTab = useCallback(
+    (shop: string) => {
+      const tab = createQuickSaleTab(shop);
+      counter.tabs.set(tab.id, tab);
+      counter.tabIds = [...counter.tabIds, tab.id];
+      redraw();
+      return tab.id;
+    },
+    [counter],
+  );
 
-  const removeTab = useCallback((id: string) => {
-    stores.current.delete(id);
-    setTabIds((ids) => ids.filter((tabId) => tabId !== id));
-  }, []);
+  const removeTab = useCallback(
+    (id: string) => {
+      counter.tabs.delete(id);
+      counter.tabIds = counter.tabIds.filter((tabId) => tabId !== id);
+      redraw();
+    },
+    [counter],
+  );
 
-  const getStore = useCallback((id: string) => {
-    const tab = stores.current.get(id);
-    if (!tab) throw new Error(`Store for tab ${id} not found`);
-    return tab;
-  }, []);
+  const getStore = useCallback(
+    (id: string) => {
+      const tab = counter.tabs.get(id);
+      if (!tab) throw new Error(`Store for tab ${id} not found`);
+      return tab;
+    },
+    [counter],
+  );
 
-  const value = useMemo(() => ({ tabIds, addTab, removeTab, getStore }), [tabIds, addTab, removeTab, getStore]);
+  const choose = useCallback(
+    (id: string | null) => {
+      counter.chosen = id;
+      redraw();
+    },
+    [counter],
+  );
+
+  const value = useMemo(() => ({ tabIds, addTab, removeTab, getStore, chosen, choose }), [tabIds, chosen, addTab, removeTab, getStore, choose]);
   return <TabsContext.Provider value={value}>{children}</TabsContext.Provider>;
 }
 
