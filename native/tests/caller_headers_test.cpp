@@ -76,11 +76,13 @@ TEST(CallerHeaders, TheLoginGoesToNoOtherHostWhateverTheNamesCaseOrBlanks) {
 TEST(CallerHeaders, ANameWithBlanksIsOneHeaderUnderItsBareName) {
     LoopbackHttpServer server;
     auto app = make_test_app(kSignedIn);
-    // To this machine the page's login goes, under the name HTTP reads.
-    json exchanged = run_in_process(*app, "http_exchange",
-                                    {{"method", "DELETE"},
-                                     {"url", server.url("/brands/7")},
-                                     {"headers", {{"Authorization ", "Bearer page-token"}}}});
+    // To this machine the page's login goes, under the name HTTP reads, once
+    // though two names read alike.
+    json exchanged = run_in_process(
+        *app, "http_exchange",
+        {{"method", "DELETE"},
+         {"url", server.url("/brands/7")},
+         {"headers", {{"Authorization ", "Bearer stale"}, {"authorization", "Bearer page-token"}}}});
     ASSERT_EQ(exchanged["error"], nullptr) << exchanged.dump();
     // A caller's "authorization " takes the stored token's place: one header.
     json got = run_in_process(*app, "rest_get",
@@ -90,7 +92,7 @@ TEST(CallerHeaders, ANameWithBlanksIsOneHeaderUnderItsBareName) {
     auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& request : requests) EXPECT_EQ(request.header_count("Authorization"), 1u) << request.head;
-    EXPECT_NE(requests[0].head.find("\r\nAuthorization: Bearer page-token\r\n"), std::string::npos)
+    EXPECT_NE(requests[0].head.find("\r\nauthorization: Bearer page-token\r\n"), std::string::npos)
         << requests[0].head;
     EXPECT_NE(requests[1].head.find("\r\nauthorization: Bearer refresh-token\r\n"), std::string::npos)
         << requests[1].head;

@@ -35,6 +35,17 @@ bool header_name_equals(std::string_view a, std::string_view b) {
     return equals_ignoring_case(trimmed_header_name(a), trimmed_header_name(b));
 }
 
+void set_header(HeaderList& headers, std::string name, std::string value) {
+    auto same = std::find_if(headers.begin(), headers.end(),
+                             [&](const auto& h) { return header_name_equals(h.first, name); });
+    if (same == headers.end()) {
+        headers.emplace_back(std::move(name), std::move(value));
+        return;
+    }
+    same->first = std::move(name);
+    same->second = std::move(value);
+}
+
 bool is_safe_header_text(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }

@@ -19,6 +19,10 @@ std::string_view trimmed_header_name(std::string_view name);
 // Header names compare without regard to ASCII letter case or surrounding blanks.
 bool header_name_equals(std::string_view a, std::string_view b);
 
+// Sets a header so that its name goes out once: one of the same name (as
+// HTTP reads names) takes the new name and value in its place.
+void set_header(HeaderList& headers, std::string name, std::string value);
+
 // A header name or value holding CR, LF or NUL could smuggle a header or a
 // request; the HTTP client refuses such a request before anything goes out.
 bool is_safe_header_text(std::string_view text);

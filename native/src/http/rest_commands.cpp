@@ -92,7 +92,7 @@ CommandOutcome http_exchange_command(const App& app, const json& raw) {
     for (const auto& [name, value] : call.headers.value_or(CallerHeaders{}))
         if (may_carry || (!header_name_equals(name, "Authorization") &&
                           !header_name_equals(name, "businessid")))
-            request.headers.emplace_back(name, value);
+            set_header(request.headers, name, value);
     request.body = std::move(body);
     auto response = send_request(app, request);
     if (!response) return failure_envelope(response.error());
