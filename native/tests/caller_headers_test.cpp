@@ -25,10 +25,11 @@ CannedResponse echo_path(const RecordedRequest& request) {
 }  // namespace
 
 TEST(CallerHeaders, FramingAndConnectionHeadersAreRefusedAndThePoolStaysInStep) {
-    const char* names[] = {"Content-Length", "Transfer-Encoding", "Host", "content-length ",
-                           " HOST",          "Connection",        "Keep-Alive", "TE",
-                           "Trailer",        "Upgrade",           "Expect", "Proxy-Authorization",
-                           "proxy-connection"};
+    const char* names[] = {
+        "Content-Length",  "Transfer-Encoding", "Host",       "content-length ",
+        " HOST",           "Connection",        "Keep-Alive", "TE",
+        "Trailer",         "Upgrade",           "Expect",     "Proxy-Authorization",
+        "proxy-connection"};
     LoopbackHttpServer server(echo_path);
     auto app = make_test_app(kSignedIn);
     for (const char* name : names) {
@@ -55,11 +56,10 @@ TEST(CallerHeaders, TheLoginGoesToNoOtherHostWhateverTheNamesCaseOrBlanks) {
     // A proxy on loopback stands in for the way to a host elsewhere: it
     // records the request as the host would get it.
     LoopbackHttpServer proxy;
-    auto app = make_test_app(kSignedIn, ProxySettings{.all = proxy.url(""), .http = {}, .https = {},
-                                                      .no_proxy = {}});
-    const json page_headers = {{"Authorization ", "Bearer page-token"},
-                               {" businessid", "biz-page"},
-                               {"X-Trace", "t1"}};
+    auto app = make_test_app(
+        kSignedIn, ProxySettings{.all = proxy.url(""), .http = {}, .https = {}, .no_proxy = {}});
+    const json page_headers = {
+        {"Authorization ", "Bearer page-token"}, {" businessid", "biz-page"}, {"X-Trace", "t1"}};
     json envelope = run_in_process(*app, "http_exchange",
                                    {{"method", "PUT"},
                                     {"url", "http://back-office.example/api/v1/desks/1/close"},
@@ -82,18 +82,21 @@ TEST(CallerHeaders, ANameWithBlanksIsOneHeaderUnderItsBareName) {
         *app, "http_exchange",
         {{"method", "DELETE"},
          {"url", server.url("/brands/7")},
-         {"headers", {{"Authorization ", "Bearer stale"}, {"authorization", "Bearer page-token"}}}});
+         {"headers",
+          {{"Authorization ", "Bearer stale"}, {"authorization", "Bearer page-token"}}}});
     ASSERT_EQ(exchanged["error"], nullptr) << exchanged.dump();
     // A caller's "authorization " takes the stored token's place: one header.
-    json got = run_in_process(*app, "rest_get",
-                              {{"url", server.url("/me")},
-                               {"headers", {{"authorization ", "Bearer refresh-token"}}}});
+    json got = run_in_process(
+        *app, "rest_get",
+        {{"url", server.url("/me")}, {"headers", {{"authorization ", "Bearer refresh-token"}}}});
     ASSERT_EQ(got["error"], nullptr) << got.dump();
     auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
-    for (const auto& request : requests) EXPECT_EQ(request.header_count("Authorization"), 1u) << request.head;
+    for (const auto& request : requests)
+        EXPECT_EQ(request.header_count("Authorization"), 1u) << request.head;
     EXPECT_NE(requests[0].head.find("\r\nauthorization: Bearer page-token\r\n"), std::string::npos)
         << requests[0].head;
-    EXPECT_NE(requests[1].head.find("\r\nauthorization: Bearer refresh-token\r\n"), std::string::npos)
+    EXPECT_NE(requests[1].head.find("\r\nauthorization: Bearer refresh-token\r\n"),
+              std::string::npos)
         << requests[1].head;
 }

@@ -49,7 +49,8 @@ struct HangsUpAfterReading {
     std::shared_ptr<const App> app = make_test_app(kSignedIn);
 
     HangsUpAfterReading() {
-        EXPECT_EQ(run_in_process(*app, "rest_get", {{"url", server.url("/warm")}})["error"], nullptr);
+        EXPECT_EQ(run_in_process(*app, "rest_get", {{"url", server.url("/warm")}})["error"],
+                  nullptr);
     }
     json call(const std::string& command, json args) {
         args["url"] = server.url("/gone");
@@ -61,7 +62,8 @@ struct HangsUpAfterReading {
 
 // An answer, then the connection closed without a word, then the same read
 // again a moment later on the connection the client still holds as kept.
-json read_after_idle_close(const std::string& command, const std::function<json(const LoopbackHttpServer&)>& args) {
+json read_after_idle_close(const std::string& command,
+                           const std::function<json(const LoopbackHttpServer&)>& args) {
     LoopbackHttpServer server([](const RecordedRequest&) {
         CannedResponse answer = CannedResponse::json(200, "{}");
         answer.close_silently = true;
@@ -93,7 +95,8 @@ json envelope_with_limits(const std::string& url, std::chrono::seconds stall,
 }
 
 json answered(int status, std::string body) {
-    LoopbackHttpServer server([=](const RecordedRequest&) { return CannedResponse::text(status, body); });
+    LoopbackHttpServer server(
+        [=](const RecordedRequest&) { return CannedResponse::text(status, body); });
     auto app = make_test_app(kSignedIn);
     return run_in_process(*app, "rest_get", {{"url", server.url("/items")}});
 }
@@ -115,9 +118,14 @@ const std::map<std::string, std::function<Produced()>>& producers() {
                  {{"url", "http://127.0.0.1:" + std::to_string(refused_port()) + "/orders"}})};
          }},
         {"post_with_body_hangup_after_read",
-         [] { return Produced{HangsUpAfterReading().call("rest_post", {{"body", {{"total", 1500}}}})}; }},
+         [] {
+             return Produced{
+                 HangsUpAfterReading().call("rest_post", {{"body", {{"total", 1500}}}})};
+         }},
         {"put_without_body_hangup_after_read",
-         [] { return Produced{HangsUpAfterReading().call("rest_put", {{"withoutBody", true}})}; }},
+         [] {
+             return Produced{HangsUpAfterReading().call("rest_put", {{"withoutBody", true}})};
+         }},
         {"delete_hangup_after_read",
          [] { return Produced{HangsUpAfterReading().call("rest_delete", json::object())}; }},
         {"graphql_mutation_hangup_after_read",
@@ -132,9 +140,10 @@ const std::map<std::string, std::function<Produced()>>& producers() {
          }},
         {"get_on_connection_closed_while_idle",
          [] {
-             return Produced{read_after_idle_close("rest_get", [](const LoopbackHttpServer& server) {
-                 return json{{"url", server.url("/items")}};
-             })};
+             return Produced{
+                 read_after_idle_close("rest_get", [](const LoopbackHttpServer& server) {
+                     return json{{"url", server.url("/items")}};
+                 })};
          }},
         {"graphql_query_on_connection_closed_while_idle",
          [] { return Produced{read_after_idle_close("execute_graphql_query", graphql_args)}; }},
@@ -152,16 +161,20 @@ const std::map<std::string, std::function<Produced()>>& producers() {
          [] {
              LoopbackHttpServer server;
              server.respond_with(CannedResponse::json(200, "[" + std::string(4096, ' ') + "]"));
-             return Produced{envelope_with_limits(server.url("/big"), HttpRequest::default_stall_limit, 1024),
-                             200};
+             return Produced{
+                 envelope_with_limits(server.url("/big"), HttpRequest::default_stall_limit, 1024),
+                 200};
          }},
-        {"answer_not_json", [] { return Produced{answered(200, "<html>maintenance</html>"), 200}; }},
+        {"answer_not_json",
+         [] {
+             return Produced{answered(200, "<html>maintenance</html>"), 200};
+         }},
         {"unreadable_arguments",
          [] {
              LoopbackHttpServer server;
              auto app = make_test_app(kSignedIn);
-             json envelope =
-                 run_in_process(*app, "http_request", {{"method", "Get "}, {"url", server.url("/x")}});
+             json envelope = run_in_process(*app, "http_request",
+                                            {{"method", "Get "}, {"url", server.url("/x")}});
              EXPECT_EQ(server.request_count(), 0u);
              return Produced{envelope};
          }},
@@ -169,9 +182,10 @@ const std::map<std::string, std::function<Produced()>>& producers() {
          [] {
              LoopbackHttpServer server;
              auto app = make_test_app(kSignedIn);
-             json envelope = run_in_process(
-                 *app, "rest_post",
-                 {{"url", server.url("/x")}, {"body", {{"a", 1}}}, {"headers", {{"Content-Length", "1"}}}});
+             json envelope = run_in_process(*app, "rest_post",
+                                            {{"url", server.url("/x")},
+                                             {"body", {{"a", 1}}},
+                                             {"headers", {{"Content-Length", "1"}}}});
              EXPECT_EQ(server.request_count(), 0u);
              return Produced{envelope};
          }},
@@ -217,8 +231,10 @@ TEST(FailureEnvelopes, EachScenarioAnswersTheContractsKindAndStatus) {
         ASSERT_TRUE(error["message"].is_string());
         EXPECT_FALSE(error["message"].get<std::string>().empty());
         std::optional<long> status;
-        if (expected["error"].contains("status")) status = expected["error"]["status"].get<long>();
-        else status = produced.answer_status;
+        if (expected["error"].contains("status"))
+            status = expected["error"]["status"].get<long>();
+        else
+            status = produced.answer_status;
         if (status)
             EXPECT_EQ(error.value("status", 0L), *status) << envelope.dump();
         else

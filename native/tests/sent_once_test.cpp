@@ -72,7 +72,8 @@ TEST(SentOnce, TheCommandsWritesAreReceivedOnceAndSayTheAnswerWasLost) {
         SCOPED_TRACE(c.command + " " + c.args.dump());
         LoopbackHttpServer server(gone_hangs_up);
         auto app = make_test_app(kSignedIn);
-        ASSERT_EQ(run_in_process(*app, "rest_get", {{"url", server.url("/warm")}})["error"], nullptr);
+        ASSERT_EQ(run_in_process(*app, "rest_get", {{"url", server.url("/warm")}})["error"],
+                  nullptr);
         json args = c.args;
         (c.command == "mark_all_read" ? args["boUrl"] : args["url"]) = server.url("/gone");
         json envelope = run_in_process(*app, c.command, args);
@@ -87,9 +88,14 @@ TEST(SentOnce, AReadIsAnsweredAfterItsKeptConnectionDiedIdleOrUnderIt) {
         std::function<json(const LoopbackHttpServer&)> args;
     };
     const Case cases[] = {
-        {"rest_get", [](const LoopbackHttpServer& s) { return json{{"url", s.url("/read")}}; }},
+        {"rest_get",
+         [](const LoopbackHttpServer& s) {
+             return json{{"url", s.url("/read")}};
+         }},
         {"fetch_veltrum_public",
-         [](const LoopbackHttpServer& s) { return json{{"url", s.url("/read")}}; }},
+         [](const LoopbackHttpServer& s) {
+             return json{{"url", s.url("/read")}};
+         }},
         // A GraphQL query is a POST that only reads.
         {"execute_graphql_query",
          [](const LoopbackHttpServer& s) { return graphql_read_args(s.url("/read")); }},
@@ -100,7 +106,8 @@ TEST(SentOnce, AReadIsAnsweredAfterItsKeptConnectionDiedIdleOrUnderIt) {
             SCOPED_TRACE("the kept connection died after it read the request");
             LoopbackHttpServer server(read_dies_on_kept_connection);
             auto app = make_test_app(kSignedIn);
-            ASSERT_EQ(run_in_process(*app, "rest_get", {{"url", server.url("/warm")}})["error"], nullptr);
+            ASSERT_EQ(run_in_process(*app, "rest_get", {{"url", server.url("/warm")}})["error"],
+                      nullptr);
             json envelope = run_in_process(*app, c.command, c.args(server));
             EXPECT_EQ(envelope["error"], nullptr) << envelope.dump();
             // Sent again once, on a fresh connection.
@@ -112,7 +119,8 @@ TEST(SentOnce, AReadIsAnsweredAfterItsKeptConnectionDiedIdleOrUnderIt) {
             SCOPED_TRACE("the server closed the kept connection while it was idle");
             LoopbackHttpServer server(closes_when_idle);
             auto app = make_test_app(kSignedIn);
-            ASSERT_EQ(run_in_process(*app, "rest_get", {{"url", server.url("/warm")}})["error"], nullptr);
+            ASSERT_EQ(run_in_process(*app, "rest_get", {{"url", server.url("/warm")}})["error"],
+                      nullptr);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             json envelope = run_in_process(*app, c.command, c.args(server));
             EXPECT_EQ(envelope["error"], nullptr) << envelope.dump();
