@@ -54,19 +54,8 @@ HeaderList standard_headers(const App& app, std::string_view url,
         if (auto token = get_token(app)) headers.emplace_back("Authorization", "Bearer " + *token);
         if (auto business = stored_business_id(app)) headers.emplace_back("businessid", *business);
     }
-    if (caller) {
-        for (const auto& [name, value] : *caller) {
-            auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) {
-                return header_name_equals(h.first, name);
-            });
-            if (same != headers.end()) {
-                same->second = value;
-                same->first = name;
-            } else {
-                headers.emplace_back(name, value);
-            }
-        }
-    }
+    if (caller)
+        for (const auto& [name, value] : *caller) set_header(headers, name, value);
     return headers;
 }
 
