@@ -71,13 +71,30 @@ export function codeText(error: unknown): string | undefined {
 }
 
 /**
+ * A screen's own failure sentence, then what became of a call that got no
+ * answer (nothing was sent, it may have gone through, too slow), whatever the
+ * sentence says; an answer's failure keeps the sentence alone.
+ */
+export function failureSentence(sentence: string, error: unknown): string;
+export function failureSentence(sentence: string | undefined, error: unknown): string | undefined;
+export function failureSentence(sentence: string | undefined, error: unknown): string | undefined {
+  const fate = kindText(error);
+  if (!fate) return sentence;
+  return sentence ? `${sentence} ${fate}` : fate;
+}
+
+/** A screen's sentence, then its edit store's message where that names the failure (not the unknown-code text). */
+export function sentenceWithStoreText(sentence: string, message: string): string {
+  return message && message !== errorMessages.UNKNOWN_ERROR ? `${sentence} ${message}` : sentence;
+}
+
+/**
  * The screens' failure sentence: their own text, then the code's text when the
- * answer has one, or what became of a call that got none (nothing was sent, it
- * may have gone through), whatever the screen's own sentence says.
+ * answer has one, or what became of a call that got none.
  */
 export function failureDescription(sentence: string, error: unknown): string {
-  const text = codeText(error);
-  return text ? `${sentence} ${text}` : sentence;
+  const code = answerCode(error);
+  return code ? `${sentence} ${getErrorMessage(code)}` : failureSentence(sentence, error);
 }
 
 /** How a screen reads an answer's body for a text of its own (the integrations' details), if it does. */

@@ -3,7 +3,7 @@
 import * as Tabs from '@radix-ui/react-tabs';
 import { useState, type ReactNode } from 'react';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
-import { failureText } from '@/lib/errors/error-text';
+import { failureSentence, failureText } from '@/lib/errors/error-text';
 import { integrationAnswerText } from '@/services/integrations/bff-failure';
 import { ReadFailure } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
@@ -93,7 +93,7 @@ function ConnectStep({ oauth, onConnected, onCancel }: { oauth: ReturnType<typeo
       // A cancelled wait says nothing.
       const shown = error !== null && typeof error === 'object' && addressFailures.has(error);
       if (message && !shown && message !== 'Flujo OAuth cancelado') {
-        toast({ title: 'Error', description: `No pudimos completar la conexión: ${message}`, variant: 'destructive' });
+        toast({ title: 'Error', description: failureSentence(`No pudimos completar la conexión: ${message}`, error), variant: 'destructive' });
       }
       setWaiting(false);
     }
