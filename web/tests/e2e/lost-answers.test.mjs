@@ -76,6 +76,84 @@ describe('a write whose answer is lost, in the window', () => {
     await find(byText('label', 'Deshabilitar sobre-stock'));
   });
 
+  // Forms whose write is cut after the back office applied it: each gives the lost answer's
+  // text, whatever its own sentence, and the write was received once.
+  const chooseOption = (driver, selectId, label) => driver.executeScript(
+    `const select = document.getElementById(arguments[0]); const option = [...select.options].find((entry) => entry.text === arguments[1]);
+     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(select, option.value);
+     select.dispatchEvent(new Event('change', { bubbles: true }));`,
+    selectId,
+    label,
+  );
+  const forms = [
+    {
+      name: 'the desk opening',
+      method: 'POST',
+      path: `${core}/treasury/cashdesks/open`,
+      fill: async ({ open, click, type }) => {
+        await open('/caja');
+        await click(By.css('[data-testid="shop-card-wh-palermo"]'));
+        await type(By.id('desk-opening-amount'), '0,00');
+        await click(byText('button', 'Abrir caja'));
+      },
+    },
+    {
+      name: 'the cheque hand-over',
+      method: 'PUT',
+      path: `${core}/treasury/checks/chk-libre`,
+      fill: async ({ open, click, type }) => {
+        await open('/caja/cheques?checkNumber=60010003');
+        await click(By.css('[data-testid="cheque-chk-libre"] > button'));
+        await click(byText('button', 'Entregar cheque'));
+        await type(By.id('hand-over-name'), 'Carlos Paz');
+        await click(inDialog('button', 'Marcar como entregado'));
+      },
+    },
+    {
+      name: 'the resource create',
+      method: 'POST',
+      path: '/api/v1/reservations/reservable-items',
+      fill: async ({ open, click, type, find, driver }) => {
+        await open('/reservas/recursos/crear');
+        await type(By.id('resource-name'), 'Box Cortado');
+        await find(By.css('#resource-shop option[value="wh-centro"]'));
+        await chooseOption(driver, 'resource-shop', 'Local Centro — Av. Corrientes 1234, CABA');
+        await click(byText('button', 'Crear recurso'));
+      },
+    },
+    {
+      name: 'the category create',
+      method: 'POST',
+      path: `${core}/catalog/categories`,
+      fill: async ({ open, click, type }) => {
+        await open('/inventario/categorias/agregar');
+        await type(By.id('category-name'), 'cortadas');
+        await click(byText('button', 'Agregar categoría'));
+      },
+    },
+    {
+      name: 'the expense create',
+      method: 'POST',
+      path: `${core}/treasury/expenses`,
+      fill: async ({ open, click, type }) => {
+        await open('/caja/gastos/agregar');
+        await click(By.css('#expense-shop option[value="wh-centro"]'));
+        await type(By.id('expense-amount'), '100');
+        await click(By.css('[aria-label="Efectivo"]'));
+        await click(byText('button', 'Agregar gasto'));
+      },
+    },
+  ];
+  for (const form of forms) {
+    it(`${form.name} gives the lost answer's text and is received once`, async () => {
+      const { find, office } = screen;
+      await failNext(office.url, { method: form.method, path: form.path, answer: dropAfterApplying });
+      await form.fill(screen);
+      await find(toastWith(lostAnswer));
+      assert.equal((await loggedRequests(office.url, { method: form.method, path: form.path })).length, 1, 'received once');
+    });
+  }
+
   it('the home after an idle pause longer than the server keeps a connection shows all its reports', async () => {
     const { open, find, driver } = screen;
     await driver.executeScript('localStorage.setItem("showData", "true")');
