@@ -1,10 +1,9 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { StalledCall } from '@/lib/call-limit';
-import { isRetryableFailure } from '@/services/integrations/bff-failure';
 import { getErrorMessage } from './error-messages';
 import { errorCodeOf, errorText, failureText } from './error-text';
-import { envelopeFailure, failureKinds, isAuthorizationFailure, readFailure, retryUnreached, type FailureKind } from './failure';
+import { envelopeFailure, failureKinds, isAuthorizationFailure, isServerFailure, readFailure, retriesRead, retryUnreached, type FailureKind } from './failure';
 
 // The contract both sides of the bridge hold to: the native tests bring about
 // every scenario and compare its envelope; here each envelope becomes what the
@@ -21,7 +20,7 @@ const unanswered = getErrorMessage('UNANSWERED_WRITE');
 const tooSlow = getErrorMessage('TIMEOUT_ERROR');
 
 // text: what a form shows (failureText with its own sentence); retried: the reads' default rule and the
-// integrations' one; signsOut: renew, else sign out.
+// integrations' one (services/integrations/bff-failure.ts: also a 5xx); signsOut: renew, else sign out.
 const expected: Record<string, { text: string; retried: [boolean, boolean]; signsOut: boolean } | 'answered'> = {
   refused_port: { text: unreached, retried: [true, true], signsOut: false },
   post_with_body_hangup_after_read: { text: unanswered, retried: [false, false], signsOut: false },
@@ -60,7 +59,7 @@ describe('the failure envelopes both sides hold to', () => {
     const failure = envelopeFailure({ ...envelope.error, message: 'any wording at all' });
     expect(failure.kind).toBe(envelope.error?.kind);
     expect(failureText(failure, sentence)).toBe(rule.text);
-    expect([retryUnreached(0, failure), isRetryableFailure(failure)]).toEqual(rule.retried);
+    expect([retryUnreached(0, failure), retriesRead(failure) || isServerFailure(failure)]).toEqual(rule.retried);
     expect(isAuthorizationFailure(failure)).toBe(rule.signsOut);
   });
 });
