@@ -1,3 +1,4 @@
+// e2e-timeout: 600
 // Writes whose answer is lost, in the real window: the fake back office makes
 // each change and then closes the connection in place of the answer. Each
 // write is received once (a second one would undo the first: the close, the
@@ -88,6 +89,7 @@ describe('a write whose answer is lost, in the window', () => {
   const forms = [
     {
       name: 'the desk opening',
+      shot: 'desk-open',
       method: 'POST',
       path: `${core}/treasury/cashdesks/open`,
       fill: async ({ open, click, type }) => {
@@ -133,6 +135,7 @@ describe('a write whose answer is lost, in the window', () => {
     },
     {
       name: 'the expense create',
+      shot: 'expense',
       method: 'POST',
       path: `${core}/treasury/expenses`,
       fill: async ({ open, click, type }) => {
@@ -151,6 +154,12 @@ describe('a write whose answer is lost, in the window', () => {
       await form.fill(screen);
       await find(toastWith(lostAnswer));
       assert.equal((await loggedRequests(office.url, { method: form.method, path: form.path })).length, 1, 'received once');
+      if (form.shot) {
+        await screen.screenshot(`lost-answer-${form.shot}`);
+        await screen.driver.manage().window().setRect({ width: 760, height: 800 });
+        await screen.screenshot(`lost-answer-${form.shot}-narrow`);
+        await screen.driver.manage().window().setRect({ width: 1200, height: 800 });
+      }
     });
   }
 
