@@ -18,10 +18,12 @@ TEST(CommandResponse, WritesErrorFirstAndBothKeysAlways) {
          R"({"error":null,"result":{"data":{"a":2,"b":1}}})"},
         {CommandResponse::success(json::parse("[1.5,2]")),
          R"({"error":null,"result":{"data":[1.5,2]}})"},
-        {CommandResponse::failure("HTTP API error: HTTP 401 \u2014 Unauthorized"),
-         "{\"error\":{\"message\":\"HTTP API error: HTTP 401 \u2014 Unauthorized\"},\"result\":null}"},
+        {CommandResponse::failure("HTTP API error: HTTP 401 \u2014 Unauthorized",
+                                  FailureKind::HttpStatus, 401),
+         "{\"error\":{\"message\":\"HTTP API error: HTTP 401 \u2014 Unauthorized\",\"kind\":"
+         "\"http_status\",\"status\":401},\"result\":null}"},
         {CommandResponse::failure("Camión \"rojo\"\n"),
-         "{\"error\":{\"message\":\"Camión \\\"rojo\\\"\\n\"},\"result\":null}"},
+         "{\"error\":{\"message\":\"Camión \\\"rojo\\\"\\n\",\"kind\":\"other\"},\"result\":null}"},
         {CommandResponse::success_raw(R"({"success":true,"bytes_sent":3})"),
          R"({"error":null,"result":{"data":{"success":true,"bytes_sent":3}}})"},
     };
@@ -41,21 +43,35 @@ TEST(CommandResponse, MalformedUtf8DoesNotThrow) {
     EXPECT_NO_THROW(CommandResponse::failure(bad).to_json_text());
 }
 
-TEST(AppError, DisplayTexts) {
+TEST(AppError, DisplayTextsAndFailureKinds) {
     struct Case {
         AppError error;
         std::string text;
+        FailureKind kind;
     };
     const Case cases[] = {
-        {AppError::http_request("x"), "HTTP request failed: x"},
-        {AppError::json_serialization("x"), "JSON serialization error: x"},
-        {AppError::io("x"), "IO error: x"},
-        {AppError::token_not_found(), "Token not found: Token not found"},
-        {AppError::store_not_found(), "Store not found: Store not found"},
-        {AppError::http_api("HTTP 500"), "HTTP API error: HTTP 500"},
-        {AppError::pdf_generation("x"), "PDF generation error: x"},
-        {AppError::chrome_browser("x"), "Chrome browser error: x"},
-        {AppError::printer("Connection failed: refused"), "Printer error: Connection failed: refused"},
+        {AppError::http_request("x"), "HTTP request failed: x", FailureKind::Other},
+        {AppError::http_request("x", FailureKind::Unreached), "HTTP request failed: x",
+         FailureKind::Unreached},
+        {AppError::json_serialization("x"), "JSON serialization error: x", FailureKind::InvalidAnswer},
+        {AppError::io("x"), "IO error: x", FailureKind::Other},
+        // Nothing is sent without a login.
+        {AppError::token_not_found(), "Token not found: Token not found",
+         FailureKind::RefusedByProgram},
+        {AppError::store_not_found(), "Store not found: Store not found",
+         FailureKind::RefusedByProgram},
+        {AppError::http_status(500, "HTTP 500"), "HTTP API error: HTTP 500", FailureKind::HttpStatus},
+        {AppError::unsupported_method("head"), "HTTP API error: Unsupported HTTP method: head",
+         FailureKind::InvalidArgs},
+        {AppError::pdf_generation("x"), "PDF generation error: x", FailureKind::Other},
+        {AppError::chrome_browser("x"), "Chrome browser error: x", FailureKind::Other},
+        {AppError::printer("Connection failed: refused"), "Printer error: Connection failed: refused",
+         FailureKind::Other},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.error.display(), c.text);
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.error.display(), c.text);
+        EXPECT_EQ(c.error.failure(), c.kind) << c.text;
+    }
+    EXPECT_EQ(AppError::http_status(500, "HTTP 500").status(), 500);
+    EXPECT_EQ(AppError::http_request("x").status(), std::nullopt);
 }

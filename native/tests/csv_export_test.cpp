@@ -72,7 +72,8 @@ std::string envelope_with_path(const fs::path& path) {
     return R"({"error":null,"result":{"data":)" + nlohmann::json(path.string()).dump() + "}}";
 }
 std::string envelope_with_error(const std::string& message) {
-    return R"({"error":{"message":)" + nlohmann::json(message).dump() + R"(},"result":null})";
+    return R"({"error":{"message":)" + nlohmann::json(message).dump() +
+           R"(,"kind":"other"},"result":null})";
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(Dispatcher, ListingsRunOnTheCallingThread) {
 TEST(Dispatcher, AStrayExceptionBecomesAnErrorEnvelope) {
     Fixture f;
     EXPECT_EQ(*f.call("throws", json::object()),
-              R"({"error":{"message":"internal error: boom"},"result":null})");
+              R"({"error":{"message":"internal error: boom","kind":"other"},"result":null})");
 }
 
 TEST(Dispatcher, PluginCommandsNeedAGrant) {

@@ -116,9 +116,9 @@ TEST(GraphqlCommand, AnswersWhateverTheStatus) {
         {CannedResponse::json(401, R"({"message":"Unauthorized"})"),
          R"({"error":null,"result":{"data":{"message":"Unauthorized"}}})"},
         {CannedResponse::text(502, "Bad gateway"),
-         R"({"error":{"message":"HTTP request failed: error decoding response body"},"result":null})"},
+         R"({"error":{"message":"HTTP request failed: error decoding response body","kind":"invalid_answer","status":502},"result":null})"},
         {CannedResponse::json(200, ""),
-         R"({"error":{"message":"HTTP request failed: error decoding response body"},"result":null})"},
+         R"({"error":{"message":"HTTP request failed: error decoding response body","kind":"invalid_answer","status":200},"result":null})"},
     };
     for (const auto& c : cases) {
         server.respond_with(c.response);
@@ -133,12 +133,12 @@ TEST(GraphqlCommand, WithoutALoginTheQueryIsLoggedAndNothingIsSent) {
     auto missing_token = invoke_direct("execute_graphql_query", call_args(server), &no_token);
     EXPECT_EQ(missing_token.out,
               log_block() +
-                  R"({"error":{"message":"Token not found: Token not found"},"result":null})"
+                  R"({"error":{"message":"Token not found: Token not found","kind":"refused_by_program"},"result":null})"
                   "\n");
     auto missing_store = invoke_direct("execute_graphql_query", call_args(server));
     EXPECT_EQ(missing_store.out,
               log_block() +
-                  R"({"error":{"message":"Store not found: Store not found"},"result":null})"
+                  R"({"error":{"message":"Store not found: Store not found","kind":"refused_by_program"},"result":null})"
                   "\n");
     EXPECT_EQ(server.request_count(), 0u);
 }
@@ -151,7 +151,7 @@ TEST(GraphqlCommand, TheTokenIsNotSentOverPlainHttpToAnotherMachine) {
     auto result = invoke_direct("execute_graphql_query", args, &store);
     EXPECT_EQ(
         result.last_line(),
-        R"({"error":{"message":"HTTP request failed: the login is sent only over https or to this machine, not to http://192.0.2.1/api/hproxy"},"result":null})");
+        R"({"error":{"message":"HTTP request failed: the login is sent only over https or to this machine, not to http://192.0.2.1/api/hproxy","kind":"refused_by_program"},"result":null})");
     EXPECT_EQ(result.out.find("secret-token"), std::string::npos);
     EXPECT_EQ(result.err.find("secret-token"), std::string::npos);
 }
@@ -165,7 +165,7 @@ TEST(GraphqlCommand, FilterWithoutValueAnswersAFailureAndSendsNothing) {
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(
         result.out,
-        R"({"error":{"message":"Invalid query: the where filter on \"deleted\" has no variableValue"},"result":null})"
+        R"({"error":{"message":"Invalid query: the where filter on \"deleted\" has no variableValue","kind":"invalid_args"},"result":null})"
         "\n");
     EXPECT_EQ(server.request_count(), 0u);
 }

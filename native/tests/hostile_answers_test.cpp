@@ -3,7 +3,9 @@
 // failure envelope or rejection, and the process lives to give it.
 
 #include "support/back_office_invoke.hpp"
+#include "support/in_process_command.hpp"
 #include "support/loopback_http_server.hpp"
+#include "support/test_app.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 
 using namespace quor::test;
 using nlohmann::json;
+using quor::ProxySettings;
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,7 +66,10 @@ void expect_every_read_refuses(const LoopbackHttpServer& server, const SettingsF
         SCOPED_TRACE(c.command + " " + trace);
         auto result = invoke_direct(c.command, c.args, &store);
         EXPECT_EQ(result.exit_status, 0) << result.err;
-        EXPECT_EQ(envelope_of(result), json({{"error", {{"message", c.message}}}, {"result", nullptr}}));
+        json envelope = envelope_of(result);
+        EXPECT_EQ(envelope["error"]["message"], c.message);
+        EXPECT_EQ(envelope["error"]["kind"], "invalid_answer");
+        EXPECT_EQ(envelope["result"], nullptr);
     }
 }
 
@@ -151,7 +157,10 @@ TEST(HostileAnswers, AnAnswerOverSixtyFourMebibytesIsRefusedWithoutTakingTheMemo
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(
         envelope_of(result),
-        json({{"error", {{"message", "HTTP request failed: the answer is larger than 64 MiB"}}},
+        json({{"error",
+               {{"message", "HTTP request failed: the answer is larger than 64 MiB"},
+                {"kind", "too_large"},
+                {"status", 200}}},
               {"result", nullptr}}));
     EXPECT_LT(result.peak_rss_kb, 200 * 1024);
 }
@@ -244,4 +253,58 @@ TEST(HostileAnswers, RejectionsQuoteAtMostTwoHundredCharactersAndNameTheArgument
         EXPECT_EQ(result.exit_status, 2);
         EXPECT_EQ(result.last_line(), c.rejection);
     }
+}
+
+TEST(HostileAnswers, ARedirectIsFollowedWhateverItsAnswerCarries) {
+    // Most servers send a little page or a JSON note with a 3xx.
+    LoopbackHttpServer server([](const RecordedRequest& request) {
+        if (request.path() == "/new") return CannedResponse::json(200, R"({"here":true})");
+        int status = std::stoi(request.path().substr(1));
+        return CannedResponse{.status = status,
+                              .headers = {{"Location", "/new"}, {"Content-Type", "application/json"}},
+                              .body = R"({"moved":true})",
+                              .chunks = {}};
+    });
+    auto app = make_test_app(kSignedIn);
+    for (int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        json envelope = run_in_process(*app, "rest_get", {{"url", server.url("/" + std::to_string(status))}});
+        EXPECT_EQ(envelope, json({{"error", nullptr}, {"result", {{"data", {{"here", true}}}}}}));
+    }
+    // A chunked body too, which ends only with its last chunk.
+    LoopbackHttpServer chunked([](const RecordedRequest& request) {
+        if (request.path() == "/new") return CannedResponse::json(200, R"({"here":true})");
+        return CannedResponse{.status = 307, .headers = {{"Location", "/new"}}, .body = {},
+                              .chunks = {"<p>moved", " here</p>"}};
+    });
+    json envelope = run_in_process(*app, "rest_get", {{"url", chunked.url("/old")}});
+    EXPECT_EQ(envelope["result"], json({{"data", {{"here", true}}}})) << envelope.dump();
+}
+
+TEST(HostileAnswers, AnArgumentEchoedIntoAnErrorIsCutToAFewHundredBytes) {
+    const std::string huge(10 * 1024 * 1024, 'A');
+    LoopbackHttpServer server;
+    auto app = make_test_app(kSignedIn);
+    struct Case {
+        std::string command;
+        json args;
+        std::string kind;
+    };
+    const Case cases[] = {
+        {"http_request", {{"method", huge}, {"url", server.url("/x")}}, "invalid_args"},
+        {"http_exchange", {{"method", huge}, {"url", server.url("/x")}}, "invalid_args"},
+        {"rest_get", {{"url", "ftp://" + huge}}, "invalid_args"},
+        {"rest_get", {{"url", server.url("/x")}, {"headers", {{huge + "\n", "v"}}}}, "refused_by_program"},
+        {"rest_get", {{"url", server.url("/x")}, {"headers", {{huge + ":", "v"}}}},
+         "refused_by_program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        json envelope = run_in_process(*app, c.command, c.args);
+        ASSERT_TRUE(envelope["error"].is_object()) << envelope.dump().substr(0, 300);
+        EXPECT_EQ(envelope["error"]["kind"], c.kind);
+        EXPECT_LT(envelope["error"]["message"].get<std::string>().size(), 400u)
+            << envelope["error"]["message"].get<std::string>().substr(0, 300);
+    }
+    EXPECT_EQ(server.request_count(), 0u);
 }

@@ -63,7 +63,7 @@ TEST(MarkAllRead, AnswersWithoutLookingAtTheStatus) {
     server.respond_with(CannedResponse::json(204, ""));
     EXPECT_EQ(
         invoke_direct("mark_all_read", args, &store).last_line(),
-        R"({"error":{"message":"HTTP request failed: error decoding response body"},"result":null})");
+        R"({"error":{"message":"HTTP request failed: error decoding response body","kind":"invalid_answer","status":204},"result":null})");
 }
 
 TEST(MarkAllRead, WithoutALoginNothingIsSent) {
@@ -72,9 +72,9 @@ TEST(MarkAllRead, WithoutALoginNothingIsSent) {
                  {"boUrl", server.url("/ack")}};
     SettingsFile null_token(json{{"token", nullptr}});
     EXPECT_EQ(invoke_direct("mark_all_read", args, &null_token).last_line(),
-              R"({"error":{"message":"Token not found: Token not found"},"result":null})");
+              R"({"error":{"message":"Token not found: Token not found","kind":"refused_by_program"},"result":null})");
     EXPECT_EQ(invoke_direct("mark_all_read", args).last_line(),
-              R"({"error":{"message":"Store not found: Store not found"},"result":null})");
+              R"({"error":{"message":"Store not found: Store not found","kind":"refused_by_program"},"result":null})");
     EXPECT_EQ(server.request_count(), 0u);
 }
 
@@ -114,7 +114,7 @@ TEST(FetchVeltrumPublic, FailuresAreEnvelopes) {
     server.respond_with(CannedResponse::json(204, ""));
     EXPECT_EQ(
         invoke_direct("fetch_veltrum_public", {{"url", server.url("/s")}}).last_line(),
-        R"({"error":{"message":"HTTP request failed: error decoding response body"},"result":null})");
+        R"({"error":{"message":"HTTP request failed: error decoding response body","kind":"invalid_answer","status":204},"result":null})");
     auto refused = "http://127.0.0.1:" + std::to_string(refused_port()) + "/s";
     auto envelope = envelope_of(invoke_direct("fetch_veltrum_public", {{"url", refused}}));
     EXPECT_TRUE(

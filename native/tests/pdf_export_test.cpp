@@ -74,7 +74,8 @@ struct PdfRun {
 };
 
 std::string envelope_with_error(const std::string& message) {
-    return R"({"error":{"message":)" + nlohmann::json(message).dump() + R"(},"result":null})";
+    return R"({"error":{"message":)" + nlohmann::json(message).dump() +
+           R"(,"kind":"other"},"result":null})";
 }
 
 class RecordedEvents final : public EventSink {

@@ -48,7 +48,8 @@ std::string envelope_ok(std::size_t bytes) {
 }
 
 std::string envelope_error(const std::string& message) {
-    return R"({"error":{"message":)" + nlohmann::json(message).dump() + R"(},"result":null})";
+    return R"({"error":{"message":)" + nlohmann::json(message).dump() +
+           R"(,"kind":"other"},"result":null})";
 }
 
 // A port on which nothing listens any more.

@@ -188,24 +188,24 @@ TEST(RestCommands, AnswersBecomeEnvelopes) {
         {"200 white space only", CannedResponse::text(200, "  \n"),
          R"({"error":null,"result":{"data":null}})"},
         {"401 with a text message", CannedResponse::json(401, R"({"message":"Unauthorized"})"),
-         R"({"error":{"message":"HTTP API error: HTTP 401 — Unauthorized"},"result":null})"},
+         R"({"error":{"message":"HTTP API error: HTTP 401 — Unauthorized","kind":"http_status","status":401},"result":null})"},
         {"400 with field messages: keys ascending, non-texts left out",
          CannedResponse::json(
              400,
              R"({"message":{"name":["es obligatorio",3,"muy corto"],"age":"x","email":["inválido"]}})"),
-         R"({"error":{"message":"HTTP API error: HTTP 400 — inválido. es obligatorio. muy corto"},"result":null})"},
+         R"({"error":{"message":"HTTP API error: HTTP 400 — inválido. es obligatorio. muy corto","kind":"http_status","status":400},"result":null})"},
         {"400 with a message object but no texts: the whole body",
          CannedResponse::json(400, R"({"message": {"age": "x"}})"),
-         R"({"error":{"message":"HTTP API error: HTTP 400 — {\"message\": {\"age\": \"x\"}}"},"result":null})"},
+         R"({"error":{"message":"HTTP API error: HTTP 400 — {\"message\": {\"age\": \"x\"}}","kind":"http_status","status":400},"result":null})"},
         {"401 with an empty message", CannedResponse::json(401, R"({"message":""})"),
-         R"({"error":{"message":"HTTP API error: HTTP 401"},"result":null})"},
+         R"({"error":{"message":"HTTP API error: HTTP 401","kind":"http_status","status":401},"result":null})"},
         {"404 with an empty body", CannedResponse::json(404, ""),
-         R"({"error":{"message":"HTTP API error: HTTP 404"},"result":null})"},
+         R"({"error":{"message":"HTTP API error: HTTP 404","kind":"http_status","status":404},"result":null})"},
         {"500 plain text", CannedResponse::text(500, "Bad gateway"),
-         R"({"error":{"message":"HTTP API error: HTTP 500 — Bad gateway"},"result":null})"},
+         R"({"error":{"message":"HTTP API error: HTTP 500 — Bad gateway","kind":"http_status","status":500},"result":null})"},
         {"500 with a JSON message",
          CannedResponse::json(500, R"({"message":"Token de autorización no válido"})"),
-         R"({"error":{"message":"HTTP API error: HTTP 500 — Token de autorización no válido"},"result":null})"},
+         R"({"error":{"message":"HTTP API error: HTTP 500 — Token de autorización no válido","kind":"http_status","status":500},"result":null})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,6 +331,7 @@ TEST(RestCommands, RefusedBeforeAnythingIsSent) {
         json args;
         const SettingsFile* store;
         std::string message;
+        std::string kind = "refused_by_program";
     };
     const std::string url = server.url("/x");
     const std::vector<Case> cases = {
@@ -353,27 +354,32 @@ TEST(RestCommands, RefusedBeforeAnythingIsSent) {
          "rest_get",
          {{"url", "file:///etc/passwd"}},
          &store,
-         "HTTP request failed: unsupported URL (only http and https): file:///etc/passwd"},
+         "HTTP request failed: unsupported URL (only http and https): file:///etc/passwd",
+         "invalid_args"},
         {"unsupported method, as written",
          "http_request",
          {{"method", "head"}, {"url", url}},
          &store,
-         "HTTP API error: Unsupported HTTP method: head"},
+         "HTTP API error: Unsupported HTTP method: head",
+         "invalid_args"},
         {"a method with a trailing blank",
          "http_request",
          {{"method", "Get "}, {"url", url}},
          &store,
-         "HTTP API error: Unsupported HTTP method: Get "},
+         "HTTP API error: Unsupported HTTP method: Get ",
+         "invalid_args"},
         {"an empty method",
          "http_request",
          {{"method", ""}, {"url", url}},
          &store,
-         "HTTP API error: Unsupported HTTP method: "},
+         "HTTP API error: Unsupported HTTP method: ",
+         "invalid_args"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto envelope = envelope_of(invoke_direct(c.command, c.args, c.store));
-        EXPECT_EQ(envelope, json({{"error", {{"message", c.message}}}, {"result", nullptr}}));
+        EXPECT_EQ(envelope, json({{"error", {{"message", c.message}, {"kind", c.kind}}},
+                                  {"result", nullptr}}));
     }
     EXPECT_EQ(server.request_count(), 0u);
 }

@@ -79,7 +79,8 @@ TEST(SlowLine, BytesTrickledIntoTheStatusLineKeepTheCallAliveAndAStoppedReportSa
     EXPECT_EQ(stopped["envelope"],
               json({{"error",
                      {{"message",
-                       "Error al leer el stream de datos: no llegó ningún dato durante 60 segundos"}}},
+                       "Error al leer el stream de datos: no llegó ningún dato durante 60 segundos"},
+                      {"kind", "other"}}},
                     {"result", nullptr}}));
     EXPECT_EQ(stopped["events"], "start error ");
     fs::remove_all(dir);

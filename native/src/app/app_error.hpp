@@ -1,10 +1,14 @@
 #pragma once
 // The shared error of the HTTP-based commands. Each kind has a fixed display
-// prefix; the envelope carries display() as its message.
+// prefix; the envelope carries display() as its message, and beside it the
+// failure's kind for the page (app/failure_kind.hpp) and the answer's HTTP
+// status when one came.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/failure_kind.hpp"
 #include "app/kinded_error.hpp"
 
 namespace quor {
@@ -24,18 +28,37 @@ enum class AppErrorKind {
 // "HTTP request failed: ", "JSON serialization error: ", … "Printer error: ".
 std::string_view prefix_of(AppErrorKind kind);
 
+// The failure kind an error of each kind has unless its maker knows better.
+FailureKind default_failure_of(AppErrorKind kind);
+
 class AppError : public KindedError<AppErrorKind> {
 public:
-    using KindedError::KindedError;
+    AppError(Kind kind, std::string detail)
+        : KindedError(kind, std::move(detail)), failure_(default_failure_of(kind)) {}
+    AppError(Kind kind, std::string detail, FailureKind failure,
+             std::optional<long> status = std::nullopt)
+        : KindedError(kind, std::move(detail)), failure_(failure), status_(status) {}
 
-    static AppError http_request(std::string detail) { return {Kind::HttpRequest, std::move(detail)}; }
-    static AppError json_serialization(std::string detail) {
-        return {Kind::JsonSerialization, std::move(detail)};
+    FailureKind failure() const { return failure_; }
+    const std::optional<long>& status() const { return status_; }
+
+    static AppError http_request(std::string detail, FailureKind failure = FailureKind::Other,
+                                 std::optional<long> status = std::nullopt) {
+        return {Kind::HttpRequest, std::move(detail), failure, status};
+    }
+    // A 2xx answer whose body is not JSON.
+    static AppError json_serialization(std::string detail, std::optional<long> status = std::nullopt) {
+        return {Kind::JsonSerialization, std::move(detail), FailureKind::InvalidAnswer, status};
     }
     static AppError io(std::string detail) { return {Kind::Io, std::move(detail)}; }
     static AppError token_not_found() { return {Kind::TokenNotFound, "Token not found"}; }
     static AppError store_not_found() { return {Kind::StoreNotFound, "Store not found"}; }
-    static AppError http_api(std::string detail) { return {Kind::HttpApi, std::move(detail)}; }
+    // An answer with a status outside 2xx.
+    static AppError http_status(long status, std::string detail) {
+        return {Kind::HttpApi, std::move(detail), FailureKind::HttpStatus, status};
+    }
+    // A method no request function takes; the method is quoted in part only.
+    static AppError unsupported_method(std::string_view method);
     static AppError pdf_generation(std::string detail) {
         return {Kind::PdfGeneration, std::move(detail)};
     }
@@ -46,6 +69,10 @@ public:
     static AppError printer(std::string printer_error_text) {
         return {Kind::Printer, std::move(printer_error_text)};
     }
+
+private:
+    FailureKind failure_;
+    std::optional<long> status_;
 };
 
 }  // namespace quor

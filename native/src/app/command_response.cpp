@@ -24,17 +24,22 @@ CommandResponse CommandResponse::success(const nlohmann::ordered_json& data) {
     return success_raw(dump_compact(data));
 }
 
-CommandResponse CommandResponse::failure(std::string message) {
+CommandResponse CommandResponse::failure(std::string message, FailureKind kind,
+                                         std::optional<long> status) {
     CommandResponse response;
-    response.error_message_ = std::move(message);
+    response.error_ = ResponseError{std::move(message), kind, status};
     return response;
 }
 
 std::string CommandResponse::to_json_text() const {
     std::string out = "{\"error\":";
-    if (error_message_) {
+    if (error_) {
         out += "{\"message\":";
-        out += dump_compact(nlohmann::json(*error_message_));
+        out += dump_compact(nlohmann::json(error_->message));
+        out += ",\"kind\":\"";
+        out += failure_kind_name(error_->kind);
+        out += '"';
+        if (error_->status) out += ",\"status\":" + std::to_string(*error_->status);
         out += '}';
     } else {
         out += "null";

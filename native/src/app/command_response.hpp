@@ -1,8 +1,12 @@
 #pragma once
 // The envelope every application command answers with:
-//   {"error":null|{"message":text},"result":null|{"data":value}}
+//   {"error":null|{"message":text,"kind":name[,"status":number]},"result":null|{"data":value}}
 // "error" always comes first and both keys are always written, so the page can
-// read it the same way whatever the command did.
+// read it the same way whatever the command did. The page decides on a
+// failure from its kind (and the HTTP status when an answer came), never from
+// the message, which is for people and may be reworded.
+
+#include "app/failure_kind.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +15,12 @@
 
 namespace quor {
 
+struct ResponseError {
+    std::string message;
+    FailureKind kind = FailureKind::Other;
+    std::optional<long> status;  // the answer's HTTP status, when one came
+};
+
 class CommandResponse {
 public:
     // Data already serialised as JSON text (used for records with a fixed key order).
@@ -18,17 +28,21 @@ public:
     // Data as a JSON value; object keys come out in ascending byte order.
     static CommandResponse success(const nlohmann::json& data);
     static CommandResponse success(const nlohmann::ordered_json& data);
-    static CommandResponse failure(std::string message);
+    static CommandResponse failure(std::string message, FailureKind kind = FailureKind::Other,
+                                   std::optional<long> status = std::nullopt);
 
-    bool ok() const { return !error_message_.has_value(); }
-    const std::optional<std::string>& error_message() const { return error_message_; }
+    bool ok() const { return !error_.has_value(); }
+    const std::optional<ResponseError>& error() const { return error_; }
+    std::optional<std::string> error_message() const {
+        return error_ ? std::optional<std::string>(error_->message) : std::nullopt;
+    }
     const std::optional<std::string>& data_json() const { return data_json_; }
 
     // Compact UTF-8 JSON text, "error" before "result".
     std::string to_json_text() const;
 
 private:
-    std::optional<std::string> error_message_;
+    std::optional<ResponseError> error_;
     std::optional<std::string> data_json_;
 };
 

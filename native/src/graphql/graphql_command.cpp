@@ -32,14 +32,30 @@ CommandOutcome execute_graphql_query(const App& app, const json& raw) {
     QUOR_TRY(auto search_query, args.optional("searchQuery", decode::text));
 
     auto query = build_query_text(params);
-    if (!query) return CommandResponse::failure(query.error());
+    if (!query) return CommandResponse::failure(query.error(), FailureKind::InvalidArgs);
     json body = graphql_request_body(params, *query, environment, business_id, search_query);
     log_query(*query);  // before the token is read: also printed when there is none
 
-    return json_envelope(post_with_token(app, bo_url, {{"x-env", environment}}, body));
+    return json_envelope(send_graphql(app, bo_url, environment, body));
 }
 
 }  // namespace
+
+HttpRequest::Effect graphql_effect(std::string_view document) {
+    std::size_t start = document.find_first_not_of(" \t\r\n,");
+    std::string_view rest = start == std::string_view::npos ? "" : document.substr(start);
+    return rest.starts_with("mutation") || rest.starts_with("subscription")
+               ? HttpRequest::Effect::Write
+               : HttpRequest::Effect::Read;
+}
+
+std::expected<json, AppError> send_graphql(const App& app, const std::string& url,
+                                           const std::string& environment, const json& body) {
+    auto query = body.find("query");
+    std::string_view document;
+    if (query != body.end() && query->is_string()) document = query->get_ref<const std::string&>();
+    return post_with_token(app, url, {{"x-env", environment}}, body, graphql_effect(document));
+}
 
 json graphql_request_body(const QueryParams& params, const std::string& query,
                           const std::string& environment,

@@ -1,15 +1,38 @@
 #include "http/header_checks.hpp"
 
+#include "app/json_decode.hpp"
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace quor {
 
-bool header_name_equals(std::string_view a, std::string_view b) {
+namespace {
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+constexpr std::array<std::string_view, 9> transport_headers = {
+    "Content-Length", "Transfer-Encoding", "Host",    "Connection", "Keep-Alive",
+    "TE",             "Trailer",           "Upgrade", "Expect",
+};
+
+}  // namespace
+
+std::string_view trimmed_header_name(std::string_view name) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && blank(name.back())) name.remove_suffix(1);
+    return name;
+}
+
+bool header_name_equals(std::string_view a, std::string_view b) {
+    return equals_ignoring_case(trimmed_header_name(a), trimmed_header_name(b));
 }
 
 bool is_safe_header_text(std::string_view text) {
@@ -18,10 +41,25 @@ bool is_safe_header_text(std::string_view text) {
 
 std::optional<std::string> find_unsafe_header(const HeaderList& headers) {
     for (const auto& [name, value] : headers)
-        if (name.empty() || !is_safe_header_text(name) || !is_safe_header_text(value) ||
-            name.find(':') != std::string::npos)
+        if (trimmed_header_name(name).empty() || !is_safe_header_text(name) ||
+            !is_safe_header_text(value) || name.find(':') != std::string::npos)
             return "invalid header: " +
-                   (is_safe_header_text(name) ? name : std::string("(unprintable)"));
+                   (is_safe_header_text(name) ? decode::excerpt(name) : std::string("(unprintable)"));
+    return std::nullopt;
+}
+
+bool is_transport_header(std::string_view name) {
+    std::string_view bare = trimmed_header_name(name);
+    if (bare.size() >= 6 && equals_ignoring_case(bare.substr(0, 6), "Proxy-")) return true;
+    return std::any_of(transport_headers.begin(), transport_headers.end(),
+                       [&](std::string_view own) { return equals_ignoring_case(bare, own); });
+}
+
+std::optional<std::string> find_transport_header(const HeaderList& headers) {
+    for (const auto& header : headers)
+        if (is_transport_header(header.first))
+            return "the header " + decode::excerpt(trimmed_header_name(header.first)) +
+                   " is set by the HTTP client itself, not by the caller; nothing was sent";
     return std::nullopt;
 }
 

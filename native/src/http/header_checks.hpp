@@ -1,5 +1,7 @@
 #pragma once
-// Checks on request headers, made before anything goes out.
+// Checks on request headers, made before anything goes out. A name is read as
+// HTTP reads it: letter case aside, and without the blanks around it (a
+// server takes "Authorization " for Authorization), by every check.
 
 #include <optional>
 #include <string>
@@ -11,7 +13,10 @@ namespace quor {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
-// Header names compare without regard to ASCII letter case.
+// The name without spaces or tabs around it.
+std::string_view trimmed_header_name(std::string_view name);
+
+// Header names compare without regard to ASCII letter case or surrounding blanks.
 bool header_name_equals(std::string_view a, std::string_view b);
 
 // A header name or value holding CR, LF or NUL could smuggle a header or a
@@ -20,5 +25,13 @@ bool is_safe_header_text(std::string_view text);
 // The first unsafe header, if any, as "invalid header: {name}" (never the value,
 // which may be a token).
 std::optional<std::string> find_unsafe_header(const HeaderList& headers);
+
+// Framing and hop-by-hop headers (Content-Length, Transfer-Encoding, Host,
+// Connection, Keep-Alive, TE, Trailer, Upgrade, Expect, Proxy-*) are the HTTP
+// client's own: given by a caller they would make the server read the request
+// otherwise than it was written, the rest of a body as a request of its own.
+bool is_transport_header(std::string_view name);
+// The first such header, if any, as the text that refuses the request.
+std::optional<std::string> find_transport_header(const HeaderList& headers);
 
 }  // namespace quor

@@ -1,4 +1,5 @@
 #include "http/http_client.hpp"
+#include "app/json_decode.hpp"
 #include "http/socket_arrivals.hpp"
 #include "http/url_parts.hpp"
 
@@ -37,21 +38,23 @@ struct Transfer {
     // Every byte that comes in on the handle's sockets, headers included.
     SocketArrivals* arrivals = nullptr;
     bool stalled = false;
+    bool answer_began = false;  // a status line came
     bool status_known = false;
     bool status_reported = false;
     bool redirecting = false;  // this hop's answer is a redirect: its body is not the answer
     CURL* easy = nullptr;
 
+    // Called at the first byte of the body, or at the end when there is none.
+    // A redirect is known by its status and its own Location header, which
+    // are in by then: libcurl fills CURLINFO_REDIRECT_URL only once the whole
+    // answer is in, so a 3xx with a body would otherwise pass for the answer.
     void learn_status() {
         if (status_known) return;
         status_known = true;
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = status;
-        char* location = nullptr;
-        redirecting = is_redirect_status(status) &&
-                      curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
-                      location;
+        redirecting = is_redirect_status(status) && response.header("Location").has_value();
     }
 
     void report_status() {
@@ -83,25 +86,6 @@ size_t on_write(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-// The body of a post, handed to libcurl piece by piece. It cannot be
-// rewound: when a kept connection dies before any answer, libcurl sends the
-// request again on a fresh one, which for a post that the server may already
-// have carried out (a sale, an order) would do the work twice. Without a
-// rewind that retry fails instead, and the caller sees the failure.
-struct OnceBody {
-    std::string_view rest;
-};
-
-size_t on_read_once(char* buffer, size_t size, size_t count, void* user) {
-    auto* body = static_cast<OnceBody*>(user);
-    size_t n = std::min(size * count, body->rest.size());
-    std::copy_n(body->rest.data(), n, buffer);
-    body->rest.remove_prefix(n);
-    return n;
-}
-
-int refuse_rewind(void*, curl_off_t, int) { return CURL_SEEKFUNC_FAIL; }
-
 // Called by libcurl about once a second for the whole call, connecting and
 // its own re-sends included: a call ends once nothing moved for the limit.
 int check_stall(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
@@ -124,12 +108,6 @@ int watch_socket(void* user, curl_socket_t fd, curlsocktype) {
     return CURL_SOCKOPT_OK;
 }
 
-// A PUT too: idempotent by the book, but the back office's PUTs (a store's
-// save, a toggle, a stock figure) must not be trusted to land twice unharmed.
-bool may_do_work_twice(std::string_view method) {
-    return method == "POST" || method == "PATCH" || method == "PUT";
-}
-
 size_t on_header(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     size_t bytes = size * count;
@@ -137,6 +115,7 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
     std::string_view line(data, bytes);
     if (line.starts_with("HTTP/")) {
         // A new response (after a redirect or a 100 Continue): start over.
+        transfer->answer_began = true;
         transfer->response.headers.clear();
         return bytes;
     }
@@ -254,12 +233,14 @@ HttpClient::~HttpClient() = default;
 // body's type.
 HttpClient::Hop HttpClient::next_hop(const Hop& hop, long status, std::string location,
                                      bool same_origin) {
-    Hop next{hop.method, std::move(location), {}, hop.body};
+    Hop next{hop.method, std::move(location), {}, hop.body, hop.write};
     bool becomes_get = (status == 301 || status == 302 || status == 303) && hop.method != "GET" &&
                        hop.method != "HEAD";
     if (becomes_get) {
+        // The write was answered (by the redirect); what follows only reads.
         next.method = "GET";
         next.body.reset();
+        next.write = false;
     }
     for (const auto& header : hop.headers) {
         bool body_type = header_name_equals(header.first, "Content-Type");
@@ -269,33 +250,157 @@ HttpClient::Hop HttpClient::next_hop(const Hop& hop, long status, std::string lo
     return next;
 }
 
+bool is_write(std::string_view method, HttpRequest::Effect effect) {
+    switch (effect) {
+        case HttpRequest::Effect::Read: return false;
+        case HttpRequest::Effect::Write: return true;
+        case HttpRequest::Effect::ByMethod: break;
+    }
+    return method != "GET" && method != "HEAD";
+}
+
+namespace {
+
+HttpError failed(FailureKind kind, std::string message) {
+    HttpError error;
+    error.message = std::move(message);
+    error.kind = kind;
+    return error;
+}
+
+}  // namespace
+
 std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& request) const {
     // Checked here, for every caller: a CR or LF in a header would let a value
-    // from the store or the page inject headers or a second request.
+    // from the store or the page inject headers or a second request, and a
+    // framing or connection header would make the server read the request
+    // otherwise than libcurl wrote it (the rest of a body as a next request).
     if (auto unsafe = find_unsafe_header(request.headers))
-        return std::unexpected(HttpError{*unsafe});
+        return std::unexpected(failed(FailureKind::RefusedByProgram, *unsafe));
+    if (auto own = find_transport_header(request.headers))
+        return std::unexpected(failed(FailureKind::RefusedByProgram, *own));
     constexpr int max_redirects = 10;
     const std::optional<std::string> first_origin = url_origin(request.url);
-    Hop hop{request.method, request.url, request.headers, request.body};
+    Hop hop{request.method, request.url, request.headers, request.body,
+            is_write(request.method, request.effect)};
     bool left_first_origin = false;
     for (int redirects = 0;; ++redirects) {
         auto answer = send_once(request, hop);
         if (!answer) return std::unexpected(std::move(answer).error());
         if (answer->redirect_to.empty()) return std::move(answer->response);
         if (redirects == max_redirects)
-            return std::unexpected(HttpError{"Maximum (10) redirects followed"});
+            return std::unexpected(
+                failed(FailureKind::InvalidAnswer, "Maximum (10) redirects followed"));
         std::string& location = answer->redirect_to;
         bool elsewhere = !first_origin || url_origin(location) != first_origin;
         Hop next = next_hop(hop, answer->response.status, std::move(location),
                             !(left_first_origin || elsewhere));
         if (elsewhere && next.method != "GET" && next.method != "HEAD")
-            return std::unexpected(HttpError{fmt::format(
-                "a {} is not sent on to another origin ({})", next.method,
-                url_origin(next.url).value_or("an unreadable address"))});
+            return std::unexpected(failed(
+                FailureKind::RefusedByProgram,
+                fmt::format("a {} is not sent on to another origin ({})", next.method,
+                            url_origin(next.url).value_or("an unreadable address"))));
         left_first_origin = left_first_origin || elsewhere;
         hop = std::move(next);
     }
 }
+
+namespace {
+
+// No connection was made (refused, no such host, no TLS agreement, not in
+// time): not a byte of the request left this machine.
+bool never_connected(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The connection went away (or was never answered on) after the request went out.
+bool connection_lost(CURLcode code) {
+    switch (code) {
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_SEND_FAIL_REWIND:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr std::string_view unanswered_write_text =
+    "the connection closed before any answer; the request was not sent again, as the server "
+    "may have carried it out";
+
+// What a finished transfer's failure was, judged by what is known of it: the
+// CURLcode, our own stall clock and size cap, whether any of the request
+// left (libcurl counts the request bytes it wrote) and whether an answer began.
+HttpError transfer_failure(const Transfer& transfer, CURLcode code, const char* error_buffer,
+                           bool write) {
+    const HttpRequest& request = *transfer.request;
+    long request_bytes = 0;
+    curl_off_t ready_to_send = 0;  // 0: no connection ever got as far as the request
+    curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &request_bytes);
+    curl_easy_getinfo(transfer.easy, CURLINFO_PRETRANSFER_TIME_T, &ready_to_send);
+    const bool sent = request_bytes > 0 || ready_to_send > 0;
+    const bool unanswered = !transfer.answer_began;
+    std::optional<long> status;
+    if (transfer.answer_began) {
+        long answered = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &answered);
+        if (answered > 0) status = answered;
+    }
+    auto with_status = [&](HttpError error) {
+        error.status = status;
+        return error;
+    };
+    std::string curl_text = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
+
+    if (transfer.too_large)
+        return with_status(failed(FailureKind::TooLarge,
+                                  fmt::format("the answer is larger than {} MiB",
+                                              request.max_body_bytes / (1024 * 1024))));
+    if (transfer.stalled) {
+        HttpError error = failed(
+            FailureKind::Stalled,
+            fmt::format("Operation too slow: nothing arrived for {} seconds",
+                        request.stall_limit.count()));
+        error.stalled = true;
+        if (!sent) error.kind = FailureKind::Unreached;
+        else if (write && unanswered) error.kind = FailureKind::UnansweredWrite;
+        return with_status(std::move(error));
+    }
+    if (transfer.aborted) {
+        HttpError error = with_status(failed(FailureKind::Other, curl_text));
+        error.aborted_by_caller = true;
+        return error;
+    }
+    if (never_connected(code) || (code == CURLE_OPERATION_TIMEDOUT && !sent))
+        return failed(FailureKind::Unreached, curl_text + " (nothing was sent)");
+    if (code == CURLE_OPERATION_TIMEDOUT)
+        return with_status(failed(
+            write && unanswered ? FailureKind::UnansweredWrite : FailureKind::TimedOut, curl_text));
+    if (connection_lost(code) && write && unanswered)
+        return failed(FailureKind::UnansweredWrite, std::string(unanswered_write_text));
+    if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT)
+        return failed(FailureKind::InvalidArgs, curl_text);
+    return with_status(failed(FailureKind::Other, curl_text));
+}
+
+}  // namespace
 
 std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const HttpRequest& request,
                                                                       const Hop& hop) const {
@@ -304,12 +409,14 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
     const std::optional<std::string>& body = hop.body;
     std::string scheme = url_scheme(url);
     if (scheme.empty())
-        return std::unexpected(HttpError{"unsupported URL (only http and https): " + url});
+        return std::unexpected(failed(FailureKind::InvalidArgs,
+                                      "unsupported URL (only http and https): " +
+                                          decode::excerpt(url)));
 
     const std::string origin = url_origin(url).value_or(std::string());
     auto kept = shared_->acquire(origin);
     CURL* easy = kept.easy;
-    if (!easy) return std::unexpected(HttpError{"cannot create a request"});
+    if (!easy) return std::unexpected(failed(FailureKind::Other, "cannot create a request"));
     Transfer transfer{&request, {}};
     transfer.easy = easy;
     char error_buffer[CURL_ERROR_SIZE] = {0};
@@ -356,6 +463,12 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
     }
 
+    // A write never goes over a kept connection: had that one died, libcurl
+    // would send the request again on a fresh one by itself, whether or not
+    // the server had carried it out. On a connection of its own it is sent
+    // once, and a hang-up is the caller's to hear of.
+    if (hop.write) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+
     if (method == "GET") {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
@@ -363,32 +476,24 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
     } else {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
-    OnceBody once{body ? std::string_view(*body) : std::string_view()};
-    if (body && may_do_work_twice(method)) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &on_read_once);
-        curl_easy_setopt(easy, CURLOPT_READDATA, &once);
-        curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &refuse_rewind);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
-    } else if (body) {
+    if (body) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->data());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
         if (method == "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
     }
 
     curl_slist* header_list = nullptr;
-    bool has_expect = false;
     bool has_content_type = false;
-    for (const auto& [name, value] : hop.headers) {
-        if (header_name_equals(name, "Expect")) has_expect = true;
+    for (const auto& [raw_name, value] : hop.headers) {
+        // The name as HTTP reads it: blanks around it are no part of it.
+        std::string name(trimmed_header_name(raw_name));
         if (header_name_equals(name, "Content-Type")) has_content_type = true;
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         header_list = curl_slist_append(header_list, line.c_str());
     }
     // libcurl would add "Expect: 100-continue" to large bodies and a form
     // content type to bodies without one; neither was asked for.
-    if (!has_expect) header_list = curl_slist_append(header_list, "Expect:");
+    header_list = curl_slist_append(header_list, "Expect:");
     if (body && !has_content_type) header_list = curl_slist_append(header_list, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list);
 
@@ -397,34 +502,27 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
     if (request.on_body_chunk) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
     CURLcode code = curl_easy_perform(easy);
     std::string redirect_to;
+    std::optional<HttpError> failure;
     if (code == CURLE_OK) {
         transfer.learn_status();
         char* location = nullptr;
-        if (transfer.redirecting &&
-            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
-            redirect_to = location;
-        else
+        if (transfer.redirecting) {
+            if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+                redirect_to = location;
+            else
+                failure = failed(FailureKind::InvalidAnswer,
+                                 fmt::format("a {} answer whose Location cannot be followed",
+                                             transfer.response.status));
+        } else {
             transfer.report_status();
+        }
+    } else {
+        failure = transfer_failure(transfer, code, error_buffer, hop.write);
     }
     curl_slist_free_all(header_list);
     shared_->release(std::move(kept), origin);
 
-    if (transfer.too_large)
-        return std::unexpected(HttpError{fmt::format("the answer is larger than {} MiB",
-                                                     request.max_body_bytes / (1024 * 1024))});
-    if (code == CURLE_SEND_FAIL_REWIND)  // the retry on_read_once refuses
-        return std::unexpected(HttpError{
-            "the connection closed before any answer; the request was not sent again, as the "
-            "server may have carried it out"});
-    if (transfer.stalled)
-        return std::unexpected(HttpError{
-            fmt::format("Operation too slow: nothing arrived for {} seconds",
-                        request.stall_limit.count()),
-            false, true});
-    if (code != CURLE_OK) {
-        std::string message = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
-        return std::unexpected(HttpError{message, transfer.aborted});
-    }
+    if (failure) return std::unexpected(std::move(*failure));
     return HopAnswer{std::move(transfer.response), std::move(redirect_to)};
 }
 

@@ -8,7 +8,16 @@
 // followed without the request's headers: the login, the business id and
 // whatever the caller added were meant for the first origin only; and only
 // as a GET or HEAD, so no body (a password perhaps) goes to the other host.
+//
+// Sent once: a write (any method but GET and HEAD, unless the caller says the
+// request only reads) goes on a fresh connection of its own, so it is never
+// sent twice: libcurl sends a request again by itself, body or none, when a
+// kept connection dies before any answer, and a write the server carried out
+// before it went down would then be done twice. A read keeps the pooled
+// connections, and libcurl's one re-send on a fresh connection saves it when
+// a kept one died (every server closes idle connections).
 
+#include "app/failure_kind.hpp"
 #include "http/header_checks.hpp"
 #include "http/proxy_settings.hpp"
 
@@ -27,6 +36,12 @@ namespace quor {
 
 struct HttpRequest {
     std::string method = "GET";
+    // Whether the request may change something on the server. By method: GET
+    // and HEAD read, every other method writes; a POST that only reads (a
+    // GraphQL query) says so, and may then be sent again on a dead kept
+    // connection.
+    enum class Effect { ByMethod, Read, Write };
+    Effect effect = Effect::ByMethod;
     std::string url;
     HeaderList headers;
     std::optional<std::string> body;
@@ -62,9 +77,15 @@ struct HttpResponse {
 
 struct HttpError {
     std::string message;
+    FailureKind kind = FailureKind::Other;
+    std::optional<long> status;  // when the answer's status line came
     bool aborted_by_caller = false;
     bool stalled = false;  // nothing arrived for the stall limit
 };
+
+// Whether a request of this method (and declared effect) may change
+// something on the server.
+bool is_write(std::string_view method, HttpRequest::Effect effect = HttpRequest::Effect::ByMethod);
 
 class HttpClient {
   public:
@@ -82,6 +103,7 @@ class HttpClient {
         std::string url;
         HeaderList headers;
         std::optional<std::string> body;
+        bool write = true;  // goes on a fresh connection, and is never sent twice
     };
     // A hop's answer, and the next URL when the answer is a redirect (else empty).
     struct HopAnswer {

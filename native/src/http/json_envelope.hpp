@@ -1,6 +1,6 @@
 #pragma once
 // The envelope of a command whose data is a JSON value: the value, or the
-// AppError's display text.
+// AppError's display text with its failure kind and status.
 
 #include "app/app_error.hpp"
 #include "app/command_response.hpp"
@@ -11,9 +11,12 @@
 
 namespace quor {
 
+inline CommandResponse failure_envelope(const AppError& error) {
+    return CommandResponse::failure(error.display(), error.failure(), error.status());
+}
+
 inline CommandResponse json_envelope(const std::expected<nlohmann::json, AppError>& outcome) {
-    return outcome ? CommandResponse::success(*outcome)
-                   : CommandResponse::failure(outcome.error().display());
+    return outcome ? CommandResponse::success(*outcome) : failure_envelope(outcome.error());
 }
 
 }  // namespace quor

@@ -78,8 +78,11 @@ std::string apply_query_params(std::string_view url, const OptionalJson& params)
 
 std::expected<HttpResponse, AppError> send_request(const App& app, const HttpRequest& request) {
     auto response = app.http()->send(request);
-    if (!response)
-        return std::unexpected(AppError::http_request(std::move(response).error().message));
+    if (!response) {
+        HttpError error = std::move(response).error();
+        return std::unexpected(
+            AppError::http_request(std::move(error.message), error.kind, error.status));
+    }
     return std::move(*response);
 }
 

@@ -74,17 +74,19 @@ std::string http_status_error_text(long status, std::string_view body) {
 
 std::expected<json, AppError> handle_response(const HttpResponse& response) {
     if (response.status < 200 || response.status > 299)
-        return std::unexpected(
-            AppError::http_api(http_status_error_text(response.status, response.body)));
+        return std::unexpected(AppError::http_status(
+            response.status, http_status_error_text(response.status, response.body)));
     if (is_blank(response.body)) return json();
     auto parsed = parse_json(response.body);
-    if (!parsed) return std::unexpected(AppError::json_serialization(parsed.error()));
+    if (!parsed) return std::unexpected(AppError::json_serialization(parsed.error(), response.status));
     return std::move(*parsed);
 }
 
 std::expected<json, AppError> json_body_any_status(const HttpResponse& response) {
     auto parsed = parse_json(response.body);
-    if (!parsed) return std::unexpected(AppError::http_request("error decoding response body"));
+    if (!parsed)
+        return std::unexpected(AppError::http_request("error decoding response body",
+                                                      FailureKind::InvalidAnswer, response.status));
     return std::move(*parsed);
 }
 

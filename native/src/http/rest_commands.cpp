@@ -49,40 +49,53 @@ CommandOutcome rest_delete(const App& app, const json& raw) {
     return json_envelope(api_delete(app, url, headers));
 }
 
-CommandOutcome http_request_command(const App& app, const json& raw) {
-    CommandArgs args("http_request", raw);
+// http_request and http_exchange both name a method, a URL and headers; what
+// goes with them has a key of its own ("params", "body").
+struct MethodCall {
+    std::string method;
+    std::string url;
+    std::optional<CallerHeaders> headers;
+};
+
+decode::Result<MethodCall> read_method_call(const CommandArgs& args) {
     QUOR_TRY(auto method, args.required("method", decode::text));
     QUOR_TRY(auto url, args.required("url", decode::text));
-    QUOR_TRY(auto params, args.optional("params", decode::any));
     QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
-    return json_envelope(http_request(app, method, url, params, headers));
+    return MethodCall{std::move(method), std::move(url), std::move(headers)};
+}
+
+CommandOutcome http_request_command(const App& app, const json& raw) {
+    CommandArgs args("http_request", raw);
+    QUOR_TRY(auto call, read_method_call(args));
+    QUOR_TRY(auto params, args.optional("params", decode::any));
+    return json_envelope(http_request(app, call.method, call.url, params, call.headers));
 }
 
 // http_exchange: one request exactly as the page built it, its headers only
 // (the page decides where its credentials go), answered {status, body}
 // whatever the status: the body parsed when it is JSON, else its text. The
-// page's core client sends its writes this way because the shared client
-// never sends a write again after a kept connection died (the window's own
-// HTTP stack sends a PUT again on a fresh one).
+// page's core client sends its writes this way; like every write of the
+// shared client, it goes on a connection of its own and is sent once.
 CommandOutcome http_exchange_command(const App& app, const json& raw) {
     CommandArgs args("http_exchange", raw);
-    QUOR_TRY(auto method, args.required("method", decode::text));
-    QUOR_TRY(auto url, args.required("url", decode::text));
+    QUOR_TRY(auto call, read_method_call(args));
     QUOR_TRY(auto body, args.optional("body", decode::text));
-    QUOR_TRY(auto headers, args.optional("headers", decode::text_map));
+    const std::string& method = call.method;
     if (method != "POST" && method != "PUT" && method != "PATCH" && method != "DELETE")
-        return json_envelope(std::unexpected(AppError::http_api("Unsupported HTTP method: " + method)));
+        return failure_envelope(AppError::unsupported_method(method));
     HttpRequest request;
     request.method = method;
-    request.url = url;
-    // The page's credentials too travel only over https or to this machine.
-    bool may_carry = may_carry_credentials(url);
-    for (const auto& [name, value] : headers.value_or(CallerHeaders{}))
-        if (may_carry || (!header_name_equals(name, "Authorization") && !header_name_equals(name, "businessid")))
+    request.url = call.url;
+    // The page's credentials too travel only over https or to this machine,
+    // whatever the letter case or the blanks around their names.
+    bool may_carry = may_carry_credentials(call.url);
+    for (const auto& [name, value] : call.headers.value_or(CallerHeaders{}))
+        if (may_carry || (!header_name_equals(name, "Authorization") &&
+                          !header_name_equals(name, "businessid")))
             request.headers.emplace_back(name, value);
-    request.body = body;
+    request.body = std::move(body);
     auto response = send_request(app, request);
-    if (!response) return json_envelope(std::unexpected(response.error()));
+    if (!response) return failure_envelope(response.error());
     json answer = json::object();
     answer["status"] = response->status;
     auto parsed = parse_json(response->body);
@@ -104,7 +117,7 @@ std::expected<json, AppError> http_request(const App& app, const std::string& me
     if (upper == "PUT") return api_put(app, url, params, headers);
     if (upper == "PATCH") return api_patch(app, url, params, headers);
     if (upper == "DELETE") return api_delete(app, url, headers);
-    return std::unexpected(AppError::http_api("Unsupported HTTP method: " + method));
+    return std::unexpected(AppError::unsupported_method(method));
 }
 
 void register_http_commands(CommandTable& table) {

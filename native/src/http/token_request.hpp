@@ -18,8 +18,9 @@ namespace quor {
 // Fails with the get_token error before anything is sent. The token goes only
 // over https or plain http to this machine; any other URL is refused instead
 // of sending the request without it, which could only fail later.
-std::expected<nlohmann::json, AppError> post_with_token(const App& app, const std::string& url,
-                                                        const HeaderList& extra_headers,
-                                                        const nlohmann::json& body);
+// A post is a write unless the caller says it only reads (a GraphQL query).
+std::expected<nlohmann::json, AppError> post_with_token(
+    const App& app, const std::string& url, const HeaderList& extra_headers,
+    const nlohmann::json& body, HttpRequest::Effect effect = HttpRequest::Effect::ByMethod);
 
 }  // namespace quor

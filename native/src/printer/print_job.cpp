@@ -15,6 +15,10 @@ template <class... Fns>
 struct Overloaded : Fns... {
     using Fns::operator()...;
 };
+// g++ deduces an aggregate's arguments by itself; clang 16 (the sanitizer
+// build) does not yet, and needs the guide.
+template <class... Fns>
+Overloaded(Fns...) -> Overloaded<Fns...>;
 
 std::expected<void, PrinterError> write_to(int fd, const Bytes& bytes, FdKind kind,
                                            std::chrono::milliseconds timeout) {

@@ -322,7 +322,7 @@ void LoopbackHttpServer::serve(int fd, int connection) {
                 if (!send_all(fd, head.substr(at, 1)) || !pause(response.trickle_delay)) goto done;
             head.erase(0, trickled);
             if (response.chunks.empty()) {
-                if (!send_all(fd, head)) break;
+                if (!send_all(fd, head) || response.close_silently) break;
                 continue;
             }
             if (!send_all(fd, head)) break;
@@ -333,7 +333,7 @@ void LoopbackHttpServer::serve(int fd, int connection) {
                 if (!send_all(fd, std::string(size) + piece + "\r\n")) goto done;
                 if (response.chunk_delay.count() > 0 && !pause(response.chunk_delay)) goto done;
             }
-            if (!send_all(fd, "0\r\n\r\n")) break;
+            if (!send_all(fd, "0\r\n\r\n") || response.close_silently) break;
         }
     }
 done:

@@ -58,6 +58,9 @@ struct CannedResponse {
     // Read the request, then close the connection without a byte of answer
     // (a server that went down after doing the work).
     bool hang_up = false;
+    // Answer, then close the connection without a word about it, as a server
+    // closes a connection that went idle: the client still holds it as kept.
+    bool close_silently = false;
 
     static CannedResponse json(int status, std::string body);
     static CannedResponse text(int status, std::string body);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace quor::test {
 
@@ -15,7 +16,8 @@ class NoEvents final : public EventSink {
 
 }  // namespace
 
-std::shared_ptr<const App> make_test_app(const std::optional<nlohmann::json>& settings) {
+std::shared_ptr<const App> make_test_app(const std::optional<nlohmann::json>& settings,
+                                         ProxySettings proxies) {
     // Stores are read and set here, never saved, so the directory is never created.
     auto stores = std::make_shared<StoreRegistry>(std::filesystem::temp_directory_path() /
                                                   "quor-test-app-unsaved");
@@ -24,7 +26,7 @@ std::shared_ptr<const App> make_test_app(const std::optional<nlohmann::json>& se
         if (!store) throw std::runtime_error(store.error());
         for (const auto& [key, value] : settings->items()) (*store)->set(key, value);
     }
-    return std::make_shared<const App>(stores, std::make_shared<const HttpClient>(ProxySettings{}),
+    return std::make_shared<const App>(stores, std::make_shared<const HttpClient>(std::move(proxies)),
                                        std::make_shared<NoEvents>(),
                                        std::make_shared<CancelledDialogs>());
 }

@@ -4,6 +4,7 @@
 // save dialog cancelled.
 
 #include "app/app_services.hpp"
+#include "http/proxy_settings.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +23,9 @@ class CancelledDialogs final : public DialogService {
 };
 
 // With `settings`, "settings.json" is open with that content, as if the page
-// had opened it.
+// had opened it. With `proxies`, requests go through them (a proxy on
+// loopback lets a test stand in for a host elsewhere).
 std::shared_ptr<const App> make_test_app(
-    const std::optional<nlohmann::json>& settings = std::nullopt);
+    const std::optional<nlohmann::json>& settings = std::nullopt, ProxySettings proxies = {});
 
 }  // namespace quor::test
