@@ -45,7 +45,7 @@ describe('a write whose answer is lost, in the window', () => {
     await screen.screenshot('lost-answer-desk-close');
   });
 
-  it('a brand\'s delete is received once, says the answer was lost, and shows the brand deleted after a reload', async () => {
+  it('a brand\'s delete is received once, says the answer was lost, and no longer lists the brand after a reload', async () => {
     const { open, click, find, office } = screen;
     const deletePath = `${core}/supplier/brands/br-bagley`;
     await failNext(office.url, { method: 'DELETE', path: deletePath, answer: dropAfterApplying });
@@ -57,8 +57,9 @@ describe('a write whose answer is lost, in the window', () => {
     assert.equal((await loggedRequests(office.url, { method: 'DELETE', path: deletePath })).length, 1, 'the delete was received once');
     assert.equal(office.backOffice.data.tables.supplier_brands.find((row) => row.id === 'br-bagley').deleted, true);
     await reload();
-    await click(By.css('[data-testid="brand-br-bagley"] button[aria-expanded]'));
-    await find(By.xpath('//*[@data-testid="brand-br-bagley"]//button[normalize-space(.)="Habilitar"]'));
+    // The list holds the brands not deleted: the others are there, Bagley no longer.
+    await find(byTestId('brand-br-arcor'));
+    assert.deepEqual(await screen.driver.findElements(byTestId('brand-br-bagley')), []);
   });
 
   it('the overselling switch is received once, says the answer was lost, and shows the switch on after a reload', async () => {
