@@ -119,6 +119,7 @@ describe('a write whose answer is lost, in the window', () => {
       fill: async ({ open, click, type, find, driver }) => {
         await open('/reservas/recursos/crear');
         await type(By.id('resource-name'), 'Box Cortado');
+        await type(By.id('resource-description'), 'Box con camilla');
         await find(By.css('#resource-shop option[value="wh-centro"]'));
         await chooseOption(driver, 'resource-shop', 'Local Centro — Av. Corrientes 1234, CABA');
         await click(byText('button', 'Crear recurso'));
@@ -153,6 +154,11 @@ describe('a write whose answer is lost, in the window', () => {
       const { find, office } = screen;
       await failNext(office.url, { method: form.method, path: form.path, answer: dropAfterApplying });
       await form.fill(screen);
+      await waitFor(async () => (await loggedRequests(office.url, { method: form.method, path: form.path })).length > 0, 20000, 'the write to arrive');
+      // The page's text, so that a failure shows what the screen said instead.
+      const said = () => screen.driver.executeScript('return document.body.innerText');
+      for (let waited = 0; !(await said()).includes(lostAnswer) && waited < 20000; waited += 250) await new Promise((resolve) => setTimeout(resolve, 250));
+      assert.ok((await said()).includes(lostAnswer), await said());
       await find(toastWith(lostAnswer));
       assert.equal((await loggedRequests(office.url, { method: form.method, path: form.path })).length, 1, 'received once');
       if (form.shot) {
