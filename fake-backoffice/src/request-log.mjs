@@ -3,6 +3,8 @@
 // once or a few times without running it, so nothing changes when it fires.
 // A held call gets no answer at all, as from a silent server: it stays open
 // until its caller gives up (its entry then has `endedAt`) or the office closes.
+// A call dropped after applying runs as usual, and then its connection closes
+// in place of the answer: the change was made and the caller never hears it.
 
 const hidden = '[oculto]';
 
@@ -68,8 +70,8 @@ export function createRequestLog() {
     /** Fails the next `times` calls matching method and path with `answer`. */
     fail({ method, path, times = 1, answer }) {
       if (!method || !path) throw Object.assign(new Error('method and path are required'), { status: 400 });
-      const kind = answer?.drop ? 'drop' : answer?.hold ? 'hold' : answer?.isFailure ? 'isFailure' : Number.isInteger(answer?.status) ? 'status' : undefined;
-      if (!kind) throw Object.assign(new Error('answer must be {drop}, {hold}, {isFailure} or {status, body}'), { status: 400 });
+      const kind = answer?.drop ? 'drop' : answer?.dropAfterApplying ? 'dropAfterApplying' : answer?.hold ? 'hold' : answer?.isFailure ? 'isFailure' : Number.isInteger(answer?.status) ? 'status' : undefined;
+      if (!kind) throw Object.assign(new Error('answer must be {drop}, {dropAfterApplying}, {hold}, {isFailure} or {status, body}'), { status: 400 });
       const count = Number.isInteger(times) && times > 0 ? times : 1;
       failures.push({ method: method.toUpperCase(), pattern: pathPattern(path), left: count, answer, kind });
     },
@@ -87,6 +89,21 @@ export function createRequestLog() {
       entries = [];
       failures = [];
     },
+  };
+}
+
+/**
+ * Lets the call run, then closes its connection in place of the answer: what
+ * the handler writes goes nowhere, and its end cuts the socket.
+ */
+export function dropAnswerOf(response, entry) {
+  entry.dropped = true;
+  response.writeHead = () => response;
+  response.setHeader = () => response;
+  response.write = () => true;
+  response.end = () => {
+    response.socket?.destroy();
+    return response;
   };
 }
 

@@ -37,7 +37,7 @@ import { addPlacesRoutes } from './places.mjs';
 import { addPricingRoutes } from './pricing.mjs';
 import { addPromotionRoutes } from './promotions.mjs';
 import { addPurchaseRoutes } from './purchases.mjs';
-import { answerFailure, createRequestLog } from './request-log.mjs';
+import { answerFailure, createRequestLog, dropAnswerOf } from './request-log.mjs';
 import { addReservationRoutes } from './reservations.mjs';
 import { addOrderRoutes } from './sales-orders.mjs';
 import { addSalesRoutes } from './sales.mjs';
@@ -126,7 +126,8 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
       if (!url.pathname.startsWith('/__test/')) {
         const entry = requestLog.record(request, url, request.bufferedBody, response);
         const failure = requestLog.takeFailure(request.method, url.pathname);
-        if (failure) return answerFailure(failure, response, entry, cors, sendJson, held);
+        if (failure?.kind === 'dropAfterApplying') dropAnswerOf(response, entry);
+        else if (failure) return answerFailure(failure, response, entry, cors, sendJson, held);
       }
       if (!(await dispatch(ctx))) notFound(ctx);
     } catch (error) {

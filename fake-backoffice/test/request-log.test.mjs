@@ -61,6 +61,16 @@ describe('request log and failure switch', () => {
     assert.equal((await createBrand('Marca Prueba')).status, 201);
   });
 
+  it('drops the connection after applying the change: the write is made once and never answered', async () => {
+    await failNext({ method: 'POST', path: brands, answer: { dropAfterApplying: true } });
+    await assert.rejects(createBrand('Marca Cortada'));
+    const stored = (await office.request('GET', brands, { token })).body.filter((row) => row.name === 'Marca Cortada');
+    assert.equal(stored.length, 1);
+    const [entry] = await logged({ method: 'POST', path: brands });
+    assert.equal(entry.dropped, true);
+    assert.equal((await createBrand('Otra Marca')).status, 201);
+  });
+
   it('holds a call unanswered until its caller gives up, and answers the one after it', async () => {
     await failNext({ method: 'POST', path: brands, answer: { hold: true } });
     const caller = new AbortController();

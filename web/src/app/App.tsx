@@ -1,6 +1,6 @@
 import { Suspense, useEffect, useState } from 'react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
-import { retryUnreached } from '@/lib/call-limit';
+import { retryUnreached } from '@/lib/errors/failure';
 import { useLocation } from 'react-router';
 import { onSessionEnd } from '@/lib/stores/session-scoped';
 import { useCatalogWorkflowListener, useWorkflowsListener } from '@/features/notifications/hooks/use-workflows-listener';

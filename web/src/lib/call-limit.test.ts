@@ -1,4 +1,4 @@
-import { callLimit, retryUnreached, StalledCall } from './call-limit';
+import { callLimit, StalledCall } from './call-limit';
 
 describe('callLimit', () => {
   it('aborts a call that outlives the limit with the stall, and leaves one that ended alone', async () => {
@@ -23,18 +23,5 @@ describe('callLimit', () => {
     const error = new Error('left the screen');
     expect(limit.failure(error)).toBe(error);
     limit.done();
-  });
-});
-
-describe('retryUnreached', () => {
-  it.each([
-    ['a refused connection', 'HTTP request failed: Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn\'t connect to server', 0, true],
-    ['an unknown host', 'HTTP request failed: Could not resolve host: api.example', 2, true],
-    ['the fourth refusal', 'HTTP request failed: Couldn\'t connect to server', 3, false],
-    ['a stalled call', 'HTTP request failed: Operation too slow: nothing arrived for 60 seconds', 0, false],
-    ['a connect time-out', 'HTTP request failed: Connection timed out after 15001 milliseconds', 0, false],
-    ['an answer', 'HTTP API error: HTTP 503 — caído', 0, false],
-  ])('%s', (_name, message, failures, expected) => {
-    expect(retryUnreached(failures, new Error(message))).toBe(expected);
   });
 });

@@ -48,26 +48,3 @@ export function callLimit(outer?: AbortSignal | null, limitMs = stallLimitMs) {
     },
   };
 }
-
-function messageOf(error: unknown): string {
-  if (typeof error === 'string') return error;
-  return error instanceof Error ? error.message : '';
-}
-
-// A failure before any connection was made: nothing reached the server, and
-// it came back at once (a refusal or an unknown name, not a time-out).
-const unreachedMarkers = [/Couldn't connect to server/i, /Could not connect to server/i, /Could not resolve host/i, /Connection refused/i];
-
-/** True when the failed call never reached the back office. */
-export function neverReachedServer(error: unknown): boolean {
-  const message = messageOf(error);
-  return unreachedMarkers.some((marker) => marker.test(message));
-}
-
-/**
- * react-query's retry for reads: up to three more tries, and only after a
- * failure that never reached the server, which comes back at once, so the
- * tries fit well within the limit. A time-out has spent the call's limit and
- * an answer is the server's word: the screen shows them with its own retry.
- */
-export const retryUnreached = (failureCount: number, error: unknown): boolean => failureCount < 3 && neverReachedServer(error);

@@ -8,8 +8,15 @@ import { invoke } from './bridge';
 
 export type Navigate = (path: string) => void;
 
+/**
+ * A command's failure: its message, the stable kind the native side names it
+ * by ("unreached", "unanswered_write", "http_status", …) and the HTTP status
+ * when an answer came. The page decides by the kind, never by the message.
+ */
+export type EnvelopeError = { message: string; kind?: string; status?: number };
+
 export type CommandEnvelope<T = unknown> = {
-  error: { message: string } | null;
+  error: EnvelopeError | null;
   result: { data: T } | null;
 };
 
@@ -50,7 +57,9 @@ export async function invokeCommand<T>(
   }
   if (envelope?.error) {
     console.error('ERROR - ipc_invoke - ipc_invoke error', envelope);
-    throw new Error(envelope.error.message);
+    // The kind and status go with the message: lib/errors/failure.ts reads them.
+    const { message, kind, status } = envelope.error;
+    throw Object.assign(new Error(message), kind === undefined ? {} : { kind }, status === undefined ? {} : { status });
   }
   const graphqlErrors = graphqlErrorText(data);
   if (graphqlErrors !== undefined) throw new Error(graphqlErrors);

@@ -24,13 +24,14 @@ describe('BffClient', () => {
     ]);
   });
 
+  // The envelope's kind and status decide, never the wording: only a 401 answer refuses the sign-in.
   it.each([
-    ['HTTP API error: HTTP 401 — Unauthorized', true],
-    ['HTTP API error: HTTP 400 — Token de autorización no válido', true],
-    ['HTTP API error: HTTP 403 — UNAUTHORIZED', true],
-    ['HTTP API error: HTTP 500', false],
-  ])('on %s signs out (%s) only with navigation, and always throws', async (message, signsOut) => {
-    vi.mocked(invoke).mockResolvedValue({ error: { message }, result: null });
+    ['HTTP API error: HTTP 401 — Unauthorized', 401, true],
+    ['HTTP API error: HTTP 400 — Token de autorización no válido', 400, false],
+    ['HTTP API error: HTTP 403 — UNAUTHORIZED', 403, false],
+    ['HTTP API error: HTTP 500', 500, false],
+  ])('on %s signs out (%s) only with navigation, and always throws', async (message, status, signsOut) => {
+    vi.mocked(invoke).mockResolvedValue({ error: { message, kind: 'http_status', status }, result: null });
     await expect(BffClient.post({ url: '/api/v1/auth/me' })).rejects.toThrow(message);
     expect(settings.has('token')).toBe(true);
     const navigate = vi.fn();

@@ -8,8 +8,9 @@ import type { CommandEnvelope, Navigate } from '@/platform/invoke-command';
 import { sendRenewing } from './session/renewing-command';
 import { bffRoot } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
+import { envelopeFailure, isAuthorizationFailure } from '@/lib/errors/failure';
 import { readableAnswer } from '@/lib/answers/readable-answer';
-import { saysFailure } from './failure-flag';
+import { saysFailure } from './answer-failure';
 
 export type Headers = Record<string, string>;
 export type BffGetRequest = { url: string; params?: Record<string, unknown> | null; headers?: Headers | null };
@@ -17,20 +18,12 @@ export type BffGetRequest = { url: string; params?: Record<string, unknown> | nu
 export type BffBodyRequest = { url: string; body?: unknown; headers?: Headers | null; withoutBody?: boolean };
 export type BffDeleteRequest = { url: string; headers?: Headers | null };
 
-const authorizationMarkers = ['UNAUTHORIZED', 'Token de autorización no válido', 'HTTP 401'];
-
-export function isAuthorizationFailure(message: string): boolean {
-  return authorizationMarkers.some((marker) => message.includes(marker));
-}
-
-const refusedSignIn = (envelope: CommandEnvelope<unknown> | undefined) => {
-  const message = envelope?.error?.message;
-  return typeof message === 'string' && isAuthorizationFailure(message);
-};
+// The answer's 401, as the envelope's kind and status say it (never its wording).
+const refusedSignIn = (envelope: CommandEnvelope<unknown> | undefined) => Boolean(envelope?.error) && isAuthorizationFailure(envelope?.error);
 
 function handle<T>(envelope: CommandEnvelope<T>): T {
-  const message = envelope?.error?.message;
-  if (message !== undefined && message !== null) throw new Error(message);
+  // The envelope's failure keeps its message for the screens and its kind and status for the rules.
+  if (envelope?.error) throw envelopeFailure(envelope.error);
   const data = readableAnswer(envelope?.result?.data);
   if (saysFailure(data)) {
     // Read like a core failure: the Spanish text as the message, the body for its code.

@@ -110,11 +110,12 @@ describe('coreApiClient', () => {
     ['a page of markup', { error: null, result: { data: { status: 500, body: 'Internal <b>Server</b> Error' } } }, 500, undefined],
     [
       'a connection cut after the request went out',
-      { error: { message: 'HTTP request failed: the connection closed before any answer; the request was not sent again, as the server may have carried it out' }, result: null },
+      { error: { message: 'HTTP request failed: the connection closed before any answer', kind: 'unanswered_write' }, result: null },
       undefined,
       'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.',
     ],
-    ['a refused connection', { error: { message: "HTTP request failed: Couldn't connect to server" }, result: null }, undefined, 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
+    // Refused: nothing reached the server, and the text says so.
+    ['a refused connection', { error: { message: "HTTP request failed: Couldn't connect to server", kind: 'unreached' }, result: null }, undefined, getErrorMessage('CONNECTION_LOST')],
   ])('fails a PUT answered with %s', async (_case, envelope, status, text) => {
     vi.mocked(invoke).mockResolvedValue(envelope);
     const failure = (await coreApiClient.put('/ecommerce/stores/s1', {}).catch((error) => error)) as HttpError;

@@ -5,7 +5,8 @@
 import { coreApiRoot, credentialOrigins } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
-import { saysFailure } from './failure-flag';
+import { answerFailure, saysFailure } from './answer-failure';
+import { envelopeFailure } from '@/lib/errors/failure';
 import { renewalCount, renewedToken } from './session/token-renewal';
 import { invoke } from '@/platform/bridge';
 import type { CommandEnvelope } from '@/platform/invoke-command';
@@ -115,7 +116,7 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
  */
 const nativeExchange: Exchange = async ({ method, url, headers, body }) => {
   const envelope = await invoke<CommandEnvelope<{ status?: unknown; body?: unknown }>>('http_exchange', { method, url, headers, body: body ?? null });
-  if (envelope?.error) throw new Error(envelope.error.message);
+  if (envelope?.error) throw envelopeFailure(envelope.error);
   const answer = envelope?.result?.data;
   if (typeof answer?.status !== 'number') throw new Error('http_exchange answered without a status');
   return { status: answer.status, data: answer.body === '' || answer.body === undefined ? null : answer.body };
@@ -134,9 +135,9 @@ export function useCoreApi(): HttpClient {
   return coreApiClient;
 }
 
-/** A 2xx core answer whose body says isFailure counts as a failure (the client already rejects one). */
+/** A 2xx core answer that says it failed counts as a failure (the client already rejects one). */
 export function unlessFailure<T>(data: T, message = 'Backend reported failure'): T {
-  if (saysFailure(data)) {
+  if (answerFailure(data)) {
     // The body goes with the error, so the screens can name its errorCode.
     throw Object.assign(new Error(message), { originalError: data });
   }

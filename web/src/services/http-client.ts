@@ -3,7 +3,7 @@
 // Every request is under the stall limit (lib/call-limit.ts).
 
 import { callLimit, StalledCall } from '@/lib/call-limit';
-import { droppedConnectionText, transportFailureText } from '@/lib/errors/transport-failure';
+import { CallFailure, isFetchNetworkFailure, type FailureKind } from '@/lib/errors/failure';
 import { readableAnswer } from '@/lib/answers/readable-answer';
 
 export type HttpMethod = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE';
@@ -26,6 +26,9 @@ export type HttpResponse<T = unknown> = { data: T; status: number; headers: Head
 export class HttpError extends Error {
   /** The request as sent, without its credentials: errors get logged and shown. */
   readonly config: HttpRequestConfig;
+
+  /** Why a request without an answer failed (lib/errors/failure.ts); an answer's failure has its status. */
+  kind?: FailureKind;
 
   constructor(
     message: string,
@@ -86,8 +89,7 @@ export class HttpClient {
     try {
       return (await this.send(config)) as HttpResponse<T>;
     } catch (error) {
-      const failure =
-        error instanceof HttpError ? error : new HttpError(error instanceof Error ? error.message : String(error), config);
+      const failure = error instanceof HttpError ? error : carried(error, config);
       if (!this.options.onError) throw failure;
       return (await this.options.onError(failure, this)) as HttpResponse<T>;
     }
@@ -103,12 +105,8 @@ export class HttpClient {
     const body = config.body === undefined || config.method === 'GET' ? undefined : isForm ? (config.body as FormData) : JSON.stringify(config.body);
     const exchange = this.options.exchange;
     if (exchange && !isForm && exchange.methods.includes(config.method)) {
-      let exchanged: { status: number; data: unknown };
-      try {
-        exchanged = await exchange.send({ method: config.method, url: resolveUrl(this.options.baseURL, config.url), headers, body: body as string | undefined });
-      } catch (error) {
-        throw unansweredWhenWrite(config.method, error);
-      }
+      // The native client names its failure's kind itself (a refused connection is unreached).
+      const exchanged = await exchange.send({ method: config.method, url: resolveUrl(this.options.baseURL, config.url), headers, body: body as string | undefined });
       return this.checked(config, { data: readableAnswer(exchanged.data), status: exchanged.status, headers: new Headers() });
     }
     // The whole call, answer read, under the stall limit.
@@ -153,18 +151,24 @@ export class HttpClient {
   }
 }
 
+/** A failure without an answer as an HttpError, keeping the kind it carries (lib/errors/failure.ts). */
+function carried(error: unknown, config: HttpRequestConfig): HttpError {
+  const failure = new HttpError(error instanceof Error ? error.message : String(error), config);
+  if (error instanceof CallFailure) failure.kind = error.kind;
+  else if (error instanceof StalledCall) failure.kind = 'stalled';
+  else if (isFetchNetworkFailure(error)) failure.kind = 'unreached';
+  return failure;
+}
+
 /**
- * A write whose connection failed without an answer may have been carried
- * out (fetch cannot tell a refused connection from one cut after sending): it
- * is never sent again, and its failure says so, so the form asks the user to
- * look before trying again. A read's failure and a stall stay as they are.
+ * A write whose fetch failed without an answer may have been carried out
+ * (fetch cannot tell a refused connection from one cut after sending): it is
+ * never sent again, and its kind says so, so the form asks the user to look
+ * before trying again. A read's failure, a stall and an abort stay as they are.
  */
 function unansweredWhenWrite(method: HttpMethod, failure: unknown): unknown {
-  if (method === 'GET' || failure instanceof StalledCall) return failure;
-  const message = failure instanceof Error ? failure.message : String(failure);
-  if (failure instanceof Error && failure.name === 'AbortError') return failure;
-  if (transportFailureText(message) !== droppedConnectionText) return failure;
-  return new Error(`${message}: the connection closed before an answer; the request was not sent again`);
+  if (method === 'GET' || !isFetchNetworkFailure(failure)) return failure;
+  return new CallFailure(`${(failure as Error).message}: no answer came, and the write was not sent again`, 'unanswered_write');
 }
 
 export function deleteHeader(headers: Record<string, string>, name: string): void {

@@ -5,6 +5,7 @@
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { BffClient } from './bff-client';
+import { kindText } from '@/lib/errors/failure';
 import { toast } from '@/lib/toast/toast-queue';
 
 export type RestMethod = 'POST' | 'PUT' | 'PATCH' | 'DELETE';
@@ -67,7 +68,8 @@ export function useRestMutation<TData = unknown, TVariables = unknown>({
       onSuccess?.(data);
     },
     onError: (error) => {
-      toast({ title: 'Error', description: error.message || errorMessage, variant: 'destructive', duration: 5000 });
+      // A call that got no answer says what became of it; an answer's failure its message.
+      toast({ title: 'Error', description: kindText(error) ?? (error.message || errorMessage), variant: 'destructive', duration: 5000 });
       onError?.(error);
     },
   });

@@ -2,6 +2,7 @@
 
 import { CheckCircle2, CircleX } from 'lucide-react';
 import type { ReactNode } from 'react';
+import { tidyPunctuation } from '@/lib/format/text';
 import { Button } from './button';
 
 export function SuccessFace({ message, children }: { message: string; children: ReactNode }) {
@@ -18,7 +19,7 @@ export function ErrorFace({ message, onRetry }: { message: string; onRetry: () =
   return (
     <div role="alert" className="mx-auto grid max-w-lg justify-items-center gap-4 rounded-lg border border-red-200 bg-white p-8 text-center shadow-sm dark:bg-slate-950">
       <CircleX className="h-12 w-12 text-red-600" aria-hidden />
-      <p className="text-base">{message}</p>
+      <p className="text-base">{tidyPunctuation(message)}</p>
       <Button onClick={onRetry}>Volver a intentar</Button>
     </div>
   );

@@ -1,5 +1,6 @@
 import { AlertCircle, CheckCircle2, Info, TriangleAlert, X } from 'lucide-react';
 import { useState, type HTMLAttributes, type ReactNode } from 'react';
+import { tidyPunctuation } from '@/lib/format/text';
 import { cn } from './cn';
 
 export type AlertVariant = 'default' | 'destructive' | 'success' | 'info' | 'warning';
@@ -58,7 +59,7 @@ export function MessageAlert({
       <Icon className="h-4 w-4 shrink-0" aria-hidden />
       <div className="flex-1">
         {title && <AlertTitle>{title}</AlertTitle>}
-        <AlertDescription>{message || defaultLoadFailure}</AlertDescription>
+        <AlertDescription>{typeof message === 'string' ? tidyPunctuation(message) : message || defaultLoadFailure}</AlertDescription>
         {onRetry && (
           <button
             type="button"

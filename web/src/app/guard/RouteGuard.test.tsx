@@ -200,7 +200,7 @@ describe('RouteGuard', () => {
   it('logs a failed user fetch and goes to "/login", leaving the token', async () => {
     const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
     settings.set('token', 't-1');
-    vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP 401 — Token de autorización no válido' }, result: null });
+    vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP 401 — Token de autorización no válido', kind: 'http_status', status: 401 }, result: null });
     renderAt('/usuarios');
     await waitFor(() => expect(where()).toBe('/login'));
     expect(logged).toHaveBeenCalledWith('Error checking access:', expect.any(Error));

@@ -39,7 +39,7 @@ describe('the end of a session', () => {
     localStorage.clear();
     settings.clear();
     for (const [key, value] of Object.entries({ token: 't', refreshToken: 'r', businessId: 'biz-almacen', user: laura })) settings.set(key, value);
-    vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP API error: HTTP 401 — Token de autorización no válido' }, result: null });
+    vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP API error: HTTP 401 — Token de autorización no válido', kind: 'http_status', status: 401 }, result: null });
     vi.spyOn(console, 'log').mockImplementation(() => {});
     vi.spyOn(console, 'error').mockImplementation(() => {});
     useAuthStore.setState({ user: laura, messages: [{ notificationId: 'n1', notification: { type: 'order.created' } } as NotificationMessage] });

@@ -115,11 +115,17 @@ export const errorMessages: Readonly<Record<string, string>> = {
 /** Codes the page raises itself. */
 export const pageErrorMessages: Readonly<Record<string, string>> = {
   E001: 'Ya existe un elemento con este nombre',
-  // A call that got no answer (lib/errors/transport-failure.ts).
-  CONNECTION_LOST: 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.',
+  // What became of a call that got no answer (lib/errors/failure.ts, one code per kind).
+  // Refused or never connected: nothing reached the server, so trying again is safe.
+  CONNECTION_LOST: 'No se pudo conectar con el servidor y no se envió nada. Revisá tu conexión e intentá de nuevo.',
   // A write whose connection closed before its answer may have been carried
   // out: trying again blindly could record a sale twice.
   UNANSWERED_WRITE: 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.',
+  ANSWER_TOO_LARGE: 'La respuesta del servidor es demasiado grande para leerla.',
+  // The program itself would not send it (a header it keeps to itself, credentials over plain http).
+  REFUSED_BY_PROGRAM: 'El programa no envió la operación porque no era segura o no era válida.',
+  INVALID_ANSWER: 'La respuesta del servidor no se pudo leer.',
+  INVALID_REQUEST: 'El programa no pudo armar la operación con estos datos.',
 };
 
 const has = (table: Readonly<Record<string, string>>, code: string) => Object.hasOwn(table, code);

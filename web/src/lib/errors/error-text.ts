@@ -1,5 +1,5 @@
 import { errorMessages, getErrorMessage } from './error-messages';
-import { transportFailureCode, transportFailureText } from './transport-failure';
+import { answerCode, kindCode, kindText } from './failure';
 
 type WithBody = { response?: { data?: unknown } };
 
@@ -7,8 +7,14 @@ function record(value: unknown): Record<string, unknown> | undefined {
   return value !== null && typeof value === 'object' ? (value as Record<string, unknown>) : undefined;
 }
 
-/** The Spanish text of a failed back-office request, for toasts and forms. */
+/**
+ * The Spanish text of a failed back-office request, for toasts and forms. A
+ * call that got no answer reads as its kind's text (nothing sent, may have gone
+ * through, too slow); an answer by its code, else its message.
+ */
 export function errorText(error: unknown): string {
+  const transport = kindText(error);
+  if (transport) return transport;
   const body = record((error as WithBody | undefined)?.response?.data);
   if (body) {
     if (body.errorCode !== undefined) return getErrorMessage(body.errorCode);
@@ -16,15 +22,9 @@ export function errorText(error: unknown): string {
   }
   const own = record(error);
   if (own?.errorCode !== undefined) return getErrorMessage(own.errorCode);
-  if (typeof own?.message === 'string') return transportFailureText(own.message) ?? own.message;
-  if (typeof error === 'string') return transportFailureText(error) ?? error;
+  if (typeof own?.message === 'string') return own.message;
+  if (typeof error === 'string') return error;
   return getErrorMessage('UNKNOWN_ERROR');
-}
-
-function answerCode(error: unknown): string | undefined {
-  const body = record((error as WithBody | undefined)?.response?.data) ?? record(record(error)?.originalError);
-  const code = body?.errorCode ?? body?.code;
-  return typeof code === 'string' && code ? code : undefined;
 }
 
 /** The code a caught value carries on itself (a native command's failure), if any. */
@@ -49,45 +49,73 @@ export function messageOf(error: unknown): string {
  * failure's text; any other failure as the screen's own sentence.
  */
 export function callFailureText(error: unknown, sentence: string): string {
-  return transportFailureText(messageOf(error)) ?? sentence;
+  return kindText(error) ?? sentence;
 }
 
 /** The code a failed answer carries, as the edit stores take it. */
 export function errorCodeOf(error: unknown): string {
-  // A call that got no answer has the code of its transport failure, so every form tells a lost
+  // A call that got no answer has the code of its kind, so every form tells a lost
   // connection the same way, never as "Error código 3312".
-  return answerCode(error) ?? transportFailureCode(messageOf(error)) ?? 'UNKNOWN_ERROR';
+  return answerCode(error) ?? kindCode(error) ?? 'UNKNOWN_ERROR';
 }
 
 /**
- * The Spanish text of the code a failed answer carries, or undefined without
- * one: for the places that must never show the server's own message (which may
- * be English, technical or anything a hostile answer puts there).
+ * The Spanish text of the code a failed answer carries, or of the kind of a
+ * call that got no answer; undefined otherwise: for the places that must never
+ * show the server's own message (which may be English, technical or anything
+ * a hostile answer puts there).
  */
 export function codeText(error: unknown): string | undefined {
   const code = answerCode(error);
-  return code ? getErrorMessage(code) : undefined;
-}
-
-/** The screens' failure sentence: their own text, then the code's text when the answer has one. */
-export function failureDescription(sentence: string, error: unknown): string {
-  const text = codeText(error);
-  return text ? `${sentence} ${text}` : sentence;
+  return code ? getErrorMessage(code) : kindText(error);
 }
 
 /**
- * A failure as its screen or form tells it: the Spanish text of a code the
- * page knows, a lost connection's or a time-out's text, else the screen's own
- * sentence. Never the server's message, markup or an unknown code's name: a
+ * A screen's own failure sentence, then what became of a call that got no
+ * answer (nothing was sent, it may have gone through, too slow), whatever the
+ * sentence says; an answer's failure keeps the sentence alone.
+ */
+export function failureSentence(sentence: string, error: unknown): string;
+export function failureSentence(sentence: string | undefined, error: unknown): string | undefined;
+export function failureSentence(sentence: string | undefined, error: unknown): string | undefined {
+  const fate = kindText(error);
+  if (!fate) return sentence;
+  return sentence ? `${sentence} ${fate}` : fate;
+}
+
+/** A screen's sentence, then its edit store's message where that names the failure (not the unknown-code text). */
+export function sentenceWithStoreText(sentence: string, message: string): string {
+  return message && message !== errorMessages.UNKNOWN_ERROR ? `${sentence} ${message}` : sentence;
+}
+
+/**
+ * The screens' failure sentence: their own text, then the code's text when the
+ * answer has one, or what became of a call that got none.
+ */
+export function failureDescription(sentence: string, error: unknown): string {
+  const code = answerCode(error);
+  return code ? `${sentence} ${getErrorMessage(code)}` : failureSentence(sentence, error);
+}
+
+/** How a screen reads an answer's body for a text of its own (the integrations' details), if it does. */
+export type AnswerReader = (error: unknown) => string | undefined;
+
+/**
+ * A failure as its screen or form tells it: what became of a call that got no
+ * answer (nothing sent, may have gone through, too slow), the Spanish text of a
+ * code the page knows, the text the screen's own reader finds in the answer
+ * (`readAnswer`: the integrations' details), else the screen's own sentence.
+ * Never the server's message by default, markup or an unknown code's name: a
  * 500's page, a 409's "Notification ErrorConflict" or an English message say
  * nothing a shop can act on.
  */
-export function failureText(error: unknown, sentence: string): string {
+export function failureText(error: unknown, sentence: string, readAnswer?: AnswerReader): string {
+  const transport = kindText(error);
+  if (transport) return transport;
   const code = answerCode(error) ?? ownErrorCode(error);
   if (code) {
     const text = getErrorMessage(code);
     if (text !== errorMessages.UNKNOWN_ERROR) return text;
   }
-  if (record(error)?.response) return sentence;
-  return transportFailureText(messageOf(error)) ?? sentence;
+  return readAnswer?.(error) ?? sentence;
 }

@@ -1,5 +1,9 @@
 import { errorMessages, getErrorMessage } from './error-messages';
 import { codeText, errorCodeOf, errorText, failureDescription, failureText } from './error-text';
+import { CallFailure } from './failure';
+
+const unreachedText = getErrorMessage('CONNECTION_LOST');
+const unansweredText = getErrorMessage('UNANSWERED_WRITE');
 
 describe('getErrorMessage', () => {
   it.each([[undefined], [''], [42], ['NOT_A_CODE'], ['toString'], ['__proto__']])('of %j is the unknown-error text', (code) => {
@@ -21,11 +25,12 @@ describe('errorText', () => {
     ['an own message', new Error('falló'), 'falló'],
     ['a text', 'texto', 'texto'],
     ['nothing', undefined, 'Error código 3312'],
-    ['a dropped fetch', new TypeError('Load failed'), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
-    ['a refused native call', new Error("HTTP request failed: Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server"), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
-    ['a stalled call', 'HTTP request failed: Operation too slow: nothing arrived for 60 seconds', 'La operación demoró demasiado tiempo.'],
-    ['a write cut before its answer', new Error('HTTP request failed: the connection closed before any answer; the request was not sent again, as the server may have carried it out'), 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
-    ['another request failure', new Error('HTTP request failed: invalid header: x'), 'HTTP request failed: invalid header: x'],
+    ['a dropped fetch', new TypeError('Load failed'), unreachedText],
+    ['a refused native call', new CallFailure("HTTP request failed: Couldn't connect to server", 'unreached'), unreachedText],
+    ['a stalled call', new CallFailure('HTTP request failed: Operation too slow: nothing arrived for 60 seconds', 'stalled'), 'La operación demoró demasiado tiempo.'],
+    ['a write cut before its answer', new CallFailure('HTTP request failed: the connection closed before any answer', 'unanswered_write'), unansweredText],
+    // The wording alone decides nothing: a failure of no known kind shows its message, as before.
+    ['a message that only reads like a refusal', new Error("HTTP request failed: Couldn't connect to server"), "HTTP request failed: Couldn't connect to server"],
   ])('of %s', (_name, error, expected) => {
     expect(errorText(error)).toBe(expected);
   });
@@ -34,17 +39,19 @@ describe('errorText', () => {
     const withCode = { response: { data: { errorCode: 'CASH_DESK_CLOSED' } } };
     expect(failureDescription('No se pudo abrir.', withCode)).toBe('No se pudo abrir. La caja está cerrada. Debés abrirla para continuar');
     expect(failureDescription('No se pudo abrir.', new Error('x'))).toBe('No se pudo abrir.');
+    // A write without an answer says so whatever the screen's own sentence.
+    expect(failureDescription('No se pudo abrir.', new CallFailure('x', 'unanswered_write'))).toBe(`No se pudo abrir. ${unansweredText}`);
     expect(errorCodeOf({ originalError: { code: 'DUPLICATE_ITEM' } })).toBe('DUPLICATE_ITEM');
     expect(errorCodeOf(new Error('x'))).toBe('UNKNOWN_ERROR');
   });
 
   // Every form's error store reads the code: a call without an answer names its transport failure.
   it.each([
-    ['a dropped fetch', new TypeError('Load failed'), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
-    ['a refused native call', new Error("HTTP request failed: Couldn't connect to server"), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
-    ['a write cut before its answer', new Error('Load failed: the connection closed before an answer; the request was not sent again'), 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
-    ['a stalled call', new Error('Operation too slow: nothing arrived for 60 seconds'), 'La operación demoró demasiado tiempo.'],
-    ['an answer with its code', Object.assign(new Error('Load failed'), { response: { data: { errorCode: 'CASH_DESK_CLOSED' } } }), 'La caja está cerrada. Debés abrirla para continuar'],
+    ['a dropped fetch', new TypeError('Load failed'), unreachedText],
+    ['a refused native call', new CallFailure("HTTP request failed: Couldn't connect to server", 'unreached'), unreachedText],
+    ['a write cut before its answer', new CallFailure('Load failed: no answer came', 'unanswered_write'), unansweredText],
+    ['a stalled call', new CallFailure('Operation too slow: nothing arrived for 60 seconds', 'stalled'), 'La operación demoró demasiado tiempo.'],
+    ['an answer with its code', Object.assign(new Error('Load failed'), { response: { status: 409, data: { errorCode: 'CASH_DESK_CLOSED' } } }), 'La caja está cerrada. Debés abrirla para continuar'],
     ['a 500 without a code', Object.assign(new Error('Request failed with status code 500'), { response: { data: 'Internal <b>Server</b> Error' } }), 'Error código 3312'],
   ])('the form text of %s', (_name, error, expected) => {
     expect(getErrorMessage(errorCodeOf(error))).toBe(expected);
@@ -67,9 +74,9 @@ describe('errorText', () => {
     ['a known code of an isFailure answer', { response: { status: 200, data: { isFailure: true, errorCode: 'SAVE_ERROR', message: 'No se guardó' } } }, 'No pudimos guardar los cambios.'],
     ['a 500 with markup', { response: { status: 500, data: 'Internal <b>Server</b> Error' } }, 'No se guardó la tienda.'],
     ['a 409 naming its code in the message', { response: { status: 409, data: { message: 'Notification ErrorConflict' } } }, 'No se guardó la tienda.'],
-    ['a dropped fetch', new TypeError('Load failed'), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
-    ['a write cut before its answer', new Error('Load failed: the request was not sent again'), 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
-    ['a stalled call', new Error('Operation too slow: nothing arrived for 60 seconds'), 'La operación demoró demasiado tiempo.'],
+    ['a dropped fetch', new TypeError('Load failed'), unreachedText],
+    ['a write cut before its answer', new CallFailure('Load failed', 'unanswered_write'), unansweredText],
+    ['a stalled call', new CallFailure('Operation too slow: nothing arrived for 60 seconds', 'stalled'), 'La operación demoró demasiado tiempo.'],
     ['an own message', new Error('Cannot read properties of undefined'), 'No se guardó la tienda.'],
   ])('failureText of %s', (_name, error, expected) => {
     expect(failureText(error, 'No se guardó la tienda.')).toBe(expected);

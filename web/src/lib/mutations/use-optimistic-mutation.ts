@@ -2,6 +2,7 @@
 // exactly as it was when the back office refuses it.
 
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
+import { failureSentence } from '@/lib/errors/error-text';
 import { toast } from '@/lib/toast/toast-queue';
 import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from './optimistic-steps';
 
@@ -25,9 +26,10 @@ export function useOptimisticMutation<TData, TVariables>(options: OptimisticMuta
       await refreshQueries(queryClient, queryKeysToInvalidate);
       if (toasts?.success) toast({ ...toasts.success, variant: 'success', duration: 3500 });
     },
-    onError: (_error, _variables, context) => {
+    onError: (error, _variables, context) => {
       rollBack(queryClient, context?.snapshot);
-      if (toasts?.error) toast({ ...toasts.error, variant: 'destructive', duration: 5000 });
+      const failed = toasts?.error;
+      if (failed) toast({ ...failed, description: failureSentence(failed.description, error), variant: 'destructive', duration: 5000 });
     },
   });
 }

@@ -3,6 +3,7 @@
 // never fight with a new toast taking its place.
 
 import type { ReactNode } from 'react';
+import { tidyPunctuation } from '@/lib/format/text';
 
 export type ToastVariant = 'default' | 'destructive' | 'success' | 'error' | 'warning' | 'info';
 
@@ -30,10 +31,13 @@ type Action =
   | { type: 'dismiss'; id?: string }
   | { type: 'remove'; id?: string };
 
+/** A toast's description reads without doubled stops where its pieces meet. */
+const tidied = (toast: ToastRecord): ToastRecord => (toast.description ? { ...toast, description: tidyPunctuation(toast.description) } : toast);
+
 export function reduceToasts(toasts: ToastRecord[], action: Action): ToastRecord[] {
   switch (action.type) {
     case 'add':
-      return [action.toast, ...toasts].slice(0, toastLimit);
+      return [tidied(action.toast), ...toasts].slice(0, toastLimit);
     case 'update':
       return toasts.map((toast) => (toast.id === action.toast.id ? { ...toast, ...action.toast } : toast));
     case 'dismiss':

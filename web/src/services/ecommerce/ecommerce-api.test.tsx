@@ -2,6 +2,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { renderHook, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { describe, expect, it, vi } from 'vitest';
+import { CallFailure } from '@/lib/errors/failure';
 import { BffClient } from '../bff-client';
 import { usePaymentSetup } from './ecommerce-api';
 
@@ -15,13 +16,13 @@ function wrapper({ children }: { children: ReactNode }) {
 
 describe('payment set-up of a shop', () => {
   it.each([
-    ['HTTP 500 every time', 'HTTP API error: HTTP 500 — {}', 4],
-    ['HTTP 404', 'HTTP API error: HTTP 404 — {}', 1],
-    ['no connection', 'HTTP request failed: connection refused', 4],
+    ['HTTP 500 every time', new CallFailure('HTTP API error: HTTP 500 — {}', 'http_status', 500), 4],
+    ['HTTP 404', new CallFailure('HTTP API error: HTTP 404 — {}', 'http_status', 404), 1],
+    ['no connection', new CallFailure('HTTP request failed: connection refused', 'unreached'), 4],
   ])('%s is asked %i times in all', async (_case, failure, calls) => {
     const get = vi.mocked(BffClient.get);
     get.mockReset();
-    get.mockRejectedValue(new Error(failure));
+    get.mockRejectedValue(failure);
     const { result } = renderHook(() => usePaymentSetup('wh-1'), { wrapper });
     await waitFor(() => expect(result.current.isError).toBe(true), { timeout: 5000 });
     expect(get).toHaveBeenCalledTimes(calls);

@@ -1,29 +1,19 @@
-// How the integration screens read a failed BFF call. The native REST commands
-// fail with texts like "HTTP API error: HTTP 500 — {body}" or, when nothing
-// came back, "HTTP request failed: {reason}".
+// How the integration screens read a failed BFF call: which reads are tried
+// again (lib/errors/failure.ts decides by the failure's kind and status) and
+// what of the answer's body a toast shows.
 
 import { stallLimitMs } from '@/lib/call-limit';
+import type { AnswerReader } from '@/lib/errors/error-text';
+import { isServerFailure, retriesRead } from '@/lib/errors/failure';
 
-const httpStatusPattern = /HTTP (\d{3})(?: — |$)/;
-
-export function failureStatus(message: string): number | undefined {
-  const match = httpStatusPattern.exec(message);
-  return match ? Number(match[1]) : undefined;
-}
-
-// Failures of the request itself that a second try cannot mend: the program
-// refused to send (credentials over plain http, a bad header), the answer was
-// not readable, or the call already waited out its limit (a second one would
-// keep the screen waiting another minute).
-const notWorthRetrying = [/only over https/i, /invalid header/i, /error decoding response body/i, /unsupported/i, /Operation too slow/i, /timed out/i, /Timeout was reached/i];
-
-/** A 5xx answer, or a network or refused-connection failure that came back before the limit. */
+/**
+ * A 5xx answer, or a failure that never reached the server. A time-out or a
+ * stalled call already waited out its limit (a second one would keep the
+ * screen waiting another minute), and the program's own refusals and
+ * unreadable answers would fail the same way again.
+ */
 export function isRetryableFailure(error: unknown): boolean {
-  const message = error instanceof Error ? error.message : String(error ?? '');
-  const status = failureStatus(message);
-  if (status !== undefined) return status >= 500 && status <= 599;
-  if (!message.includes('HTTP request failed')) return false;
-  return !notWorthRetrying.some((pattern) => pattern.test(message));
+  return isServerFailure(error) || retriesRead(error);
 }
 
 /** Reads try up to three more times; writes never, as the first may have been carried out. */
@@ -46,7 +36,10 @@ export const retryByRule = (failureCount: number, error: unknown) => failureCoun
 
 const cut = (text: string) => (text.length > 200 ? `${text.slice(0, 200)}…` : text);
 
-function bodyOf(message: string): unknown {
+// The REST commands write an answer's body after the status when it has no
+// text "message" of its own: "HTTP API error: HTTP {status} — {body}".
+function bodyOf(error: unknown): unknown {
+  const message = error instanceof Error ? error.message : '';
   const at = message.indexOf(' — ');
   if (at < 0) return undefined;
   try {
@@ -57,14 +50,14 @@ function bodyOf(message: string): unknown {
 }
 
 /**
- * The text a toast shows for a failure: the first `details` entry of the
- * body's `error`, else its `context` (each cut to 200 characters), else its
- * or the body's `message`; `fallback` when the body says nothing readable.
+ * What an integration's answer says (for `failureText`): the first `details`
+ * entry of the body's `error`, else its `context` (each cut to 200
+ * characters), else its or the body's `message`; undefined when the body says
+ * nothing readable.
  */
-export function failureText(error: unknown, fallback: string): string {
-  const message = error instanceof Error ? error.message : '';
-  const body = bodyOf(message);
-  if (!body || typeof body !== 'object') return fallback;
+export const integrationAnswerText: AnswerReader = (error) => {
+  const body = bodyOf(error);
+  if (!body || typeof body !== 'object') return undefined;
   const member = (body as { error?: unknown }).error;
   if (member && typeof member === 'object') {
     const { details, context, message: text } = member as { details?: unknown; context?: unknown; message?: unknown };
@@ -75,5 +68,5 @@ export function failureText(error: unknown, fallback: string): string {
     if (typeof text === 'string' && text) return text;
   }
   const text = (body as { message?: unknown }).message;
-  return typeof text === 'string' && text ? text : fallback;
-}
+  return typeof text === 'string' && text ? text : undefined;
+};

@@ -1,8 +1,10 @@
-// The purchasing writes of the core service. An answer that says
-// `isFailure` without `success` is a failure carrying the answer's `error`.
+// The purchasing writes of the core service. An answer that says it failed
+// (services/answer-failure.ts: `isFailure` without `success`) is a failure
+// carrying the answer's `error`.
 
 import { coreApiClient, corePaths } from '@/services/core-api-client';
 import { HttpError, type HttpResponse } from '@/services/http-client';
+import { answerFailure } from '@/services/answer-failure';
 import type { PurchaseBody } from '@/domain/purchasing/purchase-body';
 import type { stockOrderBody } from '@/domain/purchasing/stock-order-figures';
 import type { PurchaseObservation } from '@/domain/purchasing/purchase-records';
@@ -11,12 +13,8 @@ type StockOrderBody = ReturnType<typeof stockOrderBody>;
 
 /** The answer, unless it reports a failure; then an error with its `error` text (and the body for its code). */
 export function unlessFailedAnswer<T>(data: T): T {
-  const answer = data as { isFailure?: unknown; success?: unknown; error?: unknown } | null;
-  if (answer && typeof answer === 'object' && answer.isFailure === true && !answer.success) {
-    const error = answer.error as { message?: unknown } | string | undefined;
-    const message = typeof error === 'string' ? error : typeof error?.message === 'string' ? error.message : 'Error desconocido';
-    throw Object.assign(new Error(message), { originalError: data });
-  }
+  const failure = answerFailure(data);
+  if (failure) throw Object.assign(new Error(failure.error ?? 'Error desconocido'), { originalError: data });
   return data;
 }
 

@@ -21,7 +21,7 @@ function backOffice({ refuseRenewal = false } = {}) {
       // Answered later than the reads, as over a network.
       await new Promise((resolve) => setTimeout(resolve, 5));
       if (refuseRenewal || headers?.Authorization !== `Bearer ${state.refresh}`) {
-        return { error: { message: 'HTTP API error: HTTP 401 — Token de autorización no válido' }, result: null };
+        return { error: { message: 'HTTP API error: HTTP 401 — Token de autorización no válido', kind: 'http_status', status: 401 }, result: null };
       }
       state.renewals += 1;
       state.valid = `fresh-${state.renewals}`;
@@ -35,7 +35,7 @@ function backOffice({ refuseRenewal = false } = {}) {
     }
     return accepted
       ? { error: null, result: { data: { data: ['a'], total: 1 } } }
-      : { error: { message: 'HTTP API error: HTTP 401 — Token de autorización no válido' }, result: null };
+      : { error: { message: 'HTTP API error: HTTP 401 — Token de autorización no válido', kind: 'http_status', status: 401 }, result: null };
   });
   return state;
 }

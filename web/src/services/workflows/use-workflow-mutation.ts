@@ -5,6 +5,7 @@
 
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
 import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from '@/lib/mutations/optimistic-steps';
+import { failureSentence } from '@/lib/errors/error-text';
 import { dismissToast, toast } from '@/lib/toast/toast-queue';
 import { workflowRegistry } from './workflow-registry';
 import type { WorkflowInterpreter } from './workflow-types';
@@ -96,9 +97,10 @@ export function useWorkflowMutation<TData, TVariables>(options: WorkflowMutation
         acceptedToastId,
       });
     },
-    onError: (_error, _variables, context) => {
+    onError: (error, _variables, context) => {
       rollBack(queryClient, context?.snapshot);
-      if (toasts?.httpError) toast({ ...toasts.httpError, variant: 'destructive', duration: 6000 });
+      const failed = toasts?.httpError;
+      if (failed) toast({ ...failed, description: failureSentence(failed.description, error), variant: 'destructive', duration: 6000 });
     },
   });
 }

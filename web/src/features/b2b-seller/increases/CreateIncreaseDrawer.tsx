@@ -8,7 +8,7 @@ import { useForm, useWatch } from 'react-hook-form';
 import { z } from 'zod';
 import { counted } from '@/domain/b2b/import-conflicts';
 import { draftBody, increaseItems, increaseValue, previewRefusal, scheduledDayText, scheduledInstant, type ChangeType, type IncreaseVariant } from '@/domain/b2b/price-increase';
-import { codeText } from '@/lib/errors/error-text';
+import { codeText, failureSentence } from '@/lib/errors/error-text';
 import { localDayText } from '@/lib/format/dates';
 import { formatMoney } from '@/lib/format/money';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
@@ -78,7 +78,7 @@ export function CreateIncreaseDrawer({ open, onOpenChange, bigSupplierId, onCrea
       toast({ title: 'Aumento creado', description: 'El borrador fue creado. Revisalo y publicalo cuando estés listo.', variant: 'success' });
       void queryClient.invalidateQueries({ queryKey: [queryKeys.priceUpdates] });
     } catch (error) {
-      toast({ title: 'Error', description: 'Ocurrió un error al crear el aumento', variant: 'destructive' });
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al crear el aumento', error), variant: 'destructive' });
       throw error;
     } finally {
       setSaving(false);

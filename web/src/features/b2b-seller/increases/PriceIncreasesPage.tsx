@@ -25,6 +25,7 @@ import { DetailList, SellerList } from '../components/SellerList';
 import { SellerTabs } from '../components/SellerTabs';
 import { CreateIncreaseDrawer } from './CreateIncreaseDrawer';
 import { increaseName, increaseStatusBadge, itemVariantText, priceTone } from './increase-view';
+import { failureSentence } from '@/lib/errors/error-text';
 
 type IncreaseTabKey = (typeof increaseTabs)[number]['key'];
 
@@ -200,7 +201,7 @@ function useIncreaseMoves(id: string, onDone: () => void) {
       try {
         await cancelPriceIncrease(id, reason);
       } catch (error) {
-        toast({ title: 'Error', description: 'Ocurrió un error al cancelar el aumento', variant: 'destructive' });
+        toast({ title: 'Error', description: failureSentence('Ocurrió un error al cancelar el aumento', error), variant: 'destructive' });
         throw error;
       }
       toast({ title: 'Aumento cancelado', variant: 'success' });

@@ -26,6 +26,7 @@ import { ReasonDialog } from '../components/ReasonDialog';
 import { DetailList, SellerList } from '../components/SellerList';
 import { SellerTabs } from '../components/SellerTabs';
 import { lastChars, moveBody, moveTexts, ordersMatching, orderTimeline, reasonDialogs } from './order-view';
+import { failureSentence } from '@/lib/errors/error-text';
 
 type OrderTabKey = (typeof orderTabs)[number]['key'];
 
@@ -240,7 +241,7 @@ function useOrderMoves(id: string) {
       await moveSellerOrder(id, action, moveBody(action, reason));
       toast({ title: moveTexts[action].done, variant: 'success' });
     } catch (error) {
-      toast({ title: 'Error', description: 'Ocurrió un error al procesar la acción', variant: 'destructive' });
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al procesar la acción', error), variant: 'destructive' });
       throw error;
     } finally {
       setRunning(null);

@@ -17,6 +17,7 @@ import { CurrencyInput } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { Sheet } from '@/ui/sheet';
 import { toast } from '@/lib/toast/toast-queue';
+import { failureSentence } from '@/lib/errors/error-text';
 
 const entriesOf = (product: BigSupplierProduct) => Object.fromEntries(activeVariants(product).map((variant) => [variant.id, pricingEntry(variant)]));
 
@@ -39,7 +40,7 @@ export function B2BPricingDrawer({ product, onClose }: { product: BigSupplierPro
       onClose();
     } catch (error) {
       console.error('B2B pricing save failed:', error);
-      toast({ title: 'Error', description: 'Ocurrió un error al actualizar los precios', variant: 'destructive' });
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al actualizar los precios', error), variant: 'destructive' });
     } finally {
       setSaving(false);
     }

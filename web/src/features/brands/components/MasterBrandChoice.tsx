@@ -17,6 +17,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { cn } from '@/ui/cn';
 import { useMasterBrands, type MasterBrand } from '@/services/catalog/master-brands';
 import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand } from '../logic/brand-rules';
+import { failureSentence } from '@/lib/errors/error-text';
 
 export function MasterBrandChoice() {
   const navigate = useNavigate();
@@ -33,7 +34,7 @@ export function MasterBrandChoice() {
       setSelection([]);
       navigate('/proveedores/marcas');
     },
-    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al agregar la marca', variant: 'destructive', duration: 5000 }),
+    onError: (error) => toast({ title: 'Error', description: failureSentence('Ocurrió un error al agregar la marca', error), variant: 'destructive', duration: 5000 }),
   });
   // Once, and held after it succeeded until the brands list has come: a press before it must not add them again.
   const send = useSingleFlight((brands: MasterBrand[]) => add.mutateAsync(brands), { holdAfterSuccess: true });

@@ -12,6 +12,7 @@ import { parseBulkExcel } from '../logic/parse-bulk-excel';
 import { SpreadsheetRefusal } from '../logic/read-spreadsheet';
 import { missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
 import { emptyValidateResponse, useBulkUploadStore } from '../stores/bulk-upload-store';
+import { failureSentence } from '@/lib/errors/error-text';
 
 export type PhaseId = 'parse' | 'local' | 'mapping' | 'brands' | 'normalize' | 'products' | 'variants';
 export type PhaseState = 'pending' | 'running' | 'completed' | 'skipped' | 'failed';
@@ -159,7 +160,7 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
           toast({ ...brandLimitToast(message), variant: 'destructive', duration: 10_000 });
           return;
         }
-        toast({ title: 'Error de conexión con IA', description: 'No pudimos conectar con el análisis. Los datos se cargaron sin IA.', variant: 'destructive', duration: 5000 });
+        toast({ title: 'Error de conexión con IA', description: failureSentence('No pudimos conectar con el análisis. Los datos se cargaron sin IA.', error), variant: 'destructive', duration: 5000 });
         mark(aiPhases, 'skipped', 'IA no disponible');
         finish();
       }

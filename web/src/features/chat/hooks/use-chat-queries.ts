@@ -6,6 +6,7 @@ import { chatClient, chatCredentials } from '@/services/assistant/chat-client';
 import { toast } from '@/lib/toast/toast-queue';
 import { chatStore } from '../chat-store';
 import { normalizeHistory, type ConversationEntry } from '../logic/conversation';
+import { failureSentence } from '@/lib/errors/error-text';
 
 export const chatKeys = {
   all: ['chat'] as const,
@@ -33,7 +34,7 @@ export function useConversationHistory() {
     queryFn: async () => {
       try {
         return normalizeHistory(await chatClient.getConversation(id!), id!);
-      } catch {
+      } catch (error) {
         return [];
       }
     },
@@ -55,7 +56,7 @@ export function useDeleteConversation() {
       if (chatStore.getState().activeConversationId === id) chatStore.getState().setActiveConversation(null);
       toast({ title: 'Conversación eliminada', description: 'La conversación se eliminó correctamente', variant: 'success' });
     },
-    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al eliminar la conversación', variant: 'destructive' }),
+    onError: (error) => toast({ title: 'Error', description: failureSentence('Ocurrió un error al eliminar la conversación', error), variant: 'destructive' }),
   });
 }
 

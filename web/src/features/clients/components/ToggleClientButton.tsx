@@ -10,6 +10,7 @@ import { useBusinessId } from '@/services/session/auth-store';
 import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { toast } from '@/lib/toast/toast-queue';
+import { failureSentence } from '@/lib/errors/error-text';
 
 export function ToggleClientButton({ buyer, active }: { buyer: Buyer; active: boolean }) {
   const [open, setOpen] = useState(false);
@@ -26,8 +27,8 @@ export function ToggleClientButton({ buyer, active }: { buyer: Buyer; active: bo
       toast({ title: active ? 'Cliente deshabilitado' : 'Cliente habilitado', description: `El cliente ${name} ha sido ${active ? 'deshabilitado' : 'habilitado'} correctamente!`, variant: 'success' });
       setOpen(false);
       await queryClient.invalidateQueries({ queryKey: [queryKeys.buyers] });
-    } catch {
-      toast({ title: 'Error!', description: `Ocurrió un error al ${verb} al cliente. Por favor, intente nuevamente.`, variant: 'destructive' });
+    } catch (error) {
+      toast({ title: 'Error!', description: failureSentence(`Ocurrió un error al ${verb} al cliente. Por favor, intente nuevamente.`, error), variant: 'destructive' });
     } finally {
       setBusy(false);
     }

@@ -14,7 +14,7 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { Skeleton } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
-import { failureText } from '@/lib/errors/error-text';
+import { failureSentence, failureText } from '@/lib/errors/error-text';
 import { toast } from '@/lib/toast/toast-queue';
 import { useOAuthConnect } from '../use-oauth-connect';
 
@@ -48,7 +48,7 @@ export function MercadoLibrePage() {
       setAsking(false);
     } catch (error) {
       console.error('Mercado Libre disconnect failed:', error);
-      toast({ title: 'Error', description: `Ocurrió un error al desconectar ${providerName}`, variant: 'destructive' });
+      toast({ title: 'Error', description: failureSentence(`Ocurrió un error al desconectar ${providerName}`, error), variant: 'destructive' });
     } finally {
       await queryClient.invalidateQueries({ queryKey: ['integrations'] });
       await queryClient.invalidateQueries({ queryKey: ['business-config'] });

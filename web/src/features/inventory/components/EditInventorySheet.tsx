@@ -10,6 +10,7 @@ import { Alert, AlertDescription } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { Sheet } from '@/ui/sheet';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
+import { sentenceWithStoreText } from '@/lib/errors/error-text';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { useSaveInventory } from '../hooks/use-save-inventory';
 import { useEditInventoryStore } from '../logic/edit-inventory-store';
@@ -84,7 +85,7 @@ export function EditInventorySheet({ open, onOpenChange, warehouseId, labels }: 
             </Button>
           </SuccessFace>
         ) : store.error.show ? (
-          <ErrorFace message="Ocurrió un error al guardar los cambios." onRetry={() => store.cleanErrors()} />
+          <ErrorFace message={sentenceWithStoreText('Ocurrió un error al guardar los cambios.', store.error.message)} onRetry={() => store.cleanErrors()} />
         ) : (
           <>
             <Tabs defaultValue="all" className="grid gap-4">

@@ -23,6 +23,7 @@ import { Checkbox, SelectField } from '@/ui/fields';
 import { toast } from '@/lib/toast/toast-queue';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { formatNumber } from '@/lib/format/numbers';
+import { failureSentence } from '@/lib/errors/error-text';
 
 const crumbs = [
   { name: 'Home', path: '/' },
@@ -83,8 +84,8 @@ function MinStockTable({ warehouseId, shopName }: { warehouseId: string; shopNam
       newStockOrderStore.getState().setStockOrder(stockOrderFrom({ id: supplier.id, name: supplier.name }, { id: warehouseId, name: shopName }, priced, new Date()));
       setTicked(new Set());
       navigate('/compras/solicitud-compra/crear');
-    } catch {
-      toast({ title: 'Error', description: 'Ocurrió un error al traer los productos! Por favor, intente más tarde.', variant: 'destructive', duration: 5000 });
+    } catch (error) {
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al traer los productos! Por favor, intente más tarde.', error), variant: 'destructive', duration: 5000 });
     } finally {
       setCreating(false);
     }

@@ -5,6 +5,7 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useRef } from 'react';
 import { bulkPayload } from '@/domain/inventory/bulk-payload';
+import { kindCode } from '@/lib/errors/failure';
 import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { postInventoryBulk } from '@/services/inventory/inventory-writes';
@@ -44,7 +45,8 @@ export function useSaveInventory(warehouseId: string) {
       useEditInventoryStore.getState().setSuccess(true);
       scheduleRefetches();
     } catch (error) {
-      useEditInventoryStore.getState().setError(statusCodeOf(error));
+      // A call without an answer says what became of it (nothing sent, may have gone through).
+      useEditInventoryStore.getState().setError(kindCode(error) ?? statusCodeOf(error));
       throw error;
     } finally {
       useEditInventoryStore.getState().setIsLoading(false);

@@ -29,6 +29,7 @@ import { formatNumber } from '@/lib/format/numbers';
 import { createLooseBody } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';
 import { LooseProductDialog } from './LooseProductDialog';
+import { failureSentence } from '@/lib/errors/error-text';
 
 type Entry = InventoryRecord['inventory_suppliers'][number];
 type Choice = { product: CuttableProduct; variant: CuttableVariant; inventory: InventoryRecord; entry: Entry };
@@ -153,8 +154,8 @@ function CreateLooseDialog({ choice, warehouseId, onClose, isTaken }: { choice: 
       onClose();
       // Back to the shop's list, the screen "Agregar" came from (also after a reload).
       navigate(`/inventario/sueltos/${encodeURIComponent(warehouseId)}`);
-    } catch {
-      toast({ title: 'Error al agregar producto suelto', description: 'Hubo un error al agregar el producto suelto. Por favor, intente nuevamente.', variant: 'destructive', duration: 5000 });
+    } catch (error) {
+      toast({ title: 'Error al agregar producto suelto', description: failureSentence('Hubo un error al agregar el producto suelto. Por favor, intente nuevamente.', error), variant: 'destructive', duration: 5000 });
     } finally {
       setSaving(false);
     }

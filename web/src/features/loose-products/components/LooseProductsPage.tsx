@@ -9,7 +9,7 @@ import { Plus } from 'lucide-react';
 import { useAccess } from '@/app/access/use-access';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { BarcodeLabelDialog } from '@/ui/printing/BarcodeLabelDialog';
-import { failureDescription } from '@/lib/errors/error-text';
+import { failureDescription, failureSentence } from '@/lib/errors/error-text';
 import { formatMoney, sumMoney } from '@/lib/format/money';
 import { formatNumber, formatNumberPlain, formatQuantity } from '@/lib/format/numbers';
 import { queryKeys } from '@/lib/query-keys';
@@ -145,8 +145,8 @@ function LooseCard({ loose, title, canModify, barcodes, barcodesFailed }: { loos
       await refresh();
       toast({ title: 'Producto suelto editado', description: 'El producto suelto se editó correctamente.', variant: 'success', duration: 4000 });
       setEditing(false);
-    } catch {
-      toast({ title: 'Error al editar producto suelto', description: 'Hubo un error al editar el producto suelto. Por favor, intente nuevamente.', variant: 'destructive', duration: 5000 });
+    } catch (error) {
+      toast({ title: 'Error al editar producto suelto', description: failureSentence('Hubo un error al editar el producto suelto. Por favor, intente nuevamente.', error), variant: 'destructive', duration: 5000 });
     } finally {
       setBusy(false);
     }
@@ -243,8 +243,8 @@ function OpenUnitDialog({ loose, onClose }: { loose: LooseProduct; onClose: () =
       await openLooseUnit(loose.id, read.value);
       await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.sueltos] }), queryClient.refetchQueries({ queryKey: [queryKeys.products] })]);
       toast({ title: 'Unidad abierta', description: 'La unidad de este producto se abrió correctamente', variant: 'success', duration: 4000 });
-    } catch {
-      toast({ title: 'Error al abrir la unidad', description: 'Hubo un error al abrir la unidad de este producto', variant: 'destructive', duration: 5000 });
+    } catch (error) {
+      toast({ title: 'Error al abrir la unidad', description: failureSentence('Hubo un error al abrir la unidad de este producto', error), variant: 'destructive', duration: 5000 });
     } finally {
       setRunning(false);
       onClose();

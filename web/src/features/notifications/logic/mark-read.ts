@@ -4,19 +4,11 @@ import { markAllReadUrl } from '@/lib/config';
 import { failureDescription } from '@/lib/errors/error-text';
 import type { Navigate } from '@/platform/invoke-command';
 import { invokeRenewing } from '@/services/session/renewing-command';
+import { saysFailure } from '@/services/answer-failure';
 
-type ErrorAnswer = { error?: unknown; errorCode?: unknown; success?: unknown };
-
-/**
- * The service answers its body whatever the HTTP status, so a refusal comes
- * back as data: one carrying an error (or saying it did not succeed) is a
- * failure, not a success.
- */
-export function isMarkReadFailure(data: unknown): boolean {
-  if (data === null || typeof data !== 'object') return false;
-  const answer = data as ErrorAnswer;
-  return Boolean(answer.error) || Boolean(answer.errorCode) || answer.success === false;
-}
+// The service answers its body whatever the HTTP status, so a refusal comes
+// back as data: one carrying an error (or saying it did not succeed) is a
+// failure, not a success (services/answer-failure.ts).
 
 /** A refusal that came back as data; `originalError` is the answer, as the error texts read it. */
 export class MarkReadError extends Error {
@@ -33,7 +25,7 @@ export function sendMarkRead(userId: string, notificationIds: string[], navigate
 /** Like `sendMarkRead`, but an answer carrying an error rejects with `MarkReadError`. */
 export async function markRead(userId: string, notificationIds: string[], navigate?: Navigate): Promise<unknown> {
   const data = await sendMarkRead(userId, notificationIds, navigate);
-  if (isMarkReadFailure(data)) throw new MarkReadError(data);
+  if (saysFailure(data)) throw new MarkReadError(data);
   return data;
 }
 

@@ -19,6 +19,7 @@ import { ContentTab } from './ContentTab';
 import { PaymentsTab } from './PaymentsTab';
 import { SectionsTab } from './SectionsTab';
 import { ShippingTab } from './ShippingTab';
+import { failureSentence } from '@/lib/errors/error-text';
 
 export const dashboardTabs = [
   { value: 'configuracion', label: 'Configuración' },
@@ -96,8 +97,8 @@ function VisibilitySwitch({ store }: { store: OnlineStore }) {
         ? { title: 'Tienda activada', description: 'Tu tienda online está visible para los clientes', variant: 'success' }
         : { title: 'Tienda desactivada', description: 'Tu tienda online fue desactivada temporalmente' });
       await afterChange(store.id);
-    } catch {
-      toast({ title: 'Error', description: 'No se pudo cambiar el estado de la tienda', variant: 'destructive' });
+    } catch (error) {
+      toast({ title: 'Error', description: failureSentence('No se pudo cambiar el estado de la tienda', error), variant: 'destructive' });
     } finally {
       setBusy(false);
     }

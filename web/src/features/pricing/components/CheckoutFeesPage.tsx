@@ -23,6 +23,7 @@ import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/lib/toast/toast-queue';
 import { surchargeLabel } from '../logic/checkout-fee-form';
 import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
+import { failureSentence } from '@/lib/errors/error-text';
 
 export const checkoutFeesPath = '/precios/recargos';
 const intro = 'Aquí puedes crear los métodos de pago y sus recargos para aplicar a los precios de los productos.';
@@ -39,8 +40,8 @@ function DeleteFeeButton({ fee }: { fee: CheckoutFee }) {
       toast({ title: 'Método de pago eliminado', description: `El método de pago ${fee.name} ha sido eliminado correctamente!`, variant: 'success' });
       setOpen(false);
       await queryClient.invalidateQueries({ queryKey: [queryKeys.checkoutFees] });
-    } catch {
-      toast({ title: 'Error!', description: 'Ocurrió un error al eliminar el método de pago. Por favor, intente nuevamente.', variant: 'destructive' });
+    } catch (error) {
+      toast({ title: 'Error!', description: failureSentence('Ocurrió un error al eliminar el método de pago. Por favor, intente nuevamente.', error), variant: 'destructive' });
     } finally {
       setBusy(false);
     }

@@ -13,6 +13,7 @@ import { emptyPrinterForm, formWithStoredPrinter, printerFromForm, type PrinterF
 import { connectionChoices, defaultConnectionType, platformOf } from '@/services/printing/logic/printer-platform';
 import type { ConnectionType, TicketPrinter } from '@/services/printing/types';
 import { Notice, SelectField, TextField, type SelectItem } from '@/ui/printing/controls/Fields';
+import { failureSentence } from '@/lib/errors/error-text';
 
 type NamedPrinter = { name: string };
 type WindowsPrinter = { name: string; port: string };
@@ -108,8 +109,8 @@ export function PrinterSettings() {
         variant: 'success',
         duration: 5000,
       });
-    } catch {
-      toast({ title: 'Error', description: 'Ocurrio un error al guardar la configuracion.', variant: 'destructive', duration: 5000 });
+    } catch (error) {
+      toast({ title: 'Error', description: failureSentence('Ocurrio un error al guardar la configuracion.', error), variant: 'destructive', duration: 5000 });
     } finally {
       setSaving(false);
     }

@@ -26,6 +26,7 @@ import { bulkPriorityChoices, bulkSupplierBody, supplierTabCondition } from '../
 import { productListsKey } from '../logic/product-cache';
 import { useBulkEditStore } from '../logic/product-stores';
 import { productCrumbs } from './crumbs';
+import { failureSentence } from '@/lib/errors/error-text';
 
 type Tab = 'without' | 'with';
 
@@ -49,8 +50,8 @@ function SupplierPanel({ selected, onBack }: { selected: ProductRecord[]; onBack
       await addSupplierToProducts(body);
       toast({ title: 'Proveedores agregado', description: 'Se han agregado los proveedores correctamente.', variant: 'success', duration: 3000 });
       store.setSuccess(true);
-    } catch {
-      toast({ title: 'Error', description: 'Ha ocurrido un error al agregar los proveedores.', variant: 'destructive', duration: 3000 });
+    } catch (error) {
+      toast({ title: 'Error', description: failureSentence('Ha ocurrido un error al agregar los proveedores.', error), variant: 'destructive', duration: 3000 });
       store.setError('');
     } finally {
       store.setIsLoading(false);

@@ -9,7 +9,7 @@ import { useNavigate } from 'react-router';
 import { z } from 'zod';
 import { bookingSlug, slugPattern } from '@/domain/reservations/slug';
 import { bookingSiteRoot } from '@/lib/config';
-import { errorCodeOf } from '@/lib/errors/error-text';
+import { errorCodeOf, failureSentence } from '@/lib/errors/error-text';
 import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { whereBoth } from '@/services/graphql/query-params';
@@ -86,7 +86,7 @@ export function CreateBookingPage() {
       store.setSuccess(true);
     } catch (error) {
       setMessage(rawErrorText(error));
-      toast({ title: 'Error', description: 'Ocurrio un error al crear la pagina de booking.', variant: 'destructive', duration: 5000 });
+      toast({ title: 'Error', description: failureSentence('Ocurrio un error al crear la pagina de booking.', error), variant: 'destructive', duration: 5000 });
       store.setError(errorCodeOf(error));
     } finally {
       store.setIsLoading(false);

@@ -17,6 +17,7 @@ import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { businessTaxConditions, certificateBody, certificateErrors, type CertificateForm } from './setup-form';
 import { useWaitingText } from './use-waiting-text';
+import { failureSentence } from '@/lib/errors/error-text';
 
 const addressOf = (business: Business): FormAddress => ({ ...emptyFormAddress, ...Object.fromEntries(Object.entries(business.address ?? {}).map(([key, value]) => [key, value ?? ''])) });
 
@@ -31,7 +32,7 @@ function CertificateFields({ business, initial, submitText, onDone, onCancel }: 
     try {
       await mutation.mutateAsync();
     } catch (error) {
-      toast({ title: 'Error', description: 'Ocurrió un error al crear el certificado.', variant: 'destructive', duration: 5000 });
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al crear el certificado.', error), variant: 'destructive', duration: 5000 });
       throw error;
     }
     toast({ title: 'Certificado creado', description: 'El certificado se creó correctamente.', variant: 'success', duration: 5000 });

@@ -18,6 +18,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { addressFromBuyer, emptyInvoiceAddress, type InvoiceAddressFields, type InvoiceData } from './invoice-data';
 import { orderDateText } from '../orders/logic/order-texts';
 import { invoiceLink } from './invoice-link';
+import { failureSentence } from '@/lib/errors/error-text';
 
 const conditionOptions = taxConditions.map((entry) => ({ value: taxConditionCodes[entry.value as keyof typeof taxConditionCodes], label: entry.label }));
 const documentOptions = identificationTypes.map((entry) => ({ value: identificationTypeCodes[entry.value as keyof typeof identificationTypeCodes], label: entry.label }));
@@ -31,8 +32,8 @@ async function showInvoice(path: string | null) {
   }
   try {
     await openInSystem(link);
-  } catch {
-    toast({ title: 'Error', description: 'No se pudo abrir la factura.', variant: 'destructive', duration: 5000 });
+  } catch (error) {
+    toast({ title: 'Error', description: failureSentence('No se pudo abrir la factura.', error), variant: 'destructive', duration: 5000 });
   }
 }
 

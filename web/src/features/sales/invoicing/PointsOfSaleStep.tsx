@@ -13,6 +13,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { assignPointOfSale, maxPointOfSale, rowsDiffer, savedRows, startingRows, type PointOfSaleRow } from './points-of-sale';
+import { failureSentence } from '@/lib/errors/error-text';
 
 function NumberCell({ value, onCommit }: { value: number; onCommit: (number: number) => void }) {
   const [text, setText] = useState(String(value));
@@ -53,7 +54,7 @@ export function PointsOfSaleStep({ business, onSaved }: { business: Business; on
     try {
       await mutation.mutateAsync(rows);
     } catch (error) {
-      toast({ title: 'Error', description: 'Ocurrió un error al actualizar los puntos de venta.', variant: 'destructive', duration: 5000 });
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al actualizar los puntos de venta.', error), variant: 'destructive', duration: 5000 });
       throw error;
     }
     toast({ title: 'Puntos de venta creados', description: 'Los puntos de venta se actualizaron correctamente.', variant: 'success', duration: 5000 });

@@ -8,6 +8,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys, stockReadKeys } from '@/lib/query-keys';
 import { returnOrder } from '@/services/sales/order-calls';
 import { toast } from '@/lib/toast/toast-queue';
+import { failureSentence } from '@/lib/errors/error-text';
 
 export const returnRefreshDelayMs = 6000;
 const refreshedKeys = [queryKeys.orders, queryKeys.cashDesk, queryKeys.notifications, ...stockReadKeys];
@@ -26,7 +27,7 @@ export function useReturnRequest() {
       refresh();
       timers.current.push(setTimeout(refresh, returnRefreshDelayMs));
     },
-    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al procesar la devolución', variant: 'destructive', duration: 5000 }),
+    onError: (error) => toast({ title: 'Error', description: failureSentence('Ocurrió un error al procesar la devolución', error), variant: 'destructive', duration: 5000 }),
   });
   /** True once the back office took the return; a taken return holds the confirmation while the page leaves for the list. */
   const send = useSingleFlight((orderId: string, body: unknown) => mutation.mutateAsync({ orderId, body }), { holdAfterSuccess: true });

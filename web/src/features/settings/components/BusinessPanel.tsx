@@ -13,6 +13,7 @@ import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { businessBody, businessDefaults, businessSchema, type BusinessValues, type LoadedBusiness } from '../logic/business';
+import { failureSentence } from '@/lib/errors/error-text';
 
 type FieldName = 'name' | 'legalName' | 'businessEmail' | 'phone';
 
@@ -39,7 +40,7 @@ export function BusinessPanel({ business }: { business: Business }) {
       toast({ title: 'Éxito', description: 'Los datos del negocio han sido editados correctamente.', variant: 'success' });
     } catch (error) {
       console.error('Business update failed:', error);
-      toast({ title: 'Error', description: 'Ocurrió un error al editar la información del negocio.', variant: 'destructive' });
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al editar la información del negocio.', error), variant: 'destructive' });
     } finally {
       setSending(false);
     }

@@ -3,6 +3,7 @@ import type { Business } from '@/services/catalog/catalog-lists';
 import { toggleOverselling } from '@/services/settings/business-settings';
 import { Switch } from '@/ui/switch';
 import { toast } from '@/lib/toast/toast-queue';
+import { failureSentence } from '@/lib/errors/error-text';
 
 /**
  * "Habilitación de Sobre-stock". The call flips the switch on the back office,
@@ -21,7 +22,7 @@ export function OversellingPanel({ business, refetch, refetching }: { business: 
       toast({ title: 'Información actualizada', description: 'La información sobre sobre-stock se actualizó correctamente.', variant: 'success', duration: 5000 });
     } catch (error) {
       console.error('Overselling toggle failed:', error);
-      toast({ title: 'Error', description: 'Ocurrió un error al actualizar la información.', variant: 'destructive' });
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al actualizar la información.', error), variant: 'destructive' });
     } finally {
       await refetch().catch(() => undefined);
       setToggling(false);

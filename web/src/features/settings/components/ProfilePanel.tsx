@@ -1,7 +1,7 @@
 import { zodResolver } from '@hookform/resolvers/zod';
 import { useState } from 'react';
 import { useForm } from 'react-hook-form';
-import { errorCodeOf } from '@/lib/errors/error-text';
+import { errorCodeOf, failureSentence } from '@/lib/errors/error-text';
 import { useUser } from '@/services/session/auth-store';
 import { refreshSignedInUser } from '@/services/session/fetch-user';
 import { updateProfile } from '@/services/settings/profile-writes';
@@ -46,7 +46,7 @@ export function ProfilePanel() {
     } catch (error) {
       // The failure's code only: the request it carries holds the passwords and the token.
       console.error('Profile update failed:', errorCodeOf(error));
-      toast({ title: 'Error', description: 'Ocurrió un error al editar el perfil.', variant: 'destructive' });
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al editar el perfil.', error), variant: 'destructive' });
     } finally {
       setSending(false);
     }

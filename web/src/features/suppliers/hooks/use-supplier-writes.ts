@@ -2,7 +2,7 @@
 // price-update mode of a large supplier.
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
-import { failureDescription } from '@/lib/errors/error-text';
+import { failureDescription, failureSentence } from '@/lib/errors/error-text';
 import { queryKeys } from '@/lib/query-keys';
 import type { Supplier } from '@/services/catalog/catalog-lists';
 import { reactivateSupplier, requestConnection, setPriceUpdateMode, toggleSupplier } from '@/services/catalog/supplier-writes';
@@ -65,7 +65,7 @@ export function usePriceUpdateMode(onDone: () => void) {
       toast({ title: 'Configuración actualizada', description: `El modo de actualización de precios fue cambiado a "${priceUpdateModeLabels[mode]}"`, variant: 'success', duration: 5000 });
       onDone();
     },
-    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al actualizar la configuración. Intentá de nuevo.', variant: 'destructive', duration: 5000 }),
+    onError: (error) => toast({ title: 'Error', description: failureSentence('Ocurrió un error al actualizar la configuración. Intentá de nuevo.', error), variant: 'destructive', duration: 5000 }),
   });
 }
 
@@ -78,6 +78,6 @@ export function useRequestConnection() {
       await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.suppliers] }), queryClient.invalidateQueries({ queryKey: [queryKeys.bigSuppliers] })]);
       toast({ title: 'Solicitud enviada', description: 'Tu solicitud de conexión fue enviada al proveedor. Te notificaremos cuando responda.', variant: 'success', duration: 5000 });
     },
-    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al enviar la solicitud de conexión', variant: 'destructive', duration: 5000 }),
+    onError: (error) => toast({ title: 'Error', description: failureSentence('Ocurrió un error al enviar la solicitud de conexión', error), variant: 'destructive', duration: 5000 }),
   });
 }

@@ -35,6 +35,7 @@ import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { toast } from '@/lib/toast/toast-queue';
 import { closedAtPattern } from '../logic/desk-texts';
 import { commissionAdvanceStore } from '../stores/commission-advance';
+import { failureSentence } from '@/lib/errors/error-text';
 
 const crumbs = [
   { name: 'Home', path: '/' },
@@ -277,8 +278,8 @@ function PayDialog({ onClose }: { onClose: () => void }) {
       store.cleanComissionAdvance();
       onClose();
     },
-    onError: () => {
-      toast({ title: 'Error', description: 'Ha ocurrido un error al pagar las comisiones.', variant: 'destructive', duration: 5000 });
+    onError: (error) => {
+      toast({ title: 'Error', description: failureSentence('Ha ocurrido un error al pagar las comisiones.', error), variant: 'destructive', duration: 5000 });
       onClose();
     },
   });

@@ -10,6 +10,7 @@ import { isChequeLine } from '@/domain/sales/payment-lines';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import { formatAmount, parseApiAmount } from '@/lib/format/money';
+import { tidyPunctuation } from '@/lib/format/text';
 import { useKeptDraft } from '@/lib/hooks/use-kept-draft';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -54,7 +55,7 @@ function FailureNotice({ text, onRetry }: { text: string; onRetry: () => void })
   return (
     <Alert variant="destructive" className="mb-4" data-testid="expense-failure">
       <AlertDescription className="flex flex-wrap items-center justify-between gap-2">
-        <span>{text}</span>
+        <span>{tidyPunctuation(text)}</span>
         <Button size="sm" variant="outline" onClick={onRetry}>
           Volver a intentar
         </Button>

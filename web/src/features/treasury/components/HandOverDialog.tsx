@@ -13,6 +13,7 @@ import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { handOverMailPattern } from '../logic/cheque-filters';
+import { failureSentence } from '@/lib/errors/error-text';
 
 const schema = z.object({
   name: z.string().trim().min(1, 'El nombre es requerido'),
@@ -41,7 +42,7 @@ export function HandOverDialog({ cheque, onClose }: { cheque: TreasuryCheque; on
       await queryClient.invalidateQueries({ queryKey: [queryKeys.checks] });
       onClose();
     },
-    onError: () => toast({ title: 'Error', description: 'Ocurrió un error al entregar el cheque. Por favor, intenta nuevamente.', variant: 'destructive', duration: 5000 }),
+    onError: (error) => toast({ title: 'Error', description: failureSentence('Ocurrió un error al entregar el cheque. Por favor, intenta nuevamente.', error), variant: 'destructive', duration: 5000 }),
   });
   const send = useSingleFlight((body: HandOverBody) => mutation.mutateAsync(body));
   const values = form.watch();

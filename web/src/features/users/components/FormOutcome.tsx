@@ -4,6 +4,7 @@
 import type { ReactNode } from 'react';
 import { Link } from 'react-router';
 import { CircleCheck, CircleX } from 'lucide-react';
+import { tidyPunctuation } from '@/lib/format/text';
 import { Button } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
 
@@ -19,7 +20,7 @@ export function ErrorFace({ message, onRetry }: { message: string; onRetry: () =
   return (
     <div role="alert" className="mx-auto grid max-w-lg justify-items-center gap-3 rounded-lg border border-red-200 bg-red-50 p-6 text-center dark:border-red-900 dark:bg-red-950">
       <CircleX className="h-10 w-10 text-red-600" aria-hidden />
-      <p className="text-sm text-red-800 dark:text-red-200">{message}</p>
+      <p className="text-sm text-red-800 dark:text-red-200">{tidyPunctuation(message)}</p>
       <Button variant="destructive" onClick={onRetry}>
         Volver a intentar
       </Button>

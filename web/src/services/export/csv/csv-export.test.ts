@@ -1,3 +1,4 @@
+import { getErrorMessage } from '@/lib/errors/error-messages';
 import { CSV_ERROR_DESCRIPTION, exportInventoryCsv, exportPriceCsv } from './csv-export';
 import type { InventoryRow, PriceRow } from './csv-records';
 import { invokeCommand } from '@/platform/invoke-command';
@@ -166,10 +167,11 @@ describe('price CSV export', () => {
   });
 
   test('the price screen failure toast has the "error" variant', async () => {
-    invoke.mockRejectedValue(new Error('HTTP request failed: x'));
+    // What invokeCommand throws for an envelope's failure: its message with its kind.
+    invoke.mockRejectedValue(Object.assign(new Error('HTTP request failed: x'), { kind: 'unreached' }));
     const ctx = context();
     await exportPriceCsv({ rows: [priceRow('p1', 1)], userId: 'u1', businessId: 'biz-1' }, ctx);
-    expect(ctx.toast).toHaveBeenCalledWith({ title: 'Error', description: `${CSV_ERROR_DESCRIPTION}No se pudo conectar con el servidor.`, variant: 'error', duration: 5000 });
+    expect(ctx.toast).toHaveBeenCalledWith({ title: 'Error', description: `${CSV_ERROR_DESCRIPTION}${getErrorMessage('CONNECTION_LOST')}`, variant: 'error', duration: 5000 });
     expect(ctx.events).toEqual(['busy', 'idle']);
   });
 });

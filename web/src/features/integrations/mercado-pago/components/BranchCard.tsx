@@ -1,7 +1,8 @@
 import { Printer, Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
-import { failureText } from '@/services/integrations/bff-failure';
+import { failureText } from '@/lib/errors/error-text';
+import { integrationAnswerText } from '@/services/integrations/bff-failure';
 import { ReadFailure } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button, LoadingButton } from '@/ui/button';
@@ -26,7 +27,7 @@ export function BranchCard({ branch, shop, account, onAddRegister }: { branch: M
       setDeleting(false);
       await afterChange([mpKeys.branches, mpKeys.registers(branch.id), ['mp', 'mp-stores']]);
     } catch (error) {
-      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al eliminar la sucursal'), variant: 'destructive' });
+      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al eliminar la sucursal', integrationAnswerText), variant: 'destructive' });
     } finally {
       setBusy(false);
     }
@@ -50,7 +51,7 @@ export function BranchCard({ branch, shop, account, onAddRegister }: { branch: M
         {registers.isPending ? (
           <p className="text-sm text-slate-500">Cargando cajas...</p>
         ) : registers.isError ? (
-          <ReadFailure read={registers} message={failureText(registers.error, 'No se pudieron cargar las cajas')} />
+          <ReadFailure read={registers} message={failureText(registers.error, 'No se pudieron cargar las cajas', integrationAnswerText)} />
         ) : (registers.data ?? []).length === 0 ? (
           <p className="text-sm text-slate-500">Este local aún no tiene cajas configuradas.</p>
         ) : (
@@ -90,7 +91,7 @@ function RegisterRow({ register, branch }: { register: MpRegister; branch: MpBra
       setDialog(null);
       await refresh();
     } catch (error) {
-      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al eliminar la caja'), variant: 'destructive' });
+      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al eliminar la caja', integrationAnswerText), variant: 'destructive' });
     } finally {
       setBusy(false);
     }
@@ -158,7 +159,7 @@ function TerminalDialog({ register, branch, onDone, onCancel }: { register: MpRe
       toast(id ? { title: 'Terminal vinculada', description: 'La terminal Point fue vinculada exitosamente', variant: 'success' } : { title: 'Terminal desvinculada', description: 'La terminal Point fue desvinculada de la caja', variant: 'success' });
       onDone();
     } catch (error) {
-      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al vincular la terminal Point'), variant: 'destructive' });
+      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al vincular la terminal Point', integrationAnswerText), variant: 'destructive' });
     } finally {
       setBusy(false);
     }

@@ -3,7 +3,8 @@
 
 import { lazy, Suspense, useState } from 'react';
 import { formatInstant } from '@/lib/format/dates';
-import { failureText } from '@/services/integrations/bff-failure';
+import { failureText } from '@/lib/errors/error-text';
+import { integrationAnswerText } from '@/services/integrations/bff-failure';
 import { accountsText, useMercadoPagoStatus } from '@/services/integrations/integration-status';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { ReadFailure } from '@/ui/alert';
@@ -44,7 +45,7 @@ export function MercadoPagoPage() {
       setLeaving(null);
       await afterChange(statusKeys);
     } catch (error) {
-      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al desconectar la cuenta de Mercado Pago'), variant: 'destructive' });
+      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al desconectar la cuenta de Mercado Pago', integrationAnswerText), variant: 'destructive' });
     } finally {
       setBusy(false);
     }
@@ -62,7 +63,7 @@ export function MercadoPagoPage() {
       </div>
       <Panel title="Estado" actions={<Badge variant={connected ? 'success' : 'secondary'}>{connected ? 'Conectado' : 'No conectado'}</Badge>}>
         {status.isError ? (
-          <ReadFailure read={status} message={failureText(status.error, 'No se pudo consultar el estado de Mercado Pago')} />
+          <ReadFailure read={status} message={failureText(status.error, 'No se pudo consultar el estado de Mercado Pago', integrationAnswerText)} />
         ) : (
           <p className="text-sm text-slate-600" data-testid="mp-status">
             {connected ? accountsText(status.data?.accountsCount ?? 0) : 'Aún no conectaste ninguna cuenta de Mercado Pago'}
@@ -73,7 +74,7 @@ export function MercadoPagoPage() {
         {accounts.isPending ? (
           <p className="text-sm text-slate-500">Cargando cuentas...</p>
         ) : accounts.isError ? (
-          <ReadFailure read={accounts} message={failureText(accounts.error, 'No se pudieron cargar las cuentas')} />
+          <ReadFailure read={accounts} message={failureText(accounts.error, 'No se pudieron cargar las cuentas', integrationAnswerText)} />
         ) : !hasAccounts ? (
           <div className="grid justify-items-start gap-2">
             <p className="font-medium">Aún no conectaste ninguna cuenta</p>
@@ -115,7 +116,7 @@ export function MercadoPagoPage() {
         ) : branches.isPending || shops.query.isPending ? (
           <p className="text-sm text-slate-500">Cargando locales y depósitos...</p>
         ) : branches.isError ? (
-          <ReadFailure read={branches} message={failureText(branches.error, 'No se pudieron cargar los locales de Mercado Pago')} />
+          <ReadFailure read={branches} message={failureText(branches.error, 'No se pudieron cargar los locales de Mercado Pago', integrationAnswerText)} />
         ) : shops.query.isError ? (
           <ReadFailure read={shops.query} message="No se pudieron cargar los depósitos" />
         ) : shopList.length === 0 ? (

@@ -3,7 +3,8 @@
 import * as Tabs from '@radix-ui/react-tabs';
 import { useState, type ReactNode } from 'react';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
-import { failureText } from '@/services/integrations/bff-failure';
+import { failureSentence, failureText } from '@/lib/errors/error-text';
+import { integrationAnswerText } from '@/services/integrations/bff-failure';
 import { ReadFailure } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
@@ -92,7 +93,7 @@ function ConnectStep({ oauth, onConnected, onCancel }: { oauth: ReturnType<typeo
       // A cancelled wait says nothing.
       const shown = error !== null && typeof error === 'object' && addressFailures.has(error);
       if (message && !shown && message !== 'Flujo OAuth cancelado') {
-        toast({ title: 'Error', description: `No pudimos completar la conexión: ${message}`, variant: 'destructive' });
+        toast({ title: 'Error', description: failureSentence(`No pudimos completar la conexión: ${message}`, error), variant: 'destructive' });
       }
       setWaiting(false);
     }
@@ -143,7 +144,7 @@ function BranchStep({ shop, accounts, initial, onBack, onDone }: { shop: Warehou
       done('Local creado. Ahora podés agregar cajas adentro.');
       onDone();
     } catch (error) {
-      toast({ title: failureTitle, description: failureText(error, fallback), variant: 'destructive', duration: 8000 });
+      toast({ title: failureTitle, description: failureText(error, fallback, integrationAnswerText), variant: 'destructive', duration: 8000 });
     } finally {
       setBusy(null);
     }
@@ -183,7 +184,7 @@ function BranchStep({ shop, accounts, initial, onBack, onDone }: { shop: Warehou
           ) : sellerBranches.isPending ? (
             <p className="text-sm text-slate-500">Cargando sucursales de Mercado Pago...</p>
           ) : sellerBranches.isError ? (
-            <ReadFailure read={sellerBranches} message={failureText(sellerBranches.error, 'No se pudieron cargar las sucursales de Mercado Pago')} />
+            <ReadFailure read={sellerBranches} message={failureText(sellerBranches.error, 'No se pudieron cargar las sucursales de Mercado Pago', integrationAnswerText)} />
           ) : (sellerBranches.data ?? []).length === 0 ? (
             <p className="text-sm text-slate-500">No encontramos sucursales en esta cuenta MP. Creá una nueva en la otra pestaña.</p>
           ) : (
@@ -248,7 +249,7 @@ function RegisterStep({ branch, shop, onDone }: { branch: MpBranch; shop: Wareho
       await mpApi.importRegister({ storeId: branch.id, mpPosId, name: posName, warehouseId: shop.id, externalId: shop.id, category: category ?? 0, fixedAmount: fixedAmount ?? false });
       await finish();
     } catch (error) {
-      toast({ title: 'No pudimos vincular la caja', description: failureText(error, 'Ocurrió un error al vincular la caja al depósito'), variant: 'destructive', duration: 8000 });
+      toast({ title: 'No pudimos vincular la caja', description: failureText(error, 'Ocurrió un error al vincular la caja al depósito', integrationAnswerText), variant: 'destructive', duration: 8000 });
     } finally {
       setBusy(null);
     }
@@ -265,7 +266,7 @@ function RegisterStep({ branch, shop, onDone }: { branch: MpBranch; shop: Wareho
       }
       await finish();
     } catch (error) {
-      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al crear la caja'), variant: 'destructive' });
+      toast({ title: 'Error', description: failureText(error, 'Ocurrió un error al crear la caja', integrationAnswerText), variant: 'destructive' });
     } finally {
       setBusy(null);
     }
@@ -282,7 +283,7 @@ function RegisterStep({ branch, shop, onDone }: { branch: MpBranch; shop: Wareho
           {sellerRegisters.isPending ? (
             <p className="text-sm text-slate-500">Cargando cajas de Mercado Pago...</p>
           ) : sellerRegisters.isError ? (
-            <ReadFailure read={sellerRegisters} message={failureText(sellerRegisters.error, 'No se pudieron cargar las cajas de Mercado Pago')} />
+            <ReadFailure read={sellerRegisters} message={failureText(sellerRegisters.error, 'No se pudieron cargar las cajas de Mercado Pago', integrationAnswerText)} />
           ) : (sellerRegisters.data ?? []).length === 0 ? (
             <p className="text-sm text-slate-500">No encontramos cajas en esta sucursal MP. Creá una nueva en la otra pestaña.</p>
           ) : (

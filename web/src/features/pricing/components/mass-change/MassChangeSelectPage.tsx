@@ -26,6 +26,7 @@ import { allSelected, pageSelectable, productSelectable, variantSelectable, with
 import { storedPrice, useEditPricesStore } from '../../stores/edit-prices-store';
 import { ProductListFaces } from '../prices/PricesPage';
 import { ProductPricesCard } from '../prices/ProductPricesCard';
+import { failureSentence } from '@/lib/errors/error-text';
 
 export const massChangePath = '/precios/aumento-masivo';
 
@@ -69,8 +70,8 @@ export function MassChangeSelectPage() {
     try {
       select(await readAllPages(filters.filters));
       setAllPages(true);
-    } catch {
-      toast({ title: 'Error', description: 'Ocurrió un error al cargar los productos', variant: 'destructive' });
+    } catch (error) {
+      toast({ title: 'Error', description: failureSentence('Ocurrió un error al cargar los productos', error), variant: 'destructive' });
     } finally {
       setLoadingAll(false);
     }

@@ -9,6 +9,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { cancelB2BOrder, confirmB2BDelivery, confirmStockOrder, sendStockOrder } from '@/services/purchasing/purchase-writes';
 import { useWorkflowMutation } from '@/services/workflows/use-workflow-mutation';
 import { toast } from '@/lib/toast/toast-queue';
+import { failureSentence } from '@/lib/errors/error-text';
 
 /** `write` once at a time, with the flag that holds its button. Answers whether it went through. */
 export function useHeldWrite<A extends unknown[]>(write: (...args: A) => Promise<unknown>) {
@@ -30,7 +31,7 @@ export function useSendStockOrder() {
     try {
       await sendStockOrder(id);
     } catch (error) {
-      toast({ variant: 'destructive', title: 'Error', description: 'Ocurrió un error al marcar como enviada la solicitud' });
+      toast({ variant: 'destructive', title: 'Error', description: failureSentence('Ocurrió un error al marcar como enviada la solicitud', error) });
       throw error;
     }
     toast({ title: 'Solicitud enviada', description: 'La solicitud fue marcada como enviada al proveedor' });
@@ -47,7 +48,7 @@ export function useConfirmStockOrder() {
       // The confirmation's toast keeps the title the back office's users know.
       toast({ title: 'Solicitud enviada', description: 'La solicitud fue marcada como confirmada por el proveedor' });
     } catch (error) {
-      toast({ variant: 'destructive', title: 'Error', description: 'Ocurrió un error al marcar como confirmada la solicitud' });
+      toast({ variant: 'destructive', title: 'Error', description: failureSentence('Ocurrió un error al marcar como confirmada la solicitud', error) });
       throw error;
     } finally {
       await queryClient.refetchQueries({ queryKey: [queryKeys.stockOrders] });
@@ -85,7 +86,7 @@ export function useConfirmB2BDelivery() {
     try {
       await confirmB2BDelivery(id);
     } catch (error) {
-      toast({ variant: 'destructive', title: 'Error', description: 'Ocurrió un error al confirmar la entrega' });
+      toast({ variant: 'destructive', title: 'Error', description: failureSentence('Ocurrió un error al confirmar la entrega', error) });
       throw error;
     }
     toast({ title: 'Entrega confirmada', description: 'Entrega confirmada correctamente' });

@@ -3,6 +3,7 @@
 
 import { CheckCircle2, Printer, TriangleAlert } from 'lucide-react';
 import { useState } from 'react';
+import { tidyPunctuation } from '@/lib/format/text';
 import { Button, LoadingButton } from '@/ui/button';
 import { usePrintReceipt } from '../hooks/use-print-receipt';
 import type { TabContext } from './QuickSaleTabContent';
@@ -12,7 +13,7 @@ export function OrderError({ message, onRetry }: { message: string; onRetry: () 
   return (
     <div role="alert" className="mx-auto grid max-w-lg justify-items-center gap-3 rounded-lg border border-red-200 bg-red-50 p-8 text-center dark:border-red-900 dark:bg-red-950">
       <TriangleAlert className="h-10 w-10 text-red-600" />
-      <p className="text-sm text-red-800 dark:text-red-200">Hubo un error al crear la orden: {message}. Por favor, intente nuevamente</p>
+      <p className="text-sm text-red-800 dark:text-red-200">{tidyPunctuation(`Hubo un error al crear la orden: ${message}. Por favor, intente nuevamente`)}</p>
       <Button type="button" variant="destructive" onClick={onRetry}>
         Volver a intentar
       </Button>

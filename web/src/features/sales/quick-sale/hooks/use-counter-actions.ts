@@ -18,6 +18,7 @@ import { changeSaleClient } from '@/services/sales/change-client';
 import { repriced } from '../logic/counter-changes';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
 import type { LineDisplay } from '../logic/receipt';
+import { failureSentence } from '@/lib/errors/error-text';
 
 /** What a scanned record's line shows. */
 export function recordDisplay(record: BarcodeRecord): LineDisplay {
@@ -118,8 +119,8 @@ export function useCounterActions({ order: store, view }: QuickSaleTab, warehous
       let found;
       try {
         found = await findCoupon(fieldText);
-      } catch {
-        toast({ title: 'Error', description: 'No se pudo buscar el cupón. Por favor, intente nuevamente.', variant: 'destructive' });
+      } catch (error) {
+        toast({ title: 'Error', description: failureSentence('No se pudo buscar el cupón. Por favor, intente nuevamente.', error), variant: 'destructive' });
         return false;
       }
       const order = store.getState();
