@@ -74,15 +74,18 @@ describe('a shop of 10,000 clients', () => {
   });
 
   it("the home's debts tab shows the five who owe most and the same total", async () => {
+    // Amounts start hidden without a stored choice.
+    await driver().executeScript('localStorage.setItem("showData", "true")');
     await screen.open('/');
     await screen.click(By.xpath('//button[@role="tab"][normalize-space(.)="Deudas de clientes"]'));
-    const rows = await waitFor(async () => {
-      const found = await texts('[role="tabpanel"] table tbody tr');
+    // The client's cell: its initial or avatar, then its name and e-mail.
+    const names = await waitFor(async () => {
+      const found = await texts('[role="tabpanel"] table tbody tr td:first-child span.font-medium');
       return found.length > 0 && found;
     }, slowRead, 'the debts tab');
-    assert.equal(rows.length, 5);
-    assert.deepEqual(rows.slice(0, 3).map((row) => row.split('\n')[0].trim()), topDebtors.map(([, name]) => name));
-    const badge = await driver().findElement(By.xpath('//*[@role="tabpanel"]//*[starts-with(normalize-space(.), "Total: ")]')).getText();
+    assert.equal(names.length, 5);
+    assert.deepEqual(names.slice(0, 3), topDebtors.map(([, name]) => name));
+    const badge = await driver().executeScript('return [...document.querySelectorAll(\'[role="tabpanel"] *\')].find((node) => node.children.length === 0 && node.textContent.startsWith("Total: "))?.textContent');
     assert.equal(badge.replace(/\s+/g, ' '), `Total: ${pesos(expectedTotal)}`);
     await screen.screenshot('large-shop-home-debts');
   });
@@ -109,7 +112,12 @@ describe('a shop of 10,000 clients', () => {
     await screen.type(By.css('input[placeholder="Buscar cliente..."]'), 'villa crespo');
     await waitFor(async () => JSON.stringify((await drawn()).map(([, name]) => name)) === JSON.stringify(['Club Social Villa Crespo']), 10_000, 'the one match');
     await screen.click(By.xpath(`//ul[@role="listbox"]//button[contains(normalize-space(.), "Club Social Villa Crespo")]`));
-    await waitFor(async () => (await driver().findElement(choice).getText()) === 'Club Social Villa Crespo', 10_000, 'the chosen client on the button');
+    let onButton;
+    const buttonText = () => driver().executeScript('return document.querySelector(\'button[role="combobox"][aria-label="Seleccionar cliente"]\')?.textContent.trim()');
+    await waitFor(async () => (onButton = await buttonText()) === 'Club Social Villa Crespo', 10_000, 'the chosen client on the button').catch(async (error) => {
+      await screen.screenshot('large-shop-failed-choice');
+      throw new Error(`${error.message}: ${JSON.stringify(onButton)}`);
+    });
     await screen.find(By.xpath('//*[starts-with(normalize-space(.), "Como seleccionaste un cliente mayorista")]'));
     await screen.screenshot('large-shop-price-viewer');
     await driver().manage().window().setRect({ width: 760, height: 800 });
