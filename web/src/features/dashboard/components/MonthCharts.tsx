@@ -53,7 +53,7 @@ function MonthSvg({ data, kind, name, width }: ChartProps & { width: number }) {
   };
   return (
     <div className="relative">
-      <svg width={width} height={height} role="img" aria-label={name} onMouseMove={(event) => data.length && setPointed(nearest(event.clientX, event.currentTarget))} onMouseLeave={() => setPointed(undefined)}>
+      <svg width={width} height={height} overflow="visible" role="img" aria-label={name} onMouseMove={(event) => data.length && setPointed(nearest(event.clientX, event.currentTarget))} onMouseLeave={() => setPointed(undefined)}>
         {kind === 'area' && (
           <defs>
             <linearGradient id={fill} x1="0" y1="0" x2="0" y2="1">

@@ -7,6 +7,7 @@ describe('the value axis of a month chart', () => {
     ['a margin below zero', -430, 900, [-500, 0, 500, 1000]],
     ['millions', 0, 3_400_000, [0, 1_000_000, 2_000_000, 3_000_000, 4_000_000]],
     ['nothing to show (hidden amounts)', 0, 0, [0, 1, 2, 3, 4]],
+    ['fractions written plainly', 0, 0.5, [0, 0.2, 0.4, 0.6]],
   ])('%s: %j', (_, low, high, ticks) => {
     expect(valueTicks(low, high)).toEqual(ticks);
   });

@@ -12,8 +12,9 @@ export function valueTicks(low: number, high: number, count = 5): number[] {
   const step = [1, 2, 2.5, 5, 10].map((factor) => factor * power).find((candidate) => candidate >= rough) ?? 10 * power;
   const first = Math.floor(bottom / step) * step;
   const ticks: number[] = [];
-  for (let tick = first; tick < top + step / 2; tick += step) ticks.push(Math.round(tick / step) * step);
-  if (ticks.at(-1)! < top) ticks.push(ticks.at(-1)! + step);
+  // Each tick a whole number of steps, written without the binary fraction's tail (0.6, not 0.6000000000000001).
+  for (let tick = first; tick < top + step / 2; tick += step) ticks.push(Number((Math.round(tick / step) * step).toPrecision(12)));
+  if (ticks.at(-1)! < top) ticks.push(Number((ticks.at(-1)! + step).toPrecision(12)));
   return ticks;
 }
 
