@@ -23,6 +23,8 @@ export function CalendarPage() {
   const { canModify } = useAccess('/reservas/administrar');
   // The calendar opens on this week; it says when it shows another time.
   const [range, setRange] = useState(() => shownRange('week', new Date()));
+  // The calendar tells its span as it mounts too: the same span keeps the page (and the calendar) as drawn.
+  const showRange = (next: { start: Date; end: Date }) => setRange((current) => (current.start.getTime() === next.start.getTime() && current.end.getTime() === next.end.getTime() ? current : next));
   const bounds = startingWithin(range.start, range.end);
   const list = useReservations({ operators: [bounds], hasPagination: false, uniqueQuery: ['calendar', bounds.variableValue], keepPrevious: true });
   const events = useMemo(() => reservationEvents(list.items), [list.items]);
@@ -45,7 +47,7 @@ export function CalendarPage() {
       ) : list.query.isError ? (
         <MessageAlert message="Ocurrió un error al traer las reservas. Por favor, intente más tarde." />
       ) : (
-        <EventCalendar events={events} defaultView="week" height={700} onRangeChange={setRange} onEventClick={(event) => setOpen(event.id)} onSlotSelect={canModify ? (choice) => navigate(creationLink(choice)) : undefined} />
+        <EventCalendar events={events} defaultView="week" height={700} onRangeChange={showRange} onEventClick={(event) => setOpen(event.id)} onSlotSelect={canModify ? (choice) => navigate(creationLink(choice)) : undefined} />
       )}
       {open && <ReservationDialog reservationId={open} onClose={() => setOpen(null)} />}
     </div>
