@@ -1,5 +1,5 @@
 import type { User } from '@/services/session/auth-store';
-import { sidebarMenu, type MenuEntry } from './sidebar-menu';
+import { sidebarMenu, type MenuEntry } from '../destinations/sidebar-menu';
 import { mayOpen } from '../access/use-may-open';
 import { menuFor, visibleMenu, withScreensOnly } from './visible-menu';
 

@@ -7,7 +7,7 @@
 import type { User } from '@/services/session/auth-store';
 import { hasPathPermission } from '../access/has-path-permission';
 import { mayOpen } from '../access/use-may-open';
-import type { MenuEntry } from './sidebar-menu';
+import type { MenuEntry } from '../destinations/sidebar-menu';
 
 export function visibleMenu(user: User | null | undefined, menu: readonly MenuEntry[]): MenuEntry[] {
   if (user?.type === 'owner') return [...menu];
