@@ -8,6 +8,7 @@ import { getVersion } from '@/platform/app';
 import { TooltipProvider } from '@/ui/tooltip';
 import { AppHeader } from './AppHeader';
 import { AssistantPanel, assistantMinWindowWidth } from './AssistantPanel';
+import { destinations } from '@/app/destinations/destinations';
 
 // The header (55 px) and the footer line (35 px) take the rest of the window.
 const headerAndFooterHeight = 90;
@@ -16,7 +17,7 @@ export function HeaderFrame({ children, noSidebar = false }: { children: ReactNo
   const version = useAppVersion();
   const { pathname } = useLocation();
   const windowWidth = useWindowWidth();
-  const showAssistant = !noSidebar && pathname !== '/chat' && windowWidth >= assistantMinWindowWidth;
+  const showAssistant = !noSidebar && pathname !== destinations.chat.href() && windowWidth >= assistantMinWindowWidth;
   return (
     <TooltipProvider delayDuration={300}>
       <div className="flex h-screen min-w-0 flex-1 flex-col bg-slate-50 text-slate-900 dark:bg-slate-900 dark:text-slate-100">

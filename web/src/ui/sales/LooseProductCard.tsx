@@ -12,6 +12,7 @@ import { Badge } from '../badge';
 import { Button } from '../button';
 import { Checkbox } from '../fields';
 import { withTexts, type SaleCardTexts } from './sale-card-texts';
+import { destinations } from '@/app/destinations/destinations';
 
 export type LooseProductCardProps = {
   product: LooseProductForSale;
@@ -88,7 +89,7 @@ export function LooseProductCard({ product, title, available, warehouseId, warnW
             <AlertTitle>{t.looseNoStockTitle}</AlertTitle>
             <AlertDescription>
               {t.looseNoStockBefore}{' '}
-              <Link className="font-medium underline" to={`/inventario/sueltos/${encodeURIComponent(warehouseId)}`}>
+              <Link className="font-medium underline" to={destinations.inventarioSueltosByWarehouseId.href({ warehouseId })}>
                 {t.looseNoStockLink}
               </Link>{' '}
               {t.looseNoStockAfter}

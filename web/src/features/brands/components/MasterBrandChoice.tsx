@@ -17,6 +17,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { cn } from '@/ui/cn';
 import { useMasterBrands, type MasterBrand } from '@/services/catalog/master-brands';
 import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand } from '../logic/brand-rules';
+import { destinations } from '@/app/destinations/destinations';
 
 export function MasterBrandChoice() {
   const navigate = useNavigate();
@@ -31,7 +32,7 @@ export function MasterBrandChoice() {
       queryClient.removeQueries({ queryKey: [queryKeys.brands] });
       toast({ title: 'Marca(s) agregada(s) correctamente', description: addedBrandsText(brands.length), variant: 'success', duration: 5000 });
       setSelection([]);
-      navigate('/proveedores/marcas');
+      navigate(destinations.proveedoresMarcas.href());
     },
     onError: () => toast({ title: 'Error', description: 'Ocurrió un error al agregar la marca', variant: 'destructive', duration: 5000 }),
   });

@@ -19,6 +19,7 @@ import { ContentTab } from './ContentTab';
 import { PaymentsTab } from './PaymentsTab';
 import { SectionsTab } from './SectionsTab';
 import { ShippingTab } from './ShippingTab';
+import { destinations } from '@/app/destinations/destinations';
 
 export const dashboardTabs = [
   { value: 'configuracion', label: 'Configuración' },
@@ -56,7 +57,7 @@ export function StoreDashboard({ startTab = 'configuracion' }: { startTab?: stri
   const current = store.data;
   return (
     <div className="mx-auto grid max-w-6xl gap-2">
-      <Breadcrumbs items={[{ name: 'Mi Tienda Online', path: '/mi-tienda-online' }, { name: current.name, path: `/mi-tienda-online/${encodeURIComponent(current.id)}` }]} />
+      <Breadcrumbs items={[{ name: 'Mi Tienda Online', path: destinations.miTiendaOnline.href() }, { name: current.name, path: destinations.miTiendaOnlineByStoreId.href({ storeId: current.id }) }]} />
       <PageHeader
         title={
           <span className="flex flex-wrap items-center gap-2">

@@ -15,16 +15,17 @@ import { SpinnerBox } from '@/ui/feedback';
 import { reservationEvents } from '../logic/calendar-events';
 import { createReservationPath, creationLink } from '../logic/reservation-links';
 import { ReservationDialog } from './ReservationDialog';
+import { destinations } from '@/app/destinations/destinations';
 
 export function CalendarPage() {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/reservas/administrar');
+  const { canModify } = useAccess(destinations.reservas.key);
   const list = useReservations({ hasPagination: false, uniqueQuery: ['calendar'] });
   const events = useMemo(() => reservationEvents(list.items), [list.items]);
   const [open, setOpen] = useState<string | null>(null);
   return (
     <div className="p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Reservas', path: '/reservas' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Reservas', path: destinations.reservas.href() }]} />
       <PageHeader
         title="Reservas"
         actions={

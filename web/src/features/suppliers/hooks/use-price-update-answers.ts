@@ -10,8 +10,9 @@ import { priceUpdateApplyPath, priceUpdateIgnorePath } from '@/services/big-supp
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
 import { useBusinessId } from '@/services/session/auth-store';
 import { toast } from '@/lib/toast/toast-queue';
+import { destinations } from '@/app/destinations/destinations';
 
-export const pendingUpdatesListPath = '/proveedores?tab=big-suppliers&subtab=pending-updates';
+export const pendingUpdatesListPath = `${destinations.proveedores.href()}?tab=big-suppliers&subtab=pending-updates`;
 
 export function usePriceUpdateAnswers(priceUpdateId: string | null | undefined) {
   const queryClient = useQueryClient();

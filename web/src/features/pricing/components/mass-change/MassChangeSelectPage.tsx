@@ -26,8 +26,9 @@ import { allSelected, pageSelectable, productSelectable, variantSelectable, with
 import { storedPrice, useEditPricesStore } from '../../stores/edit-prices-store';
 import { ProductListFaces } from '../prices/PricesPage';
 import { ProductPricesCard } from '../prices/ProductPricesCard';
+import { destinations } from '@/app/destinations/destinations';
 
-export const massChangePath = '/precios/aumento-masivo';
+export const massChangePath = destinations.preciosAumentoMasivo.href();
 
 function Tick({ prices, selected, onToggle, label }: { prices: Price[]; selected: Price[]; onToggle: (prices: Price[], on: boolean) => void; label: string }) {
   const checked = allSelected(selected, prices);

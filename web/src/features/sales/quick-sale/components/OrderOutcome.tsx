@@ -5,7 +5,7 @@ import { CheckCircle2, Printer, TriangleAlert } from 'lucide-react';
 import { useState } from 'react';
 import { Button, LoadingButton } from '@/ui/button';
 import { usePrintReceipt } from '../hooks/use-print-receipt';
-import type { TabContext } from './QuickSaleTabContent';
+import type { TabContext } from '../types';
 import { useTabReceipt } from './TicketPreviewStep';
 
 export function OrderError({ message, onRetry }: { message: string; onRetry: () => void }) {
