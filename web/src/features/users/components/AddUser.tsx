@@ -11,7 +11,7 @@ import { useBusinessId } from '@/services/session/auth-store';
 import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { signupBody, type UserFormValues, type UserRights } from '../logic/user-bodies';
-import { createUser } from '../logic/user-calls';
+import { createUser } from '@/services/people/user-calls';
 import { addUserStore } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
 import { UserForm } from './UserForm';

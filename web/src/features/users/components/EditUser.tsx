@@ -9,7 +9,7 @@ import { getErrorMessage } from '@/lib/errors/error-messages';
 import { queryKeys } from '@/lib/query-keys';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { updateBody, type UserFormValues, type UserRights } from '../logic/user-bodies';
-import { updateUser } from '../logic/user-calls';
+import { updateUser } from '@/services/people/user-calls';
 import { editUserStore, type EditedUser } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
 import { formatAmount, parseApiAmount } from '@/lib/format/money';

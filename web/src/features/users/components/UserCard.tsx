@@ -19,7 +19,7 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
 import { toast } from '@/lib/toast/toast-queue';
 import type { Employee } from '@/services/people/employees';
-import { switchEmployee } from '../logic/user-calls';
+import { switchEmployee } from '@/services/people/user-calls';
 import { editUserStore } from '../logic/user-stores';
 import { weeklyHours } from '@/domain/reservations/weekly-hours';
 import { destinations } from '@/app/destinations/destinations';

@@ -14,7 +14,7 @@ import { Breadcrumbs, Modal, PageHeader } from '@/ui/dialogs';
 import { Panel } from '@/ui/panel';
 import { toast } from '@/lib/toast/toast-queue';
 import { accountIdText, accountLabel, accountText } from '../logic/mercado-pago-rules';
-import { mpApi, statusKeys, useAfterChange, useMpAccounts, useMpBranches, type MpAccount } from '../mercado-pago-api';
+import { mpApi, statusKeys, useAfterChange, useMpAccounts, useMpBranches, type MpAccount } from '@/services/integrations/mercado-pago';
 import { BranchCard } from './BranchCard';
 import type { WizardMode } from './SetupWizard';
 import { destinations } from '@/app/destinations/destinations';

@@ -19,7 +19,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
-import { percentText } from '@/ui/pricing/percent-text';
+import { percentText } from '@/features/pricing/editor/percent-text';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/lib/toast/toast-queue';
 import { templateFigures, templatesNamed } from '../../logic/template-figures';

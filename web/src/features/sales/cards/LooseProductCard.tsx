@@ -7,10 +7,10 @@ import { useState } from 'react';
 import { formatAmount, formatMoney, parseApiAmount, parseMoney } from '@/lib/format/money';
 import { buildLooseLine, looseAddDisabled, priceForQuantity, quantityForPrice, type LooseEntry, type LooseProductForSale } from '@/domain/sales/loose-line';
 import type { LooseOrderItem } from '@/domain/sales/order-lines';
-import { Alert, AlertDescription, AlertTitle } from '../alert';
-import { Badge } from '../badge';
-import { Button } from '../button';
-import { Checkbox } from '../fields';
+import { Alert, AlertDescription, AlertTitle } from '@/ui/alert';
+import { Badge } from '@/ui/badge';
+import { Button } from '@/ui/button';
+import { Checkbox } from '@/ui/fields';
 import { withTexts, type SaleCardTexts } from './sale-card-texts';
 import { destinations } from '@/app/destinations/destinations';
 
