@@ -24,7 +24,7 @@ export const harnessPages: Partial<Record<string, ComponentType>> =
           import('@/features/notifications/harness/NotificationsHarness').then((module) => ({ default: module.NotificationsHarness })),
         ),
         '/__e2e/cost-scheme': lazy(() =>
-          import('@/ui/pricing/harness/CostSchemeHarness').then((module) => ({ default: module.CostSchemeHarness })),
+          import('@/features/pricing/editor/harness/CostSchemeHarness').then((module) => ({ default: module.CostSchemeHarness })),
         ),
         '/__e2e/payment-block': lazy(() =>
           import('@/ui/payments/harness/PaymentBlockHarness').then((module) => ({ default: module.PaymentBlockHarness })),

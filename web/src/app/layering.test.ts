@@ -1,7 +1,11 @@
 // The page's layers, held for every file under web/src: code imports only its
-// own layer and the layers below it, and no feature reaches into another one.
-import { readdirSync, readFileSync } from 'node:fs';
+// own layer and the layers below it, no feature reaches into another one, no
+// module imports itself back through others (lazy and type imports count:
+// either still ties the two files together), and a destination's path or key
+// is written only in app/destinations.
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
+import { routeRules } from './destinations/destinations';
 
 const srcRoot = resolve(__dirname, '..');
 
@@ -35,8 +39,10 @@ function brokenRule(from: string, to: string): string | undefined {
   if (source.layer === 'features' && target.layer === 'features') {
     return source.area === target.area ? undefined : 'no feature imports another feature';
   }
-  // The rights are shared with every screen (the guard and the route table live beside them in app/).
+  // The rights and the destinations are shared with every screen (the guard and
+  // the route table live beside them in app/); the kit navigates with the destinations too.
   if (source.layer === 'features' && target.layer === 'app' && target.area === 'access') return undefined;
+  if ((source.layer === 'features' || source.layer === 'ui') && target.layer === 'app' && target.area === 'destinations') return undefined;
   if (source.layer !== target.layer && rank[source.layer] === rank[target.layer]) {
     return 'lib and platform do not import each other';
   }
@@ -132,5 +138,140 @@ describe('the page layers', () => {
       });
     });
     expect(breaches, `imports against the layers:\n${breaches.join('\n')}`).toEqual([]);
+  });
+});
+
+/** The file an import names, relative to web/src, as it exists on disk; nothing for a package or a missing file. */
+function resolvedTarget(file: string, specifier: string): string | undefined {
+  const target = targetOf(file, specifier);
+  if (target === undefined) return undefined;
+  const candidates = [target, `${target}.ts`, `${target}.tsx`, `${target}/index.ts`, `${target}/index.tsx`];
+  return candidates.find((candidate) => {
+    const path = join(srcRoot, candidate);
+    return existsSync(path) && statSync(path).isFile();
+  });
+}
+
+/** The import cycles of a graph (file → the files it imports): each as the files of one strongly connected group. */
+function importCycles(graph: ReadonlyMap<string, readonly string[]>): string[][] {
+  // Tarjan's algorithm, iterative so a deep chain of imports cannot overflow the stack.
+  const index = new Map<string, number>();
+  const low = new Map<string, number>();
+  const stack: string[] = [];
+  const onStack = new Set<string>();
+  const cycles: string[][] = [];
+  let next = 0;
+  for (const start of graph.keys()) {
+    if (index.has(start)) continue;
+    const work: Array<{ node: string; edge: number }> = [{ node: start, edge: 0 }];
+    index.set(start, next);
+    low.set(start, next++);
+    stack.push(start);
+    onStack.add(start);
+    while (work.length) {
+      const frame = work[work.length - 1];
+      const edges = graph.get(frame.node) ?? [];
+      if (frame.edge < edges.length) {
+        const to = edges[frame.edge++];
+        if (!index.has(to)) {
+          index.set(to, next);
+          low.set(to, next++);
+          stack.push(to);
+          onStack.add(to);
+          work.push({ node: to, edge: 0 });
+        } else if (onStack.has(to)) {
+          low.set(frame.node, Math.min(low.get(frame.node)!, index.get(to)!));
+        }
+        continue;
+      }
+      work.pop();
+      if (work.length) {
+        const parent = work[work.length - 1].node;
+        low.set(parent, Math.min(low.get(parent)!, low.get(frame.node)!));
+      }
+      if (low.get(frame.node) === index.get(frame.node)) {
+        const group: string[] = [];
+        let member: string;
+        do {
+          member = stack.pop()!;
+          onStack.delete(member);
+          group.push(member);
+        } while (member !== frame.node);
+        if (group.length > 1 || edges.includes(frame.node)) cycles.push(group.sort());
+      }
+    }
+  }
+  return cycles;
+}
+
+/** The graph of the given sources (path → text, paths relative to web/src), through every import form. */
+function importGraph(sources: ReadonlyMap<string, string>, resolve: (from: string, specifier: string) => string | undefined): Map<string, string[]> {
+  return new Map(
+    [...sources].map(([from, text]) => [
+      from,
+      [...new Set(importedSpecifiers(text).flatMap((specifier) => resolve(from, specifier) ?? []))],
+    ]),
+  );
+}
+
+// A path-shaped text: "/" and a first segment that starts a destination's path or key.
+const destinationRoots = new Set(routeRules.flatMap((rule) => [rule.path, rule.key].map((text) => /^\/([a-z0-9-]+)/.exec(text)?.[1] ?? [])).flat());
+
+/** The path-shaped texts a source writes in quotes or at the start of a template (comments left out). */
+function pathLiterals(text: string): string[] {
+  const code = withoutComments(text);
+  return [...code.matchAll(/['"`](\/([a-z0-9-]+)[^'"`$\n]*)/g)].filter((match) => destinationRoots.has(match[2])).map((match) => match[1]);
+}
+
+/** Where a destination's path or key may be written: its own module, the request layers (the back office's paths), tests. */
+function mayWritePaths(path: string): boolean {
+  const { layer, area, isTest } = placeOf(path);
+  return isTest || (layer === 'app' && area === 'destinations') || layer === 'services' || layer === 'platform' || layer === 'test';
+}
+
+/** The bulk upload's two cycles, untied by the change that splits its shared types out; nothing else may join. */
+const cyclesBeingUntied = [
+  'features/bulk-upload/logic/read-spreadsheet.ts ⇄ features/bulk-upload/logic/stored-formula-results.ts',
+  'features/bulk-upload/logic/build-bulk-products.ts ⇄ features/bulk-upload/logic/import-orchestrator.ts ⇄ features/bulk-upload/logic/pending-entities.ts',
+];
+
+describe('import cycles', () => {
+  it('finds a probe cycle through a type import and a lazy import', () => {
+    const probe = new Map([
+      ['features/a/x.ts', "import type { Row } from './y';"],
+      ['features/a/y.ts', "import { z } from './z';"],
+      ['features/a/z.ts', "export const Screen = lazy(() => import('./x'));"],
+      ['features/a/free.ts', "import { z } from './z';"],
+    ]);
+    const resolveProbe = (from: string, specifier: string) => join(dirname(from), specifier) + '.ts';
+    expect(importCycles(importGraph(probe, resolveProbe))).toEqual([['features/a/x.ts', 'features/a/y.ts', 'features/a/z.ts']]);
+  });
+
+  it('finds none under web/src', () => {
+    const sources = new Map(sourceFiles(srcRoot).map((file) => [relative(srcRoot, file), readFileSync(file, 'utf8')]));
+    const cycles = importCycles(importGraph(sources, (from, specifier) => resolvedTarget(join(srcRoot, from), specifier))).map((group) => group.join(' ⇄ '));
+    expect(cycles.filter((cycle) => !cyclesBeingUntied.includes(cycle)), 'import cycles').toEqual([]);
+    // An untied cycle leaves the list, so the list never hides a new one.
+    expect(cyclesBeingUntied.filter((cycle) => !cycles.includes(cycle)), 'cycles no longer in the tree').toEqual([]);
+  });
+});
+
+describe('destination paths', () => {
+  it.each([
+    ["navigate('/clientes/editar/' + id)", ['/clientes/editar/']],
+    ['<Link to="/inventario/productos">', ['/inventario/productos']],
+    ['const to = `/ventas?orderId=${id}`;', ['/ventas?orderId=']],
+    ["useAccess('/tesoreria/caja')", ['/tesoreria/caja']],
+    ["get('/api/v1/warehouses'); path.split('/'); // '/clientes'", []],
+  ])('finds the probe paths in %s', (source, found) => {
+    expect(pathLiterals(source)).toEqual(found);
+  });
+
+  it('are written only in app/destinations', () => {
+    const written = sourceFiles(srcRoot).flatMap((file) => {
+      const path = relative(srcRoot, file);
+      return mayWritePaths(path) ? [] : pathLiterals(readFileSync(file, 'utf8')).map((literal) => `${path}: '${literal}'`);
+    });
+    expect(written, `write these with destinations.….href(…) or .key:\n${written.join('\n')}`).toEqual([]);
   });
 });

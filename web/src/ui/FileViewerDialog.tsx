@@ -6,9 +6,9 @@
 import { useEffect, useRef, useState } from 'react';
 import { callFailureText } from '@/lib/errors/error-text';
 import { loadPdfViewer } from '@/lib/lazy-libraries';
-import { limitedFetch } from '@/lib/limited-fetch';
 import { save } from '@/platform/dialog';
 import { writeFile } from '@/platform/fs';
+import { fetchFileBytes } from '@/services/export/file-bytes';
 import { MessageAlert } from './alert';
 import { Button } from './button';
 import { DialogFooter, Modal } from './dialogs';
@@ -90,14 +90,9 @@ export function FileViewerDialog({ file, label = 'Ver archivo', title = 'Informa
     if (!open || !url || loaded) return;
     const leaving = new AbortController();
     setError(null);
-    limitedFetch(url, { signal: leaving.signal })
-      .then(async ({ response, bytes: read, discard }) => {
-        if (!response.ok) {
-          discard();
-          throw new Error(`HTTP ${response.status}`);
-        }
-        const bytes = await read();
-        if (!leaving.signal.aborted) setLoaded({ bytes, pdf: isPdfBytes(bytes), type: response.headers.get('content-type') ?? '', url });
+    fetchFileBytes(url, leaving.signal)
+      .then(({ bytes, type }) => {
+        if (!leaving.signal.aborted) setLoaded({ bytes, pdf: isPdfBytes(bytes), type, url });
       })
       .catch((failure) => {
         if (leaving.signal.aborted) return;

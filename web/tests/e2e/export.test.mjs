@@ -3,17 +3,14 @@
 // CSV report fetched from the fake back office into the file the user picked.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { openExportHarness } from './support/export-harness.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
-import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
-import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
 
 const run = promisify(execFile);
 const enabled = (testId) => By.css(`[data-testid="${testId}"]:not([disabled])`);
@@ -24,26 +21,17 @@ describe('document export in the window', () => {
   let quor;
   let scratch;
   let user;
+  let harness;
 
   const driver = () => quor.driver;
   // A toast of the last export may still lie over the next button: the click waits for it to go.
   const click = (testId) => clickWhenReady(driver(), enabled(testId), 15000);
 
   before(async () => {
-    office = await startFakeBackOffice();
-    desktop = makeStandInDesktop();
-    quor = await openQuor({ env: desktop.env });
-    scratch = mkdtempSync(path.join(tmpdir(), 'quor-export-'));
-    ({ user } = await signIn(driver(), office.url));
-    const query = new URLSearchParams({ office: office.url, business: user.businessId });
-    await pointPageAt(driver(), office.url, `/__e2e/export?${query}`);
+    harness = await openExportHarness({ scratchPrefix: 'quor-export-' });
+    ({ office, desktop, quor, scratch, user } = harness);
   });
-  after(async () => {
-    await closeQuor(quor);
-    desktop?.cleanup();
-    await office?.close();
-    if (scratch) rmSync(scratch, { recursive: true, force: true });
-  });
+  after(() => harness?.close());
 
   it("saves the client's debt as a PDF where the user chose and opens it", async () => {
     // "#" and blanks in the name must survive the file URL handed to the opener.

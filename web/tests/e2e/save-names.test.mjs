@@ -4,44 +4,30 @@
 // as the shop's calendar says them.
 
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { openExportHarness } from './support/export-harness.mjs';
 import { clickWhenReady, toastWith } from './support/page.mjs';
 import { keepProposedName } from './support/save-dialog.mjs';
-import { closeQuor, openQuor } from './support/quor-window.mjs';
-import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
 
 const zone = 'America/Argentina/Buenos_Aires';
 process.env.TZ = zone;
 const pad = (value) => String(value).padStart(2, '0');
 
 describe('the names the export save dialogs propose', () => {
-  let office;
-  let desktop;
+  let harness;
   let quor;
   let scratch;
   const driver = () => quor.driver;
   const click = (testId) => clickWhenReady(driver(), By.css(`[data-testid="${testId}"]:not([disabled])`), 15000);
 
   before(async () => {
-    office = await startFakeBackOffice();
-    desktop = makeStandInDesktop();
-    quor = await openQuor({ env: { ...desktop.env, TZ: zone, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', LANGUAGE: '' } });
-    scratch = mkdtempSync(path.join(tmpdir(), 'quor-save-names-'));
-    const { user } = await signIn(driver(), office.url);
-    const query = new URLSearchParams({ office: office.url, business: user.businessId });
-    await pointPageAt(driver(), office.url, `/__e2e/export?${query}`);
+    harness = await openExportHarness({ env: { TZ: zone, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', LANGUAGE: '' }, scratchPrefix: 'quor-save-names-' });
+    ({ quor, scratch } = harness);
   });
-  after(async () => {
-    await closeQuor(quor);
-    desktop?.cleanup();
-    await office?.close();
-    if (scratch) rmSync(scratch, { recursive: true, force: true });
-  });
+  after(() => harness?.close());
 
   it('proposes "inventario-{today}.csv" for the inventory report', async () => {
     const folder = path.join(scratch, 'csv');

@@ -5,11 +5,11 @@
 import { useCallback } from 'react';
 import type { User } from '@/services/session/auth-store';
 import { useUser } from '@/services/session/auth-store';
-import { matchRoute } from '../routes/route-match';
+import { matchRule } from '../destinations/match-rule';
 import { accessFor, decideAccess } from './access-rights';
 
 export function mayOpen(user: User | null | undefined, path: string): boolean {
-  const row = matchRoute(path.split(/[?#]/)[0]);
+  const row = matchRule(path.split(/[?#]/)[0]);
   return row.path !== '*' && decideAccess(accessFor(user, row.key), row.right);
 }
 

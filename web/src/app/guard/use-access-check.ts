@@ -4,7 +4,7 @@ import { openSettingsStore } from '@/platform/settings-store';
 import { useAuthStore, useUser, type User } from '@/services/session/auth-store';
 import { decideAccess, type Right } from '../access/access-rights';
 import { useAccess } from '../access/use-access';
-import { loginPath } from '../routes/route-table';
+import { loginPath } from '../destinations/destinations';
 import { fetchCurrentUser } from '@/services/session/fetch-user';
 
 export type AccessCheck = { checking: boolean; allowed: boolean };

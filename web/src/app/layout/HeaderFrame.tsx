@@ -8,6 +8,7 @@ import { getVersion } from '@/platform/app';
 import { TooltipProvider } from '@/ui/tooltip';
 import { AppHeader } from './AppHeader';
 import { AssistantPanel, assistantMinWindowWidth } from './AssistantPanel';
+import { destinations } from '@/app/destinations/destinations';
 
 // The header (55 px) and the footer line (35 px) take the rest of the window.
 const headerAndFooterHeight = 90;
@@ -16,7 +17,7 @@ export function HeaderFrame({ children, noSidebar = false }: { children: ReactNo
   const version = useAppVersion();
   const { pathname } = useLocation();
   const windowWidth = useWindowWidth();
-  const showAssistant = !noSidebar && pathname !== '/chat' && windowWidth >= assistantMinWindowWidth;
+  const showAssistant = !noSidebar && pathname !== destinations.chat.href() && windowWidth >= assistantMinWindowWidth;
   const content = useRef<HTMLElement>(null);
   // The frame stays while the screens change inside it, and so would its scroll:
   // a screen opened after a long one scrolled down would open out of view.

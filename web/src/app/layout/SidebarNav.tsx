@@ -4,7 +4,7 @@
 import * as Collapsible from '@radix-ui/react-collapsible';
 import { ChevronRight } from 'lucide-react';
 import { Link, useLocation, useNavigate } from 'react-router';
-import type { MenuEntry } from '@/app/menu/sidebar-menu';
+import type { MenuEntry } from '@/app/destinations/sidebar-menu';
 import { HoverCard } from '@/ui/hover-card';
 import { SidebarMenu, SidebarMenuButton, SidebarMenuItem, SidebarMenuSub, SidebarMenuSubButton, SidebarMenuSubItem } from '@/ui/sidebar/sidebar';
 import { useSidebar } from '@/ui/sidebar/sidebar-context';

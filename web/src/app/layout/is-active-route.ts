@@ -1,8 +1,10 @@
+import { destinations } from '@/app/destinations/destinations';
+
 // Which menu entry the current path highlights.
 
 // Paths under these belong to their own entry alone: a product page must not
 // also light "Inventario", nor a brand page "Proveedores".
-const ownEntryPrefixes = ['/inventario/productos', '/inventario/sueltos', '/inventario/categorias', '/inventario/locales', '/proveedores/marcas'];
+const ownEntryPrefixes = [destinations.inventarioProductos.href(), destinations.inventarioSueltos.href(), destinations.inventarioCategorias.href(), destinations.inventarioLocales.href(), destinations.proveedoresMarcas.href()];
 
 const withoutTrailingSlash = (path: string) => (path.length > 1 ? path.replace(/\/+$/, '') || '/' : path);
 

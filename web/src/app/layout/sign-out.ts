@@ -1,6 +1,7 @@
 import { useNavigate } from 'react-router';
 import { useAuthStore } from '@/services/session/auth-store';
 import { endSession } from '@/services/session/end-session';
+import { destinations } from '@/app/destinations/destinations';
 
 /** "Salir": the session keys go, the page forgets the business, then the sign-in page. */
 export function useSignOut(): () => Promise<void> {
@@ -8,6 +9,6 @@ export function useSignOut(): () => Promise<void> {
   return async () => {
     await useAuthStore.getState().logout();
     endSession();
-    navigate('/login');
+    navigate(destinations.login.href());
   };
 }

@@ -2,7 +2,7 @@ import { useMemo } from 'react';
 import { useUser } from '@/services/session/auth-store';
 import { isBigSupplier, useBigSupplierStatus } from '@/services/big-suppliers/use-big-supplier-status';
 import { leadsToScreen } from '../routes/route-match';
-import { bigSupplierEntryId, sidebarMenu, type MenuEntry } from './sidebar-menu';
+import { bigSupplierEntryId, sidebarMenu, type MenuEntry } from '../destinations/sidebar-menu';
 import { menuFor } from './visible-menu';
 
 /**

@@ -1,5 +1,5 @@
 import type { User } from '@/services/session/auth-store';
-import { sidebarMenu, type MenuEntry } from './sidebar-menu';
+import { sidebarMenu, type MenuEntry } from '../destinations/sidebar-menu';
 import { mayOpen } from '../access/use-may-open';
 import { menuFor, visibleMenu, withScreensOnly } from './visible-menu';
 
@@ -46,7 +46,7 @@ describe('visibleMenu', () => {
     expect(items(prices, 'Precios y costos')).toEqual(['Plantillas']);
   });
 
-  it('hides "Mi Tienda Online" from an employee, even one holding a path named "owner"', () => {
+  it('shows "Mi Tienda Online" by its keys only to an employee holding a path named "owner" (menuFor then drops it)', () => {
     expect(titles(visibleMenu(employee([{ path: 'owner', permissions: ['r'] }]), sidebarMenu))).toContain('Mi Tienda Online');
     expect(titles(visibleMenu(employee([]), sidebarMenu))).not.toContain('Mi Tienda Online');
   });

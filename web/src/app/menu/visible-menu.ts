@@ -1,13 +1,14 @@
 // Which menu entries a user sees. Owners see everything. Anyone else sees the
 // "free" entries, entries without a link, and entries of which any key grants
 // reading; of a visible entry, items without a key and items whose key grants
-// reading remain. "owner" is looked up like any key, so it hides the entry from
-// everyone but owners.
+// reading remain. "owner" is looked up like any key: an employee holding a path
+// named "owner" passes it here, and only `menuFor` drops the entry, as its route
+// opens for owners alone.
 
 import type { User } from '@/services/session/auth-store';
 import { hasPathPermission } from '../access/has-path-permission';
 import { mayOpen } from '../access/use-may-open';
-import type { MenuEntry } from './sidebar-menu';
+import type { MenuEntry } from '../destinations/sidebar-menu';
 
 export function visibleMenu(user: User | null | undefined, menu: readonly MenuEntry[]): MenuEntry[] {
   if (user?.type === 'owner') return [...menu];

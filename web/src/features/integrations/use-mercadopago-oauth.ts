@@ -9,6 +9,7 @@ import { onOAuthError, onOAuthSuccess } from '@/platform/deep-link';
 import { open } from '@/platform/shell';
 import { useToast } from '@/ui/toast/use-toast';
 import { chooseConnectedAccount, type ConnectedAccount } from './choose-account';
+import { mercadoPagoAccountsKey } from '@/services/integrations/mercado-pago';
 
 /** What the hook needs of the back office (the BFF client of the screens). */
 export type MercadoPagoOAuthApi<Variables> = {
@@ -24,7 +25,6 @@ export type MercadoPagoConnection = { account: ConnectedAccount; params: Record<
 
 type Wait = { resolve(value: MercadoPagoConnection): void; reject(reason: Error): void };
 
-export const mercadoPagoAccountsKey = ['mp', 'accounts'] as const;
 
 export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variables>) {
   const { toast } = useToast();

@@ -12,6 +12,7 @@ import { formatAmount } from '@/lib/format/money';
 import { MessageAlert } from '../alert';
 import { CurrencyInput, Checkbox } from '../fields';
 import { CheckoutFeeIcon } from './CheckoutFeeIcon';
+import { destinations } from '@/app/destinations/destinations';
 
 export function MethodCard({
   method,
@@ -98,7 +99,7 @@ export const MethodChoices = memo(function MethodChoices({
         message={
           <>
             No se encontraron métodos de pago.{' '}
-            <Link className="underline" to="/precios/recargos/agregar">
+            <Link className="underline" to={destinations.preciosRecargosAgregar.href()}>
               Haz click aquí para agregar uno.
             </Link>
           </>

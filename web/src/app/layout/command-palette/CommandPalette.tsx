@@ -16,7 +16,7 @@ import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { cn } from '@/ui/cn';
 import { Input } from '@/ui/input';
 import { HeaderIconButton } from '../HeaderSwitches';
-import { commandPaletteEntries } from './command-palette-entries';
+import { commandPaletteEntries } from '../../destinations/command-palette-entries';
 import { moveSelection, paletteOrder, searchPalette } from './palette-search';
 
 export function CommandPalette() {

@@ -1,4 +1,4 @@
-import { commandPaletteEntries } from './command-palette-entries';
+import { commandPaletteEntries } from '../../destinations/command-palette-entries';
 import { moveSelection, paletteOrder, searchPalette, searchWords } from './palette-search';
 
 const titles = (text: string) =>

@@ -1,6 +1,6 @@
 // The palette's search rule and its keyboard selection.
 
-import type { PaletteEntry, PaletteGroup } from './command-palette-entries';
+import type { PaletteEntry, PaletteGroup } from '../../destinations/command-palette-entries';
 
 /** The search words: runs of ASCII letters, digits and "_", lower-cased. */
 export function searchWords(text: string): string[] {

@@ -12,6 +12,7 @@ import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Textarea } from '@/ui/fields';
 import { toast } from '@/lib/toast/toast-queue';
 import { addressText, ConnectionRowFrame, connectionCells, ConnectionTabs, connectionDay, type ConnectionTab } from './ConnectionTabs';
+import { destinations } from '@/app/destinations/destinations';
 
 const tabs: ConnectionTab[] = [
   { status: 'pending', label: 'Pendientes', empty: 'No hay solicitudes de conexión pendientes' },
@@ -25,7 +26,7 @@ export function ConnectionRequestsPage() {
 
 function ConnectionRow({ connection }: { connection: BuyerConnection }) {
   const [rejecting, setRejecting] = useState(false);
-  const { canModify } = useAccess('/ventas-b2b');
+  const { canModify } = useAccess(destinations.ventasB2b.key);
   const moves = useConnectionMoves(connection.id);
   const buyer = connection.buyer_business;
   const details: [string, string][] = [

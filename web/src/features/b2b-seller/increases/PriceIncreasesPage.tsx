@@ -26,6 +26,7 @@ import { SellerTabs } from '../components/SellerTabs';
 import { CreateIncreaseDrawer } from './CreateIncreaseDrawer';
 import { increaseName, increaseStatusBadge, itemVariantText, priceTone } from './increase-view';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 type IncreaseTabKey = (typeof increaseTabs)[number]['key'];
 
@@ -41,7 +42,7 @@ const day = (value: string | null | undefined) => formatInstant(value, 'dd/MM/yy
 
 export function PriceIncreasesPage() {
   const bigSupplierId = useBigSupplierStatus().data?.bigSupplierId;
-  const { canModify } = useAccess('/ventas-b2b');
+  const { canModify } = useAccess(destinations.ventasB2b.key);
   const [tab, setTab] = useState<IncreaseTabKey>('draft');
   const [creating, setCreating] = useState(false);
   const statuses = useSellerPriceUpdateStatuses(bigSupplierId);
@@ -91,7 +92,7 @@ function IncreaseList({ tab, bigSupplierId, empty }: { tab: TabGroup; bigSupplie
 function IncreaseRow({ increase }: { increase: SellerPriceUpdate }) {
   const [open, setOpen] = useState(false);
   const [asking, setAsking] = useState<'cancel' | 'publish' | null>(null);
-  const { canModify } = useAccess('/ventas-b2b');
+  const { canModify } = useAccess(destinations.ventasB2b.key);
   const moves = useIncreaseMoves(increase.id, () => setAsking(null));
   const badge = increaseStatusBadge(increase.status);
   const items = increase.big_supplier_price_update_items ?? [];

@@ -27,6 +27,7 @@ import { DetailList, SellerList } from '../components/SellerList';
 import { SellerTabs } from '../components/SellerTabs';
 import { lastChars, moveBody, moveTexts, ordersMatching, orderTimeline, reasonDialogs } from './order-view';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 type OrderTabKey = (typeof orderTabs)[number]['key'];
 
@@ -97,7 +98,7 @@ function OrderList({ tab, bigSupplierId, search, empty }: { tab: TabGroup; bigSu
 function OrderRow({ order, tab }: { order: SellerB2BOrder; tab: TabGroup }) {
   const [open, setOpen] = useState(false);
   const [asking, setAsking] = useState<OrderAction | null>(null);
-  const { canModify } = useAccess('/ventas-b2b');
+  const { canModify } = useAccess(destinations.ventasB2b.key);
   const moves = useOrderMoves(order.id);
   const badge = b2bStatusBadge(order.status);
   const items = order.big_supplier_b2b_order_items ?? [];

@@ -14,6 +14,7 @@ import { Button, LoadingButton, type ButtonVariant } from '@/ui/button';
 import { Checkbox } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { Sheet } from '@/ui/sheet';
+import { destinations } from '@/app/destinations/destinations';
 
 /** The typed extra margin: absent when empty, refused when not a number of at least 0. */
 export function extraMargin(text: string): { value?: number } | { error: string } {
@@ -152,7 +153,7 @@ function ProductChoice({ chosen, onChosenChange, onNext }: { chosen: ReadonlySet
 
 /** A button opening the publish drawer, for those who may write on the seller area. */
 export function PublishProductsButton({ label, variant }: { label: string; variant?: ButtonVariant }) {
-  const { canModify } = useAccess('/ventas-b2b');
+  const { canModify } = useAccess(destinations.ventasB2b.key);
   const [open, setOpen] = useState(false);
   if (!canModify) return null;
   return (

@@ -23,6 +23,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { DevelopmentNotice } from '../components/DevelopmentNotice';
 import { B2BPricingDrawer } from './B2BPricingDrawer';
 import { PublishProductsButton } from './PublishProductsDrawer';
+import { destinations } from '@/app/destinations/destinations';
 
 const newestFirst = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' } as const;
 
@@ -35,7 +36,7 @@ export function PublishedProductsPage() {
   const status = useBigSupplierStatus();
   const bigSupplierId = status.data?.bigSupplierId;
   const products = useBigSupplierProducts({ bigSupplierId, includeInactive: true, operators: [newestFirst], uniqueQuery: ['newest'] });
-  const { canModify } = useAccess('/ventas-b2b');
+  const { canModify } = useAccess(destinations.ventasB2b.key);
   const queryClient = useQueryClient();
   const [processing, setProcessing] = useState<string | null>(null);
   const [pricing, setPricing] = useState<BigSupplierProduct | null>(null);

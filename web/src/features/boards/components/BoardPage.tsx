@@ -23,10 +23,11 @@ import { BoardFilters } from './BoardFilters';
 import { BoardFormDialog, configureBoardTexts } from './BoardFormDialog';
 import { ColumnDialog, DeleteColumnDialog } from './ColumnDialogs';
 import { TaskDialog, type TaskDialogState } from './TaskDialog';
+import { destinations } from '@/app/destinations/destinations';
 
 export function BoardPage() {
   const { id = '' } = useParams();
-  const { canModify } = useAccess('/tableros');
+  const { canModify } = useAccess(destinations.tableros.key);
   const user = useUser();
   const { board, isPending, isError } = useBoard(id);
   const employees = useActiveEmployees({ enabled: canModify });
@@ -52,7 +53,7 @@ export function BoardPage() {
         <h1 className="text-xl font-semibold">Tablero no encontrado</h1>
         <p className="text-sm text-slate-500">El tablero que buscas no existe o ha sido eliminado.</p>
         <Button asChild variant="outline">
-          <Link to="/tableros">Volver a Tableros</Link>
+          <Link to={destinations.tableros.href()}>Volver a Tableros</Link>
         </Button>
       </div>
     );
@@ -64,7 +65,7 @@ export function BoardPage() {
     <div className="flex h-full min-h-0 flex-col gap-4">
       <header className="flex flex-wrap items-start justify-between gap-3">
         <div className="grid gap-1">
-          <Link to="/tableros" className="flex items-center gap-1 text-xs text-slate-500 hover:text-slate-800">
+          <Link to={destinations.tableros.href()} className="flex items-center gap-1 text-xs text-slate-500 hover:text-slate-800">
             <ArrowLeft className="h-3 w-3" />
             Tableros
           </Link>

@@ -18,9 +18,10 @@ import { boardBody } from '../logic/board-form';
 import { createdDayText } from '../logic/board-dates';
 import { byOrder, type Board } from '../logic/board-types';
 import { BoardFormDialog, createBoardTexts } from './BoardFormDialog';
+import { destinations } from '@/app/destinations/destinations';
 
 export function BoardsPage() {
-  const { canModify } = useAccess('/tableros');
+  const { canModify } = useAccess(destinations.tableros.key);
   const boards = useBoards();
   const writes = useBoardWrites();
   const [creating, setCreating] = useState(false);
@@ -101,8 +102,8 @@ function BoardCard({ board, canModify, onDelete }: { board: Board; canModify: bo
       role="link"
       tabIndex={0}
       data-testid={`board-card-${board.id}`}
-      onClick={() => navigate(`/tableros/${encodeURIComponent(board.id)}`)}
-      onKeyDown={(event) => event.key === 'Enter' && navigate(`/tableros/${encodeURIComponent(board.id)}`)}
+      onClick={() => navigate(destinations.tablerosById.href({ id: board.id }))}
+      onKeyDown={(event) => event.key === 'Enter' && navigate(destinations.tablerosById.href({ id: board.id }))}
       className="flex cursor-pointer flex-col gap-3 rounded-xl border border-slate-200 bg-white p-5 shadow-sm transition hover:border-indigo-300 hover:shadow-md dark:border-slate-800 dark:bg-slate-950"
     >
       <div className="flex items-start justify-between gap-2">

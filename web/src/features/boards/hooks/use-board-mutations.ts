@@ -1,10 +1,11 @@
-// Every board change: a call to the core service under "/boards". Column
+// Every board change: a call to the core service under "/boards"
+// (services/boards/board-calls.ts). Column
 // changes and the task create, move and delete show in the cached board at
 // once and are put back when the call fails; board writes and the task
 // update only refresh the reads afterwards.
 
 import { useQueryClient, type QueryKey } from '@tanstack/react-query';
-import { corePaths, coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { boardCalls } from '@/services/boards/board-calls';
 import { useOptimisticMutation } from '@/lib/mutations/use-optimistic-mutation';
 import { useBusinessId, useUser } from '@/services/session/auth-store';
 import {
@@ -22,9 +23,6 @@ import {
 import type { Assignee, Board, Priority } from '../logic/board-types';
 import { checkedPriority, temporaryColumnId, temporaryTaskId, type TaskUpdate } from '../logic/task-form';
 import { boardsKey } from './use-boards';
-
-const path = (...segments: string[]) => [corePaths.boards, ...segments.map(encodeURIComponent)].join('/');
-const send = async <T>(request: Promise<{ data: T }>) => unlessFailure((await request).data);
 
 const error = (description: string) => ({ title: 'Error', description });
 const success = (description: string, title = 'Éxito') => ({ title, description });
@@ -49,17 +47,17 @@ export type BoardFields = { title: string; description?: string };
 export function useBoardWrites(boardId?: string) {
   const cache = useBoardCache(boardId);
   const create = useOptimisticMutation({
-    mutationFn: (body: BoardFields) => send(coreApiClient.post<Board>(corePaths.boards, body)),
+    mutationFn: (body: BoardFields) => boardCalls.createBoard<Board>(body),
     queryKeysToInvalidate: cache.keys,
     toasts: { success: success('Tablero creado exitosamente'), error: error('No se pudo crear el tablero') },
   });
   const update = useOptimisticMutation({
-    mutationFn: ({ id, ...body }: BoardFields & { id: string }) => send(coreApiClient.put(path(id), body)),
+    mutationFn: ({ id, ...body }: BoardFields & { id: string }) => boardCalls.updateBoard(id, body),
     queryKeysToInvalidate: cache.keys,
     toasts: { success: success('Tablero actualizado correctamente'), error: error('Ocurrió un error al actualizar el tablero') },
   });
   const remove = useOptimisticMutation({
-    mutationFn: (id: string) => send(coreApiClient.delete(path(id))),
+    mutationFn: (id: string) => boardCalls.deleteBoard(id),
     queryKeysToInvalidate: cache.keys,
     toasts: { success: success('Tablero eliminado correctamente'), error: error('Ocurrió un error al eliminar el tablero') },
   });
@@ -71,27 +69,27 @@ export function useColumnWrites(boardId: string) {
   const optimistic = { queryKeysToInvalidate: cache.keys, snapshotPreviousData: cache.snapshot };
   const create = useOptimisticMutation({
     ...optimistic,
-    mutationFn: (body: { title: string; color: string }) => send(coreApiClient.post(path('columns'), { boardId, ...body })),
+    mutationFn: (body: { title: string; color: string }) => boardCalls.createColumn({ boardId, ...body }),
     applyOptimisticUpdate: (body) =>
       cache.edit((board) => addColumnToBoard(board, { id: temporaryColumnId(), boardId, order: board.columns.length, tasks: [], ...body })),
     toasts: { success: success('Columna creada correctamente'), error: error('Ocurrió un error al crear la columna') },
   });
   const update = useOptimisticMutation({
     ...optimistic,
-    mutationFn: ({ columnId, ...body }: { columnId: string; title: string; color: string }) => send(coreApiClient.put(path('columns', columnId), body)),
+    mutationFn: ({ columnId, ...body }: { columnId: string; title: string; color: string }) => boardCalls.updateColumn(columnId, body),
     applyOptimisticUpdate: ({ columnId, ...body }) => cache.edit((board) => updateColumnInBoard(board, columnId, body)),
     toasts: { success: success('La columna se ha actualizado correctamente', 'Columna actualizada'), error: error('Ocurrió un error al actualizar la columna') },
   });
   const move = useOptimisticMutation({
     ...optimistic,
-    mutationFn: ({ columnId, newPosition }: { columnId: string; newPosition: number }) => send(coreApiClient.patch(`${path('columns', columnId)}/move`, { boardId, newPosition })),
+    mutationFn: ({ columnId, newPosition }: { columnId: string; newPosition: number }) => boardCalls.moveColumn(columnId, { boardId, newPosition }),
     applyOptimisticUpdate: ({ columnId, newPosition }) => cache.edit((board) => moveColumnInBoard(board, columnId, newPosition)),
     toasts: { error: error('Ocurrió un error al mover la columna') },
   });
   const remove = useOptimisticMutation({
     ...optimistic,
     mutationFn: ({ columnId, taskAction }: { columnId: string; taskAction: TaskAction }) =>
-      send(coreApiClient.delete(`${path('columns', columnId)}?taskAction=${taskAction}`)),
+      boardCalls.deleteColumn(columnId, taskAction),
     applyOptimisticUpdate: ({ columnId, taskAction }) => cache.edit((board) => deleteColumnInBoard(board, columnId, taskAction)),
     toasts: { success: success('La columna se ha eliminado correctamente', 'Columna eliminada'), error: error('Ocurrió un error al eliminar la columna') },
   });
@@ -107,16 +105,14 @@ export function useTaskWrites(boardId: string) {
   const create = useOptimisticMutation({
     ...optimistic,
     mutationFn: ({ columnId, title, description, priority, assignees }: NewTask) =>
-      send(
-        coreApiClient.post(path('tasks'), {
-          boardId,
-          columnId,
-          title,
-          ...(description ? { description } : {}),
-          priority,
-          ...(assignees.length ? { assignees } : {}),
-        }),
-      ),
+      boardCalls.createTask({
+        boardId,
+        columnId,
+        title,
+        ...(description ? { description } : {}),
+        priority,
+        ...(assignees.length ? { assignees } : {}),
+      }),
     applyOptimisticUpdate: (task) =>
       cache.edit((board) => {
         const column = board.columns.find((entry) => entry.id === task.columnId);
@@ -140,20 +136,20 @@ export function useTaskWrites(boardId: string) {
     mutationFn: async ({ taskId, ...body }: { taskId: string } & (TaskUpdate | { priority: string })) => {
       // Checked before anything is sent: a wrong priority never reaches the service.
       const checked = { ...body, priority: checkedPriority(body.priority) };
-      return send(coreApiClient.put(path('tasks', taskId), checked));
+      return boardCalls.updateTask(taskId, checked);
     },
     toasts: { success: success('Tarea actualizada correctamente'), error: error('Ocurrió un error al actualizar la tarea') },
   });
   const move = useOptimisticMutation({
     ...optimistic,
     mutationFn: ({ taskId, ...body }: { taskId: string; toColumnId: string; position: number; newStatus: string }) =>
-      send(coreApiClient.patch(`${path('tasks', taskId)}/move`, body)),
+      boardCalls.moveTask(taskId, body),
     applyOptimisticUpdate: (move) => cache.edit((board) => moveTaskInBoard(board, move)),
     toasts: { error: error('Ocurrió un error al mover la tarea') },
   });
   const remove = useOptimisticMutation({
     ...optimistic,
-    mutationFn: (taskId: string) => send(coreApiClient.delete(path('tasks', taskId))),
+    mutationFn: (taskId: string) => boardCalls.deleteTask(taskId),
     applyOptimisticUpdate: (taskId) => cache.edit((board) => deleteTaskInBoard(board, taskId)),
     toasts: { success: success('La tarea se ha eliminado correctamente', 'Tarea eliminada'), error: error('Ocurrió un error al eliminar la tarea') },
   });

@@ -17,8 +17,9 @@ import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
 import { editNameError, submitNameError, typingNameError } from '../logic/brand-rules';
 import { useBrandStore } from '../logic/brand-store';
+import { destinations } from '@/app/destinations/destinations';
 
-const listPath = '/proveedores/marcas';
+const listPath = destinations.proveedoresMarcas.href();
 
 export function BrandForm({ stored, onAnother }: { stored?: Brand; onAnother?: () => void }) {
   const navigate = useNavigate();

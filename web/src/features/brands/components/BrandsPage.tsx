@@ -26,8 +26,9 @@ import { ListPager } from '@/ui/ListPager';
 import { toast } from '@/lib/toast/toast-queue';
 import { useBrandStore } from '../logic/brand-store';
 import { brandCrumbs } from './crumbs';
+import { destinations } from '@/app/destinations/destinations';
 
-const listPath = '/proveedores/marcas';
+const listPath = destinations.proveedoresMarcas.href();
 
 export function BrandsPage() {
   const navigate = useNavigate();

@@ -18,6 +18,7 @@ import { cn } from '@/ui/cn';
 import { useMasterBrands, type MasterBrand } from '@/services/catalog/master-brands';
 import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand } from '../logic/brand-rules';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 export function MasterBrandChoice() {
   const navigate = useNavigate();
@@ -32,7 +33,7 @@ export function MasterBrandChoice() {
       queryClient.removeQueries({ queryKey: [queryKeys.brands] });
       toast({ title: 'Marca(s) agregada(s) correctamente', description: addedBrandsText(brands.length), variant: 'success', duration: 5000 });
       setSelection([]);
-      navigate('/proveedores/marcas');
+      navigate(destinations.proveedoresMarcas.href());
     },
     onError: (error) => toast({ title: 'Error', description: failureSentence('Ocurrió un error al agregar la marca', error), variant: 'destructive', duration: 5000 }),
   });

@@ -1,11 +1,12 @@
 import type { Crumb } from '@/ui/dialogs';
+import { destinations } from '@/app/destinations/destinations';
 
 /** Home > Proveedores > Marcas, then the page's own step when it has one. */
 export function brandCrumbs(last?: string, path?: string): Crumb[] {
   const base = [
     { name: 'Home', path: '/' },
-    { name: 'Proveedores', path: '/proveedores' },
-    { name: 'Marcas', path: '/proveedores/marcas' },
+    { name: 'Proveedores', path: destinations.proveedores.href() },
+    { name: 'Marcas', path: destinations.proveedoresMarcas.href() },
   ];
   return last && path ? [...base, { name: last, path }] : base;
 }

@@ -12,11 +12,12 @@ import { ImportProgressStep } from './ImportProgressStep';
 import { ResultStep, bulkUploadPath } from './ResultStep';
 import { ReviewStep } from './ReviewStep';
 import { UploadStep } from './UploadStep';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Inventario', path: '/inventario' },
-  { name: 'Productos', path: '/inventario/productos' },
+  { name: 'Inventario', path: destinations.inventario.href() },
+  { name: 'Productos', path: destinations.inventarioProductos.href() },
   { name: 'Carga masiva', path: bulkUploadPath },
 ];
 

@@ -7,6 +7,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
 import { useBulkJobResult } from '@/services/catalog/bulk-product-jobs';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
+import { destinations } from '@/app/destinations/destinations';
 
 function Tile({ label, value }: { label: string; value: number }) {
   return (
@@ -29,7 +30,7 @@ function ResultHeader({ icon, title, text }: { icon: React.ReactNode; title: str
   );
 }
 
-export const bulkUploadPath = '/inventario/productos/carga-masiva';
+export const bulkUploadPath = destinations.inventarioProductosCargaMasiva.href();
 
 export function useRestart() {
   const navigate = useNavigate();
@@ -64,7 +65,7 @@ export function ResultStep() {
   const failed = products.failed ?? 0;
   const seeProducts = () => {
     useBulkUploadStore.getState().clearActiveImport();
-    navigate('/inventario/productos');
+    navigate(destinations.inventarioProductos.href());
   };
   const actions = (
     <div className="mt-4 flex flex-wrap gap-2">

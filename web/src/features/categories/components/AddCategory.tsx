@@ -3,12 +3,13 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { useCategoryStore } from '../logic/category-store';
 import { CategoryForm } from './CategoryForm';
 import { categoryCrumbs } from './crumbs';
+import { destinations } from '@/app/destinations/destinations';
 
 export function AddCategory() {
   useFreshEditStore(useCategoryStore);
   return (
     <div className="p-6">
-      <Breadcrumbs items={categoryCrumbs('Agregar', '/inventario/categorias/agregar')} />
+      <Breadcrumbs items={categoryCrumbs('Agregar', destinations.inventarioCategoriasAgregar.href())} />
       <PageHeader title="Agregar categoría" />
       <CategoryForm mode={{ kind: 'root' }} />
     </div>

@@ -25,11 +25,12 @@ import { toast } from '@/lib/toast/toast-queue';
 import { categoriesTree, findNode, subtreeIds, type CategoryTreeNode } from '../logic/category-tree';
 import { useCategoryStore } from '../logic/category-store';
 import { categoryCrumbs } from './crumbs';
+import { destinations } from '@/app/destinations/destinations';
 
-const listPath = '/inventario/categorias';
+const listPath = destinations.inventarioCategorias.href();
 // The rows are every category; the count, the roots.
 const whereAggregateRoots: Operator[] = [{ operator: 'whereAggregate', fieldName: 'parentId', operation: '_is_null', variableName: '$rootsOnly', variableValue: true, type: 'Boolean' }];
-const addSubPath = (id: string) => `/inventario/categorias/agregar/subcategoria/${encodeURIComponent(id)}`;
+const addSubPath = (id: string) => destinations.inventarioCategoriasAgregarSubcategoria.href({ categoryId: id });
 
 export function CategoriesPage() {
   const navigate = useNavigate();
@@ -108,7 +109,7 @@ function CategoryLevel({ nodes, isRoot, canModify, canDelete, onDelete }: { node
                       variant="outline"
                       onClick={() => {
                         setEntity(node);
-                        navigate(`/inventario/categorias/editar/${encodeURIComponent(node.id)}`);
+                        navigate(destinations.inventarioCategoriasEditar.href({ categoryId: node.id }));
                       }}
                     >
                       <Pencil className="h-4 w-4" /> Editar {node.name}

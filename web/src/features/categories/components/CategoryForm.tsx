@@ -17,10 +17,11 @@ import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
 import { createCategoryBody, editCategoryBody, type CategoryFormValues, type CategoryTreeNode } from '../logic/category-tree';
 import { useCategoryStore } from '../logic/category-store';
+import { destinations } from '@/app/destinations/destinations';
 
 export type CategoryFormMode = { kind: 'root' } | { kind: 'sub'; parent: CategoryRow | undefined } | { kind: 'edit'; stored: CategoryTreeNode };
 
-const listPath = '/inventario/categorias';
+const listPath = destinations.inventarioCategorias.href();
 
 export function CategoryForm({ mode }: { mode: CategoryFormMode }) {
   const navigate = useNavigate();

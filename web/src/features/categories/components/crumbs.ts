@@ -1,11 +1,12 @@
 import type { Crumb } from '@/ui/dialogs';
+import { destinations } from '@/app/destinations/destinations';
 
 /** Home > Inventario > Categorías, then the page's own step when it has one. */
 export function categoryCrumbs(last?: string, path?: string): Crumb[] {
   const base = [
     { name: 'Home', path: '/' },
-    { name: 'Inventario', path: '/inventario' },
-    { name: 'Categorías', path: '/inventario/categorias' },
+    { name: 'Inventario', path: destinations.inventario.href() },
+    { name: 'Categorías', path: destinations.inventarioCategorias.href() },
   ];
   return last && path ? [...base, { name: last, path }] : base;
 }

@@ -6,6 +6,7 @@ import { Link } from 'react-router';
 import { Button } from '@/ui/button';
 import { chatStore } from '../chat-store';
 import { ChatContainer } from './ChatContainer';
+import { destinations } from '@/app/destinations/destinations';
 
 export function ChatPanel() {
   const activeId = chatStore((state) => state.activeConversationId);
@@ -29,7 +30,7 @@ export function ChatPanel() {
         >
           <MessageSquarePlus className="h-4 w-4" />
         </button>
-        <Link to="/chat" aria-label="Abrir en página completa" title="Abrir en página completa" className="rounded p-1 text-slate-500 hover:bg-slate-100 dark:hover:bg-slate-800">
+        <Link to={destinations.chat.href()} aria-label="Abrir en página completa" title="Abrir en página completa" className="rounded p-1 text-slate-500 hover:bg-slate-100 dark:hover:bg-slate-800">
           <ExternalLink className="h-4 w-4" />
         </Link>
       </header>
@@ -55,7 +56,7 @@ export function ChatPanel() {
         )}
       </div>
       <footer className="border-t border-slate-200 px-3 py-2 text-center text-xs dark:border-slate-800">
-        <Link to="/chat" className="text-indigo-600 hover:underline dark:text-indigo-300">
+        <Link to={destinations.chat.href()} className="text-indigo-600 hover:underline dark:text-indigo-300">
           Ver historial completo →
         </Link>
       </footer>

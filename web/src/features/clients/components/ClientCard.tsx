@@ -12,6 +12,7 @@ import { useClientEditStore } from '../hooks/client-edit-store';
 import { BuyerAvatar } from './BuyerAvatar';
 import { ClientInfo } from './ClientInfo';
 import { ToggleClientButton } from './ToggleClientButton';
+import { destinations } from '@/app/destinations/destinations';
 
 export const clientColumns = 'grid grid-cols-[minmax(0,2.2fr)_minmax(0,1fr)_minmax(0,1.6fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] items-center gap-3';
 
@@ -50,14 +51,14 @@ export function ClientCard({ buyer, canModify, canAddDebt }: { buyer: Buyer; can
                   variant="outline"
                   onClick={() => {
                     setEntity(buyer);
-                    navigate(`/clientes/editar/${encodeURIComponent(buyer.id)}`);
+                    navigate(destinations.clientesEditar.href({ id: buyer.id }));
                   }}
                 >
                   Editar
                 </Button>
               )}
               {canAddDebt && (
-                <Button variant="outline" onClick={() => navigate(`/clientes/deuda-inicial/agregar?${new URLSearchParams({ buyerId: buyer.id, buyerType: buyerTypeOf(buyer) })}`)}>
+                <Button variant="outline" onClick={() => navigate(`${destinations.clientesDeudaInicialAgregar.href()}?${new URLSearchParams({ buyerId: buyer.id, buyerType: buyerTypeOf(buyer) })}`)}>
                   Agregar deuda inicial
                 </Button>
               )}

@@ -22,6 +22,7 @@ import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { failingFields, scrollToFirstFailing } from '@/ui/form-pieces/required-fields';
 import { useClientEditStore } from '../hooks/client-edit-store';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
+import { destinations } from '@/app/destinations/destinations';
 
 type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
 
@@ -59,11 +60,11 @@ function ClientForm({ buyer }: { buyer?: Buyer }) {
   if (outcome.kind === 'success') {
     return buyer ? (
       <SuccessFace message="El cliente se editó correctamente.">
-        <Button onClick={() => navigate('/clientes')}>Volver a clientes</Button>
+        <Button onClick={() => navigate(destinations.clientes.href())}>Volver a clientes</Button>
       </SuccessFace>
     ) : (
       <SuccessFace message="El cliente se agregó correctamente.">
-        <Button variant="outline" onClick={() => navigate('/clientes')}>
+        <Button variant="outline" onClick={() => navigate(destinations.clientes.href())}>
           Volver a clientes
         </Button>
         <Button
@@ -97,7 +98,7 @@ function ClientForm({ buyer }: { buyer?: Buyer }) {
 export function AddClient() {
   return (
     <div className="mx-auto grid max-w-5xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Agregar', path: '/clientes/agregar' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: destinations.clientes.href() }, { name: 'Agregar', path: destinations.clientesAgregar.href() }]} />
       <PageHeader title="Agregar cliente" />
       <ClientForm />
     </div>
@@ -106,10 +107,10 @@ export function AddClient() {
 
 export function EditClient() {
   const buyer = useClientEditStore.use.entity();
-  if (!buyer) return <Navigate to="/clientes" replace />;
+  if (!buyer) return <Navigate to={destinations.clientes.href()} replace />;
   return (
     <div className="mx-auto grid max-w-5xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Editar', path: `/clientes/editar/${buyer.id}` }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: destinations.clientes.href() }, { name: 'Editar', path: destinations.clientesEditar.href({ id: buyer.id }) }]} />
       <PageHeader title="Editar cliente" />
       <ClientForm buyer={buyer} />
     </div>

@@ -15,20 +15,21 @@ import { ListPager } from '@/ui/ListPager';
 import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
 import { ClientCard, clientColumns } from './ClientCard';
 import { EmptyFace } from '@/ui/ResultFaces';
+import { destinations } from '@/app/destinations/destinations';
 
 const info =
   'Aquí puedes ver todos los clientes que han sido registrados en el sistema. Puedes buscar un cliente en específico utilizando el campo de búsqueda. También puedes agregar deuda inicial a cliente de una manera rápida.';
 
 export function ClientsPage() {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/clientes/administrar');
-  const debtAccess = useAccess('/clientes/deuda-inicial');
+  const { canModify } = useAccess(destinations.clientes.key);
+  const debtAccess = useAccess(destinations.clientesDeudaInicial.key);
   const search = useBuyerSearch();
   const list = useBuyers({ operators: [{ operator: 'order_by', fieldName: 'createdAt', value: 'desc' }, ...search.operators], extraKey: search.extraKey });
   const { reset } = list;
   useEffect(() => reset(), [search.debouncedValue, search.type, reset]);
   const add = canModify && (
-    <Button onClick={() => navigate('/clientes/agregar')}>
+    <Button onClick={() => navigate(destinations.clientesAgregar.href())}>
       <Plus className="h-4 w-4" aria-hidden />
       Agregar
     </Button>
@@ -36,7 +37,7 @@ export function ClientsPage() {
 
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: destinations.clientes.href() }]} />
       <PageHeader title="Clientes" infoTitle="Clientes" infoBody={info} actions={add} />
       <SearchByTypeBox search={search} className="max-w-xl" />
       {list.query.isError ? (
@@ -44,7 +45,7 @@ export function ClientsPage() {
       ) : list.query.isLoading || search.isSearching ? (
         <SpinnerBox />
       ) : list.items.length === 0 ? (
-        <EmptyFace title="No hay clientes" text="Comienza agregando tu primer cliente al sistema" action={canModify && <Button onClick={() => navigate('/clientes/agregar')}>Agregar cliente</Button>} />
+        <EmptyFace title="No hay clientes" text="Comienza agregando tu primer cliente al sistema" action={canModify && <Button onClick={() => navigate(destinations.clientesAgregar.href())}>Agregar cliente</Button>} />
       ) : (
         <>
           <div className={cn(clientColumns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>

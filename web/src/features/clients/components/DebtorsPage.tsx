@@ -23,6 +23,7 @@ import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
 import { debtOrders, debtorsOf, documentInitialDebts, documentOrders, openInitialDebts, type Debtor } from '../logic/debtors';
 import { ClientInfo } from './ClientInfo';
 import { EmptyFace } from '@/ui/ResultFaces';
+import { destinations } from '@/app/destinations/destinations';
 import { WindowedRows } from '@/ui/windowed/WindowedRows';
 
 const columns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_24px] items-center gap-3';
@@ -110,7 +111,7 @@ function DebtorCard({ debtor, open, onToggle }: { debtor: Debtor; open: boolean;
                 count={`${orders.length} órdenes`}
                 headers={['ID de orden', 'Fecha', 'Deuda']}
                 openLabel="Ver orden"
-                rows={orders.map((order) => ({ id: order.id, cells: [order.id, formatInstant(order.createdAt, 'dd/MM/yyyy'), formatMoney(parseApiAmount(order.currentRemainingAmount))], target: `/ventas?orderId=${encodeURIComponent(order.id)}` }))}
+                rows={orders.map((order) => ({ id: order.id, cells: [order.id, formatInstant(order.createdAt, 'dd/MM/yyyy'), formatMoney(parseApiAmount(order.currentRemainingAmount))], target: `${destinations.ventas.href()}?orderId=${encodeURIComponent(order.id)}` }))}
                 onOpen={navigate}
               />
               <DebtTable
@@ -118,7 +119,7 @@ function DebtorCard({ debtor, open, onToggle }: { debtor: Debtor; open: boolean;
                 count={`${debts.length} deudas`}
                 headers={['ID de deuda inicial', 'Deuda']}
                 openLabel="Ver deuda inicial"
-                rows={debts.map((debt) => ({ id: debt.id, cells: [debt.id, formatMoney(parseApiAmount(debt.remainingAmount))], target: `/clientes/deuda-inicial?initialDebtId=${encodeURIComponent(debt.id)}` }))}
+                rows={debts.map((debt) => ({ id: debt.id, cells: [debt.id, formatMoney(parseApiAmount(debt.remainingAmount))], target: `${destinations.clientesDeudaInicial.href()}?initialDebtId=${encodeURIComponent(debt.id)}` }))}
                 onOpen={navigate}
               />
             </div>
@@ -146,7 +147,7 @@ export function DebtorsPage() {
     });
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Deudores', path: '/clientes/deudores' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: destinations.clientes.href() }, { name: 'Deudores', path: destinations.clientesDeudores.href() }]} />
       <PageHeader title="Deudores" infoTitle="Deudores" infoBody={info} below={<p className="text-sm">Total deuda: <span className="font-semibold text-red-600">{formatMoney(total)}</span></p>} />
       <SearchByTypeBox search={search} className="max-w-xl" />
       {list.query.isError ? (

@@ -2,13 +2,14 @@ import { Boxes, PackagePlus, ShoppingBag, ShoppingCart, Tags } from 'lucide-reac
 import { Link } from 'react-router';
 import { useMayOpen } from '@/app/access/use-may-open';
 import { Button } from '@/ui/button';
+import { destinations } from '@/app/destinations/destinations';
 
 const actions = [
-  { label: 'Nueva venta mostrador', to: '/ventas/crear-rapida', Icon: ShoppingCart },
-  { label: 'Agregar producto', to: '/inventario/productos/agregar', Icon: PackagePlus },
-  { label: 'Modificar inventario', to: '/inventario', Icon: Boxes },
-  { label: 'Administrar precios', to: '/precios', Icon: Tags },
-  { label: 'Crear compra', to: '/compras/crear', Icon: ShoppingBag },
+  { label: 'Nueva venta mostrador', to: destinations.ventasCrearRapida.href(), Icon: ShoppingCart },
+  { label: 'Agregar producto', to: destinations.inventarioProductosAgregar.href(), Icon: PackagePlus },
+  { label: 'Modificar inventario', to: destinations.inventario.href(), Icon: Boxes },
+  { label: 'Administrar precios', to: destinations.precios.href(), Icon: Tags },
+  { label: 'Crear compra', to: destinations.comprasCrear.href(), Icon: ShoppingBag },
 ];
 
 export function QuickActions() {

@@ -12,6 +12,7 @@ import { Panel } from '@/ui/panel';
 import { useLowStockInventory } from '../hooks/use-dashboard-reports';
 import { presentation } from '../logic/best-products';
 import { lowStock } from '../logic/low-stock';
+import { destinations } from '@/app/destinations/destinations';
 
 const cell = 'px-2 py-1.5';
 
@@ -26,7 +27,7 @@ export function LowStockTab() {
       description="Los primeros 10 productos que requieren reposición pronto"
       actions={
         <Button asChild size="sm" variant="outline">
-          <Link to="/inventario/stocks-minimos">Ver todos los productos</Link>
+          <Link to={destinations.inventarioStocksMinimos.href()}>Ver todos los productos</Link>
         </Button>
       }
     >
@@ -79,7 +80,7 @@ export function DebtorsTab({ hidden }: { hidden: boolean }) {
         <div className="flex items-center gap-2">
           <Badge variant="destructive-outline">Total: {money(total)}</Badge>
           <Button asChild size="sm" variant="outline">
-            <Link to="/clientes/deudores">Ver todos los deudores</Link>
+            <Link to={destinations.clientesDeudores.href()}>Ver todos los deudores</Link>
           </Button>
         </div>
       }

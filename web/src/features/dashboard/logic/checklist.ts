@@ -1,3 +1,5 @@
+import { destinations } from '@/app/destinations/destinations';
+
 // The start-up checklist: seven steps in order. A step unlocks once the one
 // before it is done and itself unlocked, so a step done out of order (products
 // made before any brand) still waits behind the open one.
@@ -7,13 +9,13 @@ export type StepId = 'category' | 'brand' | 'product' | 'stock' | 'price' | 'pay
 export type StepDefinition = { id: StepId; title: string; description: string; target: string; button: string };
 
 export const checklistSteps: readonly StepDefinition[] = [
-  { id: 'category', title: 'Crear una categoría', description: 'Organiza tus productos creando categorías', target: '/inventario/categorias/agregar', button: 'Crear categoría' },
-  { id: 'brand', title: 'Crear una marca', description: 'Agrega marcas para tus productos', target: '/proveedores/marcas/agregar', button: 'Crear marca' },
-  { id: 'product', title: 'Crear un producto', description: 'Agrega tu primer producto al inventario', target: '/inventario/productos/agregar', button: 'Crear producto' },
-  { id: 'stock', title: 'Agregar stock a un producto', description: 'Define el stock inicial de tu producto', target: '/inventario', button: 'Agregar stock' },
-  { id: 'price', title: 'Configurar precio de un producto', description: 'Establece el precio de venta', target: '/precios', button: 'Configurar precio' },
-  { id: 'paymentMethod', title: 'Agregar un método de pago', description: 'Configura los métodos de pago aceptados', target: '/precios/recargos/agregar', button: 'Agregar método de pago' },
-  { id: 'sale', title: 'Crear tu primera venta', description: 'Registra tu primera orden de venta', target: '/ventas/crear', button: 'Crear venta' },
+  { id: 'category', title: 'Crear una categoría', description: 'Organiza tus productos creando categorías', target: destinations.inventarioCategoriasAgregar.href(), button: 'Crear categoría' },
+  { id: 'brand', title: 'Crear una marca', description: 'Agrega marcas para tus productos', target: destinations.proveedoresMarcasAgregar.href(), button: 'Crear marca' },
+  { id: 'product', title: 'Crear un producto', description: 'Agrega tu primer producto al inventario', target: destinations.inventarioProductosAgregar.href(), button: 'Crear producto' },
+  { id: 'stock', title: 'Agregar stock a un producto', description: 'Define el stock inicial de tu producto', target: destinations.inventario.href(), button: 'Agregar stock' },
+  { id: 'price', title: 'Configurar precio de un producto', description: 'Establece el precio de venta', target: destinations.precios.href(), button: 'Configurar precio' },
+  { id: 'paymentMethod', title: 'Agregar un método de pago', description: 'Configura los métodos de pago aceptados', target: destinations.preciosRecargosAgregar.href(), button: 'Agregar método de pago' },
+  { id: 'sale', title: 'Crear tu primera venta', description: 'Registra tu primera orden de venta', target: destinations.ventasCrear.href(), button: 'Crear venta' },
 ];
 
 export type StepState = StepDefinition & { done: boolean; unlocked: boolean };

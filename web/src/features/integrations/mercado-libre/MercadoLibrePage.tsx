@@ -17,6 +17,7 @@ import { Panel } from '@/ui/panel';
 import { failureSentence, failureText } from '@/lib/errors/error-text';
 import { toast } from '@/lib/toast/toast-queue';
 import { useOAuthConnect } from '../use-oauth-connect';
+import { destinations } from '@/app/destinations/destinations';
 
 const provider = 'mercadolibre';
 const providerName = 'Mercado Libre';
@@ -58,7 +59,7 @@ export function MercadoLibrePage() {
 
   return (
     <div className="mx-auto max-w-3xl">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Configuración', path: '/configuracion' }, { name: 'Mercado Libre', path: '/configuracion/integraciones/mercado-libre' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Configuración', path: destinations.configuracion.href() }, { name: 'Mercado Libre', path: destinations.configuracionIntegracionesMercadoLibre.href() }]} />
       <PageHeader title="Mercado Libre" />
       <Panel
         title="Mercado Libre"

@@ -16,6 +16,7 @@ import { useSaveInventory } from '../hooks/use-save-inventory';
 import { useEditInventoryStore } from '../logic/edit-inventory-store';
 import { StockModeField } from './StockModeField';
 import { formatNumber } from '@/lib/format/numbers';
+import { destinations } from '@/app/destinations/destinations';
 
 type Typed = { mode: StockMode; text: string };
 const blank: Typed = { mode: 'add', text: '' };
@@ -78,7 +79,7 @@ export function EditInventorySheet({ open, onOpenChange, warehouseId, labels }: 
               onClick={() => {
                 store.cleanEditInventory();
                 close(false);
-                navigate('/inventario');
+                navigate(destinations.inventario.href());
               }}
             >
               Cerrar

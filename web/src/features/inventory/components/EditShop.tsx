@@ -10,6 +10,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { shopCrumbs } from './shop-crumbs';
 import { ShopForm } from './ShopForm';
+import { destinations } from '@/app/destinations/destinations';
 
 export function EditShop() {
   const navigate = useNavigate();
@@ -21,7 +22,7 @@ export function EditShop() {
   }, [missing, navigate]);
   return (
     <div className="p-6">
-      <Breadcrumbs items={shopCrumbs({ name: 'Editar local', path: `/inventario/locales/editar/${encodeURIComponent(warehouseId)}` })} />
+      <Breadcrumbs items={shopCrumbs({ name: 'Editar local', path: destinations.inventarioLocalesEditar.href({ warehouseId }) })} />
       <PageHeader title="Editar local" />
       {shop.isPending ? <SpinnerBox /> : shop.isError ? <MessageAlert message="Ocurrió un error al traer los locales! Por favor, intente más tarde." /> : shop.warehouse && <ShopForm stored={shop.warehouse} />}
     </div>

@@ -7,15 +7,16 @@ import { useInventoryBulk } from '@/services/inventory/inventory-reads';
 import { MessageAlert } from '@/ui/alert';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
+import { destinations } from '@/app/destinations/destinations';
 
 export function InventoryBulkPage() {
   const { warehouseId = '', bulkId = '' } = useParams();
   const shop = useWarehouseById(warehouseId);
   const name = shop.warehouse?.name ?? '';
-  const shopPath = `/inventario/local/${encodeURIComponent(warehouseId)}`;
+  const shopPath = destinations.inventarioLocal.href({ warehouseId });
   const crumbs = [
     { name: 'Home', path: '/' },
-    { name: 'Inventario por local', path: '/inventario' },
+    { name: 'Inventario por local', path: destinations.inventario.href() },
     { name: `Local: ${name}`, path: shopPath },
     { name: 'Modificación de inventario', path: `${shopPath}/${encodeURIComponent(bulkId)}` },
   ];

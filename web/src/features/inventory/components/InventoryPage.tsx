@@ -12,10 +12,11 @@ import { Input } from '@/ui/input';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { formatNumber } from '@/lib/format/numbers';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Inventario', path: '/inventario' },
+  { name: 'Inventario', path: destinations.inventario.href() },
 ];
 
 export function InventoryPage() {
@@ -36,9 +37,9 @@ export function InventoryPage() {
           infoTitle="Inventario por local"
           infoBody="Selecciona un local para ver su inventario. Podrás ver el stock disponible, realizar ajustes y gestionar los productos."
           action="Ver Inventario"
-          pathOf={(shop) => `/inventario/local/${encodeURIComponent(shop.id)}`}
+          pathOf={(shop) => destinations.inventarioLocal.href({ warehouseId: shop.id })}
           errorText="Ocurrió un error al cargar los locales. Por favor, intente nuevamente más tarde."
-          empty={{ title: 'No hay locales disponibles', text: 'Para gestionar tu inventario, primero necesitás agregar un local.', action: <Button onClick={() => navigate('/inventario/locales/agregar')}>Agregar local</Button> }}
+          empty={{ title: 'No hay locales disponibles', text: 'Para gestionar tu inventario, primero necesitás agregar un local.', action: <Button onClick={() => navigate(destinations.inventarioLocalesAgregar.href())}>Agregar local</Button> }}
         />
       </TabsContent>
       <TabsContent value="product">

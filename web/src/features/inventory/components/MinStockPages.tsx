@@ -24,11 +24,12 @@ import { toast } from '@/lib/toast/toast-queue';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { formatNumber } from '@/lib/format/numbers';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Inventario', path: '/inventario' },
-  { name: 'Stocks mínimos', path: '/inventario/stocks-minimos' },
+  { name: 'Inventario', path: destinations.inventario.href() },
+  { name: 'Stocks mínimos', path: destinations.inventarioStocksMinimos.href() },
 ];
 
 export function MinStockShopChoice() {
@@ -38,7 +39,7 @@ export function MinStockShopChoice() {
       title="Stocks mínimos por local"
       subtitle="Seleccione un local para consultar los stocks mínimos de los productos"
       action="Ver Inventario"
-      pathOf={(shop) => `/inventario/stocks-minimos/local/${encodeURIComponent(shop.id)}`}
+      pathOf={(shop) => destinations.inventarioStocksMinimosLocal.href({ warehouseId: shop.id })}
       errorText="Ocurrió un error al cargar los locales. Por favor, intente nuevamente más tarde."
       empty={{ title: 'No hay locales disponibles', text: 'Para gestionar tu inventario, primero necesitás agregar un local.' }}
     />
@@ -51,7 +52,7 @@ export function ShopMinStockPage() {
   const { warehouseId = '' } = useParams();
   const shop = useWarehouseById(warehouseId);
   const name = shop.warehouse?.name ?? '';
-  const shopCrumbs = [...crumbs, { name, path: `/inventario/stocks-minimos/local/${encodeURIComponent(warehouseId)}` }];
+  const shopCrumbs = [...crumbs, { name, path: destinations.inventarioStocksMinimosLocal.href({ warehouseId }) }];
   return (
     <WarehouseAccessGuard warehouseId={warehouseId} breadcrumbs={<div className="px-6 pt-6"><Breadcrumbs items={shopCrumbs} /></div>}>
       <div className="mx-auto w-full max-w-5xl p-6">
@@ -83,7 +84,7 @@ function MinStockTable({ warehouseId, shopName }: { warehouseId: string; shopNam
       const priced = await fetchPriced([...ticked], supplierId);
       newStockOrderStore.getState().setStockOrder(stockOrderFrom({ id: supplier.id, name: supplier.name }, { id: warehouseId, name: shopName }, priced, new Date()));
       setTicked(new Set());
-      navigate('/compras/solicitud-compra/crear');
+      navigate(destinations.comprasSolicitudCompraCrear.href());
     } catch (error) {
       toast({ title: 'Error', description: failureSentence('Ocurrió un error al traer los productos! Por favor, intente más tarde.', error), variant: 'destructive', duration: 5000 });
     } finally {

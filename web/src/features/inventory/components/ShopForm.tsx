@@ -19,6 +19,7 @@ import { Input, RequiredMark } from '@/ui/input';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { Button } from '@/ui/button';
 import { createShopBody, editShopBody, shopFormMissing, shopFormValues, shopSchema, type ShopFormValues } from '../logic/shop-form';
+import { destinations } from '@/app/destinations/destinations';
 
 export function ShopForm({ stored }: { stored?: ShopRecord }) {
   const navigate = useNavigate();
@@ -50,7 +51,7 @@ export function ShopForm({ stored }: { stored?: ShopRecord }) {
   if (outcome.kind === 'done')
     return (
       <SuccessFace message={editing ? 'El local se editó correctamente.' : 'El local se agregó correctamente.'}>
-        <Button onClick={() => navigate('/inventario/locales')}>Volver a locales</Button>
+        <Button onClick={() => navigate(destinations.inventarioLocales.href())}>Volver a locales</Button>
         {!editing && (
           <Button
             variant="outline"

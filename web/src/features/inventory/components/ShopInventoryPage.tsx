@@ -34,6 +34,7 @@ import { useEditInventoryStore } from '../logic/edit-inventory-store';
 import { EditInventorySheet, type SheetLabels } from './EditInventorySheet';
 import { ReservedStockDialog, StockHistoryDialog } from './StockHistoryDialogs';
 import { formatNumber } from '@/lib/format/numbers';
+import { destinations } from '@/app/destinations/destinations';
 
 const activeInfo = 'Aquí verás únicamente los productos que están activos, es decir, los que tienen proveedores asignados.';
 
@@ -45,8 +46,8 @@ export function ShopInventoryPage() {
   const name = shop.isPending ? 'Loading...' : (shop.warehouse?.name ?? 'Local no encontrado');
   const crumbs = [
     { name: 'Home', path: '/' },
-    { name: 'Inventario por local', path: '/inventario' },
-    { name, path: `/inventario/local/${encodeURIComponent(warehouseId)}` },
+    { name: 'Inventario por local', path: destinations.inventario.href() },
+    { name, path: destinations.inventarioLocal.href({ warehouseId }) },
   ];
   return (
     <WarehouseAccessGuard warehouseId={warehouseId} breadcrumbs={<div className="px-6 pt-6"><Breadcrumbs items={crumbs} /></div>}>
@@ -57,7 +58,7 @@ export function ShopInventoryPage() {
 
 function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; name: string; crumbs: { name: string; path: string }[] }) {
   const businessId = useBusinessId() ?? '';
-  const { canModify } = useAccess('/inventario/administrar');
+  const { canModify } = useAccess(destinations.inventario.key);
   const filters = useProductFilters();
   const search = filters.debouncedValue.trim();
   const products = useShopStockProducts({ warehouseId, filterOperators: filters.generateQueries(), filterKey: filters.generateFilterArray(), search });

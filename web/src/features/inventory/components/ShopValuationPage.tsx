@@ -18,12 +18,13 @@ import { SpinnerBox } from '@/ui/feedback';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { valuationCrumbs } from './ValuationPage';
+import { destinations } from '@/app/destinations/destinations';
 
 export function ShopValuationPage() {
   const { warehouseId = '' } = useParams();
   const shop = useWarehouseById(warehouseId);
   const name = shop.warehouse?.name ?? '';
-  const crumbs = [...valuationCrumbs, { name, path: `/inventario/valuacion/${encodeURIComponent(warehouseId)}` }];
+  const crumbs = [...valuationCrumbs, { name, path: destinations.inventarioValuacionByWarehouseId.href({ warehouseId }) }];
   return (
     <WarehouseAccessGuard warehouseId={warehouseId} breadcrumbs={<div className="px-6 pt-6"><Breadcrumbs items={crumbs} /></div>}>
       <div className="mx-auto w-full max-w-5xl p-6">

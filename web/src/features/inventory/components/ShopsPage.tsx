@@ -22,11 +22,12 @@ import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { shopMatches } from '../logic/shop-form';
 import { shopCrumbs } from './shop-crumbs';
+import { destinations } from '@/app/destinations/destinations';
 
 export function ShopsPage() {
   const navigate = useNavigate();
   const queryClient = useQueryClient();
-  const { canModify, canDelete } = useAccess('/inventario/locales');
+  const { canModify, canDelete } = useAccess(destinations.inventarioLocales.key);
   const shops = useActiveWarehouses();
   const [text, setText] = useState('');
   const [removing, setRemoving] = useState<ShopRecord | null>(null);
@@ -45,7 +46,7 @@ export function ShopsPage() {
     }
   });
   const shown = (shops.data ?? []).filter((shop) => shopMatches(shop, text));
-  const add = () => navigate('/inventario/locales/agregar');
+  const add = () => navigate(destinations.inventarioLocalesAgregar.href());
 
   return (
     <div className="p-6">
@@ -79,7 +80,7 @@ export function ShopsPage() {
               </span>
               <span className="flex gap-2">
                 {canModify && (
-                  <Button size="sm" variant="outline" onClick={() => navigate(`/inventario/locales/editar/${encodeURIComponent(shop.id)}`)}>
+                  <Button size="sm" variant="outline" onClick={() => navigate(destinations.inventarioLocalesEditar.href({ warehouseId: shop.id }))}>
                     <Pencil className="h-4 w-4" /> Editar
                   </Button>
                 )}

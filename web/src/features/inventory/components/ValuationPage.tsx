@@ -11,11 +11,12 @@ import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
+import { destinations } from '@/app/destinations/destinations';
 
 export const valuationCrumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Inventario', path: '/inventario' },
-  { name: 'Valuación de inventario', path: '/inventario/valuacion' },
+  { name: 'Inventario', path: destinations.inventario.href() },
+  { name: 'Valuación de inventario', path: destinations.inventarioValuacion.href() },
 ];
 
 export function ValuationPage() {
@@ -58,7 +59,7 @@ export function ValuationPage() {
                   <td className="px-4 py-2 text-right">{formatMoney(value.available)}</td>
                   <td className="px-4 py-2 text-right">{formatMoney(value.total)}</td>
                   <td className="px-4 py-2 text-right">
-                    <Button size="sm" variant="outline" onClick={() => navigate(`/inventario/valuacion/${encodeURIComponent(shop.id)}`)}>
+                    <Button size="sm" variant="outline" onClick={() => navigate(destinations.inventarioValuacionByWarehouseId.href({ warehouseId: shop.id }))}>
                       Ver detalle
                     </Button>
                   </td>

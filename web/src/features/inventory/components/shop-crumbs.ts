@@ -1,5 +1,6 @@
 import type { Crumb } from '@/ui/dialogs';
+import { destinations } from '@/app/destinations/destinations';
 
 export function shopCrumbs(last?: Crumb): Crumb[] {
-  return [{ name: 'Home', path: '/' }, { name: 'Inventario', path: '/inventario' }, { name: 'Locales', path: '/inventario/locales' }, ...(last ? [last] : [])];
+  return [{ name: 'Home', path: '/' }, { name: 'Inventario', path: destinations.inventario.href() }, { name: 'Locales', path: destinations.inventarioLocales.href() }, ...(last ? [last] : [])];
 }

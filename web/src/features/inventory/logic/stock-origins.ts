@@ -1,3 +1,5 @@
+import { destinations } from '@/app/destinations/destinations';
+
 // Where a stock movement came from, named and linked. Record ids are encoded
 // before they go into a link.
 
@@ -23,12 +25,12 @@ export function originLink(origin: string, originId: string, currentPath: string
   switch (origin) {
     case 'ORDER':
     case 'LOOSE_PRODUCT':
-      return { label, to: `/ventas?orderId=${id}` };
+      return { label, to: `${destinations.ventas.href()}?orderId=${id}` };
     case 'TRANSFER':
     case 'CANCELLED_TRANSFER':
-      return { label, to: `/inventario/transferencia-de-mercaderia?transferId=${id}` };
+      return { label, to: `${destinations.inventarioTransferenciaDeMercaderia.href()}?transferId=${id}` };
     case 'PURCHASE':
-      return { label, to: where === 'history' ? `/compras?purchaseId=${id}` : currentPath };
+      return { label, to: where === 'history' ? `${destinations.compras.href()}?purchaseId=${id}` : currentPath };
     case 'BULK':
       return { label, to: `${currentPath}/${id}` };
     default:

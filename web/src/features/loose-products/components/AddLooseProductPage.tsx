@@ -30,6 +30,7 @@ import { createLooseBody } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';
 import { LooseProductDialog } from './LooseProductDialog';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 type Entry = InventoryRecord['inventory_suppliers'][number];
 type Choice = { product: CuttableProduct; variant: CuttableVariant; inventory: InventoryRecord; entry: Entry };
@@ -38,7 +39,7 @@ export function AddLooseProductPage() {
   const { warehouseId = '' } = useParams();
   const shop = useWarehouseById(warehouseId);
   const name = shop.warehouse?.name ?? '';
-  const crumbs = looseCrumbs(warehouseId, name, { name: 'Agregar producto suelto', path: `/inventario/sueltos/${encodeURIComponent(warehouseId)}/agregar` });
+  const crumbs = looseCrumbs(warehouseId, name, { name: 'Agregar producto suelto', path: destinations.inventarioSueltosAgregar.href({ warehouseId }) });
   return (
     <WarehouseAccessGuard warehouseId={warehouseId} breadcrumbs={<div className="px-6 pt-6"><Breadcrumbs items={crumbs} /></div>}>
       <div className="p-6">
@@ -153,7 +154,7 @@ function CreateLooseDialog({ choice, warehouseId, onClose, isTaken }: { choice: 
       toast({ title: 'Producto suelto agregado', description: 'El producto suelto se agregó correctamente.', variant: 'success', duration: 4000 });
       onClose();
       // Back to the shop's list, the screen "Agregar" came from (also after a reload).
-      navigate(`/inventario/sueltos/${encodeURIComponent(warehouseId)}`);
+      navigate(destinations.inventarioSueltosByWarehouseId.href({ warehouseId }));
     } catch (error) {
       toast({ title: 'Error al agregar producto suelto', description: failureSentence('Hubo un error al agregar el producto suelto. Por favor, intente nuevamente.', error), variant: 'destructive', duration: 5000 });
     } finally {

@@ -34,6 +34,7 @@ import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { editLooseBody, readExtraQuantity } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';
 import { LooseProductDialog } from './LooseProductDialog';
+import { destinations } from '@/app/destinations/destinations';
 
 export function LooseShopChoice() {
   return (
@@ -42,7 +43,7 @@ export function LooseShopChoice() {
       title="Productos sueltos"
       subtitle="Seleccione un local para ver sus productos sueltos"
       action="Ingresar al local"
-      pathOf={(shop) => `/inventario/sueltos/${encodeURIComponent(shop.id)}`}
+      pathOf={(shop) => destinations.inventarioSueltosByWarehouseId.href({ warehouseId: shop.id })}
       errorText="Error al cargar los productos sueltos. Intente nuevamente más tarde."
       empty={{ title: 'No hay depósitos configurados', text: 'Para gestionar productos sueltos, primero debes crear un depósito' }}
     />
@@ -63,7 +64,7 @@ export function ShopLooseProductsPage() {
 
 function ShopLooseProducts({ warehouseId, name }: { warehouseId: string; name: string }) {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/inventario/productos');
+  const { canModify } = useAccess(destinations.inventarioProductos.key);
   const filters = useProductFilters();
   const search = filters.debouncedValue.trim();
   const products = useShopLooseProducts({ warehouseId, filterOperators: filters.generateQueries(), filterKey: filters.generateFilterArray(), search });
@@ -77,7 +78,7 @@ function ShopLooseProducts({ warehouseId, name }: { warehouseId: string; name: s
         subtitle={`(del local ${name})`}
         actions={
           canModify && (
-            <Button onClick={() => navigate(`/inventario/sueltos/${encodeURIComponent(warehouseId)}/agregar`)}>
+            <Button onClick={() => navigate(destinations.inventarioSueltosAgregar.href({ warehouseId }))}>
               <Plus className="h-4 w-4" /> Agregar
             </Button>
           )

@@ -1,10 +1,11 @@
 import type { Crumb } from '@/ui/dialogs';
+import { destinations } from '@/app/destinations/destinations';
 
 export function looseCrumbs(warehouseId?: string, name?: string, last?: Crumb): Crumb[] {
   return [
     { name: 'Home', path: '/' },
-    { name: 'Productos sueltos', path: '/inventario/sueltos' },
-    ...(warehouseId ? [{ name: name ?? '', path: `/inventario/sueltos/${encodeURIComponent(warehouseId)}` }] : []),
+    { name: 'Productos sueltos', path: destinations.inventarioSueltos.href() },
+    ...(warehouseId ? [{ name: name ?? '', path: destinations.inventarioSueltosByWarehouseId.href({ warehouseId }) }] : []),
     ...(last ? [last] : []),
   ];
 }

@@ -18,6 +18,7 @@ import { notificationDescription, notificationTitle } from '../logic/notificatio
 import { notificationRoute } from '../logic/notification-route';
 import { showDesktopNotification } from '../logic/show-desktop-notification';
 import { badgeText, buildUnreadList, isRead } from '../logic/unread-list';
+import { destinations } from '@/app/destinations/destinations';
 
 const iconTone: Record<SocketStatus, string> = {
   Connected: 'text-slate-700',
@@ -146,7 +147,7 @@ export function NotificationBell() {
               className="w-full rounded-md py-1.5 text-center text-sm text-sky-700 hover:bg-slate-50"
               onClick={() => {
                 setOpen(false);
-                navigate('/notificaciones');
+                navigate(destinations.notificaciones.href());
               }}
             >
               Ver todas las notificaciones

@@ -23,10 +23,11 @@ import { notificationDescription, notificationTitle } from '../logic/notificatio
 import { notificationRoute } from '../logic/notification-route';
 import { isRead } from '../logic/unread-list';
 import { toggleSelection, type SelectedNotification } from '../logic/selection';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Notificaciones', path: '/notificaciones' },
+  { name: 'Notificaciones', path: destinations.notificaciones.href() },
 ];
 
 export function NotificationsPage() {

@@ -2,9 +2,10 @@
 
 import type { NotificationMessage } from '@/services/session/auth-store';
 import { transferEventTypes } from '@/services/inventory/transfer-event-types';
+import { destinations } from '@/app/destinations/destinations';
 
-const pendingUpdatesRoute = '/proveedores?tab=big-suppliers&subtab=pending-updates';
-const bigSuppliersRoute = '/proveedores?tab=big-suppliers';
+const pendingUpdatesRoute = `${destinations.proveedores.href()}?tab=big-suppliers&subtab=pending-updates`;
+const bigSuppliersRoute = `${destinations.proveedores.href()}?tab=big-suppliers`;
 
 const boardTypes = new Set([
   'board.created',
@@ -26,10 +27,6 @@ function text(value: unknown): string | undefined {
   return undefined;
 }
 
-// Ids go into a path: encoded, so a value from the back office cannot change
-// which screen opens.
-const segment = (value: string) => encodeURIComponent(value);
-
 function payloadOf(message: NotificationMessage): Payload {
   const payload = message.notification?.payload;
   return payload && typeof payload === 'object' && !Array.isArray(payload) ? (payload as Payload) : {};
@@ -43,44 +40,44 @@ export function notificationRoute(message: NotificationMessage): string {
 
   if (boardTypes.has(type)) {
     const boardId = text(payload.boardId);
-    return boardId ? `/tableros/${segment(boardId)}` : '/tableros';
+    return boardId ? destinations.tablerosById.href({ id: boardId }) : destinations.tableros.href();
   }
   switch (type) {
     case 'big_supplier.connection.requested':
-      return payload.role === 'supplier' ? '/ventas-b2b/clientes' : bigSuppliersRoute;
+      return payload.role === 'supplier' ? destinations.ventasB2bClientes.href() : bigSuppliersRoute;
     case 'big_supplier.connection.approved':
     case 'big_supplier.connection.rejected':
     case 'big_supplier.connection.expired':
       return bigSuppliersRoute;
     case 'big_supplier.product_import.completed':
-      return '/inventario/productos';
+      return destinations.inventarioProductos.href();
     case 'big_supplier.product_publish.completed':
-      return '/ventas-b2b/productos';
+      return destinations.ventasB2bProductos.href();
     case 'big_supplier.b2b_order.status_changed':
-      return payload.role === 'supplier' ? '/ventas-b2b/ordenes' : '/compras/solicitud-compra?tab=b2b-orders';
+      return payload.role === 'supplier' ? destinations.ventasB2bOrdenes.href() : `${destinations.comprasSolicitudCompra.href()}?tab=b2b-orders`;
     case 'big_supplier.b2b_order.received':
-      return '/ventas-b2b/ordenes';
+      return destinations.ventasB2bOrdenes.href();
     case 'big_supplier.price_update.scheduled':
       return pendingUpdatesRoute;
     case 'big_supplier.price_update.published': {
       const priceUpdateId = text(payload.priceUpdateId);
-      return priceUpdateId ? `/big-supplier/pending-price-update/${segment(priceUpdateId)}?byPriceUpdate=true` : pendingUpdatesRoute;
+      return priceUpdateId ? `${destinations.bigSupplierPendingPriceUpdate.href({ id: priceUpdateId })}?byPriceUpdate=true` : pendingUpdatesRoute;
     }
     case 'inventory.bulk.processed':
     case 'inventory.bulk.completed': {
       const shop = text(payload.warehouseId) ?? warehouseId;
       const bulkId = text(payload.bulkId);
-      if (shop && bulkId) return `/inventario/local/${segment(shop)}/${segment(bulkId)}`;
-      return shop ? `/inventario/local/${segment(shop)}` : '/inventario';
+      if (shop && bulkId) return destinations.inventarioLocalByWarehouseIdAndBulkId.href({ warehouseId: shop, bulkId });
+      return shop ? destinations.inventarioLocal.href({ warehouseId: shop }) : destinations.inventario.href();
     }
     case 'inventory.csv.processed':
     case 'inventory.csv.failed':
     case 'inventory.warehouse.initialized':
-      return warehouseId ? `/inventario/local/${segment(warehouseId)}` : '/inventario';
+      return warehouseId ? destinations.inventarioLocal.href({ warehouseId }) : destinations.inventario.href();
     case 'pricing.bulk.completed':
     case 'pricing.csv.processed':
-      return '/precios/aumento-masivo';
+      return destinations.preciosAumentoMasivo.href();
   }
-  if (transferTypes.has(type)) return '/inventario/transferencia-de-mercaderia';
+  if (transferTypes.has(type)) return destinations.inventarioTransferenciaDeMercaderia.href();
   return '/';
 }

@@ -17,6 +17,7 @@ import { Panel } from '@/ui/panel';
 import { toast } from '@/lib/toast/toast-queue';
 import { SlugInput } from './SlugInput';
 import { TemplateChoice } from './TemplateChoice';
+import { destinations } from '@/app/destinations/destinations';
 
 const schema = z.object({
   name: z.string().trim().min(1, 'Ingresá el nombre de la tienda').max(80, 'Máximo 80 caracteres'),
@@ -43,7 +44,7 @@ export function CreateStorePage() {
       await ecommerceApi.create({ name: body.name.trim(), slug: body.slug, templateId: body.templateId as TemplateId, warehouseId: body.warehouseId });
       toast({ title: 'Tienda creada', description: 'Tu nueva tienda fue creada exitosamente', variant: 'success' });
       await afterChange();
-      navigate('/mi-tienda-online');
+      navigate(destinations.miTiendaOnline.href());
     } catch (error) {
       toast({ title: 'Error', description: answerMessage(error, 'Ocurrió un error al crear la tienda'), variant: 'destructive' });
       // A refused creation may be sent again.
@@ -56,7 +57,7 @@ export function CreateStorePage() {
   return (
     <div className="mx-auto grid max-w-3xl gap-4">
       <div>
-        <Breadcrumbs items={[{ name: 'Mi Tienda Online', path: '/mi-tienda-online' }, { name: 'Crear nueva tienda', path: '/mi-tienda-online/crear' }]} />
+        <Breadcrumbs items={[{ name: 'Mi Tienda Online', path: destinations.miTiendaOnline.href() }, { name: 'Crear nueva tienda', path: destinations.miTiendaOnlineCrear.href() }]} />
         <PageHeader title="Crear nueva tienda" />
       </div>
       <form className="grid gap-4" onSubmit={form.handleSubmit((body) => create(body))} noValidate>

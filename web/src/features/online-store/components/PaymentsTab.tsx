@@ -15,8 +15,9 @@ import { Switch } from '@/ui/switch';
 import { useStoreSave } from '../hooks/use-store-save';
 import { disabledConfig, enabledConfig, paymentView } from '../logic/payments';
 import { safeImage } from '../logic/safe-values';
+import { destinations } from '@/app/destinations/destinations';
 
-const mercadoPagoSettings = '/configuracion/integraciones/mercado-pago';
+const mercadoPagoSettings = destinations.configuracionIntegracionesMercadoPago.href();
 
 export function PaymentsTab({ store }: { store: OnlineStore }) {
   const setup = usePaymentSetup(store.ecommerceWarehouseId);

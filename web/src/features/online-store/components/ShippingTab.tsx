@@ -12,6 +12,7 @@ import { Switch } from '@/ui/switch';
 import { toast } from '@/lib/toast/toast-queue';
 import { useDraft, useStoreSave } from '../hooks/use-store-save';
 import { freeShippingNotice, pickupAddress, shippingDraft, shippingToSave, type ShippingDraft } from '../logic/shipping';
+import { destinations } from '@/app/destinations/destinations';
 
 function SwitchLine({ id, label, checked, onChange }: { id: string; label: string; checked: boolean; onChange: (checked: boolean) => void }) {
   return (
@@ -56,7 +57,7 @@ export function ShippingTab({ store, shop }: { store: OnlineStore; shop: StoreSh
               ) : (
                 <span className="text-slate-600">
                   El local "{shop.name}" no tiene dirección configurada. Podés agregarla{' '}
-                  <button type="button" className="font-medium text-blue-700 underline" onClick={() => navigate(`/inventario/locales/editar/${encodeURIComponent(shop.id)}`)}>
+                  <button type="button" className="font-medium text-blue-700 underline" onClick={() => navigate(destinations.inventarioLocalesEditar.href({ warehouseId: shop.id }))}>
                     desde acá
                   </button>
                 </span>

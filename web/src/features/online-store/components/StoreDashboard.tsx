@@ -20,6 +20,7 @@ import { PaymentsTab } from './PaymentsTab';
 import { SectionsTab } from './SectionsTab';
 import { ShippingTab } from './ShippingTab';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 export const dashboardTabs = [
   { value: 'configuracion', label: 'Configuración' },
@@ -57,7 +58,7 @@ export function StoreDashboard({ startTab = 'configuracion' }: { startTab?: stri
   const current = store.data;
   return (
     <div className="mx-auto grid max-w-6xl gap-2">
-      <Breadcrumbs items={[{ name: 'Mi Tienda Online', path: '/mi-tienda-online' }, { name: current.name, path: `/mi-tienda-online/${encodeURIComponent(current.id)}` }]} />
+      <Breadcrumbs items={[{ name: 'Mi Tienda Online', path: destinations.miTiendaOnline.href() }, { name: current.name, path: destinations.miTiendaOnlineByStoreId.href({ storeId: current.id }) }]} />
       <PageHeader
         title={
           <span className="flex flex-wrap items-center gap-2">

@@ -13,6 +13,7 @@ import { PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { templateName } from '../logic/templates';
 import { ActivationForm } from './ActivationForm';
+import { destinations } from '@/app/destinations/destinations';
 
 export function StoreListPage() {
   const stores = useOnlineStores();
@@ -28,7 +29,7 @@ export function StoreListPage() {
         subtitle={list.length === 1 ? '1 tienda configurada' : `${list.length} tiendas configuradas`}
         actions={
           <Button asChild>
-            <Link to="/mi-tienda-online/crear">
+            <Link to={destinations.miTiendaOnlineCrear.href()}>
               <Plus className="mr-1 h-4 w-4" /> Crear nueva tienda
             </Link>
           </Button>
@@ -56,7 +57,7 @@ function StoreCard({ store, shops }: { store: OnlineStore; shops: StoreShop[] | 
     </div>
   );
   return (
-    <Link to={`/mi-tienda-online/${encodeURIComponent(store.id)}`} data-testid={`store-card-${store.id}`} className="grid gap-3 rounded-lg border border-slate-200 bg-white p-4 hover:border-slate-400">
+    <Link to={destinations.miTiendaOnlineByStoreId.href({ storeId: store.id })} data-testid={`store-card-${store.id}`} className="grid gap-3 rounded-lg border border-slate-200 bg-white p-4 hover:border-slate-400">
       <div className="flex items-start justify-between gap-2">
         <div className="flex items-center gap-2">
           <Store className="h-5 w-5 text-slate-500" />

@@ -41,13 +41,14 @@ import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
 import { TreasuryPaymentBlock, type TreasuryPaymentBlockProps } from '@/ui/payments/TreasuryPaymentBlock';
 import { emptyPaymentForm, mayCreatePayment, paymentFieldLabels, paymentFormSchema, todayText, type PaymentFormValues } from '../logic/payment-form';
 import { supplierPickerTexts, type FlowKind } from '../logic/payment-flows';
+import { destinations } from '@/app/destinations/destinations';
 
 type Named = { id: string; name: string };
 
 const pageTexts = {
   supplier: {
     title: 'Agregar pago a proveedor',
-    crumbs: [{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Pagos a proveedores', path: '/compras/pagos' }, { name: 'Agregar pago', path: '/compras/pagos/agregar' }],
+    crumbs: [{ name: 'Home', path: '/' }, { name: 'Compras', path: destinations.compras.href() }, { name: 'Pagos a proveedores', path: destinations.comprasPagos.href() }, { name: 'Agregar pago', path: destinations.comprasPagosAgregar.href() }],
     parties: 'Proveedor y local',
     amount: 'Monto del pago',
     date: 'Fecha del pago',
@@ -63,7 +64,7 @@ const pageTexts = {
   },
   client: {
     title: 'Agregar cobro',
-    crumbs: [{ name: 'Home', path: '/' }, { name: 'Cobranzas', path: '/cobros' }, { name: 'Agregar cobro', path: '/cobros/agregar' }],
+    crumbs: [{ name: 'Home', path: '/' }, { name: 'Cobranzas', path: destinations.cobros.href() }, { name: 'Agregar cobro', path: destinations.cobrosAgregar.href() }],
     parties: 'Cliente y local',
     amount: 'Monto del cobro',
     date: 'Fecha del cobro',
@@ -221,7 +222,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
         errorText={texts.failure}
         successText={texts.success}
         successLinks={[
-          { label: texts.back, onClick: () => navigate(flow === 'supplier' ? '/compras/pagos' : '/cobros') },
+          { label: texts.back, onClick: () => navigate(flow === 'supplier' ? destinations.comprasPagos.href() : destinations.cobros.href()) },
           { label: texts.another, onClick: startAnother },
         ]}
         onRetry={() => setOutcome({ error: { show: false, message: '' }, success: false })}

@@ -32,6 +32,7 @@ import { emptyPaymentFilters, paymentChips, paymentOperators, paymentPresets, ty
 import { flowTexts, paymentListDateText, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
 import { useCanAllocate } from '../allocation/hooks/use-start-allocation';
 import { PaymentDetail } from './PaymentDetail';
+import { destinations } from '@/app/destinations/destinations';
 
 const columns: ListColumns = {
   row: cn(narrowCells, '@2xl:grid-cols-[minmax(0,1.5fr)_minmax(0,1.3fr)_minmax(0,1.3fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] @2xl:gap-3'),
@@ -125,7 +126,7 @@ export function PaymentsList({ flow }: { flow: FlowKind }) {
   const draft = filters.draft;
   const chips = paymentChips(flow, filters.applied);
   const add = () => navigate(texts.addPath);
-  const crumbs = flow === 'supplier' ? [{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Pagos a proveedores', path: '/compras/pagos' }] : [{ name: 'Home', path: '/' }, { name: 'Cobranzas', path: '/cobros' }];
+  const crumbs = flow === 'supplier' ? [{ name: 'Home', path: '/' }, { name: 'Compras', path: destinations.compras.href() }, { name: 'Pagos a proveedores', path: destinations.comprasPagos.href() }] : [{ name: 'Home', path: '/' }, { name: 'Cobranzas', path: destinations.cobros.href() }];
 
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">

@@ -3,6 +3,7 @@
 
 import { formatDay, formatDayMonthTime } from '@/lib/format/dates';
 import type { BadgeVariant } from '@/ui/badge';
+import { destinations } from '@/app/destinations/destinations';
 
 export type FlowKind = 'supplier' | 'client';
 
@@ -35,21 +36,21 @@ const id = (value: string) => encodeURIComponent(value);
 type Origin = { label: string | null; supplier: (originId: string) => string; client: (originId: string) => string };
 
 const origins: Record<string, Origin> = {
-  ORDER: { label: 'Orden', supplier: (value) => `/ventas?orderId=${id(value)}`, client: (value) => `/ventas?orderId=${id(value)}` },
-  DEBT: { label: 'Deuda inicial', supplier: (value) => `/compras/deuda-inicial?initialDebtId=${id(value)}`, client: (value) => `/clientes/deuda-inicial?initialDebtId=${id(value)}` },
+  ORDER: { label: 'Orden', supplier: (value) => `${destinations.ventas.href()}?orderId=${id(value)}`, client: (value) => `${destinations.ventas.href()}?orderId=${id(value)}` },
+  DEBT: { label: 'Deuda inicial', supplier: (value) => `${destinations.comprasDeudaInicial.href()}?initialDebtId=${id(value)}`, client: (value) => `${destinations.clientesDeudaInicial.href()}?initialDebtId=${id(value)}` },
   TRANSFER: {
     label: 'Transferencia de mercadería',
-    supplier: (value) => `/inventario/transferencia-de-mercaderia?transferId=${id(value)}`,
-    client: (value) => `/inventario/transferencia-de-mercaderia?transferId=${id(value)}`,
+    supplier: (value) => `${destinations.inventarioTransferenciaDeMercaderia.href()}?transferId=${id(value)}`,
+    client: (value) => `${destinations.inventarioTransferenciaDeMercaderia.href()}?transferId=${id(value)}`,
   },
   CANCELLED_TRANSFER: {
     label: 'Transferencia de mercadería cancelada',
-    supplier: (value) => `/inventario/transferencia-de-mercaderia?transferId=${id(value)}`,
-    client: (value) => `/inventario/transferencia-de-mercaderia?transferId=${id(value)}`,
+    supplier: (value) => `${destinations.inventarioTransferenciaDeMercaderia.href()}?transferId=${id(value)}`,
+    client: (value) => `${destinations.inventarioTransferenciaDeMercaderia.href()}?transferId=${id(value)}`,
   },
-  PURCHASE: { label: 'Compra', supplier: (value) => `/compras?purchaseId=${id(value)}`, client: () => '/' },
+  PURCHASE: { label: 'Compra', supplier: (value) => `${destinations.compras.href()}?purchaseId=${id(value)}`, client: () => '/' },
   // "/compras/pagos/{id}" is no route: the list opened on that payment is.
-  BULK: { label: 'Modificación', supplier: (value) => `/compras/pagos?disbursementId=${id(value)}`, client: () => '/' },
+  BULK: { label: 'Modificación', supplier: (value) => `${destinations.comprasPagos.href()}?disbursementId=${id(value)}`, client: () => '/' },
 };
 
 /** An allocation's "Origen" label (none for an unknown origin) and the link of its "ID". */
@@ -65,14 +66,14 @@ export function originOf(flow: FlowKind, origin: string | null | undefined, orig
 export const supplierPickerTexts = { title: 'Seleccionar proveedores', placeholder: 'Buscar por nombre de proveedor...' } as const;
 
 /** "Cheque Nº: {n}" opens the cheques list on that number. */
-export const chequeLink = (checkNumber: string) => `/caja/cheques?checkNumber=${encodeURIComponent(checkNumber)}`;
+export const chequeLink = (checkNumber: string) => `${destinations.cajaCheques.href()}?checkNumber=${encodeURIComponent(checkNumber)}`;
 
 export const flowTexts = {
   supplier: {
     listTitle: 'Pagos a proveedores',
-    listPath: '/compras/pagos',
-    addPath: '/compras/pagos/agregar',
-    listKey: '/compras/pagos',
+    listPath: destinations.comprasPagos.href(),
+    addPath: destinations.comprasPagosAgregar.href(),
+    listKey: destinations.comprasPagos.href(),
     idColumn: 'ID del pago',
     idSearch: 'Buscar un pago por ID...',
     add: 'Agregar pago',
@@ -93,9 +94,9 @@ export const flowTexts = {
   },
   client: {
     listTitle: 'Cobranzas',
-    listPath: '/cobros',
-    addPath: '/cobros/agregar',
-    listKey: '/cobranzas/cobranzas',
+    listPath: destinations.cobros.href(),
+    addPath: destinations.cobrosAgregar.href(),
+    listKey: destinations.cobros.key,
     idColumn: 'ID del cobro',
     idSearch: 'Buscar un pago por ID...',
     add: 'Agregar cobro',

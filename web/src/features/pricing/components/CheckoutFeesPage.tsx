@@ -24,8 +24,9 @@ import { toast } from '@/lib/toast/toast-queue';
 import { surchargeLabel } from '../logic/checkout-fee-form';
 import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
-export const checkoutFeesPath = '/precios/recargos';
+export const checkoutFeesPath = destinations.preciosRecargos.href();
 const intro = 'Aquí puedes crear los métodos de pago y sus recargos para aplicar a los precios de los productos.';
 
 function DeleteFeeButton({ fee }: { fee: CheckoutFee }) {

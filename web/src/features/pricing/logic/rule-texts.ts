@@ -3,6 +3,7 @@
 
 import type { PlanType } from '@/domain/sales/order-lines';
 import { percentText } from './rate-rule-form';
+import { destinations } from '@/app/destinations/destinations';
 
 export type RuleKind = 'list' | 'plan';
 
@@ -11,8 +12,8 @@ const typeWord = (type: PlanType) => (type === 'increment' ? 'incremento' : 'des
 export const ruleTexts = {
   list: {
     title: 'Listas minoristas',
-    path: '/precios/listas-minoristas',
-    accessKey: '/precios/administrar',
+    path: destinations.preciosListasMinoristas.href(),
+    accessKey: destinations.precios.key,
     create: 'Crear lista',
     searchPlaceholder: 'Buscar una lista...',
     sentence: (type: PlanType, rate: unknown) => `Esta lista genera un ${typeWord(type)} del ${percentText(rate)}% sobre el precio de los productos.`,
@@ -43,8 +44,8 @@ export const ruleTexts = {
   },
   plan: {
     title: 'Planes minoristas',
-    path: '/precios/planes-minoristas',
-    accessKey: '/precios/planes',
+    path: destinations.preciosPlanesMinoristas.href(),
+    accessKey: destinations.preciosPlanesMinoristas.key,
     create: 'Crear plan',
     searchPlaceholder: 'Buscar un plan...',
     sentence: (type: PlanType, rate: unknown) => `Este plan genera un ${typeWord(type)} del ${percentText(rate)}% sobre el precio de estos productos.`,

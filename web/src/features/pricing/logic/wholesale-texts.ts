@@ -3,11 +3,12 @@
 
 import { ruleTexts } from './rule-texts';
 import { wholesaleRefusals, type WholesaleRefusal } from './wholesale-variant';
+import { destinations } from '@/app/destinations/destinations';
 
 export const wholesaleTexts = {
   title: 'Planes mayoristas',
-  path: '/precios/planes-mayoristas',
-  accessKey: '/precios/planes-mayoristas',
+  path: destinations.preciosPlanesMayoristas.href(),
+  accessKey: destinations.preciosPlanesMayoristas.href(),
   create: 'Crear plan',
   searchPlaceholder: 'Buscar un plan...',
   emptyTitle: 'No hay planes mayoristas',

@@ -2,48 +2,27 @@
 // delete the one ticket printer.
 import { Printer, RefreshCw, Trash2 } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { invoke } from '@/platform/bridge';
 import { Button, LoadingButton } from '@/ui/button';
 import { usePrintToast } from '@/services/printing/hooks/use-print-toast';
 import { usePrinterConfig } from '@/services/printing/hooks/use-printer-config';
-import { listingEntries, printFailure } from '@/services/printing/logic/command-answer';
-import { buildEposTestPage } from '@/services/printing/logic/epos/epos-test-page';
-import { sendEposRequest } from '@/services/printing/logic/epos/epos-request';
 import { emptyPrinterForm, formWithStoredPrinter, printerFromForm, type PrinterForm } from '@/services/printing/logic/printer-form';
 import { connectionChoices, defaultConnectionType, platformOf } from '@/services/printing/logic/printer-platform';
-import type { ConnectionType, TicketPrinter } from '@/services/printing/types';
+import { listPrinters, testPrinter, type PrinterListName } from '@/services/printing/printer-commands';
+import type { ConnectionType } from '@/services/printing/types';
 import { Notice, SelectField, TextField, type SelectItem } from '@/ui/printing/controls/Fields';
 import { failureSentence } from '@/lib/errors/error-text';
 
 type NamedPrinter = { name: string };
 type WindowsPrinter = { name: string; port: string };
-type ListName = 'serial' | 'cups' | 'windows';
-
-const LISTING_COMMANDS: Record<ListName, string> = {
-  serial: 'list_printers',
-  cups: 'list_cups_printers',
-  windows: 'list_win_printers',
-};
 const BAUD_RATES = ['9600', '19200', '38400', '57600', '115200'];
 
-async function testPrinter(printer: TicketPrinter): Promise<boolean> {
-  try {
-    if (printer.type === 'epson') {
-      return (await sendEposRequest(printer.host, printer.port, buildEposTestPage())).success;
-    }
-    return printFailure(await invoke('test_printer', { config: printer })) === null;
-  } catch {
-    return false;
-  }
-}
-
-function useListing<T>(name: ListName) {
+function useListing<T>(name: PrinterListName) {
   const [entries, setEntries] = useState<T[]>([]);
   const [listing, setListing] = useState(false);
   const refresh = useCallback(async () => {
     setListing(true);
     try {
-      setEntries(listingEntries<T>(await invoke(LISTING_COMMANDS[name])));
+      setEntries(await listPrinters<T>(name));
     } catch {
       setEntries([]);
     } finally {

@@ -26,6 +26,7 @@ import { useProductSubmission } from '../hooks/use-product-submission';
 import { productCrumbs } from './crumbs';
 import { CategoryBrandSection, FormVariantsSection, GeneralSection, ImagesSection, VisibilitySection } from './ProductFormSections';
 import { SuppliersSection } from './SuppliersSection';
+import { destinations } from '@/app/destinations/destinations';
 
 export function AddProduct() {
   const navigate = useNavigate();
@@ -66,7 +67,7 @@ export function AddProduct() {
 
   return (
     <div className="grid gap-4 p-6">
-      <Breadcrumbs items={productCrumbs({ name: 'Agregar', path: '/inventario/productos/agregar' })} />
+      <Breadcrumbs items={productCrumbs({ name: 'Agregar', path: destinations.inventarioProductosAgregar.href() })} />
       <PageHeader title="Agregar producto" />
       {brands.query.isLoading ? (
         <SpinnerBox />
@@ -74,7 +75,7 @@ export function AddProduct() {
         <div className="grid max-w-2xl gap-3">
           <MessageAlert variant="warning" message="No tienes marcas. Por favor, crea una marca primero para poder agregar un producto." />
           <div>
-            <Button onClick={() => navigate('/proveedores/marcas')}>Ir a Marcas</Button>
+            <Button onClick={() => navigate(destinations.proveedoresMarcas.href())}>Ir a Marcas</Button>
           </div>
         </div>
       ) : (
@@ -84,7 +85,7 @@ export function AddProduct() {
           success={store.success}
           errorText={(message) => `Hubo un error al agregar el producto: ${message}. Por favor, intente nuevamente`}
           successText="El producto se agregó correctamente."
-          successLinks={[{ label: 'Volver a productos', onClick: () => { again(); navigate('/inventario/productos'); } }, { label: 'Agregar otro producto', onClick: again }]}
+          successLinks={[{ label: 'Volver a productos', onClick: () => { again(); navigate(destinations.inventarioProductos.href()); } }, { label: 'Agregar otro producto', onClick: again }]}
           onRetry={() => store.cleanErrors()}
         >
           <form

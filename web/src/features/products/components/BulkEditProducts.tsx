@@ -27,6 +27,7 @@ import { productListsKey } from '../logic/product-cache';
 import { useBulkEditStore } from '../logic/product-stores';
 import { productCrumbs } from './crumbs';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 type Tab = 'without' | 'with';
 
@@ -117,10 +118,10 @@ export function BulkEditProducts() {
 
   return (
     <div className="grid gap-4 p-6">
-      <Breadcrumbs items={productCrumbs({ name: 'Editar masivo', path: '/inventario/productos/editar-masivo' })} />
+      <Breadcrumbs items={productCrumbs({ name: 'Editar masivo', path: destinations.inventarioProductosEditarMasivo.href() })} />
       <PageHeader title="Editar productos" subtitle="(de manera masiva)" />
       {editing && selected.length > 0 ? (
-        <SupplierPanel selected={selected} onBack={() => (useBulkEditStore.getState().success ? navigate('/inventario/productos') : back())} />
+        <SupplierPanel selected={selected} onBack={() => (useBulkEditStore.getState().success ? navigate(destinations.inventarioProductos.href()) : back())} />
       ) : (
         <>
           <Tabs value={tab} onValueChange={(value) => { setTab(value as Tab); setSelected([]); }}>

@@ -28,6 +28,7 @@ import { LiveVariantsSection } from './LiveVariantsSection';
 import { CategoryBrandSection, GeneralSection, HeldLine, ImagesSection, VisibilitySection } from './ProductFormSections';
 import { RemoveSupplierDialog } from './RemoveSupplierDialog';
 import { SuppliersSection } from './SuppliersSection';
+import { destinations } from '@/app/destinations/destinations';
 
 function initialValues(product: EditableProduct): ProductFormValues {
   const dimension = product.dimension;
@@ -101,7 +102,7 @@ function ProductEditor({ product }: { product: EditableProduct }) {
 
   return (
     <div className="grid gap-4 p-6">
-      <Breadcrumbs items={productCrumbs({ name: `Editar: ${product.title}`, path: `/inventario/productos/editar/${encodeURIComponent(product.id)}` })} />
+      <Breadcrumbs items={productCrumbs({ name: `Editar: ${product.title}`, path: destinations.inventarioProductosEditar.href({ productId: product.id }) })} />
       <PageHeader title="Editar producto" />
       <FormPageFaces
         isLoading={store.isLoading}
@@ -109,7 +110,7 @@ function ProductEditor({ product }: { product: EditableProduct }) {
         success={store.success}
         errorText={(message) => `Hubo un error al editar el producto: ${message}. Por favor, intente nuevamente`}
         successText="El producto se editó correctamente."
-        successLinks={[{ label: 'Volver a productos', onClick: () => navigate('/inventario/productos') }]}
+        successLinks={[{ label: 'Volver a productos', onClick: () => navigate(destinations.inventarioProductos.href()) }]}
         onRetry={() => store.cleanErrors()}
       >
         <form

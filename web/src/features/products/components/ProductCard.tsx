@@ -26,6 +26,7 @@ import { useBarcodeWrites, useCardAction, type CardAction } from '../hooks/use-p
 import { AddBarcodeDrawer } from './AddBarcodeDrawer';
 import { BarcodeLabelDialog } from '@/ui/printing/BarcodeLabelDialog';
 import { formatNumber } from '@/lib/format/numbers';
+import { destinations } from '@/app/destinations/destinations';
 
 // A narrow window keeps the product and its state; category, brand and suppliers show opened.
 export const productColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)] md:grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1.4fr)_minmax(0,1fr)] items-center gap-3';
@@ -283,7 +284,7 @@ export function ProductCard({ product, categories, access }: { product: ProductR
                   variant="outline"
                   onClick={() => {
                     setEntity(editableProduct(product));
-                    navigate(`/inventario/productos/editar/${encodeURIComponent(product.id)}`);
+                    navigate(destinations.inventarioProductosEditar.href({ productId: product.id }));
                   }}
                 >
                   <Pencil className="h-4 w-4" /> Editar

@@ -17,10 +17,11 @@ import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { productCrumbs } from './crumbs';
 import { ProductCard, productColumns, wideOnly } from './ProductCard';
+import { destinations } from '@/app/destinations/destinations';
 
 export function ProductsPage() {
   const navigate = useNavigate();
-  const access = useAccess('/inventario/productos');
+  const access = useAccess(destinations.inventarioProductos.key);
   const [params] = useSearchParams();
   const presetId = params.get('productId') ?? '';
   const filters = useProductFilters();
@@ -46,12 +47,12 @@ export function ProductsPage() {
         actions={
           <div className="flex flex-wrap gap-2">
             {access.canModify && (
-              <Button variant="outline" onClick={() => navigate('/inventario/productos/editar-masivo')}>
+              <Button variant="outline" onClick={() => navigate(destinations.inventarioProductosEditarMasivo.href())}>
                 <Pencil className="h-4 w-4" /> Editar masivamente
               </Button>
             )}
             {access.canModify && (
-              <Button onClick={() => navigate('/inventario/productos/agregar')}>
+              <Button onClick={() => navigate(destinations.inventarioProductosAgregar.href())}>
                 <Plus className="h-4 w-4" /> Agregar producto
               </Button>
             )}
@@ -68,7 +69,7 @@ export function ProductsPage() {
           icon={<Package className="h-10 w-10" aria-hidden />}
           title="No hay productos"
           text="Comienza agregando tu primer producto al inventario"
-          action={access.canModify && <Button onClick={() => navigate('/inventario/productos/agregar')}>Agregar producto</Button>}
+          action={access.canModify && <Button onClick={() => navigate(destinations.inventarioProductosAgregar.href())}>Agregar producto</Button>}
         />
       ) : (
         <div className="rounded-lg border border-slate-200 bg-white dark:border-slate-800 dark:bg-slate-950">

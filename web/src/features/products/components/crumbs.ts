@@ -1,9 +1,10 @@
 import type { Crumb } from '@/ui/dialogs';
+import { destinations } from '@/app/destinations/destinations';
 
 /** Home > Inventario > Productos, then the page's own step. */
 export const productCrumbs = (...steps: Crumb[]): Crumb[] => [
   { name: 'Home', path: '/' },
-  { name: 'Inventario', path: '/inventario/productos' },
-  { name: 'Productos', path: '/inventario/productos' },
+  { name: 'Inventario', path: destinations.inventarioProductos.href() },
+  { name: 'Productos', path: destinations.inventarioProductos.href() },
   ...steps,
 ];

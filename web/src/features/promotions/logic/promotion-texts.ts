@@ -5,6 +5,7 @@ import { deadlineDay, deadlinePassed } from '@/domain/promotions/in-force';
 import type { Promotion, PromotionKind } from '@/domain/promotions/promotion';
 import { promotionKinds } from '@/lib/enums';
 import type { PromotionKindName } from '@/services/promotions/promotion-reads';
+import { destinations } from '@/app/destinations/destinations';
 
 /** The label of a kind the back office sent that the page does not know. */
 export const unknownKindText = 'Tipo de descuento desconocido';
@@ -28,8 +29,8 @@ export function deadlineCell(deadline: string | null | undefined, now: Date): { 
 export const promotionTexts = {
   coupon: {
     title: 'Cupones',
-    path: '/cupones',
-    accessKey: '/cupones/administrar',
+    path: destinations.cupones.href(),
+    accessKey: destinations.cupones.key,
     info: 'Este módulo permite la administración de los cupones. Puedes crear cupones que, a diferencia de las ofertas, serán seleccionados manualmente al momento de crear una orden.',
     create: 'Crear cupón',
     edit: 'Editar cupón',
@@ -56,8 +57,8 @@ export const promotionTexts = {
   },
   offer: {
     title: 'Ofertas',
-    path: '/cupones/ofertas',
-    accessKey: '/ofertas/administrar',
+    path: destinations.cuponesOfertas.href(),
+    accessKey: destinations.cuponesOfertas.key,
     info: 'Este módulo permite la administración de las ofertas. Puedes crear ofertas que, a diferencia de los cupones, serán aplicados automáticamente al momento de crear una orden.',
     create: 'Crear oferta',
     edit: 'Editar oferta',

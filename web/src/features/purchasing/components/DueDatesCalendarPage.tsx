@@ -14,11 +14,12 @@ import { EventCalendar } from '@/ui/calendar/EventCalendar';
 import { Breadcrumbs, Modal, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { formatNumber } from '@/lib/format/numbers';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Compras', path: '/compras' },
-  { name: 'Calendario de vencimientos', path: '/compras/vencimientos' },
+  { name: 'Compras', path: destinations.compras.href() },
+  { name: 'Calendario de vencimientos', path: destinations.comprasVencimientos.href() },
 ];
 
 const stateBadge = { today: 'warning', overdue: 'destructive', current: 'success' } as const;
@@ -56,7 +57,7 @@ function PurchaseDueDialog({ purchase, onClose }: { purchase: CalendarPurchase |
         <div className="grid w-[min(34rem,85vw)] gap-3 text-sm" data-testid="due-details">
           <p>
             Aquí veras la información relacionada a los vencimientos de la compra. Para ver la información de la compra completa,{' '}
-            <Link className="text-sky-700 hover:underline" to={`/compras?purchaseId=${encodeURIComponent(purchase.id)}`}>
+            <Link className="text-sky-700 hover:underline" to={`${destinations.compras.href()}?purchaseId=${encodeURIComponent(purchase.id)}`}>
               haz click aquí.
             </Link>
           </p>
@@ -89,7 +90,7 @@ function PurchaseDueDialog({ purchase, onClose }: { purchase: CalendarPurchase |
           })}
           <div className="flex justify-end">
             <Button asChild>
-              <Link to="/compras/pagos/agregar">Ir a pagar</Link>
+              <Link to={destinations.comprasPagosAgregar.href()}>Ir a pagar</Link>
             </Button>
           </div>
         </div>

@@ -17,6 +17,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { money, productTitle, RowToggle, Section } from './detail-parts';
 import { ReceivePurchaseDialog } from './ReceivePurchaseDialog';
 import { formatNumber } from '@/lib/format/numbers';
+import { destinations } from '@/app/destinations/destinations';
 
 export const purchaseColumns: ListColumns = {
   row: cn(narrowCells, '@2xl:grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] @2xl:gap-3'),
@@ -74,8 +75,8 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
   const extraMargin = parseApiAmount(purchase.extraAmountMargin);
   const fromRequest = purchase.stockOrderId
     ? purchase.rel_supplier?.isBigSupplier
-      ? `/compras/solicitud-compra?tab=b2b-orders&b2bStockOrderId=${encodeURIComponent(purchase.stockOrderId)}`
-      : `/compras/solicitud-compra?stockOrderId=${encodeURIComponent(purchase.stockOrderId)}`
+      ? `${destinations.comprasSolicitudCompra.href()}?tab=b2b-orders&b2bStockOrderId=${encodeURIComponent(purchase.stockOrderId)}`
+      : `${destinations.comprasSolicitudCompra.href()}?stockOrderId=${encodeURIComponent(purchase.stockOrderId)}`
     : null;
 
   return (
@@ -218,7 +219,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
                     {payable.status === 'canceled' && <Badge variant="destructive-outline">Cancelado</Badge>}
                     {money(payable.amount)}
                     {payable.transactionInfo?.disbursementId && (
-                      <Link className="text-sky-700 hover:underline" to={`/compras/pagos?disbursementId=${encodeURIComponent(payable.transactionInfo.disbursementId)}`}>
+                      <Link className="text-sky-700 hover:underline" to={`${destinations.comprasPagos.href()}?disbursementId=${encodeURIComponent(payable.transactionInfo.disbursementId)}`}>
                         {payable.transactionInfo.disbursementId}
                         <ExternalLink className="ml-1 inline h-3 w-3" />
                       </Link>
@@ -231,7 +232,7 @@ export function PurchaseCard({ purchase, canModify }: { purchase: Purchase; canM
           {(remainingCents > 0 || (canModify && receivable)) && (
             <div className="flex flex-wrap justify-end gap-2">
               {remainingCents > 0 && (
-                <Button variant="outline" onClick={() => navigate('/compras/pagos')}>
+                <Button variant="outline" onClick={() => navigate(destinations.comprasPagos.href())}>
                   Pagar compra
                 </Button>
               )}

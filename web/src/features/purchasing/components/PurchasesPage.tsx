@@ -20,20 +20,21 @@ import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { deliveryStatusChoices, emptyPurchaseFilters, purchaseChips, purchaseOperators, purchasePresets, purchaseStatusChoices, type PurchaseFilters } from '../logic/purchase-filters';
 import { PurchaseCard, purchaseColumns, purchaseTitles } from './PurchaseCard';
+import { destinations } from '@/app/destinations/destinations';
 
 export function PurchasesPage() {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/compras/administrar');
+  const { canModify } = useAccess(destinations.compras.key);
   const filters = usePagedListFilters<PurchaseFilters>(emptyPurchaseFilters, purchasePresets);
   const list = usePurchases({ operators: purchaseOperators(filters.applied), extraKey: [JSON.stringify(filters.applied)] });
   filters.restartOnChange(list);
   const draft = filters.draft;
   const chips = purchaseChips(filters.applied);
-  const create = () => navigate('/compras/crear');
+  const create = () => navigate(destinations.comprasCrear.href());
 
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: destinations.compras.href() }]} />
       <PageHeader
         title="Compras"
         actions={canModify && <AddButton onClick={create}>Crear compra</AddButton>}

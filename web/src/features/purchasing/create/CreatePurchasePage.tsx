@@ -32,6 +32,7 @@ import { FigureRow } from './FigureRow';
 import { DueDatesSection, ExtraDiscountsSection, InvoiceDiscountsSection, TaxesSection } from './PurchaseAdjustmentSections';
 import { emptyPurchaseForm, formBody, formFigures, holdsWork, purchaseFormFromStockOrder, restoredPurchaseForm, withSupplier, withWarehouse, type PurchaseForm } from './purchase-form';
 import { PurchaseItemsSection } from './PurchaseItemsSection';
+import { destinations } from '@/app/destinations/destinations';
 
 export function CreatePurchasePage() {
   const navigate = useNavigate();
@@ -77,8 +78,8 @@ export function CreatePurchasePage() {
       <Breadcrumbs
         items={[
           { name: 'Home', path: '/' },
-          { name: 'Compras', path: '/compras' },
-          { name: 'Crear compra', path: '/compras/crear' },
+          { name: 'Compras', path: destinations.compras.href() },
+          { name: 'Crear compra', path: destinations.comprasCrear.href() },
         ]}
       />
       <PageHeader title="Crear compra" />
@@ -118,7 +119,7 @@ export function CreatePurchasePage() {
                 message={
                   <>
                     Estás creando una compra a partir de la siguiente solicitud de compra:{' '}
-                    <Link className="font-medium underline" to={`/compras/solicitud-compra?stockOrderId=${encodeURIComponent(form.stockOrderId)}`}>
+                    <Link className="font-medium underline" to={`${destinations.comprasSolicitudCompra.href()}?stockOrderId=${encodeURIComponent(form.stockOrderId)}`}>
                       {form.stockOrderId}
                     </Link>
                   </>

@@ -4,8 +4,9 @@
 
 import { purchaseStore } from '@/features/purchasing/create/purchase-store';
 import type { StockOrder } from '@/domain/purchasing/purchase-records';
+import { destinations } from '@/app/destinations/destinations';
 
-export const createPurchasePath = '/compras/crear';
+export const createPurchasePath = destinations.comprasCrear.href();
 
 /** Keeps `order` for the create screen and gives the path to open: `navigate(startPurchaseFromStockOrder(order))`. */
 export function startPurchaseFromStockOrder(order: StockOrder): string {

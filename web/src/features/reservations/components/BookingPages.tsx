@@ -29,6 +29,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { bookingStore, policyStore } from '../hooks/reservation-stores';
 import { policyBody, type PolicyValues } from '../logic/reservation-bodies';
 import { MissingList } from './reservation-parts';
+import { destinations } from '@/app/destinations/destinations';
 
 const home = { name: 'Home', path: '/' };
 
@@ -43,14 +44,14 @@ function ComingSoon({ title, path, text }: { title: string; path: string; text: 
 }
 
 export function BookingNoticePage() {
-  return <ComingSoon title="Booking online" path="/reservas/booking" text="Estamos preparando el sistema de booking online para que tus clientes puedan agendar reservas directamente desde la web. Pronto tendrás acceso a esta funcionalidad." />;
+  return <ComingSoon title="Booking online" path={destinations.reservasBooking.href()} text="Estamos preparando el sistema de booking online para que tus clientes puedan agendar reservas directamente desde la web. Pronto tendrás acceso a esta funcionalidad." />;
 }
 
 export function PoliciesNoticePage() {
   return (
     <ComingSoon
       title="Políticas de cancelación"
-      path="/reservas/politicas-cancelacion"
+      path={destinations.reservasPoliticasCancelacion.href()}
       text="Estamos trabajando en las políticas de cancelación para que puedas configurar reglas de reembolso y cargos por inasistencia. Muy pronto podrás personalizar la experiencia de tus clientes."
     />
   );
@@ -102,7 +103,7 @@ export function CreateBookingPage() {
 
   return (
     <div className="p-6">
-      <Breadcrumbs items={[home, { name: 'Booking online', path: '/reservas/booking' }, { name: 'Crear pagina de booking', path: '/reservas/booking/crear' }]} />
+      <Breadcrumbs items={[home, { name: 'Booking online', path: destinations.reservasBooking.href() }, { name: 'Crear pagina de booking', path: destinations.reservasBookingCrear.href() }]} />
       <PageHeader title="Crear pagina de booking" />
       <FormPageFaces
         isLoading={store.isLoading}
@@ -111,7 +112,7 @@ export function CreateBookingPage() {
         errorText={() => `Hubo un error al crear la pagina de booking: ${message}. Por favor, intente nuevamente`}
         successText="La pagina de booking se creo correctamente."
         successLinks={[
-          { label: 'Volver a booking', onClick: () => navigate('/reservas/booking') },
+          { label: 'Volver a booking', onClick: () => navigate(destinations.reservasBooking.href()) },
           { label: 'Crear otra pagina', onClick: another },
         ]}
         onRetry={() => store.cleanErrors()}
@@ -209,7 +210,7 @@ export function CreatePolicyPage() {
 
   return (
     <div className="p-6">
-      <Breadcrumbs items={[home, { name: 'Políticas de cancelación', path: '/reservas/politicas-cancelacion' }, { name: 'Crear política de cancelación', path: '/reservas/politicas-cancelacion/crear' }]} />
+      <Breadcrumbs items={[home, { name: 'Políticas de cancelación', path: destinations.reservasPoliticasCancelacion.href() }, { name: 'Crear política de cancelación', path: destinations.reservasPoliticasCancelacionCrear.href() }]} />
       <PageHeader title="Crear política de cancelación" />
       <FormPageFaces
         isLoading={store.isLoading}
@@ -218,7 +219,7 @@ export function CreatePolicyPage() {
         errorText={(message) => `Hubo un error al crear la política: ${message}. Por favor, intente nuevamente`}
         successText="La política de cancelación se creó correctamente."
         successLinks={[
-          { label: 'Volver a políticas', onClick: () => navigate('/reservas/politicas-cancelacion') },
+          { label: 'Volver a políticas', onClick: () => navigate(destinations.reservasPoliticasCancelacion.href()) },
           {
             label: 'Crear otra política',
             onClick: () => {

@@ -17,10 +17,11 @@ import { SpinnerBox } from '@/ui/feedback';
 import { reservationEvents } from '../logic/calendar-events';
 import { createReservationPath, creationLink } from '../logic/reservation-links';
 import { ReservationDialog } from './ReservationDialog';
+import { destinations } from '@/app/destinations/destinations';
 
 export function CalendarPage() {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/reservas/administrar');
+  const { canModify } = useAccess(destinations.reservas.key);
   // The calendar opens on this week; it says when it shows another time.
   const [range, setRange] = useState(() => shownRange('week', new Date()));
   // The calendar tells its span as it mounts too: the same span keeps the page (and the calendar) as drawn.
@@ -31,7 +32,7 @@ export function CalendarPage() {
   const [open, setOpen] = useState<string | null>(null);
   return (
     <div className="p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Reservas', path: '/reservas' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Reservas', path: destinations.reservas.href() }]} />
       <PageHeader
         title="Reservas"
         actions={

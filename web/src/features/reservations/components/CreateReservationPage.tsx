@@ -29,6 +29,7 @@ import { ClientChoice } from './create-reservation/ClientChoice';
 import { ResourceCard } from './create-reservation/ResourceCard';
 import { ServiceChoice } from './create-reservation/ServiceChoice';
 import { MissingList } from './reservation-parts';
+import { destinations } from '@/app/destinations/destinations';
 
 export function CreateReservationPage() {
   const navigate = useNavigate();
@@ -119,7 +120,7 @@ export function CreateReservationPage() {
 
   return (
     <div className="p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Reservas', path: '/reservas' }, { name: 'Crear reserva', path: '/reservas/crear' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Reservas', path: destinations.reservas.href() }, { name: 'Crear reserva', path: destinations.reservasCrear.href() }]} />
       <PageHeader title="Crear reserva" />
       <FormPageFaces
         isLoading={store.isLoading}
@@ -128,7 +129,7 @@ export function CreateReservationPage() {
         errorText={(message) => `Hubo un error al crear la reserva: ${message}. Por favor, intente nuevamente`}
         successText="La reserva se creó correctamente."
         successLinks={[
-          { label: 'Volver a reservas', onClick: () => navigate('/reservas') },
+          { label: 'Volver a reservas', onClick: () => navigate(destinations.reservas.href()) },
           { label: 'Crear otra reserva', onClick: startAnother },
         ]}
         onRetry={() => store.cleanErrors()}

@@ -24,6 +24,7 @@ import { useRowDelete } from '../hooks/use-reservation-calls';
 import { exceptionBody, exceptionProblem, exceptionReady, type ExceptionValues } from '../logic/reservation-bodies';
 import { exceptionDayText } from '../logic/reservation-links';
 import { resourcePageCrumbs, useResourceOf } from './SchedulePage';
+import { destinations } from '@/app/destinations/destinations';
 
 const emptyException: ExceptionValues = { date: '', type: 'blocked', startTime: '', endTime: '', maxConcurrent: '', reason: '' };
 
@@ -49,7 +50,7 @@ export function ExceptionsPage() {
 
   return (
     <div className="p-6">
-      <Breadcrumbs items={resourcePageCrumbs(reservableId, name, 'Excepciones', `/reservas/recursos/${encodeURIComponent(reservableId)}/excepciones`)} />
+      <Breadcrumbs items={resourcePageCrumbs(reservableId, name, 'Excepciones', destinations.reservasRecursosExcepciones.href({ reservableId }))} />
       <PageHeader
         title="Excepciones de disponibilidad"
         subtitle={resource ? reservableName(resource) : undefined}

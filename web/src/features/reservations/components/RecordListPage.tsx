@@ -13,6 +13,7 @@ import { FilterButton, FilterChips, type FilterChip } from '@/ui/filters/FilterD
 import { ListPager } from '@/ui/ListPager';
 import { useRecordActions } from '../hooks/use-reservation-calls';
 import { ListFaces, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
+import { destinations } from '@/app/destinations/destinations';
 
 export type RecordAction = 'toggle' | 'remove';
 type ListRecord = { id: string; isEnabled: boolean };
@@ -37,7 +38,7 @@ export function RecordListPage<T extends ListRecord>({ kind, crumb, listPath, ti
   const actions = useRecordActions(kind, () => setPending(null));
   const crumbs = [
     { name: 'Home', path: '/' },
-    { name: 'Reservas', path: '/reservas' },
+    { name: 'Reservas', path: destinations.reservas.href() },
     { name: crumb, path: listPath },
   ];
   return (

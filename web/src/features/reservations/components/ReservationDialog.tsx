@@ -23,6 +23,7 @@ import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Spinner, SpinnerBox } from '@/ui/feedback';
 import { toast } from '@/lib/toast/toast-queue';
 import { InfoRow } from './reservation-parts';
+import { destinations } from '@/app/destinations/destinations';
 
 const calls: Record<StepAction, { method: 'post' | 'put'; path: string; success: string }> = {
   confirm: { method: 'post', path: 'confirm', success: 'Reserva confirmada correctamente' },
@@ -46,7 +47,7 @@ export function ReservationDialog({ reservationId, onClose }: { reservationId: s
 function ReservationDetail({ reservation }: { reservation: Reservation }) {
   const navigate = useNavigate();
   const queryClient = useQueryClient();
-  const { canModify } = useAccess('/reservas/administrar');
+  const { canModify } = useAccess(destinations.reservas.key);
   const [running, setRunning] = useState<StepAction | null>(null);
   const [copied, setCopied] = useState(false);
   const buyer = (reservation.buyer ?? null) as Client | null;
@@ -114,7 +115,7 @@ function ReservationDetail({ reservation }: { reservation: Reservation }) {
         )}
         {orderId && (
           <InfoRow label="Pagado en:">
-            <Link className="text-sky-700 hover:underline" to={`/ventas?orderId=${encodeURIComponent(orderId)}`}>
+            <Link className="text-sky-700 hover:underline" to={`${destinations.ventas.href()}?orderId=${encodeURIComponent(orderId)}`}>
               {orderId}
             </Link>
           </InfoRow>

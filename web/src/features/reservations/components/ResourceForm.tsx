@@ -24,8 +24,9 @@ import { useStoreSave } from '../hooks/use-reservation-calls';
 import { resourceBody, typedCommission, type ResourceValues } from '../logic/reservation-bodies';
 import { employeeName, MissingList } from './reservation-parts';
 import { shopAddressText } from '@/services/catalog/warehouses';
+import { destinations } from '@/app/destinations/destinations';
 
-const listPath = '/reservas/recursos';
+const listPath = destinations.reservasRecursos.href();
 const required = 'El campo es requerido';
 
 const schema = z.object({

@@ -6,10 +6,11 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { useState } from 'react';
 import { resourceStore } from '../hooks/reservation-stores';
 import { ResourceForm } from './ResourceForm';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = (last: string, path: string) => [
   { name: 'Home', path: '/' },
-  { name: 'Recursos', path: '/reservas/recursos' },
+  { name: 'Recursos', path: destinations.reservasRecursos.href() },
   { name: last, path },
 ];
 
@@ -18,7 +19,7 @@ export function CreateResourcePage() {
   const [round, setRound] = useState(0);
   return (
     <div className="p-6">
-      <Breadcrumbs items={crumbs('Crear recurso', '/reservas/recursos/crear')} />
+      <Breadcrumbs items={crumbs('Crear recurso', destinations.reservasRecursosCrear.href())} />
       <PageHeader title="Crear recurso" />
       <ResourceForm
         key={round}
@@ -36,7 +37,7 @@ export function EditResourcePage() {
   if (!stored) return null;
   return (
     <div className="p-6">
-      <Breadcrumbs items={crumbs('Editar recurso', `/reservas/recursos/editar/${encodeURIComponent(stored.id)}`)} />
+      <Breadcrumbs items={crumbs('Editar recurso', destinations.reservasRecursosEditar.href({ reservableId: stored.id }))} />
       <PageHeader title={`Editar recurso ${reservableName(stored)}`} />
       <ResourceForm stored={stored} />
     </div>

@@ -19,13 +19,14 @@ import { emptyResourceFilters, resourceChips, resourceOperators, type ResourceFi
 import { EmployeesDialog, InfoRow } from './reservation-parts';
 import { BoundsField, CommonRecordFilters } from './RecordFilterFields';
 import { RecordListPage, RecordRowActions, type RecordAction } from './RecordListPage';
+import { destinations } from '@/app/destinations/destinations';
 
-const listPath = '/reservas/recursos';
+const listPath = destinations.reservasRecursos.href();
 
 export function ResourcesPage() {
   const navigate = useNavigate();
   // The list's own permission key (its route's), not its path.
-  const { canModify, canDelete } = useAccess('/reservas/unidad-reservable');
+  const { canModify, canDelete } = useAccess(destinations.reservasRecursos.key);
   const filters = usePagedListFilters<ResourceFilters>(emptyResourceFilters, { reservableId: (text) => ({ id: text }) });
   const list = useReservableItems({ operators: resourceOperators(filters.applied), uniqueQuery: ['resource-list', filters.applied], hasPagination: true });
   filters.restartOnChange(list);

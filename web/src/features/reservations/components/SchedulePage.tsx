@@ -25,6 +25,7 @@ import { SwitchRow } from '@/ui/switch';
 import { toast } from '@/lib/toast/toast-queue';
 import { useRowDelete } from '../hooks/use-reservation-calls';
 import { slotBody, slotProblem, type SlotValues } from '../logic/reservation-bodies';
+import { destinations } from '@/app/destinations/destinations';
 
 const emptySlot: SlotValues = { dayOfWeek: '', startTime: '', endTime: '', maxConcurrent: '1', effectiveFrom: '', effectiveTo: '', isEnabled: true };
 
@@ -48,8 +49,8 @@ export function useResourceOf(reservableId: string) {
 
 export const resourcePageCrumbs = (reservableId: string, name: string, last: string, path: string) => [
   { name: 'Home', path: '/' },
-  { name: 'Recursos', path: '/reservas/recursos' },
-  { name, path: `/reservas/recursos?reservableId=${encodeURIComponent(reservableId)}` },
+  { name: 'Recursos', path: destinations.reservasRecursos.href() },
+  { name, path: `${destinations.reservasRecursos.href()}?reservableId=${encodeURIComponent(reservableId)}` },
   { name: last, path },
 ];
 
@@ -66,7 +67,7 @@ export function SchedulePage() {
 
   return (
     <div className="p-6">
-      <Breadcrumbs items={resourcePageCrumbs(reservableId, name, 'Horarios', `/reservas/recursos/${encodeURIComponent(reservableId)}/horarios`)} />
+      <Breadcrumbs items={resourcePageCrumbs(reservableId, name, 'Horarios', destinations.reservasRecursosHorarios.href({ reservableId }))} />
       <PageHeader
         title="Horarios del recurso"
         subtitle={resource ? reservableName(resource) : undefined}

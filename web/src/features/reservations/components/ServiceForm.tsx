@@ -29,8 +29,9 @@ import { serviceStore } from '../hooks/reservation-stores';
 import { useStoreSave } from '../hooks/use-reservation-calls';
 import { amountField, serviceBody, type ServiceValues } from '../logic/reservation-bodies';
 import { InfoRow, MissingList } from './reservation-parts';
+import { destinations } from '@/app/destinations/destinations';
 
-const listPath = '/reservas/servicios';
+const listPath = destinations.reservasServicios.href();
 const required = 'El campo es requerido';
 const moneyHelp = 'Utilice una coma (,) para separar los decimales';
 

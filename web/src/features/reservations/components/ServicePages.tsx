@@ -5,10 +5,11 @@ import { useFreshEditStore, useStoredEntity } from '@/lib/stores/edit-store-page
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { serviceStore } from '../hooks/reservation-stores';
 import { ServiceForm } from './ServiceForm';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = (last: string, path: string) => [
   { name: 'Home', path: '/' },
-  { name: 'Servicios', path: '/reservas/servicios' },
+  { name: 'Servicios', path: destinations.reservasServicios.href() },
   { name: last, path },
 ];
 
@@ -17,7 +18,7 @@ export function CreateServicePage() {
   const [round, setRound] = useState(0);
   return (
     <div className="p-6">
-      <Breadcrumbs items={crumbs('Crear servicio', '/reservas/servicios/crear')} />
+      <Breadcrumbs items={crumbs('Crear servicio', destinations.reservasServiciosCrear.href())} />
       <PageHeader title="Crear servicio" />
       <ServiceForm
         key={round}
@@ -35,7 +36,7 @@ export function EditServicePage() {
   if (!stored) return null;
   return (
     <div className="p-6">
-      <Breadcrumbs items={crumbs('Editar servicio', `/reservas/servicios/editar/${encodeURIComponent(stored.id)}`)} />
+      <Breadcrumbs items={crumbs('Editar servicio', destinations.reservasServiciosEditar.href({ serviceId: stored.id }))} />
       <PageHeader title="Editar servicio" subtitle={stored.name} />
       <ServiceForm stored={stored} />
     </div>

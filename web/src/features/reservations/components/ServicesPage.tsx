@@ -20,8 +20,9 @@ import { emptyServiceFilters, serviceChips, serviceOperators, typeChoices, type 
 import { InfoRow } from './reservation-parts';
 import { BoundsField, CommonRecordFilters } from './RecordFilterFields';
 import { RecordListPage, RecordRowActions, type RecordAction } from './RecordListPage';
+import { destinations } from '@/app/destinations/destinations';
 
-const listPath = '/reservas/servicios';
+const listPath = destinations.reservasServicios.href();
 const typeLabel = (type: string | null | undefined) => typeChoices.find((choice) => choice.value === type)?.label ?? '';
 
 /** The service's shop, else its first resource's. */

@@ -6,8 +6,9 @@ import { es } from 'date-fns/locale';
 import { clockText } from '@/domain/reservations/time-spans';
 import { localDayText, readDay, readInstant, toLocalIsoString } from '@/lib/format/dates';
 import type { SlotChoice } from '@/ui/calendar/calendar-setup';
+import { destinations } from '@/app/destinations/destinations';
 
-export const createReservationPath = '/reservas/crear';
+export const createReservationPath = destinations.reservasCrear.href();
 
 /** A click opens the form on that day; a dragged span with its start and end. */
 export function creationLink(choice: SlotChoice): string {

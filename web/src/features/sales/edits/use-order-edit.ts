@@ -5,10 +5,8 @@ import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { invalidateStockReads } from '@/lib/mutations/invalidate-stock-reads';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { runEdit, type EditCall } from '@/services/sales/order-edit-call';
 import { toast } from '@/lib/toast/toast-queue';
-
-export type EditCall = { method: 'POST' | 'PUT' | 'DELETE'; path: string; body?: unknown };
 
 export type EditOutcomeTexts = {
   success: { title: string; description: string };
@@ -16,11 +14,6 @@ export type EditOutcomeTexts = {
   /** Toasts stay 3 s unless the edit says otherwise. */
   duration?: number;
 };
-
-async function runEdit({ method, path, body }: EditCall) {
-  const answer = method === 'DELETE' ? await coreApiClient.delete(path) : method === 'POST' ? await coreApiClient.post(path, body) : await coreApiClient.put(path, body);
-  return unlessFailure(answer.data);
-}
 
 export function useOrderEdit(texts: EditOutcomeTexts) {
   const queryClient = useQueryClient();

@@ -20,6 +20,7 @@ import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { giftFigures, giftLineCost, giftLines, orderGiftCost, orderGiftQuantity } from './gift-report';
+import { destinations } from '@/app/destinations/destinations';
 
 type GiftFilters = { from: string; to: string };
 const emptyFilters: GiftFilters = { from: '', to: '' };
@@ -89,7 +90,7 @@ export function GiftProductsPage() {
   if (!canRead) return <div className="p-6"><MessageAlert message="No tienes permisos para ver esta página" /></div>;
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Ventas', path: '/ventas' }, { name: 'Productos regalo', path: '/ventas/productos-regalo' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Ventas', path: destinations.ventas.href() }, { name: 'Productos regalo', path: destinations.ventasProductosRegalo.href() }]} />
       <PageHeader title="Productos regalo" infoTitle="Productos regalo" infoBody="Aquí puedes ver las órdenes que incluyeron productos de regalo y cuánto costaron esos regalos." />
       <FilterBar filters={filters} chips={chips} />
       <div className="grid gap-3 md:grid-cols-4">

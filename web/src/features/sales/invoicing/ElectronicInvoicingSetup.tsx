@@ -13,6 +13,7 @@ import { cn } from '@/ui/cn';
 import { SpinnerBox } from '@/ui/feedback';
 import { CertificateStep } from './CertificateStep';
 import { PointsOfSaleStep } from './PointsOfSaleStep';
+import { destinations } from '@/app/destinations/destinations';
 
 export function ElectronicInvoicingSetup() {
   const { isOwner } = useAccess('owner');
@@ -48,7 +49,7 @@ export function ElectronicInvoicingSetup() {
         <div className="grid justify-items-start gap-2">
           <h4 className="font-semibold">¡Configuración Completada!</h4>
           <p className="text-sm">Tu facturación electrónica ha sido configurada correctamente.</p>
-          <Button onClick={() => navigate('/ventas/crear')}>Crear Orden de Venta</Button>
+          <Button onClick={() => navigate(destinations.ventasCrear.href())}>Crear Orden de Venta</Button>
         </div>
       )}
     </div>

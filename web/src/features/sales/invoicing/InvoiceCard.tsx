@@ -19,6 +19,7 @@ import { addressFromBuyer, emptyInvoiceAddress, type InvoiceAddressFields, type 
 import { orderDateText } from '../orders/logic/order-texts';
 import { invoiceLink } from './invoice-link';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 const conditionOptions = taxConditions.map((entry) => ({ value: taxConditionCodes[entry.value as keyof typeof taxConditionCodes], label: entry.label }));
 const documentOptions = identificationTypes.map((entry) => ({ value: identificationTypeCodes[entry.value as keyof typeof identificationTypeCodes], label: entry.label }));
@@ -80,7 +81,7 @@ export function InvoiceCard({ order, data, onData, complete, ticked, onTick, bus
     <li data-testid="invoice-card" data-order-id={order.id} className="rounded-lg border border-slate-200 bg-white p-3 shadow-sm dark:border-slate-800 dark:bg-slate-950">
       <div className="flex flex-wrap items-center gap-3 text-sm">
         {!invoiced && <Checkbox aria-label={`Seleccionar orden ${order.id}`} checked={ticked} disabled={(!complete && !ticked) || disabled} onCheckedChange={onTick} />}
-        <Link className="font-mono text-xs text-sky-700 underline" to={`/ventas?orderId=${encodeURIComponent(order.id)}`}>ID: {order.id}</Link>
+        <Link className="font-mono text-xs text-sky-700 underline" to={`${destinations.ventas.href()}?orderId=${encodeURIComponent(order.id)}`}>ID: {order.id}</Link>
         {invoiced && <span className="text-slate-500">Facturada: {orderDateText(order.invoicedAt)}</span>}
         {order.rel_buyer?.isDefault && <Badge variant="secondary">Cliente mostrador</Badge>}
         <span className="ml-auto font-semibold">{formatMoney(order.total)}</span>

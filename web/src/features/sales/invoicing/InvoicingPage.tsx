@@ -26,6 +26,7 @@ import { initialInvoiceData, invoiceDataComplete, type InvoiceData } from './inv
 import { createInvoiceStore } from './invoice-store';
 import { InvoiceCard } from './InvoiceCard';
 import { useInvoiceOrders } from './use-invoice-orders';
+import { destinations } from '@/app/destinations/destinations';
 
 type Tab = 'pending' | 'invoiced';
 const tabOperators: Record<Tab, Operator[]> = {
@@ -62,7 +63,7 @@ export function InvoicingPage() {
 
   const header = (
     <>
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Ventas', path: '/ventas' }, { name: 'Facturación', path: '/ventas/facturacion' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Ventas', path: destinations.ventas.href() }, { name: 'Facturación', path: destinations.ventasFacturacion.href() }]} />
       <PageHeader title="Facturación" infoTitle="Facturación" infoBody="Elige las órdenes que quieres facturar, completa sus datos de facturación y emite las facturas electrónicas de AFIP." />
     </>
   );

@@ -15,9 +15,9 @@ import { MessageAlert } from '@/ui/alert';
 import { Modal } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
-import { LooseProductCard } from '@/ui/sales/LooseProductCard';
-import { ProductSaleCard, type ProductSaleCardProps } from '@/ui/sales/ProductSaleCard';
-import type { SaleCardTexts } from '@/ui/sales/sale-card-texts';
+import { LooseProductCard } from '@/features/sales/cards/LooseProductCard';
+import { ProductSaleCard, type ProductSaleCardProps } from '@/features/sales/cards/ProductSaleCard';
+import type { SaleCardTexts } from '@/features/sales/cards/sale-card-texts';
 import { ProductSearchBar } from './ProductSearchBar';
 import { shopSuppliers } from './shop-suppliers';
 

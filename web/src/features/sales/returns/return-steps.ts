@@ -5,6 +5,7 @@ import { formatMoney, toCents } from '@/lib/format/money';
 import type { ReturnFigures } from './return-values';
 import { refundedTotal, type RefundEntry } from './refund-entries';
 import type { ReverseType } from './return-store';
+import { destinations } from '@/app/destinations/destinations';
 
 export type ReturnStep = 'Productos' | 'Reemplazo' | 'Resumen' | 'Fiscal' | 'Confirmar';
 
@@ -75,7 +76,7 @@ export function differenceSentence(differenceCents: number): string {
 }
 
 /** Where the page goes after the return was taken: a credit note is a coupon. */
-export const landingAfterReturn = (reverseType: ReverseType) => (reverseType === 'creditnote' ? '/cupones' : '/ventas');
+export const landingAfterReturn = (reverseType: ReverseType) => (reverseType === 'creditnote' ? destinations.cupones.href() : destinations.ventas.href());
 
 /** The confirmation's "Tipo". */
 export const operationType = (isExchange: boolean, reverseType: ReverseType) =>

@@ -1,6 +1,6 @@
 // The return page writes its texts without accents, the sale cards included.
 
-import type { SaleCardTexts } from '@/ui/sales/sale-card-texts';
+import type { SaleCardTexts } from '@/features/sales/cards/sale-card-texts';
 
 export const replacementCardTexts: Partial<SaleCardTexts> = {
   moreOptions: 'Ver mas opciones...',

@@ -14,6 +14,7 @@ import { BusinessPanel } from './BusinessPanel';
 import { IntegrationCards } from './IntegrationCards';
 import { OversellingPanel } from './OversellingPanel';
 import { ProfilePanel } from './ProfilePanel';
+import { destinations } from '@/app/destinations/destinations';
 
 export type ConfigurationSlots = {
   printer?: ReactNode;
@@ -56,7 +57,7 @@ export function ConfigurationPage({ printer, invoicing, publishProducts }: Confi
   }
   return (
     <div className="mx-auto max-w-5xl">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Configuración', path: '/configuracion' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Configuración', path: destinations.configuracion.href() }]} />
       <PageHeader title="Configuración" />
       <Accordion type="multiple" defaultValue={['general']} className="rounded-lg border border-slate-200 bg-white px-4 dark:border-slate-800 dark:bg-slate-950">
         {panels.map(([id, title, description, content]) => (

@@ -2,6 +2,7 @@ import { ChevronRight } from 'lucide-react';
 import { Link } from 'react-router';
 import { accountsText, useMercadoLibreStatus, useMercadoPagoStatus } from '@/services/integrations/integration-status';
 import { Badge } from '@/ui/badge';
+import { destinations } from '@/app/destinations/destinations';
 
 export function IntegrationCards() {
   const mercadoPago = useMercadoPagoStatus();
@@ -11,8 +12,8 @@ export function IntegrationCards() {
   // A status not read (still reading, or failed) shows no badge: "No conectado" would be a guess.
   return (
     <div className="grid gap-3 md:grid-cols-2">
-      <Card to="/configuracion/integraciones/mercado-pago" title="Mercado Pago" connected={mercadoPago.data ? mpConnected : undefined} text={mpConnected ? accountsText(mercadoPago.data?.accountsCount ?? 0) : 'Procesá pagos con QR, Point y transferencias'} />
-      <Card to="/configuracion/integraciones/mercado-libre" title="Mercado Libre" connected={mercadoLibre.data ? mlConnected : undefined} text={mlConnected ? 'Cuenta conectada' : 'Publicá y gestioná tus productos en Mercado Libre'} />
+      <Card to={destinations.configuracionIntegracionesMercadoPago.href()} title="Mercado Pago" connected={mercadoPago.data ? mpConnected : undefined} text={mpConnected ? accountsText(mercadoPago.data?.accountsCount ?? 0) : 'Procesá pagos con QR, Point y transferencias'} />
+      <Card to={destinations.configuracionIntegracionesMercadoLibre.href()} title="Mercado Libre" connected={mercadoLibre.data ? mlConnected : undefined} text={mlConnected ? 'Cuenta conectada' : 'Publicá y gestioná tus productos en Mercado Libre'} />
     </div>
   );
 }

@@ -8,14 +8,15 @@ import { useSupplierStore } from '../logic/supplier-store';
 import { BigSupplierSearch } from './BigSupplierSearch';
 import { SupplierForm } from './SupplierForm';
 import { supplierCrumbs } from './crumbs';
+import { destinations } from '@/app/destinations/destinations';
 
 export function AddSupplier() {
   const businessId = useBusinessId() ?? '';
-  const { canModify } = useAccess('/proveedores');
+  const { canModify } = useAccess(destinations.proveedores.key);
   const clean = useFreshEditStore(useSupplierStore);
   return (
     <div className="p-6">
-      <Breadcrumbs items={supplierCrumbs('Agregar proveedor', '/proveedores/agregar')} />
+      <Breadcrumbs items={supplierCrumbs('Agregar proveedor', destinations.proveedoresAgregar.href())} />
       <PageHeader title="Agregar proveedor" />
       <ExistingOrCustomTabs
         existingLabel="Buscar proveedor existente"

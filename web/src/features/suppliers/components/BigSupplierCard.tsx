@@ -10,6 +10,7 @@ import { AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { connectionDateText, connectionExplanations, connectionLabels, connectionState, priceUpdateModeLabels, type ConnectionState } from '../logic/supplier-view';
 import { PriceModeDialog } from './PriceModeDialog';
+import { destinations } from '@/app/destinations/destinations';
 
 export const bigSupplierColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1.2fr)_minmax(0,1fr)] items-center gap-3';
 
@@ -65,7 +66,7 @@ export function BigSupplierCard({ supplier, canModify }: { supplier: Supplier; c
                   <Settings className="h-4 w-4" /> Configuración
                 </Button>
               )}
-              <Button size="sm" onClick={() => navigate(`/big-supplier/${encodeURIComponent(bigSupplierId)}/catalogo`)}>
+              <Button size="sm" onClick={() => navigate(destinations.bigSupplierCatalogo.href({ supplierId: bigSupplierId }))}>
                 <BookOpen className="h-4 w-4" /> Ver catálogo
               </Button>
             </>

@@ -24,14 +24,15 @@ import { ListPager } from '@/ui/ListPager';
 import { SelectionBar } from '@/ui/selection/SelectionBar';
 import { useCatalogSelection } from '../hooks/use-catalog-selection';
 import { ImportConflictsSheet } from './ImportConflictsSheet';
+import { destinations } from '@/app/destinations/destinations';
 
-const bigSuppliersTab = '/proveedores?tab=big-suppliers';
+const bigSuppliersTab = `${destinations.proveedores.href()}?tab=big-suppliers`;
 const byTitle = { operator: 'order_by', fieldName: 'title', value: 'asc' } as const;
 
 export function BigSupplierCatalogPage() {
   const { supplierId } = useParams();
   const navigate = useNavigate();
-  const { canModify } = useAccess('/proveedores');
+  const { canModify } = useAccess(destinations.proveedores.key);
   const search = useDebouncedSearch();
   const products = useBigSupplierProducts({ bigSupplierId: supplierId, operators: [...titleSearch(search.debouncedValue), byTitle], uniqueQuery: [search.debouncedValue] });
   const selection = useCatalogSelection();
@@ -93,7 +94,7 @@ export function BigSupplierCatalogPage() {
         items={[
           { name: 'Home', path: '/' },
           { name: 'Proveedores', path: bigSuppliersTab },
-          { name: 'Catálogo', path: `/big-supplier/${encodeURIComponent(supplierId ?? '')}/catalogo` },
+          { name: 'Catálogo', path: destinations.bigSupplierCatalogo.href({ supplierId: supplierId ?? '' }) },
         ]}
       />
       <PageHeader

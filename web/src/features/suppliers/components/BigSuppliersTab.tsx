@@ -18,6 +18,7 @@ import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { BigSupplierCard, bigSupplierColumns } from './BigSupplierCard';
 import { PendingUpdatesView } from './PendingUpdatesView';
+import { destinations } from '@/app/destinations/destinations';
 
 export function BigSuppliersTab({ canModify, showUpdates, onShowUpdates }: { canModify: boolean; showUpdates: boolean; onShowUpdates: (shown: boolean) => void }) {
   const navigate = useNavigate();
@@ -49,7 +50,7 @@ export function BigSuppliersTab({ canModify, showUpdates, onShowUpdates }: { can
             {pendingCount > 0 && <Badge variant="warning">{pendingCount}</Badge>}
           </Button>
           {canModify && (
-            <Button onClick={() => navigate('/proveedores/agregar')}>
+            <Button onClick={() => navigate(destinations.proveedoresAgregar.href())}>
               <Search className="h-4 w-4" /> Buscar nuevo
             </Button>
           )}
@@ -64,7 +65,7 @@ export function BigSuppliersTab({ canModify, showUpdates, onShowUpdates }: { can
           icon={<Building2 className="h-10 w-10" aria-hidden />}
           title="No hay grandes proveedores"
           text={text ? `No hay proveedores que coincidan con "${text}"` : 'Buscá y conectate con grandes proveedores para acceder a sus catálogos y precios.'}
-          action={canModify && <Button onClick={() => navigate('/proveedores/agregar')}>Buscar proveedores</Button>}
+          action={canModify && <Button onClick={() => navigate(destinations.proveedoresAgregar.href())}>Buscar proveedores</Button>}
         />
       ) : (
         <div className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">

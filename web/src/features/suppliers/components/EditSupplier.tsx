@@ -5,6 +5,7 @@ import { supplierValuesOf } from '../logic/supplier-form';
 import { useSupplierStore } from '../logic/supplier-store';
 import { SupplierForm } from './SupplierForm';
 import { supplierCrumbs } from './crumbs';
+import { destinations } from '@/app/destinations/destinations';
 
 export function EditSupplier() {
   const businessId = useBusinessId() ?? '';
@@ -12,7 +13,7 @@ export function EditSupplier() {
   if (!stored) return null;
   return (
     <div className="p-6">
-      <Breadcrumbs items={supplierCrumbs('Editar proveedor', `/proveedores/editar/${stored.id}`)} />
+      <Breadcrumbs items={supplierCrumbs('Editar proveedor', destinations.proveedoresEditar.href({ id: stored.id }))} />
       <PageHeader title="Editar proveedor" />
       <SupplierForm mode={{ kind: 'edit', id: stored.id, storedContactIds: new Set((stored.supplier_contacts ?? []).map((entry) => entry.id)) }} initial={supplierValuesOf(stored, businessId)} />
     </div>

@@ -20,6 +20,7 @@ import { Panel } from '@/ui/panel';
 import { usePriceUpdateAnswers, pendingUpdatesListPath } from '../hooks/use-price-update-answers';
 import { priceUpdateBadge } from '../logic/supplier-view';
 import { ApplyUpdateDialog, IgnoreUpdateDialog } from './PriceUpdateDialogs';
+import { destinations } from '@/app/destinations/destinations';
 
 const groupsPerPage = 10;
 const dayTime = (value: string | null | undefined) => formatInstant(value, 'dd/MM/yyyy HH:mm') || '-';
@@ -34,7 +35,7 @@ export function PendingPriceUpdatePage() {
   const crumbs = [
     { name: 'Proveedores', path: pendingUpdatesListPath },
     { name: 'Actualizaciones de precios', path: pendingUpdatesListPath },
-    { name: update?.bigSupplier?.name || 'Detalle', path: `/big-supplier/pending-price-update/${encodeURIComponent(id ?? '')}` },
+    { name: update?.bigSupplier?.name || 'Detalle', path: destinations.bigSupplierPendingPriceUpdate.href({ id: id ?? '' }) },
   ];
   return (
     <div className="grid gap-4 p-6">
@@ -62,7 +63,7 @@ export function PendingPriceUpdatePage() {
 
 function UpdateDetail({ update, supplierName }: { update: PendingPriceUpdateDetail; supplierName: string }) {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/proveedores');
+  const { canModify } = useAccess(destinations.proveedores.key);
   const items = update.priceUpdate?.items ?? [];
   const groups = useMemo(() => groupItems(items), [items]);
   const [page, setPage] = useState(1);

@@ -10,6 +10,7 @@ import { Button } from '@/ui/button';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { orderPriceUpdates, priceIncreaseText, priceUpdateLabel } from '../logic/supplier-view';
+import { destinations } from '@/app/destinations/destinations';
 
 export function PendingUpdatesView({ updates, loading, failed, onBack }: { updates: PendingPriceUpdate[]; loading: boolean; failed: boolean; onBack: () => void }) {
   const navigate = useNavigate();
@@ -30,7 +31,7 @@ export function PendingUpdatesView({ updates, loading, failed, onBack }: { updat
         <ul className="divide-y divide-slate-200 rounded-lg border border-slate-200 bg-white shadow-sm dark:divide-slate-800 dark:border-slate-800 dark:bg-slate-950">
           {orderPriceUpdates(updates).map((update) => (
             <li key={update.id}>
-              <button type="button" className="flex w-full items-center gap-4 px-4 py-3 text-left hover:bg-slate-50 dark:hover:bg-slate-900" onClick={() => navigate(`/big-supplier/pending-price-update/${encodeURIComponent(update.id)}`)}>
+              <button type="button" className="flex w-full items-center gap-4 px-4 py-3 text-left hover:bg-slate-50 dark:hover:bg-slate-900" onClick={() => navigate(destinations.bigSupplierPendingPriceUpdate.href({ id: update.id }))}>
                 <span className="grid flex-1">
                   <span className="font-medium">
                     {update.big_supplier?.name || 'Proveedor'} · {update.big_supplier_price_update?.name}

@@ -17,6 +17,7 @@ import { cn } from '@/ui/cn';
 import { useReactivateSupplier, useToggleSupplier } from '../hooks/use-supplier-writes';
 import { supplierDebtCents } from '@/domain/treasury/debts';
 import { useSupplierStore } from '../logic/supplier-store';
+import { destinations } from '@/app/destinations/destinations';
 
 export const supplierColumns = 'grid grid-cols-[minmax(0,1.4fr)_minmax(0,1.6fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.7fr)] items-center gap-3';
 
@@ -104,7 +105,7 @@ export function SupplierCard({ supplier, canModify }: { supplier: Supplier; canM
                   variant="outline"
                   onClick={() => {
                     setEntity(supplier);
-                    navigate(`/proveedores/editar/${encodeURIComponent(supplier.id)}`);
+                    navigate(destinations.proveedoresEditar.href({ id: supplier.id }));
                   }}
                 >
                   <Pencil className="h-4 w-4" /> Editar

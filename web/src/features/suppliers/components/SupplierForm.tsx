@@ -19,6 +19,7 @@ import { markPrincipal, saveContact, supplierErrors, supplierPayload, type Conta
 import { useSupplierStore } from '../logic/supplier-store';
 import { ContactDialog } from './ContactDialog';
 import { DiscountDialog } from './DiscountDialog';
+import { destinations } from '@/app/destinations/destinations';
 
 export type SupplierFormMode = { kind: 'create' } | { kind: 'edit'; id: string; storedContactIds: ReadonlySet<string> };
 
@@ -60,7 +61,7 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
       success={store.success}
       errorText={(message) => (creating ? `Error al agregar proveedor: ${message}` : `Hubo un error al editar el proveedor: ${message}. Por favor, intente nuevamente`)}
       successText={creating ? 'El proveedor se agregó correctamente.' : 'El proveedor se editó correctamente.'}
-      successLinks={[{ label: 'Volver a proveedores', onClick: () => navigate('/proveedores') }, ...(creating && onAnother ? [{ label: 'Agregar otro proveedor', onClick: onAnother }] : [])]}
+      successLinks={[{ label: 'Volver a proveedores', onClick: () => navigate(destinations.proveedores.href()) }, ...(creating && onAnother ? [{ label: 'Agregar otro proveedor', onClick: onAnother }] : [])]}
       onRetry={() => store.cleanErrors()}
     >
       <form

@@ -10,21 +10,22 @@ import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { BigSuppliersTab } from './BigSuppliersTab';
 import { SuppliersTab } from './SuppliersTab';
 import { supplierCrumbs } from './crumbs';
+import { destinations } from '@/app/destinations/destinations';
 
 export function SuppliersPage() {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/proveedores');
+  const { canModify } = useAccess(destinations.proveedores.key);
   const [params, setParams] = useSearchParams();
   const showUpdates = params.get('subtab') === 'pending-updates';
   const tab = params.get('tab') === 'big-suppliers' || showUpdates ? 'big-suppliers' : 'suppliers';
   return (
     <div className="p-6">
-      <Breadcrumbs items={supplierCrumbs('Administrar', '/proveedores')} />
+      <Breadcrumbs items={supplierCrumbs('Administrar', destinations.proveedores.href())} />
       <PageHeader
         title="Proveedores"
         actions={
           canModify && (
-            <Button onClick={() => navigate('/proveedores/agregar')}>
+            <Button onClick={() => navigate(destinations.proveedoresAgregar.href())}>
               <Plus className="h-4 w-4" /> Agregar
             </Button>
           )

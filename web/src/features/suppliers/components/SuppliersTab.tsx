@@ -16,6 +16,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { SupplierCard, supplierColumns } from './SupplierCard';
+import { destinations } from '@/app/destinations/destinations';
 
 type StateFilter = 'active' | 'inactive' | null;
 
@@ -84,7 +85,7 @@ export function SuppliersTab({ canModify }: { canModify: boolean }) {
           icon={<Truck className="h-10 w-10" aria-hidden />}
           title={emptyTitle}
           text={emptyText}
-          action={canModify && state !== 'inactive' && <Button onClick={() => navigate('/proveedores/agregar')}>Agregar proveedor</Button>}
+          action={canModify && state !== 'inactive' && <Button onClick={() => navigate(destinations.proveedoresAgregar.href())}>Agregar proveedor</Button>}
         />
       ) : (
         <div className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">

@@ -1,8 +1,9 @@
 import type { Crumb } from '@/ui/dialogs';
+import { destinations } from '@/app/destinations/destinations';
 
 /** Home > Proveedores, then the page's own step. */
 export const supplierCrumbs = (name: string, path: string): Crumb[] => [
   { name: 'Home', path: '/' },
-  { name: 'Proveedores', path: '/proveedores' },
+  { name: 'Proveedores', path: destinations.proveedores.href() },
   { name, path },
 ];

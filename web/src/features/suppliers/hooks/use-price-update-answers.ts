@@ -6,12 +6,13 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
-import { priceUpdateApplyPath, priceUpdateIgnorePath } from '@/services/big-suppliers/pending-price-update-detail';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { applyPriceUpdate, ignorePriceUpdate } from '@/services/big-suppliers/price-update-answers';
+import { unlessFailure } from '@/services/core-api-client';
 import { useBusinessId } from '@/services/session/auth-store';
 import { toast } from '@/lib/toast/toast-queue';
+import { destinations } from '@/app/destinations/destinations';
 
-export const pendingUpdatesListPath = '/proveedores?tab=big-suppliers&subtab=pending-updates';
+export const pendingUpdatesListPath = `${destinations.proveedores.href()}?tab=big-suppliers&subtab=pending-updates`;
 
 export function usePriceUpdateAnswers(priceUpdateId: string | null | undefined) {
   const queryClient = useQueryClient();
@@ -42,7 +43,7 @@ export function usePriceUpdateAnswers(priceUpdateId: string | null | undefined) 
   const apply = useSingleFlight(() =>
     answer(
       'apply',
-      () => coreApiClient.post(priceUpdateApplyPath(priceUpdateId ?? '')),
+      () => applyPriceUpdate(priceUpdateId ?? ''),
       ['Actualización aplicada', 'Los precios han sido actualizados en tus productos importados.'],
       'Ocurrió un error al aplicar la actualización. Intentá de nuevo.',
       'Error al aprobar actualización de precios:',
@@ -51,8 +52,7 @@ export function usePriceUpdateAnswers(priceUpdateId: string | null | undefined) 
   const ignore = useSingleFlight((reason: string) =>
     answer(
       'ignore',
-      // A blank reason is not sent at all.
-      () => coreApiClient.post(priceUpdateIgnorePath(priceUpdateId ?? ''), reason.trim() ? { reason: reason.trim() } : {}),
+      () => ignorePriceUpdate(priceUpdateId ?? '', reason),
       ['Actualización ignorada', 'La actualización de precios ha sido descartada.'],
       'Ocurrió un error al ignorar la actualización. Intentá de nuevo.',
       'Error al ignorar actualización de precios:',

@@ -3,14 +3,14 @@
 // the socket until it ends (completed, cancelled, rejected) or a week passes.
 
 import { queryKeys, stockQueryKeys } from '@/lib/query-keys';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { postTransfer } from '@/services/inventory/transfer-calls';
 import { useWorkflowMutation } from '@/services/workflows/use-workflow-mutation';
 import type { creationBody } from '../logic/transfer-bodies';
 import { transferEventTypes } from '@/services/inventory/transfer-event-types';
 import { createdTransferId, readTransferEvent, transferWorkflowTimeout } from '../logic/transfer-events';
 
 export async function createTransfer(body: ReturnType<typeof creationBody>): Promise<{ correlationIds: string[] }> {
-  const answer = unlessFailure((await coreApiClient.post('/inventory/transfer', body)).data);
+  const answer = await postTransfer(body);
   const id = createdTransferId(answer);
   return { correlationIds: id ? [id] : [] };
 }

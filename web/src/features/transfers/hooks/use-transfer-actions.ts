@@ -7,15 +7,11 @@ import { useState } from 'react';
 import { queryKeys, stockQueryKeys } from '@/lib/query-keys';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { refreshQueries } from '@/lib/mutations/optimistic-steps';
-import { coreApiClient, unlessFailure } from '@/services/core-api-client';
+import { putTransferStep, type TransferStep } from '@/services/inventory/transfer-calls';
 import { useUser } from '@/services/session/auth-store';
 import { toast } from '@/lib/toast/toast-queue';
 import { approvalBody, type Selection } from '../logic/approval-selection';
 import { actorOf, rejectionBody } from '../logic/transfer-bodies';
-
-export type TransferStep = 'approve' | 'reject' | 'cancel' | 'dispatch' | 'complete';
-
-const paths: Record<TransferStep, string> = { approve: 'approve', reject: 'reject', cancel: 'cancel', dispatch: 'in-transit', complete: 'complete' };
 
 const again = 'Por favor, intente nuevamente.';
 export const stepToasts: Record<TransferStep, { done: [string, string]; failed: string }> = {
@@ -34,7 +30,7 @@ export function useTransferActions(transferId: string) {
   const send = useSingleFlight(async (step: TransferStep, body: unknown) => {
     setRunning(step);
     try {
-      unlessFailure((await coreApiClient.put(`/inventory/transfer/${encodeURIComponent(transferId)}/${paths[step]}`, body)).data);
+      await putTransferStep(transferId, step, body);
       const [title, description] = stepToasts[step].done;
       toast({ title, description, variant: 'success', duration: 5000 });
       await refreshQueries(queryClient, [[queryKeys.transferencias], [queryKeys.transferencia], ...stockQueryKeys]);

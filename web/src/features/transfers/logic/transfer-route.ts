@@ -1,9 +1,11 @@
+import { destinations } from '@/app/destinations/destinations';
+
 // The transfers' route, its permission key, and the breadcrumbs its screens share.
 
-export const transfersPath = '/inventario/transferencia-de-mercaderia';
+export const transfersPath = destinations.inventarioTransferenciaDeMercaderia.href();
 
 export const transferCrumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Inventario', path: '/inventario' },
+  { name: 'Inventario', path: destinations.inventario.href() },
   { name: 'Transferencias de mercadería', path: transfersPath },
 ];

@@ -7,6 +7,7 @@ import { formatDay, formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import type { ChequeParty, TreasuryCheque } from '@/services/treasury/cheque-register';
 import { checkTypeLabels, detailState, possessionLabels } from '../logic/cheque-filters';
+import { destinations } from '@/app/destinations/destinations';
 
 const personName = (party: ChequeParty | null | undefined) => [party?.name, party?.lastName].filter(Boolean).join(' ') || '-';
 const link = (to: string, text: string) => (
@@ -33,21 +34,21 @@ export function ChequeDetail({ cheque }: { cheque: TreasuryCheque }) {
     <div className="grid gap-4 md:grid-cols-3" data-testid="cheque-detail">
       <section className="grid content-start gap-1">
         <Line label="Origen del cheque:">{received ? personName(client) : 'Propio'}</Line>
-        {cheque.orderId && <Line label="Orden de origen:">{link(`/ventas?orderId=${encodeURIComponent(cheque.orderId)}`, cheque.orderId)}</Line>}
-        {cheque.depositId && <Line label="Cobro de origen:">{link(`/cobros?depositId=${encodeURIComponent(cheque.depositId)}`, cheque.depositId)}</Line>}
+        {cheque.orderId && <Line label="Orden de origen:">{link(`${destinations.ventas.href()}?orderId=${encodeURIComponent(cheque.orderId)}`, cheque.orderId)}</Line>}
+        {cheque.depositId && <Line label="Cobro de origen:">{link(`${destinations.cobros.href()}?depositId=${encodeURIComponent(cheque.depositId)}`, cheque.depositId)}</Line>}
         <Line label="Fecha de recepción:">{formatInstant(cheque.receivedAt)}</Line>
       </section>
       <section className="grid content-start gap-1">
         {disbursement ? (
           <>
             <Line label="Destino del cheque:">{cheque.rel_disbursement?.rel_supplier?.name ?? '-'}</Line>
-            <Line label="Pago de destino:">{link(`/compras/pagos?disbursementId=${encodeURIComponent(disbursement)}`, disbursement)}</Line>
+            <Line label="Pago de destino:">{link(`${destinations.comprasPagos.href()}?disbursementId=${encodeURIComponent(disbursement)}`, disbursement)}</Line>
             <Line label="Fecha de entrega:">{formatInstant(cheque.deliveredAt)}</Line>
           </>
         ) : expense ? (
           <>
             <Line label="Destino del cheque:">{cheque.rel_expense?.type ?? '-'}</Line>
-            <Line label="Gasto de destino:">{link(`/caja/gastos?expenseId=${encodeURIComponent(expense)}`, expense)}</Line>
+            <Line label="Gasto de destino:">{link(`${destinations.cajaGastos.href()}?expenseId=${encodeURIComponent(expense)}`, expense)}</Line>
             <Line label="Fecha de entrega:">{formatInstant(cheque.deliveredAt)}</Line>
           </>
         ) : receiver?.name ? (

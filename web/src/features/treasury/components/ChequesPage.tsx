@@ -44,11 +44,12 @@ import {
 import { ChequeCancelDialog } from './ChequeCancelDialog';
 import { ChequeDetail } from './ChequeDetail';
 import { HandOverDialog } from './HandOverDialog';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Tesorería', path: '/caja' },
-  { name: 'Cheques', path: '/caja/cheques' },
+  { name: 'Tesorería', path: destinations.caja.href() },
+  { name: 'Cheques', path: destinations.cajaCheques.href() },
 ];
 
 const columns: ListColumns = {
@@ -64,7 +65,7 @@ type Action = { kind: 'hand-over' | 'cancel'; cheque: TreasuryCheque };
 const belongsSomewhere = (cheque: TreasuryCheque) => Boolean(cheque.depositId || cheque.disbursementId || cheque.expenseId || cheque.orderId);
 
 export function ChequesPage() {
-  const { canModify } = useAccess('/tesoreria/cheques');
+  const { canModify } = useAccess(destinations.cajaCheques.key);
   const backToFirstPage = useRef<() => void>(() => undefined);
   const filters = useListFilters<ChequeFilters>(emptyChequeFilters, chequePresets, () => backToFirstPage.current());
   const [tab, setTab] = useState('table');

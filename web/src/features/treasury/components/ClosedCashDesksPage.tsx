@@ -20,11 +20,12 @@ import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern, deskAmount } from '../logic/desk-texts';
 import { closedDesksFilterStore } from '../stores/closed-desks-filter';
 import { DeskMovementLists } from './DeskMovementLists';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Tesorería', path: '/caja' },
-  { name: 'Cajas cerradas', path: '/caja/cajas-cerradas' },
+  { name: 'Tesorería', path: destinations.caja.href() },
+  { name: 'Cajas cerradas', path: destinations.cajaCajasCerradas.href() },
 ];
 
 /** Closed desks of the chosen shop; with none chosen, of every shop the user may see. */

@@ -36,11 +36,12 @@ import { toast } from '@/lib/toast/toast-queue';
 import { closedAtPattern } from '../logic/desk-texts';
 import { commissionAdvanceStore } from '../stores/commission-advance';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Tesorería', path: '/caja' },
-  { name: 'Adelanto de comisiones', path: '/caja/adelanto-de-comisiones' },
+  { name: 'Tesorería', path: destinations.caja.href() },
+  { name: 'Adelanto de comisiones', path: destinations.cajaAdelantoDeComisiones.href() },
 ];
 
 const statusLabels: Record<string, string> = { completed: 'Terminada y paga', 'on-going': 'En curso', confirmed: 'Confirmada', delivered: 'Terminada', requested: 'Solicitada', canceled: 'Cancelada' };
@@ -74,7 +75,7 @@ export function CommissionAdvancesPage() {
 }
 
 function ReservationCommissions() {
-  const { canModify } = useAccess('/tesoreria/gastos');
+  const { canModify } = useAccess(destinations.cajaGastos.key);
   const store = commissionAdvanceStore();
   const items = useReservableItems();
   const [from, setFrom] = useState('');
@@ -219,7 +220,7 @@ function ReservationList({ applied, commission }: { applied: NonNullable<Applied
                         {row.orderId && (
                           <p>
                             Pagado en:{' '}
-                            <Link className="text-sky-700 hover:underline" to={`/ventas?orderId=${encodeURIComponent(row.orderId)}`}>
+                            <Link className="text-sky-700 hover:underline" to={`${destinations.ventas.href()}?orderId=${encodeURIComponent(row.orderId)}`}>
                               {row.orderId}
                             </Link>
                           </p>

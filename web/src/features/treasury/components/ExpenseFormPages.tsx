@@ -22,11 +22,12 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { KeptDraftNotice } from '@/ui/KeptDraftNotice';
 import { ExpenseForm, type ExpenseFormStart } from './ExpenseForm';
+import { destinations } from '@/app/destinations/destinations';
 
 const expensesCrumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Tesorería', path: '/caja' },
-  { name: 'Gastos', path: '/caja/gastos' },
+  { name: 'Tesorería', path: destinations.caja.href() },
+  { name: 'Gastos', path: destinations.cajaGastos.href() },
 ];
 
 const emptyStart: ExpenseFormStart = { employeeId: '', warehouseId: '', amount: '', typeId: '', description: '', lines: [], cheques: [] };
@@ -82,11 +83,11 @@ export function AddExpensePage() {
   const kept = useKeptDraft('expense', work, holdsExpenseWork(work) && !mutation.isSuccess);
   return (
     <div className="mx-auto w-full max-w-3xl p-6">
-      <Breadcrumbs items={[...expensesCrumbs, { name: 'Agregar gasto', path: '/caja/gastos/agregar' }]} />
+      <Breadcrumbs items={[...expensesCrumbs, { name: 'Agregar gasto', path: destinations.cajaGastosAgregar.href() }]} />
       <PageHeader title="Agregar gasto" />
       {mutation.isSuccess ? (
         <Outcome text="El gasto se agregó correctamente.">
-          <Link to="/caja/gastos" className="rounded-md bg-slate-900 px-4 py-2 text-sm font-medium text-white dark:bg-slate-100 dark:text-slate-900">
+          <Link to={destinations.cajaGastos.href()} className="rounded-md bg-slate-900 px-4 py-2 text-sm font-medium text-white dark:bg-slate-100 dark:text-slate-900">
             Volver a gastos
           </Link>
           <Button
@@ -149,20 +150,20 @@ export function EditExpensePage() {
   const { mutation, run } = useSendExpense((draft, proofPath) => editExpense(id, editedExpenseBody(draft, proofPath, expense?.proofOfPurchase ?? null)));
   return (
     <div className="mx-auto w-full max-w-3xl p-6">
-      <Breadcrumbs items={[...expensesCrumbs, { name: 'Editar gasto', path: `/caja/gastos/editar/${encodeURIComponent(id)}` }]} />
+      <Breadcrumbs items={[...expensesCrumbs, { name: 'Editar gasto', path: destinations.cajaGastosEditar.href({ id }) }]} />
       <PageHeader title="Editar gasto" />
       {read.isPending ? (
         <SpinnerBox />
       ) : read.isError || !expense ? (
         <div className="grid gap-3">
           <MessageAlert message="No se pudo cargar el gasto. Por favor, verifique que el ID sea correcto." />
-          <Button variant="outline" className="justify-self-start" onClick={() => navigate('/caja/gastos')}>
+          <Button variant="outline" className="justify-self-start" onClick={() => navigate(destinations.cajaGastos.href())}>
             Volver a gastos
           </Button>
         </div>
       ) : mutation.isSuccess ? (
         <Outcome text="El gasto se editó correctamente.">
-          <Link to="/caja/gastos" className="rounded-md bg-slate-900 px-4 py-2 text-sm font-medium text-white dark:bg-slate-100 dark:text-slate-900">
+          <Link to={destinations.cajaGastos.href()} className="rounded-md bg-slate-900 px-4 py-2 text-sm font-medium text-white dark:bg-slate-100 dark:text-slate-900">
             Volver a gastos
           </Link>
         </Outcome>

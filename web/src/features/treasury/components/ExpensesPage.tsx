@@ -27,11 +27,12 @@ import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern } from '../logic/desk-texts';
 import { emptyExpenseFilters, expenseChips, expenseOperators, expensePresets, type ExpenseFilters } from '../logic/expense-filters';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Tesoreria', path: '/caja' },
-  { name: 'Gastos', path: '/caja/gastos' },
+  { name: 'Tesoreria', path: destinations.caja.href() },
+  { name: 'Gastos', path: destinations.cajaGastos.href() },
 ];
 
 const columns: ListColumns = {
@@ -45,14 +46,14 @@ const personName = (person: ExpensePerson | null | undefined) => [person?.name, 
 
 export function ExpensesPage() {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/tesoreria/gastos');
+  const { canModify } = useAccess(destinations.cajaGastos.key);
   const filters = usePagedListFilters<ExpenseFilters>(emptyExpenseFilters, expensePresets);
   const operators = useMemo(() => expenseOperators(filters.applied), [filters.applied]);
   const list = useExpenses({ operators, extraKey: [JSON.stringify(filters.applied)] });
   filters.restartOnChange(list);
   const chips = expenseChips(filters.applied);
   const draft = filters.draft;
-  const add = () => navigate('/caja/gastos/agregar');
+  const add = () => navigate(destinations.cajaGastosAgregar.href());
 
   return (
     <div className="mx-auto grid w-full max-w-6xl gap-4 p-6">
@@ -125,7 +126,7 @@ function ExpenseRow({ expense, canModify }: { expense: Expense; canModify: boole
                   <span className="tabular-nums">{formatMoney(sumMoney([parseApiAmount(line.amount), parseApiAmount(line.checkoutFee), parseApiAmount(line.taxesOverCheckoutFee)]))}</span>
                 </p>
                 {(line.checkInfo ?? []).map((cheque) => (
-                  <Link key={`${cheque.checkNumber}-${cheque.bankMdId}`} to={`/caja/cheques?checkNumber=${encodeURIComponent(cheque.checkNumber)}`} className="text-xs text-sky-700 hover:underline dark:text-sky-400">
+                  <Link key={`${cheque.checkNumber}-${cheque.bankMdId}`} to={`${destinations.cajaCheques.href()}?checkNumber=${encodeURIComponent(cheque.checkNumber)}`} className="text-xs text-sky-700 hover:underline dark:text-sky-400">
                     Cheque Nº: {cheque.checkNumber}
                   </Link>
                 ))}
@@ -133,7 +134,7 @@ function ExpenseRow({ expense, canModify }: { expense: Expense; canModify: boole
             ))}
             <div className="mt-2 flex flex-wrap items-center gap-2">
               {canModify && (
-                <Link to={`/caja/gastos/editar/${encodeURIComponent(expense.id)}`} className="rounded-md border border-slate-300 px-3 py-1.5 text-sm font-medium hover:bg-slate-50 dark:border-slate-700 dark:hover:bg-slate-900">
+                <Link to={destinations.cajaGastosEditar.href({ id: expense.id })} className="rounded-md border border-slate-300 px-3 py-1.5 text-sm font-medium hover:bg-slate-50 dark:border-slate-700 dark:hover:bg-slate-900">
                   Editar gasto
                 </Link>
               )}

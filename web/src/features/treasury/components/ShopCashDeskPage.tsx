@@ -16,11 +16,12 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
 import { DeskMovementLists } from './DeskMovementLists';
+import { destinations } from '@/app/destinations/destinations';
 
 export const cashDeskCrumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Tesoreria', path: '/caja' },
-  { name: 'Caja', path: '/caja' },
+  { name: 'Tesoreria', path: destinations.caja.href() },
+  { name: 'Caja', path: destinations.caja.href() },
 ];
 
 export function ShopCashDeskPage() {
@@ -40,7 +41,7 @@ function useShopName(warehouseId: string): string {
 
 function ShopCrumbs({ warehouseId }: { warehouseId: string }) {
   const name = useShopName(warehouseId);
-  return <Breadcrumbs items={[...cashDeskCrumbs, { name, path: `/caja/local/${encodeURIComponent(warehouseId)}` }]} />;
+  return <Breadcrumbs items={[...cashDeskCrumbs, { name, path: destinations.cajaLocal.href({ warehouseId }) }]} />;
 }
 
 function ShopCashDesk({ warehouseId }: { warehouseId: string }) {

@@ -3,7 +3,7 @@
 
 import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
-import { permissionModules } from '@/app/access/permission-modules';
+import { permissionModules } from '@/app/destinations/permission-modules';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import { queryKeys } from '@/lib/query-keys';
@@ -11,15 +11,16 @@ import { useBusinessId } from '@/services/session/auth-store';
 import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { signupBody, type UserFormValues, type UserRights } from '../logic/user-bodies';
-import { createUser } from '../logic/user-calls';
+import { createUser } from '@/services/people/user-calls';
 import { addUserStore } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
 import { UserForm } from './UserForm';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Usuarios', path: '/usuarios' },
-  { name: 'Agregar', path: '/usuarios/agregar' },
+  { name: 'Usuarios', path: destinations.usuarios.href() },
+  { name: 'Agregar', path: destinations.usuariosAgregar.href() },
 ];
 
 export const emptyUserForm: UserFormValues = {
@@ -73,7 +74,7 @@ export function AddUser() {
         success && (
           <SuccessFace
             message="El usuario se agregó correctamente."
-            links={[{ to: '/usuarios', label: 'Volver a usuarios' }]}
+            links={[{ to: destinations.usuarios.href(), label: 'Volver a usuarios' }]}
             actions={
               <Button
                 onClick={() => {

@@ -9,11 +9,12 @@ import { getErrorMessage } from '@/lib/errors/error-messages';
 import { queryKeys } from '@/lib/query-keys';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { updateBody, type UserFormValues, type UserRights } from '../logic/user-bodies';
-import { updateUser } from '../logic/user-calls';
+import { updateUser } from '@/services/people/user-calls';
 import { editUserStore, type EditedUser } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
 import { formatAmount, parseApiAmount } from '@/lib/format/money';
 import { UserForm } from './UserForm';
+import { destinations } from '@/app/destinations/destinations';
 
 const isBlank = (value: unknown) => value === null || value === undefined || value === '';
 /** A stored amount ("650000.00") as the salary field writes it: "650.000,00". */
@@ -39,7 +40,7 @@ export function EditUser() {
   const queryClient = useQueryClient();
   const { entity, isLoading, success, error } = editUserStore();
   useEffect(() => () => editUserStore.getState().cleanErrors(), []);
-  if (!entity) return <Navigate to="/usuarios" replace />;
+  if (!entity) return <Navigate to={destinations.usuarios.href()} replace />;
   const { employee } = entity;
 
   const save = async (values: UserFormValues, rights: UserRights) => {
@@ -59,8 +60,8 @@ export function EditUser() {
 
   const crumbs = [
     { name: 'Home', path: '/' },
-    { name: 'Usuarios', path: '/usuarios' },
-    { name: `Editar ${employee.name}`, path: `/usuarios/editar/${encodeURIComponent(employee.id)}` },
+    { name: 'Usuarios', path: destinations.usuarios.href() },
+    { name: `Editar ${employee.name}`, path: destinations.usuariosEditar.href({ id: employee.id }) },
   ];
   return (
     <div className="mx-auto max-w-5xl">
@@ -74,7 +75,7 @@ export function EditUser() {
           onRetry={() => editUserStore.getState().cleanErrors()}
         />
       ) : (
-        success && <SuccessFace message="El usuario se editó correctamente." links={[{ to: '/usuarios', label: 'Volver a usuarios' }]} />
+        success && <SuccessFace message="El usuario se editó correctamente." links={[{ to: destinations.usuarios.href(), label: 'Volver a usuarios' }]} />
       )}
       <div hidden={isLoading || error.show || success}>
         <UserForm

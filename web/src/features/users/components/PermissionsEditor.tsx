@@ -2,7 +2,7 @@
 // three rights or none) and "Visualizar", "Modificar", "Eliminar".
 
 import { memo } from 'react';
-import type { PermissionModule } from '@/app/access/permission-modules';
+import type { PermissionModule } from '@/app/destinations/permission-modules';
 import { Checkbox } from '@/ui/fields';
 import { everyModuleFull, holdsAll, rightControls, selectAll, toggleModule, toggleRight } from '../logic/permission-toggles';
 

@@ -4,7 +4,7 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { userModuleList, type PermissionModule } from '@/app/access/permission-modules';
+import { userModuleList, type PermissionModule } from '@/app/destinations/permission-modules';
 import { failureDescription } from '@/lib/errors/error-text';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { queryKeys } from '@/lib/query-keys';
@@ -19,9 +19,10 @@ import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
 import { toast } from '@/lib/toast/toast-queue';
 import type { Employee } from '@/services/people/employees';
-import { switchEmployee } from '../logic/user-calls';
+import { switchEmployee } from '@/services/people/user-calls';
 import { editUserStore } from '../logic/user-stores';
 import { weeklyHours } from '@/domain/reservations/weekly-hours';
+import { destinations } from '@/app/destinations/destinations';
 
 // The back office may hand over an employee without a name or a last name
 // (one not made on these screens): the card shows what there is.
@@ -127,7 +128,7 @@ export function UserCard({ employee, storedPaths, shops, canModify }: { employee
       riCommission: resource?.commission ?? null,
       customAtribute: resource?.customAtribute ?? {},
     });
-    navigate(`/usuarios/editar/${encodeURIComponent(employee.id)}`);
+    navigate(destinations.usuariosEditar.href({ id: employee.id }));
   };
 
   const flip = async () => {

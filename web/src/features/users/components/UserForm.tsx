@@ -4,7 +4,7 @@
 import { zodResolver } from '@hookform/resolvers/zod';
 import { useState, type ReactNode } from 'react';
 import { Controller, useForm } from 'react-hook-form';
-import type { PermissionModule } from '@/app/access/permission-modules';
+import type { PermissionModule } from '@/app/destinations/permission-modules';
 import { readPercent } from '@/lib/format/percent';
 import { Alert, AlertDescription } from '@/ui/alert';
 import { LoadingButton } from '@/ui/button';

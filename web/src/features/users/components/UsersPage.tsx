@@ -16,16 +16,17 @@ import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { storedPathsOf, useBusinessUsers, useEmployees } from '../hooks/use-employees';
 import { UserCard } from './UserCard';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Usuarios', path: '/usuarios' },
+  { name: 'Usuarios', path: destinations.usuarios.href() },
 ];
 
 function AddButton({ children = 'Agregar' }: { children?: string }) {
   return (
     <Button asChild>
-      <Link to="/usuarios/agregar">
+      <Link to={destinations.usuariosAgregar.href()}>
         <Plus className="h-4 w-4" aria-hidden />
         {children}
       </Link>
@@ -53,7 +54,7 @@ function EmptyState({ search, canModify }: { search: string; canModify: boolean 
 }
 
 export function UsersPage() {
-  const { canModify } = useAccess('/usuarios');
+  const { canModify } = useAccess(destinations.usuarios.key);
   const businessId = useBusinessId();
   const search = useDebouncedSearch();
   const term = search.debouncedValue.trim();

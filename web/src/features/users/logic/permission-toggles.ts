@@ -2,7 +2,7 @@
 // one module's checkbox (all three rights or none) and each right on its own.
 // Every function answers a new list and leaves the given one as it was.
 
-import type { PermissionModule } from '@/app/access/permission-modules';
+import type { PermissionModule } from '@/app/destinations/permission-modules';
 
 export type Right = 'r' | 'w' | 'd';
 

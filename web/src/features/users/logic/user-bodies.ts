@@ -1,7 +1,7 @@
 // What the user forms send: the signup and update bodies, the commissions and
 // the base salary as the back office takes them.
 
-import type { PermissionModule } from '@/app/access/permission-modules';
+import type { PermissionModule } from '@/app/destinations/permission-modules';
 import { formatAmount } from '@/lib/format/money';
 import { clampPercent, parsePercent } from '@/lib/format/percent';
 import { readCurrencyText } from '@/ui/currency-text';

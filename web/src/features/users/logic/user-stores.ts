@@ -2,7 +2,7 @@
 // module list and its bookable resource's commission and attributes; the
 // password is never kept here.
 
-import type { PermissionModule } from '@/app/access/permission-modules';
+import type { PermissionModule } from '@/app/destinations/permission-modules';
 import { createEditStore } from '@/lib/stores/create-edit-store';
 import type { Employee } from '@/services/people/employees';
 

@@ -1,4 +1,4 @@
-import { permissionModules } from '@/app/access/permission-modules';
+import { permissionModules } from '@/app/destinations/permission-modules';
 import { everyModuleFull, selectAll, toggleModule, toggleRight } from './permission-toggles';
 import { canSave, saleCommission, salaryAmount, serviceCommission, signupBody, updateBody, type UserFormValues } from './user-bodies';
 import { weeklyHours } from '@/domain/reservations/weekly-hours';

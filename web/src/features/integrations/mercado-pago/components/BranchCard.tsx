@@ -11,7 +11,7 @@ import { Modal } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { accountLabel, isTerminalId } from '../logic/mercado-pago-rules';
-import { mpApi, mpKeys, useAfterChange, useMpRegisters, type MpAccount, type MpBranch, type MpRegister } from '../mercado-pago-api';
+import { mpApi, mpKeys, useAfterChange, useMpRegisters, type MpAccount, type MpBranch, type MpRegister } from '@/services/integrations/mercado-pago';
 
 export function BranchCard({ branch, shop, account, onAddRegister }: { branch: MpBranch; shop: Warehouse; account?: MpAccount; onAddRegister: () => void }) {
   const registers = useMpRegisters(branch.id);

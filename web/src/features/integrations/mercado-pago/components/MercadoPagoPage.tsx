@@ -15,9 +15,10 @@ import { Breadcrumbs, Modal, PageHeader } from '@/ui/dialogs';
 import { Panel } from '@/ui/panel';
 import { toast } from '@/lib/toast/toast-queue';
 import { accountIdText, accountLabel, accountText } from '../logic/mercado-pago-rules';
-import { mpApi, statusKeys, useAfterChange, useMpAccounts, useMpBranches, type MpAccount } from '../mercado-pago-api';
+import { mpApi, statusKeys, useAfterChange, useMpAccounts, useMpBranches, type MpAccount } from '@/services/integrations/mercado-pago';
 import { BranchCard } from './BranchCard';
 import type { WizardMode } from './SetupWizard';
+import { destinations } from '@/app/destinations/destinations';
 
 // The wizard is its own chunk: most visits never open it.
 const SetupWizard = lazy(() => import('./SetupWizard').then((module) => ({ default: module.SetupWizard })));
@@ -58,7 +59,7 @@ export function MercadoPagoPage() {
   return (
     <div className="mx-auto grid max-w-5xl gap-4">
       <div>
-        <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Configuración', path: '/configuracion' }, { name: 'Mercado Pago', path: '/configuracion/integraciones/mercado-pago' }]} />
+        <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Configuración', path: destinations.configuracion.href() }, { name: 'Mercado Pago', path: destinations.configuracionIntegracionesMercadoPago.href() }]} />
         <PageHeader title="Mercado Pago" />
       </div>
       <Panel title="Estado" actions={<Badge variant={connected ? 'success' : 'secondary'}>{connected ? 'Conectado' : 'No conectado'}</Badge>}>

@@ -13,7 +13,7 @@ import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { useMercadoPagoOAuth } from '../../use-mercadopago-oauth';
 import { accountLabel, canCreateBranch, cleanProvince, isTerminalId } from '../logic/mercado-pago-rules';
-import { mpApi, mpKeys, statusKeys, useAfterChange, useSellerBranches, useSellerRegisters, type MpAccount, type MpBranch, type SellerBranch } from '../mercado-pago-api';
+import { mpApi, mpKeys, statusKeys, useAfterChange, useSellerBranches, useSellerRegisters, type MpAccount, type MpBranch, type SellerBranch } from '@/services/integrations/mercado-pago';
 
 export type WizardMode = { kind: 'connect-only' } | { kind: 'add-store'; shop: Warehouse } | { kind: 'add-pos'; branch: MpBranch; shop: Warehouse };
 

@@ -21,13 +21,14 @@ import { useAllocationTargets } from '../hooks/use-allocation-targets';
 import { allocationTexts, roundBody, type AllocationKind } from '../logic/allocation-kinds';
 import { allocationStore } from '../logic/allocation-store';
 import { TargetList } from './TargetList';
+import { destinations } from '@/app/destinations/destinations';
 
 // What a round changes: the payments, and the debts of every screen that shows them.
 const refreshedKeys = [queryKeys.disbursements, queryKeys.disbursement, queryKeys.deposits, queryKeys.deposit, queryKeys.purchases, queryKeys.purchasesInitialDebt, queryKeys.orders, queryKeys.deudasIniciales, queryKeys.suppliers, queryKeys.buyers];
 
 const breadcrumbs = {
-  supplier: [{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Pagos a proveedores', path: '/compras/pagos' }, { name: 'Asignar pago', path: '' }],
-  client: [{ name: 'Home', path: '/' }, { name: 'Cobranzas', path: '/cobros' }, { name: 'Asignar cobro', path: '' }],
+  supplier: [{ name: 'Home', path: '/' }, { name: 'Compras', path: destinations.compras.href() }, { name: 'Pagos a proveedores', path: destinations.comprasPagos.href() }, { name: 'Asignar pago', path: '' }],
+  client: [{ name: 'Home', path: '/' }, { name: 'Cobranzas', path: destinations.cobros.href() }, { name: 'Asignar cobro', path: '' }],
 };
 
 function AllocationPage({ kind }: { kind: AllocationKind }) {

@@ -6,6 +6,7 @@ import { useAccess } from '@/app/access/use-access';
 import { parseApiAmount } from '@/lib/format/money';
 import type { AllocationKind, PaymentToAllocate } from '../logic/allocation-kinds';
 import { allocationStore } from '../logic/allocation-store';
+import { destinations } from '@/app/destinations/destinations';
 
 type PaymentRecord = {
   id: string;
@@ -29,10 +30,11 @@ export function paymentToAllocate(kind: AllocationKind, record: PaymentRecord): 
   };
 }
 
-export const allocationPath = (kind: AllocationKind, id: string) => `${kind === 'supplier' ? '/compras/pagos/asignar' : '/cobros/asignar'}/${encodeURIComponent(id)}`;
+export const allocationPath = (kind: AllocationKind, id: string) =>
+  kind === 'supplier' ? destinations.comprasPagosAsignar.href({ id }) : destinations.cobrosAsignar.href({ id });
 
 /** The allocation screens' own write rights: "Asignar" shows only with them. */
-export const allocationRightKeys: Record<AllocationKind, string> = { supplier: '/compras/pagos', client: '/cobranzas/asignar' };
+export const allocationRightKeys: Record<AllocationKind, string> = { supplier: destinations.comprasPagosAsignar.key, client: destinations.cobrosAsignar.key };
 
 export function useCanAllocate(kind: AllocationKind): boolean {
   return useAccess(allocationRightKeys[kind]).canModify;

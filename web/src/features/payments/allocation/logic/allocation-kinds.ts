@@ -4,6 +4,7 @@
 
 import { formatAmount, sumMoney } from '@/lib/format/money';
 import type { Allocation, AllocationOrigin } from '@/domain/treasury/allocation';
+import { destinations } from '@/app/destinations/destinations';
 
 export type AllocationKind = 'supplier' | 'client';
 
@@ -62,7 +63,7 @@ export const allocationTexts = {
     targets: { first: purchaseTexts, debts: debtTexts('Deudas iniciales con el proveedor:', 'No hay deudas iniciales pendientes con el proveedor...') },
     success: 'Se asignó el pago correctamente.',
     back: 'Volver a pagos',
-    listPath: '/compras/pagos',
+    listPath: destinations.comprasPagos.href(),
     failure: (message: string) => `Hubo un error al asignar el pago: ${message}. Por favor, intente nuevamente`,
   },
   client: {
@@ -74,7 +75,7 @@ export const allocationTexts = {
     targets: { first: orderTexts, debts: debtTexts('Deudas iniciales del cliente:', 'No hay deudas iniciales pendientes del cliente...') },
     success: 'Se asignó el cobro correctamente.',
     back: 'Volver a cobranzas',
-    listPath: '/cobros',
+    listPath: destinations.cobros.href(),
     failure: (message: string) => `Hubo un error al asignar el cobro: ${message}. Por favor, intente nuevamente`,
   },
 } as const;

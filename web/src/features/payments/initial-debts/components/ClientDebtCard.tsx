@@ -12,6 +12,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { CellTitle, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { toast } from '@/lib/toast/toast-queue';
+import { destinations } from '@/app/destinations/destinations';
 
 // A table row while the list is wide; below that, labelled cards, so an amount
 // keeps "$" and its figures on one line beside its title.
@@ -78,7 +79,7 @@ export function ClientDebtCard({ debt }: { debt: InitialDebt }) {
             {collections.length === 0 ? (
               <>
                 <p className="text-slate-500">Esta deuda no tiene cobros aún...</p>
-                <Button variant="outline" size="sm" className="justify-self-start" onClick={() => navigate('/cobros/agregar')}>
+                <Button variant="outline" size="sm" className="justify-self-start" onClick={() => navigate(destinations.cobrosAgregar.href())}>
                   Agregar cobro para el cliente
                 </Button>
               </>
@@ -86,7 +87,7 @@ export function ClientDebtCard({ debt }: { debt: InitialDebt }) {
               collections.map((entry) => (
                 <p key={entry.id} className="flex items-center gap-2">
                   <span className="text-slate-500">ID del cobro:</span>
-                  <button type="button" className="text-sky-700 hover:underline" onClick={() => navigate(`/cobros?depositId=${encodeURIComponent(entry.transactionInfo?.depositId ?? '')}`)}>
+                  <button type="button" className="text-sky-700 hover:underline" onClick={() => navigate(`${destinations.cobros.href()}?depositId=${encodeURIComponent(entry.transactionInfo?.depositId ?? '')}`)}>
                     {entry.transactionInfo?.depositId ?? entry.collectionId}
                     <ExternalLink className="ml-1 inline h-3 w-3" />
                   </button>

@@ -11,6 +11,7 @@ import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { toast } from '@/lib/toast/toast-queue';
+import { destinations } from '@/app/destinations/destinations';
 
 // Narrow windows stack the row's cells two by two.
 export const supplierDebtColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
@@ -83,7 +84,7 @@ export function SupplierDebtCard({ debt }: { debt: SupplierInitialDebt }) {
                 const disbursementId = entry.transactionInfo?.disbursementId ?? '';
                 return (
                   <p key={entry.id} className="flex flex-wrap items-center gap-2">
-                    <Link className="inline-flex items-center gap-1 text-sky-700 hover:underline" to={`/compras/pagos?disbursementId=${encodeURIComponent(disbursementId)}`}>
+                    <Link className="inline-flex items-center gap-1 text-sky-700 hover:underline" to={`${destinations.comprasPagos.href()}?disbursementId=${encodeURIComponent(disbursementId)}`}>
                       Asignado desde Pagos a proveedores:
                       <ExternalLink className="h-3 w-3" aria-hidden />
                     </Link>
@@ -93,7 +94,7 @@ export function SupplierDebtCard({ debt }: { debt: SupplierInitialDebt }) {
               })
             )}
             {pending && (
-              <Button variant="outline" size="sm" className="mt-2 justify-self-start" onClick={() => navigate('/compras/pagos')}>
+              <Button variant="outline" size="sm" className="mt-2 justify-self-start" onClick={() => navigate(destinations.comprasPagos.href())}>
                 Asignar pago a esta deuda
               </Button>
             )}

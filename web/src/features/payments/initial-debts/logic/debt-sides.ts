@@ -1,3 +1,5 @@
+import { destinations } from '@/app/destinations/destinations';
+
 // What the initial-debt screens say and where they lead, for a client's debt
 // (owed to the business) and a supplier's (owed by it).
 
@@ -20,10 +22,10 @@ type SideTexts = {
 
 export const debtSides: Record<DebtSide, SideTexts> = {
   client: {
-    section: { name: 'Clientes', path: '/clientes' },
-    listPath: '/clientes/deuda-inicial',
-    addPath: '/clientes/deuda-inicial/agregar',
-    accessPath: '/clientes/deuda-inicial',
+    section: { name: 'Clientes', path: destinations.clientes.href() },
+    listPath: destinations.clientesDeudaInicial.href(),
+    addPath: destinations.clientesDeudaInicialAgregar.href(),
+    accessPath: destinations.clientesDeudaInicial.href(),
     title: 'Deuda Inicial',
     addText: 'Agregar',
     failure: 'Ocurrió un error al traer las deudas iniciales! Por favor, intente más tarde.',
@@ -32,10 +34,10 @@ export const debtSides: Record<DebtSide, SideTexts> = {
     addSubtitle: 'para un cliente.',
   },
   supplier: {
-    section: { name: 'Compras', path: '/compras' },
-    listPath: '/compras/deuda-inicial',
-    addPath: '/compras/deuda-inicial/agregar',
-    accessPath: '/compras/compra-inicial',
+    section: { name: 'Compras', path: destinations.compras.href() },
+    listPath: destinations.comprasDeudaInicial.href(),
+    addPath: destinations.comprasDeudaInicialAgregar.href(),
+    accessPath: destinations.comprasDeudaInicial.key,
     title: 'Deuda inicial con proveedores',
     addText: 'Agregar deuda inicial',
     failureTitle: 'Error',

@@ -26,6 +26,7 @@ import { useEditPricesStore } from '../../stores/edit-prices-store';
 import { SyncToB2BCheckbox } from '../prices/EditPricesSheet';
 import { ProductPricesCard } from '../prices/ProductPricesCard';
 import { massChangePath } from './MassChangeSelectPage';
+import { destinations } from '@/app/destinations/destinations';
 
 const choicePath = `${massChangePath}/modificar-seleccionados`;
 
@@ -131,7 +132,7 @@ export function MassChangePreviewPage() {
           <Button
             onClick={() => {
               resetOnLeave.current = true;
-              navigate('/precios');
+              navigate(destinations.precios.href());
             }}
           >
             Volver a precios

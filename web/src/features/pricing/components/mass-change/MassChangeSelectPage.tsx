@@ -27,8 +27,9 @@ import { storedPrice, useEditPricesStore } from '../../stores/edit-prices-store'
 import { ProductListFaces } from '../prices/PricesPage';
 import { ProductPricesCard } from '../prices/ProductPricesCard';
 import { failureSentence } from '@/lib/errors/error-text';
+import { destinations } from '@/app/destinations/destinations';
 
-export const massChangePath = '/precios/aumento-masivo';
+export const massChangePath = destinations.preciosAumentoMasivo.href();
 
 function Tick({ prices, selected, onToggle, label }: { prices: Price[]; selected: ReadonlySet<string>; onToggle: (prices: Price[], on: boolean) => void; label: string }) {
   const checked = allSelected(selected, prices);

@@ -10,7 +10,7 @@ import { cn } from '@/ui/cn';
 import { CurrencyInput } from '@/ui/fields';
 import { InfoDialog } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
-import { CostSchemeEditor } from '@/ui/pricing/CostSchemeEditor';
+import { CostSchemeEditor } from '@/features/pricing/editor/CostSchemeEditor';
 import { Sheet } from '@/ui/sheet';
 import { changedFields, type MoneyOrPercentage, type Operation, type PropThatChange } from '../../logic/mass-change';
 import { exampleBaseCost, withScheme } from '../../logic/mass-scheme';

@@ -6,7 +6,7 @@ import type { Price } from '@/domain/pricing/price';
 import { formatMoney } from '@/lib/format/money';
 import { priceEntityKey } from '@/services/pricing/price-writes';
 import { useIsEntityPending } from '@/services/workflows/workflow-registry';
-import { percentText } from '@/ui/pricing/percent-text';
+import { percentText } from '@/features/pricing/editor/percent-text';
 import { priceBlocks } from '../../logic/price-blocks';
 
 function Figure({ label, note, value, strong = false, testId }: { label: string; note?: string; value: ReactNode; strong?: boolean; testId?: string }) {

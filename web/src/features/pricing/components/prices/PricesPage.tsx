@@ -16,6 +16,7 @@ import { EmptyFace } from '@/ui/ResultFaces';
 import { useEditPricesStore } from '../../stores/edit-prices-store';
 import { EditPricesSheet } from './EditPricesSheet';
 import { activePrices, ProductPricesCard } from './ProductPricesCard';
+import { destinations } from '@/app/destinations/destinations';
 
 export function ProductListFaces({ list, typed, children }: { list: { query: { isError: boolean; isLoading: boolean }; items: unknown[] }; typed: string; children: React.ReactNode }) {
   if (list.query.isError) return <MessageAlert message="Ocurrió un error al cargar los productos" />;
@@ -25,14 +26,14 @@ export function ProductListFaces({ list, typed, children }: { list: { query: { i
 }
 
 export function PricesPage() {
-  const { canModify } = useAccess('/precios/administrar');
+  const { canModify } = useAccess(destinations.precios.key);
   const filters = useProductFilters();
   const typed = filters.debouncedValue.trim();
   const list = usePricedProducts({ filters: filters.filters, search: typed });
   const startEdit = useEditPricesStore((state) => state.startEdit);
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Precios y costos', path: '/precios' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Precios y costos', path: destinations.precios.href() }]} />
       <PageHeader title="Precios y costos" />
       <ProductFilterBar state={filters} />
       <ProductListFaces list={list} typed={typed}>

@@ -9,6 +9,7 @@ import { Badge } from '@/ui/badge';
 import { AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { PriceCard } from './PriceCard';
 import { imageSource } from '@/lib/files/image-source';
+import { destinations } from '@/app/destinations/destinations';
 
 export const noPricesText =
   'Ocurrió un error y no encontramos precios disponibles para esta variante. Por favor, contactanos para que podamos revisar este inconveniente.';
@@ -37,7 +38,7 @@ export function NoSuppliersNotice() {
   return (
     <p className="rounded-md bg-amber-50 p-3 text-sm text-amber-900 dark:bg-amber-950 dark:text-amber-100">
       Este producto no tiene proveedores asignados, es por eso que se encuentra inactivo y sin precios. Por favor, asigna un proveedor{' '}
-      <Link to="/inventario/productos/editar-masivo" className="font-medium underline">
+      <Link to={destinations.inventarioProductosEditarMasivo.href()} className="font-medium underline">
         desde aquí
       </Link>{' '}
       para poder activarlo y agregarle precios.

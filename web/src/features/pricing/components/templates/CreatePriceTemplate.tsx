@@ -16,7 +16,7 @@ import { LoadingButton } from '@/ui/button';
 import { CurrencyInput } from '@/ui/fields';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
-import { CostSchemeEditor } from '@/ui/pricing/CostSchemeEditor';
+import { CostSchemeEditor } from '@/features/pricing/editor/CostSchemeEditor';
 import { canCreateTemplate, emptyTemplateForm, templateBody, templateFormSchema, type TemplateFormValues } from '../../logic/template-form';
 import { OutcomeFace, RuleFormFrame, type Outcome } from '../RuleFormFaces';
 import { templatesPath } from './PriceTemplatesPage';

@@ -19,14 +19,15 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
-import { percentText } from '@/ui/pricing/percent-text';
+import { percentText } from '@/features/pricing/editor/percent-text';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/lib/toast/toast-queue';
 import { templateFigures, templatesNamed } from '../../logic/template-figures';
 import { TemplateChain } from './TemplateChain';
+import { destinations } from '@/app/destinations/destinations';
 
-export const templatesPath = '/precios/plantillas';
-const accessKey = '/precios/administrar';
+export const templatesPath = destinations.preciosPlantillas.href();
+const accessKey = destinations.precios.key;
 
 const info =
   'Las plantillas de precios te permiten definir y guardar reglas de precios complejas para aplicarlas fácilmente a múltiples productos. En lugar de configurar manualmente cada precio, puedes crear una plantilla con todos los cálculos necesarios (descuentos, impuestos, costos base, etc.) y aplicarla en un solo paso.';

@@ -3,7 +3,7 @@
 import type { ReactNode } from 'react';
 import type { StageGroup } from '@/domain/pricing/cost-chain';
 import { formatMoney } from '@/lib/format/money';
-import { percentText } from '@/ui/pricing/percent-text';
+import { percentText } from '@/features/pricing/editor/percent-text';
 import type { TemplateFigures } from '../../logic/template-figures';
 
 function Line({ label, amount, sign, strong = false }: { label: ReactNode; amount: number; sign?: '-' | '+'; strong?: boolean }) {

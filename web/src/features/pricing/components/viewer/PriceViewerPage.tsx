@@ -26,6 +26,7 @@ import { WindowedRows } from '@/ui/windowed/WindowedRows';
 import { qualifyingWholesalePlans, retailViewerPrice, viewerFigures, wholesaleViewerPrice, type DialogInput } from '../../logic/price-viewer';
 import { PriceDialog, StockDialog } from './ViewerDialogs';
 import { imageSource } from '@/lib/files/image-source';
+import { destinations } from '@/app/destinations/destinations';
 
 const pageSizes = [10, 25, 50, 100] as const;
 type PageSize = (typeof pageSizes)[number] | 'all';
@@ -114,7 +115,7 @@ export function PriceViewerPage() {
 
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Listas de precios', path: '/precios/listas-de-precios' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Listas de precios', path: destinations.preciosListasDePrecios.href() }]} />
       <PageHeader title="Listas de precios" />
       <ProductFilterBar state={filters} />
       <div className="grid items-center gap-3 md:grid-cols-[1fr_1fr_auto_auto_auto]">
@@ -220,7 +221,7 @@ export function PriceViewerPage() {
                     ) : (
                       <td colSpan={2} className="px-3 py-2 text-slate-500">
                         Este producto está inactivo{' '}
-                        <Link className="font-medium text-sky-700 underline" to={`/inventario/productos?productId=${encodeURIComponent(product.id)}`}>
+                        <Link className="font-medium text-sky-700 underline" to={`${destinations.inventarioProductos.href()}?productId=${encodeURIComponent(product.id)}`}>
                           Activar
                         </Link>
                       </td>

@@ -11,7 +11,7 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
-import { percentText } from '@/ui/pricing/percent-text';
+import { percentText } from '@/features/pricing/editor/percent-text';
 import { priceDialogRows, ruleText, withSurcharge, type DialogInput } from '../../logic/price-viewer';
 
 const cell = 'px-3 py-2 text-left';

@@ -17,6 +17,7 @@ import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigge
 import { useConfirmStockOrder, useSendStockOrder } from '../hooks/use-request-actions';
 import { DeliveryDateDialog } from './DeliveryDateDialog';
 import { formatDay } from '@/lib/format/dates';
+import { destinations } from '@/app/destinations/destinations';
 
 // Narrow windows stack the row's cells two by two.
 export const stockOrderColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.2fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';
@@ -78,7 +79,7 @@ export function StockOrderCard({ order, rights }: { order: StockOrder; rights: R
 
   // The edit page reads the request again by its id: what it shows is what the back office holds.
   const edit = () => {
-    navigate(`/compras/solicitud-compra/editar/${encodeURIComponent(order.id)}`);
+    navigate(destinations.comprasSolicitudCompraEditar.href({ id: order.id }));
   };
   const makePurchase = () => navigate(startPurchaseFromStockOrder(order));
 

@@ -19,8 +19,9 @@ import { FormPageFaces } from '@/ui/form-page-faces';
 import { useHeldWrite } from '../hooks/use-request-actions';
 import { formFromNewStockOrder, formFromStockOrder, requestBody, type RequestForm } from '../logic/request-form';
 import { StockOrderForm } from './StockOrderForm';
+import { destinations } from '@/app/destinations/destinations';
 
-const listPath = '/compras/solicitud-compra';
+const listPath = destinations.comprasSolicitudCompra.href();
 const noError = { show: false, message: '' };
 
 type Mode = { kind: 'create' } | { kind: 'edit'; id: string };
@@ -69,7 +70,7 @@ function RequestFormFaces({ mode, initial }: { mode: Mode; initial: RequestForm 
 function Frame({ title, crumb, children }: { title: string; crumb: string; children: ReactNode }) {
   return (
     <div className="mx-auto grid max-w-4xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Solicitud de compra', path: listPath }, { name: crumb, path: '' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: destinations.compras.href() }, { name: 'Solicitud de compra', path: listPath }, { name: crumb, path: '' }]} />
       <PageHeader title={title} />
       {children}
     </div>

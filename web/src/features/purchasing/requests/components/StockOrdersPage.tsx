@@ -13,6 +13,7 @@ import { inconsistentStockOrderOperators, tabOf, type RequestTab } from '../logi
 import { B2BOrdersTab } from './B2BOrdersTab';
 import { InconsistenciesTab } from './InconsistenciesTab';
 import { StockOrdersTab } from './StockOrdersTab';
+import { destinations } from '@/app/destinations/destinations';
 
 const info = (
   <div className="grid gap-2">
@@ -24,9 +25,9 @@ const info = (
 export function StockOrdersPage() {
   const navigate = useNavigate();
   const [params, setParams] = useSearchParams();
-  const { canModify } = useAccess('/compras/solicitud-compra');
+  const { canModify } = useAccess(destinations.comprasSolicitudCompra.key);
   // Making a purchase of a request is also a write of the purchases.
-  const purchases = useAccess('/compras/administrar');
+  const purchases = useAccess(destinations.compras.key);
   const rights = { canModify, canPurchase: canModify && purchases.canModify };
   const damaged = useStockOrders({ operators: inconsistentStockOrderOperators, extraKey: ['inconsistencies'] });
   // The third tab lives while damaged requests exist; asked for without any, the requests show.
@@ -38,12 +39,12 @@ export function StockOrdersPage() {
     next.set('tab', value);
     setParams(next, { replace: true });
   };
-  const create = () => navigate('/compras/solicitud-compra/crear');
+  const create = () => navigate(destinations.comprasSolicitudCompraCrear.href());
   const createButton = canModify && <Button onClick={create}>Crear solicitud</Button>;
 
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: '/compras' }, { name: 'Solicitud de compra', path: '/compras/solicitud-compra' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Compras', path: destinations.compras.href() }, { name: 'Solicitud de compra', path: destinations.comprasSolicitudCompra.href() }]} />
       <PageHeader
         title="Solicitud de compra"
         infoTitle="Solicitud de compra"

@@ -28,6 +28,7 @@ import { buyerName, orderDateText, orderDebt } from '../logic/order-texts';
 import { OrderDetail } from '../detail/OrderDetail';
 import { OrderFilterDrawer } from './OrderFilterDrawer';
 import { StatusBadge } from './StatusBadge';
+import { destinations } from '@/app/destinations/destinations';
 
 // Nine columns need the list's width: below it every cell carries its own
 // title, so "Canal" and "Estado de la orden" stay in sight and an opened order's
@@ -97,7 +98,7 @@ function OrderRow({ order, open, onToggle }: { order: SalesOrder; open: boolean;
 
 export function OrdersPage() {
   const navigate = useNavigate();
-  const { canModify } = useAccess('/ventas/ordenes/administrar');
+  const { canModify } = useAccess(destinations.ventas.key);
   const [openId, setOpenId] = useState<string | null>(null);
   const filters = usePagedListFilters<OrderFilterValues>(emptyOrderFilters, orderFilterPresets);
   const read = useMemo(() => orderReadFilters(filters.applied), [filters.applied]);
@@ -108,11 +109,11 @@ export function OrdersPage() {
   // One order looked up by id opens at once.
   const shownId = openId ?? (filters.applied.orderId && list.items.length === 1 ? list.items[0].id : null);
   // The wizard starts a fresh order when it is opened from here.
-  const create = () => navigate('/ventas/crear', { state: { freshOrder: true } });
+  const create = () => navigate(destinations.ventasCrear.href(), { state: { freshOrder: true } });
 
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
-      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Ventas', path: '/ventas' }]} />
+      <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Ventas', path: destinations.ventas.href() }]} />
       <PageHeader
         title="Órdenes de venta"
         infoTitle="Órdenes de venta"

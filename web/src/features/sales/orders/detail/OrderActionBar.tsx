@@ -12,6 +12,7 @@ import { useCancelOrder } from '../hooks/use-cancel-order';
 import { useOrderDocuments } from '../hooks/use-order-documents';
 import { linkWith } from '../logic/order-summary';
 import type { OrderActions } from '../order-actions';
+import { destinations } from '@/app/destinations/destinations';
 
 type Props = { order: SalesOrder; actions: OrderActions; canWrite: boolean; canInvoice: boolean; reservations: readonly OrderReservation[] };
 
@@ -35,13 +36,13 @@ export function OrderActionBar({ order, actions, canWrite, canInvoice, reservati
               <DropdownMenuSeparator />
               <DropdownMenuLabel>Generar factura</DropdownMenuLabel>
               <DropdownMenuSeparator />
-              <DropdownMenuItem onSelect={() => navigate(linkWith('/ventas/facturacion', 'orderId', order.id))}>Por el total</DropdownMenuItem>
+              <DropdownMenuItem onSelect={() => navigate(linkWith(destinations.ventasFacturacion.href(), 'orderId', order.id))}>Por el total</DropdownMenuItem>
             </>
           )}
         </DropdownMenuContent>
       </DropdownMenu>
       {canWrite && actions.canReturn && (
-        <Button variant="outline" onClick={() => navigate(`/ventas/devolucion/${encodeURIComponent(order.id)}`, { state: { order } })}>
+        <Button variant="outline" onClick={() => navigate(destinations.ventasDevolucion.href({ orderId: order.id }), { state: { order } })}>
           Devolver
         </Button>
       )}

@@ -15,11 +15,12 @@ import { OrderFacts } from './OrderFacts';
 import { InvoiceHistory, ReturnHistory } from './OrderHistories';
 import { OrderLines } from './OrderLines';
 import { OrderCartPromotions, OrderReservations, PaymentSummary, PriceSummary } from './OrderSummaries';
+import { destinations } from '@/app/destinations/destinations';
 
 const noActions = { canCancel: false, canReturn: false, editList: false, editDiscount: false, editDelivery: false, editLines: false };
 
 export function OrderDetail({ orderId }: { orderId: string }) {
-  const { canModify } = useAccess('/ventas/ordenes/administrar');
+  const { canModify } = useAccess(destinations.ventas.key);
   const read = useSalesOrder(orderId);
   const business = useBusiness().items[0];
   const order = read.data;

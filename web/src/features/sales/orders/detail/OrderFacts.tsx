@@ -8,6 +8,7 @@ import { shippingMethodLabel } from '@/services/sales/shipping-methods';
 import { addressLine, buyerName, orderDateText } from '../logic/order-texts';
 import { linkWith } from '../logic/order-summary';
 import { Fact } from './DetailSection';
+import { destinations } from '@/app/destinations/destinations';
 
 const b2bPrefix = 'Pedido B2B #';
 
@@ -17,7 +18,7 @@ export function ObservationText({ order }: { order: SalesOrder }) {
   if (!message) return <>---</>;
   if (!message.startsWith(b2bPrefix)) return <>{message}</>;
   const number = message.slice(b2bPrefix.length).trim().split(/\s/)[0];
-  return <Link className="text-sky-700 underline" to={linkWith('/ventas-b2b/ordenes', 'search', number)}>{message}</Link>;
+  return <Link className="text-sky-700 underline" to={linkWith(destinations.ventasB2bOrdenes.href(), 'search', number)}>{message}</Link>;
 }
 
 export const shippingAddressText = (order: SalesOrder) => {

@@ -15,6 +15,7 @@ import { orderDebt } from '../logic/order-texts';
 import type { OrderActions } from '../order-actions';
 import { DetailSection, SummaryRow } from './DetailSection';
 import { orderEditSlots } from './order-edit-slots';
+import { destinations } from '@/app/destinations/destinations';
 
 export function OrderReservations({ order, reservations }: { order: SalesOrder; reservations: readonly OrderReservation[] }) {
   const lines = order.reservation_order_items ?? [];
@@ -110,7 +111,7 @@ function PaymentLines({ payments }: { payments: readonly SalesOrderPayment[] }) 
         <div key={`${entry.checkoutFeeId}-${index}`} className="grid gap-0.5 pl-3">
           <SummaryRow label={entry.checkoutFeeName} value={formatMoney(paymentLineTotal(entry))} />
           {chequeNumbers(entry).map((number) => (
-            <Link key={number} className="text-xs text-sky-700 underline" to={linkWith('/caja/cheques', 'checkNumber', number)}>Cheque Nº: {number}</Link>
+            <Link key={number} className="text-xs text-sky-700 underline" to={linkWith(destinations.cajaCheques.href(), 'checkNumber', number)}>Cheque Nº: {number}</Link>
           ))}
         </div>
       ))}
@@ -141,7 +142,7 @@ export function PaymentSummary({ order }: { order: SalesOrder }) {
           const label = 'Pago desde asignar cobro:';
           return (
             <div key={entry.collectionId} className="pl-3">
-              <SummaryRow label={depositId ? <Link className="text-sky-700 underline" to={linkWith('/cobros', 'depositId', depositId)}>{label}</Link> : label} value={formatMoney(entry.amount)} />
+              <SummaryRow label={depositId ? <Link className="text-sky-700 underline" to={linkWith(destinations.cobros.href(), 'depositId', depositId)}>{label}</Link> : label} value={formatMoney(entry.amount)} />
             </div>
           );
         })

@@ -11,7 +11,7 @@ import { looseForSale, useBarcodeLookup, type BarcodeRecord } from '@/services/s
 import { Button } from '@/ui/button';
 import { Modal } from '@/ui/dialogs';
 import { Input } from '@/ui/input';
-import { LooseProductCard } from '@/ui/sales/LooseProductCard';
+import { LooseProductCard } from '@/features/sales/cards/LooseProductCard';
 import { useToast } from '@/ui/toast/use-toast';
 import { recordDisplay, type useCounterActions } from '../hooks/use-counter-actions';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';

@@ -7,7 +7,7 @@ import type { Buyer } from '@/services/people/buyer';
 import { Button } from '@/ui/button';
 import { Panel } from '@/ui/panel';
 import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
-import { CreateClientDialog } from '@/ui/sales/CreateClientDialog';
+import { CreateClientDialog } from '@/features/sales/cards/CreateClientDialog';
 import { useCounterActions } from '../hooks/use-counter-actions';
 import type { QuickSaleTab } from '../logic/quick-sale-tab';
 import { BarcodeEntry } from './BarcodeEntry';

@@ -12,7 +12,7 @@ import { Panel } from '@/ui/panel';
 import { invoiceButtonDisabled } from '../logic/finishing';
 import { emptyInvoiceAddress, invoiceAddressText, type InvoiceAddress } from '../logic/invoice-address';
 import { OrderSummaryCard } from './OrderSummaryCard';
-import type { TabContext } from './QuickSaleTabContent';
+import type { TabContext } from '../types';
 
 const conditionOptions = taxConditions.map((option) => ({ value: taxConditionCodes[option.value as keyof typeof taxConditionCodes], label: option.label }));
 const documentOptions = identificationTypes.map((option) => ({ value: identificationTypeCodes[option.value as keyof typeof identificationTypeCodes], label: option.label }));

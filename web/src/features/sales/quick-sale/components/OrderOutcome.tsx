@@ -6,7 +6,7 @@ import { useState } from 'react';
 import { tidyPunctuation } from '@/lib/format/text';
 import { Button, LoadingButton } from '@/ui/button';
 import { usePrintReceipt } from '../hooks/use-print-receipt';
-import type { TabContext } from './QuickSaleTabContent';
+import type { TabContext } from '../types';
 import { useTabReceipt } from './TicketPreviewStep';
 
 export function OrderError({ message, onRetry }: { message: string; onRetry: () => void }) {

@@ -10,7 +10,7 @@ import { PaymentBlock } from '@/ui/payments/PaymentBlock';
 import { shopMayInvoice } from '@/domain/sales/invoice-types';
 import { paymentButtonDisabled } from '../logic/finishing';
 import { OrderSummaryCard } from './OrderSummaryCard';
-import type { TabContext } from './QuickSaleTabContent';
+import type { TabContext } from '../types';
 
 export function paymentButtonLabel(invoicing: boolean, printTicket: boolean) {
   return invoicing ? 'Emitir factura' : printTicket ? 'Ver ticket' : 'Finalizar';

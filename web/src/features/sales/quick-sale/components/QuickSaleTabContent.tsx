@@ -40,12 +40,3 @@ export function QuickSaleTabContent({ tab, warehouseId }: { tab: QuickSaleTab; w
   if (view.showPaymentSection) return <PaymentSection {...context} />;
   return <CounterView tab={tab} warehouseId={warehouseId} shopName={shop.warehouse?.name} allowOverselling={business.allowOverselling} />;
 }
-
-export type TabContext = {
-  tab: QuickSaleTab;
-  warehouseId: string;
-  business: ReturnType<typeof useSaleBusiness>;
-  shop: ReturnType<typeof useWarehouseById>['warehouse'];
-  submit: () => Promise<boolean>;
-  isSending: boolean;
-};

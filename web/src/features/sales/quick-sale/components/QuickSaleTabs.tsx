@@ -17,6 +17,7 @@ import { closeTabSale, type QuickSaleTab } from '../logic/quick-sale-tab';
 import { openSelection, selectionAfterClose, tabLabel } from '../logic/tab-selection';
 import { quickSaleCrumbs } from './QuickSaleShopChoice';
 import { QuickSaleTabContent } from './QuickSaleTabContent';
+import { destinations } from '@/app/destinations/destinations';
 
 const betaNotice = 'Esta es una funcionalidad en modo beta. Si tienes alguna sugerencia o encuentras un error, por favor háznoslo saber.';
 
@@ -100,7 +101,7 @@ function CounterOfShop({ warehouseId }: { warehouseId: string | undefined }) {
 
 export function QuickSaleTabs() {
   const { warehouseId } = useParams();
-  const crumbs = <Breadcrumbs items={[...quickSaleCrumbs, { name: 'Mostrador', path: `/ventas/crear-rapida/${warehouseId ?? ''}` }]} />;
+  const crumbs = <Breadcrumbs items={[...quickSaleCrumbs, { name: 'Mostrador', path: destinations.ventasCrearRapidaByWarehouseId.href({ warehouseId: warehouseId ?? '' }) }]} />;
   return (
     <WarehouseAccessGuard warehouseId={warehouseId} breadcrumbs={<div className="px-4 pt-4">{crumbs}</div>}>
       <div className="flex min-h-full w-full flex-col gap-3 p-4">

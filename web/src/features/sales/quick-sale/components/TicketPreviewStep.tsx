@@ -6,7 +6,7 @@ import { tabReceipt } from '../logic/receipt';
 import { QuickSaleTicketPreview } from '@/ui/printing/QuickSaleTicketPreview';
 import { quickSaleTicketRecords } from '@/services/printing/logic/sale-ticket-records';
 import { usePrintReceipt } from '../hooks/use-print-receipt';
-import type { TabContext } from './QuickSaleTabContent';
+import type { TabContext } from '../types';
 
 export function useTabReceipt({ tab, business, shop }: Pick<TabContext, 'tab' | 'business' | 'shop'>) {
   const order = tab.order();

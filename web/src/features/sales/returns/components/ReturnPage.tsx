@@ -19,11 +19,12 @@ import { FiscalStep } from './FiscalStep';
 import { ProductsStep } from './ProductsStep';
 import { ReplacementStep } from './ReplacementStep';
 import { SummaryStep } from './SummaryStep';
+import { destinations } from '@/app/destinations/destinations';
 
 export function ReturnPage() {
   const { orderId = '' } = useParams();
   const order = (useLocation().state as { order?: SalesOrder } | null)?.order;
-  if (!order || order.id !== orderId) return <Navigate to="/ventas" replace />;
+  if (!order || order.id !== orderId) return <Navigate to={destinations.ventas.href()} replace />;
   return <ReturnWizard key={order.id} order={order} />;
 }
 

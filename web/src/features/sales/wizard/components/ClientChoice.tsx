@@ -8,7 +8,7 @@ import { Button } from '@/ui/button';
 import { clientBadge } from '../logic/client-badge';
 import { chooseClient } from '../hooks/use-client-change';
 import { useWizardOrder } from '../hooks/wizard-order';
-import { CreateClientDialog } from '@/ui/sales/CreateClientDialog';
+import { CreateClientDialog } from '@/features/sales/cards/CreateClientDialog';
 
 export function ClientChoice() {
   const client = useWizardOrder((order) => order.client) as { id?: string; name?: string; lastName?: string; isDefault?: boolean; email?: string | null };

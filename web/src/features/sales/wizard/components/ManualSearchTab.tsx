@@ -12,9 +12,9 @@ import { useCheckoutFees, useRetailPlans, useWholesalePlans } from '@/services/p
 import { MessageAlert } from '@/ui/alert';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
-import { LooseProductCard } from '@/ui/sales/LooseProductCard';
-import { ProductSaleCard } from '@/ui/sales/ProductSaleCard';
-import type { CardPaymentMethods } from '@/ui/sales/SurchargePreview';
+import { LooseProductCard } from '@/features/sales/cards/LooseProductCard';
+import { ProductSaleCard } from '@/features/sales/cards/ProductSaleCard';
+import type { CardPaymentMethods } from '@/features/sales/cards/SurchargePreview';
 import type { RetailPlan, WholesalePlan } from '@/domain/sales/pricing-records';
 import { cardPlansFor } from '@/domain/sales/sale-card-pricing';
 import { ProductSearchBar } from '../../product-search/ProductSearchBar';

@@ -20,11 +20,12 @@ import { KeptOrderDraft } from './KeptOrderDraft';
 import { PaymentStep } from './PaymentStep';
 import { ProductsStep } from './ProductsStep';
 import { ShopChoice } from './ShopChoice';
+import { destinations } from '@/app/destinations/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },
-  { name: 'Órdenes de venta', path: '/ventas' },
-  { name: 'Crear orden', path: '/ventas/crear' },
+  { name: 'Órdenes de venta', path: destinations.ventas.href() },
+  { name: 'Crear orden', path: destinations.ventasCrear.href() },
 ];
 
 function Stepper({ step }: { step: number }) {
@@ -96,7 +97,7 @@ export function SalesWizardPage() {
           variant="outline"
           onClick={() => {
             clearOrder();
-            navigate('/ventas');
+            navigate(destinations.ventas.href());
           }}
         >
           Volver a ordenes

@@ -10,6 +10,7 @@ import { Alert, AlertDescription, AlertTitle } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter } from '@/ui/dialogs';
 import { personName } from '../../logic/cheque-cancel-texts';
+import { destinations } from '@/app/destinations/destinations';
 
 export type OriginChoicePlan = Extract<ReturnType<typeof cancelPlan>, { step: 'origin-choice' }>;
 
@@ -17,7 +18,7 @@ export function OriginChoiceStep({ cheque, plan, pending, onProcess, onOnly, onC
   const [only, setOnly] = useState(false);
   const fromCollection = plan.source === 'depósito';
   const sourceId = fromCollection ? (cheque.depositId ?? cheque.rel_deposit?.id ?? '') : (cheque.orderId ?? cheque.rel_order?.id ?? '');
-  const sourcePath = fromCollection ? `/cobros?depositId=${encodeURIComponent(sourceId)}` : `/ventas?orderId=${encodeURIComponent(sourceId)}`;
+  const sourcePath = fromCollection ? `${destinations.cobros.href()}?depositId=${encodeURIComponent(sourceId)}` : `${destinations.ventas.href()}?orderId=${encodeURIComponent(sourceId)}`;
   return (
     <>
       <p>

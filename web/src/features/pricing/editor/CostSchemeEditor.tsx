@@ -18,7 +18,7 @@ import {
 } from '@/domain/pricing/numbering';
 import type { CostScheme, ExtraDiscountEntry } from '@/domain/pricing/price';
 import { formatAmountPlain, parseMoney } from '@/lib/format/money';
-import { Button } from '../button';
+import { Button } from '@/ui/button';
 import { AddExtraDiscountDialog } from './AddExtraDiscountDialog';
 import { percentText } from './percent-text';
 import { Actions, AddButton, EmptyText, EntryRow, EntryRows, GroupCard, SchemeSection, SubtotalLine, BaseLine } from './scheme-parts';

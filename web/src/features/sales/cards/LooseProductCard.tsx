@@ -7,11 +7,12 @@ import { useState } from 'react';
 import { formatAmount, formatMoney, parseApiAmount, parseMoney } from '@/lib/format/money';
 import { buildLooseLine, looseAddDisabled, priceForQuantity, quantityForPrice, type LooseEntry, type LooseProductForSale } from '@/domain/sales/loose-line';
 import type { LooseOrderItem } from '@/domain/sales/order-lines';
-import { Alert, AlertDescription, AlertTitle } from '../alert';
-import { Badge } from '../badge';
-import { Button } from '../button';
-import { Checkbox } from '../fields';
+import { Alert, AlertDescription, AlertTitle } from '@/ui/alert';
+import { Badge } from '@/ui/badge';
+import { Button } from '@/ui/button';
+import { Checkbox } from '@/ui/fields';
 import { withTexts, type SaleCardTexts } from './sale-card-texts';
+import { destinations } from '@/app/destinations/destinations';
 
 export type LooseProductCardProps = {
   product: LooseProductForSale;
@@ -88,7 +89,7 @@ export function LooseProductCard({ product, title, available, warehouseId, warnW
             <AlertTitle>{t.looseNoStockTitle}</AlertTitle>
             <AlertDescription>
               {t.looseNoStockBefore}{' '}
-              <Link className="font-medium underline" to={`/inventario/sueltos/${encodeURIComponent(warehouseId)}`}>
+              <Link className="font-medium underline" to={destinations.inventarioSueltosByWarehouseId.href({ warehouseId })}>
                 {t.looseNoStockLink}
               </Link>{' '}
               {t.looseNoStockAfter}

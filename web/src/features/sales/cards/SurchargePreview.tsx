@@ -4,8 +4,8 @@
 import { formatMoney } from '@/lib/format/money';
 import type { CheckoutFee } from '@/domain/sales/pricing-records';
 import { surchargePreview } from '@/domain/sales/surcharge-preview';
-import { Badge } from '../badge';
-import { Spinner } from '../feedback';
+import { Badge } from '@/ui/badge';
+import { Spinner } from '@/ui/feedback';
 
 export type CardPaymentMethods = { items: readonly CheckoutFee[]; isLoading: boolean; isError: boolean };
 

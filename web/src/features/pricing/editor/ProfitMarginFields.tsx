@@ -5,7 +5,7 @@ import { useId, useState } from 'react';
 import { marginForFinalPrice, priceForMargin } from '@/domain/pricing/margins';
 import { formatAmount, toCents } from '@/lib/format/money';
 import { readPercent } from '@/lib/format/percent';
-import { Checkbox, CurrencyInput } from '../fields';
+import { Checkbox, CurrencyInput } from '@/ui/fields';
 import { PercentInput } from './form-parts';
 import { percentText } from './percent-text';
 

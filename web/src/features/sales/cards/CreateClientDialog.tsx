@@ -5,10 +5,10 @@ import { zodResolver } from '@hookform/resolvers/zod';
 import { FormProvider, useForm, useWatch } from 'react-hook-form';
 import type { Buyer } from '@/services/people/buyer';
 import { clientFormDefaults, createClientSchema, type ClientFormValues } from '@/services/people/client-form';
-import { MessageAlert } from '../alert';
-import { Button, LoadingButton } from '../button';
-import { ClientFormSections } from '../client-form/ClientFormSections';
-import { Modal } from '../dialogs';
+import { MessageAlert } from '@/ui/alert';
+import { Button, LoadingButton } from '@/ui/button';
+import { ClientFormSections } from '@/ui/client-form/ClientFormSections';
+import { Modal } from '@/ui/dialogs';
 import { useClientCreation } from '@/services/people/use-client-creation';
 
 function CreateClientForm({ onClose, onCreated }: { onClose: () => void; onCreated: (buyer: Buyer) => void }) {

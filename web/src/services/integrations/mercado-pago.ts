@@ -8,7 +8,8 @@ import { withRetries } from '@/services/integrations/bff-failure';
 import { checkedList } from '@/services/list-answer';
 import { dataOf, mercadoPagoStatusKey } from '@/services/integrations/integration-status';
 import { refreshSignedInUser } from '@/services/session/fetch-user';
-import { mercadoPagoAccountsKey } from '../use-mercadopago-oauth';
+
+export const mercadoPagoAccountsKey = ['mp', 'accounts'] as const;
 
 export type MpAccount = { userId: number; alias?: string | null; businessName?: string | null; isLiveMode?: boolean; connectedAt: string; expiresAt?: string | null; [key: string]: unknown };
 export type MpBranch = { id: string; name: string; address?: string | null; mpUserId: number; mpStoreId: string; externalId: string };

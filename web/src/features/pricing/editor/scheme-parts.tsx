@@ -4,7 +4,7 @@
 import { Plus, Trash2 } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { formatMoney } from '@/lib/format/money';
-import { Button } from '../button';
+import { Button } from '@/ui/button';
 import { percentText } from './percent-text';
 
 export function SchemeSection({ title, children }: { title: string; children: ReactNode }) {

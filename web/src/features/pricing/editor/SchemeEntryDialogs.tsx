@@ -4,8 +4,8 @@
 import { useId } from 'react';
 import type { EntryFields } from '@/domain/pricing/numbering';
 import { formatMoney } from '@/lib/format/money';
-import { Modal } from '../dialogs';
-import { Input } from '../input';
+import { Modal } from '@/ui/dialogs';
+import { Input } from '@/ui/input';
 import { CloseOrAddFooter, PercentInput } from './form-parts';
 import { entryFieldsOf, useEntryForm } from './scheme-entry-form';
 

@@ -1,9 +1,9 @@
 // Fields and the footer the scheme dialogs and margin fields share.
 
 import { forwardRef } from 'react';
-import { Button } from '../button';
-import { DialogFooter } from '../dialogs';
-import { Input, type InputProps } from '../input';
+import { Button } from '@/ui/button';
+import { DialogFooter } from '@/ui/dialogs';
+import { Input, type InputProps } from '@/ui/input';
 
 /** A typed percentage: text, so "2,5" and "2.5" both reach the percentage reader. */
 export const PercentInput = forwardRef<HTMLInputElement, InputProps>((props, ref) => (

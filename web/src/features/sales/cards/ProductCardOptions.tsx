@@ -4,8 +4,8 @@
 import { formatMoney } from '@/lib/format/money';
 import type { Option } from '@/lib/enums';
 import { availableOf, supplierOptions, type InventorySupplier } from '@/domain/sales/supplier-choice';
-import { Modal } from '../dialogs';
-import { Checkbox, SelectField } from '../fields';
+import { Modal } from '@/ui/dialogs';
+import { Checkbox, SelectField } from '@/ui/fields';
 import type { ProductCardFigures } from './product-card-state';
 import type { SaleCardTexts } from './sale-card-texts';
 

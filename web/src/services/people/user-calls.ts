@@ -3,7 +3,6 @@
 // request that carries it (never in a store, the query cache or a log).
 
 import { coreApiClient, unlessFailure } from '@/services/core-api-client';
-import type { signupBody, updateBody } from './user-bodies';
 
 export const userPaths = {
   signup: '/auth/local/signup',
@@ -11,11 +10,12 @@ export const userPaths = {
   switchEmployee: (employeeId: string) => `/people/employees/${encodeURIComponent(employeeId)}`,
 };
 
-export async function createUser(body: ReturnType<typeof signupBody>): Promise<void> {
+/** `body` as features/users/logic/user-bodies.ts builds it. */
+export async function createUser(body: object): Promise<void> {
   unlessFailure((await coreApiClient.post(userPaths.signup, body)).data);
 }
 
-export async function updateUser(userId: string, body: ReturnType<typeof updateBody>): Promise<void> {
+export async function updateUser(userId: string, body: object): Promise<void> {
   unlessFailure((await coreApiClient.put(userPaths.update(userId), body)).data);
 }
 
