@@ -229,12 +229,6 @@ function mayWritePaths(path: string): boolean {
   return isTest || (layer === 'app' && area === 'destinations') || layer === 'services' || layer === 'platform' || layer === 'test';
 }
 
-/** The bulk upload's two cycles, untied by the change that splits its shared types out; nothing else may join. */
-const cyclesBeingUntied = [
-  'features/bulk-upload/logic/read-spreadsheet.ts ⇄ features/bulk-upload/logic/stored-formula-results.ts',
-  'features/bulk-upload/logic/build-bulk-products.ts ⇄ features/bulk-upload/logic/import-orchestrator.ts ⇄ features/bulk-upload/logic/pending-entities.ts',
-];
-
 describe('import cycles', () => {
   it('finds a probe cycle through a type import and a lazy import', () => {
     const probe = new Map([
@@ -250,9 +244,7 @@ describe('import cycles', () => {
   it('finds none under web/src', () => {
     const sources = new Map(sourceFiles(srcRoot).map((file) => [relative(srcRoot, file), readFileSync(file, 'utf8')]));
     const cycles = importCycles(importGraph(sources, (from, specifier) => resolvedTarget(join(srcRoot, from), specifier))).map((group) => group.join(' ⇄ '));
-    expect(cycles.filter((cycle) => !cyclesBeingUntied.includes(cycle)), 'import cycles').toEqual([]);
-    // An untied cycle leaves the list, so the list never hides a new one.
-    expect(cyclesBeingUntied.filter((cycle) => !cycles.includes(cycle)), 'cycles no longer in the tree').toEqual([]);
+    expect(cycles, 'import cycles').toEqual([]);
   });
 });
 
