@@ -1,5 +1,6 @@
 import { AlertCircle, CheckCircle2, Info, TriangleAlert, X } from 'lucide-react';
 import { useState, type HTMLAttributes, type ReactNode } from 'react';
+import { callFailureText } from '@/lib/errors/error-text';
 import { cn } from './cn';
 
 export type AlertVariant = 'default' | 'destructive' | 'success' | 'info' | 'warning';
@@ -85,6 +86,18 @@ export function MessageAlert({
       )}
     </Alert>
   );
+}
+
+/** A read that can be asked again: what a query hands its failure face. */
+export type RetryableRead = { error: unknown; refetch: () => unknown; isFetching: boolean };
+
+/**
+ * A picker's read that failed, in the place of its rows: a time-out or a lost
+ * connection says so, anything else the picker's own sentence; "Reintentar"
+ * asks again.
+ */
+export function PickerReadFailure({ read, sentence }: { read: RetryableRead; sentence: string }) {
+  return <ReadFailure read={read} message={callFailureText(read.error, sentence)} />;
 }
 
 /** A read that failed, in the place of what it would show: its text and "Reintentar", held while it reads again. */

@@ -26,6 +26,7 @@ const notDeletedByName = (text: string, key: string, open: boolean) => ({
   enabled: open,
 });
 const failure = (what: string) => `Ocurrió un error al traer ${what}! Por favor, intente más tarde.`;
+export const brandsFailure = failure('las marcas');
 
 /** Re-reads from page 1 whenever the search text changes. */
 function useSearchResets(search: string, jump: (page: number) => void) {
@@ -45,12 +46,13 @@ export function BrandsDialog({ title = 'Seleccionar Marcas', placeholder = 'Busc
       title={title}
       placeholder={placeholder}
       emptyText="No se encontraron marcas..."
-      failureText={failure('las marcas')}
+      failureText={brandsFailure}
       items={excludeHeld ? list.items.filter((brand) => !heldIds.has(brand.id)) : list.items}
       idOf={(brand) => brand.id}
       labelOf={(brand) => brand.name}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={text ? undefined : list}
     />
@@ -80,6 +82,7 @@ export function SuppliersDialog(props: PickerProps<Supplier>) {
       labelOf={(supplier) => supplier.name}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={text ? undefined : list}
     />
@@ -110,6 +113,7 @@ export function ProductPicker({ filters, ...props }: PickerProps<Product> & { fi
       labelOf={(product) => product.title}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={list}
     />
@@ -156,6 +160,7 @@ export function VariantPicker({ filters, withActiveOffer = false, ...props }: Va
       labelOf={(variant) => `${variant.product.title} - ${variantLabel(variant.combination)}`}
       loading={anyFilter && list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={list}
     />
@@ -193,6 +198,7 @@ export function CategoryPicker(props: PickerProps<CategoryRow>) {
       }}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       header={<p className="text-sm text-slate-500">{countText(count, 'categoría seleccionada', 'categorías seleccionadas')}</p>}
     />

@@ -259,6 +259,7 @@ function ResourcePicker({ open, onOpenChange, heldIds, onApply }: { open: boolea
       labelOf={(item) => reservableName(item)}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={list.totalPages > 1 ? list : undefined}
       onApply={(selection) => onApply(selection.map((entry) => entry.item))}
