@@ -1,0 +1,48 @@
+import { datePart, dayTextError, readTypedDay, typedDayText } from './dates';
+import { formatQuantity } from './numbers';
+import { holdsText, shownText, textOf, upperFirst } from './text';
+
+// What a record read from a broken or hostile answer may hold where a text belongs.
+const notTexts: [string, unknown][] = [
+  ['a number', 1234.5],
+  ['zero', 0],
+  ['null', null],
+  ['undefined', undefined],
+  ['an object', { name: 'Arcor' }],
+  ['a list', ['Arcor']],
+  ['true', true],
+];
+
+describe('the text helpers over any value', () => {
+  it.each(notTexts)('read %s as no text, never throwing or showing it', (_case, value) => {
+    expect(textOf(value)).toBe('');
+    expect(upperFirst(value)).toBe('');
+    expect(shownText(value)).toBe('-');
+    expect(holdsText(value, 'ar')).toBe(false);
+    expect(datePart(value)).toBeNull();
+    expect(dayTextError(value)).toBeNull();
+    expect(typedDayText(value)).toBe('');
+    expect(readTypedDay(value)).toEqual({ empty: true });
+    expect(formatQuantity(4.5, value)).toBe('4,5');
+  });
+
+  it.each([
+    ['herramientas', 'Herramientas'],
+    ['ñandú', 'Ñandú'],
+    ['Ya escrito', 'Ya escrito'],
+    ['', ''],
+  ])('upper-cases the first letter of %j', (text, expected) => expect(upperFirst(text)).toBe(expected));
+
+  it.each([
+    ['Arcor', 'Arcor'],
+    ['  Arcor ', 'Arcor'],
+    ['   ', '-'],
+  ])('shows %j as %j', (text, expected) => expect(shownText(text)).toBe(expected));
+
+  it.each([
+    ['Leche Entera 1 L', 'leche', true],
+    ['Almacén Álamo', ' alamo ', true],
+    ['Yerba', 'azúcar', false],
+    ['Yerba', 7, true],
+  ])('finds in %j the typed %j: %s', (value, typed, expected) => expect(holdsText(value, typed)).toBe(expected));
+});
