@@ -1,5 +1,6 @@
 // Paged BFF list reads from the same operator lists the GraphQL reads use.
 
+import { shapedRecords, type RecordShape } from '@/lib/answers/record-shape';
 import { useQuery, type UseQueryResult } from '@tanstack/react-query';
 import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
@@ -101,6 +102,8 @@ export type RestListOptions<T> = {
   hasPagination?: boolean;
   extraParams?: Record<string, unknown>;
   itemSchema?: { parse: (item: unknown) => T };
+  /** What the screens need of each row: a row without a required field is left out, texts and lists are held to their kind. */
+  shape?: RecordShape;
 };
 
 export type RestList<T> = PaginationState & { query: UseQueryResult<RestListAnswer<T>>; items: T[] };
@@ -114,13 +117,15 @@ export function useRestList<T>({
   hasPagination = true,
   extraParams = {},
   itemSchema,
+  shape,
 }: RestListOptions<T>): RestList<T> {
   const navigate = useNavigate();
   const businessId = useBusinessId();
   const listKeyParts = [queryKey, businessId, ...uniqueQuery];
   const fetchPage = async (page: number, size: number): Promise<RestListAnswer<T>> => {
     const params = { ...extraParams, ...restListParams(operators, hasPagination, page, size) };
-    const answer = checkedListAnswer(await BffClient.get<unknown>({ url, params }, navigate), hasPagination ? size : undefined);
+    const checked = checkedListAnswer(await BffClient.get<unknown>({ url, params }, navigate), hasPagination ? size : undefined);
+    const answer = shape ? { ...checked, data: shapedRecords(checked.data ?? [], shape) } : checked;
     if (!itemSchema) return answer as RestListAnswer<T>;
     return { ...answer, data: parsedRecords(answer.data ?? [], (item) => itemSchema.parse(item)) };
   };

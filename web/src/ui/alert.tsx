@@ -92,12 +92,13 @@ export function MessageAlert({
 export type RetryableRead = { error: unknown; refetch: () => unknown; isFetching: boolean };
 
 /**
- * A picker's read that failed, in the place of its rows: a time-out or a lost
- * connection says so, anything else the picker's own sentence; "Reintentar"
- * asks again.
+ * A picker's read that failed, in the place of its rows: the picker's own
+ * sentence, and below it the time-out or the lost connection when that was
+ * why; "Reintentar" asks again.
  */
 export function PickerReadFailure({ read, sentence }: { read: RetryableRead; sentence: string }) {
-  return <ReadFailure read={read} message={callFailureText(read.error, sentence)} />;
+  const why = callFailureText(read.error, sentence);
+  return why === sentence ? <ReadFailure read={read} message={sentence} /> : <ReadFailure read={read} title={sentence} message={why} />;
 }
 
 /** A read that failed, in the place of what it would show: its text and "Reintentar", held while it reads again. */

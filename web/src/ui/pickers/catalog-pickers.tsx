@@ -8,6 +8,7 @@ import { useBrands, useCategories, useProducts, useSuppliers, useVariants, type 
 import { productFilterKey, productFilterOperators, variantFilterOperators, type ProductFilters } from '@/services/catalog/product-filters';
 import { SelectionDialog } from './SelectionDialog';
 import { countText, type Picked } from './selection';
+import { textOf } from '@/lib/format/text';
 
 type PickerProps<T> = {
   open: boolean;
@@ -177,7 +178,7 @@ export function CategoryPicker(props: PickerProps<CategoryRow>) {
   const list = useCategories({ enabled: props.open });
   const rows = list.items;
   const shown = text
-    ? rows.filter((row) => row.name.toLowerCase().includes(text)).map((row) => ({ row, depth: 0 }))
+    ? rows.filter((row) => textOf(row.name).toLowerCase().includes(text)).map((row) => ({ row, depth: 0 }))
     : flatten(categoryTree(rows.map((row) => ({ ...row, id: row.categoryId })))).map(({ node, depth }) => ({
         row: rows.find((row) => row.categoryId === node.id)!,
         depth,

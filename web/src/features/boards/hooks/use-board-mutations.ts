@@ -22,6 +22,7 @@ import {
 import type { Assignee, Board, Priority } from '../logic/board-types';
 import { checkedPriority, temporaryColumnId, temporaryTaskId, type TaskUpdate } from '../logic/task-form';
 import { boardsKey } from './use-boards';
+import { textOf } from '@/lib/format/text';
 
 const path = (...segments: string[]) => [corePaths.boards, ...segments.map(encodeURIComponent)].join('/');
 const send = async <T>(request: Promise<{ data: T }>) => unlessFailure((await request).data);
@@ -124,7 +125,7 @@ export function useTaskWrites(boardId: string) {
           id: temporaryTaskId(),
           boardId,
           columnId: task.columnId,
-          title: task.title,
+          title: textOf(task.title),
           description: task.description ?? null,
           priority: task.priority ?? 'medium',
           status: 'todo',

@@ -17,6 +17,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { cn } from '@/ui/cn';
 import { useMasterBrands, type MasterBrand } from '@/services/catalog/master-brands';
 import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand } from '../logic/brand-rules';
+import { holdsText } from '@/lib/format/text';
 
 export function MasterBrandChoice() {
   const navigate = useNavigate();
@@ -24,7 +25,7 @@ export function MasterBrandChoice() {
   const masters = useMasterBrands();
   const [text, setText] = useState('');
   const [selection, setSelection] = useState<MasterBrand[]>([]);
-  const shown = masters.items.filter((brand) => brand.name.toLowerCase().includes(text.trim().toLowerCase()));
+  const shown = masters.items.filter((brand) => holdsText(brand.name, text));
   const add = useMutation({
     mutationFn: (brands: MasterBrand[]) => addMasterBrands(brands.map((brand) => brand.id)),
     onSuccess: (_, brands) => {

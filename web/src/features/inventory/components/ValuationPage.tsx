@@ -11,6 +11,7 @@ import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
+import { holdsText } from '@/lib/format/text';
 
 export const valuationCrumbs = [
   { name: 'Home', path: '/' },
@@ -22,7 +23,7 @@ export function ValuationPage() {
   const navigate = useNavigate();
   const read = useShopsValuation();
   const [text, setText] = useState('');
-  const shown = read.shops.filter((shop) => shop.name.toLowerCase().includes(text.trim().toLowerCase()));
+  const shown = read.shops.filter((shop) => holdsText(shop.name, text));
   return (
     <div className="mx-auto w-full max-w-5xl p-6">
       <Breadcrumbs items={valuationCrumbs} />

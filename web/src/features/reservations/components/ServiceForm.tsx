@@ -29,6 +29,7 @@ import { serviceStore } from '../hooks/reservation-stores';
 import { useStoreSave } from '../hooks/use-reservation-calls';
 import { amountField, serviceBody, type ServiceValues } from '../logic/reservation-bodies';
 import { InfoRow, MissingList } from './reservation-parts';
+import { textOf } from '@/lib/format/text';
 
 const listPath = '/reservas/servicios';
 const required = 'El campo es requerido';
@@ -92,7 +93,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
     if (!editing && onlyShop && !form.getValues('warehouseId')) form.setValue('warehouseId', onlyShop.id);
   }, [editing, onlyShop, form]);
 
-  const nameTaken = values.name.trim() !== '' && firstPage.items.some((service) => service.id !== stored?.id && service.name.trim().toLowerCase() === values.name.trim().toLowerCase());
+  const nameTaken = values.name.trim() !== '' && firstPage.items.some((service) => service.id !== stored?.id && textOf(service.name).trim().toLowerCase() === values.name.trim().toLowerCase());
   const missing = [
     ...(!values.name.trim() ? ['Debes agregar al menos un nombre al servicio'] : []),
     ...(!values.warehouseId ? ['Debes agregar al menos un local al servicio'] : []),
