@@ -5,6 +5,7 @@
 // may fall to the error screen, and none may show "undefined", "null" or
 // "NaN". A screen that cannot be reached (its list left the reshaped record
 // out, so there is no card to open it from) is named, not failed.
+// QUOR_RESHAPED_ROUTES (a regular expression) narrows the routes.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -89,7 +90,8 @@ describe('answers of any shape over every route', () => {
   for (const [name, reshape] of shapes) {
     it(`${name}: no error screen and no "undefined", "null" or "NaN" on any screen`, async () => {
       const { driver } = quor;
-      const routes = screenedRoutes();
+      const only = new RegExp(process.env.QUOR_RESHAPED_ROUTES ?? '.');
+      const routes = screenedRoutes().filter((route) => only.test(route));
       const broken = [];
       const unreached = [];
       let account;
@@ -108,7 +110,10 @@ describe('answers of any shape over every route', () => {
         }
         const seen = await settledScreen(driver);
         const words = [...new Set(seen?.text.match(strayWords) ?? [])];
-        if (!seen || seen.crashed || words.length) broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words });
+        if (!seen || seen.crashed || words.length) {
+          broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words });
+          console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
+        }
       }
       proxy.rewrite(undefined);
       if (unreached.length) console.log(`${name}: not reached through their lists: ${unreached.join(', ')}`);

@@ -82,6 +82,7 @@ describe('screens that come back', () => {
     proxy.cut((call) => isGraphqlRead(call, 'pricing_price_checkout_fees'));
     await pointPageAt(driver(), proxy.url, '/cobros/agregar');
     const alert = await find(anyCutFailure, 30000);
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', alert);
     await screenshotWindow(driver(), `${repoRoot}/build/cut-collection-methods.png`);
     proxy.cut(undefined);
     await (await retryIn(alert)).click();
@@ -109,7 +110,7 @@ describe('screens that come back', () => {
     await find(By.xpath('//h1[normalize-space(.)="Agregar producto"] | //*[normalize-space(.)="Agregar producto"]'), 30000);
     // Both reads say they failed where they are shown: the brand and the category halves of the form.
     await find(failureWith('las marcas'), 30000);
-    await find(failureWith('las categorías'), 30000);
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(failureWith('las categorías'), 30000));
     await screenshotWindow(driver(), `${repoRoot}/build/cut-add-product-pickers.png`);
     proxy.cut(undefined);
     const firstRetry = By.xpath(`(${anyCutFailure.value}//button[normalize-space(.)="Reintentar"])[1]`);

@@ -13,8 +13,8 @@ const b2bPrefix = 'Pedido B2B #';
 
 /** The first observation; a B2B order's links to that order. */
 export function ObservationText({ order }: { order: SalesOrder }) {
-  const message = order.observations?.[0]?.message;
-  if (!message) return <>---</>;
+  const message: unknown = order.observations?.[0]?.message;
+  if (typeof message !== 'string' || !message) return <>---</>;
   if (!message.startsWith(b2bPrefix)) return <>{message}</>;
   const number = message.slice(b2bPrefix.length).trim().split(/\s/)[0];
   return <Link className="text-sky-700 underline" to={linkWith('/ventas-b2b/ordenes', 'search', number)}>{message}</Link>;
