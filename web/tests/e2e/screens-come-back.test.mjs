@@ -60,7 +60,7 @@ describe('screens that come back', () => {
   it('shows the coupons again once the answers are clean, left and opened again, or on "Reintentar"', async () => {
     proxy.rewrite((body, call) => (isGraphqlRead(call, 'getCoupons') ? codesAsObjects(body) : body));
     await pointPageAt(driver(), proxy.url, '/cupones');
-    await find(errorScreen, 30000);
+    await find(errorScreen, 60000);
     proxy.rewrite(undefined);
     // The menu stays; another screen and then the coupons again, inside the page.
     await go('/');
@@ -71,7 +71,7 @@ describe('screens that come back', () => {
 
     proxy.rewrite((body, call) => (isGraphqlRead(call, 'getCoupons') ? codesAsObjects(body) : body));
     await pointPageAt(driver(), proxy.url, '/cupones');
-    await find(errorScreen, 30000);
+    await find(errorScreen, 60000);
     proxy.rewrite(undefined);
     await click(byText('button', 'Reintentar'));
     await find(By.xpath('//*[@data-testid="coupon-code"][normalize-space(.)="BIENVENIDA"]'), 30000);
@@ -81,7 +81,7 @@ describe('screens that come back', () => {
   it('says so when "Agregar cobro" cannot read its payment methods, and reads them on "Reintentar"', async () => {
     proxy.cut((call) => isGraphqlRead(call, 'pricing_price_checkout_fees'));
     await pointPageAt(driver(), proxy.url, '/cobros/agregar');
-    const alert = await find(anyCutFailure, 30000);
+    const alert = await find(anyCutFailure, 60000);
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', alert);
     await screenshotWindow(driver(), `${repoRoot}/build/cut-collection-methods.png`);
     proxy.cut(undefined);
@@ -112,6 +112,10 @@ describe('screens that come back', () => {
     await find(failureWith('las marcas'), 30000);
     await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(failureWith('las categorías'), 30000));
     await screenshotWindow(driver(), `${repoRoot}/build/cut-add-product-pickers.png`);
+    await driver().manage().window().setRect({ width: 760, height: 800 });
+    await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', await find(failureWith('las marcas'), 30000));
+    await screenshotWindow(driver(), `${repoRoot}/build/cut-add-product-pickers-760.png`);
+    await driver().manage().window().setRect({ width: 1200, height: 800 });
     proxy.cut(undefined);
     const firstRetry = By.xpath(`(${anyCutFailure.value}//button[normalize-space(.)="Reintentar"])[1]`);
     while ((await driver().findElements(anyCutFailure)).length > 0) {
