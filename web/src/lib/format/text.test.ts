@@ -1,6 +1,6 @@
 import { datePart, dayTextError, readTypedDay, typedDayText } from './dates';
 import { formatQuantity } from './numbers';
-import { holdsText, shownText, textOf, upperFirst } from './text';
+import { holdsText, personName, shownText, textOf, upperFirst } from './text';
 
 // What a record read from a broken or hostile answer may hold where a text belongs.
 const notTexts: [string, unknown][] = [
@@ -24,6 +24,7 @@ describe('the text helpers over any value', () => {
     expect(typedDayText(value)).toBe('');
     expect(readTypedDay(value)).toEqual({ empty: true });
     expect(formatQuantity(4.5, value)).toBe('4,5');
+    expect(personName({ name: value, lastName: 'Pérez' })).toBe('Pérez');
   });
 
   it.each([
@@ -38,6 +39,13 @@ describe('the text helpers over any value', () => {
     ['  Arcor ', 'Arcor'],
     ['   ', '-'],
   ])('shows %j as %j', (text, expected) => expect(shownText(text)).toBe(expected));
+
+  it.each([
+    [{ name: 'Ana', lastName: 'Pérez' }, 'Ana Pérez'],
+    [{ name: ' Ana ', lastName: null }, 'Ana'],
+    [{ name: 1234.5, lastName: {} }, ''],
+    [null, ''],
+  ])('names %j as %j', (person, expected) => expect(personName(person)).toBe(expected));
 
   it.each([
     ['Leche Entera 1 L', 'leche', true],

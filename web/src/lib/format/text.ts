@@ -24,3 +24,8 @@ export function holdsText(value: unknown, typed: unknown): boolean {
   const fold = (text: string) => text.trim().toLocaleLowerCase('es-AR').normalize('NFD').replace(/\p{Diacritic}/gu, '');
   return fold(textOf(value)).includes(fold(textOf(typed)));
 }
+
+/** "Ana Pérez" from a person's name and last name, each taken only when it is a text; "" when neither is. */
+export function personName(person: { name?: unknown; lastName?: unknown } | null | undefined): string {
+  return [textOf(person?.name).trim(), textOf(person?.lastName).trim()].filter(Boolean).join(' ');
+}

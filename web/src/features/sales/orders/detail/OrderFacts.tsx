@@ -8,6 +8,7 @@ import { shippingMethodLabel } from '@/services/sales/shipping-methods';
 import { addressLine, buyerName, orderDateText } from '../logic/order-texts';
 import { linkWith } from '../logic/order-summary';
 import { Fact } from './DetailSection';
+import { personName } from '@/lib/format/text';
 
 const b2bPrefix = 'Pedido B2B #';
 
@@ -27,7 +28,7 @@ export const shippingAddressText = (order: SalesOrder) => {
 
 export function OrderFacts({ order }: { order: SalesOrder }) {
   const address = order.rel_buyer?.buyer_addresses?.[0];
-  const seller = order.rel_user ? `${order.rel_user.name} ${order.rel_user.lastName ?? ''}`.trim() : '---';
+  const seller = personName(order.rel_user) || '---';
   return (
     <div className="grid grid-cols-1 gap-x-6 gap-y-1.5 md:grid-cols-2">
       <Fact label="Fecha">{orderDateText(order.createdAt)}</Fact>
