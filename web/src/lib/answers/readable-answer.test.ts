@@ -34,13 +34,14 @@ describe('the shared reader of answers', () => {
 
   it.each([
     ['a name sent as a number', { id: 'b1', name: 1234.5 }, { id: 'b1' }],
-    ['texts of every kind but text', { id: 'c1', name: {}, lastName: ['Pérez'], email: true, phone: 1150001234 }, { id: 'c1' }],
+    ['texts of every kind but text', { id: 'c1', name: {}, lastName: ['Pérez'], email: true, phone: { area: 11 } }, { id: 'c1' }],
+    ['digits sent as numbers, kept as their text', { id: 'a1', streetNumber: 1234, postalCode: 1425, phone: 1150001234, dni: NaN }, { id: 'a1', streetNumber: '1234', postalCode: '1425', phone: '1150001234' }],
     [
       'wrong texts two levels down, in a record and in a list',
-      { data: [{ id: 'p1', title: 99, rel_brand: { id: 'b', name: { es: 'Arcor' } }, variants: [{ id: 'v', sku: 7, stock: 3 }] }] },
+      { data: [{ id: 'p1', title: 99, rel_brand: { id: 'b', name: { es: 'Arcor' } }, variants: [{ id: 'v', combination: 7, sku: [], stock: 3 }] }] },
       { data: [{ id: 'p1', rel_brand: { id: 'b' }, variants: [{ id: 'v', stock: 3 }] }] },
     ],
-  ])('leaves out %s', (_case, answer, expected) => {
+  ])('reads %s', (_case, answer, expected) => {
     expect(readableAnswer(answer)).toEqual(expected);
   });
 

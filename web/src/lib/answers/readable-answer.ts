@@ -40,18 +40,31 @@ function readableList(list: readonly unknown[]): unknown[] {
 
 /**
  * Fields the back office only ever sends as text, whatever the record: names,
- * titles, descriptions, addresses' parts, contact data, product codes.
- * Anything else there (a number, a list, an object) is no value a screen
- * could show or search, so it is treated as absent, as a missing field is.
+ * titles, descriptions, addresses' parts, contact data. Anything else there
+ * (a number, a list, an object) is no value a screen could show or search, so
+ * it is treated as absent, as a missing field is.
  */
 export const textFields: ReadonlySet<string> = new Set([
   'name', 'lastName', 'firstName', 'fullName', 'businessName', 'legalName', 'title', 'subtitle', 'description',
-  'observations', 'notes', 'slug', 'subdomain', 'street', 'streetNumber', 'city', 'province', 'zipCode', 'postalCode',
-  'email', 'phone', 'cuit', 'dni', 'documentNumber', 'sku', 'barcode', 'combination', 'optionName', 'checkNumber',
+  'observations', 'notes', 'slug', 'subdomain', 'street', 'city', 'province', 'email', 'combination', 'optionName',
 ]);
 
-/** A text field holding something else than a text (null stays: it says "none" already). */
-const wrongText = (key: string, field: unknown) => field !== null && field !== undefined && typeof field !== 'string' && textFields.has(key);
+/**
+ * Texts made of digits (a street number, a postal code, a phone, a tax id, a
+ * barcode): a number there is the same text written without quotes, so it is
+ * read as its digits rather than lost (a form that saves the record again
+ * would otherwise send it back empty); anything else there is absent.
+ */
+export const digitTextFields: ReadonlySet<string> = new Set([
+  'streetNumber', 'zipCode', 'postalCode', 'phone', 'cuit', 'dni', 'documentNumber', 'sku', 'barcode', 'checkNumber',
+]);
+
+/** What a text field holding something else than a text reads as: its digits, or absent (null stays: it says "none" already). */
+function readText(key: string, field: unknown): { keep: true } | { set: string } | { drop: true } {
+  if (field === null || field === undefined || typeof field === 'string') return { keep: true };
+  if (digitTextFields.has(key)) return typeof field === 'number' && Number.isFinite(field) ? { set: String(field) } : { drop: true };
+  return textFields.has(key) ? { drop: true } : { keep: true };
+}
 
 /**
  * The answer with every list in it read by `readableList`, and every text
@@ -64,8 +77,13 @@ export function readableAnswer<T>(value: T): T {
   let copy: Record<string, unknown> | undefined;
   for (const key of Object.keys(value)) {
     const field = value[key];
-    if (wrongText(key, field)) {
+    const text = readText(key, field);
+    if ('drop' in text) {
       delete (copy ??= { ...value })[key];
+      continue;
+    }
+    if ('set' in text) {
+      (copy ??= { ...value })[key] = text.set;
       continue;
     }
     if (field === null || typeof field !== 'object') continue;
