@@ -9,11 +9,10 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { signIn } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
-import { closeQuor, openQuor } from './support/quor-window.mjs';
 import { accountFor, giveShopAStore, openScreen, screenedRoutes } from './support/routes.mjs';
-import { startStallingProxy } from './support/stalling-proxy.mjs';
+import { openBehindProxy } from './support/screens.mjs';
 
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -70,22 +69,16 @@ async function settledScreen(driver) {
 const strayWords = /\b(undefined|null|NaN)\b/g;
 
 describe('answers of any shape over every route', () => {
+  let opened;
   let office;
   let proxy;
   let quor;
   before(async () => {
-    office = await startFakeBackOffice();
+    opened = await openBehindProxy();
+    ({ office, proxy, quor } = opened);
     await giveShopAStore(office);
-    proxy = await startStallingProxy(office.url);
-    quor = await openQuor();
-    await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
-    await quor.driver.get('app://localhost/');
   });
-  after(async () => {
-    if (quor) await closeQuor(quor);
-    await proxy?.close();
-    await office?.close();
-  });
+  after(async () => opened?.close());
 
   for (const [name, reshape] of shapes) {
     it(`${name}: no error screen and no "undefined", "null" or "NaN" on any screen`, async () => {

@@ -8,11 +8,10 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
-import { pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { pointPageAt, signIn } from './support/fake-backoffice.mjs';
 import { clickWhenReady, windowWaitMs } from './support/page.mjs';
-import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
-import { byText } from './support/screens.mjs';
-import { startStallingProxy } from './support/stalling-proxy.mjs';
+import { repoRoot, screenshotWindow } from './support/quor-window.mjs';
+import { byText, openBehindProxy } from './support/screens.mjs';
 
 const errorScreen = By.xpath('//h1[normalize-space(.)="Algo salió mal"]');
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -31,6 +30,7 @@ const anyCutFailure = By.xpath(`//*[@role="alert"][${cutTexts.map((text) => `.//
 const retryIn = (alert) => alert.findElement(By.xpath('.//button[normalize-space(.)="Reintentar"]'));
 
 describe('screens that come back', () => {
+  let opened;
   let office;
   let proxy;
   let quor;
@@ -44,18 +44,11 @@ describe('screens that come back', () => {
   const isGraphqlRead = (call, table) => call.method === 'POST' && call.path.includes('/api/hproxy') && call.body.includes(table);
 
   before(async () => {
-    office = await startFakeBackOffice();
-    proxy = await startStallingProxy(office.url);
-    quor = await openQuor();
-    await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
-    await quor.driver.get('app://localhost/');
+    opened = await openBehindProxy();
+    ({ office, proxy, quor } = opened);
     await signIn(quor.driver, proxy.url);
   });
-  after(async () => {
-    if (quor) await closeQuor(quor);
-    await proxy?.close();
-    await office?.close();
-  });
+  after(async () => opened?.close());
 
   it('shows the coupons again once the answers are clean, left and opened again, or on "Reintentar"', async () => {
     proxy.rewrite((body, call) => (isGraphqlRead(call, 'getCoupons') ? codesAsObjects(body) : body));
