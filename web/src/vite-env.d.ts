@@ -17,6 +17,8 @@ interface ImportMetaEnv {
   readonly VITE_DEFAULT_PRODUCT_TYPE_ID?: string;
   readonly VITE_MAPS_SCRIPT_URL?: string;
   readonly VITE_MAPS_API_KEY?: string;
+  /** Origins of the signed upload and download addresses (comma-separated), for the content security policy. */
+  readonly VITE_SIGNED_FILE_ORIGINS?: string;
 }
 
 interface ImportMeta {

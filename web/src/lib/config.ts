@@ -3,6 +3,8 @@
 // the back office's production value. `make run` and the tests build the page
 // with the roots of the fake back office instead (web/.env.fake-backoffice).
 
+import { productionRoots } from './service-defaults';
+
 const env = import.meta.env;
 
 // Test builds let an end-to-end run point every service at its own fake back
@@ -30,14 +32,14 @@ function serviceRoot(value: string | undefined, fallback: string, testPath = '')
 }
 
 /** BFF service: sign-in, current user, reservations, warehouses, bulk uploads. */
-export const bffRoot = serviceRoot(env.VITE_BFF_URL, 'https://bff.quor.com.ar');
+export const bffRoot = serviceRoot(env.VITE_BFF_URL, productionRoots.VITE_BFF_URL);
 
 /** Core service endpoint, and the base of `coreApiClient` and `corePaths`. */
-export const coreRoot = serviceRoot(env.VITE_CORE_URL, 'https://core.quor.com.ar');
+export const coreRoot = serviceRoot(env.VITE_CORE_URL, productionRoots.VITE_CORE_URL);
 export const coreApiRoot = `${coreRoot}/zelv-core/api/v1`;
 
 /** Back-office service: GraphQL proxy, messaging and the credential-free API. */
-export const backOfficeRoot = serviceRoot(env.VITE_BACKOFFICE_URL, 'https://api.quor.com.ar');
+export const backOfficeRoot = serviceRoot(env.VITE_BACKOFFICE_URL, productionRoots.VITE_BACKOFFICE_URL);
 export const graphqlUrl = `${backOfficeRoot}/api/hproxy`;
 export const messagingRoot = `${backOfficeRoot}/api/messaging`;
 export const markAllReadUrl = `${messagingRoot}/notifications/mark-all-as-read`;
@@ -46,15 +48,15 @@ export const notificationSocketRoot = `${messagingRoot}/ws`;
 export const publicApiRoot = `${backOfficeRoot}/api`;
 
 /** Assistant service: chat, conversations, bulk analysis. */
-export const assistantRoot = serviceRoot(env.VITE_ASSISTANT_URL, 'https://assistant.quor.com.ar');
+export const assistantRoot = serviceRoot(env.VITE_ASSISTANT_URL, productionRoots.VITE_ASSISTANT_URL);
 
 /** Public root of the image store, where uploaded paths are served. */
-export const imageStoreRoot = serviceRoot(env.VITE_IMAGE_STORE_URL, 'https://images.quor.com.ar', '/images');
+export const imageStoreRoot = serviceRoot(env.VITE_IMAGE_STORE_URL, productionRoots.VITE_IMAGE_STORE_URL, '/images');
 /**
  * Google Maps JavaScript API with Places (the address search). Test builds
  * load the fake back office's stand-in from the same root as every service.
  */
-export const mapsScriptUrl = serviceRoot(env.VITE_MAPS_SCRIPT_URL, 'https://maps.googleapis.com/maps/api/js', '/maps/api/js');
+export const mapsScriptUrl = serviceRoot(env.VITE_MAPS_SCRIPT_URL, productionRoots.VITE_MAPS_SCRIPT_URL, '/maps/api/js');
 export const mapsApiKey = setting(env.VITE_MAPS_API_KEY, '');
 export const storefrontDomain = setting(env.VITE_STOREFRONT_DOMAIN, 'quor.store');
 /** Each store template's demo storefront ("Ver demo"). */

@@ -1,6 +1,7 @@
 // Paged BFF list reads from the same operator lists the GraphQL reads use.
 
 import { keepPreviousData, useQuery, type UseQueryResult } from '@tanstack/react-query';
+import { shapedRecords, type RecordShape } from '@/lib/answers/record-shape';
 import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import { pageKey } from '@/lib/query-keys';
@@ -103,6 +104,8 @@ export type RestListOptions<T> = {
   itemSchema?: { parse: (item: unknown) => T };
   /** While another slice of the list is read (the calendar moved on), the last answer stays shown. */
   keepPrevious?: boolean;
+  /** What the screens need of each row: a row without a required field is left out, texts and lists are held to their kind. */
+  shape?: RecordShape;
 };
 
 export type RestList<T> = PaginationState & { query: UseQueryResult<RestListAnswer<T>>; items: T[] };
@@ -117,13 +120,15 @@ export function useRestList<T>({
   extraParams = {},
   itemSchema,
   keepPrevious = false,
+  shape,
 }: RestListOptions<T>): RestList<T> {
   const navigate = useNavigate();
   const businessId = useBusinessId();
   const listKeyParts = [queryKey, businessId, ...uniqueQuery];
   const fetchPage = async (page: number, size: number): Promise<RestListAnswer<T>> => {
     const params = { ...extraParams, ...restListParams(operators, hasPagination, page, size) };
-    const answer = checkedListAnswer(await BffClient.get<unknown>({ url, params }, navigate), hasPagination ? size : undefined);
+    const checked = checkedListAnswer(await BffClient.get<unknown>({ url, params }, navigate), hasPagination ? size : undefined);
+    const answer = shape ? { ...checked, data: shapedRecords(checked.data ?? [], shape) } : checked;
     if (!itemSchema) return answer as RestListAnswer<T>;
     return { ...answer, data: parsedRecords(answer.data ?? [], (item) => itemSchema.parse(item)) };
   };

@@ -1,6 +1,7 @@
 import { AlertCircle, CheckCircle2, Info, TriangleAlert, X } from 'lucide-react';
 import { useState, type HTMLAttributes, type ReactNode } from 'react';
 import { tidyPunctuation } from '@/lib/format/text';
+import { callFailureText } from '@/lib/errors/error-text';
 import { cn } from './cn';
 
 export type AlertVariant = 'default' | 'destructive' | 'success' | 'info' | 'warning';
@@ -86,6 +87,19 @@ export function MessageAlert({
       )}
     </Alert>
   );
+}
+
+/** A read that can be asked again: what a query hands its failure face. */
+export type RetryableRead = { error: unknown; refetch: () => unknown; isFetching: boolean };
+
+/**
+ * A picker's read that failed, in the place of its rows: the picker's own
+ * sentence, and below it the time-out or the lost connection when that was
+ * why; "Reintentar" asks again.
+ */
+export function PickerReadFailure({ read, sentence }: { read: RetryableRead; sentence: string }) {
+  const why = callFailureText(read.error, sentence);
+  return why === sentence ? <ReadFailure read={read} message={sentence} /> : <ReadFailure read={read} title={sentence} message={why} />;
 }
 
 /** A read that failed, in the place of what it would show: its text and "Reintentar", held while it reads again. */

@@ -8,11 +8,10 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { failNext, pointPageAt, resetBackOffice, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, pointPageAt, resetBackOffice, signIn } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
-import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
-import { byText, openAsOwner } from './support/screens.mjs';
-import { startStallingProxy } from './support/stalling-proxy.mjs';
+import { repoRoot, screenshotWindow } from './support/quor-window.mjs';
+import { byText, openAsOwner, openBehindProxy } from './support/screens.mjs';
 
 const errorScreen = By.xpath('//h1[normalize-space(.)="Algo salió mal"]');
 
@@ -89,16 +88,14 @@ async function settledLines(driver) {
 }
 
 describe('lists with entries that are not rows', () => {
+  let opened;
   let office;
   let proxy;
   let quor;
   let storeId;
   before(async () => {
-    office = await startFakeBackOffice();
-    proxy = await startStallingProxy(office.url);
-    quor = await openQuor();
-    await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
-    await quor.driver.get('app://localhost/');
+    opened = await openBehindProxy();
+    ({ office, proxy, quor } = opened);
     const { tokens, user } = await signIn(quor.driver, proxy.url);
     // A store with its shop, for its payments tab.
     const created = await fetch(`${office.url}/zelv-core/api/v1/ecommerce/stores`, {
@@ -109,11 +106,7 @@ describe('lists with entries that are not rows', () => {
     assert.equal(created.status, 201, await created.clone().text());
     storeId = (await created.json()).data.id;
   });
-  after(async () => {
-    if (quor) await closeQuor(quor);
-    await proxy?.close();
-    await office?.close();
-  });
+  after(async () => opened?.close());
 
   const screens = () => [
     '/compras',

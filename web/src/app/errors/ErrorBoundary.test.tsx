@@ -37,6 +37,22 @@ describe('ErrorBoundary', () => {
     expect(screen.getByRole('button', { name: 'Volver al inicio' })).toBeInTheDocument();
   });
 
+  it('draws its tree again on "Reintentar", telling the owner first', async () => {
+    let broken = true;
+    const Flaky = () => (broken ? <Thrower error={new Error('e.columns is undefined')} /> : <p>tablero</p>);
+    const onRecover = vi.fn(() => {
+      broken = false;
+    });
+    render(
+      <ErrorBoundary onRecover={onRecover}>
+        <Flaky />
+      </ErrorBoundary>,
+    );
+    await userEvent.click(screen.getByRole('button', { name: 'Reintentar' }));
+    expect(onRecover).toHaveBeenCalledTimes(1);
+    expect(screen.getByText('tablero')).toBeInTheDocument();
+  });
+
   it('gives way to the new screen when its reset key changes, and not before', () => {
     const screenOf = (path: string, broken: boolean) => (
       <ErrorBoundary resetKey={path}>{broken ? <Thrower error={new Error('e.items.filter is not a function')} /> : <p>{path}</p>}</ErrorBoundary>

@@ -7,13 +7,21 @@ type Props = {
   children: ReactNode;
   /** The error screen gives way when this changes (the route's path: the user moved on). */
   resetKey?: unknown;
+  /**
+   * Called whenever the error screen lets go (the user moved on, pressed
+   * "Reintentar" or the screen was left), before the tree is drawn again: the
+   * route's boundary forgets the reads the screen cached, so a screen broken
+   * by an answer reads afresh instead of throwing on the same rows again.
+   */
+  onRecover?: () => void;
 };
 type State = { error: Error | null; showDetails: boolean };
 
 /**
  * Replaces the tree below with the error screen when anything in it throws
  * while rendering. Around a route's screen it gives way when the route
- * changes; around the whole page only a full reload rebuilds it.
+ * changes; both it and the page's own boundary draw their tree again on
+ * "Reintentar" (the page's builds a new cache with its root).
  */
 export class ErrorBoundary extends Component<Props, State> {
   state: State = { error: null, showDetails: false };
@@ -25,7 +33,16 @@ export class ErrorBoundary extends Component<Props, State> {
   }
 
   componentDidUpdate(previous: Props) {
-    if (this.state.error && previous.resetKey !== this.props.resetKey) this.setState({ error: null, showDetails: false });
+    if (this.state.error && previous.resetKey !== this.props.resetKey) this.recover();
+  }
+
+  componentWillUnmount() {
+    if (this.state.error) this.props.onRecover?.();
+  }
+
+  private recover() {
+    this.props.onRecover?.();
+    this.setState({ error: null, showDetails: false });
   }
 
   componentDidCatch(error: unknown, info: ErrorInfo) {
@@ -61,7 +78,12 @@ export class ErrorBoundary extends Component<Props, State> {
             </div>
           )}
           <ErrorReportForm message={message} stack={error.stack} name={error.name} pathname={pathname} />
-          <Button onClick={() => window.location.assign('/')}>Volver al inicio</Button>
+          <div className="flex flex-wrap gap-2">
+            <Button onClick={() => this.recover()}>Reintentar</Button>
+            <Button variant="outline" onClick={() => window.location.assign('/')}>
+              Volver al inicio
+            </Button>
+          </div>
         </div>
       </div>
     );

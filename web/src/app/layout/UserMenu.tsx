@@ -3,10 +3,11 @@ import { ChevronDown, LogOut } from 'lucide-react';
 import { useUser, type User } from '@/services/session/auth-store';
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuSeparator, DropdownMenuTrigger } from '@/ui/dropdown-menu';
 import { useSignOut } from './sign-out';
+import { textOf } from '@/lib/format/text';
 
 /** The upper-case initials of name and last name. */
 export function userInitials(user: Pick<User, 'name' | 'lastName'> | null): string {
-  return `${user?.name?.trim().charAt(0) ?? ''}${user?.lastName?.trim().charAt(0) ?? ''}`.toUpperCase();
+  return `${textOf(user?.name).trim().charAt(0)}${textOf(user?.lastName).trim().charAt(0)}`.toUpperCase();
 }
 
 export function UserAvatar({ user }: { user: User | null }) {

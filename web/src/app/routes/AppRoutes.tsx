@@ -1,6 +1,6 @@
 import { Suspense } from 'react';
 import { Outlet, Route, Routes, useLocation } from 'react-router';
-import { ErrorBoundary } from '../errors/ErrorBoundary';
+import { ScreenBoundary } from '../errors/ScreenBoundary';
 import { BigSupplierGate } from '../big-supplier/BigSupplierGate';
 import { RouteGuard } from '../guard/RouteGuard';
 import { LoadingScreen } from '../screens/LoadingScreen';
@@ -12,9 +12,9 @@ function RouteScreen({ row }: { row: RouteRow }) {
   // A screen that fails to render leaves the menu in place; moving to another route mends it.
   const { pathname } = useLocation();
   return Screen ? (
-    <ErrorBoundary resetKey={pathname}>
+    <ScreenBoundary resetKey={pathname}>
       <Screen />
-    </ErrorBoundary>
+    </ScreenBoundary>
   ) : (
     <NotFoundPage />
   );

@@ -73,6 +73,13 @@ describe('a desk’s movements', () => {
     if (expense) expect(titlesAndTotals(movements.expenses)).toContainEqual(expense);
   });
 
+  it('sums a movement whose payment method came as a number or an object under "Sin método de pago"', () => {
+    const odd = [record('order', 'in', '100.00', 1234.5 as never, 'retail'), record('order', 'in', '50.00', { name: 'Efectivo' } as never, 'retail')];
+    const retail = deskMovements(odd, '0').income.find((group) => group.title === 'Minorista');
+    expect(retail?.totalCents).toBe(15000);
+    expect(JSON.stringify(retail)).toContain('Sin método de pago');
+  });
+
   it('sums in cents, so ten cents ten times is one peso, and reads a missing list as none', () => {
     const dimes = Array.from({ length: 10 }, () => record('order', 'in', '0.10', 'Efectivo', 'retail'));
     expect(deskMovements(dimes, null).income[0].totalCents).toBe(100);

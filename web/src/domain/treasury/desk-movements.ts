@@ -3,6 +3,7 @@
 // Every sum is taken in whole cents.
 
 import { parseApiAmount, toCents } from '@/lib/format/money';
+import { textOf } from '@/lib/format/text';
 
 export type DeskRecord = {
   id?: string;
@@ -122,7 +123,7 @@ const recordCents = (record: DeskRecord) => toCents(parseApiAmount(record.amount
 export function sumsByMethod(records: readonly DeskRecord[], sign = 1): MethodRow[] {
   const sums = new Map<string, number>();
   for (const record of records) {
-    const method = record.paymentMethod?.trim() || noMethod;
+    const method = textOf(record.paymentMethod).trim() || noMethod;
     sums.set(method, (sums.get(method) ?? 0) + recordCents(record));
   }
   return [...sums].map(([method, cents]) => ({ method, cents: sign * cents || 0 }));

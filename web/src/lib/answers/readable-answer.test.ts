@@ -33,6 +33,27 @@ describe('the shared reader of answers', () => {
   });
 
   it.each([
+    ['a name sent as a number', { id: 'b1', name: 1234.5 }, { id: 'b1' }],
+    ['texts of every kind but text', { id: 'c1', name: {}, lastName: ['Pérez'], email: true, phone: { area: 11 } }, { id: 'c1' }],
+    ['digits sent as numbers, kept as their text', { id: 'a1', streetNumber: 1234, postalCode: 1425, phone: 1150001234, dni: NaN }, { id: 'a1', streetNumber: '1234', postalCode: '1425', phone: '1150001234' }],
+    [
+      'wrong texts two levels down, in a record and in a list',
+      { data: [{ id: 'p1', title: 99, rel_brand: { id: 'b', name: { es: 'Arcor' } }, variants: [{ id: 'v', combination: 7, sku: [], stock: 3 }] }] },
+      { data: [{ id: 'p1', rel_brand: { id: 'b' }, variants: [{ id: 'v', stock: 3 }] }] },
+    ],
+  ])('reads %s', (_case, answer, expected) => {
+    expect(readableAnswer(answer)).toEqual(expected);
+  });
+
+  it.each([
+    ['a record that keeps only its id', { data: [{ id: 'p1' }] }],
+    ['a text field that says none', { id: 'a', name: null, description: '' }],
+    ['numbers in fields that are not texts', { id: 'o', total: 1234.5, status: 3, items: [{ quantity: 2 }] }],
+  ])('keeps %s as it came', (_case, answer) => {
+    expect(readableAnswer(answer)).toBe(answer);
+  });
+
+  it.each([
     ['null', null],
     ['a text', 'Internal Server Error'],
     ['a number', 42],

@@ -85,8 +85,8 @@ export function toLocalIsoString(date: Date): string {
 }
 
 /** The date part of an ISO text ("2025-03-05"), or null for no text. */
-export function datePart(text: string | null | undefined): string | null {
-  if (!text) return null;
+export function datePart(text: unknown): string | null {
+  if (typeof text !== 'string' || !text) return null;
   return text.split('T')[0];
 }
 
@@ -104,8 +104,8 @@ const TYPED_DAY = /^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})$|^(\d{2})(\d{2})(\d{4})$
  * "20122026" or single-digit day and month): its "YYYY-MM-DD", or the Spanish
  * text that says why it is refused. Day first, always: never read as mm/dd.
  */
-export function readTypedDay(text: string): TypedDay {
-  const trimmed = text.trim();
+export function readTypedDay(text: unknown): TypedDay {
+  const trimmed = typeof text === 'string' ? text.trim() : '';
   if (trimmed === '') return { empty: true };
   const match = TYPED_DAY.exec(trimmed);
   if (!match) return { error: 'Ingresá la fecha como dd/mm/aaaa' };
@@ -117,14 +117,14 @@ export function readTypedDay(text: string): TypedDay {
 }
 
 /** "2026-12-20" → "20/12/2026" (what a date field shows); the empty text for anything else. */
-export const typedDayText = (day: string | null | undefined) => (day && WRITTEN_DAY.test(day) ? formatDay(day) : '');
+export const typedDayText = (day: unknown) => (typeof day === 'string' && WRITTEN_DAY.test(day) ? formatDay(day) : '');
 
 /** True for a date field's value that is a real day ("YYYY-MM-DD"). */
-export const isDayText = (value: string | null | undefined) => !!value && /^\d{4}-\d{2}-\d{2}$/.test(value) && readDay(value) !== null;
+export const isDayText = (value: unknown): value is string => typeof value === 'string' && /^\d{4}-\d{2}-\d{2}$/.test(value) && readDay(value) !== null;
 
 /** Why a date field's value is not a day (it holds what was typed), or null for a day or an empty field. */
-export function dayTextError(value: string | null | undefined): string | null {
-  if (!value || isDayText(value)) return null;
+export function dayTextError(value: unknown): string | null {
+  if (!value || typeof value !== 'string' || isDayText(value)) return null;
   const read = readTypedDay(value);
   return 'error' in read ? read.error : 'Ingresá la fecha como dd/mm/aaaa';
 }

@@ -43,9 +43,9 @@ function writeNumber(value: unknown, maxDecimals: number, groupMark: string, kee
 }
 
 /** "4,5 kg"; without a unit, the number alone. */
-export function formatQuantity(value: unknown, unit?: string | null): string {
+export function formatQuantity(value: unknown, unit?: unknown): string {
   const text = formatNumber(value);
-  return unit ? `${text} ${unit}` : text;
+  return typeof unit === 'string' && unit ? `${text} ${unit}` : text;
 }
 
 /** "2,5 %". */

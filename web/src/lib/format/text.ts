@@ -1,9 +1,33 @@
-// Small text shapes shared by the screens.
+// Small text shapes shared by the screens. Each takes any value: a record
+// read from the back office may hold a number, null or an object where a
+// text belongs, and a screen must show it as no text rather than throw.
+
+/** A text as it is; anything else (a number, null, an object) is no text. */
+export function textOf(value: unknown): string {
+  return typeof value === 'string' ? value : '';
+}
+
+/** The text, or "-" where there is none to show. */
+export function shownText(value: unknown): string {
+  const text = textOf(value).trim();
+  return text === '' ? '-' : text;
+}
 
 /** "herramientas" → "Herramientas"; the rest of the text is kept as typed. */
-export function upperFirst(text: string | null | undefined): string {
-  const value = text ?? '';
-  return value.charAt(0).toLocaleUpperCase('es-AR') + value.slice(1);
+export function upperFirst(value: unknown): string {
+  const text = textOf(value);
+  return text.charAt(0).toLocaleUpperCase('es-AR') + text.slice(1);
+}
+
+/** Case- and accent-blind "does `value` hold `typed`": a search box over names that may be missing. */
+export function holdsText(value: unknown, typed: unknown): boolean {
+  const fold = (text: string) => text.trim().toLocaleLowerCase('es-AR').normalize('NFD').replace(/\p{Diacritic}/gu, '');
+  return fold(textOf(value)).includes(fold(textOf(typed)));
+}
+
+/** "Ana Pérez" from a person's name and last name, each taken only when it is a text; "" when neither is. */
+export function personName(person: { name?: unknown; lastName?: unknown } | null | undefined): string {
+  return [textOf(person?.name).trim(), textOf(person?.lastName).trim()].filter(Boolean).join(' ');
 }
 
 /**

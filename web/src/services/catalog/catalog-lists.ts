@@ -1,6 +1,7 @@
 // The shared catalogue reads: business, products, brands, suppliers,
 // categories, variants (GraphQL) and warehouses (BFF list).
 
+import type { RecordShape } from '@/lib/answers/record-shape';
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
@@ -20,12 +21,16 @@ const notDeleted = () => whereBoth('deleted', '_eq', '$deleted', false, 'Boolean
 
 export type Brand = { id: string; mdId: string | null; businessId: string; name: string; imgUrl: string | null; deleted: boolean; deletedAt: string | null; createdAt: string; updatedAt: string };
 
+/** A record the pickers and lists know by its name: one without it is no row of theirs. */
+const named: RecordShape = { required: ['id', 'name'] };
+
 export function useBrands({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<Brand>({
     queryKey: queryKeys.brands,
     queryName: 'getBrands',
     tableName: 'supplier_brands',
     fields: ['mdId', 'businessId', 'createdAt', 'deleted', 'deletedAt', 'id', 'imgUrl', 'name', 'updatedAt'],
+    shape: named,
     operators,
     hasBusiness: true,
     hasPagination,
@@ -111,6 +116,7 @@ export function useSuppliers({ operators = [], enabled, extraKey, hasPagination 
     queryName: 'getSuppliers',
     tableName: 'supplier_suppliers',
     fields: supplierFields,
+    shape: named,
     operators,
     hasBusiness: true,
     hasPagination,
@@ -143,6 +149,7 @@ export function useCategories({ operators = [], enabled, extraKey, hasPagination
     queryName: 'getCategories',
     tableName: 'catalog_categories',
     fields: ['categoryId: id', 'businessId', 'createdAt', 'deleted', 'deletedAt', 'hasDeal', 'imageUrl', 'isEcommerceActive', 'mdId', 'name', 'parentId', 'path', 'rootId', 'slug', 'updatedAt'],
+    shape: { required: ['categoryId', 'name'] },
     operators: [...notDeleted(), ...operators],
     hasBusiness: true,
     hasPagination,
@@ -170,6 +177,7 @@ export function useProducts<T = Product>({ operators = [], enabled, extraKey, ha
     queryName: 'getProducts',
     tableName: 'catalog_products',
     shapeRow: withNestedLists,
+    shape: { required: ['id', 'title'], lists: { variants: { required: ['id'], texts: ['combination'] }, products_variants: { required: ['id'] } } },
     fields: fieldSet === 'all' ? productRecordFields : pickerProductFields,
     operators: [...notDeleted(), ...operators],
     hasBusiness: true,
@@ -196,6 +204,7 @@ export function useVariants<T extends Variant = Variant>({ operators = [], enabl
     queryName: 'getVariants',
     tableName: 'catalog_products_variants',
     shapeRow: withNestedLists,
+    shape: { required: ['id', 'product'], texts: ['combination'], records: { product: { required: ['id', 'title'] } } },
     fields: ['id', 'combination', 'barCode', 'isActive', 'createdAt', 'product { id title }', ...extraFields],
     operators: [
       { operator: 'customWhere', fieldName: 'product', variableValue: 'businessId: {_eq: $businessId}' },
@@ -237,6 +246,7 @@ export function useBusiness({ enabled }: { enabled?: boolean } = {}) {
     queryKey: queryKeys.business,
     queryName: 'getBusiness',
     tableName: 'people_business',
+    shape: { required: ['id'], texts: ['name'] },
     fields: [
       'id', 'name', 'cuit', 'taxCondition', 'createdAt', 'logo', 'businessEmail', 'legalName', 'phone',
       'address { street streetNumber postalCode city state country uf }',
@@ -272,5 +282,6 @@ export function useWarehouses({
     uniqueQuery: limited ? [...extraKey, 'limited-warehouses'] : extraKey,
     hasPagination,
     extraParams: includeInventories ? { include: 'inventories' } : {},
+    shape: named,
   });
 }

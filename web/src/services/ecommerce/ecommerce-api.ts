@@ -9,6 +9,7 @@ import { retryByRule } from '../integrations/bff-failure';
 import { recordsWith } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import type { OnlineStore, PaymentSetup, StoreShop, TemplateId } from './store-types';
+import { shapedRecord, shapedRecords, type RecordShape } from '@/lib/answers/record-shape';
 
 export const ecommerceKeys = {
   stores: (businessId: string | undefined) => ['ecommerce-stores', businessId] as const,
@@ -34,14 +35,16 @@ function recordOf<T>(value: unknown, what: string): T {
 function storeOf(value: unknown): OnlineStore {
   const store = recordOf<OnlineStore>(value, 'la tienda');
   if (typeof store.id !== 'string' || !store.id) throw new Error('La respuesta de la tienda no es válida');
-  return store;
+  return shapedRecord<OnlineStore>(store, storeShape) ?? store;
 }
+/** A store's name and address part are texts, "" where the answer brought none. */
+const storeShape: RecordShape = { required: ['id'], texts: ['name', 'slug'] };
 const dataOf = (answer: { data?: unknown } | undefined) => answer?.data;
 const storePath = (id: string) => `/ecommerce/stores/${encodeURIComponent(id)}`;
 
 export const ecommerceApi = {
   // A store row links by its id: one without it is skipped.
-  stores: async () => recordsWith<OnlineStore>(listOf(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/stores')).data), 'las tiendas'), 'id'),
+  stores: async () => shapedRecords<OnlineStore>(recordsWith<OnlineStore>(listOf(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/stores')).data), 'las tiendas'), 'id'), storeShape),
   store: async (id: string) => storeOf(dataOf((await coreApiClient.get<{ data?: unknown }>(storePath(id))).data)),
   warehouses: async () => listOf<StoreShop>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/warehouses')).data), 'los locales'),
   config: async () => recordOf<EcommerceConfig>(dataOf((await coreApiClient.get<{ data?: unknown }>('/ecommerce/config')).data), 'la configuración'),

@@ -2,6 +2,7 @@
 // the screen's filters, the native command, a cache key per page, and the
 // row count from the aggregate.
 
+import { shapedRecords, type RecordShape } from '@/lib/answers/record-shape';
 import { useQuery, type UseQueryResult } from '@tanstack/react-query';
 import { useEffect, useMemo } from 'react';
 import { useNavigate } from 'react-router';
@@ -29,6 +30,8 @@ export type GraphqlRead = {
   searchQuery?: string;
   /** Makes each row what the screens read (the cache holds the shaped rows). */
   shapeRow?: <R>(row: R) => R;
+  /** What the screens need of each row: a row without a required field is left out, texts and lists are held to their kind. */
+  shape?: RecordShape;
 };
 
 /** The business variables of the signed-in user. */
@@ -102,7 +105,9 @@ export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, u
   const data = await fetchGraphql(args, navigate);
   const rows = data[read.tableName];
   if (!Array.isArray(rows)) throw new Error(notAListText);
-  return read.shapeRow ? { ...data, [read.tableName]: rows.map(read.shapeRow) } : data;
+  const shaped = read.shapeRow ? rows.map(read.shapeRow) : rows;
+  const kept = read.shape ? shapedRecords(shaped, read.shape) : shaped;
+  return kept === rows ? data : { ...data, [read.tableName]: kept };
 }
 
 export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, staleTime = listStaleTime, refetchOnWindowFocus, ...read }: GraphqlListOptions): GraphqlList<T> {

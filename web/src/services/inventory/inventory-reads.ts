@@ -8,7 +8,7 @@ import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import type { EditableInventory, SupplierEntry } from '@/domain/inventory/stock-edit';
-import { withNestedLists } from '@/services/catalog/product-record';
+import { productRowShape, withNestedLists } from '@/services/catalog/product-record';
 
 export type StockOrigin = 'ORDER' | 'LOOSE_PRODUCT' | 'TRANSFER' | 'CANCELLED_TRANSFER' | 'PURCHASE' | 'BULK';
 export type StockTransaction = { id: string; type: 'IN' | 'OUT' | 'ADJUSTMENT'; origin: StockOrigin | string; originId: string; quantity: number; createdAt: string };
@@ -54,6 +54,7 @@ export function useShopStockProducts({ warehouseId, filterOperators, filterKey, 
     queryName: 'getProducts',
     tableName: 'catalog_products',
     shapeRow: withNestedLists,
+    shape: productRowShape,
     fields: [
       'id', 'title', 'image', 'isActive', 'products_suppliers { supplierId priority }',
       `products_variants(where: {isActive: {_eq: true}}) { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}}) { ${inventoryFields} } }`,
@@ -125,6 +126,7 @@ export function useStockSearch(search: string) {
     queryName: 'getProducts',
     tableName: 'catalog_products',
     shapeRow: withNestedLists,
+    shape: productRowShape,
     fields: ['id', 'title', 'image', 'products_suppliers { supplierId }', 'products_variants { id combinationString isActive rel_inventories { id isActive availableStock warehouse { name } } }'],
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     hasBusiness: true,

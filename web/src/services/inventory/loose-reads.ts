@@ -8,7 +8,7 @@ import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import type { LooseAttribute } from '@/domain/inventory/loose-pricing';
 import { inventoryFields, type InventoryRecord } from './inventory-reads';
-import { withNestedLists } from '@/services/catalog/product-record';
+import { productRowShape, withNestedLists } from '@/services/catalog/product-record';
 
 export type LooseProduct = {
   id: string;
@@ -66,6 +66,7 @@ export function useShopLooseProducts({ warehouseId, filterOperators, filterKey, 
     queryName: 'getLooseProductsByProduct',
     tableName: 'catalog_products',
     shapeRow: withNestedLists,
+    shape: productRowShape,
     fields: ['id', 'title', `products_variants { id combinationString rel_loose(where: {warehouseId: {_eq: $warehouseId}}) { ${looseFields} } }`],
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...hasLooseIn, ...filterOperators, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     variables: { warehouseId },
@@ -112,6 +113,7 @@ export function useCuttableProducts({ warehouseId, filterOperators, filterKey, s
     queryName: 'getProducts',
     tableName: 'catalog_products',
     shapeRow: withNestedLists,
+    shape: productRowShape,
     fields: [
       'id', 'title', 'isActive', 'brandId', 'categoryId', 'products_suppliers { supplierId }', 'product_attributes { attribute mdId product_attribute_options { value } }',
       `products_variants(where: {isActive: {_eq: true}}) { id combinationString isActive rel_prices { id supplierId isActive basePrice finalCost } rel_inventories(where: {warehouseId: {_eq: $warehouseId}}) { ${inventoryFields} } }`,

@@ -9,7 +9,8 @@ import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import { assignedWarehouseIds } from '@/services/catalog/warehouses';
 import { useUser } from '@/services/session/auth-store';
-import { withNestedLists } from '@/services/catalog/product-record';
+import { productRowShape, withNestedLists } from '@/services/catalog/product-record';
+import { textOf } from '@/lib/format/text';
 
 type ShopValuationRow = {
   id: string;
@@ -41,7 +42,7 @@ export function useShopsValuation() {
   });
   const shops: ShopValuation[] = (read.data ?? []).map((shop) => ({
     id: shop.id,
-    name: shop.name,
+    name: textOf(shop.name),
     inventories: (shop.inventories ?? []).map((inventory) => ({ availableStock: inventory.availableStock, stock: inventory.stock, inventory_suppliers: inventory.inventory_suppliers, prices: inventory.rel_variant?.rel_prices ?? [] })),
   }));
   return { ...read, shops };
@@ -63,6 +64,7 @@ export function useShopValuationProducts({ warehouseId, filterOperators, filterK
     queryName: 'getProductsForValuation',
     tableName: 'catalog_products',
     shapeRow: withNestedLists,
+    shape: productRowShape,
     fields: [
       'id', 'title', 'image', 'deleted',
       'products_variants { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}, isActive: {_eq: true}}) { isActive warehouseId stock availableStock inventory_suppliers { supplierId name priority isActive stock availableStock } } rel_prices(where: {isActive: {_eq: true}}) { supplierId basePrice } }',
@@ -82,9 +84,9 @@ export function useShopValuationProducts({ warehouseId, filterOperators, filterK
   });
   const products: ValuationProduct[] = list.items.map((row) => ({
     id: row.id,
-    title: row.title,
+    title: textOf(row.title),
     image: row.image,
-    record: { variants: row.products_variants.map((variant) => ({ ...variant, inventories: variant.rel_inventories })) },
+    record: { variants: (row.products_variants ?? []).map((variant) => ({ ...variant, inventories: variant.rel_inventories })) },
   }));
   return { ...list, products };
 }

@@ -2,6 +2,7 @@
 // debt figures made from its relations.
 
 import { apiAmountCents, parseApiAmount, sumMoney } from '@/lib/format/money';
+import { personName } from '@/lib/format/text';
 
 export type BuyerType = 'retail' | 'wholesaler';
 
@@ -66,7 +67,7 @@ export const buyerFields = [
 ];
 
 export function fullName(buyer: Pick<Buyer, 'name' | 'lastName'>): string {
-  return [buyer.name, buyer.lastName].filter(Boolean).join(' ');
+  return personName(buyer);
 }
 
 /** The client's link with the current business (the list reads only that one). */

@@ -6,7 +6,11 @@
 import type { CheckoutFee, RetailList, RetailPlan, WholesalePlan } from '@/domain/sales/pricing-records';
 import { queryKeys } from '@/lib/query-keys';
 import type { ListArgs } from '../catalog/catalog-lists';
+import type { RecordShape } from '@/lib/answers/record-shape';
 import { useGraphqlList } from '../graphql/use-graphql-list';
+
+/** Lists, plans and payment methods are known by their names: one without it is no row of theirs. */
+const named: RecordShape = { required: ['id', 'name'] };
 
 export const pricingStaleTime = 60_000;
 
@@ -44,7 +48,7 @@ const newestFirst = { operator: 'order_by', fieldName: 'createdAt', value: 'desc
 /** Retail lists, by name. */
 export function useRetailLists({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<RetailList>({
-    queryKey: queryKeys.listas, queryName: 'getLists', tableName: 'pricing_price_lists', fields: retailListFields,
+    queryKey: queryKeys.listas, queryName: 'getLists', tableName: 'pricing_price_lists', fields: retailListFields, shape: named,
     operators: [...operators, byName], hasBusiness: true, hasPagination, enabled, extraKey, staleTime: pricingStaleTime,
   });
 }
@@ -52,7 +56,7 @@ export function useRetailLists({ operators = [], enabled, extraKey, hasPaginatio
 /** Retail plans, newest first, read whole. */
 export function useRetailPlans({ operators = [], enabled, extraKey }: Omit<ListArgs, 'hasPagination'> = {}) {
   return useGraphqlList<RetailPlan>({
-    queryKey: queryKeys.planes, queryName: 'getPlans', tableName: 'pricing_price_plans', fields: retailPlanFields,
+    queryKey: queryKeys.planes, queryName: 'getPlans', tableName: 'pricing_price_plans', fields: retailPlanFields, shape: named,
     operators: [...operators, newestFirst], hasBusiness: true, hasPagination: false, enabled, extraKey, staleTime: pricingStaleTime,
   });
 }
@@ -60,7 +64,7 @@ export function useRetailPlans({ operators = [], enabled, extraKey }: Omit<ListA
 /** Wholesale plans, newest first. */
 export function useWholesalePlans({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<WholesalePlan>({
-    queryKey: queryKeys.planesMayoristas, queryName: 'getWholesalerPlans', tableName: 'pricing_price_wholesaler_plans', fields: wholesalePlanFields,
+    queryKey: queryKeys.planesMayoristas, queryName: 'getWholesalerPlans', tableName: 'pricing_price_wholesaler_plans', fields: wholesalePlanFields, shape: named,
     operators: [...operators, newestFirst], hasBusiness: true, hasPagination, enabled, extraKey, staleTime: pricingStaleTime,
   });
 }
@@ -68,7 +72,7 @@ export function useWholesalePlans({ operators = [], enabled, extraKey, hasPagina
 /** The business's payment methods and their surcharges. */
 export function useCheckoutFees({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<CheckoutFee>({
-    queryKey: queryKeys.checkoutFees, queryName: 'getCheckoutFees', tableName: 'pricing_price_checkout_fees', fields: checkoutFeeFields,
+    queryKey: queryKeys.checkoutFees, queryName: 'getCheckoutFees', tableName: 'pricing_price_checkout_fees', fields: checkoutFeeFields, shape: named,
     operators: [...operators, byName], hasBusiness: true, hasPagination, enabled, extraKey, staleTime: pricingStaleTime,
   });
 }
@@ -76,7 +80,7 @@ export function useCheckoutFees({ operators = [], enabled, extraKey, hasPaginati
 /** The master payment-method types, the same for every business. */
 export function useMasterCheckoutFees({ enabled }: Pick<ListArgs, 'enabled'> = {}) {
   return useGraphqlList<MasterCheckoutFee>({
-    queryKey: queryKeys.masterDataCheckoutFees, queryName: 'getMasterCheckoutFees', tableName: 'masterdata_checkout_fees',
+    queryKey: queryKeys.masterDataCheckoutFees, queryName: 'getMasterCheckoutFees', tableName: 'masterdata_checkout_fees', shape: named,
     fields: ['id', 'name', 'icon', 'createdAt'], operators: [byName], hasBusiness: false, hasPagination: false, enabled, staleTime: pricingStaleTime,
   });
 }

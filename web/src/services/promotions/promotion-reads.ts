@@ -9,7 +9,11 @@ import { queryKeys } from '@/lib/query-keys';
 import { useBusinessId } from '../session/auth-store';
 import { graphqlStringList, whereBoth, type Operator } from '../graphql/query-params';
 import { timestampRangeOperators, type TimestampRange } from '../graphql/range-conditions';
+import type { RecordShape } from '@/lib/answers/record-shape';
 import { fetchGraphql, graphqlCallArgs, rowsOf, useGraphqlList } from '../graphql/use-graphql-list';
+
+/** Coupons and offers are known by their names: one without it is no row of theirs. */
+const named: RecordShape = { required: ['id', 'name'] };
 
 export type PromotionKindName = 'coupon' | 'offer';
 
@@ -68,7 +72,7 @@ const newestFirst: Operator = { operator: 'order_by', fieldName: 'createdAt', va
 
 export function useCoupons(filters: PromotionFilters = {}, { enabled }: { enabled?: boolean } = {}) {
   return useGraphqlList<Coupon>({
-    queryKey: queryKeys.coupons, queryName: 'getCoupons', tableName: tables.coupon, fields: couponFields,
+    queryKey: queryKeys.coupons, queryName: 'getCoupons', tableName: tables.coupon, fields: couponFields, shape: named,
     operators: [...promotionFilterOperators('coupon', filters), newestFirst], hasBusiness: true, hasPagination: true,
     extraKey: [filters], enabled,
   });
@@ -76,7 +80,7 @@ export function useCoupons(filters: PromotionFilters = {}, { enabled }: { enable
 
 export function useOffers(filters: PromotionFilters = {}, { enabled }: { enabled?: boolean } = {}) {
   return useGraphqlList<Offer>({
-    queryKey: queryKeys.offers, queryName: 'getOffers', tableName: tables.offer, fields: offerFields,
+    queryKey: queryKeys.offers, queryName: 'getOffers', tableName: tables.offer, fields: offerFields, shape: named,
     operators: [...promotionFilterOperators('offer', filters), newestFirst], hasBusiness: true, hasPagination: true,
     extraKey: [filters], enabled,
   });
@@ -85,7 +89,7 @@ export function useOffers(filters: PromotionFilters = {}, { enabled }: { enabled
 /** The offers a new order starts with: active, not deleted, not past their day. */
 export function useOffersInForce({ enabled }: { enabled?: boolean } = {}) {
   const list = useGraphqlList<Offer>({
-    queryKey: queryKeys.offers, queryName: 'getOffers', tableName: tables.offer, fields: offerFields,
+    queryKey: queryKeys.offers, queryName: 'getOffers', tableName: tables.offer, fields: offerFields, shape: named,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...whereBoth('isActive', '_eq', '$isActive', true, 'Boolean')],
     hasBusiness: true, hasPagination: false, extraKey: ['inForce'], enabled,
   });

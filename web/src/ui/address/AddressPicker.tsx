@@ -8,6 +8,7 @@ import { Button } from '../button';
 import { Input } from '../input';
 import { emptyFormAddress, pickedToForm, type FormAddress, type PickedAddress } from '@/lib/maps/place-address';
 import { usePlacesAutocomplete } from './use-places-autocomplete';
+import { textOf } from '@/lib/format/text';
 
 const unitHint = 'Por ej.: Piso 1, Departamento A / Planta Baja / Etc...';
 
@@ -117,8 +118,8 @@ export function SingleAddressPicker({ value, onChange, label = 'Buscar direcció
       {picked && (
         <div className="grid grid-cols-2 gap-3">
           <Input squared label="Calle" value={value.street} readOnly />
-          <Input squared label="Número" value={value.streetNumber} onChange={(event) => set('streetNumber', event.target.value)} errors={value.streetNumber.trim() ? [] : ['Debe agregar un Número']} />
-          <Input squared label="Código Postal" value={value.postalCode} onChange={(event) => set('postalCode', event.target.value)} errors={value.postalCode.trim() ? [] : ['Debe agregar un Código Postal']} />
+          <Input squared label="Número" value={value.streetNumber} onChange={(event) => set('streetNumber', event.target.value)} errors={textOf(value.streetNumber).trim() ? [] : ['Debe agregar un Número']} />
+          <Input squared label="Código Postal" value={value.postalCode} onChange={(event) => set('postalCode', event.target.value)} errors={textOf(value.postalCode).trim() ? [] : ['Debe agregar un Código Postal']} />
           <Input squared label="Unidad funcional" helperText={unitHint} value={value.uf} onChange={(event) => set('uf', event.target.value)} />
           <Input squared label="Ciudad" value={value.city} readOnly />
           <Input squared label="Provincia" value={value.state} readOnly />

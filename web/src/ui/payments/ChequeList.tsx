@@ -11,7 +11,7 @@ import { lineTotal } from '@/domain/sales/payment-lines';
 import { formatDay } from '@/lib/format/dates';
 import { formatAmount, formatMoney, parseApiAmount, sumMoney } from '@/lib/format/money';
 import { useReceivedCheques, type ReceivedCheque } from '@/services/treasury/received-cheques';
-import { MessageAlert } from '../alert';
+import { MessageAlert, PickerReadFailure, type RetryableRead } from '../alert';
 import { Badge } from '../badge';
 import { Button } from '../button';
 import { DialogFooter, Modal } from '../dialogs';
@@ -22,7 +22,13 @@ import { Input } from '../input';
 import { ListPager } from '../ListPager';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '../tabs';
 
-export type BankChoice = { items: readonly { id: string; name: string }[]; loading?: boolean; error?: boolean };
+export type BankChoice = {
+  items: readonly { id: string; name: string }[];
+  loading?: boolean;
+  error?: boolean;
+  /** The banks' read, for its "Reintentar" when it failed. */
+  read?: RetryableRead;
+};
 
 const chequeTypes = [
   { value: 'paper-check', label: 'Cheque papel' },
@@ -68,7 +74,7 @@ function NewChequeForm({
         />
       </div>
       {banks?.error ? (
-        <MessageAlert message={banksFailure} />
+        banks.read ? <PickerReadFailure read={banks.read} sentence={banksFailure} /> : <MessageAlert message={banksFailure} />
       ) : (
         <SelectField
           id="cheque-bank"

@@ -9,7 +9,7 @@ import type { PaymentMethodEntry } from '@/domain/sales/order-state';
 import { surchargeNote } from '@/domain/sales/payment-lines';
 import type { CheckoutFee } from '@/domain/sales/pricing-records';
 import { formatAmount } from '@/lib/format/money';
-import { MessageAlert } from '../alert';
+import { MessageAlert, PickerReadFailure, type RetryableRead } from '../alert';
 import { CurrencyInput, Checkbox } from '../fields';
 import { CheckoutFeeIcon } from './CheckoutFeeIcon';
 import { destinations } from '@/app/destinations/destinations';
@@ -69,6 +69,7 @@ export const MethodChoices = memo(function MethodChoices({
   methods,
   loading,
   failed,
+  failedRead,
   lines,
   disabled,
   onTick,
@@ -77,6 +78,8 @@ export const MethodChoices = memo(function MethodChoices({
   methods: readonly CheckoutFee[];
   loading?: boolean;
   failed?: boolean;
+  /** The failed read of the methods, so the failure says why and offers "Reintentar". */
+  failedRead?: RetryableRead;
   lines: readonly PaymentMethodEntry[];
   disabled?: boolean;
   onTick: (method: CheckoutFee, ticked: boolean) => void;
@@ -91,7 +94,7 @@ export const MethodChoices = memo(function MethodChoices({
       </div>
     );
   }
-  if (failed) return <MessageAlert message={paymentMethodsFailure} />;
+  if (failed) return failedRead ? <PickerReadFailure read={failedRead} sentence={paymentMethodsFailure} /> : <MessageAlert message={paymentMethodsFailure} />;
   if (methods.length === 0) {
     return (
       <MessageAlert

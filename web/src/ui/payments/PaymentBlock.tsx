@@ -10,7 +10,7 @@ import { paymentSituation } from '@/domain/sales/payment-status';
 import { paymentWarnings } from '@/domain/sales/payment-warnings';
 import type { CheckoutFee } from '@/domain/sales/pricing-records';
 import { formatMoney } from '@/lib/format/money';
-import { MessageAlert } from '../alert';
+import { MessageAlert, type RetryableRead } from '../alert';
 import { Badge } from '../badge';
 import { ChequeList, type BankChoice } from './ChequeList';
 import { MethodChoices } from './MethodCard';
@@ -21,6 +21,8 @@ export type PaymentBlockProps = {
   methods: readonly CheckoutFee[];
   methodsLoading?: boolean;
   methodsError?: boolean;
+  /** The methods' read, for its "Reintentar" when it failed. */
+  methodsRead?: RetryableRead;
   lines: readonly PaymentMethodEntry[];
   cheques: readonly ChequeInfo[];
   /** The order's taxes, worked into each line's surcharge. */
@@ -39,6 +41,7 @@ export function PaymentBlock({
   methods,
   methodsLoading,
   methodsError,
+  methodsRead,
   lines,
   cheques,
   taxes = [],
@@ -70,6 +73,7 @@ export function PaymentBlock({
         methods={methods}
         loading={methodsLoading}
         failed={methodsError}
+        failedRead={methodsRead}
         lines={lines}
         disabled={disabled}
         onTick={tick}

@@ -8,7 +8,7 @@ import type { CheckoutFee } from '@/domain/sales/pricing-records';
 import { addTreasuryLine, chequeLineOf, editTreasuryLine, removeTreasuryLine, treasuryPaymentWarnings } from '@/domain/treasury/payment-lines';
 import { parseMoney, toCents } from '@/lib/format/money';
 import { useStableCallback } from '@/lib/hooks/use-stable-callback';
-import { MessageAlert } from '../alert';
+import { MessageAlert, type RetryableRead } from '../alert';
 import { ChequeList, type BankChoice, type ChequeSources } from './ChequeList';
 import { MethodChoices } from './MethodCard';
 
@@ -18,6 +18,8 @@ export type TreasuryPaymentBlockProps = {
   methods: readonly CheckoutFee[];
   methodsLoading?: boolean;
   methodsError?: boolean;
+  /** The methods' read, for its "Reintentar" when it failed. */
+  methodsRead?: RetryableRead;
   lines: readonly PaymentMethodEntry[];
   cheques: readonly ChequeInfo[];
   onLinesChange: (lines: PaymentMethodEntry[]) => void;
@@ -29,7 +31,7 @@ export type TreasuryPaymentBlockProps = {
   disabled?: boolean;
 };
 
-export function TreasuryPaymentBlock({ amount, methods, methodsLoading, methodsError, lines, cheques, onLinesChange, onChequesChange, banks, chequeSources, linesError, disabled }: TreasuryPaymentBlockProps) {
+export function TreasuryPaymentBlock({ amount, methods, methodsLoading, methodsError, methodsRead, lines, cheques, onLinesChange, onChequesChange, banks, chequeSources, linesError, disabled }: TreasuryPaymentBlockProps) {
   const chequeLine = chequeLineOf(lines);
   const warnings = treasuryPaymentWarnings(amount, lines, cheques, linesError);
   // A key in the amount changes the warnings only: the method cards and the
@@ -42,7 +44,8 @@ export function TreasuryPaymentBlock({ amount, methods, methodsLoading, methodsE
   });
   const editAmount = useStableCallback((method: CheckoutFee, text: string) => onLinesChange(editTreasuryLine(lines, method.id, text)));
   const changeCheques = useStableCallback(onChequesChange);
-  if (toCents(parseMoney(amount)) <= 0) {
+  // A failed read of the methods is said at once, not only once an amount is typed.
+  if (toCents(parseMoney(amount)) <= 0 && !methodsError) {
     return <p className="text-sm text-slate-500">Por favor, ingrese un monto para poder seleccionar un método de pago.</p>;
   }
   return (
@@ -51,6 +54,7 @@ export function TreasuryPaymentBlock({ amount, methods, methodsLoading, methodsE
         methods={methods}
         loading={methodsLoading}
         failed={methodsError}
+        failedRead={methodsRead}
         lines={lines}
         disabled={disabled}
         onTick={tick}

@@ -70,6 +70,7 @@ export function BuyerPicker({ open, onOpenChange, held = [], buyerType, showType
       labelOf={(buyer) => <BuyerLabel buyer={buyer} showTypeBadge={showTypeBadge} />}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       searchBox={<SearchByTypeBox search={search} />}
       pagination={list.totalPages > 1 ? list : undefined}

@@ -7,9 +7,9 @@ import { SelectionDialog, type SelectionDialogProps } from './SelectionDialog';
 type Named = { id: string; name: string };
 
 /** A searched list as the pickers show it. */
-export type SearchedList<T> = Pick<SelectionDialogProps<T>, 'search' | 'items' | 'loading' | 'failed'>;
+export type SearchedList<T> = Pick<SelectionDialogProps<T>, 'search' | 'items' | 'loading' | 'failed' | 'failedRead'>;
 
-export function NamedChooserDialog<T extends Named>({ open, onOpenChange, title, placeholder, emptyText, failureText, search, items, loading, failed, held = [], addLabel, onApply }: SearchedList<T> &
+export function NamedChooserDialog<T extends Named>({ open, onOpenChange, title, placeholder, emptyText, failureText, search, items, loading, failed, failedRead, held = [], addLabel, onApply }: SearchedList<T> &
   Pick<SelectionDialogProps<T>, 'open' | 'onOpenChange' | 'title' | 'placeholder' | 'emptyText' | 'failureText' | 'held'> & {
   /** The apply button's text for how many new records are ticked. */
   addLabel: (newCount: number) => string;
@@ -28,6 +28,7 @@ export function NamedChooserDialog<T extends Named>({ open, onOpenChange, title,
       labelOf={(entry) => entry.name}
       loading={loading}
       failed={failed}
+      failedRead={failedRead}
       search={search}
       held={held}
       applyLabel={(selection) => addLabel(selection.filter((entry) => entry.isNew).length)}

@@ -1,5 +1,5 @@
 import { useEffect, useState, type ReactNode } from 'react';
-import { MessageAlert } from '../alert';
+import { MessageAlert, PickerReadFailure, type RetryableRead } from '../alert';
 import { LoadingButton } from '../button';
 import { DialogFooter, Modal } from '../dialogs';
 import { SpinnerBox } from '../feedback';
@@ -22,6 +22,8 @@ export type SelectionDialogProps<T> = {
   labelOf: (item: T) => ReactNode;
   loading: boolean;
   failed: boolean;
+  /** The failed read, so the failure says why and offers "Reintentar". */
+  failedRead?: RetryableRead;
   search: { inputValue: string; isSearching: boolean; handleInputChange: (value: string) => void };
   /** Replaces the plain search field (the client pickers search by type). */
   searchBox?: ReactNode;
@@ -37,7 +39,7 @@ export type SelectionDialogProps<T> = {
 };
 
 export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
-  const { open, onOpenChange, title, placeholder, emptyText, failureText, items, idOf, labelOf, loading, failed, search, searchBox, pagination, held = [], onApply, header, children, applyLabel } = props;
+  const { open, onOpenChange, title, placeholder, emptyText, failureText, items, idOf, labelOf, loading, failed, failedRead, search, searchBox, pagination, held = [], onApply, header, children, applyLabel } = props;
   const [selection, setSelection] = useState<Picked<T>[]>(() => initialSelection(held));
   const [applying, setApplying] = useState(false);
   const heldKey = held.map(idOf).join('|');
@@ -71,7 +73,7 @@ export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
         {children}
         {header}
         {failed ? (
-          <MessageAlert message={failureText} />
+          failedRead ? <PickerReadFailure read={failedRead} sentence={failureText} /> : <MessageAlert message={failureText} />
         ) : loading || search.isSearching ? (
           <SpinnerBox />
         ) : items.length === 0 ? (

@@ -2,7 +2,7 @@
 // field: a click takes the entry and closes; the current one is ticked.
 
 type DebouncedSearch = { inputValue: string; isSearching: boolean; handleInputChange: (value: string) => void };
-import { MessageAlert } from '../alert';
+import { MessageAlert, PickerReadFailure, type RetryableRead } from '../alert';
 import { Button } from '../button';
 import { Modal } from '../dialogs';
 import { SpinnerBox } from '../feedback';
@@ -11,7 +11,7 @@ import { SingleChoiceList } from './SingleChoiceList';
 
 type Entry = { id: string; name: string };
 
-export function SingleChoiceModal<T extends Entry>({ open, onOpenChange, title, placeholder, emptyText, failureText, chosenLabel, search, items, loading, failed, selectedId, onSelect }: {
+export function SingleChoiceModal<T extends Entry>({ open, onOpenChange, title, placeholder, emptyText, failureText, chosenLabel, search, items, loading, failed, failedRead, selectedId, onSelect }: {
   open: boolean;
   onOpenChange: (open: boolean) => void;
   title: string;
@@ -24,6 +24,7 @@ export function SingleChoiceModal<T extends Entry>({ open, onOpenChange, title, 
   items: T[];
   loading: boolean;
   failed: boolean;
+  failedRead?: RetryableRead;
   selectedId?: string;
   onSelect: (entry: T) => void;
 }) {
@@ -32,7 +33,7 @@ export function SingleChoiceModal<T extends Entry>({ open, onOpenChange, title, 
       <div className="grid w-[min(480px,90vw)] gap-3">
         <Input kind="search" placeholder={placeholder} value={search.inputValue} onChange={(event) => search.handleInputChange(event.target.value)} onClear={() => search.handleInputChange('')} />
         {failed ? (
-          <MessageAlert message={failureText} />
+          failedRead ? <PickerReadFailure read={failedRead} sentence={failureText} /> : <MessageAlert message={failureText} />
         ) : loading || search.isSearching ? (
           <SpinnerBox />
         ) : items.length === 0 ? (

@@ -8,6 +8,7 @@ import { useBrands, useCategories, useProducts, useSuppliers, useVariants, type 
 import { productFilterKey, productFilterOperators, variantFilterOperators, type ProductFilters } from '@/services/catalog/product-filters';
 import { SelectionDialog } from './SelectionDialog';
 import { countText, type Picked } from './selection';
+import { textOf } from '@/lib/format/text';
 
 type PickerProps<T> = {
   open: boolean;
@@ -26,6 +27,7 @@ const notDeletedByName = (text: string, key: string, open: boolean) => ({
   enabled: open,
 });
 const failure = (what: string) => `Ocurrió un error al traer ${what}! Por favor, intente más tarde.`;
+export const brandsFailure = failure('las marcas');
 
 /** Re-reads from page 1 whenever the search text changes. */
 function useSearchResets(search: string, jump: (page: number) => void) {
@@ -45,12 +47,13 @@ export function BrandsDialog({ title = 'Seleccionar Marcas', placeholder = 'Busc
       title={title}
       placeholder={placeholder}
       emptyText="No se encontraron marcas..."
-      failureText={failure('las marcas')}
+      failureText={brandsFailure}
       items={excludeHeld ? list.items.filter((brand) => !heldIds.has(brand.id)) : list.items}
       idOf={(brand) => brand.id}
       labelOf={(brand) => brand.name}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={text ? undefined : list}
     />
@@ -80,6 +83,7 @@ export function SuppliersDialog(props: PickerProps<Supplier>) {
       labelOf={(supplier) => supplier.name}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={text ? undefined : list}
     />
@@ -110,6 +114,7 @@ export function ProductPicker({ filters, ...props }: PickerProps<Product> & { fi
       labelOf={(product) => product.title}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={list}
     />
@@ -156,6 +161,7 @@ export function VariantPicker({ filters, withActiveOffer = false, ...props }: Va
       labelOf={(variant) => `${variant.product.title} - ${variantLabel(variant.combination)}`}
       loading={anyFilter && list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={list}
     />
@@ -176,7 +182,7 @@ export function CategoryPicker(props: PickerProps<CategoryRow>) {
     const byId = new Map(rows.map((row) => [row.categoryId, row]));
     return flatten(categoryTree(rows.map((row) => ({ ...row, id: row.categoryId })))).map(({ node, depth }) => ({ row: byId.get(node.id)!, depth }));
   }, [rows]);
-  const shown = useMemo(() => (text ? rows.filter((row) => row.name.toLowerCase().includes(text)).map((row) => ({ row, depth: 0 })) : tree), [rows, text, tree]);
+  const shown = useMemo(() => (text ? rows.filter((row) => textOf(row.name).toLowerCase().includes(text)).map((row) => ({ row, depth: 0 })) : tree), [rows, text, tree]);
   const depths = useMemo(() => new Map(shown.map((entry) => [entry.row.categoryId, entry.depth])), [shown]);
   const shownRows = useMemo(() => shown.map((entry) => entry.row), [shown]);
   const count = props.held?.length ?? 0;
@@ -195,6 +201,7 @@ export function CategoryPicker(props: PickerProps<CategoryRow>) {
       }}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       header={<p className="text-sm text-slate-500">{countText(count, 'categoría seleccionada', 'categorías seleccionadas')}</p>}
     />

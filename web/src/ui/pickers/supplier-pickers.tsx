@@ -25,7 +25,7 @@ function useSupplierSearch(open: boolean, key: string): SearchedList<Supplier> {
     hasPagination: false,
     enabled: open,
   });
-  return { search, items: list.items, loading: list.query.isLoading, failed: list.query.isError };
+  return { search, items: list.items, loading: list.query.isLoading, failed: list.query.isError, failedRead: list.query };
 }
 
 /** "Agregar proveedor" / "Agregar proveedores" by how many new suppliers are ticked; "Terminar" with none. */

@@ -27,7 +27,7 @@ function useShopSearch(open: boolean, key: string): SearchedList<Warehouse> {
     limitToAssigned: true,
     enabled: open,
   });
-  return { search, items: list.items, loading: list.query.isLoading, failed: list.query.isError };
+  return { search, items: list.items, loading: list.query.isLoading, failed: list.query.isError, failedRead: list.query };
 }
 
 /** "Agregar local" / "Agregar locales" by how many new shops are ticked; "Terminar" with none. */

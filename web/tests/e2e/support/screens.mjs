@@ -7,6 +7,7 @@ import { By, Key, until } from 'selenium-webdriver';
 import { pointPageAt, signIn, startFakeBackOffice } from './fake-backoffice.mjs';
 import { clickWhenReady, waitFor, windowWaitMs } from './page.mjs';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './quor-window.mjs';
+import { startStallingProxy } from './stalling-proxy.mjs';
 
 export const byText = (tag, text) => By.xpath(`//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
 export const inDialog = (tag, text) => By.xpath(`//*[@role="dialog" or @role="alertdialog"]//${tag}[normalize-space(.)=${JSON.stringify(text)}]`);
@@ -30,6 +31,32 @@ export async function typeDay(driver, locator, text) {
     await field.sendKeys(text);
     return (await field.getAttribute('value')) === text;
   }, windowWaitMs, `typing ${text} into ${locator}`);
+}
+
+/**
+ * The fake back office behind a stalling proxy (support/stalling-proxy.mjs) and the window at
+ * 1200 x 800 on the app's page, not signed in yet; `close` ends all three. What started before
+ * a failure is ended before it is thrown.
+ */
+export async function openBehindProxy() {
+  const started = [];
+  const close = async () => {
+    for (const end of started.reverse()) await end().catch(() => {});
+  };
+  try {
+    const office = await startFakeBackOffice();
+    started.push(() => office.close());
+    const proxy = await startStallingProxy(office.url);
+    started.push(() => proxy.close());
+    const quor = await openQuor();
+    started.push(() => closeQuor(quor));
+    await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
+    await quor.driver.get('app://localhost/');
+    return { office, proxy, quor, close };
+  } catch (error) {
+    await close();
+    throw error;
+  }
 }
 
 /** The fake back office (with `extraClients` generated clients) and the window at 1200 x 800, signed in as the demo owner (or the owner of `email`). */

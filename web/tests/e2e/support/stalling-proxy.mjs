@@ -9,7 +9,8 @@
 // - "silent": nothing at all comes back, and nothing goes on, until released.
 // A request whose caller gave up while held is never sent on. Preflights and
 // the notification socket always pass. `rewrite` changes the JSON answers
-// that pass, as a back office answering odd shapes would.
+// that pass, as a back office answering odd shapes would; `cut` ends the
+// chosen answers half way through their body, as a dropped connection does.
 
 import http from 'node:http';
 import net from 'node:net';
@@ -41,6 +42,7 @@ export async function startStallingProxy(targetUrl) {
   const target = new URL(targetUrl);
   let mode = 'pass';
   let rewriting;
+  let cutting;
   let releases = [];
   const held = [];
   const sockets = new Set();
@@ -77,6 +79,12 @@ export async function startStallingProxy(targetUrl) {
       }
     }
     const headers = headersWithout(answer.headers, hopByHop);
+    if (cutting?.({ method: request.method, path: request.url, body: body.toString('utf8') }) && answer.body.length > 1) {
+      // The whole length is announced and half the body sent: the reader sees the connection end early.
+      response.writeHead(answer.status, { ...headers, 'content-length': answer.body.length });
+      response.write(answer.body.subarray(0, answer.body.length >> 1), () => response.destroy());
+      return;
+    }
     const padded = holding === 'slow' && /json/i.test(answer.headers['content-type'] ?? '') && answer.status !== 204 && answer.status !== 304;
     if (!padded) {
       response.writeHead(answer.status, headers);
@@ -123,6 +131,10 @@ export async function startStallingProxy(targetUrl) {
     /** From now on, each JSON answer passes as `change(body, {method, path, body})` returns it; undefined stops rewriting. */
     rewrite(change) {
       rewriting = change;
+    },
+    /** From now on, each answer for which `match({method, path, body})` holds is cut half way; undefined stops cutting. */
+    cut(match) {
+      cutting = match;
     },
     /** Lets every held answer go and passes what comes next. */
     release() {

@@ -14,6 +14,7 @@ import { PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
 import { DevelopmentNotice } from './DevelopmentNotice';
+import { textOf } from '@/lib/format/text';
 
 export type ConnectionTab = { status: ConnectionStatus; label: string; empty: string };
 
@@ -27,7 +28,7 @@ export const connectionDay = (value: string | null | undefined, pattern = 'dd/MM
 
 /** "Cliente 1a2b3c4d..." when the buyer has no name. */
 export function buyerName(connection: Pick<BuyerConnection, 'buyer_business' | 'buyerBusinessId'>): string {
-  return connection.buyer_business?.name || `Cliente ${connection.buyerBusinessId.slice(0, 8)}...`;
+  return textOf(connection.buyer_business?.name) || `Cliente ${textOf(connection.buyerBusinessId).slice(0, 8)}...`;
 }
 
 export function addressText(address: unknown): string {

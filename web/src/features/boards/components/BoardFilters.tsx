@@ -9,6 +9,7 @@ import { Popover, PopoverContent, PopoverTrigger } from '@/ui/popover';
 import type { BoardFilters as Filters } from '../logic/board-filters';
 import { priorities, priorityLabels, type Assignee } from '../logic/board-types';
 import { InitialsAvatar } from './Avatars';
+import { holdsText } from '@/lib/format/text';
 
 const toggled = (list: string[], value: string) => (list.includes(value) ? list.filter((item) => item !== value) : [...list, value]);
 
@@ -29,7 +30,7 @@ function FilterButton({ label, count, children }: { label: string; count: number
 
 export function BoardFilters({ filters, onChange, people }: { filters: Filters; onChange: (filters: Filters) => void; people: Assignee[] }) {
   const [search, setSearch] = useState('');
-  const found = people.filter((person) => person.name.toLowerCase().includes(search.trim().toLowerCase()));
+  const found = people.filter((person) => holdsText(person.name, search));
   const nameOf = (id: string) => people.find((person) => person.employeeId === id)?.name ?? id;
   const chips = [
     ...filters.assignees.map((id) => ({ key: `a-${id}`, label: nameOf(id), remove: () => onChange({ ...filters, assignees: toggled(filters.assignees, id) }) })),

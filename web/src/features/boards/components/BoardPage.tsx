@@ -24,6 +24,7 @@ import { BoardFormDialog, configureBoardTexts } from './BoardFormDialog';
 import { ColumnDialog, DeleteColumnDialog } from './ColumnDialogs';
 import { TaskDialog, type TaskDialogState } from './TaskDialog';
 import { destinations } from '@/app/destinations/destinations';
+import { textOf } from '@/lib/format/text';
 
 export function BoardPage() {
   const { id = '' } = useParams();
@@ -133,7 +134,7 @@ export function BoardPage() {
         pending={boardWrites.update.isPending}
         onSubmit={(values) => {
           const body = boardBody(values);
-          if (body.title === board.title.trim() && (body.description ?? '') === (board.description ?? '').trim()) return setConfiguring(false);
+          if (body.title === textOf(board.title).trim() && (body.description ?? '') === textOf(board.description).trim()) return setConfiguring(false);
           boardWrites.update.mutate({ id: board.id, ...body }, { onSuccess: () => setConfiguring(false) });
         }}
       />

@@ -23,6 +23,7 @@ import {
 import type { Assignee, Board, Priority } from '../logic/board-types';
 import { checkedPriority, temporaryColumnId, temporaryTaskId, type TaskUpdate } from '../logic/task-form';
 import { boardsKey } from './use-boards';
+import { textOf } from '@/lib/format/text';
 
 const error = (description: string) => ({ title: 'Error', description });
 const success = (description: string, title = 'Éxito') => ({ title, description });
@@ -120,7 +121,7 @@ export function useTaskWrites(boardId: string) {
           id: temporaryTaskId(),
           boardId,
           columnId: task.columnId,
-          title: task.title,
+          title: textOf(task.title),
           description: task.description ?? null,
           priority: task.priority ?? 'medium',
           status: 'todo',

@@ -6,7 +6,8 @@ import { queryKeys } from '@/lib/query-keys';
 import type { Operator } from '@/services/graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf } from '@/services/graphql/use-graphql-list';
 import { useBusinessId } from '@/services/session/auth-store';
-import type { Board } from '../logic/board-types';
+import { boardShape, type Board } from '../logic/board-types';
+import { shapedRecords } from '@/lib/answers/record-shape';
 
 const minutes = (count: number) => count * 60_000;
 
@@ -32,7 +33,7 @@ export function useBoards({ operators = [], enabled = true, uniqueQuery = [] }: 
   return useQuery({
     queryKey: boardsKey(businessId, ...uniqueQuery),
     queryFn: () => fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate),
-    select: (data) => rowsOf<Board>(data, 'board_boards'),
+    select: (data) => shapedRecords<Board>(rowsOf(data, 'board_boards'), boardShape),
     staleTime: minutes(5),
     gcTime: minutes(10),
     refetchOnWindowFocus: false,

@@ -1,5 +1,7 @@
 // A board as the GraphQL read gives it: columns with their tasks nested.
 
+import type { RecordShape } from '@/lib/answers/record-shape';
+
 export type Priority = 'low' | 'medium' | 'high';
 export type TaskStatus = 'todo' | 'in_progress' | 'review' | 'done';
 
@@ -61,3 +63,16 @@ export const priorities: Priority[] = ['high', 'medium', 'low'];
 export const isPriority = (value: unknown): value is Priority => value === 'low' || value === 'medium' || value === 'high';
 
 export const byOrder = <T extends { order: number }>(items: readonly T[]): T[] => [...items].sort((a, b) => a.order - b.order);
+
+/** What the board screens read of a board: ids to key by, titles to show and sort, nested lists to walk. */
+export const boardShape: RecordShape = {
+  required: ['id'],
+  texts: ['title'],
+  lists: {
+    columns: {
+      required: ['id'],
+      texts: ['title', 'color'],
+      lists: { tasks: { required: ['id'], texts: ['title', 'status', 'priority'], lists: { task_assignees: { required: ['employeeId'], texts: ['name'] } } } },
+    },
+  },
+};

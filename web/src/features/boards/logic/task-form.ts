@@ -2,6 +2,7 @@
 // the temporary ids of optimistic rows.
 
 import { isPriority, type Assignee, type Priority, type Task } from './board-types';
+import { textOf } from '@/lib/format/text';
 
 /** Lower-cased and trimmed; anything but low, medium or high stops the update before it is sent. */
 export function checkedPriority(priority: string): Priority {
@@ -29,7 +30,7 @@ export function taskUpdateBody(task: Task, values: TaskFormValues): TaskUpdate |
   const title = values.title.trim();
   const description = values.description.trim();
   const unchanged =
-    title === task.title.trim() &&
+    title === textOf(task.title).trim() &&
     description === (task.description ?? '').trim() &&
     values.priority === formPriority(task.priority) &&
     assigneeKey(values.assignees) === assigneeKey(task.task_assignees);

@@ -19,6 +19,7 @@ import { useMasterBrands, type MasterBrand } from '@/services/catalog/master-bra
 import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand } from '../logic/brand-rules';
 import { failureSentence } from '@/lib/errors/error-text';
 import { destinations } from '@/app/destinations/destinations';
+import { holdsText } from '@/lib/format/text';
 
 export function MasterBrandChoice() {
   const navigate = useNavigate();
@@ -26,7 +27,7 @@ export function MasterBrandChoice() {
   const masters = useMasterBrands();
   const [text, setText] = useState('');
   const [selection, setSelection] = useState<MasterBrand[]>([]);
-  const shown = masters.items.filter((brand) => brand.name.toLowerCase().includes(text.trim().toLowerCase()));
+  const shown = masters.items.filter((brand) => holdsText(brand.name, text));
   const add = useMutation({
     mutationFn: (brands: MasterBrand[]) => addMasterBrands(brands.map((brand) => brand.id)),
     onSuccess: (_, brands) => {

@@ -4,6 +4,7 @@
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import type { Brand } from '@/services/catalog/catalog-lists';
 import type { MasterBrand } from '@/services/catalog/master-brands';
+import { textOf } from '@/lib/format/text';
 
 /** Choosing a brand again takes it out. */
 export function toggleMasterBrand(selection: readonly MasterBrand[], brand: MasterBrand): MasterBrand[] {
@@ -23,7 +24,7 @@ const others = (brands: readonly Named[], exceptId?: string) => brands.filter((b
 export function typingNameError(name: string, brands: readonly Named[], exceptId?: string): string | undefined {
   const typed = name.trim().toLowerCase();
   if (!typed) return undefined;
-  return others(brands, exceptId).some((brand) => brand.name.trim().toLowerCase() === typed) ? getErrorMessage('E001') : undefined;
+  return others(brands, exceptId).some((brand) => textOf(brand.name).trim().toLowerCase() === typed) ? getErrorMessage('E001') : undefined;
 }
 
 /** On submit: an exactly equal name stops the creation. */

@@ -9,7 +9,7 @@ import type { BulkDto } from './bulk-types';
 import type { CreatedEntities, PendingEntities, SupplierData } from './entity-types';
 
 /** How names meet: "ACME" is the catalogue's "Acme", "almacén > lácteos" its "Almacén > Lácteos". */
-export const nameKey = (value: string | null | undefined) => (value ?? '').trim().toLowerCase();
+export const nameKey = (value: unknown) => (typeof value === 'string' ? value : '').trim().toLowerCase();
 
 function distinct(values: Iterable<string>, isKnown: (key: string) => boolean, isCandidate: (value: string) => boolean = () => true): string[] {
   const seen = new Set<string>();

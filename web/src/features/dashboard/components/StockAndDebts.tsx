@@ -13,6 +13,7 @@ import { useLowStockInventory } from '../hooks/use-dashboard-reports';
 import { presentation } from '../logic/best-products';
 import { lowStock } from '../logic/low-stock';
 import { destinations } from '@/app/destinations/destinations';
+import { textOf } from '@/lib/format/text';
 
 const cell = 'px-2 py-1.5';
 
@@ -105,7 +106,7 @@ export function DebtorsTab({ hidden }: { hidden: boolean }) {
             {rows.slice(0, 5).map((row) => (
               <tr key={row.id} className="border-b border-slate-100 last:border-0 dark:border-slate-800">
                 <td className={`${cell} flex items-center gap-2`}>
-                  {row.avatar ? <img src={row.avatar} alt="" className="h-7 w-7 rounded-full object-cover" /> : <span className="flex h-7 w-7 items-center justify-center rounded-full bg-slate-200 text-xs font-semibold">{row.name.charAt(0).toUpperCase()}</span>}
+                  {row.avatar ? <img src={row.avatar} alt="" className="h-7 w-7 rounded-full object-cover" /> : <span className="flex h-7 w-7 items-center justify-center rounded-full bg-slate-200 text-xs font-semibold">{textOf(row.name).charAt(0).toUpperCase()}</span>}
                   <span>
                     <span className="block font-medium">{fullName(row)}</span>
                     <span className="block text-xs text-slate-500">{row.email}</span>

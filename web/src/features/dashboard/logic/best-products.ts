@@ -2,6 +2,7 @@
 // current month with the highest quantity or margin.
 
 import { parseApiAmount } from '@/lib/format/money';
+import { textOf } from '@/lib/format/text';
 
 export type ItemSummaryRow = {
   month: number;
@@ -23,7 +24,7 @@ export function bestOfMonth(rows: readonly ItemSummaryRow[], month: number, by: 
 }
 
 /** The variant's label; a product with a single variant reads "Única". */
-export function presentation(combination: string | null | undefined): string {
-  const text = combination?.trim();
+export function presentation(combination: unknown): string {
+  const text = textOf(combination).trim();
   return !text || text === 'NONE' ? 'Única' : text;
 }

@@ -2,6 +2,7 @@
 
 import { format } from 'date-fns';
 import { es } from 'date-fns/locale';
+import { textOf } from '@/lib/format/text';
 
 export function dayGreeting(date: Date): 'Buenos días' | 'Buenas tardes' | 'Buenas noches' {
   const hour = date.getHours();
@@ -10,8 +11,8 @@ export function dayGreeting(date: Date): 'Buenos días' | 'Buenas tardes' | 'Bue
   return 'Buenas noches';
 }
 
-export function greetingText(date: Date, name: string | undefined): string {
-  return `${dayGreeting(date)}, ${name?.trim() || 'Usuario'}`;
+export function greetingText(date: Date, name: unknown): string {
+  return `${dayGreeting(date)}, ${textOf(name).trim() || 'Usuario'}`;
 }
 
 /** "Lunes, 15 de diciembre de 2025". */

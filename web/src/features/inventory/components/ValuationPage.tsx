@@ -12,6 +12,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { destinations } from '@/app/destinations/destinations';
+import { holdsText } from '@/lib/format/text';
 
 export const valuationCrumbs = [
   { name: 'Home', path: '/' },
@@ -23,7 +24,7 @@ export function ValuationPage() {
   const navigate = useNavigate();
   const read = useShopsValuation();
   const [text, setText] = useState('');
-  const shown = read.shops.filter((shop) => shop.name.toLowerCase().includes(text.trim().toLowerCase()));
+  const shown = read.shops.filter((shop) => holdsText(shop.name, text));
   return (
     <div className="mx-auto w-full max-w-5xl p-6">
       <Breadcrumbs items={valuationCrumbs} />

@@ -15,7 +15,8 @@ export function ConfigurationTab({ store, shops }: { store: OnlineStore; shops: 
   const { save, saving } = useStoreSave(store.id);
   const [editing, setEditing] = useState(false);
   const [slug, setSlug] = useState(store.slug);
-  const address = storeAddress(store.slug);
+  // A store the answer gave no address part has no address to show or open.
+  const address = store.slug ? storeAddress(store.slug) : '-';
 
   const close = () => {
     setSlug(store.slug);

@@ -69,7 +69,7 @@ function StoreCard({ store, shops }: { store: OnlineStore; shops: StoreShop[] | 
         <Badge variant={store.isActive ? 'success' : 'secondary'}>{store.isActive ? 'Activa' : 'Inactiva'}</Badge>
       </div>
       <dl className="grid grid-cols-3 gap-3">
-        {row('URL', `${store.slug}.${storefrontDomain}`)}
+        {row('URL', store.slug ? `${store.slug}.${storefrontDomain}` : '-')}
         {row('Local', shopName(store, shops))}
         {row('Template', templateName(String(store.templateId ?? '')))}
       </dl>

@@ -176,7 +176,10 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
   }, [form]);
 
   const setField = <K extends FieldPath<PaymentFormValues>>(key: K, value: PathValue<PaymentFormValues, K>) => form.setValue(key, value, { shouldValidate: true, shouldDirty: true, shouldTouch: true });
-  const bankChoice = useMemo(() => ({ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError }), [banks.items, banks.query.isLoading, banks.query.isError]);
+  const bankChoice = useMemo(
+    () => ({ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError, read: banks.query.isError ? banks.query : undefined }),
+    [banks.items, banks.query.isLoading, banks.query.isError, banks.query.isFetching],
+  );
   const setLines = useStableCallback((lines: PaymentMethodEntry[]) => setField('paymentMethods', lines));
 
   const create = useSingleFlight(async () => {
@@ -353,6 +356,7 @@ export function PaymentFormPage({ flow }: { flow: FlowKind }) {
               methods={methods.items}
               methodsLoading={methods.query.isLoading}
               methodsError={methods.query.isError}
+              methodsRead={methods.query.isError ? methods.query : undefined}
               cheques={cheques}
               onLinesChange={setLines}
               onChequesChange={setCheques}

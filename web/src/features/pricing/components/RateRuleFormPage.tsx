@@ -26,13 +26,14 @@ import { MembersSection } from './MembersSection';
 import { OutcomeFace, RuleEditPage, RuleFormFrame, SubmitRow } from './RuleFormFaces';
 import { useRuleForm } from './use-rule-form';
 import { usePlanMemberRemoval } from './use-plan-member-removal';
+import { textOf } from '@/lib/format/text';
 
 type Rule = RetailList | RetailPlan;
 
 function valuesOf(kind: RuleKind, rule: Rule): RateRuleFormValues {
   const rate = parsePercent(rule.rate, 0);
   return {
-    name: rule.name,
+    name: textOf(rule.name),
     isActive: rule.isActive,
     type: rule.type,
     rate: String(rate).replace('.', ','),

@@ -6,6 +6,7 @@ import { parsePercent } from '@/lib/format/percent';
 import type { CheckoutFeeBody } from '@/services/pricing/pricing-calls';
 import type { MasterCheckoutFee } from '@/services/pricing/pricing-reads';
 import { checkoutFeeIconByType } from '@/ui/payments/CheckoutFeeIcon';
+import { textOf } from '@/lib/format/text';
 
 // The icon name stored with a method, by its master type's name (the payment lines draw the same).
 export { checkoutFeeIconByType };
@@ -25,7 +26,7 @@ export const emptyCheckoutFeeForm: CheckoutFeeFormValues = { checkoutFeeMdId: ''
 export function chooseMasterType(type: MasterCheckoutFee, electronicIds: readonly string[] = electronicInvoiceCheckoutFeeMdIds): CheckoutFeeFormValues {
   return {
     checkoutFeeMdId: type.id,
-    name: type.name,
+    name: textOf(type.name),
     rate: '',
     icon: checkoutFeeIconByType[type.name] ?? type.icon ?? '',
     isElectronic: electronicIds.includes(type.id),

@@ -9,6 +9,7 @@ import type { WholesalePlanBody } from '@/services/pricing/pricing-calls';
 import { percentText, requiredText, type RuleMember } from './rate-rule-form';
 import { linkedBuyers } from './rule-members';
 import { supplierChoices, wholesaleVariantEntries, type VariantPriceRow, type VariantRateChoice, type WholesaleRefusal } from './wholesale-variant';
+import { textOf } from '@/lib/format/text';
 
 export type WholesaleBrand = { id: string; name: string };
 
@@ -99,7 +100,7 @@ export function planBrands(plan: WholesalePlan): WholesaleBrand[] {
 
 export function wholesalePlanValues(plan: WholesalePlan): WholesalePlanFormValues {
   return {
-    name: plan.name,
+    name: textOf(plan.name),
     isActive: plan.isActive,
     rate: percentText(plan.rate),
     buyers: linkedBuyers(plan.price_wholesaler_plan_buyers),
@@ -112,7 +113,7 @@ export function wholesalePlanValues(plan: WholesalePlan): WholesalePlanFormValue
 export function wholesaleCardProducts(plan: WholesalePlan): { key: string; text: string; rate: number }[] {
   return (plan.price_wholesaler_plan_variants ?? [])
     .map((entry) => ({ entry, ...wholesaleVariantTitle(entry.rel_variant) }))
-    .sort((a, b) => a.title.localeCompare(b.title, 'es') || a.combination.localeCompare(b.combination, 'es'))
+    .sort((a, b) => textOf(a.title).localeCompare(textOf(b.title), 'es') || textOf(a.combination).localeCompare(textOf(b.combination), 'es'))
     .map(({ entry, title, combination }) => ({
       key: `${entry.variantId}|${entry.supplierId}`,
       text: `${title} - ${combination} - Proveedor: ${entry.rel_supplier?.name ?? 'Proveedor'}`,

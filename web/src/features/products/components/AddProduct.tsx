@@ -104,7 +104,7 @@ export function AddProduct() {
               onRemove={(entry) => set('suppliers', withoutSupplier(values.suppliers, entry.supplierId))}
               onPick={(next) => set('suppliers', next)}
             />
-            <CategoryBrandSection values={values} set={set} errors={errors} />
+            <CategoryBrandSection values={values} set={set} errors={errors} brandsRead={brands.query} />
             <VisibilitySection values={values} set={set} errors={errors} />
             <FormVariantsSection values={values} set={set} errors={errors} />
             <ImagesSection values={values} set={set} errors={errors} />

@@ -5,7 +5,7 @@ import { ChevronRight, ImageOff } from 'lucide-react';
 import { useState } from 'react';
 import { categoryTree, type CategoryNode } from '@/services/catalog/catalog-text';
 import { useCategories, type CategoryRow } from '@/services/catalog/catalog-lists';
-import { MessageAlert } from '@/ui/alert';
+import { PickerReadFailure } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { Modal } from '@/ui/dialogs';
@@ -44,6 +44,8 @@ function Node({ node, depth, chosen, onChoose }: { node: CategoryNode; depth: nu
   );
 }
 
+export const categoriesFailure = 'Ocurrió un error al traer las categorías!';
+
 export function CategoryDialog({ open, onOpenChange, onChoose }: { open: boolean; onOpenChange: (open: boolean) => void; onChoose: (category: CategoryRow) => void }) {
   const list = useCategories({ enabled: open });
   const [chosen, setChosen] = useState<string | null>(null);
@@ -55,7 +57,7 @@ export function CategoryDialog({ open, onOpenChange, onChoose }: { open: boolean
         {list.query.isLoading ? (
           <SpinnerBox />
         ) : list.query.isError ? (
-          <MessageAlert message="Ocurrió un error al traer las categorías!" />
+          <PickerReadFailure read={list.query} sentence={categoriesFailure} />
         ) : tree.length === 0 ? (
           <p className="text-sm text-slate-500">No hay categorías...</p>
         ) : (

@@ -29,16 +29,17 @@ import { CategoryBrandSection, GeneralSection, HeldLine, ImagesSection, Visibili
 import { RemoveSupplierDialog } from './RemoveSupplierDialog';
 import { SuppliersSection } from './SuppliersSection';
 import { destinations } from '@/app/destinations/destinations';
+import { textOf } from '@/lib/format/text';
 
 function initialValues(product: EditableProduct): ProductFormValues {
   const dimension = product.dimension;
   return {
-    title: product.title,
+    title: textOf(product.title),
     shortDescription: product.shortDescription ?? '',
     longDescription: product.longDescription ?? '',
     image: product.image ?? null,
     images: (product.products_images ?? []).map((image) => ({ id: image.id, image: image.large, isFeatured: image.isFeatured })),
-    suppliers: product.suppliers.map(({ supplierId, name, priority }) => ({ supplierId, name, priority })),
+    suppliers: (product.suppliers ?? []).map(({ supplierId, name, priority }) => ({ supplierId, name: textOf(name), priority })),
     category: product.categoryId ? { id: product.categoryId, name: '', path: [] } : null,
     brand: product.rel_brand ? { id: product.rel_brand.id, name: product.rel_brand.name } : null,
     isActive: product.isActive,

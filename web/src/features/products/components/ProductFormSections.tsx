@@ -6,6 +6,7 @@ import { Pencil, Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import { categoryPath } from '@/services/catalog/catalog-text';
 import { useCategories } from '@/services/catalog/catalog-lists';
+import { PickerReadFailure, type RetryableRead } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { Textarea } from '@/ui/fields';
 import { DescriptionEditor } from '@/ui/form-pieces/DescriptionEditor';
@@ -14,11 +15,11 @@ import { ImageDropZone, ImageGallery } from '@/ui/form-pieces/ImageDropZone';
 import { ImageField } from '@/ui/form-pieces/ImageField';
 import { FormSection } from '@/ui/FormSection';
 import { Input } from '@/ui/input';
-import { BrandsDialog } from '@/ui/pickers/catalog-pickers';
+import { BrandsDialog, brandsFailure } from '@/ui/pickers/catalog-pickers';
 import { Switch, SwitchRow } from '@/ui/switch';
 import type { ProductFormValues } from '../logic/product-form';
 import { useVariantWizardStore, type WizardDimension } from '../logic/variant-wizard-store';
-import { CategoryDialog } from './CategoryDialog';
+import { CategoryDialog, categoriesFailure } from './CategoryDialog';
 import { VariantDialog } from './VariantDialog';
 
 export type FormProps = {
@@ -46,7 +47,8 @@ export function GeneralSection({ values, set, errors }: FormProps) {
   );
 }
 
-export function CategoryBrandSection({ values, set, errors }: FormProps) {
+/** The category and the brand; `brandsRead` is the screen's own read of the brands, said here when it failed. */
+export function CategoryBrandSection({ values, set, errors, brandsRead }: FormProps & { brandsRead?: RetryableRead & { isError: boolean } }) {
   const [dialog, setDialog] = useState<'category' | 'brand' | null>(null);
   const categories = useCategories();
   const path = values.category?.path ?? [];
@@ -65,11 +67,13 @@ export function CategoryBrandSection({ values, set, errors }: FormProps) {
           )}
           <Button type="button" variant="outline" size="sm" className="justify-self-start" onClick={() => setDialog('category')}>Agregar categoría</Button>
           <FieldError text={errors.category} />
+          {categories.query.isError && <PickerReadFailure read={categories.query} sentence={categoriesFailure} />}
         </div>
         <div className="grid content-start gap-2 text-sm">
           {values.brand ? <p>Marca seleccionada: <span className="font-medium">{values.brand.name}</span></p> : <p className="text-slate-500">No hay marca seleccionada</p>}
           <Button type="button" variant="outline" size="sm" className="justify-self-start" onClick={() => setDialog('brand')}>Agregar marca</Button>
           <FieldError text={errors.brand} />
+          {brandsRead?.isError && <PickerReadFailure read={brandsRead} sentence={brandsFailure} />}
         </div>
       </div>
       <CategoryDialog

@@ -8,6 +8,7 @@ import { readPercent } from '@/lib/format/percent';
 import type { PromotionKindName } from '@/services/promotions/promotion-reads';
 import { isKnownKind } from './promotion-texts';
 import { dayTextError } from '@/lib/format/dates';
+import { textOf } from '@/lib/format/text';
 
 export type RuleDraft = { greaterThan: string; percentDiscount: string };
 
@@ -184,7 +185,7 @@ export function formValuesOf(promotion: Promotion & Partial<Coupon> & { coupons_
   const config = promotion.configuration ?? {};
   const covered = ((promotion.coupons_variants ?? promotion.offers_variants ?? []) as CoveredVariant[]).map((entry) => ({ variantId: entry.variantId, label: variantText(entry) }));
   return {
-    name: promotion.name,
+    name: textOf(promotion.name),
     isActive: promotion.isActive,
     // A kind the page does not know cannot be edited as it stands: the form starts without one.
     discountType: isKnownKind(promotion.discountType) ? promotion.discountType : '-1',

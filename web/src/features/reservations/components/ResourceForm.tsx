@@ -25,6 +25,7 @@ import { resourceBody, typedCommission, type ResourceValues } from '../logic/res
 import { employeeName, MissingList } from './reservation-parts';
 import { shopAddressText } from '@/services/catalog/warehouses';
 import { destinations } from '@/app/destinations/destinations';
+import { textOf } from '@/lib/format/text';
 
 const listPath = destinations.reservasRecursos.href();
 const required = 'El campo es requerido';
@@ -75,7 +76,7 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
   useEffect(() => {
     if (!editing && onlyShop && !form.getValues('warehouseId')) form.setValue('warehouseId', onlyShop);
   }, [editing, onlyShop, form]);
-  const firstPageNames = others.items.slice(0, 10).filter((item) => item.id !== stored?.id).map((item) => item.name.trim().toLowerCase());
+  const firstPageNames = others.items.slice(0, 10).filter((item) => item.id !== stored?.id).map((item) => textOf(item.name).trim().toLowerCase());
   const nameTaken = values.name.trim() !== '' && firstPageNames.includes(values.name.trim().toLowerCase());
   const missing = [...(!values.name.trim() ? ['Debes agregar al menos un nombre al recurso'] : []), ...(!values.description.trim() ? ['Debes agregar al menos una descripción al recurso'] : [])];
 

@@ -30,6 +30,7 @@ import { useStoreSave } from '../hooks/use-reservation-calls';
 import { amountField, serviceBody, type ServiceValues } from '../logic/reservation-bodies';
 import { InfoRow, MissingList } from './reservation-parts';
 import { destinations } from '@/app/destinations/destinations';
+import { textOf } from '@/lib/format/text';
 
 const listPath = destinations.reservasServicios.href();
 const required = 'El campo es requerido';
@@ -93,7 +94,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
     if (!editing && onlyShop && !form.getValues('warehouseId')) form.setValue('warehouseId', onlyShop.id);
   }, [editing, onlyShop, form]);
 
-  const nameTaken = values.name.trim() !== '' && firstPage.items.some((service) => service.id !== stored?.id && service.name.trim().toLowerCase() === values.name.trim().toLowerCase());
+  const nameTaken = values.name.trim() !== '' && firstPage.items.some((service) => service.id !== stored?.id && textOf(service.name).trim().toLowerCase() === values.name.trim().toLowerCase());
   const missing = [
     ...(!values.name.trim() ? ['Debes agregar al menos un nombre al servicio'] : []),
     ...(!values.warehouseId ? ['Debes agregar al menos un local al servicio'] : []),
@@ -260,6 +261,7 @@ function ResourcePicker({ open, onOpenChange, heldIds, onApply }: { open: boolea
       labelOf={(item) => reservableName(item)}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       search={search}
       pagination={list.totalPages > 1 ? list : undefined}
       onApply={(selection) => onApply(selection.map((entry) => entry.item))}

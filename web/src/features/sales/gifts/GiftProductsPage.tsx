@@ -21,6 +21,7 @@ import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { giftFigures, giftLineCost, giftLines, orderGiftCost, orderGiftQuantity } from './gift-report';
 import { destinations } from '@/app/destinations/destinations';
+import { personName } from '@/lib/format/text';
 
 type GiftFilters = { from: string; to: string };
 const emptyFilters: GiftFilters = { from: '', to: '' };
@@ -33,8 +34,8 @@ const columns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_1.5rem] items-cente
 
 function GiftOrderRow({ order }: { order: SalesOrder }) {
   const [open, setOpen] = useState(false);
-  const seller = order.rel_user ? `${order.rel_user.name} ${order.rel_user.lastName ?? ''}`.trim() : '---';
-  const client = order.rel_buyer ? `${order.rel_buyer.name} ${order.rel_buyer.lastName ?? ''}`.trim() : '---';
+  const seller = personName(order.rel_user) || '---';
+  const client = personName(order.rel_buyer) || '---';
   return (
     <li data-testid="gift-order" className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
       <button type="button" aria-expanded={open} onClick={() => setOpen(!open)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>

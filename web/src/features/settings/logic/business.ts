@@ -2,6 +2,7 @@
 // once any part is typed every part is required.
 
 import { z } from 'zod';
+import { textOf } from '@/lib/format/text';
 
 export type BusinessAddress = { street: string; streetNumber: string; postalCode: string; city: string; state: string; country: string; uf: string };
 
@@ -65,10 +66,11 @@ export function businessBody(values: BusinessValues, loaded: LoadedBusiness, log
 
 export function businessDefaults(loaded: LoadedBusiness | undefined): BusinessValues {
   return {
-    name: loaded?.name ?? '',
-    legalName: loaded?.legalName ?? '',
-    businessEmail: loaded?.businessEmail ?? '',
-    phone: loaded?.phone ?? '',
-    address: { ...emptyAddress, ...Object.fromEntries(Object.entries(loaded?.address ?? {}).map(([key, value]) => [key, value ?? ''])) },
+    name: textOf(loaded?.name),
+    legalName: textOf(loaded?.legalName),
+    businessEmail: textOf(loaded?.businessEmail),
+    phone: textOf(loaded?.phone),
+    // Only the address's own parts, each a text: the form trims and checks every one.
+    address: Object.fromEntries(Object.keys(emptyAddress).map((key) => [key, textOf((loaded?.address as Record<string, unknown> | null | undefined)?.[key])])) as BusinessAddress,
   };
 }

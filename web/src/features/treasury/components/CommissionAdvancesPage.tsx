@@ -323,11 +323,12 @@ function PayDialog({ onClose }: { onClose: () => void }) {
           methods={methods.items}
           methodsLoading={methods.query.isLoading}
           methodsError={methods.query.isError}
+          methodsRead={methods.query.isError ? methods.query : undefined}
           lines={store.paymentMethods}
           cheques={store.checkInfo}
           onLinesChange={store.setPaymentMethods}
           onChequesChange={store.setCheckInfo}
-          banks={{ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError }}
+          banks={{ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError, read: banks.query }}
           chequeSources={{ thirdParty: true }}
           disabled={mutation.isPending}
         />

@@ -187,11 +187,12 @@ export function ExpenseForm({ mode, start, currentProof, createdAt, sending, onS
           methods={methods.items}
           methodsLoading={methods.query.isLoading}
           methodsError={methods.query.isError}
+          methodsRead={methods.query.isError ? methods.query : undefined}
           lines={lines}
           cheques={cheques}
           onLinesChange={setLines}
           onChequesChange={setCheques}
-          banks={{ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError }}
+          banks={{ items: banks.items, loading: banks.query.isLoading, error: banks.query.isError, read: banks.query }}
           chequeSources={{ thirdParty: true }}
           disabled={sending}
         />

@@ -33,6 +33,7 @@ function BigSuppliersChooser({ open, onOpenChange, held, onApply }: NamedChooser
       items={list.items}
       loading={list.query.isLoading}
       failed={list.query.isError}
+      failedRead={list.query}
       held={held}
       addLabel={addSuppliersLabel}
       // Only the id and the name go back to the drawer.

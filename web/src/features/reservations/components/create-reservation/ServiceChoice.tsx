@@ -6,11 +6,12 @@ import { formatMoney, readAmount } from '@/lib/format/money';
 import type { ReservationService } from '@/services/reservations/reservables';
 import { CurrencyInput } from '@/ui/fields';
 import { Input } from '@/ui/input';
+import { holdsText } from '@/lib/format/text';
 
 export function ServiceChoice({ services, service, onChoose, customPrice, onCustomPrice }: { services: ReservationService[]; service: ReservationService | null; onChoose: (id: string) => void; customPrice: string; onCustomPrice: (text: string) => void }) {
   const [search, setSearch] = useState('');
   const price = service ? readAmount(service.price) : 0;
-  const shown = services.filter((entry) => entry.name.toLowerCase().includes(search.trim().toLowerCase()));
+  const shown = services.filter((entry) => holdsText(entry.name, search));
   return (
     <div className="grid gap-3">
       {services.length === 1 && service ? (

@@ -9,13 +9,14 @@ import { addressLine, buyerName, orderDateText } from '../logic/order-texts';
 import { linkWith } from '../logic/order-summary';
 import { Fact } from './DetailSection';
 import { destinations } from '@/app/destinations/destinations';
+import { personName } from '@/lib/format/text';
 
 const b2bPrefix = 'Pedido B2B #';
 
 /** The first observation; a B2B order's links to that order. */
 export function ObservationText({ order }: { order: SalesOrder }) {
-  const message = order.observations?.[0]?.message;
-  if (!message) return <>---</>;
+  const message: unknown = order.observations?.[0]?.message;
+  if (typeof message !== 'string' || !message) return <>---</>;
   if (!message.startsWith(b2bPrefix)) return <>{message}</>;
   const number = message.slice(b2bPrefix.length).trim().split(/\s/)[0];
   return <Link className="text-sky-700 underline" to={linkWith(destinations.ventasB2bOrdenes.href(), 'search', number)}>{message}</Link>;
@@ -28,7 +29,7 @@ export const shippingAddressText = (order: SalesOrder) => {
 
 export function OrderFacts({ order }: { order: SalesOrder }) {
   const address = order.rel_buyer?.buyer_addresses?.[0];
-  const seller = order.rel_user ? `${order.rel_user.name} ${order.rel_user.lastName ?? ''}`.trim() : '---';
+  const seller = personName(order.rel_user) || '---';
   return (
     <div className="grid grid-cols-1 gap-x-6 gap-y-1.5 md:grid-cols-2">
       <Fact label="Fecha">{orderDateText(order.createdAt)}</Fact>

@@ -3,12 +3,13 @@
 import { formatDayMonthTime } from '@/lib/format/dates';
 import { parseApiAmount, toCents } from '@/lib/format/money';
 import type { SalesOrder, SalesOrderBuyer } from '@/services/sales/sales-order';
+import { personName } from '@/lib/format/text';
 
 /** "05/mar/2025, 14:07hs" in local time; the back office stores UTC. */
 export const orderDateText = (value: string | null | undefined) => formatDayMonthTime(value);
 
 export function buyerName(buyer: Pick<SalesOrderBuyer, 'name' | 'lastName'> | null | undefined): string {
-  return `${buyer?.name ?? ''} ${buyer?.lastName ?? ''}`.trim() || 'Sin cliente';
+  return personName(buyer) || 'Sin cliente';
 }
 
 /** What is left to pay, 0 when nothing (or a negative remainder) is left, and for a cancelled order, which is owed no more. */

@@ -15,6 +15,7 @@ import { CounterLines } from './CounterLines';
 import { CouponField } from './CouponField';
 import { OrderSummaryCard } from './OrderSummaryCard';
 import { ProductSearchDialog } from './ProductSearchDialog';
+import { personName } from '@/lib/format/text';
 
 function HeaderLine({ icon, label, value, children }: { icon: React.ReactNode; label: string; value: React.ReactNode; children?: React.ReactNode }) {
   return (
@@ -35,7 +36,7 @@ export function CounterView({ tab, warehouseId, shopName, allowOverselling }: { 
   const [choosingClient, setChoosingClient] = useState(false);
   const [searching, setSearching] = useState(false);
   const [creatingClient, setCreatingClient] = useState(false);
-  const clientName = client.name ? `${client.name} ${client.lastName ?? ''}`.trim() : '...';
+  const clientName = personName(client) || '...';
 
   return (
     <div className="grid gap-4 lg:grid-cols-[minmax(0,1fr)_22rem]">

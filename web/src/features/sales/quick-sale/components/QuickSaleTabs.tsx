@@ -18,6 +18,7 @@ import { openSelection, selectionAfterClose, tabLabel } from '../logic/tab-selec
 import { quickSaleCrumbs } from './QuickSaleShopChoice';
 import { QuickSaleTabContent } from './QuickSaleTabContent';
 import { destinations } from '@/app/destinations/destinations';
+import { textOf } from '@/lib/format/text';
 
 const betaNotice = 'Esta es una funcionalidad en modo beta. Si tienes alguna sugerencia o encuentras un error, por favor háznoslo saber.';
 
@@ -91,7 +92,7 @@ function CounterOfShop({ warehouseId }: { warehouseId: string | undefined }) {
     return <MessageAlert title="Error al cargar el local" message="Hubo un error al cargar el local" onRetry={() => void shop.refetch()} retrying={shop.isFetching} />;
   return (
     <>
-      <h1 className="text-lg font-semibold">Venta rápida{shop.warehouse ? ` en ${shop.warehouse.name}` : ''}</h1>
+      <h1 className="text-lg font-semibold">Venta rápida{textOf(shop.warehouse?.name) ? ` en ${textOf(shop.warehouse?.name)}` : ''}</h1>
       <QuickSaleTabsProvider warehouseId={warehouseId ?? ''}>
         <TabsBoard warehouseId={warehouseId} />
       </QuickSaleTabsProvider>

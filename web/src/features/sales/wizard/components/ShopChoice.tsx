@@ -14,13 +14,14 @@ import { cashDeskNotice } from '../logic/cash-desk-state';
 import { useOpenCashDesk } from '@/services/treasury/use-open-cash-desk';
 import { useSaleShops } from '../hooks/use-wizard-reads';
 import { useWizardOrder } from '../hooks/wizard-order';
+import { holdsText } from '@/lib/format/text';
 
 type Shop = { id: string; name: string; address?: string };
 
 function ShopSearch({ shops, chosen, onChoose }: { shops: Shop[]; chosen?: Shop; onChoose: (id: string) => void }) {
   const [open, setOpen] = useState(false);
   const [text, setText] = useState('');
-  const matches = shops.filter((shop) => shop.name.toLowerCase().includes(text.trim().toLowerCase()));
+  const matches = shops.filter((shop) => holdsText(shop.name, text));
   return (
     <Popover open={open} onOpenChange={setOpen}>
       <PopoverTrigger asChild>

@@ -1,0 +1,116 @@
+// e2e-timeout: 2700
+// Every screen of the route table, in the real window, read through a proxy
+// that reshapes the back office's answers two ways: records that keep only
+// their id, and texts sent as numbers (1234.5 where a name belongs). No screen
+// may fall to the error screen, and none may show "undefined", "null" or
+// "NaN". A screen that cannot be reached (its list left the reshaped record
+// out, so there is no card to open it from) is named, not failed.
+// QUOR_RESHAPED_ROUTES (a regular expression) narrows the routes.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { signIn } from './support/fake-backoffice.mjs';
+import { waitFor } from './support/page.mjs';
+import { accountFor, giveShopAStore, openScreen, screenedRoutes } from './support/routes.mjs';
+import { openBehindProxy } from './support/screens.mjs';
+
+const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/** Every record below the answer's top keeps its id alone; records without one keep their shape. */
+export function idsOnly(value, depth = 0) {
+  if (Array.isArray(value)) return value.map((entry) => idsOnly(entry, depth + 1));
+  if (!isRecord(value)) return value;
+  if (depth >= 1 && 'id' in value) return { id: value.id };
+  return Object.fromEntries(Object.entries(value).map(([key, field]) => [key, idsOnly(field, depth + 1)]));
+}
+
+// Ids and references, dates, and codes of the back office (one word in one
+// case: "open", "PENDING", "cash_desk") keep their text: the shape is about
+// the texts a person reads, not about keys the screens look records up by.
+const keptText = (key, text) =>
+  key === 'id' || /(Id|_id|ID|Ids)$/.test(key) || key === '__typename' || /^\d{4}-\d{2}-\d{2}/.test(text) || /^[a-z_]+$|^[A-Z_]+$/.test(text);
+
+/** Every text a person reads, at any depth, sent as the number 1234.5. */
+export function textsAsNumbers(value, key) {
+  if (Array.isArray(value)) return value.map((entry) => textsAsNumbers(entry, key));
+  if (isRecord(value)) return Object.fromEntries(Object.entries(value).map(([name, field]) => [name, textsAsNumbers(field, name)]));
+  if (typeof value === 'string' && key !== undefined && !keptText(key, value)) return 1234.5;
+  return value;
+}
+
+const shapes = [
+  ['records keep only their id', idsOnly],
+  ['texts as numbers', textsAsNumbers],
+];
+
+// What the screen shows once it stops changing: its text, its fields' values,
+// whether the error screen is up. A screen still busy after 20 s is read as it is.
+const readScreen = `
+  const body = document.body;
+  const busy = Boolean(document.querySelector('main [aria-busy="true"], main .animate-pulse, main .animate-spin'));
+  const fields = [...body.querySelectorAll('input, textarea')].map((field) => field.value);
+  const crashed = [...body.querySelectorAll('h1')].some((heading) => heading.textContent.trim() === 'Algo salió mal');
+  const message = crashed ? (body.querySelector('h1')?.closest('div')?.parentElement?.querySelector('p')?.textContent ?? '') : '';
+  return { busy, text: [body.innerText, ...fields].join('\\n'), crashed, message, path: location.pathname };`;
+
+async function settledScreen(driver) {
+  let last;
+  let same = 0;
+  await waitFor(async () => {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    const seen = await driver.executeScript(readScreen);
+    same = last && !seen.busy && seen.text === last.text ? same + 1 : 0;
+    last = seen;
+    return same >= 2 || seen.crashed;
+  }, 20000, 'the screen to settle').catch(() => undefined);
+  return last;
+}
+
+const strayWords = /\b(undefined|null|NaN)\b/g;
+
+describe('answers of any shape over every route', () => {
+  let opened;
+  let office;
+  let proxy;
+  let quor;
+  before(async () => {
+    opened = await openBehindProxy();
+    ({ office, proxy, quor } = opened);
+    await giveShopAStore(office);
+  });
+  after(async () => opened?.close());
+
+  for (const [name, reshape] of shapes) {
+    it(`${name}: no error screen and no "undefined", "null" or "NaN" on any screen`, async () => {
+      const { driver } = quor;
+      const only = new RegExp(process.env.QUOR_RESHAPED_ROUTES ?? '.');
+      const routes = screenedRoutes().filter((route) => only.test(route));
+      const broken = [];
+      const unreached = [];
+      let account;
+      for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
+        if (accountFor(route) !== account) {
+          proxy.rewrite(undefined);
+          account = accountFor(route);
+          await signIn(driver, proxy.url, account);
+        }
+        proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
+        try {
+          await openScreen(driver, proxy.url, route);
+        } catch {
+          unreached.push(route);
+          continue;
+        }
+        const seen = await settledScreen(driver);
+        const words = [...new Set(seen?.text.match(strayWords) ?? [])];
+        if (!seen || seen.crashed || words.length) {
+          broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words });
+          console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
+        }
+      }
+      proxy.rewrite(undefined);
+      if (unreached.length) console.log(`${name}: not reached through their lists: ${unreached.join(', ')}`);
+      assert.deepEqual(broken, []);
+    });
+  }
+});
