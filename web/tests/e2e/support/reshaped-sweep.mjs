@@ -1,18 +1,19 @@
-// e2e-timeout: 2700
 // Every screen of the route table, in the real window, read through a proxy
 // that reshapes the back office's answers two ways: records that keep only
 // their id, and texts sent as numbers (1234.5 where a name belongs). No screen
 // may fall to the error screen, and none may show "undefined", "null" or
 // "NaN". A screen that cannot be reached (its list left the reshaped record
 // out, so there is no card to open it from) is named, not failed.
-// QUOR_RESHAPED_ROUTES (a regular expression) narrows the routes.
+// QUOR_RESHAPED_ROUTES (a regular expression) narrows the routes. The sweep is
+// dealt into parts, a file each (reshaped-answers-N.test.mjs), so that the
+// parts run side by side in shards of their own.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { signIn } from './support/fake-backoffice.mjs';
-import { waitFor } from './support/page.mjs';
-import { accountFor, giveShopAStore, openScreen, screenedRoutes } from './support/routes.mjs';
-import { openBehindProxy } from './support/screens.mjs';
+import { signIn } from './fake-backoffice.mjs';
+import { waitFor } from './page.mjs';
+import { accountFor, giveShopAStore, openScreen, screenedRoutes } from './routes.mjs';
+import { openBehindProxy } from './screens.mjs';
 
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -68,49 +69,52 @@ async function settledScreen(driver) {
 
 const strayWords = /\b(undefined|null|NaN)\b/g;
 
-describe('answers of any shape over every route', () => {
-  let opened;
-  let office;
-  let proxy;
-  let quor;
-  before(async () => {
-    opened = await openBehindProxy();
-    ({ office, proxy, quor } = opened);
-    await giveShopAStore(office);
-  });
-  after(async () => opened?.close());
-
-  for (const [name, reshape] of shapes) {
-    it(`${name}: no error screen and no "undefined", "null" or "NaN" on any screen`, async () => {
-      const { driver } = quor;
-      const only = new RegExp(process.env.QUOR_RESHAPED_ROUTES ?? '.');
-      const routes = screenedRoutes().filter((route) => only.test(route));
-      const broken = [];
-      const unreached = [];
-      let account;
-      for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
-        if (accountFor(route) !== account) {
-          proxy.rewrite(undefined);
-          account = accountFor(route);
-          await signIn(driver, proxy.url, account);
-        }
-        proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
-        try {
-          await openScreen(driver, proxy.url, route);
-        } catch {
-          unreached.push(route);
-          continue;
-        }
-        const seen = await settledScreen(driver);
-        const words = [...new Set(seen?.text.match(strayWords) ?? [])];
-        if (!seen || seen.crashed || words.length) {
-          broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words });
-          console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
-        }
-      }
-      proxy.rewrite(undefined);
-      if (unreached.length) console.log(`${name}: not reached through their lists: ${unreached.join(', ')}`);
-      assert.deepEqual(broken, []);
+/** Part `part` (from 0) of `parts`: every parts-th route of the table, in its own window. */
+export function sweepReshapedAnswers(part, parts) {
+  describe(`answers of any shape over every route (part ${part + 1} of ${parts})`, () => {
+    let opened;
+    let office;
+    let proxy;
+    let quor;
+    before(async () => {
+      opened = await openBehindProxy();
+      ({ office, proxy, quor } = opened);
+      await giveShopAStore(office);
     });
-  }
-});
+    after(async () => opened?.close());
+
+    for (const [name, reshape] of shapes) {
+      it(`${name}: no error screen and no "undefined", "null" or "NaN" on any screen`, async () => {
+        const { driver } = quor;
+        const only = new RegExp(process.env.QUOR_RESHAPED_ROUTES ?? '.');
+        const routes = screenedRoutes().filter((route, index) => index % parts === part && only.test(route));
+        const broken = [];
+        const unreached = [];
+        let account;
+        for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
+          if (accountFor(route) !== account) {
+            proxy.rewrite(undefined);
+            account = accountFor(route);
+            await signIn(driver, proxy.url, account);
+          }
+          proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
+          try {
+            await openScreen(driver, proxy.url, route);
+          } catch {
+            unreached.push(route);
+            continue;
+          }
+          const seen = await settledScreen(driver);
+          const words = [...new Set(seen?.text.match(strayWords) ?? [])];
+          if (!seen || seen.crashed || words.length) {
+            broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words });
+            console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
+          }
+        }
+        proxy.rewrite(undefined);
+        if (unreached.length) console.log(`${name}: not reached through their lists: ${unreached.join(', ')}`);
+        assert.deepEqual(broken, []);
+      });
+    }
+  });
+}

@@ -1,0 +1,6 @@
+// e2e-timeout: 1200
+// Answers of any shape over every route: part 3 of 4 of the sweep (support/reshaped-sweep.mjs).
+
+import { sweepReshapedAnswers } from './support/reshaped-sweep.mjs';
+
+sweepReshapedAnswers(2, 4);
