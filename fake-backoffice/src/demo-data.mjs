@@ -14,6 +14,7 @@ import { seedChecklistTables, seedReports } from './reports.mjs';
 import { seedCategories } from './categories.mjs';
 import { linkCatalogStock, seedCatalog } from './catalog.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers.mjs';
+import { seedBenchRecords } from './bench-records.mjs';
 import { seedClients } from './clients.mjs';
 import { seedBanks, seedShippingMethods } from './sales.mjs';
 import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sales-orders.mjs';
@@ -177,9 +178,10 @@ function notifications() {
 /**
  * A fresh set of tables, by GraphQL table name, plus the accounts.
  * `extraClients` adds that many generated clients to the first business
- * (the benchmarks' large table).
+ * (the benchmarks' large table), `extraBrands` and `extraReservations` as
+ * many brands and reservations (bench-records.mjs).
  */
-export function createDemoData({ extraClients = 0 } = {}) {
+export function createDemoData({ extraClients = 0, extraBrands = 0, extraReservations = 0 } = {}) {
   const brandRows = brands();
   const categoryRows = seedCategories(B1, B2, at);
   const { suppliers: supplierRows, bigSuppliers, pendingPriceUpdates } = seedSuppliers(B1, B2, at);
@@ -245,5 +247,6 @@ export function createDemoData({ extraClients = 0 } = {}) {
   demo.tables.treasury_treasury_expenses = seedExpenses(demo.tables, accountRows);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
+  seedBenchRecords(demo.tables, { brands: extraBrands, reservations: extraReservations }, at);
   return demo;
 }

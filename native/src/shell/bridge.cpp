@@ -4,6 +4,8 @@
 
 #include "context/app_config.hpp"
 #include "shell/main_thread.hpp"
+#include "shell/memory_return.hpp"
+#include "shell/window_rest.hpp"
 
 #include <fmt/format.h>
 
@@ -32,6 +34,10 @@ constexpr const char* helper_script = R"JS((() => {
   });
 })();)JS";
 
+// When the window rests: soon after the last activity, and past the two
+// minutes after which the page's cache lets go of the reads of a screen left.
+const std::vector<WindowRest::Seconds> rest_moments = {WindowRest::Seconds(30), WindowRest::Seconds(150)};
+
 struct BridgeState {
     // Null once the view is gone (the window closed): answers still on their
     // way then find nothing to go to.
@@ -40,6 +46,8 @@ struct BridgeState {
     BridgeAnswers answers;
     // Counts the page loads (main thread only): answers to an earlier page are dropped.
     std::uint64_t page = 1;
+    // Calls, answers and input are the window at work; a pause in them is a rest.
+    std::unique_ptr<WindowRest> rest;
 };
 
 // Completes a message's reply at once, inside its handler, with a batch or
@@ -63,13 +71,38 @@ bool showing_own_page(WebKitWebView* view) {
     return uri && std::string_view(uri).starts_with(prefix);
 }
 
+// The batch reaches the helper as the argument of a function call, not
+// written into a script: a script holding it as a string literal had to be
+// escaped here and parsed as source in the web process (a 65 MB answer as
+// 70 MB of script), and its text stayed alive with the script's source. The
+// argument is the batch's own bytes, lent to the GVariant without a copy.
+void hand_to_helper(WebKitWebView* view, std::string batch) {
+    auto* held = new std::string(std::move(batch));
+    // Untrusted: GLib checks the text (UTF-8, one NUL at its end) before
+    // anything reads it; the answers' texts are valid UTF-8 already.
+    GVariant* text = g_variant_new_from_data(
+        G_VARIANT_TYPE_STRING, held->c_str(), held->size() + 1, FALSE,
+        [](gpointer data) { delete static_cast<std::string*>(data); }, held);
+    GVariantDict arguments;
+    g_variant_dict_init(&arguments, nullptr);
+    g_variant_dict_insert_value(&arguments, "batch", text);
+    GVariant* packed = g_variant_ref_sink(g_variant_dict_end(&arguments));
+    webkit_web_view_call_async_javascript_function(view, "window.__quorAnswers(batch)", -1, packed,
+                                                   bridge_world_name, nullptr, nullptr, nullptr, nullptr);
+    g_variant_unref(packed);
+}
+
 // On the main thread: every answer that is ready, to the page in one piece.
 void deliver_answers(BridgeState* state) {
     auto batch = state->answers.take(state->page);
+    state->rest->note_activity();
     if (batch.empty() || !showing_own_page(state->view)) return;
-    auto script = answers_script(answers_json(batch));
-    webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
-                                        bridge_world_name, nullptr, nullptr, nullptr, nullptr);
+    auto text = answers_json(batch);
+    // The answers' own texts are not kept while the page takes the batch.
+    std::vector<BridgeAnswer>().swap(batch);
+    const bool large = text.size() >= memory_return::large_answer_bytes;
+    hand_to_helper(state->view, std::move(text));
+    if (large) memory_return::after_large_answer();
 }
 
 void answer(BridgeState* state, BridgeAnswer reply) {
@@ -103,6 +136,7 @@ void take_call(BridgeState* state, BridgeCall& call) {
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                     gpointer user) {
     auto* state = static_cast<BridgeState*>(user);
+    state->rest->note_activity();
     if (!jsc_value_is_string(message)) {
         webkit_script_message_reply_return_error_message(reply, "malformed call");
         return TRUE;
@@ -125,7 +159,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
         close_reply(message, reply, answers_json(refusals));
         return TRUE;
     }
-    // The answers go by script evaluation as they are ready (deliver_answers).
+    // The answers go to the helper as they are ready (deliver_answers).
     close_reply(message, reply, {});
     for (auto& call : read->calls) take_call(state, call);
     return TRUE;
@@ -161,7 +195,9 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     webkit_user_script_unref(script);
 
     // Never freed: a command still running when the window closes answers into it.
-    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1};
+    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1, nullptr};
+    state->rest = std::make_unique<WindowRest>(rest_moments, [] { memory_return::give_back_soon(); });
+    state->rest->watch_input(GTK_WIDGET(view));
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), state);
     g_signal_connect(view, "destroy", G_CALLBACK(on_view_destroyed), state);
