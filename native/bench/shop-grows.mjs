@@ -50,7 +50,7 @@ const screens = [
   {
     name: 'price viewer "/precios/listas-de-precios"',
     open: [go('/precios/listas-de-precios')],
-    rows: { text: 'Leche entera' },
+    rows: { selector: 'main table tbody tr' },
     choice: { open: press('button[role="combobox"][aria-label="Seleccionar cliente"]'), rows: { selector: '[role="listbox"][aria-label="Seleccionar cliente"] [role="option"]' } },
     key: type('[role="dialog"] input, [data-radix-popper-content-wrapper] input', '7'),
   },
@@ -59,7 +59,7 @@ const screens = [
   {
     name: 'brand picker "/precios/planes-mayoristas/crear"',
     before: [go('/precios/planes-mayoristas/crear'), press('[role="tab"]', 'Agregar marcas')],
-    open: [press('button', 'Agregar marcas')],
+    open: [press('button:not([role="tab"])', 'Agregar marcas')],
     rows: { text: 'La Serenísima' },
     key: type('[role="dialog"] input', 'M'),
   },
