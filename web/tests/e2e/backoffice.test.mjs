@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { waitFor, windowWaitMs } from './support/page.mjs';
 import { callBridge, closeQuor, openQuor } from './support/quor-window.mjs';
-import { dataOf, envelopeOf, failNext, settingsStore as store, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { dataOf, envelopeOf, settingsStore as store, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 
 describe('the window against the fake back office', () => {
   let quor;
@@ -63,7 +63,8 @@ describe('the window against the fake back office', () => {
     // About 20 MB, rows whose texts hold what a JSON text must escape, and what it need not.
     const text = 'comillas " barra \\ salto \n tab \t control \u0001 separador \u2028 ñandú € 😀 </script>';
     const rows = Array.from({ length: 100_000 }, (_, index) => ({ zona: index, alias: `${text} ${index}`, monto: index + 0.25, Árbol: null }));
-    await failNext(office.url, { method: 'POST', path: '/api/hproxy', answer: { status: 200, body: { data: { people_buyers: rows } } } });
+    // Set in the office itself: its test controls take no body this large.
+    office.backOffice.requestLog.fail({ method: 'POST', path: '/api/hproxy', answer: { status: 200, body: { data: { people_buyers: rows } } } });
     const reply = await callBridge(quor.driver, 'execute_graphql_query', {
       params: { queryName: 'getBuyers', tableName: 'people_buyers', fields: ['id'], operators: [], variables: { businessId: user.businessId }, hasPagination: false, hasBusiness: true },
       environment: 'production',
