@@ -545,7 +545,11 @@ export function addReservationRoutes(route, { data, readJson, sendJson }) {
     // "dateFrom" and "dateTo" bound the creation, compared as wall-clock texts.
     const from = ctx.url.searchParams.get('dateFrom');
     const to = ctx.url.searchParams.get('dateTo');
-    const rows = own('reservation_reservations', session).filter((row) => (!from || String(row.createdAt) >= from) && (!to || String(row.createdAt) <= to));
+    // "startReservationFrom" and "startReservationTo" bound the start (the calendar's shown time), likewise.
+    const startFrom = ctx.url.searchParams.get('startReservationFrom');
+    const startTo = ctx.url.searchParams.get('startReservationTo');
+    const within = (text, low, high) => (!low || String(text) >= low) && (!high || String(text) <= high);
+    const rows = own('reservation_reservations', session).filter((row) => within(row.createdAt, from, to) && within(row.startReservation, startFrom, startTo));
     sendList(ctx, listAnswer(rows, ctx.url.searchParams, listFilters.reservation));
   });
 

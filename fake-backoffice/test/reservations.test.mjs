@@ -78,6 +78,16 @@ describe('reservations', () => {
     assert.equal((await book({ startReservation: '2025-03-17T09:00:00.000', endReservation: '2025-03-17T10:00:00.000' })).status, 400);
   });
 
+  it('lists only the reservations that start within the asked span, its ends included', async () => {
+    stored({ id: 'span-before', startReservation: '2025-06-08T23:30:00', endReservation: '2025-06-08T23:59:00' });
+    stored({ id: 'span-first', startReservation: '2025-06-09T00:00:00', endReservation: '2025-06-09T00:45:00' });
+    stored({ id: 'span-last', startReservation: '2025-06-15T23:59:59', endReservation: '2025-06-15T23:59:59' });
+    stored({ id: 'span-after', startReservation: '2025-06-16T00:00:00', endReservation: '2025-06-16T00:45:00' });
+    const answer = await bff('GET', '?startReservationFrom=2025-06-09T00:00:00&startReservationTo=2025-06-15T23:59:59');
+    assert.deepEqual(answer.body.data.map((row) => row.id).filter((id) => id.startsWith('span-')).sort(), ['span-first', 'span-last']);
+    assert.equal(answer.body.total, 2);
+  });
+
   it('moves a reservation through its three steps and refuses any other move', async () => {
     const { body: created } = await book({ startReservation: '2025-03-17T19:00:00.000', endReservation: '2025-03-17T20:00:00.000' });
     assert.equal((await bff('POST', `/${created.id}/complete`)).body.errorCode, 'RESERVATION_INVALID_STATUS');

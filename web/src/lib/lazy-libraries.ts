@@ -8,7 +8,6 @@ export const loadPdfViewer = () => import('pdfjs-dist');
 export const loadCsv = () => import('papaparse');
 export const loadMarkdown = () => import('react-markdown');
 export const loadMarkdownTables = () => import('remark-gfm');
-export const loadCharts = () => import('recharts');
 export const loadCalendar = () => import('react-big-calendar');
 export const loadBarcode = () => import('jsbarcode');
 

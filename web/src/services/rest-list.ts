@@ -1,6 +1,6 @@
 // Paged BFF list reads from the same operator lists the GraphQL reads use.
 
-import { useQuery, type UseQueryResult } from '@tanstack/react-query';
+import { keepPreviousData, useQuery, type UseQueryResult } from '@tanstack/react-query';
 import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import { pageKey } from '@/lib/query-keys';
@@ -101,6 +101,8 @@ export type RestListOptions<T> = {
   hasPagination?: boolean;
   extraParams?: Record<string, unknown>;
   itemSchema?: { parse: (item: unknown) => T };
+  /** While another slice of the list is read (the calendar moved on), the last answer stays shown. */
+  keepPrevious?: boolean;
 };
 
 export type RestList<T> = PaginationState & { query: UseQueryResult<RestListAnswer<T>>; items: T[] };
@@ -114,6 +116,7 @@ export function useRestList<T>({
   hasPagination = true,
   extraParams = {},
   itemSchema,
+  keepPrevious = false,
 }: RestListOptions<T>): RestList<T> {
   const navigate = useNavigate();
   const businessId = useBusinessId();
@@ -134,6 +137,7 @@ export function useRestList<T>({
     queryFn: () => fetchPage(pagination.currentPage, pagination.itemsPerPage),
     staleTime: listStaleTime,
     enabled,
+    ...(keepPrevious ? { placeholderData: keepPreviousData } : {}),
   });
   const { setTotal } = pagination;
   useEffect(() => {

@@ -144,6 +144,10 @@ describe('reservations', () => {
     await (await screen.find(button('›'))).click();
     await screen.find(withText('Masaje de prueba — Box Centro'));
     await screen.screenshot('reservations-week');
+    // Each week shown was read by itself: from its Monday's midnight to its Sunday's last second.
+    const weeks = (await requests('GET', '/api/v1/reservations')).map((entry) => [entry.query.startReservationFrom, entry.query.startReservationTo]);
+    const sunday = (weeks) => dayText(new Date(monday(weeks).getTime() + 6 * 86_400_000 + 3_600_000));
+    for (const week of [0, 1, 2]) assert.ok(weeks.some(([from, to]) => from === `${dayText(monday(week))}T00:00:00` && to === `${sunday(week)}T23:59:59`), `week ${week} read alone: ${JSON.stringify(weeks)}`);
     await screen.click(withText('Masaje de prueba — Box Centro'));
     await screen.find(withText('Detalles de la reserva'));
     await screen.click(inDialog('button', 'Marcar en curso'));

@@ -1,4 +1,4 @@
-import { formatAmount, formatAmountPlain, formatMoney, money, parseApiAmount, parseMoney, readAmount, sumMoney, toCents } from './money';
+import { apiAmountCents, formatAmount, formatAmountPlain, formatMoney, money, parseApiAmount, parseMoney, readAmount, sumMoney, toCents } from './money';
 
 describe('parseMoney reads the Argentine form', () => {
   it.each([
@@ -36,6 +36,11 @@ describe('amounts from the back office are read by their own function', () => {
     [null, 0],
   ])('%j reads %d', (input, expected) => {
     expect(parseApiAmount(input)).toBe(expected);
+  });
+
+  // The cents of every client's debt are read without currency values: they must be the same cents.
+  it.each([['1234.50'], [1234.567], [1.005], [0.004], [-0.005], [-12.345], ['  99.9 '], ['1.234,50'], ['x'], [''], [null], [undefined], [0], [Infinity], [{}]])('%j gives the cents of its reading', (input) => {
+    expect(apiAmountCents(input)).toBe(toCents(parseApiAmount(input)));
   });
 });
 

@@ -53,6 +53,16 @@ export function parseApiAmount(value: MoneyInput): number {
   return Number.isFinite(number) ? currency(number).value : 0;
 }
 
+/**
+ * `toCents(parseApiAmount(value))` without building a currency value: a
+ * screen that reads every client of the shop asks it of each of them.
+ */
+export function apiAmountCents(value: MoneyInput): number {
+  if (value === null || value === undefined || value === '' || value === 0) return 0;
+  const number = typeof value === 'number' ? value : Number(String(value).trim());
+  return Number.isFinite(number) ? numberCents(number) : 0;
+}
+
 /** Whole cents, the unit for comparing amounts. */
 export function toCents(value: MoneyInput): number {
   return typeof value === 'number' ? numberCents(value) : money(value).intValue;

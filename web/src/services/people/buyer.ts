@@ -1,7 +1,7 @@
 // A client of the business (`people_buyers`) as the screens read it, and the
 // debt figures made from its relations.
 
-import { parseApiAmount, sumMoney } from '@/lib/format/money';
+import { apiAmountCents, parseApiAmount, sumMoney } from '@/lib/format/money';
 
 export type BuyerType = 'retail' | 'wholesaler';
 
@@ -104,4 +104,12 @@ export function buyerDebts(buyer: Pick<Buyer, 'rel_orders_aggregate' | 'rel_debt
   const debtFromOrders = parseApiAmount(buyer.rel_orders_aggregate?.aggregate?.sum?.currentRemainingAmount ?? 0);
   const debtFromInitialDebts = parseApiAmount(buyer.rel_debts_aggregate?.aggregate?.sum?.remainingAmount ?? 0);
   return { debtFromOrders, debtFromInitialDebts, totalDebt: sumMoney([debtFromOrders, debtFromInitialDebts]) };
+}
+
+/**
+ * Whether `buyerDebts(buyer).totalDebt` is above zero, worked in whole cents:
+ * the debtors' lists ask it of every client, and most owe nothing.
+ */
+export function buyerOwes(buyer: Pick<Buyer, 'rel_orders_aggregate' | 'rel_debts_aggregate'>): boolean {
+  return apiAmountCents(buyer.rel_orders_aggregate?.aggregate?.sum?.currentRemainingAmount ?? 0) + apiAmountCents(buyer.rel_debts_aggregate?.aggregate?.sum?.remainingAmount ?? 0) > 0;
 }

@@ -28,4 +28,9 @@ describe('debtors', () => {
     // The badge sums every debtor, not only the five shown.
     expect(total).toBe(6560.3);
   });
+
+  it('a credit on one side counts against the debt on the other; a debt under a cent is none', () => {
+    const { rows } = debtors([buyer('credit-wins', '-50.00', 30), buyer('debt-wins', -10, '30.00'), buyer('under-a-cent', 0.004, null), buyer('text-credit', '-0.01', '0.01')]);
+    expect(rows.map((row) => [row.id, row.totalDebt])).toEqual([['debt-wins', 20]]);
+  });
 });

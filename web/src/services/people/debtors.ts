@@ -3,7 +3,7 @@
 // debtors page read clients by this one rule.
 
 import { sumMoney, toCents } from '@/lib/format/money';
-import { buyerDebts, type Buyer, type BuyerDebts } from './buyer';
+import { buyerDebts, buyerOwes, type Buyer, type BuyerDebts } from './buyer';
 
 export type DebtorBuyer = Pick<Buyer, 'id' | 'name' | 'lastName' | 'email' | 'avatar' | 'isDefault' | 'rel_orders_aggregate' | 'rel_debts_aggregate'>;
 
@@ -11,10 +11,10 @@ export type Debtor<B extends DebtorBuyer = DebtorBuyer> = B & BuyerDebts;
 
 /** Every client with debt, largest first, and the sum over all of them. */
 export function debtors<B extends DebtorBuyer>(buyers: readonly B[]): { rows: Debtor<B>[]; total: number } {
+  // Only those who owe are copied and summed in currency values.
   const rows = buyers
-    .filter((buyer) => !buyer.isDefault)
+    .filter((buyer) => !buyer.isDefault && buyerOwes(buyer))
     .map((buyer) => ({ ...buyer, ...buyerDebts(buyer) }))
-    .filter((row) => toCents(row.totalDebt) > 0)
     .sort((a, b) => toCents(b.totalDebt) - toCents(a.totalDebt));
   return { rows, total: sumMoney(rows.map((row) => row.totalDebt)) };
 }

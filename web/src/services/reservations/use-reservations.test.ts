@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { normaliseReservation } from './use-reservations';
+import { restListParams } from '../rest-list';
+import { normaliseReservation, startingWithin } from './use-reservations';
 
 const listed = {
   id: 'rsv-1',
@@ -35,5 +36,12 @@ describe('reservation list items', () => {
     ['without a start', { ...listed, startReservation: null }],
   ])('refuse an item %s', (_, raw) => {
     expect(() => normaliseReservation(raw)).toThrow();
+  });
+});
+
+describe('the reservations of a span', () => {
+  it('asks for those starting from its first midnight up to the last second before its end, as wall times', () => {
+    const week = startingWithin(new Date(2025, 2, 17), new Date(2025, 2, 24));
+    expect(restListParams([week], false, 1, 10)).toEqual({ startReservationFrom: '2025-03-17T00:00:00', startReservationTo: '2025-03-23T23:59:59' });
   });
 });

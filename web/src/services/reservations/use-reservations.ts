@@ -4,6 +4,7 @@
 // gets its service and resource as records even when the list only named them.
 
 import { z } from 'zod';
+import { toLocalIsoString } from '@/lib/format/dates';
 import { queryKeys } from '@/lib/query-keys';
 import type { Operator } from '../graphql/query-params';
 import { useRestList, type RestList } from '../rest-list';
@@ -84,7 +85,8 @@ export function useReservations({
   enabled = true,
   uniqueQuery = [],
   hasPagination = true,
-}: { operators?: readonly Operator[]; enabled?: boolean; uniqueQuery?: readonly unknown[]; hasPagination?: boolean } = {}): RestList<Reservation> {
+  keepPrevious,
+}: { operators?: readonly Operator[]; enabled?: boolean; uniqueQuery?: readonly unknown[]; hasPagination?: boolean; keepPrevious?: boolean } = {}): RestList<Reservation> {
   return useRestList<Reservation>({
     queryKey: queryKeys.reservations,
     url: reservationsUrl,
@@ -93,5 +95,19 @@ export function useReservations({
     uniqueQuery,
     hasPagination,
     itemSchema: { parse: normaliseReservation },
+    keepPrevious,
   });
 }
+
+/**
+ * The reservations that start within `[start, end)`, as a list condition: the
+ * list's own range filter on the start ("startReservationFrom" and
+ * "startReservationTo", wall times as they were booked). A reservation starts
+ * and ends on one day, so its start places it.
+ */
+export function startingWithin(start: Date, end: Date): Operator {
+  const last = new Date(end.getTime() - 1000);
+  return { operator: 'customWhere', fieldName: 'startReservation', variableValue: `_gte: ${JSON.stringify(wallTime(start))}, _lte: ${JSON.stringify(wallTime(last))}` };
+}
+
+const wallTime = (date: Date) => toLocalIsoString(date).slice(0, 19);

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
-import { localizerConfig, slotChoice } from './calendar-setup';
+import { localizerConfig, shownRange, slotChoice, type CalendarView } from './calendar-setup';
 import { EventCalendar } from './EventCalendar';
 
 describe('slotChoice', () => {
@@ -12,6 +12,20 @@ describe('slotChoice', () => {
     ['select', 'span'],
   ] as const)('%s is a %s', (action, kind) => {
     expect(slotChoice({ start, end, action })).toEqual({ kind, start, end });
+  });
+});
+
+describe('shownRange', () => {
+  const day = (month: number, date: number) => new Date(2025, month - 1, date);
+  // Wednesday 19 March 2025.
+  it.each<[CalendarView, Date, Date]>([
+    ['day', day(3, 19), day(3, 20)],
+    ['week', day(3, 17), day(3, 24)],
+    // March 2025 starts on a Saturday and ends on a Monday: the grid runs from Monday 24 February to Sunday 6 April.
+    ['month', day(2, 24), day(4, 7)],
+    ['agenda', day(3, 19), day(4, 19)],
+  ])('%s: from %s up to %s', (view, start, end) => {
+    expect(shownRange(view, new Date(2025, 2, 19, 15, 30))).toEqual({ start, end });
   });
 });
 
@@ -32,5 +46,17 @@ describe('EventCalendar', { timeout: 30000 }, () => {
     // Monday is the first column.
     const firstDay = screen.getAllByRole('columnheader').map((cell) => cell.textContent ?? '').find((text) => /\d/.test(text));
     expect(firstDay).toMatch(/17.*lun/i);
+  });
+
+  it('tells the time it shows as the user moves it, once per move', async () => {
+    const onRangeChange = vi.fn();
+    render(<EventCalendar events={[]} defaultView="week" defaultDate={new Date(2025, 2, 19)} onRangeChange={onRangeChange} />);
+    fireEvent.click(await screen.findByRole('button', { name: 'Mes' }, { timeout: 20000 }));
+    fireEvent.click(screen.getByRole('button', { name: '›' }));
+    expect(onRangeChange.mock.calls.map(([range]) => [range.start.toDateString(), range.end.toDateString()])).toEqual([
+      [new Date(2025, 2, 17).toDateString(), new Date(2025, 2, 24).toDateString()],
+      [new Date(2025, 1, 24).toDateString(), new Date(2025, 3, 7).toDateString()],
+      [new Date(2025, 2, 31).toDateString(), new Date(2025, 4, 5).toDateString()],
+    ]);
   });
 });

@@ -3,10 +3,10 @@
 // one. It knows nothing of what its events stand for: screens hand over
 // events and receive the clicked event, slot or span.
 
-import { lazy, Suspense, useMemo, useState, type ComponentType } from 'react';
+import { lazy, Suspense, useEffect, useMemo, useRef, useState, type ComponentType } from 'react';
 import { loadCalendar } from '@/lib/lazy-libraries';
 import { SpinnerBox } from '../feedback';
-import { calendarCulture, calendarMessages, localizerConfig, slotChoice, type CalendarView, type SlotChoice } from './calendar-setup';
+import { agendaDays, calendarCulture, calendarMessages, localizerConfig, shownRange, slotChoice, type CalendarView, type SlotChoice } from './calendar-setup';
 
 export type CalendarEvent = { id: string; title: string; start: Date; end: Date; allDay?: boolean; color?: string };
 
@@ -22,6 +22,8 @@ export type EventCalendarProps<E extends CalendarEvent> = {
   onEventClick?: (event: E) => void;
   /** A click or a drag on empty space; without it the calendar cannot be selected. */
   onSlotSelect?: (choice: SlotChoice) => void;
+  /** The time shown, each time the view or the day moves (see `shownRange`): a screen reads only that. */
+  onRangeChange?: (range: { start: Date; end: Date }) => void;
 };
 
 type LoadedCalendarProps = EventCalendarProps<CalendarEvent> & {
@@ -50,6 +52,7 @@ const LoadedCalendar = lazy(async () => {
         onNavigate={onNavigate}
         style={{ height }}
         scrollToTime={scrollToTime}
+        length={agendaDays}
         popup
         selectable={Boolean(onSlotSelect)}
         onSelectEvent={(event: CalendarEvent) => onEventClick?.(event)}
@@ -61,9 +64,13 @@ const LoadedCalendar = lazy(async () => {
   return { default: BigCalendar };
 });
 
-export function EventCalendar<E extends CalendarEvent>({ views = ['month', 'week', 'day', 'agenda'], defaultView = 'week', defaultDate, height = 700, ...props }: EventCalendarProps<E>) {
+export function EventCalendar<E extends CalendarEvent>({ views = ['month', 'week', 'day', 'agenda'], defaultView = 'week', defaultDate, height = 700, onRangeChange, ...props }: EventCalendarProps<E>) {
   const [view, setView] = useState<CalendarView>(defaultView);
   const [date, setDate] = useState<Date>(() => defaultDate ?? new Date());
+  const rangeChanged = useRef(onRangeChange);
+  rangeChanged.current = onRangeChange;
+  const { start, end } = shownRange(view, date);
+  useEffect(() => rangeChanged.current?.({ start, end }), [start.getTime(), end.getTime()]); // eslint-disable-line react-hooks/exhaustive-deps
   const shownViews = useMemo(() => views, [views.join()]);
   return (
     <div className="quor-calendar rounded-lg border border-slate-200 bg-white p-3 dark:border-slate-800 dark:bg-slate-950">

@@ -1,7 +1,7 @@
 // What the shared event calendar speaks: Spanish labels, weeks from Monday,
 // and which of the calendar's slot selections is a click and which a span.
 
-import { format, getDay, parse, startOfWeek } from 'date-fns';
+import { addDays, endOfMonth, endOfWeek, format, getDay, parse, startOfDay, startOfMonth, startOfWeek } from 'date-fns';
 import { es } from 'date-fns/locale';
 
 export const calendarCulture = 'es-ES';
@@ -41,4 +41,22 @@ export type SlotChoice = { kind: 'click' | 'span'; start: Date; end: Date };
 
 export function slotChoice(info: { start: Date; end: Date; action: 'select' | 'click' | 'doubleClick' }): SlotChoice {
   return { kind: info.action === 'select' ? 'span' : 'click', start: info.start, end: info.end };
+}
+
+/** The days the agenda lists from its date on, as the calendar's own agenda does. */
+export const agendaDays = 30;
+
+/** The time a view shows around `date`: from its first day's midnight up to, not including, the midnight after its last day. */
+export function shownRange(view: CalendarView, date: Date): { start: Date; end: Date } {
+  const monday = { weekStartsOn: 1 } as const;
+  switch (view) {
+    case 'month':
+      return { start: startOfWeek(startOfMonth(date), monday), end: addDays(startOfDay(endOfWeek(endOfMonth(date), monday)), 1) };
+    case 'week':
+      return { start: startOfWeek(date, monday), end: addDays(startOfWeek(date, monday), 7) };
+    case 'day':
+      return { start: startOfDay(date), end: addDays(startOfDay(date), 1) };
+    case 'agenda':
+      return { start: startOfDay(date), end: addDays(startOfDay(date), agendaDays + 1) };
+  }
 }

@@ -6,6 +6,7 @@ import { SpinnerBox } from '../feedback';
 import { Checkbox } from '../fields';
 import { Input } from '../input';
 import { ListPager } from '../ListPager';
+import { WindowedRows } from '../windowed/WindowedRows';
 import type { PaginationState } from '@/services/graphql/use-pagination';
 import { initialSelection, toggleSelection, type Picked } from './selection';
 
@@ -76,19 +77,23 @@ export function SelectionDialog<T>(props: SelectionDialogProps<T>) {
         ) : items.length === 0 ? (
           <p className="py-6 text-center text-sm text-slate-500">{emptyText}</p>
         ) : (
-          <ul className="max-h-[50vh] overflow-auto">
-            {items.map((item) => {
+          <WindowedRows
+            className="max-h-[50vh] overflow-auto"
+            items={items}
+            keyOf={idOf}
+            estimate={40}
+            renderRow={(item) => {
               const id = idOf(item);
               return (
-                <li key={id}>
+                <li>
                   <label className="flex cursor-pointer items-center gap-3 rounded px-2 py-2 hover:bg-slate-50">
                     <Checkbox checked={ticked.has(id)} onCheckedChange={() => setSelection((current) => toggleSelection(current, item, idOf))} />
                     <span className={ticked.has(id) ? 'font-semibold' : undefined}>{labelOf(item)}</span>
                   </label>
                 </li>
               );
-            })}
-          </ul>
+            }}
+          />
         )}
         {pagination && <ListPager pagination={pagination} />}
         <DialogFooter>

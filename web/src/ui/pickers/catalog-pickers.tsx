@@ -1,6 +1,6 @@
 // The catalogue's selection dialogs over `SelectionDialog`.
 
-import { useEffect } from 'react';
+import { useEffect, useMemo } from 'react';
 import { useDebouncedSearch } from '@/lib/hooks/use-debounced-search';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { categoryTree, variantLabel, type CategoryNode } from '@/services/catalog/catalog-text';
@@ -171,12 +171,14 @@ export function CategoryPicker(props: PickerProps<CategoryRow>) {
   const text = search.debouncedValue.toLowerCase();
   const list = useCategories({ enabled: props.open });
   const rows = list.items;
-  const shown = text
-    ? rows.filter((row) => row.name.toLowerCase().includes(text)).map((row) => ({ row, depth: 0 }))
-    : flatten(categoryTree(rows.map((row) => ({ ...row, id: row.categoryId })))).map(({ node, depth }) => ({
-        row: rows.find((row) => row.categoryId === node.id)!,
-        depth,
-      }));
+  // The tree is built once per answer; each row's depth is looked up, not searched for.
+  const tree = useMemo(() => {
+    const byId = new Map(rows.map((row) => [row.categoryId, row]));
+    return flatten(categoryTree(rows.map((row) => ({ ...row, id: row.categoryId })))).map(({ node, depth }) => ({ row: byId.get(node.id)!, depth }));
+  }, [rows]);
+  const shown = useMemo(() => (text ? rows.filter((row) => row.name.toLowerCase().includes(text)).map((row) => ({ row, depth: 0 })) : tree), [rows, text, tree]);
+  const depths = useMemo(() => new Map(shown.map((entry) => [entry.row.categoryId, entry.depth])), [shown]);
+  const shownRows = useMemo(() => shown.map((entry) => entry.row), [shown]);
   const count = props.held?.length ?? 0;
   return (
     <SelectionDialog
@@ -185,10 +187,10 @@ export function CategoryPicker(props: PickerProps<CategoryRow>) {
       placeholder="Buscar por nombre de categoría..."
       emptyText={text ? 'No se encontraron categorías...' : 'No hay categorías...'}
       failureText="Ocurrió un error al traer las categorías!"
-      items={shown.map((entry) => entry.row)}
+      items={shownRows}
       idOf={(row) => row.categoryId}
       labelOf={(row) => {
-        const depth = shown.find((entry) => entry.row.categoryId === row.categoryId)?.depth ?? 0;
+        const depth = depths.get(row.categoryId) ?? 0;
         return <span style={{ paddingLeft: 8 + 20 * depth }}>{row.name}</span>;
       }}
       loading={list.query.isLoading}

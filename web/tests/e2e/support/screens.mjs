@@ -32,9 +32,9 @@ export async function typeDay(driver, locator, text) {
   }, windowWaitMs, `typing ${text} into ${locator}`);
 }
 
-/** The fake back office and the window at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
-export async function openAsOwner({ email, env } = {}) {
-  const office = await startFakeBackOffice();
+/** The fake back office (with `extraClients` generated clients) and the window at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
+export async function openAsOwner({ email, env, extraClients } = {}) {
+  const office = await startFakeBackOffice({ extraClients });
   const quor = await openQuor({ env });
   await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
   await quor.driver.get('app://localhost/');

@@ -24,6 +24,7 @@ import { Input } from '@/ui/input';
 import { DateField } from '@/ui/form-pieces/DateField';
 import { Sheet } from '@/ui/sheet';
 import { toast } from '@/lib/toast/toast-queue';
+import { WindowedRows } from '@/ui/windowed/WindowedRows';
 import { changeNote, changeText, priceTone } from './increase-view';
 
 type ChoosableVariant = IncreaseVariant & { title: string; combination: string };
@@ -96,7 +97,7 @@ export function CreateIncreaseDrawer({ open, onOpenChange, bigSupplierId, onCrea
       return next;
     });
   const allChosen = variants.length > 0 && variants.every((variant) => chosen.has(variant.id));
-  const byId = new Map(variants.map((variant) => [variant.id, variant]));
+  const byId = useMemo(() => new Map(variants.map((variant) => [variant.id, variant])), [variants]);
 
   return (
     <Sheet open={open} onOpenChange={(next) => (next ? onOpenChange(true) : close())} side="right" title="Crear aumento de precios" className="w-[min(44rem,100vw)]">
@@ -161,9 +162,15 @@ export function CreateIncreaseDrawer({ open, onOpenChange, bigSupplierId, onCrea
               ) : variants.length === 0 ? (
                 <p className="rounded-md border border-slate-200 p-4 text-center text-sm text-slate-500 dark:border-slate-800">No hay variantes publicadas</p>
               ) : (
-                <ul className="divide-y divide-slate-200 rounded-md border border-slate-200 dark:divide-slate-800 dark:border-slate-800">
-                  {variants.map((variant) => (
-                    <li key={variant.id}>
+                // A big supplier's catalogue: only the variants in view are drawn.
+                <WindowedRows
+                  scroll="page"
+                  className="divide-y divide-slate-200 rounded-md border border-slate-200 dark:divide-slate-800 dark:border-slate-800"
+                  items={variants}
+                  keyOf={(variant) => variant.id}
+                  estimate={53}
+                  renderRow={(variant) => (
+                    <li>
                       <label className="flex cursor-pointer items-center gap-3 px-3 py-2 text-sm hover:bg-slate-50 dark:hover:bg-slate-900">
                         <Checkbox checked={chosen.has(variant.id)} onCheckedChange={() => toggle(variant.id)} aria-label={`Elegir ${variant.title} ${variant.combination}`} />
                         <span className="grid flex-1">
@@ -176,8 +183,8 @@ export function CreateIncreaseDrawer({ open, onOpenChange, bigSupplierId, onCrea
                         </span>
                       </label>
                     </li>
-                  ))}
-                </ul>
+                  )}
+                />
               )}
             </div>
           </div>
@@ -209,9 +216,15 @@ export function CreateIncreaseDrawer({ open, onOpenChange, bigSupplierId, onCrea
                   <th className="py-1 text-right font-medium">Nuevo mayor.</th>
                 </tr>
               </thead>
-              <tbody className="divide-y divide-slate-200 dark:divide-slate-800">
-                {items.map((item) => (
-                  <tr key={item.variantId}>
+              <WindowedRows
+                as="tbody"
+                scroll="page"
+                className="divide-y divide-slate-200 dark:divide-slate-800"
+                items={items}
+                keyOf={(item) => item.variantId}
+                estimate={49}
+                renderRow={(item) => (
+                  <tr>
                     <td className="py-1.5">
                       <span className="block font-medium">{byId.get(item.variantId)?.title}</span>
                       <span className="text-xs text-slate-500">{byId.get(item.variantId)?.combination}</span>
@@ -221,8 +234,8 @@ export function CreateIncreaseDrawer({ open, onOpenChange, bigSupplierId, onCrea
                     <td className="py-1.5 text-right">{formatMoney(item.previousWholesalePrice)}</td>
                     <td className={`py-1.5 text-right font-medium ${priceTone(item.previousWholesalePrice, item.newWholesalePrice)}`}>{formatMoney(item.newWholesalePrice)}</td>
                   </tr>
-                ))}
-              </tbody>
+                )}
+              />
             </table>
           </div>
           <div className="flex justify-end gap-2 border-t border-slate-200 px-6 py-3 dark:border-slate-800">

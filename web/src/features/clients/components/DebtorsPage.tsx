@@ -23,6 +23,7 @@ import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
 import { debtOrders, debtorsOf, documentInitialDebts, documentOrders, openInitialDebts, type Debtor } from '../logic/debtors';
 import { ClientInfo } from './ClientInfo';
 import { EmptyFace } from '@/ui/ResultFaces';
+import { WindowedRows } from '@/ui/windowed/WindowedRows';
 
 const columns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_24px] items-center gap-3';
 const notDefault = whereBoth('isDefault', '_eq', '$isDefault', false, 'Boolean');
@@ -83,47 +84,50 @@ function DebtTable({ title, count, headers, openLabel, rows, onOpen }: { title: 
   );
 }
 
-function DebtorCard({ debtor }: { debtor: Debtor }) {
-  const [open, setOpen] = useState(false);
+// Whether a card is unfolded is the page's: a card scrolled out of view is not drawn, and comes back as it was left.
+function DebtorCard({ debtor, open, onToggle }: { debtor: Debtor; open: boolean; onToggle: (id: string) => void }) {
   const navigate = useNavigate();
   const { buyer } = debtor;
   const orders = debtOrders(buyer);
   const debts = openInitialDebts(buyer);
   return (
-    <li className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
-      <button type="button" aria-expanded={open} onClick={() => setOpen((value) => !value)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>
-        <span className="font-medium">{fullName(buyer)}</span>
-        <span>{formatMoney(debtor.debtFromInitialDebts)}</span>
-        <span>{formatMoney(debtor.debtFromOrders)}</span>
-        <span className="font-semibold text-red-600">{formatMoney(debtor.totalDebt)}</span>
-        <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
-      </button>
-      {open && (
-        <div className="grid gap-4 border-t border-slate-200 px-4 py-4 text-sm dark:border-slate-800">
-          <ClientInfo buyer={buyer} />
-          <div className="grid gap-4 md:grid-cols-2">
-            <DebtTable
-              title="Órdenes con deuda:"
-              count={`${orders.length} órdenes`}
-              headers={['ID de orden', 'Fecha', 'Deuda']}
-              openLabel="Ver orden"
-              rows={orders.map((order) => ({ id: order.id, cells: [order.id, formatInstant(order.createdAt, 'dd/MM/yyyy'), formatMoney(parseApiAmount(order.currentRemainingAmount))], target: `/ventas?orderId=${encodeURIComponent(order.id)}` }))}
-              onOpen={navigate}
-            />
-            <DebtTable
-              title="Deudas iniciales:"
-              count={`${debts.length} deudas`}
-              headers={['ID de deuda inicial', 'Deuda']}
-              openLabel="Ver deuda inicial"
-              rows={debts.map((debt) => ({ id: debt.id, cells: [debt.id, formatMoney(parseApiAmount(debt.remainingAmount))], target: `/clientes/deuda-inicial?initialDebtId=${encodeURIComponent(debt.id)}` }))}
-              onOpen={navigate}
-            />
+    // The space between cards is the row's own, so that the list can measure it.
+    <li className="pb-2 last:pb-0">
+      <div className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+        <button type="button" aria-expanded={open} onClick={() => onToggle(buyer.id)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>
+          <span className="font-medium">{fullName(buyer)}</span>
+          <span>{formatMoney(debtor.debtFromInitialDebts)}</span>
+          <span>{formatMoney(debtor.debtFromOrders)}</span>
+          <span className="font-semibold text-red-600">{formatMoney(debtor.totalDebt)}</span>
+          <ChevronDown className={cn('h-4 w-4 transition-transform', open && 'rotate-180')} aria-hidden />
+        </button>
+        {open && (
+          <div className="grid gap-4 border-t border-slate-200 px-4 py-4 text-sm dark:border-slate-800">
+            <ClientInfo buyer={buyer} />
+            <div className="grid gap-4 md:grid-cols-2">
+              <DebtTable
+                title="Órdenes con deuda:"
+                count={`${orders.length} órdenes`}
+                headers={['ID de orden', 'Fecha', 'Deuda']}
+                openLabel="Ver orden"
+                rows={orders.map((order) => ({ id: order.id, cells: [order.id, formatInstant(order.createdAt, 'dd/MM/yyyy'), formatMoney(parseApiAmount(order.currentRemainingAmount))], target: `/ventas?orderId=${encodeURIComponent(order.id)}` }))}
+                onOpen={navigate}
+              />
+              <DebtTable
+                title="Deudas iniciales:"
+                count={`${debts.length} deudas`}
+                headers={['ID de deuda inicial', 'Deuda']}
+                openLabel="Ver deuda inicial"
+                rows={debts.map((debt) => ({ id: debt.id, cells: [debt.id, formatMoney(parseApiAmount(debt.remainingAmount))], target: `/clientes/deuda-inicial?initialDebtId=${encodeURIComponent(debt.id)}` }))}
+                onOpen={navigate}
+              />
+            </div>
+            <div className="flex justify-end">
+              <DebtPdfMenu buyer={buyer} />
+            </div>
           </div>
-          <div className="flex justify-end">
-            <DebtPdfMenu buyer={buyer} />
-          </div>
-        </div>
-      )}
+        )}
+      </div>
     </li>
   );
 }
@@ -133,6 +137,13 @@ export function DebtorsPage() {
   const list = useBuyers({ operators: [...notDefault, ...search.operators], extraKey: ['debtors', ...search.extraKey], hasPagination: false });
   // Every client is read and summed: worked once per answer, not on every render.
   const { debtors, total } = useMemo(() => debtorsOf(list.items), [list.items]);
+  const [unfolded, setUnfolded] = useState<ReadonlySet<string>>(new Set());
+  const toggle = (id: string) =>
+    setUnfolded((current) => {
+      const next = new Set(current);
+      if (!next.delete(id)) next.add(id);
+      return next;
+    });
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: '/clientes' }, { name: 'Deudores', path: '/clientes/deudores' }]} />
@@ -153,11 +164,7 @@ export function DebtorsPage() {
             <span>Total deuda</span>
             <span />
           </div>
-          <ul className="grid gap-2">
-            {debtors.map((debtor) => (
-              <DebtorCard key={debtor.buyer.id} debtor={debtor} />
-            ))}
-          </ul>
+          <WindowedRows scroll="page" items={debtors} keyOf={(debtor) => debtor.buyer.id} estimate={54} renderRow={(debtor) => <DebtorCard debtor={debtor} open={unfolded.has(debtor.buyer.id)} onToggle={toggle} />} />
         </>
       )}
     </div>

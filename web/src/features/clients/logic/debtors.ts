@@ -2,7 +2,7 @@
 // document's orders and initial debts, all compared in cents.
 
 import { parseApiAmount, sumMoney, toCents } from '@/lib/format/money';
-import { buyerDebts, type Buyer, type BuyerDebts, type BuyerOrder } from '@/services/people/buyer';
+import { buyerDebts, buyerOwes, type Buyer, type BuyerDebts, type BuyerOrder } from '@/services/people/buyer';
 
 export type Debtor = { buyer: Buyer } & BuyerDebts;
 
@@ -11,9 +11,10 @@ const byRemaining = <T>(amount: (row: T) => unknown) => (a: T, b: T) => toCents(
 
 /** Clients whose total debt is above zero, largest first, and the sum of the listed totals. */
 export function debtorsOf(buyers: readonly Buyer[]): { debtors: Debtor[]; total: number } {
+  // Most clients owe nothing: they are passed over in whole cents, before any currency value is made.
   const debtors = buyers
+    .filter(buyerOwes)
     .map((buyer) => ({ buyer, ...buyerDebts(buyer) }))
-    .filter((entry) => toCents(entry.totalDebt) > 0)
     .sort((a, b) => toCents(b.totalDebt) - toCents(a.totalDebt));
   return { debtors, total: sumMoney(debtors.map((entry) => entry.totalDebt)) };
 }

@@ -65,7 +65,7 @@ export function DashboardFigures() {
             Vencimientos próximos
           </TabTrigger>
         </Tabs.List>
-        <Tabs.Content value="summary" className="grid gap-3">
+        <TabPanel value="summary" className="grid gap-3">
           <div className="grid gap-3 lg:grid-cols-2">
             <Panel title="Ventas Mensuales" description="Ventas totales por mes durante el año actual">
               <MonthChart kind="area" name="Ventas" data={salesSeries} />
@@ -87,20 +87,35 @@ export function DashboardFigures() {
               </dl>
             </Panel>
           </div>
-        </Tabs.Content>
-        <Tabs.Content value="stock">
+        </TabPanel>
+        <TabPanel value="stock">
           <LowStockTab />
-        </Tabs.Content>
-        <Tabs.Content value="debts">
+        </TabPanel>
+        <TabPanel value="debts">
           <DebtorsTab hidden={hidden} />
-        </Tabs.Content>
-        <Tabs.Content value="due">
+        </TabPanel>
+        <TabPanel value="due">
           <Panel title="Los 5 vencimientos más cercanos">
             <p className="text-sm text-slate-500">Próximamente podrás ver los vencimientos en esta sección.</p>
           </Panel>
-        </Tabs.Content>
+        </TabPanel>
       </Tabs.Root>
     </div>
+  );
+}
+
+// No panel here animates; the primitive writes "animation-duration: 0s" on a
+// panel as it mounts and takes it off at its next render (a refetch's answer,
+// a minute later), a change on screen for nothing. The panel's own style wins.
+const stillPanel = { animationDuration: '0s' } as const;
+
+function TabPanel({ value, className, children }: { value: string; className?: string; children: ReactNode }) {
+  return (
+    <Tabs.Content value={value} asChild>
+      <div className={className} style={stillPanel}>
+        {children}
+      </div>
+    </Tabs.Content>
   );
 }
 

@@ -1,3 +1,4 @@
+import { useMemo } from 'react';
 import { Link } from 'react-router';
 import { formatMoney } from '@/lib/format/money';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
@@ -67,7 +68,8 @@ export function LowStockTab() {
 
 export function DebtorsTab({ hidden }: { hidden: boolean }) {
   const buyers = useBuyers({ hasPagination: false, extraKey: ['debtors'] });
-  const { rows, total } = debtors(buyers.items);
+  // Every client is read to show five: summed and sorted once per answer, not on every render.
+  const { rows, total } = useMemo(() => debtors(buyers.items), [buyers.items]);
   const money = (value: number) => (hidden ? '$ ---' : formatMoney(value));
   return (
     <Panel

@@ -1,5 +1,5 @@
 import type { Price } from '@/domain/pricing/price';
-import { allSelected, itemCountText, pageSelectable, productSelectable, withPrices } from './price-selection';
+import { allSelected, itemCountText, pageSelectable, productSelectable, selectedIds, withPrices } from './price-selection';
 
 const price = (id: string, productId: string, isActive = true) => ({ id, productId, isActive }) as Price;
 const milk = { isActive: true, products_variants: [{ isActive: true, rel_prices: [price('m1', 'milk'), price('m2', 'milk', false)] }, { isActive: false, rel_prices: [price('m3', 'milk')] }] };
@@ -16,7 +16,7 @@ describe('the mass change selection', () => {
     const once = withPrices(withPrices([], [price('a', 'p1'), price('b', 'p1')], true), [price('b', 'p1'), price('c', 'p2')], true);
     expect(once.map((entry) => entry.id)).toEqual(['a', 'b', 'c']);
     expect(withPrices(once, [price('a', 'p1')], false).map((entry) => entry.id)).toEqual(['b', 'c']);
-    expect([allSelected(once, [price('a', 'p1'), price('c', 'p2')]), allSelected(once, [price('z', 'p9')]), allSelected(once, [])]).toEqual([true, false, false]);
+    expect([allSelected(selectedIds(once), [price('a', 'p1'), price('c', 'p2')]), allSelected(selectedIds(once), [price('z', 'p9')]), allSelected(selectedIds(once), [])]).toEqual([true, false, false]);
   });
 
   it.each([

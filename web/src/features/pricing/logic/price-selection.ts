@@ -19,11 +19,12 @@ export function pageSelectable(products: readonly SelectableProduct[]): Price[] 
   return products.flatMap(productSelectable);
 }
 
-/** True when every one of `prices` is selected (and there is one). */
-export function allSelected(selected: readonly Price[], prices: readonly Price[]): boolean {
-  if (prices.length === 0) return false;
-  const ids = new Set(selected.map((price) => price.id));
-  return prices.every((price) => ids.has(price.id));
+/** The ids of a selection, made once per selection: every tick of the page reads them. */
+export const selectedIds = (selected: readonly Price[]): ReadonlySet<string> => new Set(selected.map((price) => price.id));
+
+/** True when every one of `prices` is selected (and there is one); `ids` is `selectedIds` of the selection. */
+export function allSelected(ids: ReadonlySet<string>, prices: readonly Price[]): boolean {
+  return prices.length > 0 && prices.every((price) => ids.has(price.id));
 }
 
 /** The selection with `prices` added (kept once) or taken out. */

@@ -1,14 +1,16 @@
-// "/reservas": every reservation in the calendar. A click on a reservation
-// opens its details; a click on free time or a dragged span opens the
-// creation form there.
+// "/reservas": the reservations of the time the calendar shows, read again
+// as it moves (a year of bookings is never read at once). A click on a
+// reservation opens its details; a click on free time or a dragged span
+// opens the creation form there.
 
 import { Plus } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
-import { useReservations } from '@/services/reservations/use-reservations';
+import { startingWithin, useReservations } from '@/services/reservations/use-reservations';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
+import { shownRange } from '@/ui/calendar/calendar-setup';
 import { EventCalendar } from '@/ui/calendar/EventCalendar';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
@@ -19,7 +21,10 @@ import { ReservationDialog } from './ReservationDialog';
 export function CalendarPage() {
   const navigate = useNavigate();
   const { canModify } = useAccess('/reservas/administrar');
-  const list = useReservations({ hasPagination: false, uniqueQuery: ['calendar'] });
+  // The calendar opens on this week; it says when it shows another time.
+  const [range, setRange] = useState(() => shownRange('week', new Date()));
+  const bounds = startingWithin(range.start, range.end);
+  const list = useReservations({ operators: [bounds], hasPagination: false, uniqueQuery: ['calendar', bounds.variableValue], keepPrevious: true });
   const events = useMemo(() => reservationEvents(list.items), [list.items]);
   const [open, setOpen] = useState<string | null>(null);
   return (
@@ -40,7 +45,7 @@ export function CalendarPage() {
       ) : list.query.isError ? (
         <MessageAlert message="Ocurrió un error al traer las reservas. Por favor, intente más tarde." />
       ) : (
-        <EventCalendar events={events} defaultView="week" height={700} onEventClick={(event) => setOpen(event.id)} onSlotSelect={canModify ? (choice) => navigate(creationLink(choice)) : undefined} />
+        <EventCalendar events={events} defaultView="week" height={700} onRangeChange={setRange} onEventClick={(event) => setOpen(event.id)} onSlotSelect={canModify ? (choice) => navigate(creationLink(choice)) : undefined} />
       )}
       {open && <ReservationDialog reservationId={open} onClose={() => setOpen(null)} />}
     </div>

@@ -2,7 +2,7 @@
 // selected products with their prices as the change leaves them, and the
 // send. The figures are the edit store's; nothing is worked out again here.
 
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { Navigate, useNavigate } from 'react-router';
 import type { Price } from '@/domain/pricing/price';
 import { errorCodeOf } from '@/lib/errors/error-text';
@@ -18,6 +18,7 @@ import { Accordion } from '@/ui/cards';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { SuccessFace } from '@/ui/ResultFaces';
+import { WindowedRows } from '@/ui/windowed/WindowedRows';
 import { bulkType, massChangeSentence, type MoneyOrPercentage, type PropThatChange } from '../../logic/mass-change';
 import { priceRow } from '../../logic/price-row';
 import { itemCountText } from '../../logic/price-selection';
@@ -33,8 +34,8 @@ function typedOf(prop: PropThatChange, values: { baseCost: string; profitMargin:
 }
 
 function SelectedProducts({ prices }: { prices: Price[] }) {
-  const byId = new Map(prices.map((price) => [price.id, price]));
-  const productIds = [...new Set(prices.map((price) => price.productId))];
+  const byId = useMemo(() => new Map(prices.map((price) => [price.id, price])), [prices]);
+  const productIds = useMemo(() => [...new Set(prices.map((price) => price.productId))], [prices]);
   const list = usePricedProducts({
     filters: emptyProductFilters,
     search: '',
@@ -44,14 +45,20 @@ function SelectedProducts({ prices }: { prices: Price[] }) {
   if (list.query.isLoading) return <SpinnerBox />;
   if (list.query.isError) return <Alert variant="destructive">Ocurrió un error al cargar los productos</Alert>;
   return (
-    <Accordion type="multiple" defaultValue={productIds} className="grid gap-2">
-      {list.items.map((product) => (
-        <ProductPricesCard
-          key={product.id}
-          product={product}
-          pricesOf={(variant) => (variant.rel_prices ?? []).flatMap((price) => (byId.has(price.id) ? [{ ...price, ...byId.get(price.id)! }] : []))}
-        />
-      ))}
+    // Every selected product unfolded, maybe the whole catalogue: only the cards in view are drawn.
+    <Accordion type="multiple" defaultValue={productIds}>
+      <WindowedRows
+        as="div"
+        scroll="page"
+        items={list.items}
+        keyOf={(product) => product.id}
+        estimate={220}
+        renderRow={(product) => (
+          <div className="pb-2 last:pb-0">
+            <ProductPricesCard product={product} pricesOf={(variant) => (variant.rel_prices ?? []).flatMap((price) => (byId.has(price.id) ? [{ ...price, ...byId.get(price.id)! }] : []))} />
+          </div>
+        )}
+      />
     </Accordion>
   );
 }

@@ -2,7 +2,7 @@
 // product, by variant, the page or every page — download them as CSV or
 // upload a price CSV.
 
-import { useState } from 'react';
+import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import type { Price } from '@/domain/pricing/price';
 import { exportPriceCsv } from '@/services/export/csv/csv-export';
@@ -22,14 +22,14 @@ import { ListPager } from '@/ui/ListPager';
 import { SelectionBar } from '@/ui/selection/SelectionBar';
 import { toast } from '@/lib/toast/toast-queue';
 import { CsvUploadDialog } from '@/ui/upload/CsvUploadDialog';
-import { allSelected, pageSelectable, productSelectable, variantSelectable, withPrices } from '../../logic/price-selection';
+import { allSelected, pageSelectable, productSelectable, selectedIds, variantSelectable, withPrices } from '../../logic/price-selection';
 import { storedPrice, useEditPricesStore } from '../../stores/edit-prices-store';
 import { ProductListFaces } from '../prices/PricesPage';
 import { ProductPricesCard } from '../prices/ProductPricesCard';
 
 export const massChangePath = '/precios/aumento-masivo';
 
-function Tick({ prices, selected, onToggle, label }: { prices: Price[]; selected: Price[]; onToggle: (prices: Price[], on: boolean) => void; label: string }) {
+function Tick({ prices, selected, onToggle, label }: { prices: Price[]; selected: ReadonlySet<string>; onToggle: (prices: Price[], on: boolean) => void; label: string }) {
   const checked = allSelected(selected, prices);
   return <Checkbox aria-label={label} checked={checked} disabled={prices.length === 0} onCheckedChange={() => onToggle(prices, !checked)} />;
 }
@@ -41,6 +41,8 @@ export function MassChangeSelectPage() {
   const typed = filters.debouncedValue.trim();
   const list = usePricedProducts({ filters: filters.filters, search: typed });
   const selected = useEditPricesStore((state) => state.oldPrices);
+  // "Seleccionar todas las páginas" may hold every price of the shop: its ids are gathered once, not once per tick.
+  const ticked = useMemo(() => selectedIds(selected), [selected]);
   const setEditPrices = useEditPricesStore((state) => state.setEditPrices);
   const setOldEditPrices = useEditPricesStore((state) => state.setOldEditPrices);
   const reset = useEditPricesStore((state) => state.resetEditPrices);
@@ -103,8 +105,8 @@ export function MassChangeSelectPage() {
             <ProductPricesCard
               key={product.id}
               product={product}
-              leading={<Tick label={`Seleccionar ${product.title}`} prices={productSelectable(product)} selected={selected} onToggle={toggle} />}
-              actions={(variant) => <Tick label={`Seleccionar variante ${variant.combinationString}`} prices={variantSelectable(variant)} selected={selected} onToggle={toggle} />}
+              leading={<Tick label={`Seleccionar ${product.title}`} prices={productSelectable(product)} selected={ticked} onToggle={toggle} />}
+              actions={(variant) => <Tick label={`Seleccionar variante ${variant.combinationString}`} prices={variantSelectable(variant)} selected={ticked} onToggle={toggle} />}
             />
           ))}
         </Accordion>

@@ -2,7 +2,7 @@
 // by its retail plan or list, or as a wholesale client by its wholesale plan;
 // nothing is saved here.
 
-import { useState } from 'react';
+import { useMemo, useState } from 'react';
 import { Link } from 'react-router';
 import type { WholesalePlan } from '@/domain/sales/pricing-records';
 import { formatMoney } from '@/lib/format/money';
@@ -22,6 +22,7 @@ import { ListPager } from '@/ui/ListPager';
 import { SearchChoice } from '@/ui/pickers/SearchChoice';
 import { Switch } from '@/ui/switch';
 import { EmptyFace } from '@/ui/ResultFaces';
+import { WindowedRows } from '@/ui/windowed/WindowedRows';
 import { qualifyingWholesalePlans, retailViewerPrice, viewerFigures, wholesaleViewerPrice, type DialogInput } from '../../logic/price-viewer';
 import { PriceDialog, StockDialog } from './ViewerDialogs';
 import { imageSource } from '@/lib/files/image-source';
@@ -51,7 +52,9 @@ export function PriceViewerPage() {
   const wholesalePlans = useWholesalePlans({ hasPagination: false });
   const fees = useCheckoutFees({ hasPagination: false });
 
-  const buyer = buyers.items.find((entry) => entry.id === buyerId);
+  // Every client of the shop is read: its options are made once per answer.
+  const buyerOptions = useMemo(() => buyers.items.map((entry) => ({ value: entry.id, label: fullName(entry), detail: buyerTypeOf(entry) === 'wholesaler' ? 'Mayorista' : 'Minorista' })), [buyers.items]);
+  const buyer = useMemo(() => buyers.items.find((entry) => entry.id === buyerId), [buyers.items, buyerId]);
   const wholesale = buyer ? buyerTypeOf(buyer) === 'wholesaler' : false;
   const clientLists = buyerId ? lists.items.filter((list) => list.isActive && (list.price_list_buyers ?? []).some((link) => link.buyerId === buyerId)) : [];
   const list = clientLists.find((entry) => entry.id === listId);
@@ -99,7 +102,7 @@ export function PriceViewerPage() {
   if (wholesale && usePlans) notice = ['Al seleccionar un cliente mayorista y aplicar planes, verás el costo final del producto con el plan aplicado.', 'En caso de que exista más de un plan, se aplicará el primero. Podrás ver el precio con otro plan al hacer click dentro de la celda de precio.'];
   if (!wholesale && usePlans) notice = ['Al aplicar planes, verás el precio final del producto con el plan aplicado.', 'En caso de que exista más de un plan, se aplicará el primero.'];
 
-  const rows = products.items.flatMap((product) => (product.products_variants ?? []).filter((variant) => variant.isActive).map((variant) => ({ product, variant })));
+  const rows = useMemo(() => products.items.flatMap((product) => (product.products_variants ?? []).filter((variant) => variant.isActive).map((variant) => ({ product, variant }))), [products.items]);
   const reads = failedReads([products.query, lists.query, retailPlans.query, wholesalePlans.query, buyers.query]);
   const failure = products.query.isError
     ? 'Ocurrió un error al traer los productos! Por favor, intente más tarde.'
@@ -121,7 +124,7 @@ export function PriceViewerPage() {
           emptyText="No se encontraron clientes..."
           value={buyerId}
           onChange={chooseBuyer}
-          options={buyers.items.map((entry) => ({ value: entry.id, label: fullName(entry), detail: buyerTypeOf(entry) === 'wholesaler' ? 'Mayorista' : 'Minorista' }))}
+          options={buyerOptions}
         />
         <SearchChoice
           label="Seleccionar lista"
@@ -176,11 +179,17 @@ export function PriceViewerPage() {
                 ))}
               </tr>
             </thead>
-            <tbody>
-              {rows.map(({ product, variant }) => {
+            {/* "Ver todos" may be the whole catalogue: only the rows in view are drawn. */}
+            <WindowedRows
+              as="tbody"
+              scroll="page"
+              items={rows}
+              keyOf={({ variant }) => variant.id}
+              estimate={53}
+              renderRow={({ product, variant }) => {
                 const figures = viewerFigures(product, variant);
                 return (
-                  <tr key={variant.id} className="border-t border-slate-100 dark:border-slate-800" data-testid="viewer-row">
+                  <tr className="border-t border-slate-100 dark:border-slate-800" data-testid="viewer-row">
                     <td className="px-3 py-2">{product.image ? <img src={imageSource(product.image)} alt="" className="h-9 w-9 rounded object-cover" /> : <span className="block h-9 w-9 rounded bg-slate-100 dark:bg-slate-800" />}</td>
                     <td className="px-3 py-2">{product.rel_brand?.name ?? ''}</td>
                     <td className="px-3 py-2 font-medium">{product.title}</td>
@@ -218,8 +227,8 @@ export function PriceViewerPage() {
                     )}
                   </tr>
                 );
-              })}
-            </tbody>
+              }}
+            />
           </table>
         </div>
       )}

@@ -1,0 +1,61 @@
+import { fireEvent, render, screen, within } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
+import { matchingOptions, SearchChoice, searchedTexts, type SearchChoiceOption } from './SearchChoice';
+
+const clients: SearchChoiceOption[] = [
+  ...Array.from({ length: 50_000 }, (_, index) => ({ value: `buy-gen-${index + 1}`, label: `Cliente ${String(index + 1).padStart(5, '0')} Generado`, detail: 'Minorista' })),
+  { value: 'buy-lucia', label: 'Lucía Martínez', detail: 'Minorista' },
+  { value: 'buy-club', label: 'Club Social Villa Crespo', detail: 'Mayorista' },
+];
+
+describe('what the search matches', () => {
+  const searched = searchedTexts(clients);
+  it.each([
+    ['accents and case aside', 'LUCIA', ['buy-lucia']],
+    ['the detail too', 'mayorista', ['buy-club']],
+    ['spaces around the text', '  49999 ', ['buy-gen-49999']],
+    ['nothing typed: every option', '', clients.map((client) => client.value)],
+  ])('%s', (_, text, values) => {
+    expect(matchingOptions(clients, searched, text).map((option) => option.value)).toEqual(values);
+  });
+});
+
+describe('SearchChoice over 50,000 clients', { timeout: 30000 }, () => {
+  const open = (onChange = vi.fn(), value?: string) => {
+    render(<SearchChoice label="Seleccionar cliente" placeholder="Buscar cliente..." emptyText="No se encontraron clientes..." options={clients} value={value} onChange={onChange} />);
+    fireEvent.click(screen.getByRole('combobox', { name: 'Seleccionar cliente' }));
+    return within(screen.getByRole('listbox', { name: 'Seleccionar cliente' }));
+  };
+
+  it('opens with a window of options, each telling its place in the whole list', () => {
+    const list = open();
+    const options = list.getAllByRole('option');
+    expect(options.length).toBeLessThan(100);
+    expect(options[0].textContent).toBe('Cliente 00001 GeneradoMinorista');
+    expect([options[0].getAttribute('aria-posinset'), options[0].getAttribute('aria-setsize')]).toEqual(['1', String(clients.length)]);
+  });
+
+  it('a search finds the client at the end of the list; choosing it hands its id over', () => {
+    const onChange = vi.fn();
+    const list = open(onChange);
+    fireEvent.change(screen.getByPlaceholderText('Buscar cliente...'), { target: { value: 'villa crespo' } });
+    expect(list.getAllByRole('option').map((option) => option.textContent)).toEqual(['Club Social Villa CrespoMayorista']);
+    fireEvent.click(list.getByText('Club Social Villa Crespo'));
+    expect(onChange).toHaveBeenLastCalledWith('buy-club');
+  });
+
+  it('the chosen client shows on the button; choosing it again clears the choice', () => {
+    const onChange = vi.fn();
+    const list = open(onChange, 'buy-club');
+    expect(screen.getByRole('combobox', { name: 'Seleccionar cliente' }).textContent).toBe('Club Social Villa Crespo');
+    fireEvent.change(screen.getByPlaceholderText('Buscar cliente...'), { target: { value: 'club' } });
+    fireEvent.click(list.getByText('Club Social Villa Crespo'));
+    expect(onChange).toHaveBeenLastCalledWith(undefined);
+  });
+
+  it('no match says so', () => {
+    open();
+    fireEvent.change(screen.getByPlaceholderText('Buscar cliente...'), { target: { value: 'zzz' } });
+    expect(within(screen.getByRole('listbox', { name: 'Seleccionar cliente' })).getByText('No se encontraron clientes...')).toBeTruthy();
+  });
+});
