@@ -13,8 +13,13 @@ using namespace quor;
 
 namespace {
 
-// The batch's text as the page reads it (JSON.parse, once).
-nlohmann::json batch_of(const std::string& batch) { return nlohmann::json::parse(batch); }
+// The JSON text the script hands to the page, read back.
+nlohmann::json batch_of(const std::string& script) {
+    const std::string head = "window.__quorAnswers(";
+    EXPECT_TRUE(script.starts_with(head) && script.ends_with(")")) << script;
+    auto literal = nlohmann::json::parse(script.substr(head.size(), script.size() - head.size() - 1));
+    return nlohmann::json::parse(literal.get<std::string>());
+}
 
 }  // namespace
 
@@ -48,18 +53,18 @@ TEST(BridgeAnswers, AnswersOfAnEarlierPageNeverReachTheNextOne) {
     EXPECT_EQ(taken[0].text, "\"new\"");
 }
 
-TEST(BridgeAnswers, TheBatchCarriesEachAnswerAsThePageReadsIt) {
+TEST(BridgeAnswers, TheScriptCarriesEachAnswerAsTheHelperReadsIt) {
     // A value goes in as the command's own JSON (read once in the page, not a
-    // string to read again); text that would end a script or a line stays
-    // inside its string.
+    // string to read again); text that would end a script literal or a line
+    // stays inside its string.
     const std::string awkward = "{\"result\":\"\\\")</script>\\u2028 \\n done\",\"n\":[1,2.5,null]}";
-    auto batch = batch_of((answers_json({{7, true, awkward, 1}, {8, false, "Command nosuch not found", 1}})));
+    auto batch = batch_of(answers_script(answers_json({{7, true, awkward, 1}, {8, false, "Command nosuch not found", 1}})));
     ASSERT_EQ(batch.size(), 2u);
     EXPECT_EQ(batch[0], (nlohmann::json{{"id", 7}, {"ok", true}, {"value", nlohmann::json::parse(awkward)}}));
     EXPECT_EQ(batch[1], (nlohmann::json{{"id", 8}, {"ok", false}, {"error", "Command nosuch not found"}}));
-    EXPECT_EQ(batch_of((answers_json({{9, false, "Command bad \xff byte not found", 1}})))[0]["error"],
+    EXPECT_EQ(batch_of(answers_script(answers_json({{9, false, "Command bad \xff byte not found", 1}})))[0]["error"],
               "Command bad \xef\xbf\xbd byte not found");
     // What the dispatcher resolves with keeps to the batch's form, bad bytes and all.
-    EXPECT_EQ(batch_of((answers_json({{10, true, dump_compact(nlohmann::json("bad \xff byte")), 1}})))[0]["value"],
+    EXPECT_EQ(batch_of(answers_script(answers_json({{10, true, dump_compact(nlohmann::json("bad \xff byte")), 1}})))[0]["value"],
               "bad \xef\xbf\xbd byte");
 }

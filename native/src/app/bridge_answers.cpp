@@ -52,4 +52,10 @@ std::string answers_json(const std::vector<BridgeAnswer>& answers) {
     return batch;
 }
 
+std::string answers_script(const std::string& batch_json) {
+    // The batch goes in as one JSON string literal.
+    return "window.__quorAnswers(" +
+           nlohmann::json(batch_json).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ")";
+}
+
 }  // namespace quor

@@ -2,9 +2,9 @@
 // Answers to the page's calls on their way back. Commands finish on worker
 // threads (or inline, on the main thread); their answers wait here until the
 // main thread takes them all at once and hands them to the page in one piece,
-// by one function call in the bridge's script world. One call (and one task
-// in the web process) for each answer made a burst of 64 calls wait behind 64
-// of them.
+// by one script evaluation in the bridge's script world. One evaluation (and
+// one task in the web process) for each answer made a burst of 64 calls wait
+// behind 64 of them.
 
 #include <cstdint>
 #include <mutex>
@@ -44,5 +44,9 @@ private:
 // the command's JSON as it stands (not a string holding it: read once in the
 // page, not twice), each error a string.
 std::string answers_json(const std::vector<BridgeAnswer>& answers);
+
+// The script that hands a batch to the bridge world's helper: one call of
+// `window.__quorAnswers` with the batch's JSON text.
+std::string answers_script(const std::string& batch_json);
 
 }  // namespace quor

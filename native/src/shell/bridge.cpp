@@ -71,27 +71,6 @@ bool showing_own_page(WebKitWebView* view) {
     return uri && std::string_view(uri).starts_with(prefix);
 }
 
-// The batch reaches the helper as the argument of a function call, not
-// written into a script: a script holding it as a string literal had to be
-// escaped here and parsed as source in the web process (a 65 MB answer as
-// 70 MB of script), and its text stayed alive with the script's source. The
-// argument is the batch's own bytes, lent to the GVariant without a copy.
-void hand_to_helper(WebKitWebView* view, std::string batch) {
-    auto* held = new std::string(std::move(batch));
-    // Untrusted: GLib checks the text (UTF-8, one NUL at its end) before
-    // anything reads it; the answers' texts are valid UTF-8 already.
-    GVariant* text = g_variant_new_from_data(
-        G_VARIANT_TYPE_STRING, held->c_str(), held->size() + 1, FALSE,
-        [](gpointer data) { delete static_cast<std::string*>(data); }, held);
-    GVariantDict arguments;
-    g_variant_dict_init(&arguments, nullptr);
-    g_variant_dict_insert_value(&arguments, "batch", text);
-    GVariant* packed = g_variant_ref_sink(g_variant_dict_end(&arguments));
-    webkit_web_view_call_async_javascript_function(view, "window.__quorAnswers(batch)", -1, packed,
-                                                   bridge_world_name, nullptr, nullptr, nullptr, nullptr);
-    g_variant_unref(packed);
-}
-
 // On the main thread: every answer that is ready, to the page in one piece.
 void deliver_answers(BridgeState* state) {
     auto batch = state->answers.take(state->page);
@@ -101,7 +80,13 @@ void deliver_answers(BridgeState* state) {
     // The answers' own texts are not kept while the page takes the batch.
     std::vector<BridgeAnswer>().swap(batch);
     const bool large = text.size() >= memory_return::large_answer_bytes;
-    hand_to_helper(state->view, std::move(text));
+    // Written into a script: handing the batch over as a function's argument
+    // (webkit_web_view_call_async_javascript_function) was tried and took
+    // longer for large answers (docs/performance.md).
+    auto script = answers_script(text);
+    std::string().swap(text);
+    webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
+                                        bridge_world_name, nullptr, nullptr, nullptr, nullptr);
     if (large) memory_return::after_large_answer();
 }
 
@@ -159,7 +144,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
         close_reply(message, reply, answers_json(refusals));
         return TRUE;
     }
-    // The answers go to the helper as they are ready (deliver_answers).
+    // The answers go by script evaluation as they are ready (deliver_answers).
     close_reply(message, reply, {});
     for (auto& call : read->calls) take_call(state, call);
     return TRUE;

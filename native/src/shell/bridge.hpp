@@ -6,7 +6,7 @@
 // {id, cmd, args}, or an array of them, as a "quor:ipc" DOM event; the helper
 // forwards it; each message's reply is completed at once, inside its handler.
 // Answers go back in batches (app/bridge_answers.hpp): every answer that is
-// ready goes in one piece, by one function call in the helper's world,
+// ready goes in one piece, by one script evaluation in the helper's world,
 // and the helper hands it to the page as one "quor:ipc-reply" event. Frames of
 // other origins have no way to the handler, calls are taken only while the
 // window shows the app's own page, and answers never reach a later page load.
