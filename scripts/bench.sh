@@ -18,3 +18,5 @@ nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node nati
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/screens-bench.mjs
 (cd web && nice -n 10 npx vitest bench --run src/domain/promotions)
 nice -n 10 node fake-backoffice/bench/large-read.mjs
+nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/shop-grows.mjs
+nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/answer-split.mjs

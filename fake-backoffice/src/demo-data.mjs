@@ -16,6 +16,7 @@ import { linkCatalogStock } from './catalog-rules.mjs';
 import { seedCatalog } from './catalog-seed.mjs';
 import { seedMasterBrands, seedSuppliers } from './suppliers-seed.mjs';
 import { seedClients } from './clients-seed.mjs';
+import { seedBenchRecords } from './bench-records.mjs';
 import { seedBanks, seedShippingMethods } from './sales.mjs';
 import { linkOrderLinesToStock, seedOrderReservations, seedOrders } from './sales-orders.mjs';
 import { withInvoicing } from './invoicing.mjs';
@@ -178,9 +179,10 @@ function notifications() {
 /**
  * A fresh set of tables, by GraphQL table name, plus the accounts.
  * `extraClients` adds that many generated clients to the first business
- * (the benchmarks' large table).
+ * (the benchmarks' large table), `extraBrands` and `extraReservations` as
+ * many brands and reservations (bench-records.mjs).
  */
-export function createDemoData({ extraClients = 0 } = {}) {
+export function createDemoData({ extraClients = 0, extraBrands = 0, extraReservations = 0 } = {}) {
   const brandRows = brands();
   const categoryRows = seedCategories(B1, B2, at);
   const { suppliers: supplierRows, bigSuppliers, pendingPriceUpdates } = seedSuppliers(B1, B2, at);
@@ -246,5 +248,6 @@ export function createDemoData({ extraClients = 0 } = {}) {
   demo.tables.treasury_treasury_expenses = seedExpenses(demo.tables, accountRows);
   linkOrderLinesToStock(demo.tables);
   linkCatalogStock(demo.tables);
+  seedBenchRecords(demo.tables, { brands: extraBrands, reservations: extraReservations }, at);
   return demo;
 }

@@ -47,8 +47,9 @@ import { addTestControls } from './test-controls.mjs';
 import { addTransferRoutes } from './transfers.mjs';
 import { addUserRoutes } from './users.mjs';
 
-export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } = {}) {
-  let data = createDemoData({ extraClients });
+export function createBackOffice({ accessTtlMs, extraClients, extraBrands, extraReservations, workflowDelayMs } = {}) {
+  const generated = { extraClients, extraBrands, extraReservations };
+  let data = createDemoData(generated);
   const sessions = new Sessions({ accessTtlMs });
   const uploads = [];
   // The image store: what was put to a signed URL, served back under /images/
@@ -108,7 +109,7 @@ export function createBackOffice({ accessTtlMs, extraClients, workflowDelayMs } 
   addTestControls(openRoute, {
     sessions, pushNotification, uploads, csvReports, requestLog,
     reset: () => {
-      data = createDemoData({ extraClients });
+      data = createDemoData(generated);
     },
   });
 

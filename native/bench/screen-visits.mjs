@@ -5,9 +5,14 @@
 //    or removed, an attribute or a text that differs from before), once no wait
 //    is shown in it and nothing has changed for `quietMs`;
 //  - memoryOf: the tree's PSS and the web process's anonymous memory by kind
-//    of mapping (smaps).
+//    of mapping (smaps);
+//  - openSignedIn and timeAnswers: the window of the large-read benches, and
+//    the fake back office's own time for each answer.
 
 import { readFileSync } from 'node:fs';
+import { performance } from 'node:perf_hooks';
+import { signIn } from '../../web/tests/e2e/support/fake-backoffice.mjs';
+import { openQuor } from '../../web/tests/e2e/support/quor-window.mjs';
 import { processName, tree } from '../../web/tests/e2e/support/processes.mjs';
 
 /** What a screen shows while it waits: the page's ring, a spinner, a busy list or skeletons. */
@@ -112,4 +117,22 @@ export function memoryOf(programPid) {
   }
   const web = members.find((member) => processName(member).startsWith('WebKitWebProc'));
   return { pss, byProcess, web: web ? anonymousByKind(web) : undefined };
+}
+
+/** The window at 1200 x 800, signed in, with room for scripts that wait on a whole table at 50,000. */
+export async function openSignedIn(officeUrl) {
+  const quor = await openQuor();
+  await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
+  // A whole table at 50,000 takes the window longer than WebDriver's 30 s for a script.
+  await quor.driver.manage().setTimeouts({ script: 600_000 });
+  await signIn(quor.driver, officeUrl);
+  return quor;
+}
+
+/** Calls `record({ url, arrived, finished })` (the machine's monotonic clock, ms) as each answer's last byte leaves the fake back office. */
+export function timeAnswers(office, record) {
+  office.backOffice.server.on('request', (request, response) => {
+    const arrived = performance.timeOrigin + performance.now();
+    response.on('finish', () => record({ url: request.url, arrived, finished: performance.timeOrigin + performance.now() }));
+  });
 }

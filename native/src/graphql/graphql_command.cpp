@@ -36,7 +36,12 @@ CommandOutcome execute_graphql_query(const App& app, const json& raw) {
     json body = graphql_request_body(params, *query, environment, business_id, search_query);
     log_query(*query);  // before the token is read: also printed when there is none
 
-    return json_envelope(send_graphql(app, bo_url, environment, body));
+    // The answer goes on as text: a whole table read into a value first took
+    // eight times its size in the program, and most of a second to write again.
+    auto answer = post_with_token_for_text(app, bo_url, {{"x-env", environment}}, body,
+                                           graphql_effect(*query));
+    if (!answer) return json_envelope(std::unexpected(std::move(answer).error()));
+    return CommandResponse::success_raw(std::move(*answer));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "http/response_rule.hpp"
+#include "app/json_compact.hpp"
 #include "app/json_parse.hpp"
 
 #include <cctype>
@@ -88,6 +89,15 @@ std::expected<json, AppError> json_body_any_status(const HttpResponse& response)
         return std::unexpected(AppError::http_request("error decoding response body",
                                                       FailureKind::InvalidAnswer, response.status));
     return std::move(*parsed);
+}
+
+std::expected<std::string, AppError> json_text_any_status(HttpResponse response) {
+    auto text = compact_json_text(response.body);
+    std::string().swap(response.body);
+    if (!text)
+        return std::unexpected(AppError::http_request("error decoding response body",
+                                                      FailureKind::InvalidAnswer, response.status));
+    return std::move(*text);
 }
 
 }  // namespace quor

@@ -28,4 +28,9 @@ std::expected<nlohmann::json, AppError> handle_response(const HttpResponse& resp
 // "error decoding response body".
 std::expected<nlohmann::json, AppError> json_body_any_status(const HttpResponse& response);
 
+// The same rule, the body written again as the program writes a value
+// (compact_json_text) without reading it into one: the answer's memory is its
+// text, and the response's body is let go as soon as it is written again.
+std::expected<std::string, AppError> json_text_any_status(HttpResponse response);
+
 }  // namespace quor

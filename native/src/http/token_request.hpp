@@ -23,4 +23,10 @@ std::expected<nlohmann::json, AppError> post_with_token(
     const App& app, const std::string& url, const HeaderList& extra_headers,
     const nlohmann::json& body, HttpRequest::Effect effect = HttpRequest::Effect::ByMethod);
 
+// The same request, its answer as the JSON text the program writes
+// (json_text_any_status): for answers handed on to the page as they are.
+std::expected<std::string, AppError> post_with_token_for_text(
+    const App& app, const std::string& url, const HeaderList& extra_headers,
+    const nlohmann::json& body, HttpRequest::Effect effect = HttpRequest::Effect::ByMethod);
+
 }  // namespace quor

@@ -4,6 +4,8 @@
 
 #include "context/app_config.hpp"
 #include "shell/main_thread.hpp"
+#include "shell/memory_return.hpp"
+#include "shell/window_rest.hpp"
 
 #include <fmt/format.h>
 
@@ -32,6 +34,10 @@ constexpr const char* helper_script = R"JS((() => {
   });
 })();)JS";
 
+// When the window rests: soon after the last activity, and past the two
+// minutes after which the page's cache lets go of the reads of a screen left.
+const std::vector<WindowRest::Seconds> rest_moments = {WindowRest::Seconds(30), WindowRest::Seconds(150)};
+
 struct BridgeState {
     // Null once the view is gone (the window closed): answers still on their
     // way then find nothing to go to.
@@ -40,6 +46,8 @@ struct BridgeState {
     BridgeAnswers answers;
     // Counts the page loads (main thread only): answers to an earlier page are dropped.
     std::uint64_t page = 1;
+    // Calls, answers and input are the window at work; a pause in them is a rest.
+    std::unique_ptr<WindowRest> rest;
 };
 
 // Completes a message's reply at once, inside its handler, with a batch or
@@ -66,10 +74,20 @@ bool showing_own_page(WebKitWebView* view) {
 // On the main thread: every answer that is ready, to the page in one piece.
 void deliver_answers(BridgeState* state) {
     auto batch = state->answers.take(state->page);
+    state->rest->note_activity();
     if (batch.empty() || !showing_own_page(state->view)) return;
-    auto script = answers_script(answers_json(batch));
+    auto text = answers_json(batch);
+    // The answers' own texts are not kept while the page takes the batch.
+    std::vector<BridgeAnswer>().swap(batch);
+    const bool large = text.size() >= memory_return::large_answer_bytes;
+    // Written into a script: handing the batch over as a function's argument
+    // (webkit_web_view_call_async_javascript_function) was tried and took
+    // longer for large answers (docs/performance.md).
+    auto script = answers_script(text);
+    std::string().swap(text);
     webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
                                         bridge_world_name, nullptr, nullptr, nullptr, nullptr);
+    if (large) memory_return::after_large_answer();
 }
 
 void answer(BridgeState* state, BridgeAnswer reply) {
@@ -103,6 +121,7 @@ void take_call(BridgeState* state, BridgeCall& call) {
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                     gpointer user) {
     auto* state = static_cast<BridgeState*>(user);
+    state->rest->note_activity();
     if (!jsc_value_is_string(message)) {
         webkit_script_message_reply_return_error_message(reply, "malformed call");
         return TRUE;
@@ -161,7 +180,9 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     webkit_user_script_unref(script);
 
     // Never freed: a command still running when the window closes answers into it.
-    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1};
+    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1, nullptr};
+    state->rest = std::make_unique<WindowRest>(rest_moments, [] { memory_return::give_back_soon(); });
+    state->rest->watch_input(GTK_WIDGET(view));
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), state);
     g_signal_connect(view, "destroy", G_CALLBACK(on_view_destroyed), state);

@@ -77,6 +77,14 @@ void run(int argc, char** argv) {
     // read (80 to 110 MB a read of 10,000 clients) and never gave it back. Two
     // arenas shared by every thread hold a read's peak once, and give it back.
     mallopt(M_ARENA_MAX, 2);
+    // And back to the system, not only to the arena: a block of 1 MB or more
+    // (an answer's text, its envelope, the batch for the page) is mapped on
+    // its own and unmapped when freed, and an arena's free top beyond 8 MB is
+    // trimmed at once. glibc's own thresholds grow with the blocks it has
+    // freed, up to 64 MB kept at each arena's top, which malloc_trim does not
+    // touch outside the main arena (shell/memory_return.hpp trims the rest).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     signal(SIGPIPE, SIG_IGN);  // a printer or child that hangs up early is an error, not death
     bool automation = has_flag(argc, argv, "--automation");
     if (!automation) {

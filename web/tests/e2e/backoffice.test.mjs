@@ -59,6 +59,23 @@ describe('the window against the fake back office', () => {
     assert.equal(answer.data.supplier_brands_aggregate.aggregate.count, 4);
   });
 
+  it('hands a large answer to the page whole, every character as sent and its keys in byte order', async () => {
+    // About 20 MB, rows whose texts hold what a JSON text must escape, and what it need not.
+    const text = 'comillas " barra \\ salto \n tab \t control \u0001 separador \u2028 ñandú € 😀 </script>';
+    const rows = Array.from({ length: 100_000 }, (_, index) => ({ zona: index, alias: `${text} ${index}`, monto: index + 0.25, Árbol: null }));
+    // Set in the office itself: its test controls take no body this large.
+    office.backOffice.requestLog.fail({ method: 'POST', path: '/api/hproxy', answer: { status: 200, body: { data: { people_buyers: rows } } } });
+    const reply = await callBridge(quor.driver, 'execute_graphql_query', {
+      params: { queryName: 'getBuyers', tableName: 'people_buyers', fields: ['id'], operators: [], variables: { businessId: user.businessId }, hasPagination: false, hasBusiness: true },
+      environment: 'production',
+      boUrl: `${office.url}/api/hproxy`,
+    });
+    const answered = dataOf(reply).data.people_buyers;
+    assert.equal(answered.length, rows.length);
+    assert.deepEqual(Object.keys(answered[0]), ['alias', 'monto', 'zona', 'Árbol']);
+    assert.deepEqual(answered, rows);
+  });
+
   it('reads a BFF list through rest_get, with the business of the store', async () => {
     const list = dataOf(
       await callBridge(quor.driver, 'rest_get', {

@@ -12,6 +12,7 @@ describe('the shared reader of answers', () => {
     ['a list inside the list', [[real], other], [other]],
     ['every stray kind before the real rows', [null, 'x', {}, 3, real, other], [real, other]],
     ['only stray entries', [null, 'x', {}], []],
+    ['stray entries between real rows', [real, null, other, 'x'], [real, other]],
     ['a list of texts, its null dropped', ['a', null, 'b'], ['a', 'b']],
     ['a list of numbers', [1, 0, 2], [1, 0, 2]],
     ['a record without its id (kept: a row may not need one)', [{ title: 'Sin id' }, real], [{ title: 'Sin id' }, real]],

@@ -20,22 +20,20 @@ export function isFilledRecord(entry: unknown): entry is Record<string, unknown>
 /**
  * A list with its stray entries dropped: null and undefined always; anything
  * that is not a filled record when the list holds records. A list of texts or
- * numbers keeps them. Each kept entry is read the same way.
+ * numbers keeps them. Each kept entry is read the same way. Nothing is copied
+ * until an entry changes: an answer of 50,000 clean rows is read, not rebuilt.
  */
 function readableList(list: readonly unknown[]): unknown[] {
   const holdsRecords = list.some(isRecord);
-  let changed = false;
-  const kept: unknown[] = [];
-  for (const entry of list) {
-    if (entry === null || entry === undefined || (holdsRecords && !isFilledRecord(entry))) {
-      changed = true;
-      continue;
-    }
-    const read = readableAnswer(entry);
-    if (read !== entry) changed = true;
-    kept.push(read);
+  let kept: unknown[] | undefined;
+  for (let index = 0; index < list.length; index++) {
+    const entry = list[index];
+    const stray = entry === null || entry === undefined || (holdsRecords && !isFilledRecord(entry));
+    const read = stray ? entry : readableAnswer(entry);
+    if (kept === undefined && (stray || read !== entry)) kept = list.slice(0, index);
+    if (kept !== undefined && !stray) kept.push(read);
   }
-  return changed ? kept : (list as unknown[]);
+  return kept ?? (list as unknown[]);
 }
 
 /**
@@ -75,7 +73,8 @@ export function readableAnswer<T>(value: T): T {
   if (Array.isArray(value)) return readableList(value) as T;
   if (!isRecord(value)) return value;
   let copy: Record<string, unknown> | undefined;
-  for (const key of Object.keys(value)) {
+  for (const key in value) {
+    if (!Object.prototype.hasOwnProperty.call(value, key)) continue;
     const field = value[key];
     const text = readText(key, field);
     if ('drop' in text) {

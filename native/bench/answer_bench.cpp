@@ -1,0 +1,86 @@
+// A large back-office answer on its way from the last byte to the batch for
+// the page, inside the program: a GraphQL answer of 50,000 clients (about
+// 60 MB, records shaped like the debtors' read) read into a value and written
+// again (as the GraphQL command did) against written again straight from the
+// reader (compact_json_text), then the envelope and the bridge's batch, in
+// alternating pairs. The counters give the heap the value held beside its text.
+
+#include "app/bridge_answers.hpp"
+#include "app/command_response.hpp"
+#include "app/json_compact.hpp"
+#include "app/json_parse.hpp"
+#include "pair_ratios.hpp"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <string>
+
+using namespace quor;
+using namespace quor::bench;
+
+namespace {
+
+std::string clients_answer(int count) {
+    std::string text = "{\"data\":{\"people_buyers\":[";
+    for (int i = 0; i < count; ++i) {
+        auto n = std::to_string(i);
+        if (i) text += ',';
+        text += "{\"id\":\"buy-gen-" + n + "\",\"name\":\"Cliente " + n + "\",\"lastName\":\"Generado\",\"email\":\"cliente" + n +
+                "@correo.com.ar\",\"identificationType\":\"dni\",\"identificationNumber\":\"4" + n +
+                "\",\"taxCondition\":\"CONSUMIDOR_FINAL\",\"isDefault\":false,\"avatar\":null,\"createdAt\":\"2026-11-02T10:00:00.000Z\","
+                "\"buyer_businesses\":[{\"buyerType\":\"retail\",\"isActive\":true,\"businessId\":\"biz-almacen\"}],"
+                "\"buyers_phones\":[{\"phone\":\"11 4555-" + n + "\",\"default\":true}],"
+                "\"buyers_addresses\":[{\"street\":\"Av. Rivadavia\",\"streetNumber\":\"" + n + "\",\"city\":\"Buenos Aires\",\"state\":\"Ciudad Autónoma de Buenos Aires\",\"country\":\"Argentina\"}],"
+                "\"rel_orders\":[{\"id\":\"ord-" + n + "\",\"currentRemainingAmount\":\"1250.50\",\"createdAt\":\"2026-11-02T10:00:00.000Z\",\"status\":\"delivered\"}],"
+                "\"collections_initial_debts\":[],\"rel_orders_aggregate\":{\"aggregate\":{\"sum\":{\"currentRemainingAmount\":1250.5}}}}";
+    }
+    return text + "]}}";
+}
+
+std::size_t heap_in_use() {
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+double ms_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What the page receives, from the answer's text, either way.
+std::string batch_for(std::string data_json) {
+    auto envelope = CommandResponse::success_raw(std::move(data_json)).to_json_text();
+    return answers_json({{1, true, std::move(envelope), 1}});
+}
+
+}  // namespace
+
+static void BM_LargeAnswerToTheBatch(benchmark::State& state) {
+    const std::string answer = clients_answer(50'000);
+    std::size_t value_heap = 0;
+    std::size_t batch_size = 0;
+    for (auto _ : state) {
+        auto pairs = alternate(
+            7,
+            [&] {
+                auto start = std::chrono::steady_clock::now();
+                auto batch = batch_for(*compact_json_text(answer));
+                batch_size = batch.size();
+                return ms_since(start);
+            },
+            [&] {
+                auto start = std::chrono::steady_clock::now();
+                std::size_t before = heap_in_use();
+                auto value = parse_json(answer);
+                value_heap = heap_in_use() - before;
+                auto batch = batch_for(dump_compact(*value));
+                return ms_since(start);
+            });
+        report_pairs(state, pairs, "ms");
+    }
+    state.counters["answer_MB"] = static_cast<double>(answer.size()) / 1e6;
+    state.counters["batch_MB"] = static_cast<double>(batch_size) / 1e6;
+    state.counters["value_heap_MB"] = static_cast<double>(value_heap) / 1e6;
+}
+BENCHMARK(BM_LargeAnswerToTheBatch)->Iterations(1)->Unit(benchmark::kMillisecond);

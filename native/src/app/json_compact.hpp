@@ -1,0 +1,20 @@
+#pragma once
+// A JSON text from outside the program, written again as the program writes
+// every value (compact, object keys in ascending byte order, a repeated key's
+// last value, numbers as nlohmann writes them) without building the value:
+// the same text as dump_compact(parse_json(text)), with the same refusals.
+// A back-office answer of 65 MB read into a value took about eight times its
+// size, and reading it and writing it again most of a second; written straight
+// from the reader it takes its own size, plus the object being read.
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace quor {
+
+// The text, or parse_json's own reason for refusing it (a syntax error, a NUL
+// byte, more than max_json_depth levels).
+std::expected<std::string, std::string> compact_json_text(std::string_view text);
+
+}  // namespace quor
