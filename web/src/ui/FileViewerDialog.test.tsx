@@ -20,7 +20,7 @@ describe('the file viewer', () => {
   });
 
   it.each([
-    ['a lost connection', () => Promise.reject(new TypeError('Load failed')), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a lost connection', () => Promise.reject(new TypeError('Load failed')), 'No se pudo conectar con el servidor y no se envió nada. Revisá tu conexión e intentá de nuevo.'],
     ['a refusal', async () => new Response('no', { status: 404 }), 'No se pudo traer el archivo. Por favor, intente nuevamente.'],
   ])('shows why the file could not be read (%s), and "Reintentar" reads it again', async (_name, first, text) => {
     const fetch = vi.fn().mockImplementationOnce(first).mockResolvedValueOnce(new Response(png, { headers: { 'content-type': 'image/png' } }));

@@ -23,7 +23,7 @@ describe('a generated file\'s chip', () => {
 
   it.each([
     ['a silent service', new StalledCall(60_000), 'La operación demoró demasiado tiempo.'],
-    ['a lost connection', new TypeError('Load failed'), 'No se pudo conectar con el servidor. Revisá tu conexión e intentá de nuevo.'],
+    ['a lost connection', new TypeError('Load failed'), 'No se pudo conectar con el servidor y no se envió nada. Revisá tu conexión e intentá de nuevo.'],
     ['a refusal', new Error('HTTP 410'), 'No se pudo descargar el archivo'],
   ])('shows why a download failed (%s), and "Reintentar" saves it where already chosen', async (_name, failure, text) => {
     calls.bytes.mockRejectedValueOnce(failure).mockResolvedValueOnce(new Uint8Array([1, 2]));
