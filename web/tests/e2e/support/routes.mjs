@@ -87,10 +87,13 @@ export async function giveShopAStore(office) {
   tables.ecommerce_stores.push({ ...demoStore, id: 'st-almacen', businessId: 'biz-almacen', name: 'Almacén Online', slug: 'almacen-online', ecommerceWarehouseId: 'wh-centro' });
 }
 
-/** The guarded routes that have a screen, read from the route table. */
+/** The guarded routes that have a screen, in the route table's order: the destinations and their screens. */
 export function screenedRoutes() {
-  const table = readFileSync(path.join(repoRoot, 'web/src/app/routes/route-table.ts'), 'utf8');
-  return [...table.matchAll(/^\s*\['(\/[^']*)',[^\n]*\bscreen:/gm)].map(([, route]) => route);
+  const read = (file) => readFileSync(path.join(repoRoot, file), 'utf8');
+  const screens = read('web/src/app/routes/route-screens.ts').split('export const routeScreens')[1] ?? '';
+  const withScreen = new Set([...screens.matchAll(/^\s*(\w+): \w+,$/gm)].map(([, name]) => name));
+  const destinations = read('web/src/app/destinations/destinations.ts');
+  return [...destinations.matchAll(/^\s*(\w+): destination\('(\/[^']*)'/gm)].filter(([, name]) => withScreen.has(name)).map(([, , route]) => route);
 }
 
 /** Opens a route's screen on its demo record, through its list where the screen needs one; gives its address. */
