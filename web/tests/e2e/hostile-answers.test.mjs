@@ -73,7 +73,7 @@ async function settledLines(driver) {
   const read = () =>
     driver.executeScript(`
       const main = document.querySelector('main');
-      if (!main || main.querySelector('[aria-busy="true"], .animate-pulse, .animate-spin')) return null;
+      if (!main || main.querySelector('[aria-busy="true"], [aria-label="spinner-loading"], .animate-pulse, .animate-spin')) return null;
       const fields = [...main.querySelectorAll('input, textarea')].map((field) => 'campo: ' + field.value);
       return [...main.innerText.split('\\n').map((line) => line.trim()).filter(Boolean), ...fields].sort();`);
   let last = null;

@@ -48,7 +48,7 @@ const shapes = [
 // whether the error screen is up. A screen still busy after 20 s is read as it is.
 const readScreen = `
   const body = document.body;
-  const busy = Boolean(document.querySelector('main [aria-busy="true"], main .animate-pulse, main .animate-spin'));
+  const busy = Boolean(document.querySelector('main [aria-busy="true"], main [aria-label="spinner-loading"], main .animate-pulse, main .animate-spin'));
   const fields = [...body.querySelectorAll('input, textarea')].map((field) => field.value);
   const crashed = [...body.querySelectorAll('h1')].some((heading) => heading.textContent.trim() === 'Algo salió mal');
   const message = crashed ? (body.querySelector('h1')?.closest('div')?.parentElement?.querySelector('p')?.textContent ?? '') : '';
