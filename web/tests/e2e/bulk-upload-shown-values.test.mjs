@@ -12,6 +12,7 @@ import { bulkUploadSession, formulaWithoutResult as message } from './support/bu
 import { ssconvertAsShownInArgentina } from './support/gnumeric.mjs';
 import { byText } from './support/screens.mjs';
 import { xlsxwriter } from './support/xlsxwriter.mjs';
+import { windowWaitMs } from './support/page.mjs';
 
 const golosinas = ['Arcor', 'Almacén > Golosinas', 'ventas@distrinorte.com.ar'];
 const card = (row) => `article[data-row="${row}"]`;
@@ -101,7 +102,7 @@ describe('bulk upload of the values a person sees', () => {
     ssconvertAsShownInArgentina(workbook, csv, folder);
     await startClean();
     await drop(csv);
-    await find(byText('h1', 'Listo para importar'), 15000);
+    await find(byText('h1', 'Listo para importar'), windowWaitMs);
     await session.screen.click(By.css(`${card(2)} button[aria-expanded]`));
     // Written as the page writes numbers: "1234", never "1.234", which an Argentine reader would take either way.
     assert.equal(await (await find(field(2, 'Ancho (cm)'))).getAttribute('value'), '1234');

@@ -10,7 +10,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { waitFor } from './support/page.mjs';
+import { waitFor, windowWaitMs } from './support/page.mjs';
 import { repoRoot } from './support/quor-window.mjs';
 import { openAsOwner } from './support/screens.mjs';
 
@@ -79,7 +79,7 @@ describe('the page\'s content security policy', () => {
       'const done = arguments[arguments.length - 1]; fetch(arguments[0]).then(() => done("sent"), () => done("refused"));',
       `${elsewhere.origin}/__test/health`,
     );
-    await waitFor(async () => (await driver.executeScript('return window.__violations.length')) >= 3, 10000, 'the refusals');
+    await waitFor(async () => (await driver.executeScript('return window.__violations.length')) >= 3, windowWaitMs, 'the refusals');
     assert.equal(await driver.executeScript('return window.__ran'), false);
     assert.equal(fetched, 'refused');
     const violations = await driver.executeScript('return window.__violations');

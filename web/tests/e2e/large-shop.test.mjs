@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, Key } from 'selenium-webdriver';
-import { waitFor } from './support/page.mjs';
+import { waitFor, windowWaitMs } from './support/page.mjs';
 import { openAsOwner } from './support/screens.mjs';
 
 const business = 'biz-almacen';
@@ -106,15 +106,15 @@ describe('a shop of 10,000 clients', () => {
     await screen.screenshot('large-shop-client-choice');
 
     await driver().executeScript(`const list = document.querySelector(${JSON.stringify(listbox)}); list.scrollTop = list.scrollHeight;`);
-    const last = await waitFor(async () => (await drawn()).find(([place]) => place === 10005), 10_000, 'the last client drawn');
+    const last = await waitFor(async () => (await drawn()).find(([place]) => place === 10005), windowWaitMs, 'the last client drawn');
     assert.ok(last[1].length > 0);
 
     await screen.type(By.css('input[placeholder="Buscar cliente..."]'), 'villa crespo');
-    await waitFor(async () => JSON.stringify((await drawn()).map(([, name]) => name)) === JSON.stringify(['Club Social Villa Crespo']), 10_000, 'the one match');
+    await waitFor(async () => JSON.stringify((await drawn()).map(([, name]) => name)) === JSON.stringify(['Club Social Villa Crespo']), windowWaitMs, 'the one match');
     await screen.click(By.xpath(`//ul[@role="listbox"]//button[contains(normalize-space(.), "Club Social Villa Crespo")]`));
     let onButton;
     const buttonText = () => driver().executeScript('return document.querySelector(\'button[role="combobox"][aria-label="Seleccionar cliente"]\')?.textContent.trim()');
-    await waitFor(async () => (onButton = await buttonText()) === 'Club Social Villa Crespo', 10_000, 'the chosen client on the button').catch(async (error) => {
+    await waitFor(async () => (onButton = await buttonText()) === 'Club Social Villa Crespo', windowWaitMs, 'the chosen client on the button').catch(async (error) => {
       await screen.screenshot('large-shop-failed-choice');
       throw new Error(`${error.message}: ${JSON.stringify(onButton)}`);
     });

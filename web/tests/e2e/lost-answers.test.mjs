@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { failNext, loggedRequests, resetBackOffice } from './support/fake-backoffice.mjs';
-import { closeToasts, toastWith, waitFor } from './support/page.mjs';
+import { closeToasts, toastWith, waitFor, windowWaitMs } from './support/page.mjs';
 import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 const lostAnswer = 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.';
@@ -74,7 +74,7 @@ describe('a write whose answer is lost, in the window', () => {
     assert.equal((await loggedRequests(office.url, { method: 'PUT', path: switchPath })).length, 1, 'the switch was received once');
     await reload();
     const reloaded = await find(byTestId('overselling-switch'));
-    await waitFor(async () => (await reloaded.getAttribute('data-state')) === 'checked', 15000, 'the switch on, as the back office holds it');
+    await waitFor(async () => (await reloaded.getAttribute('data-state')) === 'checked', windowWaitMs, 'the switch on, as the back office holds it');
     await find(byText('label', 'Deshabilitar sobre-stock'));
   });
 
@@ -154,10 +154,10 @@ describe('a write whose answer is lost, in the window', () => {
       const { find, office } = screen;
       await failNext(office.url, { method: form.method, path: form.path, answer: dropAfterApplying });
       await form.fill(screen);
-      await waitFor(async () => (await loggedRequests(office.url, { method: form.method, path: form.path })).length > 0, 20000, 'the write to arrive');
+      await waitFor(async () => (await loggedRequests(office.url, { method: form.method, path: form.path })).length > 0, windowWaitMs, 'the write to arrive');
       // The page's text, so that a failure shows what the screen said instead.
       const said = () => screen.driver.executeScript('return document.body.innerText');
-      for (let waited = 0; !(await said()).includes(lostAnswer) && waited < 20000; waited += 250) await new Promise((resolve) => setTimeout(resolve, 250));
+      for (let waited = 0; !(await said()).includes(lostAnswer) && waited < windowWaitMs; waited += 250) await new Promise((resolve) => setTimeout(resolve, 250));
       assert.ok((await said()).includes(lostAnswer), await said());
       await find(toastWith(lostAnswer));
       assert.equal((await loggedRequests(office.url, { method: form.method, path: form.path })).length, 1, 'received once');
@@ -181,7 +181,7 @@ describe('a write whose answer is lost, in the window', () => {
     const cards = await waitFor(async () => {
       const text = await driver.executeScript('return document.querySelector(\'[data-testid="figure-cards"]\')?.innerText ?? ""');
       return text.includes('25,0% respecto al mes anterior') && text;
-    }, 20000, 'the month figures');
+    }, windowWaitMs, 'the month figures');
     assert.match(cards, /\$ 1\.250,00/);
     await find(By.css('[data-testid="chart-area"] svg'));
     assert.deepEqual(await driver.findElements(byText('*', 'No se pudieron cargar algunos reportes.')), []);

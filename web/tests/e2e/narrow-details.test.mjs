@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { waitFor } from './support/page.mjs';
+import { waitFor, windowWaitMs } from './support/page.mjs';
 import { byText, openAsOwner, typeDay } from './support/screens.mjs';
 
 // Every "$ 1.234,56" text on screen that its box wraps onto more than one line.
@@ -127,7 +127,7 @@ describe('screens at 760 px', () => {
   it('keeps the commission advances\' filters level while both dates show their errors', async () => {
     const { open, find, driver } = screen;
     await open('/caja/adelanto-de-comisiones');
-    await find(By.id('commission-employee'), 20000);
+    await find(By.id('commission-employee'), windowWaitMs);
     // "Desde" after "hasta": each field refuses its day.
     await typeDay(driver, By.css('input[aria-label="Fecha desde..."]'), '20/12/2026');
     await typeDay(driver, By.css('input[aria-label="Fecha hasta..."]'), '10/12/2026');

@@ -57,7 +57,7 @@ describe('screens that come back', () => {
     proxy.rewrite(undefined);
     // The menu stays; another screen and then the coupons again, inside the page.
     await go('/');
-    await find(By.xpath('//main'), 15000);
+    await find(By.xpath('//main'), windowWaitMs);
     await go('/cupones');
     await find(By.xpath('//*[@data-testid="coupon-code"][normalize-space(.)="BIENVENIDA"]'), 30000);
     assert.equal((await driver().findElements(errorScreen)).length, 0);

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
-import { toastWith, waitFor } from './support/page.mjs';
+import { toastWith, waitFor, windowWaitMs } from './support/page.mjs';
 import { byTestId, byText, inDialog, openAsOwner } from './support/screens.mjs';
 
 const core = '/zelv-core/api/v1';
@@ -32,7 +32,7 @@ describe("a shop's day in the window", () => {
     await open('/configuracion');
     await find(byText('h1', 'Configuración'));
     await driver.executeScript('const main = document.querySelector("main"); main.scrollTop = main.scrollHeight;');
-    await waitFor(async () => (await scrollOf()) > 100, 10000, 'the configuration scrolled down');
+    await waitFor(async () => (await scrollOf()) > 100, windowWaitMs, 'the configuration scrolled down');
     await click(By.css('a[href="/"][aria-label="Home"]'));
     await find(byTestId('greeting'));
     assert.equal(await scrollOf(), 0);
@@ -53,7 +53,7 @@ describe("a shop's day in the window", () => {
     await click(byText('button', 'Ir a pagar'));
     await click(By.css('[data-testid="payment-method"] button[aria-label="Efectivo"]'));
     const seeTicket = await find(byText('button', 'Ver ticket'));
-    await waitFor(async () => seeTicket.isEnabled(), 10000, '"Ver ticket" once the sale is paid');
+    await waitFor(async () => seeTicket.isEnabled(), windowWaitMs, '"Ver ticket" once the sale is paid');
 
     await go('/configuracion');
     await find(byText('h1', 'Configuración'));
@@ -61,7 +61,7 @@ describe("a shop's day in the window", () => {
     // The sale as it was left: its tab, its payment section, paid.
     await find(By.xpath('//*[@role="tab"][normalize-space(.)="Orden 1"]'));
     const again = await find(byText('button', 'Ver ticket'));
-    await waitFor(async () => again.isEnabled(), 10000, 'the sale still paid');
+    await waitFor(async () => again.isEnabled(), windowWaitMs, 'the sale still paid');
     assert.equal((await driver.findElements(text('No hay ninguna venta abierta'))).length, 0);
     await again.click();
     await click(byText('button', 'Finalizar orden'));
@@ -74,7 +74,7 @@ describe("a shop's day in the window", () => {
     // The seeded shift had 3.500,00 of cash orders, 7.950,00 in and 950,00 out over 10.000,00.
     await go('/caja/local/wh-centro');
     const retail = await find(byTestId('desk-group-retail'));
-    await waitFor(async () => (await retail.getText()).includes(money(350000 + sale)), 15000, `"Ordenes" with the sale's ${money(sale)} in cash`);
+    await waitFor(async () => (await retail.getText()).includes(money(350000 + sale)), windowWaitMs, `"Ordenes" with the sale's ${money(sale)} in cash`);
     await click(byText('button', 'Cerrar caja'));
     await click(inDialog('button', 'Cerrar caja'));
     await find(toastWith('La caja se cerró con éxito.'));
