@@ -4,9 +4,11 @@
 // QUOR_BENCH_EXTRA_CLIENTS (50,000) generated clients. Read from both ends:
 //  - the back office: when the read arrived and when its last byte left;
 //  - the page: when the call left (its "quor:ipc" event), when its answer's
-//    batch arrived (the "quor:ipc-reply" event that carries it), how long the
-//    bridge's JSON.parse of that batch takes (parsed again, apart), and the
-//    first frame after the debtors' rows were added;
+//    batch arrived (a large batch: the "quor:ipc-reply" event that says where
+//    it waits, then the end of its fetch from the app's scheme, by resource
+//    timing; a build that sends it inside the event: that event, and its
+//    JSON.parse timed again apart), and the first frame after the debtors'
+//    rows were added;
 // The program's own part (reading the answer and writing the batch) is timed
 // apart, in native/bench/answer_bench.cpp.
 // Both clocks are the machine's monotonic one (performance.timeOrigin + now).
@@ -31,11 +33,44 @@ const visitScript = `
   };
   const onReply = (event) => {
     const arrived = origin + performance.now();
-    if (typeof event.detail !== 'string' || event.detail.length < 1e6) return;
+    if (typeof event.detail !== 'string') return;
+    // A large batch now only says where it waits ({fetch, ids}); the page
+    // fetches it from the app's scheme, and its resource timing tells when
+    // the last byte came.
+    if (event.detail.startsWith('{') && event.detail.includes('"fetch"')) {
+      const notice = JSON.parse(event.detail);
+      seen.reply = { arrived, noticeAt: arrived, fetch: notice.fetch, ids: notice.ids };
+      return;
+    }
+    if (event.detail.length < 1e6) return;
     const parseStart = performance.now();
     const batch = JSON.parse(event.detail);
     const parseMs = performance.now() - parseStart;
     seen.reply = { arrived, length: event.detail.length, parseMs, ids: batch.map((answer) => answer.id) };
+  };
+  // The pickup's fetches, timed from inside: the first start, the last part's
+  // end, and the parse after it (the first JSON.parse once every part came).
+  const ownFetch = window.fetch;
+  const ownParse = JSON.parse;
+  window.fetch = async (url, init) => {
+    if (typeof url !== 'string' || !url.startsWith('/__quor/answers/')) return ownFetch(url, init);
+    const timing = (seen.fetching ??= { startedAt: origin + performance.now(), parts: 0, length: 0 });
+    const response = await ownFetch(url, init);
+    const text = response.text.bind(response);
+    response.text = async () => {
+      const body = await text();
+      timing.parts += 1;
+      timing.length += body.length;
+      timing.bodyAt = origin + performance.now();
+      JSON.parse = (source, ...rest) => {
+        JSON.parse = ownParse;
+        const value = ownParse(source, ...rest);
+        timing.parsedAt = origin + performance.now();
+        return value;
+      };
+      return body;
+    };
+    return response;
   };
   addEventListener('quor:ipc', onCall, true);
   addEventListener('quor:ipc-reply', onReply, true);
@@ -53,7 +88,12 @@ const visitScript = `
       changes.disconnect();
       removeEventListener('quor:ipc', onCall, true);
       removeEventListener('quor:ipc-reply', onReply, true);
-      done({ ...seen, start: origin + start, rowsFrame: origin + performance.now() });
+      const rowsFrame = origin + performance.now();
+      window.fetch = ownFetch;
+      JSON.parse = ownParse;
+      const timing = seen.fetching;
+      if (seen.reply?.fetch && timing?.parsedAt) Object.assign(seen.reply, { arrived: timing.parsedAt, fetchMs: timing.bodyAt - timing.startedAt, parts: timing.parts, parseMs: timing.parsedAt - timing.bodyAt, length: timing.length });
+      done({ ...seen, start: origin + start, rowsFrame });
       return;
     }
     if (performance.now() - start > 180000) { done({ ...seen, timedOut: true }); return; }
@@ -82,8 +122,11 @@ try {
     const line = {
       'call to the back office': read.arrived - call.sentAt,
       'the back office': read.finished - read.arrived,
+      ...(seen.reply.noticeAt
+        ? { 'last byte to the notice in the page': seen.reply.noticeAt - read.finished, [`the batch's fetch (${seen.reply.parts} parts)`]: seen.reply.fetchMs ?? NaN }
+        : {}),
       'last byte to the batch in the page': seen.reply.arrived - read.finished,
-      "the batch's JSON.parse (apart)": seen.reply.parseMs,
+      ...(seen.reply.parseMs === undefined ? {} : { [seen.reply.noticeAt ? "the batch's JSON.parse" : "the batch's JSON.parse (apart)"]: seen.reply.parseMs }),
       'batch to the first rows drawn': seen.rowsFrame - seen.reply.arrived,
       'navigation to the first rows': seen.rowsFrame - seen.start,
     };

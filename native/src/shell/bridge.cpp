@@ -1,4 +1,5 @@
 #include "shell/bridge.hpp"
+#include "app/answer_pickups.hpp"
 #include "app/bridge_answers.hpp"
 #include "app/bridge_calls.hpp"
 
@@ -44,6 +45,8 @@ struct BridgeState {
     WebKitWebView* view;
     std::shared_ptr<const Dispatcher> dispatcher;
     BridgeAnswers answers;
+    // Large batches waiting for the page to fetch them from the app's scheme.
+    std::shared_ptr<AnswerPickups> pickups;
     // Counts the page loads (main thread only): answers to an earlier page are dropped.
     std::uint64_t page = 1;
     // Calls, answers and input are the window at work; a pause in them is a rest.
@@ -77,17 +80,20 @@ void deliver_answers(BridgeState* state) {
     state->rest->note_activity();
     if (batch.empty() || !showing_own_page(state->view)) return;
     auto text = answers_json(batch);
+    std::vector<std::int64_t> ids;
+    for (const auto& answer : batch) ids.push_back(answer.id);
     // The answers' own texts are not kept while the page takes the batch.
     std::vector<BridgeAnswer>().swap(batch);
-    const bool large = text.size() >= memory_return::large_answer_bytes;
-    // Written into a script: handing the batch over as a function's argument
-    // (webkit_web_view_call_async_javascript_function) was tried and took
-    // longer for large answers (docs/performance.md).
+    // A large batch waits to be fetched (app/answer_pickups.hpp); the page is
+    // only told where. The heap is trimmed once its bytes are served.
+    if (text.size() >= memory_return::large_answer_bytes) {
+        auto tokens = state->pickups->keep(std::move(text), state->page);
+        text = answer_pickup_notice(tokens, ids);
+    }
     auto script = answers_script(text);
     std::string().swap(text);
     webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
                                         bridge_world_name, nullptr, nullptr, nullptr, nullptr);
-    if (large) memory_return::after_large_answer();
 }
 
 void answer(BridgeState* state, BridgeAnswer reply) {
@@ -150,29 +156,33 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     return TRUE;
 }
 
+// What is still on its way, or waiting to be fetched, belongs to the page before.
+void next_page(BridgeState* state) {
+    ++state->page;
+    state->pickups->drop_before(state->page);
+}
+
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user) {
     if (event != WEBKIT_LOAD_COMMITTED) return;
     // A new page numbers its calls afresh: what is still on its way belongs to
     // the old one.
-    auto* state = static_cast<BridgeState*>(user);
-    ++state->page;
+    next_page(static_cast<BridgeState*>(user));
 }
 
 void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer user) {
-    auto* state = static_cast<BridgeState*>(user);
-    ++state->page;
+    next_page(static_cast<BridgeState*>(user));
 }
 
 void on_view_destroyed(WebKitWebView*, gpointer user) {
     auto* state = static_cast<BridgeState*>(user);
     state->view = nullptr;
-    ++state->page;
+    next_page(state);
 }
 
 }  // namespace
 
 void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
-                    std::shared_ptr<const Dispatcher> dispatcher) {
+                    std::shared_ptr<const Dispatcher> dispatcher, std::shared_ptr<AnswerPickups> pickups) {
     WebKitUserScript* script = webkit_user_script_new_for_world(
         helper_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, bridge_world_name, nullptr, nullptr);
@@ -180,7 +190,7 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
     webkit_user_script_unref(script);
 
     // Never freed: a command still running when the window closes answers into it.
-    auto* state = new BridgeState{view, std::move(dispatcher), {}, 1, nullptr};
+    auto* state = new BridgeState{view, std::move(dispatcher), {}, std::move(pickups), 1, nullptr};
     state->rest = std::make_unique<WindowRest>(rest_moments, [] { memory_return::give_back_soon(); });
     state->rest->watch_input(GTK_WIDGET(view));
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);

@@ -7,11 +7,13 @@
 // forwards it; each message's reply is completed at once, inside its handler.
 // Answers go back in batches (app/bridge_answers.hpp): every answer that is
 // ready goes in one piece, by one script evaluation in the helper's world,
-// and the helper hands it to the page as one "quor:ipc-reply" event. Frames of
+// and the helper hands it to the page as one "quor:ipc-reply" event; a large
+// batch's event only says where the page fetches it (app/answer_pickups.hpp). Frames of
 // other origins have no way to the handler, calls are taken only while the
 // window shows the app's own page, and answers never reach a later page load.
 
 #include "app/dispatcher.hpp"
+#include "app/answer_pickups.hpp"
 #include "app/app_services.hpp"
 
 #include <webkit2/webkit2.h>
@@ -22,9 +24,10 @@ namespace quor {
 
 inline constexpr const char* bridge_world_name = "quor-bridge";
 
-// Installs the helper script and the message handler on the view's content manager.
+// Installs the helper script and the message handler on the view's content
+// manager; large batches wait in `pickups` for the app's scheme to serve them.
 void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
-                    std::shared_ptr<const Dispatcher> dispatcher);
+                    std::shared_ptr<const Dispatcher> dispatcher, std::shared_ptr<AnswerPickups> pickups);
 
 // Emits native events into the page ("csv-generation", OAuth callbacks, ...).
 class WebViewEventSink final : public EventSink {

@@ -106,7 +106,8 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
     // navigator.language, the default locale of Intl and Accept-Language alike.
     static const gchar* const page_languages[] = {"es-AR", "es", nullptr};
     webkit_web_context_set_preferred_languages(context, page_languages);
-    register_asset_scheme(context);
+    auto pickups = std::make_shared<AnswerPickups>();
+    register_asset_scheme(context, pickups);
     grant_notifications_to_own_page(context);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
 
@@ -118,7 +119,7 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
         webkit_web_context_set_automation_allowed(context, TRUE);
         g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view_);
     }
-    install_bridge(content, view_, std::move(dispatcher));
+    install_bridge(content, view_, std::move(dispatcher), std::move(pickups));
     startup_probe::install(content);
     events.set_view(view_);
 

@@ -32,7 +32,8 @@ constexpr const char* probe_script = R"JS((() => {
   const call = (cmd) => new Promise((resolve) => {
     const id = ++nextId;
     const onReply = (event) => {
-      if (!JSON.parse(event.detail).some((reply) => reply.id === id)) return;
+      const batch = JSON.parse(event.detail);
+      if (!Array.isArray(batch) || !batch.some((reply) => reply.id === id)) return;
       removeEventListener('quor:ipc-reply', onReply);
       resolve();
     };

@@ -6,11 +6,20 @@
 // [{id, ok, value|error}] of every answer ready at the time as JSON text, so a
 // burst of calls costs the page a few events instead of one task per answer,
 // and one read of the text (each value is in it as JSON, not as a string to
-// read again). The resolved value of an application command is its envelope
-// {error, result}; a plugin command resolves with its plain value.
+// read again). A large batch (a megabyte or more: a whole table of the shop)
+// does not come inside the event: the event says where to fetch it from the
+// app's own scheme, in parts fetched side by side, each once, and which calls
+// it answers ({fetch: [paths], ids}); the page reads the bytes and parses them
+// once, never as a script. The resolved value
+// of an application command is its envelope {error, result}; a plugin command
+// resolves with its plain value.
 
 type Reply = { id: number; ok: boolean; value?: unknown; error?: string };
 type Pending = { resolve: (value: unknown) => void; reject: (reason: unknown) => void };
+type Pickup = { fetch: string[]; ids: unknown[] };
+
+/** The bridge's text for calls whose batch could not be fetched. */
+export const undeliveredAnswer = 'answer not delivered';
 
 let nextId = 1;
 const pending = new Map<number, Pending>();
@@ -26,6 +35,39 @@ function settle(reply: Reply): void {
   else waiting.reject(reply.error ?? 'error');
 }
 
+function settleAll(replies: unknown): void {
+  if (!Array.isArray(replies)) return;
+  for (const reply of replies as Reply[]) if (reply && typeof reply.id === 'number') settle(reply);
+}
+
+function isPickup(read: unknown): read is Pickup {
+  const pickup = read as Pickup | null;
+  return (
+    Array.isArray(pickup?.fetch) &&
+    pickup.fetch.length > 0 &&
+    pickup.fetch.every((path) => typeof path === 'string' && path.startsWith('/__quor/answers/')) &&
+    Array.isArray(pickup.ids)
+  );
+}
+
+async function partText(path: string): Promise<string> {
+  const response = await fetch(path, { cache: 'no-store' });
+  if (!response.ok) throw new Error(`HTTP ${response.status}`);
+  return response.text();
+}
+
+// Fetched from the page's own origin: each part waits there for one fetch only.
+// A batch that cannot be had fails its calls instead of leaving them waiting.
+async function pickUp(pickup: Pickup): Promise<void> {
+  try {
+    const parts = await Promise.all(pickup.fetch.map(partText));
+    settleAll(JSON.parse(parts.join('')));
+  } catch {
+    // Settled calls are gone from `pending`: only those still waiting are failed.
+  }
+  for (const id of pickup.ids) if (typeof id === 'number') settle({ id, ok: false, error: undeliveredAnswer });
+}
+
 function ensureListening(): void {
   if (listening) return;
   listening = true;
@@ -33,14 +75,15 @@ function ensureListening(): void {
     const detail = (event as CustomEvent<string>).detail;
     // A batch can only answer calls of this page's that wait: with none waiting it is not read.
     if (pending.size === 0 || typeof detail !== 'string') return;
-    let replies: unknown;
+    let read: unknown;
     try {
-      replies = JSON.parse(detail);
+      read = JSON.parse(detail);
     } catch {
       return;
     }
-    if (!Array.isArray(replies)) return;
-    for (const reply of replies as Reply[]) if (reply && typeof reply.id === 'number') settle(reply);
+    if (!isPickup(read)) settleAll(read);
+    // A batch waits for one fetch: only the bridge whose calls it answers takes it.
+    else if (read.ids.some((id) => typeof id === 'number' && pending.has(id))) void pickUp(read);
   });
 }
 

@@ -140,8 +140,14 @@ export function callBridge(driver, cmd, args = {}) {
   return driver.executeAsyncScript(
     `const [cmd, args, done] = arguments;
      const id = Math.floor(Math.random() * 1e9);
-     const onReply = (event) => {
-       const reply = JSON.parse(event.detail).find((answer) => answer.id === id);
+     const onReply = async (event) => {
+       // A large batch only says where it waits (one fetch from the app's scheme).
+       const read = JSON.parse(event.detail);
+       const batch = Array.isArray(read) ? read
+         : read.ids?.includes(id)
+           ? JSON.parse((await Promise.all(read.fetch.map(async (part) => (await fetch(part, { cache: 'no-store' })).text()))).join(''))
+           : [];
+       const reply = batch.find((answer) => answer.id === id);
        if (!reply) return;
        window.removeEventListener('quor:ipc-reply', onReply);
        done(reply.ok ? { ...reply, value: JSON.stringify(reply.value) } : reply);
