@@ -51,7 +51,8 @@ const screens = [
     name: 'price viewer "/precios/listas-de-precios"',
     open: [go('/precios/listas-de-precios')],
     rows: { selector: 'main table tbody tr' },
-    choice: { open: press('button[role="combobox"][aria-label="Seleccionar cliente"]'), rows: { selector: '[role="listbox"][aria-label="Seleccionar cliente"] [role="option"]' } },
+    // Opened once its clients are read (the button is busy until then).
+    choice: { open: press('button[role="combobox"][aria-label="Seleccionar cliente"]:not([aria-busy="true"])'), rows: { selector: '[role="listbox"][aria-label="Seleccionar cliente"] [role="option"]' } },
     key: type('[role="dialog"] input, [data-radix-popper-content-wrapper] input', '7'),
   },
   { name: 'home, tab "Deudas de clientes"', before: [go('/')], open: [press('[role="tab"]', 'Deudas de clientes')], rows: { text: 'Club Social' } },

@@ -59,3 +59,15 @@ describe('SearchChoice over 50,000 clients', { timeout: 30000 }, () => {
     expect(within(screen.getByRole('listbox', { name: 'Seleccionar cliente' })).getByText('No se encontraron clientes...')).toBeTruthy();
   });
 });
+
+describe('SearchChoice while its options are read', () => {
+  it('says they are loading, never that nothing matched, and its button is busy', () => {
+    render(<SearchChoice label="Seleccionar cliente" placeholder="Buscar cliente..." emptyText="No se encontraron clientes..." options={[]} value={undefined} onChange={vi.fn()} loading />);
+    const trigger = screen.getByRole('combobox', { name: 'Seleccionar cliente' });
+    expect(trigger.getAttribute('aria-busy')).toBe('true');
+    fireEvent.click(trigger);
+    const list = screen.getByRole('listbox', { name: 'Seleccionar cliente' });
+    expect(list.textContent).toBe('Cargando...');
+    expect(screen.queryByText('No se encontraron clientes...')).toBeNull();
+  });
+});

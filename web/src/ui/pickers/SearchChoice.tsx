@@ -1,7 +1,8 @@
 // One choice out of a list searched by text: a button that opens the list;
 // choosing the chosen entry again clears the choice. The list may be every
 // client of the shop: the texts searched are folded once per list, and only
-// the options in view are drawn.
+// the options in view are drawn. While the options are still being read the
+// list says so, never that nothing matched.
 
 import { ChevronsUpDown } from 'lucide-react';
 import { useMemo, useState } from 'react';
@@ -22,7 +23,7 @@ export function matchingOptions(options: readonly SearchChoiceOption[], searched
 
 export const searchedTexts = (options: readonly SearchChoiceOption[]) => options.map((option) => folded(`${option.label} ${option.detail ?? ''}`));
 
-export function SearchChoice({ label, placeholder, emptyText, options, value, onChange, disabled = false }: { label: string; placeholder: string; emptyText: string; options: SearchChoiceOption[]; value: string | undefined; onChange: (value: string | undefined) => void; disabled?: boolean }) {
+export function SearchChoice({ label, placeholder, emptyText, options, value, onChange, disabled = false, loading = false }: { label: string; placeholder: string; emptyText: string; options: SearchChoiceOption[]; value: string | undefined; onChange: (value: string | undefined) => void; disabled?: boolean; loading?: boolean }) {
   const [open, setOpen] = useState(false);
   const [text, setText] = useState('');
   const chosen = useMemo(() => options.find((option) => option.value === value), [options, value]);
@@ -31,7 +32,7 @@ export function SearchChoice({ label, placeholder, emptyText, options, value, on
   return (
     <Popover open={open} onOpenChange={setOpen}>
       <PopoverTrigger asChild>
-        <Button variant="outline" role="combobox" aria-expanded={open} aria-label={label} disabled={disabled} className="w-full justify-between gap-2 font-normal">
+        <Button variant="outline" role="combobox" aria-expanded={open} aria-label={label} aria-busy={loading || undefined} disabled={disabled} className="w-full justify-between gap-2 font-normal">
           <span className="truncate">{chosen ? chosen.label : label}</span>
           <ChevronsUpDown className="h-4 w-4 opacity-50" aria-hidden />
         </Button>
@@ -39,8 +40,8 @@ export function SearchChoice({ label, placeholder, emptyText, options, value, on
       <PopoverContent className="w-72 p-2">
         <InputField autoFocus placeholder={placeholder} value={text} onChange={(event) => setText(event.target.value)} />
         {matches.length === 0 ? (
-          <ul className="mt-2 max-h-60 overflow-auto" role="listbox" aria-label={label}>
-            <li className="px-2 py-3 text-center text-sm text-slate-500">{emptyText}</li>
+          <ul className="mt-2 max-h-60 overflow-auto" role="listbox" aria-label={label} aria-busy={loading || undefined}>
+            <li className="px-2 py-3 text-center text-sm text-slate-500">{loading ? 'Cargando...' : emptyText}</li>
           </ul>
         ) : (
           <WindowedRows

@@ -126,6 +126,7 @@ export function PriceViewerPage() {
           value={buyerId}
           onChange={chooseBuyer}
           options={buyerOptions}
+          loading={buyers.query.isPending}
         />
         <SearchChoice
           label="Seleccionar lista"
