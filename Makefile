@@ -15,6 +15,9 @@ QUOR_FAKE_PORT ?= 8787
 PREFIX      ?= /usr/local
 DESTDIR     ?=
 BINDIR      := $(PREFIX)/bin
+# The web process extension: the program looks for it at ../lib/quor/web-process
+# from the folder it runs from, so it moves with BINDIR.
+EXTENSIONDIR := $(PREFIX)/lib/quor/web-process
 APP_ID      := ar.com.quor.desktop
 
 .PHONY: all deps build web native run test test-native test-web test-e2e bench clean install uninstall FORCE
@@ -111,6 +114,7 @@ bench: build
 # its icon, then tells the desktop about the link handler.
 install: build
 	install -Dm755 $(BUILD_DIR)/quor $(DESTDIR)$(BINDIR)/quor
+	install -Dm644 $(BUILD_DIR)/web-process/quor-web-process.so $(DESTDIR)$(EXTENSIONDIR)/quor-web-process.so
 	install -d $(DESTDIR)$(PREFIX)/share/applications
 	sed 's|@BINDIR@|$(BINDIR)|g' native/packaging/$(APP_ID).desktop > $(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop
 	chmod 644 $(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop
@@ -121,8 +125,10 @@ install: build
 	  xdg-mime default $(APP_ID).desktop x-scheme-handler/quor; fi
 
 uninstall:
-	rm -f $(DESTDIR)$(BINDIR)/quor $(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop \
+	rm -f $(DESTDIR)$(BINDIR)/quor $(DESTDIR)$(EXTENSIONDIR)/quor-web-process.so \
+	  $(DESTDIR)$(PREFIX)/share/applications/$(APP_ID).desktop \
 	  $(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/$(APP_ID).svg
+	-rmdir $(DESTDIR)$(EXTENSIONDIR) $(DESTDIR)$(PREFIX)/lib/quor 2>/dev/null
 
 clean:
 	rm -rf $(BUILD_DIR) web/dist

@@ -7,7 +7,8 @@
 //  - memoryOf: the tree's PSS and the web process's anonymous memory by kind
 //    of mapping (smaps);
 //  - openSignedIn and timeAnswers: the window of the large-read benches, and
-//    the fake back office's own time for each answer.
+//    the fake back office's own time for each answer;
+//  - clearConsoleForRest: the window's console as a user's before a rest.
 
 import { readFileSync } from 'node:fs';
 import { performance } from 'node:perf_hooks';
@@ -135,4 +136,16 @@ export function timeAnswers(office, record) {
     const arrived = performance.timeOrigin + performance.now();
     response.on('finish', () => record({ url: request.url, arrived, finished: performance.timeOrigin + performance.now() }));
   });
+}
+
+/**
+ * Under WebDriver the window keeps its console's last messages with the values
+ * they logged (the page logs every bridge envelope), which holds the last large
+ * answers in automation alone: a user's window keeps none. Called before a rest
+ * is measured, once the last answers are in; QUOR_BENCH_KEEP_CONSOLE=1 leaves
+ * the console as it is, to see what it holds.
+ */
+export async function clearConsoleForRest(driver) {
+  if (process.env.QUOR_BENCH_KEEP_CONSOLE === '1') return;
+  await driver.executeScript('console.clear()');
 }

@@ -18,7 +18,8 @@
 //    navigation to the first frame after the screen's last change;
 //  - memory: rounds of 20 screens opened through the router, the tree's PSS and
 //    the web process's anonymous memory by kind after each round, then every
-//    30 s over QUOR_BENCH_IDLE_S (default 180) seconds at rest.
+//    30 s over QUOR_BENCH_IDLE_S (default 180) seconds at rest (WebDriver's
+//    console cleared first, see screen-visits.mjs).
 // Both key figures time a key the same way: from the keydown's time stamp to
 // the second animation frame after it (the first frame that starts after the
 // change is painted). Keys come from xdotool, as a keyboard's would: a first
@@ -42,7 +43,7 @@ import { openQuor, repoRoot, screenshotWindow } from '../../web/tests/e2e/suppor
 import { clockTicks, cpuTicks, processName, quorPid, tree } from '../../web/tests/e2e/support/processes.mjs';
 import { focusWindow } from '../../web/tests/e2e/support/x-window.mjs';
 import { printRatio } from './ratios.mjs';
-import { memoryOf, openInPage } from './screen-visits.mjs';
+import { clearConsoleForRest, memoryOf, openInPage } from './screen-visits.mjs';
 import { accountFor, demoUrl, giveShopAStore, notShown, openedFromList, openedThroughSteps, openScreen, screenedRoutes } from '../../web/tests/e2e/support/routes.mjs';
 
 // Selenium is the page's test dependency: taken from web/.
@@ -338,6 +339,7 @@ try {
     const growth = afterRounds.slice(1).map((after, index) => after.pss - afterRounds[index].pss);
     const webGrowth = afterRounds.slice(1).map((after, index) => after.web.total - afterRounds[index].web.total);
     console.log(`  growth per round after the first: tree PSS ${growth.map((value) => value.toFixed(1)).join(', ')} MB; web anonymous ${webGrowth.map((value) => value.toFixed(1)).join(', ')} MB`);
+    await clearConsoleForRest(driver);
     for (let waited = 30; waited <= idleSeconds; waited += 30) {
       await sleep(30_000);
       show(`at rest ${waited} s`, memoryOf(pid));

@@ -17,7 +17,8 @@
 //    (60) seconds after the screen settled, and the program's 5 s after.
 // Then, once per size, both processes again after the screens' reads are
 // dropped (the page's cache lets go of a screen left after 2 minutes) and a
-// minute more at rest, against the light screen's level before the first screen.
+// minute more at rest, against the light screen's level before the first screen
+// (WebDriver's console cleared first: screen-visits.mjs, clearConsoleForRest).
 // A key goes in as the page sees one (the field's value set and its `input`
 // event sent), so the figure is the page's work, not the keyboard's path.
 
@@ -25,7 +26,7 @@ import { performance } from 'node:perf_hooks';
 import { readFileSync } from 'node:fs';
 import { pointPageAt, startFakeBackOffice } from '../../web/tests/e2e/support/fake-backoffice.mjs';
 import { processName, quorPid, tree } from '../../web/tests/e2e/support/processes.mjs';
-import { openSignedIn, timeAnswers } from './screen-visits.mjs';
+import { clearConsoleForRest, openSignedIn, timeAnswers } from './screen-visits.mjs';
 
 const sizes = (process.env.QUOR_BENCH_GROW_SIZES ?? '1000,10000,50000').split(',').map(Number);
 const laterSeconds = Number(process.env.QUOR_BENCH_GROW_LATER_S ?? 60);
@@ -215,7 +216,11 @@ async function measureSize(size) {
     }
     if (dropSeconds > 0) {
       await run(driver, [go(lightScreen)], null, 30_000);
-      await sleep(dropSeconds * 1000);
+      // Once the light screen's answers are in.
+      const settle = Math.min(5, dropSeconds);
+      await sleep(settle * 1000);
+      await clearConsoleForRest(driver);
+      await sleep((dropSeconds - settle) * 1000);
       console.log(`  on "${lightScreen}" before the screens: program ${mb(rested.program)} MB, web process ${mb(rested.web)} MB; ${dropSeconds} s after leaving the last (its reads dropped at 120 s): program ${mb(rssMb(program))} MB, web process ${mb(rssMb(web))} MB`);
     }
   } finally {

@@ -6,6 +6,7 @@
 #include "context/app_config.hpp"
 #include "shell/main_thread.hpp"
 #include "shell/memory_return.hpp"
+#include "shell/web_process/rest_collection.hpp"
 #include "shell/window_rest.hpp"
 
 #include <fmt/format.h>
@@ -191,7 +192,10 @@ void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
 
     // Never freed: a command still running when the window closes answers into it.
     auto* state = new BridgeState{view, std::move(dispatcher), {}, std::move(pickups), 1, nullptr};
-    state->rest = std::make_unique<WindowRest>(rest_moments, [] { memory_return::give_back_soon(); });
+    state->rest = std::make_unique<WindowRest>(rest_moments, [state] {
+        memory_return::give_back_soon();
+        web_process::collect_at_rest(state->view);
+    });
     state->rest->watch_input(GTK_WIDGET(view));
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), state);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), state);

@@ -2,10 +2,12 @@
 
 #include "context/app_config.hpp"
 #include "plugins/desktop_notification.hpp"
+#include "plugins/plugin_services.hpp"
 #include "shell/asset_scheme.hpp"
 #include "shell/external_open.hpp"
 #include "shell/file_drop_target.hpp"
 #include "shell/startup_probe.hpp"
+#include "shell/web_process/extension_location.hpp"
 
 #include <string>
 #include <thread>
@@ -109,6 +111,7 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
     auto pickups = std::make_shared<AnswerPickups>();
     register_asset_scheme(context, pickups);
     grant_notifications_to_own_page(context);
+    web_process::load_extension(context, running_executable());
     WebKitUserContentManager* content = webkit_user_content_manager_new();
 
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
