@@ -45,8 +45,7 @@ std::vector<std::pair<std::size_t, std::size_t>> utf8_parts(std::string_view tex
     return parts;
 }
 
-std::vector<std::string> AnswerPickups::keep(std::string batch_json, std::uint64_t page) {
-    auto batch = std::make_shared<const std::string>(std::move(batch_json));
+std::vector<std::string> AnswerPickups::keep(std::shared_ptr<const std::string> batch, std::uint64_t page) {
     std::vector<std::string> tokens;
     std::lock_guard lock(mutex_);
     for (auto [offset, size] : utf8_parts(*batch, part_bytes)) {

@@ -6,6 +6,7 @@
 #include "context/app_config.hpp"
 #include "shell/main_thread.hpp"
 #include "shell/memory_return.hpp"
+#include "shell/web_process/answer_delivery.hpp"
 #include "shell/web_process/rest_collection.hpp"
 #include "shell/window_rest.hpp"
 
@@ -75,6 +76,29 @@ bool showing_own_page(WebKitWebView* view) {
     return uri && std::string_view(uri).starts_with(prefix);
 }
 
+// Hands a batch's text (or a notice of where it waits) to the bridge world's helper.
+void evaluate_batch(BridgeState* state, std::string text) {
+    auto script = answers_script(text);
+    std::string().swap(text);
+    webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
+                                        bridge_world_name, nullptr, nullptr, nullptr, nullptr);
+}
+
+// A large batch goes to the page in one message through the web process
+// extension (shell/web_process/answer_delivery.hpp); without one, it waits to
+// be fetched from the app's scheme (app/answer_pickups.hpp) and the page is
+// only told where. Either way it goes only to the page load it was made for.
+void deliver_large_batch(BridgeState* state, std::string text, std::vector<std::int64_t> ids) {
+    const auto page = state->page;
+    auto batch = std::make_shared<const std::string>(std::move(text));
+    web_process::deliver_batch(state->view, std::move(batch),
+                               [state, page, ids = std::move(ids)](std::shared_ptr<const std::string> batch) {
+                                   if (state->page != page || !showing_own_page(state->view)) return;
+                                   auto tokens = state->pickups->keep(std::move(batch), page);
+                                   evaluate_batch(state, answer_pickup_notice(tokens, ids));
+                               });
+}
+
 // On the main thread: every answer that is ready, to the page in one piece.
 void deliver_answers(BridgeState* state) {
     auto batch = state->answers.take(state->page);
@@ -85,16 +109,10 @@ void deliver_answers(BridgeState* state) {
     for (const auto& answer : batch) ids.push_back(answer.id);
     // The answers' own texts are not kept while the page takes the batch.
     std::vector<BridgeAnswer>().swap(batch);
-    // A large batch waits to be fetched (app/answer_pickups.hpp); the page is
-    // only told where. The heap is trimmed once its bytes are served.
-    if (text.size() >= memory_return::large_answer_bytes) {
-        auto tokens = state->pickups->keep(std::move(text), state->page);
-        text = answer_pickup_notice(tokens, ids);
-    }
-    auto script = answers_script(text);
-    std::string().swap(text);
-    webkit_web_view_evaluate_javascript(state->view, script.c_str(), static_cast<gssize>(script.size()),
-                                        bridge_world_name, nullptr, nullptr, nullptr, nullptr);
+    if (text.size() >= memory_return::large_answer_bytes)
+        deliver_large_batch(state, std::move(text), std::move(ids));
+    else
+        evaluate_batch(state, std::move(text));
 }
 
 void answer(BridgeState* state, BridgeAnswer reply) {

@@ -2,8 +2,7 @@
 // a fake back office of 10,000 generated clients, three of whom owe the most:
 // the debtors in their order with their total, the home's five largest
 // debts, and the price viewer's client choice, which draws only the options
-// in view and still finds and takes any client; the clients' batch is served
-// to the page once, part by part. Pictures at 1200 x 800 and
+// in view and still finds and takes any client. Pictures at 1200 x 800 and
 // 760 px wide go to build/.
 
 import assert from 'node:assert/strict';
@@ -63,9 +62,6 @@ describe('a shop of 10,000 clients', () => {
 
   it('lists the debtors largest first, with the sum of all of them', async () => {
     await screen.open('/clientes/deudores');
-    // Every client comes as one large batch, which waits in the program for one fetch of each part.
-    await driver().executeScript(`window.__pickups = [];
-      addEventListener('quor:ipc-reply', (event) => { if (event.detail.startsWith('{')) window.__pickups.push(...JSON.parse(event.detail).fetch); });`);
     await screen.find(By.xpath(`//main//li//button[@aria-expanded]/span[normalize-space(.)=${xpath(topDebtors[0][1])}]`), slowRead);
     const rows = (await texts('main li > div > button[aria-expanded]')).map((text) => text.split('\n').map((cell) => cell.trim()).filter(Boolean));
     assert.deepEqual(rows.slice(0, 3).map(([name, , , total]) => [name, total]), topDebtors.map(([, name, amount]) => [name, pesos(amount)]));
@@ -75,10 +71,6 @@ describe('a shop of 10,000 clients', () => {
     const shown = await driver().findElement(By.xpath('//main//p[starts-with(normalize-space(.), "Total deuda:")]')).getText();
     assert.equal(shown.replace(/\s+/g, ' '), `Total deuda: ${pesos(expectedTotal)}`);
     await screen.screenshot('large-shop-debtors');
-    const fetchedAgain = await driver().executeAsyncScript(`const done = arguments[0];
-      Promise.all(window.__pickups.map((part) => fetch(part, { cache: 'no-store' }).then((answer) => answer.status, () => 'refused'))).then(done);`);
-    assert.ok(fetchedAgain.length > 1, 'the clients came as a batch in parts');
-    assert.ok(fetchedAgain.every((status) => status !== 200), `a part is served once: ${fetchedAgain}`);
   });
 
   it("the home's debts tab shows the five who owe most and the same total", async () => {

@@ -59,10 +59,10 @@ export async function openBehindProxy() {
   }
 }
 
-/** The fake back office (with `extraClients` generated clients) and the window at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
-export async function openAsOwner({ email, env, extraClients } = {}) {
+/** The fake back office (with `extraClients` generated clients) and the window (`binary`'s) at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
+export async function openAsOwner({ email, env, extraClients, binary } = {}) {
   const office = await startFakeBackOffice({ extraClients });
-  const quor = await openQuor({ env });
+  const quor = await openQuor({ env, ...(binary ? { binary } : {}) });
   await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
   await quor.driver.get('app://localhost/');
   await signIn(quor.driver, office.url, email);

@@ -5,11 +5,14 @@
 // rest kept the reads of the screens it left (dropped by its cache) until the
 // next screen was opened.
 //
-// It obeys one message, shell/web_process/messages.hpp's collect message,
-// and only from its own page's view: WebKit delivers a page's user messages
+// It also hands the page the large answer batches the program sends it
+// (extension/answer_handoff.hpp). It obeys only shell/web_process/messages.hpp's
+// messages, and only from its own page's view: WebKit delivers a page's user messages
 // from the program that owns the view alone, never from the page's scripts.
-// The message carries nothing that changes what is done.
+// Neither message carries anything that changes what is done: a batch is only
+// data for the page.
 
+#include "shell/web_process/extension/answer_handoff.hpp"
 #include "shell/web_process/messages.hpp"
 
 #include <JavaScriptCore/JavaScript.h>
@@ -89,6 +92,11 @@ void give_back(WebKitWebPage* page) {
 
 gboolean on_user_message(WebKitWebPage* page, WebKitUserMessage* message, gpointer) {
     const char* name = webkit_user_message_get_name(message);
+    if (name && std::string_view(name) == quor::web_process::answers_message) {
+        if (!quor::web_process::hand_answers_to_page(page, message)) return FALSE;  // the program sends it another way
+        webkit_user_message_send_reply(message, webkit_user_message_new(quor::web_process::answers_message, nullptr));
+        return TRUE;
+    }
     if (!name || std::string_view(name) != quor::web_process::collect_message) return FALSE;
     give_back(page);
     // Floating: the reply takes it.
