@@ -27,14 +27,15 @@ namespace {
 // The engine's public collection call only hints: it counts part of the heap
 // as abandoned for its collection timers, and after a large read at rest those
 // did not fire in minutes (20 calls in a row changed nothing in 150 s). What
-// the engine acts on is allocation: it collects once what was allocated since
-// the last collection passes a share of the heap, and a young collection makes
-// the next one full. So the extension allocates, in a script world of its own
-// that the page cannot see, buffers that nothing keeps: 16 of 32 MB a round,
-// counted by the engine in full but never written, so they take no memory. Three
-// rounds a second apart, each after the last one's collection has run: a full
-// collection follows within seconds, as the engine's own synchronous one
-// gives (measured after a read of 50,000 clients; the process's peak did not move).
+// the engine acts on is allocation: what was allocated since its last
+// collection starts the next one. So the extension allocates, in a script
+// world of its own that the page cannot see, buffers that nothing keeps: 16 of
+// 32 MB a round, which the engine counts in full and which are never written
+// (the process's peak, sampled every 50 ms, did not move). One round gave a
+// full collection at one rest and only a young one at the next; three rounds a
+// second apart gave a full one within seconds at every rest measured, as much
+// as the engine's own synchronous collection gives (docs/performance.md,
+// "Memory comes back").
 constexpr const char* provoke_collection =
     "for (let i = 0; i < 16; i += 1) new ArrayBuffer(32 * 1024 * 1024); undefined";
 constexpr int rounds = 3;
