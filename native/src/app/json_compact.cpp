@@ -19,11 +19,13 @@ namespace quor {
 
 namespace {
 
-// A member of an object being written: its key (decoded, in the writer's
-// key store, for comparing) and the span of its `"key":value` in the output.
+// A member of an object being written: its key, for comparing (as it stands
+// in the text, or decoded into the writer's key store where it had an
+// escape), and the span of its `"key":value` in the output.
 struct Member {
     std::size_t key_at;
     std::size_t key_size;
+    bool key_decoded;
     std::size_t begin;
     std::size_t end;
 };
@@ -32,21 +34,36 @@ struct OpenContainer {
     bool object;
     std::size_t text_at;       // its "{" or "[" in the output
     std::size_t first_member;  // its members are the writer's from here on
-    std::size_t keys_at;       // and their keys the key store's from here on
+    std::size_t keys_at;       // and their decoded keys the key store's from here on
     bool in_order;             // every key so far above the one before it
 };
 
-// Reads the text once, front to back, writing each value into one output as
-// soon as it is read: strings, numbers and literals as the value writer
-// writes them, arrays as they come. An object is written as it comes too; at
-// its end its members' spans are put in key order, only if they were not.
+// Byte order, as std::string compares (a key's first byte nearly always
+// settles it, without a call to memcmp).
+int compare_keys(std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0])
+        return static_cast<unsigned char>(a[0]) - static_cast<unsigned char>(b[0]);
+    return a.compare(b);
+}
+
+// Reads the text once, front to back, into one output. Most of a compact
+// text stands in the output exactly as it came (structure, literals, strings
+// without escapes, integers), so it is not copied byte by byte: the bytes
+// read since `standing_` are copied in one piece only where the output must
+// differ (white space left out, an escaped string, a number written another
+// way, an object put in key order). An object's members are put in key order
+// at its end, only if they came in another order.
+
 class CompactWriter {
   public:
     explicit CompactWriter(std::string_view text) : in_(text) { out_.reserve(text.size() + 16); }
 
     // False where the value reader refuses the text.
     bool write();
-    std::string take() { return std::move(out_); }
+    std::string take() {
+        write_standing();
+        return std::move(out_);
+    }
 
   private:
     enum class Step { refused, opened, written };
@@ -54,24 +71,39 @@ class CompactWriter {
     Step start_value();
     Step open(bool object);
     bool start_member();
+    bool copy_string(Member* key);
     void close();
     void put_in_key_order(const OpenContainer& object);
     Step number();
-    bool write_integer(std::string_view token, bool negative);
+    static bool fits_64_bits(std::string_view token, bool negative);
     bool write_double(std::string_view token);
     Step literal(std::string_view word);
     bool skip_byte_order_mark();
-    void skip_white();
+    // A compact text has no white space: one look at the next byte.
+    void skip_white() {
+        if (at_ < in_.size() && static_cast<unsigned char>(in_[at_]) <= ' ') leave_out_white();
+    }
+    void leave_out_white();
+    // The output's size, counting the bytes that stand as they came.
+    std::size_t written() const { return out_.size() + (at_ - standing_); }
+    // The bytes that stand as they came, up to `until` (by default all read).
+    void write_standing(std::size_t until) {
+        out_.append(in_.data() + standing_, until - standing_);
+        standing_ = until;
+    }
+    void write_standing() { write_standing(at_); }
     std::string_view key(std::size_t member) const {
-        return std::string_view(keys_).substr(members_[member].key_at, members_[member].key_size);
+        const Member& m = members_[member];
+        return (m.key_decoded ? std::string_view(keys_) : in_).substr(m.key_at, m.key_size);
     }
 
     std::string_view in_;
     std::size_t at_ = 0;
+    std::size_t standing_ = 0;  // the first byte read but not in `out_` yet: it stands as it came
     std::string out_;
     std::vector<OpenContainer> open_;
     std::vector<Member> members_;  // the open objects' members, outermost first
-    std::string keys_;             // their keys, decoded, one after another
+    std::string keys_;             // their keys that had an escape, decoded
     std::vector<std::size_t> order_;
     std::string members_text_;  // an object's members while they are put in order
 };
@@ -90,12 +122,11 @@ bool CompactWriter::write() {
                 return at_ == in_.size();
             }
             OpenContainer& container = open_.back();
-            if (container.object) members_.back().end = out_.size();
+            if (container.object) members_.back().end = written();
             skip_white();
             if (at_ == in_.size()) return false;
             char c = in_[at_++];
             if (c == ',') {
-                out_ += ',';
                 if (container.object && !start_member()) return false;
                 break;
             }
@@ -110,12 +141,7 @@ CompactWriter::Step CompactWriter::start_value() {
     switch (in_[at_]) {
         case '{': return open(true);
         case '[': return open(false);
-        case '"': {
-            auto end = copy_json_string(in_, at_, out_);
-            if (!end) return Step::refused;
-            at_ = *end;
-            return Step::written;
-        }
+        case '"': return copy_string(nullptr) ? Step::written : Step::refused;
         case 't': return literal("true");
         case 'f': return literal("false");
         case 'n': return literal("null");
@@ -126,8 +152,7 @@ CompactWriter::Step CompactWriter::start_value() {
 CompactWriter::Step CompactWriter::open(bool object) {
     // Deeper than the value reader allows: refused.
     if (open_.size() >= max_json_depth) return Step::refused;
-    open_.push_back({object, out_.size(), members_.size(), keys_.size(), true});
-    out_ += object ? '{' : '[';
+    open_.push_back({object, written(), members_.size(), keys_.size(), true});
     ++at_;
     skip_white();
     if (at_ < in_.size() && in_[at_] == (object ? '}' : ']')) {
@@ -143,43 +168,61 @@ CompactWriter::Step CompactWriter::open(bool object) {
 bool CompactWriter::start_member() {
     skip_white();
     if (at_ == in_.size() || in_[at_] != '"') return false;
-    std::size_t key_at = keys_.size();
-    std::size_t begin = out_.size();
-    auto end = copy_json_string(in_, at_, out_, &keys_);
-    if (!end) return false;
-    at_ = *end;
-    members_.push_back({key_at, keys_.size() - key_at, begin, begin});
+    std::size_t begin = written();
+    Member member{at_ + 1, 0, false, begin, begin};
+    if (!copy_string(&member)) return false;
+    members_.push_back(member);
     OpenContainer& object = open_.back();
     std::size_t last = members_.size() - 1;
-    if (last > object.first_member && !(key(last - 1) < key(last))) object.in_order = false;
+    if (last > object.first_member && compare_keys(key(last - 1), key(last)) >= 0)
+        object.in_order = false;
     skip_white();
     if (at_ == in_.size() || in_[at_] != ':') return false;
     ++at_;
-    out_ += ':';
     return true;
 }
 
+// The string at `at_`, as it stands or, where it has an escape, decoded and
+// escaped again. A key is kept for comparing: `key` is its member.
+bool CompactWriter::copy_string(Member* key) {
+    auto scan = scan_json_string(in_, at_);
+    if (scan.kind == JsonStringScan::Kind::refused) return false;
+    if (scan.kind == JsonStringScan::Kind::plain) {
+        if (key) key->key_size = scan.end - 1 - key->key_at;
+        at_ = scan.end;
+        return true;
+    }
+    write_standing();
+    std::size_t decoded_at = keys_.size();
+    auto end = copy_json_string(in_, at_, out_, key ? &keys_ : nullptr);
+    if (!end) return false;
+    if (key) *key = {decoded_at, keys_.size() - decoded_at, true, key->begin, key->end};
+    at_ = standing_ = *end;
+    return true;
+}
+
+// After the container's closer.
 void CompactWriter::close() {
     OpenContainer container = open_.back();
     open_.pop_back();
     if (container.object && !container.in_order) put_in_key_order(container);
     members_.resize(container.first_member);
     keys_.resize(container.keys_at);
-    out_ += container.object ? '}' : ']';
 }
 
 // The members in ascending byte order of their keys, a repeated key's last
 // value kept (as in a value read from the text). The order is stable, so of
 // the members with one key the last read comes last.
 void CompactWriter::put_in_key_order(const OpenContainer& object) {
+    write_standing();
     order_.resize(members_.size() - object.first_member);
     std::iota(order_.begin(), order_.end(), object.first_member);
     std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
-        int compared = key(a).compare(key(b));
+        int compared = compare_keys(key(a), key(b));
         return compared < 0 || (compared == 0 && a < b);
     });
     std::size_t base = object.text_at + 1;
-    members_text_.assign(out_, base);
+    members_text_.assign(out_, base, out_.size() - 1 - base);  // not the "}"
     out_.resize(base);
     for (std::size_t i = 0; i < order_.size(); ++i) {
         if (i + 1 < order_.size() && key(order_[i + 1]) == key(order_[i])) continue;
@@ -187,6 +230,7 @@ void CompactWriter::put_in_key_order(const OpenContainer& object) {
         const Member& member = members_[order_[i]];
         out_.append(members_text_, member.begin - base, member.end - member.begin);
     }
+    out_ += '}';
 }
 
 // A number as the reader takes it and the value writer writes it: an integer
@@ -217,28 +261,33 @@ CompactWriter::Step CompactWriter::number() {
         integral = false;
     }
     std::string_view token = in_.substr(start, at_ - start);
-    if (integral && write_integer(token, negative)) return Step::written;
+    if (integral && fits_64_bits(token, negative)) {
+        // Written as it stands: the grammar allows no leading zero and no
+        // "+", so only "-0" is written another way.
+        if (token == "-0") {
+            write_standing(start);
+            out_ += '0';
+            standing_ = at_;
+        }
+        return Step::written;
+    }
+    write_standing(start);
+    standing_ = at_;
     return write_double(token) ? Step::written : Step::refused;
 }
 
-// False where the integer does not fit: the reader takes it as a double.
-bool CompactWriter::write_integer(std::string_view token, bool negative) {
+// False where the reader takes the integer as a double.
+bool CompactWriter::fits_64_bits(std::string_view token, bool negative) {
     const char* end = token.data() + token.size();
-    char digits[24];
-    std::to_chars_result written;
+    std::from_chars_result read;
     if (negative) {
         std::int64_t value;
-        auto [stop, error] = std::from_chars(token.data(), end, value);
-        if (error != std::errc() || stop != end) return false;
-        written = std::to_chars(digits, digits + sizeof digits, value);  // "-0" as "0"
+        read = std::from_chars(token.data(), end, value);
     } else {
         std::uint64_t value;
-        auto [stop, error] = std::from_chars(token.data(), end, value);
-        if (error != std::errc() || stop != end) return false;
-        written = std::to_chars(digits, digits + sizeof digits, value);
+        read = std::from_chars(token.data(), end, value);
     }
-    out_.append(digits, written.ptr);
-    return true;
+    return read.ec == std::errc() && read.ptr == end;
 }
 
 bool CompactWriter::write_double(std::string_view token) {
@@ -263,7 +312,6 @@ bool CompactWriter::write_double(std::string_view token) {
 
 CompactWriter::Step CompactWriter::literal(std::string_view word) {
     if (in_.substr(at_, word.size()) != word) return Step::refused;
-    out_ += word;
     at_ += word.size();
     return Step::written;
 }
@@ -273,16 +321,19 @@ CompactWriter::Step CompactWriter::literal(std::string_view word) {
 bool CompactWriter::skip_byte_order_mark() {
     if (in_.empty() || static_cast<unsigned char>(in_[0]) != 0xEF) return true;
     if (in_.substr(0, 3) != "\xEF\xBB\xBF") return false;
-    at_ = 3;
+    at_ = standing_ = 3;
     return true;
 }
 
-void CompactWriter::skip_white() {
-    while (at_ < in_.size()) {
+void CompactWriter::leave_out_white() {
+    auto white = [this] {
         char c = in_[at_];
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-        ++at_;
-    }
+        return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    };
+    if (!white()) return;  // a control character: refused by whoever reads it next
+    write_standing();
+    while (at_ < in_.size() && white()) ++at_;
+    standing_ = at_;
 }
 
 }  // namespace

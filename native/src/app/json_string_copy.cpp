@@ -145,7 +145,8 @@ std::optional<std::size_t> copy_escape(std::string_view text, std::size_t i, std
             i += 6;
             if (code >= 0xD800 && code <= 0xDBFF) {
                 // A high surrogate: its low half must follow at once.
-                if (i + 1 >= text.size() || text[i] != '\\' || text[i + 1] != 'u') return std::nullopt;
+                if (i + 1 >= text.size() || text[i] != '\\' || text[i + 1] != 'u')
+                    return std::nullopt;
                 auto second = hex4(text, i + 2);
                 if (!second || *second < 0xDC00 || *second > 0xDFFF) return std::nullopt;
                 code = 0x10000 + ((code - 0xD800) << 10) + (*second - 0xDC00);
@@ -161,7 +162,30 @@ std::optional<std::size_t> copy_escape(std::string_view text, std::size_t i, std
     return i + 2;
 }
 
+// The first `"` or `\` from `i` on, past checked bytes; nothing where a
+// byte on the way is refused (invalid UTF-8, a control character) or the
+// text ends.
+std::optional<std::size_t> scan_to_quote_or_backslash(std::string_view text, std::size_t i) {
+    for (;;) {
+        i = skip_plain(text, i);
+        if (i == text.size()) return std::nullopt;
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') return i;
+        if (c < 0x80) return std::nullopt;  // a raw control character
+        std::size_t length = utf8_length(text, i);
+        if (length == 0) return std::nullopt;
+        i += length;
+    }
+}
+
 }  // namespace
+
+JsonStringScan scan_json_string(std::string_view text, std::size_t at) {
+    auto stop = scan_to_quote_or_backslash(text, at + 1);
+    if (!stop) return {JsonStringScan::Kind::refused, 0};
+    if (text[*stop] == '\\') return {JsonStringScan::Kind::escaped, 0};
+    return {JsonStringScan::Kind::plain, *stop + 1};
+}
 
 std::optional<std::size_t> copy_json_string(std::string_view text, std::size_t at, std::string& out,
                                             std::string* decoded) {
@@ -173,17 +197,10 @@ std::optional<std::size_t> copy_json_string(std::string_view text, std::size_t a
     };
     out += '"';
     for (;;) {
-        i = skip_plain(text, i);
-        if (i == text.size()) return std::nullopt;
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c == '"') break;
-        if (c >= 0x80) {
-            std::size_t length = utf8_length(text, i);
-            if (length == 0) return std::nullopt;
-            i += length;
-            continue;
-        }
-        if (c != '\\') return std::nullopt;  // a raw control character
+        auto stop = scan_to_quote_or_backslash(text, i);
+        if (!stop) return std::nullopt;
+        i = *stop;
+        if (text[i] == '"') break;
         write_standing(i);
         auto after = copy_escape(text, i, out, decoded);
         if (!after) return std::nullopt;

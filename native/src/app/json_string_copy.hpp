@@ -13,6 +13,17 @@
 
 namespace quor {
 
+// What a string at `text[at]` (its opening quote) holds, up to its first
+// backslash: a string without one is written exactly as it stands in the text.
+struct JsonStringScan {
+    enum class Kind { plain, escaped, refused } kind;
+    std::size_t end;  // a plain string's: the position after its closing quote
+};
+
+// Checks the string as nlohmann's reader does, up to its closing quote or its
+// first backslash; an escaped one is checked further by copy_json_string.
+JsonStringScan scan_json_string(std::string_view text, std::size_t at);
+
 // `text[at]` is the string's opening quote. Appends the string to `out` as
 // nlohmann writes it (quoted; only `"`, `\` and control characters escaped,
 // `\b \t \n \f \r` as such, the others as `\u00XX` in lower case) and, when
