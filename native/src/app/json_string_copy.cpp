@@ -1,5 +1,6 @@
 #include "app/json_string_copy.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -10,29 +11,35 @@ namespace {
 constexpr std::uint64_t every_byte(unsigned char c) { return 0x0101010101010101ULL * c; }
 constexpr std::uint64_t high_bits = every_byte(0x80);
 
-// Nonzero when some byte of `word` is zero. Exact as a yes or no; which bit
-// is set above the first such byte is not, so it only tells whether to look.
-constexpr std::uint64_t has_zero_byte(std::uint64_t word) {
+// The high bit of each zero byte of `word`. A borrow may also mark a byte
+// above a zero one, never one below it: the lowest mark is always a zero.
+constexpr std::uint64_t zero_bytes(std::uint64_t word) {
     return (word - every_byte(1)) & ~word & high_bits;
 }
 
-// Eight bytes that are all printable ASCII other than `"` and `\`: written as
-// they stand, with nothing to check. Nearly every byte of an answer is one.
-constexpr bool all_plain(std::uint64_t word) {
+// The bytes of `word` that need a look, marked as zero_bytes marks them:
+// anything but printable ASCII other than `"` and `\`. Nearly every byte of
+// an answer needs none, and is written as it stands.
+constexpr std::uint64_t needing_a_look(std::uint64_t word) {
     std::uint64_t below_space = (word - every_byte(0x20)) & ~word & high_bits;
-    return ((word & high_bits) | below_space | has_zero_byte(word ^ every_byte('"')) |
-            has_zero_byte(word ^ every_byte('\\'))) == 0;
+    return (word & high_bits) | below_space | zero_bytes(word ^ every_byte('"')) |
+           zero_bytes(word ^ every_byte('\\'));
 }
 
 constexpr bool plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
-// The first byte from `i` on that needs a look.
+// The first byte from `i` on that needs a look, eight bytes at a time.
 std::size_t skip_plain(std::string_view text, std::size_t i) {
     const char* bytes = text.data();
     while (text.size() - i >= 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes + i, sizeof word);
-        if (!all_plain(word)) break;
+        if (std::uint64_t marks = needing_a_look(word)) {
+            // The first byte in memory is the lowest where words are little-endian.
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+            break;
+        }
         i += 8;
     }
     while (i < text.size() && plain(static_cast<unsigned char>(bytes[i]))) ++i;
