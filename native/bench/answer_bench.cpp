@@ -3,7 +3,9 @@
 // 60 MB, records shaped like the debtors' read) read into a value and written
 // again (as the GraphQL command did) against written again straight from the
 // reader (compact_json_text), then the envelope and the bridge's batch, in
-// alternating pairs. The counters give the heap the value held beside its text.
+// alternating pairs. The counters give the heap the value held beside its text,
+// and the writing again alone (write_again_median_ms: the rest of ours is the
+// envelope's and the batch's copies).
 
 #include "app/bridge_answers.hpp"
 #include "app/command_response.hpp"
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 using namespace quor;
 using namespace quor::bench;
@@ -60,12 +63,15 @@ static void BM_LargeAnswerToTheBatch(benchmark::State& state) {
     const std::string answer = clients_answer(50'000);
     std::size_t value_heap = 0;
     std::size_t batch_size = 0;
+    std::vector<double> write_again_ms;
     for (auto _ : state) {
         auto pairs = alternate(
             7,
             [&] {
                 auto start = std::chrono::steady_clock::now();
-                auto batch = batch_for(*compact_json_text(answer));
+                auto text = compact_json_text(answer);
+                write_again_ms.push_back(ms_since(start));
+                auto batch = batch_for(std::move(*text));
                 batch_size = batch.size();
                 return ms_since(start);
             },
@@ -79,6 +85,7 @@ static void BM_LargeAnswerToTheBatch(benchmark::State& state) {
             });
         report_pairs(state, pairs, "ms");
     }
+    state.counters["write_again_median_ms"] = median_of(write_again_ms);
     state.counters["answer_MB"] = static_cast<double>(answer.size()) / 1e6;
     state.counters["batch_MB"] = static_cast<double>(batch_size) / 1e6;
     state.counters["value_heap_MB"] = static_cast<double>(value_heap) / 1e6;

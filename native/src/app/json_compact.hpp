@@ -4,8 +4,11 @@
 // last value, numbers as nlohmann writes them) without building the value:
 // the same text as dump_compact(parse_json(text)), with the same refusals.
 // A back-office answer of 65 MB read into a value took about eight times its
-// size, and reading it and writing it again most of a second; written straight
-// from the reader it takes its own size, plus the object being read.
+// size, and reading it and writing it again most of a second. Here the text is
+// read once into one output: strings without an escape are checked and copied
+// as they stand, and an object's members are put in key order at its end only
+// if they came in another order. It takes the answer's size, plus a copy of
+// the members of the object being put in order.
 
 #include <expected>
 #include <string>
