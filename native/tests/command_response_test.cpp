@@ -27,7 +27,11 @@ TEST(CommandResponse, WritesErrorFirstAndBothKeysAlways) {
         {CommandResponse::success_raw(R"({"success":true,"bytes_sent":3})"),
          R"({"error":null,"result":{"data":{"success":true,"bytes_sent":3}}})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.response.to_json_text(), c.expected);
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.response.to_json_text(), c.expected);
+        // Taken from the response's own text: the same envelope.
+        EXPECT_EQ(CommandResponse(c.response).take_json_text(), c.expected);
+    }
 }
 
 TEST(CommandResponse, OrderedRecordsKeepTheirDeclarationOrder) {

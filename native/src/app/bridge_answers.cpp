@@ -1,5 +1,7 @@
 #include "app/bridge_answers.hpp"
 
+#include "app/ascii_json.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <utility>
@@ -29,7 +31,9 @@ std::string answers_json(const std::vector<BridgeAnswer>& answers) {
     // Written straight into one text: a burst's batch built as a JSON value
     // first cost more than the calls themselves.
     std::size_t size = 2;
-    for (const auto& answer : answers) size += answer.text.size() + 48;
+    // With room for the escapes of the characters beyond ASCII (a few in a
+    // shop's names): running out of it means copying a large batch once more.
+    for (const auto& answer : answers) size += answer.text.size() + answer.text.size() / 16 + 48;
     std::string batch;
     batch.reserve(size);
     batch += '[';
@@ -39,7 +43,8 @@ std::string answers_json(const std::vector<BridgeAnswer>& answers) {
         batch += std::to_string(answer.id);
         if (answer.ok) {
             batch += ",\"ok\":true,\"value\":";
-            batch += answer.text;
+            // In ASCII: the page's engine then takes the batch's bytes as they are.
+            append_ascii_json(batch, answer.text);
         } else {
             // Refusals may quote what the page sent: invalid UTF-8 is replaced,
             // never a batch the page cannot read.

@@ -56,4 +56,13 @@ std::string CommandResponse::to_json_text() const {
     return out;
 }
 
+std::string CommandResponse::take_json_text() && {
+    if (error_ || !data_json_) return to_json_text();
+    std::string text = std::move(*data_json_);
+    data_json_.reset();
+    text.insert(0, "{\"error\":null,\"result\":{\"data\":");
+    text += "}}";
+    return text;
+}
+
 }  // namespace quor

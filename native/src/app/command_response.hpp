@@ -40,6 +40,11 @@ public:
 
     // Compact UTF-8 JSON text, "error" before "result".
     std::string to_json_text() const;
+    // The same text, made from this response's own data text where it lies:
+    // a large answer is wrapped in its own memory when it has the room, not
+    // copied into fresh memory (a page fault a page: most of a second for a
+    // whole table of the shop).
+    std::string take_json_text() &&;
 
 private:
     std::optional<ResponseError> error_;

@@ -34,7 +34,8 @@ BridgeOutcome run_command(const CommandEntry& entry, const App& app, const nlohm
         outcome = CommandResponse::failure("internal error");
     }
     if (!outcome) return std::unexpected(std::move(outcome).error());
-    return outcome->to_json_text();
+    // The envelope made around the answer where it lies (a whole table need not be copied).
+    return std::move(*outcome).take_json_text();
 }
 
 BridgeOutcome run_plugin(const PluginEntry& entry, const App& app, const nlohmann::json& args) {

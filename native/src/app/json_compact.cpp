@@ -56,7 +56,9 @@ int compare_keys(std::string_view a, std::string_view b) {
 
 class CompactWriter {
   public:
-    explicit CompactWriter(std::string_view text) : in_(text) { out_.reserve(text.size() + 16); }
+    // With room for the command's envelope around the answer, which then
+    // wraps it where it lies (CommandResponse::take_json_text).
+    explicit CompactWriter(std::string_view text) : in_(text) { out_.reserve(text.size() + 64); }
 
     // False where the value reader refuses the text.
     bool write();
