@@ -97,17 +97,26 @@ export function SelectField({ label, options, value, onChange, required, id, pla
   );
 }
 
-export function Checkbox({ className, ...props }: ComponentProps<typeof CheckboxPrimitive.Root>) {
+/**
+ * Radix's check box without its hidden form input (as the switch). That input
+ * only carries the value into a form posted by the browser, which no form of
+ * ours is (each sends from its own state), and inside a form it measures the
+ * box with a ResizeObserver and writes its size over two later renders: on a
+ * form of 137 boxes, a whole render more after the form is drawn.
+ */
+export function Checkbox({ className, checked, defaultChecked, disabled, required, onCheckedChange, ...props }: Omit<ComponentProps<typeof CheckboxPrimitive.Root>, 'name' | 'form' | 'value'>) {
   return (
-    <CheckboxPrimitive.Root
-      className={cn(
-        'flex h-4 w-4 shrink-0 items-center justify-center rounded-sm border border-slate-400 data-[state=checked]:bg-slate-900 data-[state=checked]:text-white data-[state=indeterminate]:bg-slate-900 data-[state=indeterminate]:text-white',
-        className,
-      )}
-      {...props}
-    >
-      {/* Some but not all chosen shows a dash, not a tick. */}
-      <CheckboxPrimitive.Indicator>{props.checked === 'indeterminate' ? <Minus className="h-3 w-3" /> : <Check className="h-3 w-3" />}</CheckboxPrimitive.Indicator>
-    </CheckboxPrimitive.Root>
+    <CheckboxPrimitive.unstable_CheckboxProvider checked={checked} defaultChecked={defaultChecked} disabled={disabled} required={required} onCheckedChange={onCheckedChange}>
+      <CheckboxPrimitive.unstable_CheckboxTrigger
+        className={cn(
+          'flex h-4 w-4 shrink-0 items-center justify-center rounded-sm border border-slate-400 data-[state=checked]:bg-slate-900 data-[state=checked]:text-white data-[state=indeterminate]:bg-slate-900 data-[state=indeterminate]:text-white',
+          className,
+        )}
+        {...props}
+      >
+        {/* Some but not all chosen shows a dash, not a tick. */}
+        <CheckboxPrimitive.Indicator>{checked === 'indeterminate' ? <Minus className="h-3 w-3" /> : <Check className="h-3 w-3" />}</CheckboxPrimitive.Indicator>
+      </CheckboxPrimitive.unstable_CheckboxTrigger>
+    </CheckboxPrimitive.unstable_CheckboxProvider>
   );
 }

@@ -2,14 +2,23 @@ import * as SwitchPrimitive from '@radix-ui/react-switch';
 import type { ComponentProps } from 'react';
 import { cn } from './cn';
 
-export function Switch({ className, ...props }: ComponentProps<typeof SwitchPrimitive.Root>) {
+/**
+ * Radix's switch without its hidden form input. That input only carries the
+ * value into a form posted by the browser, which no form of ours is (each
+ * sends from its own state), and inside a form it measures the switch with a
+ * ResizeObserver and writes its size over two renders after the form is
+ * drawn: a change after the screen shows, on every visit.
+ */
+export function Switch({ className, checked, defaultChecked, disabled, required, onCheckedChange, ...props }: Omit<ComponentProps<typeof SwitchPrimitive.Root>, 'name' | 'form' | 'value'>) {
   return (
-    <SwitchPrimitive.Root
-      className={cn('inline-flex h-5 w-9 shrink-0 items-center rounded-full bg-slate-300 transition-colors data-[state=checked]:bg-emerald-600 disabled:opacity-50 dark:bg-slate-700', className)}
-      {...props}
-    >
-      <SwitchPrimitive.Thumb className="block h-4 w-4 translate-x-0.5 rounded-full bg-white shadow transition-transform data-[state=checked]:translate-x-[18px]" />
-    </SwitchPrimitive.Root>
+    <SwitchPrimitive.unstable_SwitchProvider checked={checked} defaultChecked={defaultChecked} disabled={disabled} required={required} onCheckedChange={onCheckedChange}>
+      <SwitchPrimitive.unstable_SwitchTrigger
+        className={cn('inline-flex h-5 w-9 shrink-0 items-center rounded-full bg-slate-300 transition-colors data-[state=checked]:bg-emerald-600 disabled:opacity-50 dark:bg-slate-700', className)}
+        {...props}
+      >
+        <SwitchPrimitive.Thumb className="block h-4 w-4 translate-x-0.5 rounded-full bg-white shadow transition-transform data-[state=checked]:translate-x-[18px]" />
+      </SwitchPrimitive.unstable_SwitchTrigger>
+    </SwitchPrimitive.unstable_SwitchProvider>
   );
 }
 

@@ -3,10 +3,51 @@ import { Fragment, useState, type ComponentProps, type ReactNode } from 'react';
 import { cn } from './cn';
 
 export const Tabs = TabsPrimitive.Root;
-export const TabsContent = TabsPrimitive.Content;
+
+// No tab panel of ours animates. Radix writes "animation-duration: 0s" on a
+// panel as it mounts and takes it off at the panel's next render (a refetch's
+// answer, a later state), a change on screen for nothing, late on every visit:
+// the panel's own style wins.
+const stillPanel = { animationDuration: '0s' } as const;
+
+export function TabsContent({ className, style, children, ...props }: ComponentProps<typeof TabsPrimitive.Content>) {
+  return (
+    <TabsPrimitive.Content asChild {...props}>
+      <div className={className} style={{ ...stillPanel, ...style }}>
+        {children}
+      </div>
+    </TabsPrimitive.Content>
+  );
+}
+
+/**
+ * Radix's tab list, with its tab stop right from the first render. Radix
+ * counts the triggers in an effect and so writes the list's tabindex twice (-1,
+ * then 0 a render later), a change that lands after the screen is drawn, on
+ * every visit. Our lists always hold triggers: the list is a tab stop (0)
+ * except while Shift+Tab leaves it from a trigger (-1, so focus goes on past
+ * the list, as Radix does), until focus has left.
+ */
+export function TabsListBase({ onKeyDown, onBlur, ...props }: ComponentProps<typeof TabsPrimitive.List>) {
+  const [tabbingOut, setTabbingOut] = useState(false);
+  return (
+    <TabsPrimitive.List
+      tabIndex={tabbingOut ? -1 : 0}
+      onKeyDown={(event) => {
+        onKeyDown?.(event);
+        if (event.key === 'Tab' && event.shiftKey && event.target !== event.currentTarget) setTabbingOut(true);
+      }}
+      onBlur={(event) => {
+        onBlur?.(event);
+        setTabbingOut(false);
+      }}
+      {...props}
+    />
+  );
+}
 
 export function TabsList({ className, ...props }: ComponentProps<typeof TabsPrimitive.List>) {
-  return <TabsPrimitive.List className={cn('mb-4 inline-flex rounded-lg bg-slate-100 p-1 dark:bg-slate-800', className)} {...props} />;
+  return <TabsListBase className={cn('mb-4 inline-flex rounded-lg bg-slate-100 p-1 dark:bg-slate-800', className)} {...props} />;
 }
 
 export function TabsTrigger({ className, ...props }: ComponentProps<typeof TabsPrimitive.Trigger>) {

@@ -1,5 +1,6 @@
 import { act, fireEvent, screen } from '@testing-library/react';
 import { Link } from 'react-router';
+import { getVersion } from '@/platform/app';
 import { HeaderFrame as PageFrame } from './HeaderFrame';
 import { renderInShell } from '@/test/layout-test-support';
 
@@ -22,6 +23,14 @@ describe('the page frame', () => {
     await frameAt(1200, '/');
     expect(screen.getByText(footerLine)).toBeInTheDocument();
     expect(screen.getByRole('main')).toHaveTextContent('contenido');
+  });
+
+  it('asks the program its version once: a frame mounted again writes the line in its first render', async () => {
+    await frameAt(1200, '/');
+    const { unmount } = renderInShell(<PageFrame noSidebar>otra</PageFrame>, { path: '/ventas/crear-rapida' });
+    expect(screen.getAllByText(footerLine)).toHaveLength(2);
+    unmount();
+    expect(getVersion).toHaveBeenCalledTimes(1);
   });
 
   it.each([

@@ -42,12 +42,21 @@ export function HeaderFrame({ children, noSidebar = false }: { children: ReactNo
   );
 }
 
+// The program's version does not change while it runs (an update restarts it):
+// read once, so a frame mounted again (the quick sale's frame, after the
+// sidebar's) writes its footer whole in its first render.
+let versionRead = '';
+
 function useAppVersion(): string {
-  const [version, setVersion] = useState('');
+  const [version, setVersion] = useState(versionRead);
   useEffect(() => {
+    if (versionRead) return;
     let live = true;
     getVersion()
-      .then((value) => live && setVersion(value))
+      .then((value) => {
+        versionRead = value;
+        if (live) setVersion(value);
+      })
       .catch(() => undefined);
     return () => {
       live = false;

@@ -5,7 +5,7 @@ import { MemoryRouter } from 'react-router';
 import { invoke } from '@/platform/bridge';
 import { useAuthStore, type User } from '../session/auth-store';
 import type { Operator } from './query-params';
-import { useGraphqlList } from './use-graphql-list';
+import { rowsOf, useGraphqlList } from './use-graphql-list';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 
@@ -89,5 +89,16 @@ describe('useGraphqlList', () => {
     const { result } = renderList();
     await waitFor(() => expect(result.current.items).toHaveLength(result.current.itemsPerPage));
     expect(result.current.items[0]).toEqual({ id: 'b0' });
+  });
+
+  it('reads a cached answer\'s rows once: the same answer gives the same rows, stray entries dropped', () => {
+    const rows = [{ id: 'a', name: 'Uno' }, null, { id: 'b', name: 7 }];
+    const answer = { supplier_brands: rows };
+    const first = rowsOf<{ id: string; name?: string }>(answer, 'supplier_brands');
+    expect(first).toEqual([{ id: 'a', name: 'Uno' }, { id: 'b' }]);
+    // A second screen on the same answer takes the very rows read before.
+    expect(rowsOf(answer, 'supplier_brands')).toBe(first);
+    expect(rowsOf({ supplier_brands: [...rows] }, 'supplier_brands')).not.toBe(first);
+    expect(rowsOf({ supplier_brands: 'no' }, 'supplier_brands')).toEqual([]);
   });
 });

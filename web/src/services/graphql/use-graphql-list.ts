@@ -74,9 +74,22 @@ export async function fetchGraphql(args: Record<string, unknown>, navigate: Navi
   return answer.data;
 }
 
+// A cached answer's rows, read once: every screen that shows the same answer
+// again (a second visit, a second list on the same read) takes the rows read
+// the first time instead of walking thousands of records during its render.
+// Answers in the cache are never changed in place, so the rows' identity
+// stands for their content.
+const readRows = new WeakMap<readonly unknown[], unknown[]>();
+
 export function rowsOf<T>(data: Record<string, unknown> | undefined, tableName: string): T[] {
   const rows = data?.[tableName];
-  return Array.isArray(rows) ? recordsOf<T>(rows) : [];
+  if (!Array.isArray(rows)) return [];
+  let read = readRows.get(rows);
+  if (read === undefined) {
+    read = recordsOf<unknown>(rows);
+    readRows.set(rows, read);
+  }
+  return read as T[];
 }
 
 export function countOf(data: Record<string, unknown> | undefined, tableName: string): number {

@@ -7,6 +7,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { chatStore } from '../chat-store';
 import { normalizeHistory, type ConversationEntry } from '../logic/conversation';
 import { failureSentence } from '@/lib/errors/error-text';
+import { onSessionEnd } from '@/lib/stores/session-scoped';
 
 export const chatKeys = {
   all: ['chat'] as const,
@@ -61,11 +62,22 @@ export function useDeleteConversation() {
 }
 
 /** The stored token, once read: the input stays disabled until then. */
+// The token the chat last read: the chat opened again takes input in its first
+// render instead of a round trip later (the token is read afresh behind it,
+// and forgotten with the session).
+let lastTokenRead = '';
+onSessionEnd('chat token', () => {
+  lastTokenRead = '';
+});
+
 export function useChatToken(): string {
-  const [token, setToken] = useState('');
+  const [token, setToken] = useState(lastTokenRead);
   useEffect(() => {
     let live = true;
-    void chatCredentials().then((credentials) => live && setToken(credentials.token));
+    void chatCredentials().then((credentials) => {
+      lastTokenRead = credentials.token;
+      if (live) setToken(credentials.token);
+    });
     return () => {
       live = false;
     };

@@ -2,6 +2,7 @@
 // the month's cards and the tabs with charts, stock and debts.
 
 import * as Tabs from '@radix-ui/react-tabs';
+import { TabsContent, TabsListBase } from '@/ui/tabs';
 import { DollarSign, Eye, EyeOff, Receipt, TrendingUp, Weight } from 'lucide-react';
 import { useMemo, type ReactNode } from 'react';
 import { formatAmount, formatMoney, parseApiAmount } from '@/lib/format/money';
@@ -57,15 +58,15 @@ export function DashboardFigures() {
         <FigureCard title="Kg Vendidos" icon={<Weight className="h-4 w-4" />} loading={reports.kilos.isPending} hidden={hidden} fallback="--- kg" value={`${formatAmount(parseApiAmount(first(reports.kilos.data, 'total_kg')))} kg`} description="Total del mes actual" />
       </div>
       <Tabs.Root defaultValue="summary">
-        <Tabs.List aria-label="Secciones del resumen" className="mb-3 inline-flex gap-1 rounded-lg bg-slate-100 p-1 dark:bg-slate-900">
+        <TabsListBase aria-label="Secciones del resumen" className="mb-3 inline-flex gap-1 rounded-lg bg-slate-100 p-1 dark:bg-slate-900">
           <TabTrigger value="summary">Resumen</TabTrigger>
           <TabTrigger value="stock">Inventario</TabTrigger>
           <TabTrigger value="debts">Deudas de clientes</TabTrigger>
           <TabTrigger value="due" className="hidden lg:inline-flex">
             Vencimientos próximos
           </TabTrigger>
-        </Tabs.List>
-        <TabPanel value="summary" className="grid gap-3">
+        </TabsListBase>
+        <TabsContent value="summary" className="grid gap-3">
           <div className="grid gap-3 lg:grid-cols-2">
             <Panel title="Ventas Mensuales" description="Ventas totales por mes durante el año actual">
               <MonthChart kind="area" name="Ventas" data={salesSeries} />
@@ -87,35 +88,20 @@ export function DashboardFigures() {
               </dl>
             </Panel>
           </div>
-        </TabPanel>
-        <TabPanel value="stock">
+        </TabsContent>
+        <TabsContent value="stock">
           <LowStockTab />
-        </TabPanel>
-        <TabPanel value="debts">
+        </TabsContent>
+        <TabsContent value="debts">
           <DebtorsTab hidden={hidden} />
-        </TabPanel>
-        <TabPanel value="due">
+        </TabsContent>
+        <TabsContent value="due">
           <Panel title="Los 5 vencimientos más cercanos">
             <p className="text-sm text-slate-500">Próximamente podrás ver los vencimientos en esta sección.</p>
           </Panel>
-        </TabPanel>
+        </TabsContent>
       </Tabs.Root>
     </div>
-  );
-}
-
-// No panel here animates; the primitive writes "animation-duration: 0s" on a
-// panel as it mounts and takes it off at its next render (a refetch's answer,
-// a minute later), a change on screen for nothing. The panel's own style wins.
-const stillPanel = { animationDuration: '0s' } as const;
-
-function TabPanel({ value, className, children }: { value: string; className?: string; children: ReactNode }) {
-  return (
-    <Tabs.Content value={value} asChild>
-      <div className={className} style={stillPanel}>
-        {children}
-      </div>
-    </Tabs.Content>
   );
 }
 

@@ -2,6 +2,7 @@
 // by tab, opened one by one or marked read in a batch.
 
 import * as Tabs from '@radix-ui/react-tabs';
+import { TabsListBase } from '@/ui/tabs';
 import { useQueryClient } from '@tanstack/react-query';
 import { useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router';
@@ -83,7 +84,7 @@ export function NotificationsPage() {
         }
       />
       <Tabs.Root value={tab} onValueChange={changeTab}>
-        <Tabs.List aria-label="Notificaciones" className="mb-4 inline-flex gap-1 rounded-lg bg-slate-100 p-1">
+        <TabsListBase aria-label="Notificaciones" className="mb-4 inline-flex gap-1 rounded-lg bg-slate-100 p-1">
           <TabTrigger value="all">
             Todos {counts.all > 0 && <Badge variant="secondary">{counts.all}</Badge>}
           </TabTrigger>
@@ -91,7 +92,7 @@ export function NotificationsPage() {
           <TabTrigger value="unread">
             No leídos {counts.unread > 0 && <Badge variant="warning">{counts.unread}</Badge>}
           </TabTrigger>
-        </Tabs.List>
+        </TabsListBase>
       </Tabs.Root>
       <NotificationRows
         list={list}

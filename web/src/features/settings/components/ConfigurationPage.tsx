@@ -43,7 +43,7 @@ export function ConfigurationPage({ printer, invoicing, publishProducts }: Confi
           ) : (
             <>
               <BusinessPanel business={row} />
-              <OversellingPanel business={row} refetch={business.query.refetch} refetching={business.query.isFetching} />
+              <OversellingPanel business={row} refetch={business.query.refetch} />
             </>
           ))}
       </div>,

@@ -8,9 +8,11 @@ import { failureSentence } from '@/lib/errors/error-text';
 /**
  * "Habilitación de Sobre-stock". The call flips the switch on the back office,
  * so the switch stays disabled until the business is read again: a second
- * click while the first runs would flip it back.
+ * click while the first runs would flip it back. A read of the business that
+ * this switch did not start (a screen opened again) leaves it usable: a toggle
+ * meanwhile reads the business afresh after its call all the same.
  */
-export function OversellingPanel({ business, refetch, refetching }: { business: Business; refetch: () => Promise<unknown>; refetching: boolean }) {
+export function OversellingPanel({ business, refetch }: { business: Business; refetch: () => Promise<unknown> }) {
   const [toggling, setToggling] = useState(false);
   const allowed = business.business_configs?.[0]?.allowOverselling === true;
 
@@ -33,7 +35,7 @@ export function OversellingPanel({ business, refetch, refetching }: { business: 
     <div className="grid gap-2">
       <h3 className="font-medium">Habilitación de Sobre-stock</h3>
       <label className="flex items-center gap-3 text-sm">
-        <Switch checked={allowed} disabled={toggling || refetching} onCheckedChange={() => void toggle()} data-testid="overselling-switch" />
+        <Switch checked={allowed} disabled={toggling} onCheckedChange={() => void toggle()} data-testid="overselling-switch" />
         {allowed ? 'Deshabilitar' : 'Habilitar'} sobre-stock
       </label>
     </div>
