@@ -174,24 +174,6 @@ describe('RouteGuard', () => {
     expect(layoutMounts.count).toBe(2);
   });
 
-  it('decides a navigation under rights already checked at once, and still checks the token', async () => {
-    settings.set('token', 't-1');
-    useAuthStore.setState({ user: employee });
-    renderAt('/clientes');
-    await waitFor(() => expect(access()).toBe('granted'));
-    // Drawn in the navigation's own render: no spinner, no wait on the store.
-    act(() => goTo('/clientes/deudores'));
-    expect(access()).toBe('granted');
-    expect(screen.getByText('deudores')).toBeInTheDocument();
-    act(() => goTo('/usuarios'));
-    expect(access()).toBe('denied');
-    expect(screenRenders).not.toContain('/usuarios');
-    // A token gone by the next navigation still ends at the sign-in screen.
-    settings.delete('token');
-    act(() => goTo('/clientes'));
-    await waitFor(() => expect(where()).toBe('/login'));
-  });
-
   it('keeps the screen mounted when the user record is read again with the same rights', async () => {
     settings.set('token', 't-1');
     useAuthStore.setState({ user: employee });

@@ -21,14 +21,6 @@ function rightsOf(user: User | null): string {
  * rights or the route's rule change. A run that has been superseded (a newer
  * run, an unmount, React's development double effects) neither navigates nor
  * records anything, so it can never sign out a user another run let in.
- *
- * Once a check has found the token for these very rights, a navigation is
- * decided at once, during the render, from the rights already read: the
- * screen a user comes back to draws from its cached data in one go instead of
- * after a spinner and a round trip to the settings store. The check still runs
- * on that navigation and still sends a user whose token is gone to the
- * sign-in screen; every way a token is deleted (sign-out, a refused renewal)
- * also ends the session, and so the rights, which puts the spinner back.
  */
 export function useAccessCheck(key: string, right: Right): AccessCheck {
   const user = useUser();
@@ -37,8 +29,7 @@ export function useAccessCheck(key: string, right: Right): AccessCheck {
   const navigateRef = useRef(navigate);
   navigateRef.current = navigate;
   const rule = `${key}|${right}`;
-  // The rights the last finished check found a token for.
-  const [checkedRights, setCheckedRights] = useState<string | null>(null);
+  const [decision, setDecision] = useState<{ rule: string; rights: string; allowed: boolean } | null>(null);
 
   useEffect(() => {
     let cancelled = false;
@@ -60,7 +51,7 @@ export function useAccessCheck(key: string, right: Right): AccessCheck {
           useAuthStore.getState().loginSuccess(fresh);
           return;
         }
-        setCheckedRights(rightsOf(user));
+        setDecision({ rule, rights: rightsOf(user), allowed: decideAccess(access, right) });
         useAuthStore.getState().finishLogin();
       } catch (error) {
         if (cancelled) return;
@@ -76,18 +67,10 @@ export function useAccessCheck(key: string, right: Right): AccessCheck {
     };
   }, [user, access, rule, right]);
 
-  // A decision counts only for the rights a check was made for, so a screen
-  // never renders on the strength of another user's or other rights; a new
+  // A decision counts only for the rule and the rights it was made for, so a
+  // screen never renders on the strength of the previous route's rights; a new
   // record of the same user with the same rights (after saving the business)
   // keeps the screen, and where its user was, while the check runs again.
-  return decisionFor(checkedRights, rightsOf(user), decideAccess(access, right));
-}
-
-/**
- * What the guard shows: the decision taken now from the rights, once a check
- * has found the token for those same rights; until then, the spinner.
- */
-export function decisionFor(checkedRights: string | null, rights: string, allowed: boolean): AccessCheck {
-  const decided = rights !== '' && checkedRights === rights;
-  return { checking: !decided, allowed: decided && allowed };
+  const current = decision !== null && decision.rule === rule && user !== null && decision.rights === rightsOf(user);
+  return { checking: !current, allowed: current && decision.allowed };
 }
