@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { failNext, pointPageAt, resetBackOffice, signIn } from './support/fake-backoffice.mjs';
-import { waitFor } from './support/page.mjs';
+import { waitFor, windowWaitMs } from './support/page.mjs';
 import { repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { byText, openAsOwner, openBehindProxy } from './support/screens.mjs';
 
@@ -26,29 +26,31 @@ describe('answers of the wrong shape', () => {
     owner = await openAsOwner();
   });
   after(async () => owner?.close());
+  // A screen's first opening loads its code too: on 2 busy cores that took past one window wait.
+  const firstOpening = 2 * windowWaitMs;
 
   it('shows the shops\' failure on "/ventas/crear" and loads them on "Reintentar"', async () => {
     await answerAlways('/api/v1/warehouses', { data: {} });
     await owner.open('/ventas/crear');
-    await owner.find(byText('h5', 'Error al cargar locales'), 30000);
+    await owner.find(byText('h5', 'Error al cargar locales'), firstOpening);
     assert.equal((await owner.driver.findElements(errorScreen)).length, 0);
     await resetBackOffice(owner.office.url);
     await owner.click(byText('button', 'Reintentar'));
     // The shops are there: the choice (or the only shop) instead of the failure.
-    await owner.find(By.xpath('//button[normalize-space(.)="Selecciona un local..."] | //p[normalize-space(.)="Local Centro"]'), 15000);
+    await owner.find(By.xpath('//button[normalize-space(.)="Selecciona un local..."] | //p[normalize-space(.)="Local Centro"]'), windowWaitMs);
     assert.equal((await owner.driver.findElements(byText('h5', 'Error al cargar locales'))).length, 0);
   });
 
   it('keeps "/chat" alive with its list\'s failure, and moves on to "/" without a reload', async () => {
     await answerAlways('/api/conversations', { conversations: { 0: null } });
     await owner.open('/chat');
-    await owner.find(byText('h5', 'Error al cargar conversaciones'), 30000);
+    await owner.find(byText('h5', 'Error al cargar conversaciones'), firstOpening);
     assert.equal((await owner.driver.findElements(errorScreen)).length, 0);
     assert.equal((await owner.driver.findElements(By.xpath('//p[normalize-space(.)="No hay conversaciones aún"]'))).length, 0);
     await resetBackOffice(owner.office.url);
     await owner.driver.executeScript('window.__sameDocument = true;');
     await moveTo('/');
-    await owner.find(By.xpath('//main'), 15000);
+    await owner.find(By.xpath('//main'), windowWaitMs);
     assert.equal(new URL(await owner.driver.getCurrentUrl()).pathname, '/');
     assert.equal(await owner.driver.executeScript('return window.__sameDocument === true'), true, 'no reload');
   });
