@@ -9,6 +9,8 @@ using namespace quor;
 
 namespace {
 
+auto text(std::string batch) { return std::make_shared<const std::string>(std::move(batch)); }
+
 std::string joined(AnswerPickups& pickups, const std::vector<std::string>& tokens) {
     std::string text;
     for (const auto& token : tokens) {
@@ -23,7 +25,7 @@ std::string joined(AnswerPickups& pickups, const std::vector<std::string>& token
 
 TEST(AnswerPickups, EachPartIsHandedOutOnceToTheTokenItWasKeptUnder) {
     AnswerPickups pickups;
-    auto tokens = pickups.keep("[{\"id\":1}]", 3);
+    auto tokens = pickups.keep(text("[{\"id\":1}]"), 3);
     ASSERT_EQ(tokens.size(), 1u);
     const auto& token = tokens[0];
     EXPECT_EQ(token.size(), 32u);
@@ -43,7 +45,7 @@ TEST(AnswerPickups, ALargeBatchIsKeptInPartsThatMakeItAgainInOrder) {
     while (batch.size() < (std::size_t{10} << 20)) batch += "{\"name\":\"Muñoz Güemes — €\"},";
     batch.back() = ']';
     AnswerPickups pickups;
-    auto tokens = pickups.keep(batch, 1);
+    auto tokens = pickups.keep(text(batch), 1);
     EXPECT_EQ(tokens.size(), 3u);
     EXPECT_EQ(joined(pickups, tokens), batch);
 }
@@ -68,7 +70,7 @@ TEST(AnswerPickups, TokensDifferAndBatchesOfPagesLeftAreDropped) {
     AnswerPickups pickups;
     std::set<std::string> tokens;
     for (int i = 0; i < 200; ++i)
-        for (auto& token : pickups.keep("[]", i < 100 ? 1 : 2)) tokens.insert(token);
+        for (auto& token : pickups.keep(text("[]"), i < 100 ? 1 : 2)) tokens.insert(token);
     EXPECT_EQ(tokens.size(), 200u);
     pickups.drop_before(2);
     EXPECT_EQ(pickups.size(), 100u);

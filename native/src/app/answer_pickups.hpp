@@ -49,9 +49,6 @@ public:
 
     // Keeps a batch for page load `page`; returns a token for each of its parts, in order.
     std::vector<std::string> keep(std::shared_ptr<const std::string> batch_json, std::uint64_t page);
-    std::vector<std::string> keep(std::string batch_json, std::uint64_t page) {
-        return keep(std::make_shared<const std::string>(std::move(batch_json)), page);
-    }
 
     // The part of `token`, once: a second fetch or an unknown token finds nothing.
     std::optional<AnswerPart> take(std::string_view token);

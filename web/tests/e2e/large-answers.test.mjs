@@ -6,12 +6,9 @@
 // owes the most first.
 
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { after, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
-import { quorBinary } from './support/quor-window.mjs';
+import { programAlone } from './support/quor-window.mjs';
 import { openAsOwner } from './support/screens.mjs';
 
 const slowRead = 90_000; // 10,000 clients through the window on a busy 2-core machine
@@ -45,7 +42,7 @@ describe('a large batch of answers', () => {
   let alone;
   after(async () => {
     for (const screen of opened) await screen.close();
-    if (alone) rmSync(alone, { recursive: true, force: true });
+    alone?.remove();
   });
 
   it('comes whole through the web process extension', { timeout: 240_000 }, async () => {
@@ -57,10 +54,8 @@ describe('a large batch of answers', () => {
   });
 
   it('without the extension, is fetched part by part, each part served once', { timeout: 240_000 }, async () => {
-    alone = mkdtempSync(path.join(tmpdir(), 'quor-alone-'));
-    const binary = path.join(alone, 'quor');
-    copyFileSync(quorBinary, binary);
-    const screen = await openAsOwner({ extraClients: 10_000, binary });
+    alone = programAlone();
+    const screen = await openAsOwner({ extraClients: 10_000, binary: alone.binary });
     opened.push(screen);
     const batches = await debtorsThrough(screen);
     const parts = batches.flatMap((batch) => batch.parts ?? []);

@@ -2,12 +2,12 @@
 // window rests: the program's extension, loaded into the web process, answers
 // the rest's message after asking its engine for a collection (the start-up
 // probe marks the answer). Without the extension the window works as before.
-import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 import { openSignedIn, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
-import { closeQuor, openQuor, quorBinary } from './support/quor-window.mjs';
+import { closeQuor, openQuor, programAlone } from './support/quor-window.mjs';
 import { waitFor, windowWaitMs } from './support/page.mjs';
 
 // The first rest comes 30 s after the last bridge call, answer or key.
@@ -36,12 +36,9 @@ describe('the web process at rest', () => {
   });
 
   it('runs without its extension', async () => {
-    // A copy of the program with no web-process folder beside it.
-    const folder = mkdtempSync(path.join(tmpdir(), 'quor-alone-'));
-    const binary = path.join(folder, 'quor');
-    copyFileSync(quorBinary, binary);
+    const alone = programAlone();
     const office = await startFakeBackOffice();
-    const quor = await openQuor({ binary });
+    const quor = await openQuor({ binary: alone.binary });
     try {
       await signIn(quor.driver, office.url);
       await pointPageAt(quor.driver, office.url, '/notificaciones');
@@ -50,7 +47,7 @@ describe('the web process at rest', () => {
     } finally {
       await closeQuor(quor);
       await office.close();
-      rmSync(folder, { recursive: true, force: true });
+      alone.remove();
     }
   });
 });

@@ -3,7 +3,7 @@
 // bus (see scripts/e2e.sh).
 
 import { execFile, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -18,6 +18,17 @@ import './owned-processes.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, '../../../..');
 export const quorBinary = process.env.QUOR_BINARY ?? path.join(repoRoot, 'build/quor');
+
+/**
+ * A copy of the program alone in a folder of its own, with no web process
+ * extension beside it: the window as it runs without one. `remove` deletes it.
+ */
+export function programAlone() {
+  const folder = mkdtempSync(path.join(tmpdir(), 'quor-alone-'));
+  const binary = path.join(folder, 'quor');
+  copyFileSync(quorBinary, binary);
+  return { binary, remove: () => rmSync(folder, { recursive: true, force: true }) };
+}
 
 function freePort() {
   return new Promise((resolve, reject) => {

@@ -1,6 +1,7 @@
 #include "shell/web_process/extension/answer_handoff.hpp"
 
 #include "context/app_config.hpp"
+#include "shell/web_process/extension/extension_page.hpp"
 
 #include <string>
 #include <string_view>
@@ -14,12 +15,6 @@ namespace {
 constexpr const char* hand_over =
     "(batch) => { setTimeout(() => dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: batch })), 0); }";
 
-// A world of our own: the page's scripts cannot reach what runs in it.
-WebKitScriptWorld* handoff_world() {
-    static WebKitScriptWorld* world = webkit_script_world_new();
-    return world;
-}
-
 bool shows_own_page(WebKitWebPage* page) {
     const char* uri = webkit_web_page_get_uri(page);
     return uri && std::string_view(uri).starts_with(std::string(app_config::page_origin) + "/");
@@ -31,13 +26,9 @@ bool hand_answers_to_page(WebKitWebPage* page, WebKitUserMessage* message) {
     GVariant* parameters = webkit_user_message_get_parameters(message);
     if (!parameters || !g_variant_is_of_type(parameters, G_VARIANT_TYPE_BYTESTRING) || !shows_own_page(page))
         return false;
-    // The page's main frame; WebKit marks the call deprecated (a frame may live
-    // in another process where sites are isolated; this window's page is one).
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    WebKitFrame* frame = webkit_web_page_get_main_frame(page);
-    G_GNUC_END_IGNORE_DEPRECATIONS
+    WebKitFrame* frame = main_frame_of(page);
     if (!frame) return false;
-    JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, handoff_world());
+    JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, extension_world());
     // The batch is valid UTF-8 (the program replaced any bad byte when writing it).
     GBytes* bytes = g_variant_get_data_as_bytes(parameters);
     JSCValue* batch = jsc_value_new_string_from_bytes(context, bytes);

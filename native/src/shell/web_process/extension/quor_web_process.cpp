@@ -13,6 +13,7 @@
 // data for the page.
 
 #include "shell/web_process/extension/answer_handoff.hpp"
+#include "shell/web_process/extension/extension_page.hpp"
 #include "shell/web_process/messages.hpp"
 
 #include <JavaScriptCore/JavaScript.h>
@@ -43,22 +44,14 @@ constexpr guint round_gap_ms = 1000;
 
 WebKitWebExtension* the_extension = nullptr;
 
-WebKitScriptWorld* own_world() {
-    static WebKitScriptWorld* world = webkit_script_world_new();
-    return world;
-}
-
-// The page's main frame: its heap is the one every world of the page shares.
-// WebKit marks the calls to it deprecated (where sites are isolated a frame
-// may live in another process; this window shows one page of its own, in this
-// one) and offers no other public way to the page's heap from here.
 void collection_round(WebKitWebPage* page) {
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    WebKitFrame* frame = webkit_web_page_get_main_frame(page);
+    WebKitFrame* frame = quor::web_process::main_frame_of(page);
     if (!frame) return;
+    // The frame's C API context: deprecated too, for the same reason (extension_page.hpp).
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     JSGarbageCollect(webkit_frame_get_javascript_global_context(frame));
     G_GNUC_END_IGNORE_DEPRECATIONS
-    JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, own_world());
+    JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, quor::web_process::extension_world());
     if (!context) return;
     if (JSCValue* result = jsc_context_evaluate(context, provoke_collection, -1)) g_object_unref(result);
     jsc_context_clear_exception(context);  // no room for a buffer: nothing to undo
