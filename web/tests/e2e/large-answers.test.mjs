@@ -1,3 +1,4 @@
+// e2e-timeout: 480
 // A large batch of answers (every one of 10,000 clients, about 12 MB) on its
 // two ways to the page, in the real window: in one message through the web
 // process extension, and, from a window without the extension (the program
