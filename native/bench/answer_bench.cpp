@@ -7,6 +7,7 @@
 // and the writing again alone (write_again_median_ms: the rest of ours is the
 // envelope's and the batch's copies).
 
+#include "app/batch_pieces.hpp"
 #include "app/bridge_answers.hpp"
 #include "app/command_response.hpp"
 #include "app/json_compact.hpp"
@@ -91,3 +92,18 @@ static void BM_LargeAnswerToTheBatch(benchmark::State& state) {
     state.counters["value_heap_MB"] = static_cast<double>(value_heap) / 1e6;
 }
 BENCHMARK(BM_LargeAnswerToTheBatch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Where the page's batch is cut for reading in pieces (the web process
+// extension does it on the page's thread before it makes the page's texts).
+static void BM_LargeBatchCut(benchmark::State& state) {
+    const std::string batch = batch_for(std::move(*compact_json_text(clients_answer(50'000))));
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        auto cut = find_batch_pieces(batch, 4 << 20);
+        pieces = cut ? cut->pieces.size() : 0;
+        benchmark::DoNotOptimize(cut);
+    }
+    state.counters["batch_MB"] = static_cast<double>(batch.size()) / 1e6;
+    state.counters["pieces"] = static_cast<double>(pieces);
+}
+BENCHMARK(BM_LargeBatchCut)->Iterations(5)->Unit(benchmark::kMillisecond);

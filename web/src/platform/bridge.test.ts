@@ -100,6 +100,72 @@ describe('invoke', () => {
     });
   });
 
+  describe('a whole table handed over in pieces', () => {
+    const rows = Array.from({ length: 7 }, (_, n) => ({ id: `b-${n}`, name: n % 2 ? 'Muñoz, "el [de]"' : 'Pérez', orders: [{ n }] }));
+    const piecesOf = (list: unknown[], size: number) =>
+      Array.from({ length: Math.ceil(list.length / size) }, (_, k) => JSON.stringify(list.slice(k * size, k * size + size)).slice(1, -1));
+
+    // Plays the web process extension: the rows of the call's answer in pieces,
+    // then the plan and the batch with an empty list where they stood.
+    function answerInPieces(hand: (id: number) => { pieces: string[]; plan: string; rest: (id: number) => string }) {
+      const handler = (event: Event) => {
+        const { id } = JSON.parse((event as CustomEvent<string>).detail) as Call;
+        const { pieces, plan, rest } = hand(id);
+        setTimeout(() => {
+          for (const piece of pieces) window.dispatchEvent(new CustomEvent('quor:ipc-piece', { detail: piece }));
+          window.dispatchEvent(new CustomEvent('quor:ipc-pieces', { detail: plan }));
+          window.dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: rest(id) }));
+        }, 0);
+      };
+      window.addEventListener('quor:ipc', handler);
+      return () => window.removeEventListener('quor:ipc', handler);
+    }
+    const envelope = (id: number, list: unknown) => JSON.stringify([{ id, ok: true, value: { error: null, result: { data: { people_buyers: list, people_buyers_aggregate: { aggregate: { count: 7 } } } } } }]);
+    const plan = (pieces: number, path: unknown[] = [0, 'value', 'result', 'data', 'people_buyers']) => JSON.stringify({ path, pieces });
+
+    it('answers the call with every row back in its place, in order', async () => {
+      const pieces = piecesOf(rows, 3);
+      const stop = answerInPieces(() => ({ pieces, plan: plan(pieces.length), rest: (id) => envelope(id, []) }));
+      await expect(invoke('execute_graphql_query')).resolves.toEqual({ error: null, result: { data: { people_buyers: rows, people_buyers_aggregate: { aggregate: { count: 7 } } } } });
+      stop();
+    });
+
+    it.each([
+      ['a piece does not read', () => ({ pieces: [...piecesOf(rows, 3).slice(0, 2), '{"id":'], plan: plan(3) })],
+      ['a piece is missing', () => ({ pieces: piecesOf(rows, 3).slice(1), plan: plan(3) })],
+      ['the path leads to no empty list', () => ({ pieces: piecesOf(rows, 3), plan: plan(3, [0, 'value', 'result', 'data', 'people_buyers_aggregate']) })],
+      ['the path leads nowhere', () => ({ pieces: piecesOf(rows, 3), plan: plan(3, [0, 'value', 'result', 'nada', 'people_buyers']) })],
+    ])('fails the call, never answering with rows cut short, when %s', async (_case, hand) => {
+      const stop = answerInPieces(() => ({ ...hand(), rest: (id) => envelope(id, []) }));
+      await expect(invoke('execute_graphql_query')).rejects.toBe(undeliveredAnswer);
+      stop();
+    });
+
+    it('answers other calls between the pieces as they come, the table whole after them', async () => {
+      const handler = (event: Event) => {
+        const read = JSON.parse((event as CustomEvent<string>).detail) as Call[];
+        const [table, small] = read;
+        const pieces = piecesOf(rows, 2);
+        setTimeout(() => {
+          window.dispatchEvent(new CustomEvent('quor:ipc-piece', { detail: pieces[0] }));
+          // An ordinary batch, answered by the program while the table is handed over.
+          window.dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: JSON.stringify([{ id: small!.id, ok: true, value: 'pronto' }]) }));
+          for (const piece of pieces.slice(1)) window.dispatchEvent(new CustomEvent('quor:ipc-piece', { detail: piece }));
+          window.dispatchEvent(new CustomEvent('quor:ipc-pieces', { detail: plan(pieces.length) }));
+          window.dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: envelope(table!.id, []) }));
+        }, 0);
+      };
+      window.addEventListener('quor:ipc', handler);
+      const settled: string[] = [];
+      const table = invoke('execute_graphql_query').then((value) => (settled.push('table'), value));
+      const small = invoke('plugin:store|get').then((value) => (settled.push('small'), value));
+      await expect(small).resolves.toBe('pronto');
+      await expect(table).resolves.toMatchObject({ result: { data: { people_buyers: rows } } });
+      expect(settled).toEqual(['small', 'table']);
+      window.removeEventListener('quor:ipc', handler);
+    });
+  });
+
   it('fetches only a batch kept where the program keeps them, for calls it waits for', async () => {
     const asked: string[] = [];
     vi.stubGlobal('fetch', (url: string) => (asked.push(url), Promise.resolve(new Response('[]'))));

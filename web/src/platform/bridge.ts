@@ -10,9 +10,13 @@
 // does not come inside the event: the event says where to fetch it from the
 // app's own scheme, in parts fetched side by side, each once, and which calls
 // it answers ({fetch: [paths], ids}); the page reads the bytes and parses them
-// once, never as a script. The resolved value
+// once, never as a script. A whole table handed over by the program's web
+// process extension comes in pieces read between frames (batch-pieces.ts).
+// The resolved value
 // of an application command is its envelope {error, result}; a plugin command
 // resolves with its plain value.
+
+import { putRowsBack, readPlan, RowsInPieces, type PiecePlan } from './batch-pieces';
 
 type Reply = { id: number; ok: boolean; value?: unknown; error?: string };
 type Pending = { resolve: (value: unknown) => void; reject: (reason: unknown) => void };
@@ -24,6 +28,9 @@ export const undeliveredAnswer = 'answer not delivered';
 let nextId = 1;
 const pending = new Map<number, Pending>();
 let listening = false;
+// The pieces of the batch being handed over, then, once its plan came, for the reply that follows.
+let collecting: RowsInPieces | null = null;
+let arranged: { plan: PiecePlan; rows: RowsInPieces } | null = null;
 // Each call as JSON text, written when made: arguments that cannot be written fail that call alone.
 let queued: string[] = [];
 
@@ -39,6 +46,12 @@ function settleAll(replies: unknown): void {
   if (!Array.isArray(replies)) return;
   for (const reply of replies as Reply[]) if (reply && typeof reply.id === 'number') settle(reply);
 }
+
+function failAll(ids: unknown[]): void {
+  for (const id of ids) if (typeof id === 'number') settle({ id, ok: false, error: undeliveredAnswer });
+}
+
+const idsOf = (replies: unknown) => (Array.isArray(replies) ? replies.map((reply: Reply | null) => reply?.id) : []);
 
 function isPickup(read: unknown): read is Pickup {
   const pickup = read as Pickup | null;
@@ -65,14 +78,29 @@ async function pickUp(pickup: Pickup): Promise<void> {
   } catch {
     // Settled calls are gone from `pending`: only those still waiting are failed.
   }
-  for (const id of pickup.ids) if (typeof id === 'number') settle({ id, ok: false, error: undeliveredAnswer });
+  failAll(pickup.ids);
 }
 
 function ensureListening(): void {
   if (listening) return;
   listening = true;
+  window.addEventListener('quor:ipc-piece', (event) => {
+    const detail = (event as CustomEvent<string>).detail;
+    if (typeof detail !== 'string') return;
+    // Nobody waiting: the batch can answer nothing, and its pieces are only counted.
+    (collecting ??= new RowsInPieces()).add(detail, pending.size > 0);
+  });
+  window.addEventListener('quor:ipc-pieces', (event) => {
+    const detail = (event as CustomEvent<string>).detail;
+    const plan = typeof detail === 'string' ? readPlan(detail) : null;
+    arranged = plan && collecting ? { plan, rows: collecting } : null;
+    collecting = null;
+  });
   window.addEventListener('quor:ipc-reply', (event) => {
     const detail = (event as CustomEvent<string>).detail;
+    // The plan comes in the same task as the reply it is for, right before it.
+    const pieces = arranged;
+    arranged = null;
     // A batch can only answer calls of this page's that wait: with none waiting it is not read.
     if (pending.size === 0 || typeof detail !== 'string') return;
     let read: unknown;
@@ -80,6 +108,12 @@ function ensureListening(): void {
       read = JSON.parse(detail);
     } catch {
       return;
+    }
+    if (pieces) {
+      const whole = putRowsBack(read, pieces.plan, pieces.rows);
+      // Rows that cannot be put back fail the calls: never answered with a list cut short.
+      if (whole === undefined) return failAll(idsOf(read));
+      read = whole;
     }
     if (!isPickup(read)) settleAll(read);
     // A batch waits for one fetch: only the bridge whose calls it answers takes it.

@@ -1,6 +1,6 @@
 #include "shell/web_process/extension/answer_handoff.hpp"
 
-#include "context/app_config.hpp"
+#include "shell/web_process/extension/batch_in_pieces.hpp"
 #include "shell/web_process/extension/extension_page.hpp"
 
 #include <string>
@@ -15,11 +15,6 @@ namespace {
 constexpr const char* hand_over =
     "(batch) => { setTimeout(() => dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: batch })), 0); }";
 
-bool shows_own_page(WebKitWebPage* page) {
-    const char* uri = webkit_web_page_get_uri(page);
-    return uri && std::string_view(uri).starts_with(std::string(app_config::page_origin) + "/");
-}
-
 }  // namespace
 
 bool hand_answers_to_page(WebKitWebPage* page, WebKitUserMessage* message) {
@@ -28,9 +23,17 @@ bool hand_answers_to_page(WebKitWebPage* page, WebKitUserMessage* message) {
         return false;
     WebKitFrame* frame = main_frame_of(page);
     if (!frame) return false;
-    JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, extension_world());
     // The batch is valid UTF-8 (the program replaced any bad byte when writing it).
     GBytes* bytes = g_variant_get_data_as_bytes(parameters);
+    // A whole table of the shop goes in pieces the page reads between frames.
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    if (auto cut = find_batch_pieces(std::string_view(data, size), page_piece_bytes);
+        cut && hand_in_pieces(page, bytes, std::move(*cut))) {
+        g_bytes_unref(bytes);
+        return true;
+    }
+    JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, extension_world());
     JSCValue* batch = jsc_value_new_string_from_bytes(context, bytes);
     g_bytes_unref(bytes);
     JSCValue* hand = jsc_context_evaluate(context, hand_over, -1);

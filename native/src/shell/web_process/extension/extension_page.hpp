@@ -2,7 +2,12 @@
 // What the extension's pieces share of the page they act on: its main frame
 // and a script world of the extension's own.
 
+#include "context/app_config.hpp"
+
 #include <webkit2/webkit-web-extension.h>
+
+#include <string>
+#include <string_view>
 
 namespace quor::web_process {
 
@@ -20,6 +25,12 @@ inline WebKitFrame* main_frame_of(WebKitWebPage* page) {
 inline WebKitScriptWorld* extension_world() {
     static WebKitScriptWorld* world = webkit_script_world_new();
     return world;
+}
+
+// Whether the page shows the app's own origin: only that page is handed answers.
+inline bool shows_own_page(WebKitWebPage* page) {
+    const char* uri = webkit_web_page_get_uri(page);
+    return uri && std::string_view(uri).starts_with(std::string(app_config::page_origin) + "/");
 }
 
 }  // namespace quor::web_process
