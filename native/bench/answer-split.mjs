@@ -4,11 +4,13 @@
 // QUOR_BENCH_EXTRA_CLIENTS (50,000) generated clients. Read from both ends:
 //  - the back office: when the read arrived and when its last byte left;
 //  - the page: when the call left (its "quor:ipc" event), when its answer's
-//    batch arrived (a large batch: the "quor:ipc-reply" event that says where
-//    it waits, then the end of its fetch from the app's scheme, by resource
-//    timing; a build that sends it inside the event: that event, and its
-//    JSON.parse timed again apart), and the first frame after the debtors'
-//    rows were added;
+//    batch arrived (through the web process extension: its first piece, and
+//    the batch without its rows after the last; without it: the
+//    "quor:ipc-reply" event that says where it waits, then the end of its
+//    fetch from the app's scheme; a build that sends it inside the event: that
+//    event, and its JSON.parse timed again apart), the first frame after the
+//    debtors' rows were added, and the longest task on the page's thread
+//    meanwhile;
 // The program's own part (reading the answer and writing the batch) is timed
 // apart, in native/bench/answer_bench.cpp.
 // Both clocks are the machine's monotonic one (performance.timeOrigin + now).
@@ -31,9 +33,24 @@ const visitScript = `
     const calls = [JSON.parse(event.detail)].flat().filter((call) => call.cmd === 'execute_graphql_query');
     for (const call of calls) seen.calls.push({ id: call.id, sentAt: origin + performance.now() });
   };
+  // A whole table through the web process extension: its rows in pieces,
+  // then the batch without them.
+  const onPiece = (event) => {
+    const at = origin + performance.now();
+    const pieces = (seen.pieces ??= { firstAt: at, count: 0, length: 0 });
+    pieces.count += 1;
+    pieces.length += event.detail.length;
+  };
   const onReply = (event) => {
     const arrived = origin + performance.now();
     if (typeof event.detail !== 'string') return;
+    if (seen.pieces && !seen.reply && event.detail.startsWith('[')) {
+      const rest = JSON.parse(event.detail);
+      if (rest.some((answer) => seen.calls.some((call) => call.id === answer.id))) {
+        seen.reply = { arrived: seen.pieces.firstAt, restAt: arrived, pieces: seen.pieces.count, length: seen.pieces.length + event.detail.length, ids: rest.map((answer) => answer.id) };
+        return;
+      }
+    }
     // A large batch now only says where it waits ({fetch, ids}); the page
     // fetches it from the app's scheme, and its resource timing tells when
     // the last byte came.
@@ -74,6 +91,15 @@ const visitScript = `
   };
   addEventListener('quor:ipc', onCall, true);
   addEventListener('quor:ipc-reply', onReply, true);
+  addEventListener('quor:ipc-piece', onPiece, true);
+  // The longest task on the page's thread: the longest gap between the ticks of a 10 ms timer, less 10 ms.
+  let lastTick = performance.now();
+  let longestTask = 0;
+  const ticks = setInterval(() => {
+    const now = performance.now();
+    longestTask = Math.max(longestTask, now - lastTick - 10);
+    lastTick = now;
+  }, 10);
   let rowsAt = null;
   const changes = new MutationObserver((records) => {
     if (rowsAt !== null) return;
@@ -88,6 +114,9 @@ const visitScript = `
       changes.disconnect();
       removeEventListener('quor:ipc', onCall, true);
       removeEventListener('quor:ipc-reply', onReply, true);
+      removeEventListener('quor:ipc-piece', onPiece, true);
+      clearInterval(ticks);
+      seen.longestTask = longestTask;
       const rowsFrame = origin + performance.now();
       window.fetch = ownFetch;
       JSON.parse = ownParse;
@@ -126,9 +155,11 @@ try {
         ? { 'last byte to the notice in the page': seen.reply.noticeAt - read.finished, [`the batch's fetch (${seen.reply.parts} parts)`]: seen.reply.fetchMs ?? NaN }
         : {}),
       'last byte to the batch in the page': seen.reply.arrived - read.finished,
+      ...(seen.reply.pieces ? { [`its ${seen.reply.pieces} pieces, the first to the rest`]: seen.reply.restAt - seen.reply.arrived } : {}),
       ...(seen.reply.parseMs === undefined ? {} : { [seen.reply.noticeAt ? "the batch's JSON.parse" : "the batch's JSON.parse (apart)"]: seen.reply.parseMs }),
       'batch to the first rows drawn': seen.rowsFrame - seen.reply.arrived,
       'navigation to the first rows': seen.rowsFrame - seen.start,
+      'longest task meanwhile': seen.longestTask,
     };
     console.log(`  visit ${visit + 1}: batch ${(seen.reply.length / 1e6).toFixed(1)} MB; ` + Object.entries(line).map(([name, value]) => `${name} ${value.toFixed(0)}`).join('; '));
   }

@@ -1,7 +1,7 @@
 // e2e-timeout: 480
 // A large batch of answers (every one of 10,000 clients, about 12 MB) on its
-// two ways to the page, in the real window: in one message through the web
-// process extension, and, from a window without the extension (the program
+// two ways to the page, in the real window: through the web process
+// extension, its rows in pieces of about 2 MB the page reads one a task, and, from a window without the extension (the program
 // alone in a folder of its own), fetched part by part from the app's scheme,
 // each part served once. Either way the debtors' screen shows the client who
 // owes the most first.
@@ -15,8 +15,10 @@ import { openAsOwner } from './support/screens.mjs';
 const slowRead = 90_000; // 10,000 clients through the window on a busy 2-core machine
 const topDebtor = ['buy-gen-09999', 'Cliente 09999 Generado'];
 
-// Each batch the page is handed, as it comes: its length, or where its parts wait.
+// Each batch the page is handed, as it comes: its length, or where its parts
+// wait; and each piece of a table handed over in pieces.
 const watchBatches = `window.__batches = [];
+  addEventListener('quor:ipc-piece', (event) => window.__batches.push({ piece: event.detail.length }));
   addEventListener('quor:ipc-reply', (event) => {
     const notice = event.detail.startsWith('{') ? JSON.parse(event.detail) : null;
     window.__batches.push(notice ? { parts: notice.fetch } : { length: event.detail.length });
@@ -46,11 +48,14 @@ describe('a large batch of answers', () => {
     alone?.remove();
   });
 
-  it('comes whole through the web process extension', { timeout: 240_000 }, async () => {
+  it('comes through the web process extension, its rows in pieces', { timeout: 240_000 }, async () => {
     const screen = await openAsOwner({ extraClients: 10_000 });
     opened.push(screen);
     const batches = await debtorsThrough(screen);
-    assert.ok(batches.some((batch) => batch.length > 1_000_000), `the clients' batch in one event: ${JSON.stringify(batches)}`);
+    const pieces = batches.filter((batch) => batch.piece);
+    assert.ok(pieces.length >= 4, `the clients' rows in pieces: ${JSON.stringify(batches)}`);
+    assert.ok(pieces.every((batch) => batch.piece < 3_000_000), `no piece much over 2 MB: ${JSON.stringify(pieces)}`);
+    assert.ok(!batches.some((batch) => batch.length > 1_000_000), 'no batch whole in one event');
     assert.ok(!batches.some((batch) => batch.parts), 'nothing to fetch');
   });
 
