@@ -95,9 +95,13 @@ const visitScript = `
   // The longest task on the page's thread: the longest gap between the ticks of a 10 ms timer, less 10 ms.
   let lastTick = performance.now();
   let longestTask = 0;
+  let longestTaskEnd = 0;
   const ticks = setInterval(() => {
     const now = performance.now();
-    longestTask = Math.max(longestTask, now - lastTick - 10);
+    if (now - lastTick - 10 > longestTask) {
+      longestTask = now - lastTick - 10;
+      longestTaskEnd = origin + now;
+    }
     lastTick = now;
   }, 10);
   let rowsAt = null;
@@ -117,6 +121,7 @@ const visitScript = `
       removeEventListener('quor:ipc-piece', onPiece, true);
       clearInterval(ticks);
       seen.longestTask = longestTask;
+      seen.longestTaskEnd = longestTaskEnd;
       const rowsFrame = origin + performance.now();
       window.fetch = ownFetch;
       JSON.parse = ownParse;
@@ -160,6 +165,7 @@ try {
       'batch to the first rows drawn': seen.rowsFrame - seen.reply.arrived,
       'navigation to the first rows': seen.rowsFrame - seen.start,
       'longest task meanwhile': seen.longestTask,
+      '(its end from the batch in the page)': seen.longestTaskEnd - seen.reply.arrived,
     };
     console.log(`  visit ${visit + 1}: batch ${(seen.reply.length / 1e6).toFixed(1)} MB; ` + Object.entries(line).map(([name, value]) => `${name} ${value.toFixed(0)}`).join('; '));
   }

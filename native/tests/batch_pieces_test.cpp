@@ -15,10 +15,12 @@ namespace {
 json put_back(std::string_view batch, const BatchPieces& cut) {
     json rows = json::array();
     for (const auto& [begin, end] : cut.pieces)
-        for (auto& row : json::parse("[" + std::string(batch.substr(begin, end - begin)) + "]")) rows.push_back(row);
+        for (auto& row : json::parse("[" + std::string(batch.substr(begin, end - begin)) + "]"))
+            rows.push_back(row);
     json whole = json::parse(batch_skeleton(batch, cut));
     json* at = &whole;
-    for (const json& step : json::parse(cut.path_json)) at = step.is_number() ? &(*at)[step.get<std::size_t>()] : &(*at)[step.get<std::string>()];
+    for (const json& step : json::parse(cut.path_json))
+        at = step.is_number() ? &(*at)[step.get<std::size_t>()] : &(*at)[step.get<std::string>()];
     EXPECT_EQ(*at, json::array()) << cut.path_json;
     *at = rows;
     return whole;
@@ -28,7 +30,8 @@ std::string rows_text(int count) {
     std::string rows = "[";
     for (int i = 0; i < count; ++i) {
         if (i) rows += ',';
-        rows += R"({"id":"b-)" + std::to_string(i) + R"(","name":"Muñoz, \"el [de] {la} esquina\"\\","n":[1,2,{"x":[]}]})";
+        rows += R"({"id":"b-)" + std::to_string(i) +
+                R"(","name":"Muñoz, \"el [de] {la} esquina\"\\","n":[1,2,{"x":[]}]})";
     }
     return rows + "]";
 }
@@ -37,22 +40,27 @@ std::string rows_text(int count) {
 json random_value(std::mt19937& random, int depth) {
     const int kind = depth > 4 ? static_cast<int>(random() % 4) : static_cast<int>(random() % 7);
     switch (kind) {
-    case 0: return nullptr;
-    case 1: return static_cast<int>(random() % 1000) - 500;
-    case 2: return std::string("s\"],[{\\") + std::to_string(random() % 100);
-    case 3: return random() % 2 == 0;
-    case 4: {
-        json list = json::array();
-        const int count = static_cast<int>(random() % 40);
-        for (int i = 0; i < count; ++i) list.push_back(random_value(random, depth + 1));
-        return list;
-    }
-    default: {
-        json object = json::object();
-        const int count = static_cast<int>(random() % 5);
-        for (int i = 0; i < count; ++i) object["k\"" + std::to_string(i)] = random_value(random, depth + 1);
-        return object;
-    }
+        case 0:
+            return nullptr;
+        case 1:
+            return static_cast<int>(random() % 1000) - 500;
+        case 2:
+            return std::string("s\"],[{\\") + std::to_string(random() % 100);
+        case 3:
+            return random() % 2 == 0;
+        case 4: {
+            json list = json::array();
+            const int count = static_cast<int>(random() % 40);
+            for (int i = 0; i < count; ++i) list.push_back(random_value(random, depth + 1));
+            return list;
+        }
+        default: {
+            json object = json::object();
+            const int count = static_cast<int>(random() % 5);
+            for (int i = 0; i < count; ++i)
+                object["k\"" + std::to_string(i)] = random_value(random, depth + 1);
+            return object;
+        }
     }
 }
 
@@ -60,8 +68,9 @@ json random_value(std::mt19937& random, int depth) {
 
 TEST(BatchPieces, CutsTheTablesRowsAndTheyGoBackWhereTheyWere) {
     const std::string rows = rows_text(300);
-    const std::string batch = R"([{"id":7,"ok":true,"value":{"error":null,"result":{"data":{"people_buyers":)" + rows +
-                              R"(,"people_buyers_aggregate":{"aggregate":{"count":300}}}}}},{"id":8,"ok":true,"value":[1,2]}])";
+    const std::string batch =
+        R"([{"id":7,"ok":true,"value":{"error":null,"result":{"data":{"people_buyers":)" + rows +
+        R"(,"people_buyers_aggregate":{"aggregate":{"count":300}}}}}},{"id":8,"ok":true,"value":[1,2]}])";
     const auto cut = find_batch_pieces(batch, 2000);
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->path_json, R"([0,"value","result","data","people_buyers"])");
@@ -73,7 +82,8 @@ TEST(BatchPieces, CutsTheTablesRowsAndTheyGoBackWhereTheyWere) {
     }
     // Whole entries, all of them, in order: the pieces and the commas between them are the list.
     std::string joined = "[";
-    for (const auto& [begin, end] : cut->pieces) joined += (joined.size() > 1 ? "," : "") + batch.substr(begin, end - begin);
+    for (const auto& [begin, end] : cut->pieces)
+        joined += (joined.size() > 1 ? "," : "") + batch.substr(begin, end - begin);
     EXPECT_EQ(joined + "]", rows);
     EXPECT_EQ(put_back(batch, *cut), json::parse(batch));
 }

@@ -10,9 +10,9 @@ constexpr std::size_t deepest = 512;
 
 struct Frame {
     bool is_list = false;
-    std::size_t open = 0;       // where its bracket stands
-    std::size_t entries = 0;    // a list's entries ended so far
-    bool in_entry = false;      // a list: an entry has begun and not yet ended
+    std::size_t open = 0;     // where its bracket stands
+    std::size_t entries = 0;  // a list's entries ended so far
+    bool in_entry = false;    // a list: an entry has begun and not yet ended
     std::size_t entry_begin = 0;
     bool expects_key = false;   // an object: the next string is a member name
     std::size_t key_begin = 0;  // an object: the last member name's string
@@ -26,8 +26,9 @@ bool ends_scalar(char c) {
 }
 
 // Runs of whole entries, each ended by the entry that brings it to `piece_bytes`.
-std::vector<std::pair<std::size_t, std::size_t>> runs_of(const std::vector<std::pair<std::size_t, std::size_t>>& bounds,
-                                                         std::size_t from, std::size_t piece_bytes) {
+std::vector<std::pair<std::size_t, std::size_t>> runs_of(
+    const std::vector<std::pair<std::size_t, std::size_t>>& bounds, std::size_t from,
+    std::size_t piece_bytes) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     std::size_t begin = bounds[from].first;
     for (std::size_t k = from; k < bounds.size(); ++k) {
@@ -75,7 +76,8 @@ std::optional<BatchPieces> find_batch_pieces(std::string_view batch, std::size_t
         Frame& list = stack.back();
         if (!list.in_entry) return;
         bounds.emplace_back(list.entry_begin, last_end);
-        if (last_end - list.entry_begin <= piece_bytes) list.cuttable += last_end - list.entry_begin;
+        if (last_end - list.entry_begin <= piece_bytes)
+            list.cuttable += last_end - list.entry_begin;
         list.in_entry = false;
         ++list.entries;
     };
@@ -84,76 +86,86 @@ std::optional<BatchPieces> find_batch_pieces(std::string_view batch, std::size_t
     while (i < size) {
         const char c = text[i];
         switch (c) {
-        case ' ': case '\t': case '\n': case '\r':
-            ++i;
-            break;
-        case '"': {
-            std::size_t j = i + 1;
-            for (;;) {
-                const void* quote = j < size ? std::memchr(text + j, '"', size - j) : nullptr;
-                if (!quote) return std::nullopt;
-                const std::size_t q = static_cast<const char*>(quote) - text;
-                std::size_t slashes = 0;
-                while (q - slashes > i + 1 && text[q - slashes - 1] == '\\') ++slashes;
-                j = q + 1;
-                if (slashes % 2 == 0) break;
-            }
-            if (!stack.empty() && !stack.back().is_list && stack.back().expects_key) {
-                stack.back().expects_key = false;
-                stack.back().key_begin = i;
-                stack.back().key_end = j;
-            } else {
-                begin_value(i);
-            }
-            last_end = j;
-            i = j;
-            break;
-        }
-        case '{': case '[':
-            begin_value(i);
-            if (stack.size() == deepest) return std::nullopt;
-            stack.push_back(Frame{.is_list = c == '[', .open = i, .expects_key = c == '{', .first_bound = bounds.size()});
-            ++i;
-            break;
-        case '}': case ']': {
-            if (stack.empty() || stack.back().is_list != (c == ']')) return std::nullopt;
-            // A list's last entry ends at its last value, before the bracket.
-            if (c == ']') end_entry();
-            Frame frame = stack.back();
-            stack.pop_back();
-            // The list that leaves the most text in pieces of a piece's size
-            // at most: the table's rows, not the batch around its one answer.
-            if (frame.is_list && frame.cuttable >= 2 * piece_bytes && frame.cuttable > best_cuttable) {
-                auto runs = runs_of(bounds, frame.first_bound, piece_bytes);
-                if (runs.size() >= 2) {
-                    best = BatchPieces{path_of(batch, stack), frame.open, i + 1, std::move(runs)};
-                    best_cuttable = frame.cuttable;
+            case ' ':
+            case '\t':
+            case '\n':
+            case '\r':
+                ++i;
+                break;
+            case '"': {
+                std::size_t j = i + 1;
+                for (;;) {
+                    const void* quote = j < size ? std::memchr(text + j, '"', size - j) : nullptr;
+                    if (!quote) return std::nullopt;
+                    const std::size_t q = static_cast<const char*>(quote) - text;
+                    std::size_t slashes = 0;
+                    while (q - slashes > i + 1 && text[q - slashes - 1] == '\\') ++slashes;
+                    j = q + 1;
+                    if (slashes % 2 == 0) break;
                 }
+                if (!stack.empty() && !stack.back().is_list && stack.back().expects_key) {
+                    stack.back().expects_key = false;
+                    stack.back().key_begin = i;
+                    stack.back().key_end = j;
+                } else {
+                    begin_value(i);
+                }
+                last_end = j;
+                i = j;
+                break;
             }
-            if (frame.is_list) bounds.resize(frame.first_bound);
-            last_end = i + 1;
-            ++i;
-            break;
-        }
-        case ',':
-            if (stack.empty()) return std::nullopt;
-            if (stack.back().is_list)
-                end_entry();
-            else
-                stack.back().expects_key = true;
-            ++i;
-            break;
-        case ':':
-            ++i;
-            break;
-        default: {
-            begin_value(i);
-            std::size_t j = i + 1;
-            while (j < size && !ends_scalar(text[j])) ++j;
-            last_end = j;
-            i = j;
-            break;
-        }
+            case '{':
+            case '[':
+                begin_value(i);
+                if (stack.size() == deepest) return std::nullopt;
+                stack.push_back(Frame{.is_list = c == '[',
+                                      .open = i,
+                                      .expects_key = c == '{',
+                                      .first_bound = bounds.size()});
+                ++i;
+                break;
+            case '}':
+            case ']': {
+                if (stack.empty() || stack.back().is_list != (c == ']')) return std::nullopt;
+                // A list's last entry ends at its last value, before the bracket.
+                if (c == ']') end_entry();
+                Frame frame = stack.back();
+                stack.pop_back();
+                // The list that leaves the most text in pieces of a piece's size
+                // at most: the table's rows, not the batch around its one answer.
+                if (frame.is_list && frame.cuttable >= 2 * piece_bytes &&
+                    frame.cuttable > best_cuttable) {
+                    auto runs = runs_of(bounds, frame.first_bound, piece_bytes);
+                    if (runs.size() >= 2) {
+                        best =
+                            BatchPieces{path_of(batch, stack), frame.open, i + 1, std::move(runs)};
+                        best_cuttable = frame.cuttable;
+                    }
+                }
+                if (frame.is_list) bounds.resize(frame.first_bound);
+                last_end = i + 1;
+                ++i;
+                break;
+            }
+            case ',':
+                if (stack.empty()) return std::nullopt;
+                if (stack.back().is_list)
+                    end_entry();
+                else
+                    stack.back().expects_key = true;
+                ++i;
+                break;
+            case ':':
+                ++i;
+                break;
+            default: {
+                begin_value(i);
+                std::size_t j = i + 1;
+                while (j < size && !ends_scalar(text[j])) ++j;
+                last_end = j;
+                i = j;
+                break;
+            }
         }
     }
     if (!stack.empty()) return std::nullopt;

@@ -12,7 +12,8 @@ namespace quor::web_process {
 namespace {
 
 // A piece is read where it arrives: nothing waits on it but the rows.
-constexpr const char* hand_piece = "(piece) => { dispatchEvent(new CustomEvent('quor:ipc-piece', { detail: piece })); }";
+constexpr const char* hand_piece =
+    "(piece) => { dispatchEvent(new CustomEvent('quor:ipc-piece', { detail: piece })); }";
 // The rest from a task of its own, as every batch: the page's promises then
 // settle when that task ends. Both events in one task, so nothing comes between.
 constexpr const char* hand_rest =
@@ -21,14 +22,17 @@ constexpr const char* hand_rest =
     " dispatchEvent(new CustomEvent('quor:ipc-reply', { detail: rest })); }, 0); }";
 
 struct Handover {
-    WebKitWebPage* page;   // held
-    GBytes* batch;         // held
+    WebKitWebPage* page;  // held
+    GBytes* batch;        // held
     BatchPieces cut;
     JSCContext* context;   // held: the document the batch is for
     std::size_t next = 0;  // the next piece to hand
 
     Handover(WebKitWebPage* page_, GBytes* batch_, BatchPieces cut_, JSCContext* context_)
-        : page(WEBKIT_WEB_PAGE(g_object_ref(page_))), batch(batch_), cut(std::move(cut_)), context(context_) {}
+        : page(WEBKIT_WEB_PAGE(g_object_ref(page_))),
+          batch(batch_),
+          cut(std::move(cut_)),
+          context(context_) {}
     Handover(const Handover&) = delete;
     Handover& operator=(const Handover&) = delete;
     ~Handover() {
@@ -61,7 +65,8 @@ bool still_shown(const Handover& handover) {
 
 void call(JSCContext* context, const char* function, JSCValue* first, JSCValue* second = nullptr) {
     JSCValue* hand = jsc_context_evaluate(context, function, -1);
-    JSCValue* result = second ? jsc_value_function_call(hand, JSC_TYPE_VALUE, first, JSC_TYPE_VALUE, second, G_TYPE_NONE)
+    JSCValue* result = second ? jsc_value_function_call(hand, JSC_TYPE_VALUE, first, JSC_TYPE_VALUE,
+                                                        second, G_TYPE_NONE)
                               : jsc_value_function_call(hand, JSC_TYPE_VALUE, first, G_TYPE_NONE);
     jsc_context_clear_exception(context);
     if (result) g_object_unref(result);
@@ -80,15 +85,16 @@ bool hand_next(Handover& handover) {
     JSCContext* context = handover.context;
     if (handover.next < handover.cut.pieces.size()) {
         const auto [begin, end] = handover.cut.pieces[handover.next++];
-        JSCValue* piece = text_of(context, g_bytes_new_from_bytes(handover.batch, begin, end - begin));
+        JSCValue* piece =
+            text_of(context, g_bytes_new_from_bytes(handover.batch, begin, end - begin));
         call(context, hand_piece, piece);
         g_object_unref(piece);
         return true;
     }
     gsize size = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(handover.batch, &size));
-    const std::string plan =
-        "{\"path\":" + handover.cut.path_json + ",\"pieces\":" + std::to_string(handover.cut.pieces.size()) + "}";
+    const std::string plan = "{\"path\":" + handover.cut.path_json +
+                             ",\"pieces\":" + std::to_string(handover.cut.pieces.size()) + "}";
     std::string rest = batch_skeleton(std::string_view(data, size), handover.cut);
     JSCValue* plan_text = jsc_value_new_string(context, plan.c_str());
     JSCValue* rest_text = text_of(context, g_bytes_new(rest.data(), rest.size()));
