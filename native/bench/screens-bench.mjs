@@ -332,6 +332,9 @@ try {
     const afterRounds = [];
     for (let turn = 1; turn <= 3; turn++) {
       for (const route of round) await openInPage(driver, route);
+      // Under automation the console keeps every envelope the page logged (a
+      // user's window keeps none): a round's figure is the page's, not theirs.
+      await clearConsoleForRest(driver);
       await sleep(3000);
       afterRounds.push(memoryOf(pid));
       show(`after round ${turn}`, afterRounds.at(-1));

@@ -136,3 +136,28 @@ TEST(BatchPieces, AnyValuePutBackIsTheSameValue) {
     }
     EXPECT_GT(cut_count, 100);  // the values were worth cutting often enough to tell
 }
+
+TEST(BatchPieces, ATextAByteAwayFromValidStaysInsideItself) {
+    const std::string valid = "{\"data\":{\"rows\":" + rows_text(60) + "}}";
+    std::mt19937 random(7);
+    const std::string strays = "[]{}\",:\\ x";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = valid;
+        const std::size_t at = random() % text.size();
+        if (random() % 2 == 0)
+            text.erase(at, 1);
+        else
+            text[at] = strays[random() % strays.size()];
+        const auto cut = find_batch_pieces(text, 500);
+        if (!cut) continue;
+        ASSERT_LT(cut->list_begin, cut->list_end);
+        ASSERT_LE(cut->list_end, text.size());
+        std::size_t last = cut->list_begin;
+        for (const auto& [begin, end] : cut->pieces) {
+            ASSERT_LT(last, begin);
+            ASSERT_LE(begin, end);
+            ASSERT_LT(end, cut->list_end);
+            last = end;
+        }
+    }
+}
