@@ -17,11 +17,9 @@
 //    from the screen before it: the first visit and the later ones, from the
 //    navigation to the first frame after the screen's last change;
 //  - memory: rounds of 20 screens opened through the router, the tree's PSS and
-//    the web process's anonymous memory by kind after each round, read once
-//    the window's rest has collected (QUOR_BENCH_ROUND_REST_S, default 36, after
-//    the round), then every 30 s over QUOR_BENCH_IDLE_S (default 180) seconds
-//    at rest (WebDriver's console cleared before each reading, see
-//    screen-visits.mjs).
+//    the web process's anonymous memory by kind after each round, then every
+//    30 s over QUOR_BENCH_IDLE_S (default 180) seconds at rest (WebDriver's
+//    console cleared first, see screen-visits.mjs).
 // Both key figures time a key the same way: from the keydown's time stamp to
 // the second animation frame after it (the first frame that starts after the
 // change is painted). Keys come from xdotool, as a keyboard's would: a first
@@ -56,7 +54,6 @@ const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
 const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,collection,calls,rest,revisit,memory').split(','));
 const revisits = Number(process.env.QUOR_BENCH_REVISITS ?? 3);
 const idleSeconds = Number(process.env.QUOR_BENCH_IDLE_S ?? 180);
-const roundRestSeconds = Number(process.env.QUOR_BENCH_ROUND_REST_S ?? 36);
 const routeFilter = new RegExp(process.env.QUOR_BENCH_ROUTES ?? '.');
 const shotsDir = process.env.QUOR_BENCH_SHOTS;
 const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
@@ -338,10 +335,7 @@ try {
       // Under automation the console keeps every envelope the page logged (a
       // user's window keeps none): a round's figure is the page's, not theirs.
       await clearConsoleForRest(driver);
-      // Read after the window's rest has collected (30 s after the last call,
-      // then the extension's three rounds): what a round keeps, not the garbage
-      // the engine has not yet met.
-      await sleep(roundRestSeconds * 1000);
+      await sleep(3000);
       afterRounds.push(memoryOf(pid));
       show(`after round ${turn}`, afterRounds.at(-1));
     }
