@@ -1,6 +1,7 @@
 #include "shell/web_process/extension/answer_handoff.hpp"
 
 #include "context/app_config.hpp"
+#include "shell/web_process/batch_message.hpp"
 #include "shell/web_process/extension/extension_page.hpp"
 
 #include <string>
@@ -23,16 +24,16 @@ bool shows_own_page(WebKitWebPage* page) {
 }  // namespace
 
 bool hand_answers_to_page(WebKitWebPage* page, WebKitUserMessage* message) {
-    GVariant* parameters = webkit_user_message_get_parameters(message);
-    if (!parameters || !g_variant_is_of_type(parameters, G_VARIANT_TYPE_BYTESTRING) || !shows_own_page(page))
-        return false;
+    if (!shows_own_page(page)) return false;
     WebKitFrame* frame = main_frame_of(page);
     if (!frame) return false;
+    // Mapped from the message's sealed file; a message of another form is refused.
+    GBytes* bytes = batch_bytes(webkit_user_message_get_parameters(message), webkit_user_message_get_fd_list(message));
+    if (!bytes) return false;
     JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, extension_world());
     // The batch is valid UTF-8 (the program replaced any bad byte when writing it).
-    GBytes* bytes = g_variant_get_data_as_bytes(parameters);
     JSCValue* batch = jsc_value_new_string_from_bytes(context, bytes);
-    g_bytes_unref(bytes);
+    g_bytes_unref(bytes);  // unmapped: the string is the engine's copy
     JSCValue* hand = jsc_context_evaluate(context, hand_over, -1);
     JSCValue* result = jsc_value_function_call(hand, JSC_TYPE_VALUE, batch, G_TYPE_NONE);
     const bool handed = jsc_context_get_exception(context) == nullptr;
