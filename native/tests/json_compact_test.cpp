@@ -284,22 +284,29 @@ TEST(CompactJsonText, WritesALargeAnswerAsTheValueReaderDoes) {
     expect_as_through_a_value("5,000 clients", text);
 }
 
-// A large answer's text is reserved once, with room for every escape and for
-// the envelope and the page's batch around it (81 bytes): they are then made
-// in its memory, not copied into fresh memory.
-TEST(CompactJsonText, LeavesRoomForEveryEscapeAndForTheBatchAroundIt) {
-    std::vector<std::string> texts = {clients_answer(300), "[\"" + std::string(5000, 'a') + "\"]"};
-    for (std::string accent : {"ñ", "€", "😀"}) {
-        std::string text = "{\"k" + accent + "\":[";
-        for (int i = 0; i < 2000; ++i) text += (i ? ",\"" : "\"") + accent + accent + "\"";
-        texts.push_back(text + "]}");
-    }
-    for (const auto& text : texts) {
+// A large answer's text is reserved once, with room for the escapes of a
+// shop's answer and for the envelope and the page's batch around it (81
+// bytes): they are then made in its memory, not copied into fresh memory. A
+// text with more beyond ASCII than that room grows the output, and is written
+// all the same.
+TEST(CompactJsonText, LeavesRoomForAShopsEscapesAndForTheBatchAroundIt) {
+    std::vector<std::string> shops = {clients_answer(300), "[\"" + std::string(5000, 'a') + "\"]"};
+    std::string accents = "[";
+    for (int i = 0; i < 2000; ++i)
+        accents += (i ? "," : "") + std::string("\"Ciudad Autónoma de Buenos Aires ") + std::to_string(i) + "\"";
+    shops.push_back(accents + "]");
+    for (const auto& text : shops) {
         for (auto characters : {JsonCharacters::as_they_stand, JsonCharacters::ascii}) {
             auto written = compact_json_text(text, characters);
             ASSERT_TRUE(written.has_value());
             EXPECT_GE(written->capacity(), written->size() + 81) << text.substr(0, 12);
+            EXPECT_LT(written->capacity(), 2 * text.size()) << text.substr(0, 12) << ": grown by a copy";
         }
+    }
+    for (std::string dense : {"ñ", "€", "😀"}) {
+        std::string text = "{\"k" + dense + "\":[";
+        for (int i = 0; i < 2000; ++i) text += (i ? ",\"" : "\"") + dense + dense + "\"";
+        expect_as_through_a_value("every character beyond ASCII: " + dense, text + "]}");
     }
 }
 

@@ -77,10 +77,15 @@ class CompactWriter {
     // entry (`[{"id":` 20 digits `,"ok":true,"value":` and `}]`): 81 bytes.
     static constexpr std::size_t room_around = 128;
     // Escaped, a character beyond ASCII takes 6 bytes for 2 or 3 (12 for 4):
-    // at most two more for each byte of 0x80 or more; an escape written again
-    // never grows. A number written another way may (1e5 as 100000.0): rare,
-    // and then only the slower for it.
-    std::size_t escapes_room(std::string_view text) const;
+    // two more for each byte of 0x80 or more. Counting them first took as
+    // long as a tenth of the writing (a read of the whole text), so the room
+    // is a quarter of the text, enough for a byte in eight beyond ASCII (a
+    // shop's answers have one in thirty or fewer): reserved, not touched, it
+    // costs no memory. A text past it, or a number written longer (1e5 as
+    // 100000.0), grows the output by a copy: only the slower for it.
+    std::size_t escapes_room(std::string_view text) const {
+        return characters_ == JsonCharacters::ascii ? text.size() / 4 : 0;
+    }
 
     Step start_value();
     Step open(bool object);
@@ -122,22 +127,6 @@ class CompactWriter {
     std::vector<std::size_t> order_;
     std::string members_text_;  // an object's members while they are put in order
 };
-
-std::size_t CompactWriter::escapes_room(std::string_view text) const {
-    if (characters_ != JsonCharacters::ascii) return 0;
-    // The high bits of eight bytes at a time, summed by a multiply (no
-    // population count instruction is assumed of the machine).
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    std::size_t high = 0;
-    std::size_t i = 0;
-    for (; text.size() - i >= 8; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        high += static_cast<std::size_t>((((word >> 7) & ones) * ones) >> 56);
-    }
-    for (; i < text.size(); ++i) high += static_cast<unsigned char>(text[i]) >> 7;
-    return 2 * high;
-}
 
 bool CompactWriter::write() {
     if (!skip_byte_order_mark()) return false;
