@@ -73,7 +73,8 @@ static void BM_LargeAnswerToTheBatch(benchmark::State& state) {
             7,
             [&] {
                 auto start = std::chrono::steady_clock::now();
-                auto text = compact_json_text(answer, JsonCharacters::ascii);  // as json_text_any_status
+                auto text =
+                    compact_json_text(answer, JsonCharacters::ascii);  // as json_text_any_status
                 write_again_ms.push_back(ms_since(start));
                 auto batch = batch_for(std::move(*text));
                 batch_size = batch.size();

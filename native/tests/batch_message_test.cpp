@@ -4,8 +4,8 @@
 // sealed or not of the length named, is refused without reading past its
 // end; no descriptor or mapping is left behind on any path.
 
-#include "files/sealed_memory_file.hpp"
 #include "shell/web_process/batch_message.hpp"
+#include "files/sealed_memory_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ bool batch_mapped() {
 
 std::string every_byte_value(std::size_t size) {
     std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 4096) & 0xff);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + i / 4096) & 0xff);
     return bytes;
 }
 
@@ -105,7 +106,10 @@ TEST(BatchMessage, AMessageOfAnotherFormIsRefused) {
          [] {
              return std::pair{g_variant_new_bytestring("[1]"), static_cast<GUnixFDList*>(nullptr)};
          }},
-        {"no parameters", [&] { return std::pair{static_cast<GVariant*>(nullptr), sent("[1]").fds}; }},
+        {"no parameters",
+         [&] {
+             return std::pair{static_cast<GVariant*>(nullptr), sent("[1]").fds};
+         }},
         {"no descriptor list",
          [&] {
              auto parts = sent("[1]");
@@ -119,19 +123,37 @@ TEST(BatchMessage, AMessageOfAnotherFormIsRefused) {
              return std::pair{parts.parameters, g_unix_fd_list_new()};
          }},
         {"parameters of another type",
-         [&] { return std::pair{g_variant_new("(hu)", 0, 3u), sent("[1]").fds}; }},
-        {"an index past the list", [&] { return std::pair{g_variant_new("(ht)", 1, guint64{3}), sent("[1]").fds}; }},
-        {"a negative index", [&] { return std::pair{g_variant_new("(ht)", -1, guint64{3}), sent("[1]").fds}; }},
+         [&] {
+             return std::pair{g_variant_new("(hu)", 0, 3u), sent("[1]").fds};
+         }},
+        {"an index past the list",
+         [&] {
+             return std::pair{g_variant_new("(ht)", 1, guint64{3}), sent("[1]").fds};
+         }},
+        {"a negative index",
+         [&] {
+             return std::pair{g_variant_new("(ht)", -1, guint64{3}), sent("[1]").fds};
+         }},
         {"a length longer than the file",
-         [&] { return std::pair{g_variant_new("(ht)", 0, guint64{4}), sent("[1]").fds}; }},
+         [&] {
+             return std::pair{g_variant_new("(ht)", 0, guint64{4}), sent("[1]").fds};
+         }},
         {"a length shorter than the file",
-         [&] { return std::pair{g_variant_new("(ht)", 0, guint64{2}), sent("[1]").fds}; }},
+         [&] {
+             return std::pair{g_variant_new("(ht)", 0, guint64{2}), sent("[1]").fds};
+         }},
         {"a length far past any file",
-         [&] { return std::pair{g_variant_new("(ht)", 0, G_MAXUINT64), sent("[1]").fds}; }},
-        {"a memory file without seals", [&] { return std::pair{g_variant_new("(ht)", 0, guint64{3}), unsealed(0)}; }},
+         [&] {
+             return std::pair{g_variant_new("(ht)", 0, G_MAXUINT64), sent("[1]").fds};
+         }},
+        {"a memory file without seals",
+         [&] {
+             return std::pair{g_variant_new("(ht)", 0, guint64{3}), unsealed(0)};
+         }},
         {"a memory file that may still shrink",
          [&] {
-             return std::pair{g_variant_new("(ht)", 0, guint64{3}), unsealed(F_SEAL_GROW | F_SEAL_WRITE)};
+             return std::pair{g_variant_new("(ht)", 0, guint64{3}),
+                              unsealed(F_SEAL_GROW | F_SEAL_WRITE)};
          }},
         {"a pipe",
          [&] {
@@ -187,7 +209,8 @@ TEST(SealedMemoryFile, NeitherSideCanChangeItOnceSealed) {
     EXPECT_NE(ftruncate(file->get(), 2), 0) << "cut short";
     EXPECT_NE(ftruncate(file->get(), 9), 0) << "grown";
     EXPECT_NE(pwrite(file->get(), "x", 1, 0), 1) << "written again";
-    EXPECT_EQ(mmap(nullptr, 7, PROT_READ | PROT_WRITE, MAP_SHARED, file->get(), 0), MAP_FAILED) << "mapped to write";
+    EXPECT_EQ(mmap(nullptr, 7, PROT_READ | PROT_WRITE, MAP_SHARED, file->get(), 0), MAP_FAILED)
+        << "mapped to write";
     EXPECT_NE(fcntl(file->get(), F_ADD_SEALS, 0), 0) << "its seals taken off";
     auto mapped = map_sealed_file(file->get(), 7);
     ASSERT_TRUE(mapped.has_value()) << mapped.error();

@@ -79,23 +79,30 @@ TEST(BridgeAnswers, TheBatchIsTheSameWhereverItsLargestAnswerStandsAndWhateverIt
     };
     const std::string large = "{\"data\":[\"" + std::string(300, 'x') + "\",\"Mu\\u00f1oz\"]}";
     const std::string wide = "{\"data\":[\"" + std::string(300, 'x') + "\",\"Muñoz\"]}";
-    const std::string wide_batched = "{\"data\":[\"" + std::string(300, 'x') + "\",\"Mu\\u00f1oz\"]}";
+    const std::string wide_batched =
+        "{\"data\":[\"" + std::string(300, 'x') + "\",\"Mu\\u00f1oz\"]}";
     const std::vector<Case> cases = {
         {"alone", {{1, true, large, 1}}, "[{\"id\":1,\"ok\":true,\"value\":" + large + "}]"},
         {"first, then a small one and a refusal",
          {{1, true, large, 1}, {2, true, "\"é\"", 1}, {3, false, "Command \"x\" not found", 1}},
          "[{\"id\":1,\"ok\":true,\"value\":" + large +
-             "},{\"id\":2,\"ok\":true,\"value\":\"\\u00e9\"},{\"id\":3,\"ok\":false,\"error\":\"Command \\\"x\\\" not found\"}]"},
+             "},{\"id\":2,\"ok\":true,\"value\":\"\\u00e9\"},{\"id\":3,\"ok\":false,\"error\":"
+             "\"Command \\\"x\\\" not found\"}]"},
         {"between others",
          {{4, false, "no", 1}, {5, true, large, 1}, {6, true, "[1]", 1}},
          "[{\"id\":4,\"ok\":false,\"error\":\"no\"},{\"id\":5,\"ok\":true,\"value\":" + large +
              "},{\"id\":6,\"ok\":true,\"value\":[1]}]"},
-        {"last", {{7, true, "null", 1}, {8, true, large, 1}},
+        {"last",
+         {{7, true, "null", 1}, {8, true, large, 1}},
          "[{\"id\":7,\"ok\":true,\"value\":null},{\"id\":8,\"ok\":true,\"value\":" + large + "}]"},
-        {"not in ASCII: copied", {{9, true, "1", 1}, {10, true, wide, 1}},
-         "[{\"id\":9,\"ok\":true,\"value\":1},{\"id\":10,\"ok\":true,\"value\":" + wide_batched + "}]"},
-        {"refusals only, the longest first", {{11, false, std::string(40, 'r'), 1}, {12, false, "b", 1}},
-         "[{\"id\":11,\"ok\":false,\"error\":\"" + std::string(40, 'r') + "\"},{\"id\":12,\"ok\":false,\"error\":\"b\"}]"},
+        {"not in ASCII: copied",
+         {{9, true, "1", 1}, {10, true, wide, 1}},
+         "[{\"id\":9,\"ok\":true,\"value\":1},{\"id\":10,\"ok\":true,\"value\":" + wide_batched +
+             "}]"},
+        {"refusals only, the longest first",
+         {{11, false, std::string(40, 'r'), 1}, {12, false, "b", 1}},
+         "[{\"id\":11,\"ok\":false,\"error\":\"" + std::string(40, 'r') +
+             "\"},{\"id\":12,\"ok\":false,\"error\":\"b\"}]"},
         {"nothing", {}, "[]"},
     };
     for (const auto& c : cases) {

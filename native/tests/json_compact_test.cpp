@@ -3,9 +3,9 @@
 // byte, and refuse what the value reader refuses, with its reason. Written in
 // ASCII, it must give that text in ASCII (append_ascii_json), and refuse alike.
 
+#include "app/json_compact.hpp"
 #include "app/ascii_json.hpp"
 #include "app/command_response.hpp"
-#include "app/json_compact.hpp"
 #include "app/json_parse.hpp"
 
 #include <gtest/gtest.h>
@@ -293,14 +293,16 @@ TEST(CompactJsonText, LeavesRoomForAShopsEscapesAndForTheBatchAroundIt) {
     std::vector<std::string> shops = {clients_answer(300), "[\"" + std::string(5000, 'a') + "\"]"};
     std::string accents = "[";
     for (int i = 0; i < 2000; ++i)
-        accents += (i ? "," : "") + std::string("\"Ciudad Autónoma de Buenos Aires ") + std::to_string(i) + "\"";
+        accents += (i ? "," : "") + std::string("\"Ciudad Autónoma de Buenos Aires ") +
+                   std::to_string(i) + "\"";
     shops.push_back(accents + "]");
     for (const auto& text : shops) {
         for (auto characters : {JsonCharacters::as_they_stand, JsonCharacters::ascii}) {
             auto written = compact_json_text(text, characters);
             ASSERT_TRUE(written.has_value());
             EXPECT_GE(written->capacity(), written->size() + 81) << text.substr(0, 12);
-            EXPECT_LT(written->capacity(), 2 * text.size()) << text.substr(0, 12) << ": grown by a copy";
+            EXPECT_LT(written->capacity(), 2 * text.size())
+                << text.substr(0, 12) << ": grown by a copy";
         }
     }
     for (std::string dense : {"ñ", "€", "😀"}) {

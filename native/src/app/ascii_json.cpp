@@ -73,6 +73,8 @@ void append_ascii_json(std::string& out, std::string_view json_text) {
     }
 }
 
-bool is_ascii(std::string_view text) { return next_wide(text, 0) == text.size(); }
+bool is_ascii(std::string_view text) {
+    return next_wide(text, 0) == text.size();
+}
 
 }  // namespace quor

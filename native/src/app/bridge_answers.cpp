@@ -47,7 +47,8 @@ void append_entry(std::string& batch, const BridgeAnswer& answer) {
         batch += "{\"id\":";
         batch += std::to_string(answer.id);
         batch += ",\"ok\":false,\"error\":";
-        batch += nlohmann::json(answer.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        batch += nlohmann::json(answer.text)
+                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     batch += '}';
 }
@@ -61,7 +62,8 @@ std::string answers_json(std::vector<BridgeAnswer> answers) {
     // already touched, and its writer left room for it).
     auto largest = answers.end();
     for (auto it = answers.begin(); it != answers.end(); ++it)
-        if (it->ok && (largest == answers.end() || it->text.size() > largest->text.size())) largest = it;
+        if (it->ok && (largest == answers.end() || it->text.size() > largest->text.size()))
+            largest = it;
     if (largest != answers.end() && is_ascii(largest->text)) {
         std::string before = "[";
         for (auto it = answers.begin(); it != largest; ++it) {

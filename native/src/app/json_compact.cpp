@@ -59,7 +59,8 @@ class CompactWriter {
     // The output is reserved once, with room for what it may grow by and for
     // the envelope and the batch around it: growing a large text by its
     // doubling copies it into fresh memory, a page fault a page.
-    CompactWriter(std::string_view text, JsonCharacters characters) : in_(text), characters_(characters) {
+    CompactWriter(std::string_view text, JsonCharacters characters)
+        : in_(text), characters_(characters) {
         out_.reserve(text.size() + escapes_room(text) + room_around);
     }
 
@@ -207,7 +208,8 @@ bool CompactWriter::start_member() {
 bool CompactWriter::copy_string(Member* key) {
     auto scan = scan_json_string(in_, at_);
     if (scan.kind == JsonStringScan::Kind::refused) return false;
-    if (scan.kind == JsonStringScan::Kind::plain && (scan.ascii || characters_ == JsonCharacters::as_they_stand)) {
+    if (scan.kind == JsonStringScan::Kind::plain &&
+        (scan.ascii || characters_ == JsonCharacters::as_they_stand)) {
         if (key) key->key_size = scan.end - 1 - key->key_at;
         at_ = scan.end;
         return true;
@@ -358,7 +360,8 @@ void CompactWriter::leave_out_white() {
 
 }  // namespace
 
-std::expected<std::string, std::string> compact_json_text(std::string_view text, JsonCharacters characters) {
+std::expected<std::string, std::string> compact_json_text(std::string_view text,
+                                                          JsonCharacters characters) {
     CompactWriter writer(text, characters);
     if (writer.write()) return writer.take();
     // Refused: the value reader says why, in its own words.

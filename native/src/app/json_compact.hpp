@@ -26,7 +26,7 @@ namespace quor {
 // The text has room for the command's envelope and the page's batch around it
 // (CommandResponse::take_json_text, answers_json), which then wrap it where it
 // lies.
-std::expected<std::string, std::string> compact_json_text(std::string_view text,
-                                                          JsonCharacters characters = JsonCharacters::as_they_stand);
+std::expected<std::string, std::string> compact_json_text(
+    std::string_view text, JsonCharacters characters = JsonCharacters::as_they_stand);
 
 }  // namespace quor

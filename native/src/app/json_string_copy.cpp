@@ -89,7 +89,8 @@ void append_escaped(std::string& out, unsigned char c) {
 // One character decoded from an escape: written as nlohmann writes it (or
 // escaped again, beyond ASCII, for an ASCII text), and its UTF-8 bytes kept
 // for the key.
-void append_character(std::string& out, std::string* decoded, char32_t code, JsonCharacters characters) {
+void append_character(std::string& out, std::string* decoded, char32_t code,
+                      JsonCharacters characters) {
     char bytes[4];
     std::size_t size;
     if (code < 0x80) {
@@ -178,8 +179,8 @@ std::optional<std::size_t> copy_escape(std::string_view text, std::size_t i, std
 // the first character beyond ASCII; nothing where a byte on the way is
 // refused (invalid UTF-8, a control character) or the text ends. `wide` is
 // set when a character beyond ASCII was passed.
-std::optional<std::size_t> scan_to_quote_or_backslash(std::string_view text, std::size_t i, bool& wide,
-                                                      bool stop_wide = false) {
+std::optional<std::size_t> scan_to_quote_or_backslash(std::string_view text, std::size_t i,
+                                                      bool& wide, bool stop_wide = false) {
     for (;;) {
         i = skip_plain(text, i);
         if (i == text.size()) return std::nullopt;

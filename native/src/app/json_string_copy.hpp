@@ -40,8 +40,8 @@ JsonStringScan scan_json_string(std::string_view text, std::size_t at);
 // reader refuses the string: invalid UTF-8, a raw control character, an
 // unknown escape, a lone or unpaired surrogate, no closing quote. On refusal
 // `out` and `decoded` hold a part of the string.
-std::optional<std::size_t> copy_json_string(std::string_view text, std::size_t at, std::string& out,
-                                            std::string* decoded = nullptr,
-                                            JsonCharacters characters = JsonCharacters::as_they_stand);
+std::optional<std::size_t> copy_json_string(
+    std::string_view text, std::size_t at, std::string& out, std::string* decoded = nullptr,
+    JsonCharacters characters = JsonCharacters::as_they_stand);
 
 }  // namespace quor

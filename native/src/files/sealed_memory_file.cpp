@@ -14,7 +14,9 @@ namespace {
 
 constexpr int fixed = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
 
-std::string failed(const char* step) { return std::string(step) + ": " + printer::describe_errno(errno); }
+std::string failed(const char* step) {
+    return std::string(step) + ": " + printer::describe_errno(errno);
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ std::expected<printer::UniqueFd, std::string> sealed_memory_file(std::string_vie
         if (written <= 0) return std::unexpected(failed("write"));
         at += static_cast<std::size_t>(written);
     }
-    if (fcntl(fd.get(), F_ADD_SEALS, fixed | F_SEAL_SEAL) != 0) return std::unexpected(failed("seal"));
+    if (fcntl(fd.get(), F_ADD_SEALS, fixed | F_SEAL_SEAL) != 0)
+        return std::unexpected(failed("seal"));
     return fd;
 }
 

@@ -35,7 +35,8 @@ void deliver_batch(WebKitWebView* view, std::shared_ptr<const std::string> batch
     auto parts = batch_message_parts(*batch);
     if (!parts) return undelivered(std::move(batch));
     // The message takes the (floating) parameters and its own reference to the list.
-    WebKitUserMessage* message = webkit_user_message_new_with_fd_list(answers_message, parts->parameters, parts->fds);
+    WebKitUserMessage* message =
+        webkit_user_message_new_with_fd_list(answers_message, parts->parameters, parts->fds);
     g_object_unref(parts->fds);
     webkit_web_view_send_message_to_page(view, message, nullptr, on_reply,
                                          new Sending{std::move(batch), std::move(undelivered)});

@@ -24,11 +24,13 @@ std::expected<BatchMessageParts, std::string> batch_message_parts(std::string_vi
         g_object_unref(fds);
         return std::unexpected(reason);
     }
-    return BatchMessageParts{g_variant_new(parameters_type, index, static_cast<guint64>(batch.size())), fds};
+    return BatchMessageParts{
+        g_variant_new(parameters_type, index, static_cast<guint64>(batch.size())), fds};
 }
 
 GBytes* batch_bytes(GVariant* parameters, GUnixFDList* fds) {
-    if (!parameters || !fds || !g_variant_is_of_type(parameters, G_VARIANT_TYPE(parameters_type))) return nullptr;
+    if (!parameters || !fds || !g_variant_is_of_type(parameters, G_VARIANT_TYPE(parameters_type)))
+        return nullptr;
     gint32 index = -1;
     guint64 length = 0;
     g_variant_get(parameters, parameters_type, &index, &length);
@@ -40,8 +42,9 @@ GBytes* batch_bytes(GVariant* parameters, GUnixFDList* fds) {
     if (!mapped) return nullptr;
     auto* held = new MappedFile(std::move(*mapped));
     const auto bytes = held->bytes();
-    return g_bytes_new_with_free_func(bytes.data(), bytes.size(),
-                                      [](gpointer file) { delete static_cast<MappedFile*>(file); }, held);
+    return g_bytes_new_with_free_func(
+        bytes.data(), bytes.size(), [](gpointer file) { delete static_cast<MappedFile*>(file); },
+        held);
 }
 
 }  // namespace quor::web_process

@@ -28,7 +28,8 @@ bool hand_answers_to_page(WebKitWebPage* page, WebKitUserMessage* message) {
     WebKitFrame* frame = main_frame_of(page);
     if (!frame) return false;
     // Mapped from the message's sealed file; a message of another form is refused.
-    GBytes* bytes = batch_bytes(webkit_user_message_get_parameters(message), webkit_user_message_get_fd_list(message));
+    GBytes* bytes = batch_bytes(webkit_user_message_get_parameters(message),
+                                webkit_user_message_get_fd_list(message));
     if (!bytes) return false;
     JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, extension_world());
     // The batch is valid UTF-8 (the program replaced any bad byte when writing it).
