@@ -52,10 +52,14 @@ double ms_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// What the page receives, from the answer's text, either way.
+// What the page receives, from the answer's text, either way: the envelope
+// made around the text where it lies, as the dispatcher makes it.
 std::string batch_for(std::string data_json) {
-    auto envelope = CommandResponse::success_raw(std::move(data_json)).to_json_text();
-    return answers_json({{1, true, std::move(envelope), 1}});
+    auto envelope = CommandResponse::success_raw(std::move(data_json)).take_json_text();
+    // Moved in, as the bridge's answers are (an initializer list would copy them).
+    std::vector<BridgeAnswer> answers;
+    answers.push_back({1, true, std::move(envelope), 1});
+    return answers_json(std::move(answers));
 }
 
 }  // namespace
@@ -70,7 +74,8 @@ static void BM_LargeAnswerToTheBatch(benchmark::State& state) {
             7,
             [&] {
                 auto start = std::chrono::steady_clock::now();
-                auto text = compact_json_text(answer);
+                auto text =
+                    compact_json_text(answer, JsonCharacters::ascii);  // as json_text_any_status
                 write_again_ms.push_back(ms_since(start));
                 auto batch = batch_for(std::move(*text));
                 batch_size = batch.size();

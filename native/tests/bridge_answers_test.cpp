@@ -68,3 +68,59 @@ TEST(BridgeAnswers, TheScriptCarriesEachAnswerAsTheHelperReadsIt) {
     EXPECT_EQ(batch_of(answers_script(answers_json({{10, true, dump_compact(nlohmann::json("bad \xff byte")), 1}})))[0]["value"],
               "bad \xef\xbf\xbd byte");
 }
+
+TEST(BridgeAnswers, TheBatchIsTheSameWhereverItsLargestAnswerStandsAndWhateverItHolds) {
+    // The batch is written around its largest answer where that is in ASCII
+    // already, else copied: the text is the same either way.
+    struct Case {
+        std::string name;
+        std::vector<BridgeAnswer> answers;
+        std::string batch;
+    };
+    const std::string large = "{\"data\":[\"" + std::string(300, 'x') + "\",\"Mu\\u00f1oz\"]}";
+    const std::string wide = "{\"data\":[\"" + std::string(300, 'x') + "\",\"Muñoz\"]}";
+    const std::string wide_batched =
+        "{\"data\":[\"" + std::string(300, 'x') + "\",\"Mu\\u00f1oz\"]}";
+    const std::vector<Case> cases = {
+        {"alone", {{1, true, large, 1}}, "[{\"id\":1,\"ok\":true,\"value\":" + large + "}]"},
+        {"first, then a small one and a refusal",
+         {{1, true, large, 1}, {2, true, "\"é\"", 1}, {3, false, "Command \"x\" not found", 1}},
+         "[{\"id\":1,\"ok\":true,\"value\":" + large +
+             "},{\"id\":2,\"ok\":true,\"value\":\"\\u00e9\"},{\"id\":3,\"ok\":false,\"error\":"
+             "\"Command \\\"x\\\" not found\"}]"},
+        {"between others",
+         {{4, false, "no", 1}, {5, true, large, 1}, {6, true, "[1]", 1}},
+         "[{\"id\":4,\"ok\":false,\"error\":\"no\"},{\"id\":5,\"ok\":true,\"value\":" + large +
+             "},{\"id\":6,\"ok\":true,\"value\":[1]}]"},
+        {"last",
+         {{7, true, "null", 1}, {8, true, large, 1}},
+         "[{\"id\":7,\"ok\":true,\"value\":null},{\"id\":8,\"ok\":true,\"value\":" + large + "}]"},
+        {"not in ASCII: copied",
+         {{9, true, "1", 1}, {10, true, wide, 1}},
+         "[{\"id\":9,\"ok\":true,\"value\":1},{\"id\":10,\"ok\":true,\"value\":" + wide_batched +
+             "}]"},
+        {"refusals only, the longest first",
+         {{11, false, std::string(40, 'r'), 1}, {12, false, "b", 1}},
+         "[{\"id\":11,\"ok\":false,\"error\":\"" + std::string(40, 'r') +
+             "\"},{\"id\":12,\"ok\":false,\"error\":\"b\"}]"},
+        {"nothing", {}, "[]"},
+    };
+    for (const auto& c : cases) {
+        auto batch = answers_json(c.answers);
+        EXPECT_EQ(batch, c.batch) << c.name;
+        EXPECT_TRUE(nlohmann::json::accept(batch)) << c.name;
+    }
+}
+
+TEST(BridgeAnswers, ALargeAnswerInAsciiBecomesTheBatchInItsOwnMemory) {
+    // Its writer leaves room around it (compact_json_text): not copied.
+    std::string text = "{\"data\":\"" + std::string(1 << 20, 'a') + "\"}";
+    text.reserve(text.size() + 128);
+    const char* memory = text.data();
+    std::vector<BridgeAnswer> answers;  // moved in, as the bridge's are
+    answers.push_back({1, true, std::move(text), 1});
+    auto batch = answers_json(std::move(answers));
+    EXPECT_EQ(batch.data(), memory);
+    EXPECT_TRUE(batch.starts_with("[{\"id\":1,\"ok\":true,\"value\":{\"data\":\"aaa"));
+    EXPECT_TRUE(batch.ends_with("aaa\"}}]"));
+}

@@ -1,9 +1,11 @@
 // compact_json_text: a JSON text written again without building its value
 // must give what reading it into a value and writing that gives, byte for
-// byte, and refuse what the value reader refuses, with its reason.
+// byte, and refuse what the value reader refuses, with its reason. Written in
+// ASCII, it must give that text in ASCII (append_ascii_json), and refuse alike.
 
-#include "app/command_response.hpp"
 #include "app/json_compact.hpp"
+#include "app/ascii_json.hpp"
+#include "app/command_response.hpp"
 #include "app/json_parse.hpp"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 
 using quor::compact_json_text;
 using quor::dump_compact;
+using quor::JsonCharacters;
 using quor::parse_json;
 
 namespace {
@@ -30,36 +33,41 @@ std::string nested_objects(std::size_t levels) {
     return text + std::string(levels, '}');
 }
 
-std::string through_a_value(const std::string& text) { return dump_compact(*parse_json(text)); }
+std::string in_ascii(const std::string& text) {
+    std::string out;
+    quor::append_ascii_json(out, text);
+    return out;
+}
 
-// Either way, what the value reader and writer make of the text.
+// Either way, what the value reader and writer make of the text; in ASCII,
+// that text in ASCII.
 void expect_as_through_a_value(const std::string& name, const std::string& text) {
-    auto written = compact_json_text(text);
     auto read = parse_json(text);
-    if (read) {
-        ASSERT_TRUE(written.has_value()) << name << ": " << written.error();
-        EXPECT_EQ(*written, dump_compact(*read)) << name;
-    } else {
-        ASSERT_FALSE(written.has_value()) << name << " was written as " << *written;
-        EXPECT_EQ(written.error(), read.error()) << name;
+    for (auto characters : {JsonCharacters::as_they_stand, JsonCharacters::ascii}) {
+        const bool ascii = characters == JsonCharacters::ascii;
+        const std::string how = name + (ascii ? " (in ASCII)" : "");
+        auto written = compact_json_text(text, characters);
+        if (read) {
+            ASSERT_TRUE(written.has_value()) << how << ": " << written.error();
+            EXPECT_EQ(*written, ascii ? in_ascii(dump_compact(*read)) : dump_compact(*read)) << how;
+        } else {
+            ASSERT_FALSE(written.has_value()) << how << " was written as " << *written;
+            EXPECT_EQ(written.error(), read.error()) << how;
+        }
     }
 }
 
 void expect_written(const Cases& cases) {
     for (const auto& [name, text] : cases) {
-        auto written = compact_json_text(text);
-        ASSERT_TRUE(written.has_value()) << name << ": " << written.error();
-        EXPECT_EQ(*written, through_a_value(text)) << name;
+        ASSERT_TRUE(parse_json(text).has_value()) << name;
+        expect_as_through_a_value(name, text);
     }
 }
 
 void expect_refused(const Cases& cases) {
     for (const auto& [name, text] : cases) {
-        auto written = compact_json_text(text);
-        auto read = parse_json(text);
-        ASSERT_FALSE(read.has_value()) << name;
-        ASSERT_FALSE(written.has_value()) << name << " was written as " << *written;
-        EXPECT_EQ(written.error(), read.error()) << name;
+        ASSERT_FALSE(parse_json(text).has_value()) << name;
+        expect_as_through_a_value(name, text);
     }
 }
 
@@ -273,9 +281,35 @@ TEST(CompactJsonText, FindsWhatNeedsALookAtEveryPlaceOfAWord) {
 
 TEST(CompactJsonText, WritesALargeAnswerAsTheValueReaderDoes) {
     std::string text = clients_answer(5000);
-    auto written = compact_json_text(text);
-    ASSERT_TRUE(written.has_value()) << written.error();
-    EXPECT_EQ(*written, through_a_value(text));
+    expect_as_through_a_value("5,000 clients", text);
+}
+
+// A large answer's text is reserved once, with room for the escapes of a
+// shop's answer and for the envelope and the page's batch around it (81
+// bytes): they are then made in its memory, not copied into fresh memory. A
+// text with more beyond ASCII than that room grows the output, and is written
+// all the same.
+TEST(CompactJsonText, LeavesRoomForAShopsEscapesAndForTheBatchAroundIt) {
+    std::vector<std::string> shops = {clients_answer(300), "[\"" + std::string(5000, 'a') + "\"]"};
+    std::string accents = "[";
+    for (int i = 0; i < 2000; ++i)
+        accents += (i ? "," : "") + std::string("\"Ciudad Autónoma de Buenos Aires ") +
+                   std::to_string(i) + "\"";
+    shops.push_back(accents + "]");
+    for (const auto& text : shops) {
+        for (auto characters : {JsonCharacters::as_they_stand, JsonCharacters::ascii}) {
+            auto written = compact_json_text(text, characters);
+            ASSERT_TRUE(written.has_value());
+            EXPECT_GE(written->capacity(), written->size() + 81) << text.substr(0, 12);
+            EXPECT_LT(written->capacity(), 2 * text.size())
+                << text.substr(0, 12) << ": grown by a copy";
+        }
+    }
+    for (std::string dense : {"ñ", "€", "😀"}) {
+        std::string text = "{\"k" + dense + "\":[";
+        for (int i = 0; i < 2000; ++i) text += (i ? ",\"" : "\"") + dense + dense + "\"";
+        expect_as_through_a_value("every character beyond ASCII: " + dense, text + "]}");
+    }
 }
 
 // Texts a byte away from valid ones, each way the reader may take them:

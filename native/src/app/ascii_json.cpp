@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace quor {
 
@@ -46,22 +47,34 @@ std::size_t next_wide(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+void append_unicode_escape(std::string& out, char32_t point) {
+    if (point > 0xFFFF) {
+        point -= 0x10000;
+        append_escape(out, 0xD800 + (point >> 10));
+        append_escape(out, 0xDC00 + (point & 0x3FF));
+    } else {
+        append_escape(out, point);
+    }
+}
+
+std::size_t append_ascii_character(std::string& out, std::string_view text, std::size_t at) {
+    auto [point, length] = decode_at(text, at);
+    append_unicode_escape(out, point);
+    return length;
+}
+
 void append_ascii_json(std::string& out, std::string_view json_text) {
     std::size_t at = 0;
     while (at < json_text.size()) {
         const std::size_t wide = next_wide(json_text, at);
         out.append(json_text.data() + at, wide - at);
         if (wide == json_text.size()) break;
-        auto [point, length] = decode_at(json_text, wide);
-        if (point > 0xFFFF) {
-            point -= 0x10000;
-            append_escape(out, 0xD800 + (point >> 10));
-            append_escape(out, 0xDC00 + (point & 0x3FF));
-        } else {
-            append_escape(out, point);
-        }
-        at = wide + length;
+        at = wide + append_ascii_character(out, json_text, wide);
     }
+}
+
+bool is_ascii(std::string_view text) {
+    return next_wide(text, 0) == text.size();
 }
 
 }  // namespace quor

@@ -42,8 +42,11 @@ private:
 
 // A batch as the page reads it: JSON text [{id, ok, value|error}], each value
 // the command's JSON as it stands (not a string holding it: read once in the
-// page, not twice), each error a string.
-std::string answers_json(const std::vector<BridgeAnswer>& answers);
+// page, not twice) but in ASCII (app/ascii_json.hpp), each error a string.
+// The answers are used up: where the largest is in ASCII already (a GraphQL
+// answer, written so as it came: json_text_any_status), the batch is written
+// around it in its own memory instead of copying it.
+std::string answers_json(std::vector<BridgeAnswer> answers);
 
 // The script that hands a batch to the bridge world's helper: one call of
 // `window.__quorAnswers` with the batch's JSON text.

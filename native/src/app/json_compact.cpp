@@ -56,9 +56,13 @@ int compare_keys(std::string_view a, std::string_view b) {
 
 class CompactWriter {
   public:
-    // With room for the command's envelope around the answer, which then
-    // wraps it where it lies (CommandResponse::take_json_text).
-    explicit CompactWriter(std::string_view text) : in_(text) { out_.reserve(text.size() + 64); }
+    // The output is reserved once, with room for what it may grow by and for
+    // the envelope and the batch around it: growing a large text by its
+    // doubling copies it into fresh memory, a page fault a page.
+    CompactWriter(std::string_view text, JsonCharacters characters)
+        : in_(text), characters_(characters) {
+        out_.reserve(text.size() + escapes_room(text) + room_around);
+    }
 
     // False where the value reader refuses the text.
     bool write();
@@ -69,6 +73,20 @@ class CompactWriter {
 
   private:
     enum class Step { refused, opened, written };
+
+    // The envelope (`{"error":null,"result":{"data":` and `}}`) and the batch's
+    // entry (`[{"id":` 20 digits `,"ok":true,"value":` and `}]`): 81 bytes.
+    static constexpr std::size_t room_around = 128;
+    // Escaped, a character beyond ASCII takes 6 bytes for 2 or 3 (12 for 4):
+    // two more for each byte of 0x80 or more. Counting them first took as
+    // long as a tenth of the writing (a read of the whole text), so the room
+    // is a quarter of the text, enough for a byte in eight beyond ASCII (a
+    // shop's answers have one in thirty or fewer): reserved, not touched, it
+    // costs no memory. A text past it, or a number written longer (1e5 as
+    // 100000.0), grows the output by a copy: only the slower for it.
+    std::size_t escapes_room(std::string_view text) const {
+        return characters_ == JsonCharacters::ascii ? text.size() / 4 : 0;
+    }
 
     Step start_value();
     Step open(bool object);
@@ -100,6 +118,7 @@ class CompactWriter {
     }
 
     std::string_view in_;
+    JsonCharacters characters_;
     std::size_t at_ = 0;
     std::size_t standing_ = 0;  // the first byte read but not in `out_` yet: it stands as it came
     std::string out_;
@@ -189,14 +208,15 @@ bool CompactWriter::start_member() {
 bool CompactWriter::copy_string(Member* key) {
     auto scan = scan_json_string(in_, at_);
     if (scan.kind == JsonStringScan::Kind::refused) return false;
-    if (scan.kind == JsonStringScan::Kind::plain) {
+    if (scan.kind == JsonStringScan::Kind::plain &&
+        (scan.ascii || characters_ == JsonCharacters::as_they_stand)) {
         if (key) key->key_size = scan.end - 1 - key->key_at;
         at_ = scan.end;
         return true;
     }
     write_standing();
     std::size_t decoded_at = keys_.size();
-    auto end = copy_json_string(in_, at_, out_, key ? &keys_ : nullptr);
+    auto end = copy_json_string(in_, at_, out_, key ? &keys_ : nullptr, characters_);
     if (!end) return false;
     if (key) *key = {decoded_at, keys_.size() - decoded_at, true, key->begin, key->end};
     at_ = standing_ = *end;
@@ -340,8 +360,9 @@ void CompactWriter::leave_out_white() {
 
 }  // namespace
 
-std::expected<std::string, std::string> compact_json_text(std::string_view text) {
-    CompactWriter writer(text);
+std::expected<std::string, std::string> compact_json_text(std::string_view text,
+                                                          JsonCharacters characters) {
+    CompactWriter writer(text, characters);
     if (writer.write()) return writer.take();
     // Refused: the value reader says why, in its own words.
     auto parsed = parse_json(text);

@@ -10,6 +10,8 @@
 // if they came in another order. It takes the answer's size, plus a copy of
 // the members of the object being put in order.
 
+#include "app/json_string_copy.hpp"
+
 #include <expected>
 #include <string>
 #include <string_view>
@@ -17,7 +19,14 @@
 namespace quor {
 
 // The text, or parse_json's own reason for refusing it (a syntax error, a NUL
-// byte, more than max_json_depth levels).
-std::expected<std::string, std::string> compact_json_text(std::string_view text);
+// byte, more than max_json_depth levels). With JsonCharacters::ascii, every
+// character beyond ASCII is written as its \u escape in the same pass: the
+// text append_ascii_json makes of the other (app/ascii_json.hpp), which the
+// page's batch needs, without a second pass and a second copy of the answer.
+// The text has room for the command's envelope and the page's batch around it
+// (CommandResponse::take_json_text, answers_json), which then wrap it where it
+// lies.
+std::expected<std::string, std::string> compact_json_text(
+    std::string_view text, JsonCharacters characters = JsonCharacters::as_they_stand);
 
 }  // namespace quor

@@ -1,5 +1,7 @@
 #include "app/json_string_copy.hpp"
 
+#include "app/ascii_json.hpp"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -84,9 +86,11 @@ void append_escaped(std::string& out, unsigned char c) {
     }
 }
 
-// One character decoded from an escape: written as nlohmann writes it, and
-// its UTF-8 bytes kept for the key.
-void append_character(std::string& out, std::string* decoded, char32_t code) {
+// One character decoded from an escape: written as nlohmann writes it (or
+// escaped again, beyond ASCII, for an ASCII text), and its UTF-8 bytes kept
+// for the key.
+void append_character(std::string& out, std::string* decoded, char32_t code,
+                      JsonCharacters characters) {
     char bytes[4];
     std::size_t size;
     if (code < 0x80) {
@@ -111,6 +115,8 @@ void append_character(std::string& out, std::string* decoded, char32_t code) {
     if (decoded) decoded->append(bytes, size);
     if (size == 1 && !plain(static_cast<unsigned char>(bytes[0])))
         append_escaped(out, static_cast<unsigned char>(bytes[0]));
+    else if (size > 1 && characters == JsonCharacters::ascii)
+        append_unicode_escape(out, code);
     else
         out.append(bytes, size);
 }
@@ -133,7 +139,7 @@ std::optional<char32_t> hex4(std::string_view text, std::size_t i) {
 
 // The escape at `text[i]` (a backslash), written; the position after it.
 std::optional<std::size_t> copy_escape(std::string_view text, std::size_t i, std::string& out,
-                                       std::string* decoded) {
+                                       std::string* decoded, JsonCharacters characters) {
     if (i + 1 >= text.size()) return std::nullopt;
     char32_t code;
     switch (text[i + 1]) {
@@ -159,20 +165,22 @@ std::optional<std::size_t> copy_escape(std::string_view text, std::size_t i, std
                 code = 0x10000 + ((code - 0xD800) << 10) + (*second - 0xDC00);
                 i += 6;
             }
-            append_character(out, decoded, code);
+            append_character(out, decoded, code, characters);
             return i;
         }
         default:
             return std::nullopt;
     }
-    append_character(out, decoded, code);
+    append_character(out, decoded, code, characters);
     return i + 2;
 }
 
-// The first `"` or `\` from `i` on, past checked bytes; nothing where a
-// byte on the way is refused (invalid UTF-8, a control character) or the
-// text ends.
-std::optional<std::size_t> scan_to_quote_or_backslash(std::string_view text, std::size_t i) {
+// The first `"` or `\` from `i` on, past checked bytes, or with `stop_wide`
+// the first character beyond ASCII; nothing where a byte on the way is
+// refused (invalid UTF-8, a control character) or the text ends. `wide` is
+// set when a character beyond ASCII was passed.
+std::optional<std::size_t> scan_to_quote_or_backslash(std::string_view text, std::size_t i,
+                                                      bool& wide, bool stop_wide = false) {
     for (;;) {
         i = skip_plain(text, i);
         if (i == text.size()) return std::nullopt;
@@ -181,6 +189,8 @@ std::optional<std::size_t> scan_to_quote_or_backslash(std::string_view text, std
         if (c < 0x80) return std::nullopt;  // a raw control character
         std::size_t length = utf8_length(text, i);
         if (length == 0) return std::nullopt;
+        if (stop_wide) return i;
+        wide = true;
         i += length;
     }
 }
@@ -188,28 +198,38 @@ std::optional<std::size_t> scan_to_quote_or_backslash(std::string_view text, std
 }  // namespace
 
 JsonStringScan scan_json_string(std::string_view text, std::size_t at) {
-    auto stop = scan_to_quote_or_backslash(text, at + 1);
-    if (!stop) return {JsonStringScan::Kind::refused, 0};
-    if (text[*stop] == '\\') return {JsonStringScan::Kind::escaped, 0};
-    return {JsonStringScan::Kind::plain, *stop + 1};
+    bool wide = false;
+    auto stop = scan_to_quote_or_backslash(text, at + 1, wide);
+    if (!stop) return {JsonStringScan::Kind::refused, 0, false};
+    if (text[*stop] == '\\') return {JsonStringScan::Kind::escaped, 0, false};
+    return {JsonStringScan::Kind::plain, *stop + 1, !wide};
 }
 
 std::optional<std::size_t> copy_json_string(std::string_view text, std::size_t at, std::string& out,
-                                            std::string* decoded) {
+                                            std::string* decoded, JsonCharacters characters) {
     std::size_t i = at + 1;
     std::size_t standing = i;  // the start of the bytes not written yet, which stand as they are
     auto write_standing = [&](std::size_t end) {
         out.append(text.data() + standing, end - standing);
         if (decoded) decoded->append(text.data() + standing, end - standing);
     };
+    const bool ascii = characters == JsonCharacters::ascii;
+    bool wide = false;
     out += '"';
     for (;;) {
-        auto stop = scan_to_quote_or_backslash(text, i);
+        auto stop = scan_to_quote_or_backslash(text, i, wide, ascii);
         if (!stop) return std::nullopt;
         i = *stop;
         if (text[i] == '"') break;
         write_standing(i);
-        auto after = copy_escape(text, i, out, decoded);
+        if (text[i] != '\\') {
+            // A character beyond ASCII (checked on the way), for an ASCII text.
+            std::size_t length = append_ascii_character(out, text, i);
+            if (decoded) decoded->append(text.data() + i, length);
+            i = standing = i + length;
+            continue;
+        }
+        auto after = copy_escape(text, i, out, decoded, characters);
         if (!after) return std::nullopt;
         i = standing = *after;
     }

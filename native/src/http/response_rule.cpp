@@ -92,7 +92,8 @@ std::expected<json, AppError> json_body_any_status(const HttpResponse& response)
 }
 
 std::expected<std::string, AppError> json_text_any_status(HttpResponse response) {
-    auto text = compact_json_text(response.body);
+    // In ASCII, as the page's batch carries it (answers_json), in the one pass.
+    auto text = compact_json_text(response.body, JsonCharacters::ascii);
     std::string().swap(response.body);
     if (!text)
         return std::unexpected(AppError::http_request("error decoding response body",

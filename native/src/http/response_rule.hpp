@@ -29,8 +29,10 @@ std::expected<nlohmann::json, AppError> handle_response(const HttpResponse& resp
 std::expected<nlohmann::json, AppError> json_body_any_status(const HttpResponse& response);
 
 // The same rule, the body written again as the program writes a value
-// (compact_json_text) without reading it into one: the answer's memory is its
-// text, and the response's body is let go as soon as it is written again.
+// (compact_json_text) without reading it into one, every character beyond
+// ASCII as its \u escape (the same JSON; the form the page's batch carries):
+// the answer's memory is its text, and the response's body is let go as soon
+// as it is written again.
 std::expected<std::string, AppError> json_text_any_status(HttpResponse response);
 
 }  // namespace quor

@@ -104,11 +104,10 @@ void deliver_answers(BridgeState* state) {
     auto batch = state->answers.take(state->page);
     state->rest->note_activity();
     if (batch.empty() || !showing_own_page(state->view)) return;
-    auto text = answers_json(batch);
     std::vector<std::int64_t> ids;
     for (const auto& answer : batch) ids.push_back(answer.id);
     // The answers' own texts are not kept while the page takes the batch.
-    std::vector<BridgeAnswer>().swap(batch);
+    auto text = answers_json(std::move(batch));
     if (text.size() >= memory_return::large_answer_bytes)
         deliver_large_batch(state, std::move(text), std::move(ids));
     else
@@ -166,7 +165,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
         // Another page in the window: refused at once, on this message's own reply.
         std::vector<BridgeAnswer> refusals;
         for (const auto& call : read->calls) refusals.push_back({call.id, false, "call refused", state->page});
-        close_reply(message, reply, answers_json(refusals));
+        close_reply(message, reply, answers_json(std::move(refusals)));
         return TRUE;
     }
     // The answers go by script evaluation as they are ready (deliver_answers).

@@ -1,6 +1,7 @@
 #include "shell/web_process/answer_delivery.hpp"
 
 #include "shell/memory_return.hpp"
+#include "shell/web_process/batch_message.hpp"
 #include "shell/web_process/messages.hpp"
 
 namespace quor::web_process {
@@ -29,15 +30,14 @@ void on_reply(GObject* source, GAsyncResult* result, gpointer data) {
 
 void deliver_batch(WebKitWebView* view, std::shared_ptr<const std::string> batch, Undelivered undelivered) {
     if (!view) return undelivered(std::move(batch));
-    // The message's bytes are the batch's own, held until WebKit has sent them.
-    auto* held = new std::shared_ptr<const std::string>(batch);
-    GBytes* bytes = g_bytes_new_with_free_func((*held)->data(), (*held)->size(),
-                                               [](gpointer p) { delete static_cast<std::shared_ptr<const std::string>*>(p); },
-                                               held);
-    GVariant* parameters = g_variant_new_from_bytes(G_VARIANT_TYPE_BYTESTRING, bytes, TRUE);
-    g_bytes_unref(bytes);
-    // Floating, both: the message takes the parameters, the send takes the message.
-    WebKitUserMessage* message = webkit_user_message_new(answers_message, parameters);
+    // The bytes go in a sealed memory file (batch_message.hpp), which the
+    // extension maps: the batch itself is kept only to be sent the other way.
+    auto parts = batch_message_parts(*batch);
+    if (!parts) return undelivered(std::move(batch));
+    // The message takes the (floating) parameters and its own reference to the list.
+    WebKitUserMessage* message =
+        webkit_user_message_new_with_fd_list(answers_message, parts->parameters, parts->fds);
+    g_object_unref(parts->fds);
     webkit_web_view_send_message_to_page(view, message, nullptr, on_reply,
                                          new Sending{std::move(batch), std::move(undelivered)});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Large answer batches handed to the page through the web process extension,
-// in one message: the batch's bytes are copied to the web process once, and
-// the extension makes them the page's text there. Fetched from the app's
+// in one message: the batch's bytes are written once into a sealed memory
+// file the extension maps (batch_message.hpp), and it makes them the page's
+// text there. Fetched from the app's
 // scheme instead (app/answer_pickups.hpp), WebKit streams them in small
 // reads, one turn of the main loop each: seconds for a whole table of the
 // shop. Main thread only.

@@ -1,7 +1,8 @@
 #pragma once
 // The messages the program sends its web process extension, shared by both
 // sides. The collect message carries nothing; the answers message carries a
-// batch of answers for the page, as its JSON text's bytes.
+// batch of answers for the page, its JSON text's bytes in a sealed memory
+// file (batch_message.hpp).
 
 namespace quor::web_process {
 
@@ -9,7 +10,7 @@ namespace quor::web_process {
 // freed; the extension answers with a message of the same name once it asked.
 inline constexpr const char* collect_message = "quor:collect-garbage";
 
-// Hands a large batch of answers to the page (its bytes, "ay"): the page gets
+// Hands a large batch of answers to the page (batch_message.hpp): the page gets
 // it as the "quor:ipc-reply" event that carries every batch. The extension
 // answers with a message of the same name once the page has it coming.
 inline constexpr const char* answers_message = "quor:answers";

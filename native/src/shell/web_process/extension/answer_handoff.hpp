@@ -8,7 +8,8 @@
 namespace quor::web_process {
 
 // True when `message` (the answers message) was handed to `page`: the page
-// shows the app's own origin and the message holds the batch's bytes.
+// shows the app's own origin and the message holds the batch's sealed file
+// (shell/web_process/batch_message.hpp).
 bool hand_answers_to_page(WebKitWebPage* page, WebKitUserMessage* message);
 
 }  // namespace quor::web_process
