@@ -2,8 +2,9 @@
 // user does from the menu, and read what the web process holds.
 //  - openInPage: a screen opened by the router (no page load), timed from the
 //    navigation to the first frame after the screen's last change (a node added
-//    or removed, an attribute or a text that differs from before), once no wait
-//    is shown in it and nothing has changed for `quietMs`;
+//    or removed, an attribute or a text that differs from before, the address
+//    itself), once no wait is shown in it and nothing has changed for `quietMs`:
+//    a route that redirects is timed to the screen it lands on;
 //  - memoryOf: the tree's PSS and the web process's anonymous memory by kind
 //    of mapping (smaps);
 //  - openSignedIn and timeAnswers: the window of the large-read benches, and
@@ -52,12 +53,20 @@ const openScript = `
   changes.observe(document.body, { subtree: true, childList: true, characterData: true, characterDataOldValue: true, attributes: true, attributeOldValue: true });
   history.pushState(null, '', url);
   dispatchEvent(new PopStateEvent('popstate', { state: null }));
-  const here = () => location.pathname + location.search === url;
+  // A redirect moves the address on: the move is a change, and where it ends is where the screen is.
+  let address = url;
   const waiting = () => Boolean(document.querySelector(waitShown));
   const frame = (at) => {
     frames.push(at);
     const now = performance.now();
-    const settled = now - last >= quietMs && !waiting() && here();
+    const here = location.pathname + location.search;
+    if (here !== address) {
+      address = here;
+      last = now;
+      lastChange = 'address ' + here;
+      if (trace) traced.push(Math.round(last - start) + ' ' + lastChange);
+    }
+    const settled = now - last >= quietMs && !waiting();
     if (settled || now - start > maxMs) {
       changes.disconnect();
       const shownAt = frames.find((time) => time >= last) ?? now;

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { loggedRequests, openSignedIn, pointPageAt } from './support/fake-backoffice.mjs';
-import { clickWhenReady, closeToasts, toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, closeToasts, toastWith, waitFor, windowWaitMs } from './support/page.mjs';
 import { closeQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { byTestId, byText, inDialog } from './support/screens.mjs';
 
@@ -90,7 +90,13 @@ describe('the published products of a big supplier in the window', () => {
 
   it('opens the publish drawer from the big-supplier stage of "/configuracion"', async () => {
     await pointPageAt(driver(), office.url, '/configuracion');
+    // The stages sit below the open "Información General", whose shop data
+    // replaces a shorter skeleton when its read comes in: a click taken while
+    // that moves the stages lands on the trigger above ("Integraciones").
+    // Clicked once the panel above is drawn, and the stage seen open.
+    await find(byText('h3', 'Datos de Tienda'), windowWaitMs);
     await click(By.css('[data-panel="big-supplier"]'));
+    await find(By.css('[data-panel="big-supplier"][data-state="open"]'));
 
     await click(byText('button', 'Publicar más productos'));
     await find(inDialog('h2', 'Seleccionar productos'));

@@ -59,4 +59,28 @@ describe('EventCalendar', { timeout: 30000 }, () => {
       [new Date(2025, 2, 31).toDateString(), new Date(2025, 4, 5).toDateString()],
     ]);
   });
+
+  it("draws the week's hours column with its width from the first paint, and hands that width to the page's later calendars", async () => {
+    // No animation frame runs: what the library would measure in one never arrives.
+    const frames = vi.spyOn(window, 'requestAnimationFrame').mockImplementation(() => 0);
+    let hoursWidth = 50;
+    const box = vi.spyOn(Element.prototype, 'getBoundingClientRect').mockImplementation(function (this: Element) {
+      return { width: this.matches('.rbc-time-gutter') ? hoursWidth : 0, height: 0, top: 0, left: 0, right: 0, bottom: 0, x: 0, y: 0, toJSON: () => ({}) } as DOMRect;
+    });
+    try {
+      const headerGutter = () => document.querySelector<HTMLElement>('.rbc-time-header-gutter')?.style.width;
+      const first = render(<EventCalendar events={[]} defaultView="week" defaultDate={new Date(2025, 2, 19)} />);
+      await screen.findByRole('button', { name: 'Semana' }, { timeout: 20000 });
+      expect(headerGutter()).toBe('50px');
+      first.unmount();
+      // A later calendar is not measured again (a measure now would find nothing).
+      hoursWidth = 0;
+      render(<EventCalendar events={[]} defaultView="day" defaultDate={new Date(2025, 2, 19)} />);
+      await screen.findByRole('button', { name: 'Semana' }, { timeout: 20000 });
+      expect(headerGutter()).toBe('50px');
+    } finally {
+      frames.mockRestore();
+      box.mockRestore();
+    }
+  });
 });

@@ -3,7 +3,7 @@
 // one. It knows nothing of what its events stand for: screens hand over
 // events and receive the clicked event, slot or span.
 
-import { lazy, Suspense, useEffect, useMemo, useRef, useState, type ComponentType } from 'react';
+import { lazy, Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState, type ComponentType } from 'react';
 import { loadCalendar } from '@/lib/lazy-libraries';
 import { SpinnerBox } from '../feedback';
 import { agendaDays, calendarCulture, calendarMessages, localizerConfig, shownRange, slotChoice, type CalendarView, type SlotChoice } from './calendar-setup';
@@ -33,12 +33,31 @@ type LoadedCalendarProps = EventCalendarProps<CalendarEvent> & {
   onNavigate: (date: Date) => void;
 };
 
+// The week and day views measure their hours' column a frame after they are
+// drawn, and then draw the whole grid again with its width. The column is the
+// same in every calendar of the page (same labels, same font): measured once,
+// before the first paint, its width is handed to every later one, which then
+// draws once.
+let hoursColumnWidth: number | undefined;
+
 const LoadedCalendar = lazy(async () => {
   const [library] = await Promise.all([loadCalendar(), import('react-big-calendar/lib/css/react-big-calendar.css'), import('./event-calendar.css')]);
   const localizer = library.dateFnsLocalizer(localizerConfig);
   const Calendar = library.Calendar as unknown as ComponentType<Record<string, unknown>>;
   function BigCalendar({ events, views, height, scrollToHour = 8, onEventClick, onSlotSelect, view, onView, date, onNavigate }: LoadedCalendarProps) {
     const scrollToTime = useMemo(() => new Date(1970, 0, 1, scrollToHour), [scrollToHour]);
+    const [gutterWidth, setGutterWidth] = useState(hoursColumnWidth);
+    // The library's own root: attached before this component's layout effects run.
+    const root = useRef<HTMLDivElement>(null);
+    const elementProps = useMemo(() => ({ ref: root }), []);
+    useLayoutEffect(() => {
+      if (gutterWidth !== undefined) return;
+      // Measured as the library does (its box's width); the month and the agenda have no hours.
+      const measured = root.current?.querySelector('.rbc-time-content > .rbc-time-gutter')?.getBoundingClientRect().width;
+      if (!measured) return;
+      hoursColumnWidth = measured;
+      setGutterWidth(measured);
+    }, [gutterWidth, view]);
     return (
       <Calendar
         localizer={localizer}
@@ -51,6 +70,8 @@ const LoadedCalendar = lazy(async () => {
         date={date}
         onNavigate={onNavigate}
         style={{ height }}
+        elementProps={elementProps}
+        width={gutterWidth}
         scrollToTime={scrollToTime}
         length={agendaDays}
         popup
