@@ -151,9 +151,24 @@ export function callBridge(driver, cmd, args = {}) {
   return driver.executeAsyncScript(
     `const [cmd, args, done] = arguments;
      const id = Math.floor(Math.random() * 1e9);
+     // A whole table comes with its rows in pieces, then where they go, then the batch without them.
+     let pieces = [];
+     let plan = null;
+     const onPiece = (event) => pieces.push(event.detail);
+     const onPlan = (event) => { plan = { ...JSON.parse(event.detail), rows: pieces }; pieces = []; };
+     const putBack = (read, { path, rows }) => {
+       const all = rows.flatMap((piece) => JSON.parse('[' + piece + ']'));
+       if (!path.length) return all;
+       let holder = read;
+       for (const step of path.slice(0, -1)) holder = holder[step];
+       holder[path.at(-1)] = all;
+       return read;
+     };
      const onReply = async (event) => {
        // A large batch only says where it waits (one fetch from the app's scheme).
-       const read = JSON.parse(event.detail);
+       let read = JSON.parse(event.detail);
+       if (plan) read = putBack(read, plan);
+       plan = null;
        const batch = Array.isArray(read) ? read
          : read.ids?.includes(id)
            ? JSON.parse((await Promise.all(read.fetch.map(async (part) => (await fetch(part, { cache: 'no-store' })).text()))).join(''))
@@ -161,8 +176,12 @@ export function callBridge(driver, cmd, args = {}) {
        const reply = batch.find((answer) => answer.id === id);
        if (!reply) return;
        window.removeEventListener('quor:ipc-reply', onReply);
+       window.removeEventListener('quor:ipc-piece', onPiece);
+       window.removeEventListener('quor:ipc-pieces', onPlan);
        done(reply.ok ? { ...reply, value: JSON.stringify(reply.value) } : reply);
      };
+     window.addEventListener('quor:ipc-piece', onPiece);
+     window.addEventListener('quor:ipc-pieces', onPlan);
      window.addEventListener('quor:ipc-reply', onReply);
      window.dispatchEvent(new CustomEvent('quor:ipc', { detail: JSON.stringify({ id, cmd, args }) }));`,
     cmd,
