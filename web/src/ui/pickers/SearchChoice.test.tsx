@@ -1,6 +1,6 @@
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
-import { matchingOptions, SearchChoice, searchedTexts, type SearchChoiceOption } from './SearchChoice';
+import { matchingOptions, SearchChoice, searchIndex, type SearchChoiceOption } from './SearchChoice';
 
 const clients: SearchChoiceOption[] = [
   ...Array.from({ length: 50_000 }, (_, index) => ({ value: `buy-gen-${index + 1}`, label: `Cliente ${String(index + 1).padStart(5, '0')} Generado`, detail: 'Minorista' })),
@@ -9,7 +9,7 @@ const clients: SearchChoiceOption[] = [
 ];
 
 describe('what the search matches', () => {
-  const searched = searchedTexts(clients);
+  const searched = searchIndex(clients);
   it.each([
     ['accents and case aside', 'LUCIA', ['buy-lucia']],
     ['the detail too', 'mayorista', ['buy-club']],
