@@ -18,6 +18,15 @@ describe('what the search matches', () => {
   ])('%s', (_, text, values) => {
     expect(matchingOptions(clients, searched, text).map((option) => option.value)).toEqual(values);
   });
+
+  it('folds the texts on the first search only, and keeps them for the next ones', () => {
+    const index = vi.fn(searchIndex(clients));
+    expect(matchingOptions(clients, index, '  ')).toBe(clients);
+    expect(index).not.toHaveBeenCalled();
+    expect(matchingOptions(clients, index, 'club').map((option) => option.value)).toEqual(['buy-club']);
+    expect(matchingOptions(clients, index, 'lucía').map((option) => option.value)).toEqual(['buy-lucia']);
+    expect(index.mock.results[1].value).toBe(index.mock.results[0].value);
+  });
 });
 
 describe('SearchChoice over 50,000 clients', { timeout: 30000 }, () => {
