@@ -23,7 +23,7 @@ export function recordsOf<T>(rows: readonly unknown[]): T[] {
 }
 
 /** One entry of a list as `recordsOf` reads it: the record read, or undefined for an entry that is none. */
-export function listRecord(entry: unknown): unknown {
+function listRecord(entry: unknown): unknown {
   return isFilledRecord(entry) ? readableAnswer(entry) : undefined;
 }
 
