@@ -1,4 +1,5 @@
-import { checkedList, notAListText, parsedRecords, recordsOf, recordsWith } from './list-answer';
+import { nextTask, type Slicing } from '@/lib/answers/in-steps';
+import { checkedList, notAListText, parsedRecords, recordsInSteps, recordsOf, recordsWith } from './list-answer';
 
 const real = { id: 'p1', title: 'Yerba' };
 
@@ -47,5 +48,39 @@ describe('the records of a list', () => {
 
   it('reads the nested lists of the records it keeps', () => {
     expect(recordsOf([{}, { id: 'c', lines: [null, real] }])).toEqual([{ id: 'c', lines: [real] }]);
+  });
+});
+
+describe('the records of a list read in steps', () => {
+  // Every check of the clock finds its slice spent: a pause each 64 entries.
+  let now = 0;
+  const everyCheck: Slicing = { clock: () => (now += 10), sliceMs: 10, pause: nextTask };
+  const repeated = (rows: unknown[], length = 300) => Array.from({ length }, (_, index) => rows[index % rows.length]);
+  const client = (id: string, extra: Record<string, unknown> = {}) => ({ id, name: `Cliente ${id}`, ...extra });
+
+  it.each([
+    ['entries that are no records', [client('a'), null, 3, 'x', true, undefined, [client('b')], {}, client('c')]],
+    ['records without some fields', [{ id: 'a' }, { name: 'Sin id' }, client('b', { email: null })]],
+    ['text fields of the wrong kind', [client('a', { name: 7, lastName: { x: 1 } }), client('b', { phone: 1144556677, cuit: [20] })]],
+    [
+      'nested lists with stray entries, at two depths',
+      [client('a', { rel_orders: [null, { id: 'o1', lines: [{}, { id: 'l1' }, 'x'] }, {}], tags: ['uno', null, 'dos'] }), client('b', { rel_orders: 'no' })],
+    ],
+    ['nested records', [client('a', { rel_user: { id: 'u1', name: 5 } }), client('b', { rel_user: null })]],
+    ['nothing but odd entries', [null, 1, {}]],
+  ])('gives the rows of the plain reader over %s', async (_case, rows) => {
+    const many = repeated(rows);
+    expect(await recordsInSteps(many, undefined, everyCheck)).toEqual(recordsOf(many));
+  });
+
+  it('hands back the very list when every entry is a clean record', async () => {
+    const rows = repeated([client('a'), client('b', { rel_orders: [{ id: 'o1' }] })]);
+    expect(await recordsInSteps(rows, undefined, everyCheck)).toBe(rows);
+  });
+
+  it('reads each entry as its read prepares it first, leaving out what that refuses', async () => {
+    const rows = repeated([client('a'), client('b', { title: 'Sin stock' }), null, client('c')]);
+    const prepare = (entry: unknown) => ((entry as { title?: string } | null)?.title ? undefined : entry);
+    expect(await recordsInSteps(rows, prepare, everyCheck)).toEqual(recordsOf(rows.filter((entry) => prepare(entry) !== undefined)));
   });
 });

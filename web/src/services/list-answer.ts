@@ -1,5 +1,6 @@
 // What every list read holds its answers to, REST and GraphQL alike.
 
+import { keptInSteps, type Slicing } from '@/lib/answers/in-steps';
 import { isFilledRecord, readableAnswer } from '@/lib/answers/readable-answer';
 
 /** The failure of a list read whose answer carries no list. */
@@ -19,6 +20,20 @@ export function firstRows<T>(rows: T[], pageSize?: number): T[] {
 export function recordsOf<T>(rows: readonly unknown[]): T[] {
   const kept = rows.every(isFilledRecord) ? rows : rows.filter(isFilledRecord);
   return readableAnswer(kept) as T[];
+}
+
+/** One entry of a list as `recordsOf` reads it: the record read, or undefined for an entry that is none. */
+function listRecord(entry: unknown): unknown {
+  return isFilledRecord(entry) ? readableAnswer(entry) : undefined;
+}
+
+/**
+ * `recordsOf` in slices between which the page's main thread is given back:
+ * the same records, the same list when nothing was skipped. `prepare` makes
+ * each entry what its read needs first (undefined: no row).
+ */
+export function recordsInSteps<T>(rows: readonly unknown[], prepare?: (entry: unknown) => unknown, slicing?: Slicing): Promise<T[]> {
+  return keptInSteps(rows, prepare ? (entry) => listRecord(prepare(entry)) : listRecord, slicing) as Promise<T[]>;
 }
 
 /** The records of a list that carry every field in `fields` (not null or missing): a row that needs its id skips one without it. */

@@ -5,7 +5,10 @@ import { MemoryRouter } from 'react-router';
 import { invoke } from '@/platform/bridge';
 import { useAuthStore, type User } from '../session/auth-store';
 import type { Operator } from './query-params';
-import { rowsOf, useGraphqlList } from './use-graphql-list';
+import { shapedRecords, type RecordShape } from '@/lib/answers/record-shape';
+import { withNestedLists } from '../catalog/product-record';
+import { recordsOf } from '../list-answer';
+import { fetchGraphqlList, rowsOf, shareSmallAnswers, sharedRowsUpTo, useGraphqlList, type GraphqlRead } from './use-graphql-list';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 
@@ -100,5 +103,57 @@ describe('useGraphqlList', () => {
     expect(rowsOf(answer, 'supplier_brands')).toBe(first);
     expect(rowsOf({ supplier_brands: [...rows] }, 'supplier_brands')).not.toBe(first);
     expect(rowsOf({ supplier_brands: 'no' }, 'supplier_brands')).toEqual([]);
+  });
+
+  describe('a whole table read in the query function', () => {
+    const read = (extra: Partial<GraphqlRead> = {}): GraphqlRead => ({ queryName: 'getProducts', tableName: 'catalog_products', fields: ['id'], operators: [], hasBusiness: true, hasPagination: false, ...extra });
+    const shape: RecordShape = { required: ['id'], texts: ['title'], lists: { products_variants: { required: ['id'], texts: ['combination'] } } };
+    // Odd entries spread over 3,000 rows, so that the reading is cut in slices.
+    const rows = Array.from({ length: 3_000 }, (_, index) => {
+      if (index % 97 === 0) return null;
+      if (index % 89 === 0) return { title: 'Sin id' };
+      if (index % 83 === 0) return {};
+      if (index % 79 === 0) return 'x';
+      return { id: `p${index}`, title: index % 7 === 0 ? 12 : `Producto ${index}`, products_variants: index % 5 === 0 ? 'no' : [null, { id: `v${index}`, combination: null }, { combination: 'sin id' }] };
+    });
+    const navigate = vi.fn();
+
+    it.each([
+      ['as they came', {}, (entries: unknown[]) => recordsOf(entries)],
+      ['through its shape', { shape }, (entries: unknown[]) => recordsOf(shapedRecords(entries, shape))],
+      ['through its shapeRow and shape', { shape, shapeRow: withNestedLists }, (entries: unknown[]) => recordsOf(shapedRecords(entries.map(withNestedLists), shape))],
+    ])('gives the rows of the plain reading, %s, and rowsOf takes them without reading them again', async (_case, extra, plain) => {
+      answerWith({ data: { catalog_products: rows, catalog_products_aggregate: { aggregate: { count: rows.length } } } });
+      const data = await fetchGraphqlList(read(extra), {}, navigate);
+      expect(data.catalog_products).toEqual(plain(rows));
+      expect(rowsOf(data, 'catalog_products')).toBe(data.catalog_products);
+      expect(data.catalog_products_aggregate).toEqual({ aggregate: { count: rows.length } });
+    });
+
+    it('hands back the answer as it came when every row is a clean record', async () => {
+      const clean = { catalog_products: [{ id: 'p1', title: 'Yerba' }] };
+      answerWith({ data: clean });
+      expect(await fetchGraphqlList(read(), {}, navigate)).toBe(clean);
+    });
+  });
+
+  describe('a fresh answer against the cached one', () => {
+    const answer = (length: number) => ({ supplier_brands: Array.from({ length }, (_, index) => ({ id: `b${index}`, name: 'Marca' })) });
+    const share = shareSmallAnswers('supplier_brands');
+
+    it('keeps the cached answer when a small one came again unchanged, and its unchanged rows when one changed', () => {
+      const cached = answer(3);
+      expect(share(cached, answer(3))).toBe(cached);
+      const fresh = answer(3);
+      fresh.supplier_brands[1] = { id: 'b1', name: 'Otra' };
+      const shared = share(cached, fresh) as ReturnType<typeof answer>;
+      expect(shared.supplier_brands[0]).toBe(cached.supplier_brands[0]);
+      expect(shared.supplier_brands[1]).toEqual({ id: 'b1', name: 'Otra' });
+    });
+
+    it('takes a large fresh answer as it came, without comparing it', () => {
+      const fresh = answer(sharedRowsUpTo + 1);
+      expect(share(answer(sharedRowsUpTo + 1), fresh)).toBe(fresh);
+    });
   });
 });

@@ -2,15 +2,15 @@
 // the screen's filters, the native command, a cache key per page, and the
 // row count from the aggregate.
 
-import { shapedRecords, type RecordShape } from '@/lib/answers/record-shape';
-import { useQuery, type UseQueryResult } from '@tanstack/react-query';
+import { shapedRecord, type RecordShape } from '@/lib/answers/record-shape';
+import { replaceEqualDeep, useQuery, type UseQueryResult } from '@tanstack/react-query';
 import { useEffect, useMemo } from 'react';
 import { useNavigate } from 'react-router';
 import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
 import type { Navigate } from '@/platform/invoke-command';
 import { invokeRenewing } from '../session/renewing-command';
-import { firstRows, notAListText, recordsOf } from '../list-answer';
+import { firstRows, notAListText, recordsInSteps, recordsOf } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
 import { listStaleTime, usePagination, type PaginationState } from './use-pagination';
@@ -113,14 +113,43 @@ export type GraphqlList<T> = PaginationState & {
   items: T[];
 };
 
-/** A list read's data, failing when its rows are not a list (never shown as an empty list). */
+/** What a read makes of each entry before the answers' reader: its `shapeRow`, then its `shape` (undefined: no row). */
+function preparedRow(read: GraphqlRead): ((entry: unknown) => unknown) | undefined {
+  const { shapeRow, shape } = read;
+  if (!shapeRow && !shape) return undefined;
+  return (entry) => {
+    const row = shapeRow ? shapeRow(entry) : entry;
+    return shape ? shapedRecord(row, shape) : row;
+  };
+}
+
+/**
+ * A list read's data, failing when its rows are not a list (never shown as an
+ * empty list). Its rows are read here, once and in slices (a whole table may
+ * be 50,000 records), so `rowsOf` takes them as they are.
+ */
 export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, unknown>, navigate: Navigate): Promise<Record<string, unknown>> {
   const data = await fetchGraphql(args, navigate);
   const rows = data[read.tableName];
   if (!Array.isArray(rows)) throw new Error(notAListText);
-  const shaped = read.shapeRow ? rows.map(read.shapeRow) : rows;
-  const kept = read.shape ? shapedRecords(shaped, read.shape) : shaped;
+  const kept = await recordsInSteps<unknown>(rows, preparedRow(read));
+  readRows.set(kept, kept);
   return kept === rows ? data : { ...data, [read.tableName]: kept };
+}
+
+/**
+ * Up to this many rows a fresh answer is compared with the cached one and
+ * keeps its parts where they did not change; beyond it the comparison (which
+ * walks and copies every record: most of a second at 50,000 clients) costs
+ * more than working the fresh answer's figures once.
+ */
+export const sharedRowsUpTo = 1000;
+
+export function shareSmallAnswers(tableName: string) {
+  return (cached: unknown, fresh: unknown): unknown => {
+    const rows = (fresh as Record<string, unknown> | undefined)?.[tableName];
+    return Array.isArray(rows) && rows.length > sharedRowsUpTo ? fresh : replaceEqualDeep(cached, fresh);
+  };
 }
 
 export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, staleTime = listStaleTime, refetchOnWindowFocus, ...read }: GraphqlListOptions): GraphqlList<T> {
@@ -137,6 +166,7 @@ export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, sta
     queryFn: () => fetchGraphqlList(read, graphqlCallArgs(read, businessId, pagination.itemsPerPage, pagination.offset), navigate),
     staleTime,
     enabled,
+    structuralSharing: shareSmallAnswers(read.tableName),
     ...(refetchOnWindowFocus === undefined ? {} : { refetchOnWindowFocus }),
   });
   const { setTotal } = pagination;

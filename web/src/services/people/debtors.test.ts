@@ -34,3 +34,25 @@ describe('debtors', () => {
     expect(rows.map((row) => [row.id, row.totalDebt])).toEqual([['debt-wins', 20]]);
   });
 });
+
+describe('debtors of a large shop', () => {
+  // 4,000 clients: amounts as numbers, texts and nulls, credits, and many equal debts.
+  let seed = 7;
+  const next = () => (seed = (seed * 48271) % 2147483647);
+  const amount = (cents: number, kind: number) => (kind === 0 ? null : kind === 1 ? `${(cents / 100).toFixed(2)}` : cents / 100);
+  const owed = Array.from({ length: 4_000 }, (_, index) => {
+    const orders = next() % 3 === 0 ? 0 : (next() % 9) * 1000 - 2000 + (index % 4 === 0 ? next() % 100 : 0);
+    const initial = next() % 4 === 0 ? (next() % 5) * 2500 : 0;
+    return { id: `c${index}`, orders, initial, isDefault: index === 17 };
+  });
+  const buyers = owed.map(({ id, orders, initial, isDefault }, index) => buyer(id, amount(orders, orders === 0 ? index % 3 : 1 + (index % 2)), amount(initial, initial === 0 ? index % 3 : 2 - (index % 2)), isDefault));
+
+  it('lists those who owe, largest first (equal debts in the order they came), with the sum over all of them', () => {
+    const expected = owed.filter((entry) => !entry.isDefault && entry.orders + entry.initial > 0).map((entry) => ({ id: entry.id, cents: entry.orders + entry.initial }));
+    expected.sort((a, b) => b.cents - a.cents);
+    const { rows, total } = debtors(buyers);
+    expect(new Set(expected.map((entry) => entry.cents)).size).toBeLessThan(expected.length / 3);
+    expect(rows.map((row) => [row.id, Math.round(row.totalDebt * 100)])).toEqual(expected.map((entry) => [entry.id, entry.cents]));
+    expect(total).toBe(expected.reduce((sum, entry) => sum + entry.cents, 0) / 100);
+  });
+});

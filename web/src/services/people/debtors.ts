@@ -12,9 +12,16 @@ export type Debtor<B extends DebtorBuyer = DebtorBuyer> = B & BuyerDebts;
 /** Every client with debt, largest first, and the sum over all of them. */
 export function debtors<B extends DebtorBuyer>(buyers: readonly B[]): { rows: Debtor<B>[]; total: number } {
   // Only those who owe are copied and summed in currency values.
-  const rows = buyers
-    .filter((buyer) => !buyer.isDefault && buyerOwes(buyer))
-    .map((buyer) => ({ ...buyer, ...buyerDebts(buyer) }))
-    .sort((a, b) => toCents(b.totalDebt) - toCents(a.totalDebt));
+  const owing = buyers.filter((buyer) => !buyer.isDefault && buyerOwes(buyer)).map((buyer) => ({ ...buyer, ...buyerDebts(buyer) }));
+  const rows = largestFirst(owing, (row) => toCents(row.totalDebt));
   return { rows, total: sumMoney(rows.map((row) => row.totalDebt)) };
+}
+
+/** The rows largest amount first, each row's cents worked once rather than in every comparison; equal amounts keep their order. */
+export function largestFirst<R>(rows: readonly R[], centsOf: (row: R) => number): R[] {
+  const cents = rows.map(centsOf);
+  return rows
+    .map((_, index) => index)
+    .sort((a, b) => cents[b] - cents[a] || a - b)
+    .map((index) => rows[index]);
 }

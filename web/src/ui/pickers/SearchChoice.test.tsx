@@ -1,6 +1,6 @@
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
-import { matchingOptions, SearchChoice, searchedTexts, type SearchChoiceOption } from './SearchChoice';
+import { matchingOptions, SearchChoice, searchIndex, type SearchChoiceOption } from './SearchChoice';
 
 const clients: SearchChoiceOption[] = [
   ...Array.from({ length: 50_000 }, (_, index) => ({ value: `buy-gen-${index + 1}`, label: `Cliente ${String(index + 1).padStart(5, '0')} Generado`, detail: 'Minorista' })),
@@ -9,7 +9,7 @@ const clients: SearchChoiceOption[] = [
 ];
 
 describe('what the search matches', () => {
-  const searched = searchedTexts(clients);
+  const searched = searchIndex(clients);
   it.each([
     ['accents and case aside', 'LUCIA', ['buy-lucia']],
     ['the detail too', 'mayorista', ['buy-club']],
@@ -17,6 +17,15 @@ describe('what the search matches', () => {
     ['nothing typed: every option', '', clients.map((client) => client.value)],
   ])('%s', (_, text, values) => {
     expect(matchingOptions(clients, searched, text).map((option) => option.value)).toEqual(values);
+  });
+
+  it('folds the texts on the first search only, and keeps them for the next ones', () => {
+    const index = vi.fn(searchIndex(clients));
+    expect(matchingOptions(clients, index, '  ')).toBe(clients);
+    expect(index).not.toHaveBeenCalled();
+    expect(matchingOptions(clients, index, 'club').map((option) => option.value)).toEqual(['buy-club']);
+    expect(matchingOptions(clients, index, 'lucía').map((option) => option.value)).toEqual(['buy-lucia']);
+    expect(index.mock.results[1].value).toBe(index.mock.results[0].value);
   });
 });
 

@@ -1,8 +1,8 @@
 // One choice out of a list searched by text: a button that opens the list;
 // choosing the chosen entry again clears the choice. The list may be every
-// client of the shop: the texts searched are folded once per list, and only
-// the options in view are drawn. While the options are still being read the
-// list says so, never that nothing matched.
+// client of the shop: the texts searched are folded once per list, on its
+// first search, and only the options in view are drawn. While the options are
+// still being read the list says so, never that nothing matched.
 
 import { ChevronsUpDown } from 'lucide-react';
 import { useMemo, useState } from 'react';
@@ -15,19 +15,27 @@ export type SearchChoiceOption = { value: string; label: string; detail?: string
 
 const folded = (text: string) => text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 
-/** The options whose label or detail holds `text`, accents and case aside; `searched` is `searchedTexts(options)`. */
-export function matchingOptions(options: readonly SearchChoiceOption[], searched: readonly string[], text: string): readonly SearchChoiceOption[] {
+/** The options whose label or detail holds `text`, accents and case aside; `searched` gives `searchedTexts(options)`, asked only once something is typed. */
+export function matchingOptions(options: readonly SearchChoiceOption[], searched: () => readonly string[], text: string): readonly SearchChoiceOption[] {
   const wanted = folded(text.trim());
-  return wanted ? options.filter((_, index) => searched[index].includes(wanted)) : options;
+  if (!wanted) return options;
+  const texts = searched();
+  return options.filter((_, index) => texts[index].includes(wanted));
 }
 
 export const searchedTexts = (options: readonly SearchChoiceOption[]) => options.map((option) => folded(`${option.label} ${option.detail ?? ''}`));
+
+/** `searchedTexts(options)`, folded on the first search and kept for the next ones: a choice that is never searched folds nothing. */
+export function searchIndex(options: readonly SearchChoiceOption[]): () => readonly string[] {
+  let texts: readonly string[] | undefined;
+  return () => (texts ??= searchedTexts(options));
+}
 
 export function SearchChoice({ label, placeholder, emptyText, options, value, onChange, disabled = false, loading = false }: { label: string; placeholder: string; emptyText: string; options: SearchChoiceOption[]; value: string | undefined; onChange: (value: string | undefined) => void; disabled?: boolean; loading?: boolean }) {
   const [open, setOpen] = useState(false);
   const [text, setText] = useState('');
   const chosen = useMemo(() => options.find((option) => option.value === value), [options, value]);
-  const searched = useMemo(() => searchedTexts(options), [options]);
+  const searched = useMemo(() => searchIndex(options), [options]);
   const matches = useMemo(() => matchingOptions(options, searched, text), [options, searched, text]);
   return (
     <Popover open={open} onOpenChange={setOpen}>

@@ -1,4 +1,5 @@
 import type { Buyer } from '@/services/people/buyer';
+import { debtors } from '@/services/people/debtors';
 import { debtOrders, debtorsOf, documentOrders } from './debtors';
 
 const buyer = (id: string, orders: unknown, debts: unknown, extra: Partial<Buyer> = {}): Buyer =>
@@ -26,6 +27,15 @@ describe('debtors', () => {
       ['ana', 1500.5, 99.25, 1599.75],
     ]);
     expect(total).toBe(20849.75);
+  });
+
+  it("at 3,000 clients, many owing the same: the debtors, their order and total are those of the home's list", () => {
+    const clients = Array.from({ length: 3_000 }, (_, index) => buyer(`c${index}`, index % 3 === 0 ? null : `${(index % 11) * 250 - 500}.50`, index % 4 === 0 ? (index % 5) * 1000 : '0'));
+    const { debtors: listed, total } = debtorsOf(clients);
+    const home = debtors(clients.map((client) => ({ ...client, lastName: null, email: null, avatar: null, isDefault: false })));
+    expect(listed.length).toBeGreaterThan(1_000);
+    expect(listed.map((entry) => [entry.buyer.id, entry.totalDebt])).toEqual(home.rows.map((row) => [row.id, row.totalDebt]));
+    expect(total).toBe(home.total);
   });
 
   it('a cancelled order is no debt; the document takes only unpaid orders, newest first', () => {

@@ -3,25 +3,26 @@
 
 import { parseApiAmount, sumMoney, toCents } from '@/lib/format/money';
 import { buyerDebts, buyerOwes, type Buyer, type BuyerDebts, type BuyerOrder } from '@/services/people/buyer';
+import { largestFirst } from '@/services/people/debtors';
 
 export type Debtor = { buyer: Buyer } & BuyerDebts;
 
-const owes = (amount: unknown) => toCents(parseApiAmount(amount)) > 0;
-const byRemaining = <T>(amount: (row: T) => unknown) => (a: T, b: T) => toCents(parseApiAmount(amount(b))) - toCents(parseApiAmount(amount(a)));
+const cents = (amount: unknown) => toCents(parseApiAmount(amount));
 
 /** Clients whose total debt is above zero, largest first, and the sum of the listed totals. */
 export function debtorsOf(buyers: readonly Buyer[]): { debtors: Debtor[]; total: number } {
   // Most clients owe nothing: they are passed over in whole cents, before any currency value is made.
-  const debtors = buyers
-    .filter(buyerOwes)
-    .map((buyer) => ({ buyer, ...buyerDebts(buyer) }))
-    .sort((a, b) => toCents(b.totalDebt) - toCents(a.totalDebt));
+  const debtors = largestFirst(
+    buyers.filter(buyerOwes).map((buyer) => ({ buyer, ...buyerDebts(buyer) })),
+    (entry) => toCents(entry.totalDebt),
+  );
   return { debtors, total: sumMoney(debtors.map((entry) => entry.totalDebt)) };
 }
 
 /** "Órdenes con deuda:": not cancelled, something left to pay, largest first. */
 export function debtOrders(buyer: Pick<Buyer, 'rel_orders'>): BuyerOrder[] {
-  return (buyer.rel_orders ?? []).filter((order) => order.status !== 'cancelled' && owes(order.currentRemainingAmount)).sort(byRemaining((order) => order.currentRemainingAmount));
+  const owing = (buyer.rel_orders ?? []).filter((order) => order.status !== 'cancelled' && cents(order.currentRemainingAmount) > 0);
+  return largestFirst(owing, (order) => cents(order.currentRemainingAmount));
 }
 
 // The client-debt document's figures are shared with the order detail.
