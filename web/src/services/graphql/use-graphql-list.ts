@@ -9,7 +9,8 @@ import { useNavigate } from 'react-router';
 import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
 import type { Navigate } from '@/platform/invoke-command';
-import { invokeRenewing } from '../session/renewing-command';
+import { invokeRenewing, invokeRenewingUnread } from '../session/renewing-command';
+import { isFilledRecord, readableAnswer } from '@/lib/answers/readable-answer';
 import { firstRows, notAListText, recordsInSteps, recordsOf } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
@@ -65,8 +66,29 @@ export function graphqlCallArgs(read: GraphqlRead, businessId: string | undefine
   return args;
 }
 
-export async function fetchGraphql(args: Record<string, unknown>, navigate: Navigate): Promise<Record<string, unknown>> {
-  const answer = await invokeRenewing<(GraphqlAnswer & { message?: unknown }) | null>('execute_graphql_query', args, navigate);
+type ProxyAnswer = (GraphqlAnswer & { message?: unknown }) | null;
+
+/** The answer read (lib/answers/readable-answer.ts) but for its list `tableName`, left as it came. */
+function readableBut(answer: ProxyAnswer, tableName: string): ProxyAnswer {
+  const data = answer?.data;
+  const rows = data && typeof data === 'object' ? data[tableName] : undefined;
+  if (!Array.isArray(rows)) return readableAnswer(answer);
+  const withoutRows = { ...answer, data: { ...data, [tableName]: [] } };
+  const read = readableAnswer(withoutRows);
+  // Nothing to change around the rows: the answer stands as it came.
+  return read === withoutRows ? answer : { ...read, data: { ...read.data, [tableName]: rows } };
+}
+
+/**
+ * The data of a GraphQL read. Its lists are read where it arrives, but for
+ * `unreadList`: a whole table's rows, which the caller reads in steps (50,000
+ * clients read at once were a task of a quarter of a second on the page's thread).
+ */
+export async function fetchGraphql(args: Record<string, unknown>, navigate: Navigate, unreadList?: string): Promise<Record<string, unknown>> {
+  const answer =
+    unreadList === undefined
+      ? await invokeRenewing<ProxyAnswer>('execute_graphql_query', args, navigate)
+      : readableBut(await invokeRenewingUnread<ProxyAnswer>('execute_graphql_query', args, navigate), unreadList);
   // A proxy's own failure (a 5xx with {message}) carries no data: a failed read, never an empty list.
   if (!answer?.data || typeof answer.data !== 'object') {
     throw new Error(typeof answer?.message === 'string' && answer.message ? answer.message : 'La consulta no devolvió datos');
@@ -118,7 +140,10 @@ function preparedRow(read: GraphqlRead): ((entry: unknown) => unknown) | undefin
   const { shapeRow, shape } = read;
   if (!shapeRow && !shape) return undefined;
   return (entry) => {
-    const row = shapeRow ? shapeRow(entry) : entry;
+    // The rows come as the back office sent them: a read's own shaping sees records read.
+    if (!isFilledRecord(entry)) return undefined;
+    const readRow = readableAnswer(entry);
+    const row = shapeRow ? shapeRow(readRow) : readRow;
     return shape ? shapedRecord(row, shape) : row;
   };
 }
@@ -129,7 +154,7 @@ function preparedRow(read: GraphqlRead): ((entry: unknown) => unknown) | undefin
  * be 50,000 records), so `rowsOf` takes them as they are.
  */
 export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, unknown>, navigate: Navigate): Promise<Record<string, unknown>> {
-  const data = await fetchGraphql(args, navigate);
+  const data = await fetchGraphql(args, navigate, read.tableName);
   const rows = data[read.tableName];
   if (!Array.isArray(rows)) throw new Error(notAListText);
   const kept = await recordsInSteps<unknown>(rows, preparedRow(read));

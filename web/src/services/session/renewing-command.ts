@@ -79,5 +79,13 @@ function renewingWith(navigate: Navigate): CommandRenewal {
 /** A data command (`invokeCommand`) that, given the router's navigation, renews a refused sign-in once. */
 export async function invokeRenewing<T>(cmd: string, args: Record<string, unknown> = {}, navigate?: Navigate | null): Promise<T> {
   // Every list in the answer holds records only (lib/answers/readable-answer.ts).
-  return readableAnswer(await invokeCommand<T>(cmd, args, navigate ? renewingWith(navigate) : null));
+  return readableAnswer(await invokeRenewingUnread<T>(cmd, args, navigate));
+}
+
+/**
+ * `invokeRenewing` with the answer as it came, not yet read: for a caller that
+ * reads it itself, a whole table's rows in steps (services/graphql).
+ */
+export function invokeRenewingUnread<T>(cmd: string, args: Record<string, unknown> = {}, navigate?: Navigate | null): Promise<T> {
+  return invokeCommand<T>(cmd, args, navigate ? renewingWith(navigate) : null);
 }
