@@ -1,9 +1,9 @@
 // e2e-timeout: 480
 // A large batch of answers (every one of 10,000 clients, about 12 MB) on its
 // two ways to the page, in the real window: through the web process
-// extension, its rows in pieces of about 2 MB the page reads one a task, and, from a window without the extension (the program
-// alone in a folder of its own), fetched part by part from the app's scheme,
-// each part served once. Either way the debtors' screen shows the client who
+// extension, its rows in pieces of about 2 MB the page reads one a task, and,
+// from a window without the extension (the program alone in a folder of its
+// own), fetched part by part from the app's scheme, each part served once. Either way the debtors' screen shows the client who
 // owes the most first.
 
 import assert from 'node:assert/strict';

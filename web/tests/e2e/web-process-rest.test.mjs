@@ -36,17 +36,20 @@ describe('the web process at rest', () => {
   });
 
   it('runs without its extension', async () => {
+    // Whatever of these started ends with the test, also when the next one fails to start.
     const alone = programAlone();
-    const office = await startFakeBackOffice();
-    const quor = await openQuor({ binary: alone.binary });
+    let office;
+    let quor;
     try {
+      office = await startFakeBackOffice();
+      quor = await openQuor({ binary: alone.binary });
       await signIn(quor.driver, office.url);
       await pointPageAt(quor.driver, office.url, '/notificaciones');
       const bell = 'return Boolean(document.querySelector(\'button[aria-label="Notificaciones"]\'))';
       await waitFor(() => quor.driver.executeScript(bell), windowWaitMs, 'the signed-in window');
     } finally {
-      await closeQuor(quor);
-      await office.close();
+      if (quor) await closeQuor(quor);
+      await office?.close();
       alone.remove();
     }
   });

@@ -19,9 +19,7 @@ constexpr const char* hand_over =
 }  // namespace
 
 bool hand_answers_to_page(WebKitWebPage* page, WebKitUserMessage* message) {
-    if (!shows_own_page(page)) return false;
-    WebKitFrame* frame = main_frame_of(page);
-    if (!frame) return false;
+    if (!shows_own_page(page) || !main_frame_of(page)) return false;
     // Mapped from the message's sealed file; a message of another form is refused.
     GBytes* bytes = batch_bytes(webkit_user_message_get_parameters(message),
                                 webkit_user_message_get_fd_list(message));
@@ -35,16 +33,11 @@ bool hand_answers_to_page(WebKitWebPage* page, WebKitUserMessage* message) {
         g_bytes_unref(bytes);
         return true;
     }
-    JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, extension_world());
+    JSCContext* context = extension_context(page);
     // The batch is valid UTF-8 (the program replaced any bad byte when writing it).
     JSCValue* batch = jsc_value_new_string_from_bytes(context, bytes);
     g_bytes_unref(bytes);  // unmapped: the string is the engine's copy
-    JSCValue* hand = jsc_context_evaluate(context, hand_over, -1);
-    JSCValue* result = jsc_value_function_call(hand, JSC_TYPE_VALUE, batch, G_TYPE_NONE);
-    const bool handed = jsc_context_get_exception(context) == nullptr;
-    jsc_context_clear_exception(context);
-    if (result) g_object_unref(result);
-    g_object_unref(hand);
+    const bool handed = call_in_context(context, hand_over, batch);
     g_object_unref(batch);
     g_object_unref(context);
     return handed;

@@ -47,30 +47,15 @@ std::deque<std::unique_ptr<Handover>>& handovers() {
     return queue;
 }
 
-JSCContext* current_context(WebKitWebPage* page) {
-    WebKitFrame* frame = main_frame_of(page);
-    return frame ? webkit_frame_get_js_context_for_script_world(frame, extension_world()) : nullptr;
-}
-
 // Whether the page still shows the document the batch came for: a new
 // document (a reload, another page) has a context of its own, while the one
 // held keeps the old alive, so the two cannot be the same.
 bool still_shown(const Handover& handover) {
     if (!shows_own_page(handover.page)) return false;
-    JSCContext* now = current_context(handover.page);
+    JSCContext* now = extension_context(handover.page);
     const bool same = now == handover.context;
     if (now) g_object_unref(now);
     return same;
-}
-
-void call(JSCContext* context, const char* function, JSCValue* first, JSCValue* second = nullptr) {
-    JSCValue* hand = jsc_context_evaluate(context, function, -1);
-    JSCValue* result = second ? jsc_value_function_call(hand, JSC_TYPE_VALUE, first, JSC_TYPE_VALUE,
-                                                        second, G_TYPE_NONE)
-                              : jsc_value_function_call(hand, JSC_TYPE_VALUE, first, G_TYPE_NONE);
-    jsc_context_clear_exception(context);
-    if (result) g_object_unref(result);
-    g_object_unref(hand);
 }
 
 JSCValue* text_of(JSCContext* context, GBytes* bytes) {
@@ -87,7 +72,7 @@ bool hand_next(Handover& handover) {
         const auto [begin, end] = handover.cut.pieces[handover.next++];
         JSCValue* piece =
             text_of(context, g_bytes_new_from_bytes(handover.batch, begin, end - begin));
-        call(context, hand_piece, piece);
+        call_in_context(context, hand_piece, piece);
         g_object_unref(piece);
         return true;
     }
@@ -98,7 +83,7 @@ bool hand_next(Handover& handover) {
     std::string rest = batch_skeleton(std::string_view(data, size), handover.cut);
     JSCValue* plan_text = jsc_value_new_string(context, plan.c_str());
     JSCValue* rest_text = text_of(context, g_bytes_new(rest.data(), rest.size()));
-    call(context, hand_rest, plan_text, rest_text);
+    call_in_context(context, hand_rest, plan_text, rest_text);
     g_object_unref(rest_text);
     g_object_unref(plan_text);
     return false;
@@ -115,7 +100,7 @@ gboolean hand_step(gpointer) {
 }  // namespace
 
 bool hand_in_pieces(WebKitWebPage* page, GBytes* batch, BatchPieces cut) {
-    JSCContext* context = current_context(page);
+    JSCContext* context = extension_context(page);
     if (!context) return false;
     auto& queue = handovers();
     queue.push_back(std::make_unique<Handover>(page, g_bytes_ref(batch), std::move(cut), context));

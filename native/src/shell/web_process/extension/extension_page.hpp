@@ -1,6 +1,6 @@
 #pragma once
-// What the extension's pieces share of the page they act on: its main frame
-// and a script world of the extension's own.
+// What the extension's pieces share of the page they act on: its main frame,
+// a script world of the extension's own and calls into it.
 
 #include "context/app_config.hpp"
 
@@ -25,6 +25,26 @@ inline WebKitFrame* main_frame_of(WebKitWebPage* page) {
 inline WebKitScriptWorld* extension_world() {
     static WebKitScriptWorld* world = webkit_script_world_new();
     return world;
+}
+
+// The page's script context in the extension's world (a reference to drop), or
+// null when the page has no main frame.
+inline JSCContext* extension_context(WebKitWebPage* page) {
+    WebKitFrame* frame = main_frame_of(page);
+    return frame ? webkit_frame_get_js_context_for_script_world(frame, extension_world()) : nullptr;
+}
+
+// Calls the function `source` makes in `context` with one value or two; true
+// when it raised nothing (what it raised is cleared).
+inline bool call_in_context(JSCContext* context, const char* source, JSCValue* first, JSCValue* second = nullptr) {
+    JSCValue* function = jsc_context_evaluate(context, source, -1);
+    JSCValue* result = second ? jsc_value_function_call(function, JSC_TYPE_VALUE, first, JSC_TYPE_VALUE, second, G_TYPE_NONE)
+                              : jsc_value_function_call(function, JSC_TYPE_VALUE, first, G_TYPE_NONE);
+    const bool raised = jsc_context_get_exception(context) != nullptr;
+    jsc_context_clear_exception(context);
+    if (result) g_object_unref(result);
+    g_object_unref(function);
+    return !raised;
 }
 
 // Whether the page shows the app's own origin: only that page is handed answers.

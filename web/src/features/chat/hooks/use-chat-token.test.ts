@@ -7,19 +7,17 @@ vi.mock('@/services/assistant/chat-client', () => ({ chatClient: {}, chatCredent
 
 describe('useChatToken', () => {
   it('starts a chat opened again with the token read before, reads it afresh, and forgets it with the session', async () => {
-    vi.mocked(chatCredentials).mockResolvedValue({ baseUrl: '', token: 't-1', businessId: 'b1' });
-    const first = renderHook(() => useChatToken());
-    expect(first.result.current).toBe('');
-    await act(async () => {});
-    expect(first.result.current).toBe('t-1');
-    first.unmount();
-
-    vi.mocked(chatCredentials).mockResolvedValue({ baseUrl: '', token: 't-2', businessId: 'b1' });
-    const again = renderHook(() => useChatToken());
-    expect(again.result.current).toBe('t-1');
-    await act(async () => {});
-    expect(again.result.current).toBe('t-2');
-    again.unmount();
+    // A chat opened while the program's token is `token`: what it shows at once, then once read.
+    const openChat = async (token: string, shownAtOnce: string) => {
+      vi.mocked(chatCredentials).mockResolvedValue({ baseUrl: '', token, businessId: 'b1' });
+      const chat = renderHook(() => useChatToken());
+      expect(chat.result.current).toBe(shownAtOnce);
+      await act(async () => {});
+      expect(chat.result.current).toBe(token);
+      chat.unmount();
+    };
+    await openChat('t-1', '');
+    await openChat('t-2', 't-1');
 
     forgetSession();
     expect(renderHook(() => useChatToken()).result.current).toBe('');
