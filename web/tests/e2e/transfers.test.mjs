@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
-import { By, until } from 'selenium-webdriver';
+import { By, Key, until } from 'selenium-webdriver';
 import { loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
@@ -42,11 +42,15 @@ describe('goods transfers in the window', () => {
   const open = (to) => pointPageAt(driver(), office.url, to);
   const tables = () => office.backOffice.data.tables;
   const entries = (inventoryId) => Object.fromEntries(tables().inventory_inventory_suppliers.filter((row) => row.inventoryId === inventoryId).map((row) => [row.supplierId, row.availableStock]));
-  /** Replaces what a field holds, as a user emptying it and typing would. */
+  /**
+   * Replaces what a field holds as a user would: erasing it with the keyboard,
+   * then typing. (WebDriver's clear also leaves the field, and the stepper shows
+   * its number again on leaving: a key typed after it went astray once under load.)
+   */
   const retype = async (locator, text) => {
     const field = await find(locator);
-    await field.clear();
-    await field.sendKeys(text);
+    const held = (await field.getAttribute('value')) ?? '';
+    await field.sendKeys(Key.END, ...Array.from(held, () => Key.BACK_SPACE), text);
     await waitFor(async () => (await (await find(locator)).getAttribute('value')) === text, 5000, `${text} in ${locator}`);
   };
   const manage = async () => {

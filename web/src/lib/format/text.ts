@@ -25,6 +25,18 @@ export function holdsText(value: unknown, typed: unknown): boolean {
   return fold(textOf(value)).includes(fold(textOf(typed)));
 }
 
+const outsideAscii = /[^\x00-\x7f]/;
+
+/**
+ * A text as a search box compares it: accents and case aside ("Lucía" → "lucia").
+ * Most names are plain ASCII, for which the decomposition changes nothing, so
+ * it is only made where a letter outside ASCII stands: a list of 50,000 clients
+ * folds in a fraction of the time.
+ */
+export function foldedForSearch(text: string): string {
+  return outsideAscii.test(text) ? text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase() : text.toLowerCase();
+}
+
 /** "Ana Pérez" from a person's name and last name, each taken only when it is a text; "" when neither is. */
 export function personName(person: { name?: unknown; lastName?: unknown } | null | undefined): string {
   return [textOf(person?.name).trim(), textOf(person?.lastName).trim()].filter(Boolean).join(' ');

@@ -1,5 +1,6 @@
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
+import { foldedForSearch } from '@/lib/format/text';
 import { matchingOptions, SearchChoice, searchIndex, type SearchChoiceOption } from './SearchChoice';
 
 const clients: SearchChoiceOption[] = [
@@ -9,7 +10,7 @@ const clients: SearchChoiceOption[] = [
 ];
 
 describe('what the search matches', () => {
-  const searched = searchIndex(clients);
+  const searched = searchIndex(clients).texts;
   it.each([
     ['accents and case aside', 'LUCIA', ['buy-lucia']],
     ['the detail too', 'mayorista', ['buy-club']],
@@ -20,12 +21,40 @@ describe('what the search matches', () => {
   });
 
   it('folds the texts on the first search only, and keeps them for the next ones', () => {
-    const index = vi.fn(searchIndex(clients));
+    const index = vi.fn(searchIndex(clients).texts);
     expect(matchingOptions(clients, index, '  ')).toBe(clients);
     expect(index).not.toHaveBeenCalled();
     expect(matchingOptions(clients, index, 'club').map((option) => option.value)).toEqual(['buy-club']);
     expect(matchingOptions(clients, index, 'lucía').map((option) => option.value)).toEqual(['buy-lucia']);
     expect(index.mock.results[1].value).toBe(index.mock.results[0].value);
+  });
+
+  it('folds ahead in slices of their own until done, or until stopped; either way the same texts as at once', () => {
+    vi.useFakeTimers();
+    try {
+      const whole = searchIndex(clients).texts();
+      const ahead = searchIndex(clients);
+      ahead.foldAhead(0);
+      vi.advanceTimersToNextTimer();
+      expect(vi.getTimerCount()).toBe(1);
+      vi.runAllTimers();
+      expect(ahead.texts()).toEqual(whole);
+
+      const stopped = searchIndex(clients);
+      stopped.foldAhead(0)();
+      expect(vi.getTimerCount()).toBe(0);
+      expect(stopped.texts()).toEqual(whole);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it.each([
+    ['Lucía Martínez', 'lucia martinez'],
+    ['ÑANDÚ', 'nandu'],
+    ['Club Social 7', 'club social 7'],
+  ])('folds %s as %s', (text, folded) => {
+    expect(foldedForSearch(text)).toBe(folded);
   });
 });
 

@@ -1,11 +1,13 @@
 // One choice out of a list searched by text: a button that opens the list;
 // choosing the chosen entry again clears the choice. The list may be every
-// client of the shop: the texts searched are folded once per list, on its
-// first search, and only the options in view are drawn. While the options are
-// still being read the list says so, never that nothing matched.
+// client of the shop: the texts searched are folded once per list, in short
+// slices between frames from the moment the list opens (the rest at once if a
+// key comes first), and only the options in view are drawn. While the options
+// are still being read the list says so, never that nothing matched.
 
 import { ChevronsUpDown } from 'lucide-react';
-import { useMemo, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
+import { foldedForSearch } from '@/lib/format/text';
 import { Button } from '../button';
 import { InputField } from '../input';
 import { Popover, PopoverContent, PopoverTrigger } from '../popover';
@@ -13,30 +15,56 @@ import { WindowedRows } from '../windowed/WindowedRows';
 
 export type SearchChoiceOption = { value: string; label: string; detail?: string };
 
-const folded = (text: string) => text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
-
-/** The options whose label or detail holds `text`, accents and case aside; `searched` gives `searchedTexts(options)`, asked only once something is typed. */
+/** The options whose label or detail holds `text`, accents and case aside; `searched` gives the options' folded texts, asked only once something is typed. */
 export function matchingOptions(options: readonly SearchChoiceOption[], searched: () => readonly string[], text: string): readonly SearchChoiceOption[] {
-  const wanted = folded(text.trim());
+  const wanted = foldedForSearch(text.trim());
   if (!wanted) return options;
   const texts = searched();
   return options.filter((_, index) => texts[index].includes(wanted));
 }
 
-export const searchedTexts = (options: readonly SearchChoiceOption[]) => options.map((option) => folded(`${option.label} ${option.detail ?? ''}`));
+const searchedText = (option: SearchChoiceOption) => foldedForSearch(`${option.label} ${option.detail ?? ''}`);
 
-/** `searchedTexts(options)`, folded on the first search and kept for the next ones: a choice that is never searched folds nothing. */
-export function searchIndex(options: readonly SearchChoiceOption[]): () => readonly string[] {
-  let texts: readonly string[] | undefined;
-  return () => (texts ??= searchedTexts(options));
+export type SearchIndex = {
+  /** Every option's folded text, in the options' order: what is not folded yet is folded now. */
+  texts: () => readonly string[];
+  /** Folds ahead in slices of about `sliceMs`, each in a task of its own, until done or stopped; answers the stop. */
+  foldAhead: (sliceMs?: number) => () => void;
+};
+
+/** The options' folded texts, worked once: a choice that is never opened or searched folds nothing. */
+export function searchIndex(options: readonly SearchChoiceOption[]): SearchIndex {
+  const texts: string[] = [];
+  // Looks at the clock every 256 texts, after the first 256 of a slice: every slice moves on.
+  const foldUntil = (end: number, deadline = Infinity) => {
+    const from = texts.length;
+    while (texts.length < end && (texts.length === from || texts.length % 256 !== 0 || performance.now() < deadline)) texts.push(searchedText(options[texts.length]));
+  };
+  return {
+    texts: () => {
+      foldUntil(options.length);
+      return texts;
+    },
+    foldAhead: (sliceMs = 8) => {
+      let timer: ReturnType<typeof setTimeout> | undefined;
+      const slice = () => {
+        foldUntil(options.length, performance.now() + sliceMs);
+        timer = texts.length < options.length ? setTimeout(slice, 0) : undefined;
+      };
+      timer = setTimeout(slice, 0);
+      return () => clearTimeout(timer);
+    },
+  };
 }
 
 export function SearchChoice({ label, placeholder, emptyText, options, value, onChange, disabled = false, loading = false }: { label: string; placeholder: string; emptyText: string; options: SearchChoiceOption[]; value: string | undefined; onChange: (value: string | undefined) => void; disabled?: boolean; loading?: boolean }) {
   const [open, setOpen] = useState(false);
   const [text, setText] = useState('');
   const chosen = useMemo(() => options.find((option) => option.value === value), [options, value]);
-  const searched = useMemo(() => searchIndex(options), [options]);
-  const matches = useMemo(() => matchingOptions(options, searched, text), [options, searched, text]);
+  const index = useMemo(() => searchIndex(options), [options]);
+  // Folded while the list is open and the user reads it, so the first key finds them ready.
+  useEffect(() => (open ? index.foldAhead() : undefined), [open, index]);
+  const matches = useMemo(() => matchingOptions(options, index.texts, text), [options, index, text]);
   return (
     <Popover open={open} onOpenChange={setOpen}>
       <PopoverTrigger asChild>

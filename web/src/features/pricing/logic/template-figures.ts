@@ -7,6 +7,7 @@ import { extraDiscountValue } from '@/domain/pricing/extras';
 import type { ExtraDiscountEntry, PricedScheme, TaxEntry } from '@/domain/pricing/price';
 import { formatAmount, parseMoney, toCents } from '@/lib/format/money';
 import { parsePercent } from '@/lib/format/percent';
+import { foldedForSearch } from '@/lib/format/text';
 
 export type ExtraGroupFigures = {
   group: number;
@@ -55,12 +56,10 @@ export function templateFigures(template: PricedScheme): TemplateFigures {
   return { baseCost: chain.baseCost, beforeTaxes: chain.beforeTaxes, taxes: chain.taxes, afterTaxes: chain.afterTaxes, extras, finalCost, retailPrice: basePrice, wholesalePrice: wholesalerFinalPrice };
 }
 
-const folded = (text: string) => text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
-
 /** The page's templates whose name holds the text, without case or accents. */
 export function templatesNamed<T extends { name: string }>(templates: readonly T[], text: string): T[] {
-  const wanted = folded(text.trim());
-  return wanted ? templates.filter((template) => folded(template.name).includes(wanted)) : [...templates];
+  const wanted = foldedForSearch(text.trim());
+  return wanted ? templates.filter((template) => foldedForSearch(template.name).includes(wanted)) : [...templates];
 }
 
 /** The amount as the creation sends it: "0" for nothing, else "1.234,50". */
