@@ -28,7 +28,7 @@ const searchedText = (option: SearchChoiceOption) => foldedForSearch(`${option.l
 export type SearchIndex = {
   /** Every option's folded text, in the options' order: what is not folded yet is folded now. */
   texts: () => readonly string[];
-  /** Folds ahead in slices of about `sliceMs`, each in a task of its own, until done or stopped; answers the stop. */
+  /** Folds ahead, from the next frame on, in slices of about `sliceMs`, each in a task of its own, until done or stopped; answers the stop. */
   foldAhead: (sliceMs?: number) => () => void;
 };
 
@@ -51,8 +51,12 @@ export function searchIndex(options: readonly SearchChoiceOption[]): SearchIndex
         foldUntil(options.length, performance.now() + sliceMs);
         timer = texts.length < options.length ? setTimeout(slice, 0) : undefined;
       };
-      timer = setTimeout(slice, 0);
-      return () => clearTimeout(timer);
+      // The first slice after the next frame: the list just opened is drawn first.
+      const frame = requestAnimationFrame(() => (timer = setTimeout(slice, 0)));
+      return () => {
+        cancelAnimationFrame(frame);
+        clearTimeout(timer);
+      };
     },
   };
 }
