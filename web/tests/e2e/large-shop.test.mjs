@@ -1,9 +1,9 @@
 // The screens that read every client of the shop, in the real window against
 // a fake back office of 10,000 generated clients, three of whom owe the most:
-// the debtors in their order with their total, the home's five largest
-// debts, and the price viewer's client choice, which draws only the options
-// in view and still finds and takes any client. Pictures at 1200 x 800 and
-// 760 px wide go to build/.
+// the home's five largest debts, the debtors in their order with their total
+// (the walk-in client on neither, whichever screen read the clients), and the
+// price viewer's client choice, which draws only the options in view and still
+// finds and takes any client. Pictures at 1200 x 800 and 760 px wide go to build/.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -49,6 +49,8 @@ describe('a shop of 10,000 clients', () => {
         collections_initial_debt_collections: [],
         createdAt: '2025-03-01T10:00:00',
       })),
+      // The walk-in client owes more than anyone, and is no debtor on either screen.
+      { id: 'idb-large-walk-in', businessId: business, buyerId: 'buy-default', buyerType: 'retail', amount: 95_000, remainingAmount: 95_000, effectiveCollection: 0, status: 'pending', observations: null, collections_initial_debt_collections: [], createdAt: '2025-03-01T10:00:00' },
     );
     // What the shop is owed: every initial debt left and every order not cancelled, of clients other than the walk-in one.
     const walkIn = new Set(tables.people_buyers.filter((buyer) => buyer.isDefault).map((buyer) => buyer.id));
@@ -60,20 +62,7 @@ describe('a shop of 10,000 clients', () => {
   });
   after(() => screen?.close());
 
-  it('lists the debtors largest first, with the sum of all of them', async () => {
-    await screen.open('/clientes/deudores');
-    await screen.find(By.xpath(`//main//li//button[@aria-expanded]/span[normalize-space(.)=${xpath(topDebtors[0][1])}]`), slowRead);
-    const rows = (await texts('main li > div > button[aria-expanded]')).map((text) => text.split('\n').map((cell) => cell.trim()).filter(Boolean));
-    assert.deepEqual(rows.slice(0, 3).map(([name, , , total]) => [name, total]), topDebtors.map(([, name, amount]) => [name, pesos(amount)]));
-    const totals = rows.map((row) => fromPesos(row[3]));
-    assert.deepEqual(totals, [...totals].sort((a, b) => b - a), 'largest first');
-    assert.ok(rows.length > 3, 'the demo debtors follow');
-    const shown = await driver().findElement(By.xpath('//main//p[starts-with(normalize-space(.), "Total deuda:")]')).getText();
-    assert.equal(shown.replace(/\s+/g, ' '), `Total deuda: ${pesos(expectedTotal)}`);
-    await screen.screenshot('large-shop-debtors');
-  });
-
-  it("the home's debts tab shows the five who owe most and the same total", async () => {
+  it("the home's debts tab shows the five who owe most and their total", async () => {
     // Amounts start hidden without a stored choice.
     await driver().executeScript('localStorage.setItem("showData", "true")');
     await screen.open('/');
@@ -88,6 +77,20 @@ describe('a shop of 10,000 clients', () => {
     const badge = await driver().executeScript('return [...document.querySelectorAll(\'[role="tabpanel"] *\')].find((node) => node.children.length === 0 && node.textContent.startsWith("Total: "))?.textContent');
     assert.equal(badge.replace(/\s+/g, ' '), `Total: ${pesos(expectedTotal)}`);
     await screen.screenshot('large-shop-home-debts');
+  });
+
+  it('lists the debtors largest first, with the same total, from the answer the home read', async () => {
+    // From the home's tab, as a user goes: the page's cache still holds its answer.
+    await screen.click(By.xpath('//a[normalize-space(.)="Ver todos los deudores"]'));
+    await screen.find(By.xpath(`//main//li//button[@aria-expanded]/span[normalize-space(.)=${xpath(topDebtors[0][1])}]`), slowRead);
+    const rows = (await texts('main li > div > button[aria-expanded]')).map((text) => text.split('\n').map((cell) => cell.trim()).filter(Boolean));
+    assert.deepEqual(rows.slice(0, 3).map(([name, , , total]) => [name, total]), topDebtors.map(([, name, amount]) => [name, pesos(amount)]));
+    const totals = rows.map((row) => fromPesos(row[3]));
+    assert.deepEqual(totals, [...totals].sort((a, b) => b - a), 'largest first');
+    assert.ok(rows.length > 3, 'the demo debtors follow');
+    const shown = await driver().findElement(By.xpath('//main//p[starts-with(normalize-space(.), "Total deuda:")]')).getText();
+    assert.equal(shown.replace(/\s+/g, ' '), `Total deuda: ${pesos(expectedTotal)}`);
+    await screen.screenshot('large-shop-debtors');
   });
 
   it("the price viewer's client choice draws a window of 10,005 clients, reaches the last by scrolling and takes one found by its name", async () => {

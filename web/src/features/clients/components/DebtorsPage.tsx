@@ -8,10 +8,9 @@ import { ClientDebtDocument, buildClientDebtInput } from '@/services/export/docu
 import { usePdfAction } from '@/services/export/pdf/use-pdf-action';
 import { formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
-import { whereBoth } from '@/services/graphql/query-params';
 import { fullName, type Buyer } from '@/services/people/buyer';
 import { useBuyerSearch } from '@/services/people/use-buyer-search';
-import { useBuyers } from '@/services/people/use-buyers';
+import { debtorsKey, notWalkIn, useBuyers } from '@/services/people/use-buyers';
 import { useUser } from '@/services/session/auth-store';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
@@ -27,7 +26,6 @@ import { destinations } from '@/app/destinations/destinations';
 import { WindowedRows } from '@/ui/windowed/WindowedRows';
 
 const columns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_24px] items-center gap-3';
-const notDefault = whereBoth('isDefault', '_eq', '$isDefault', false, 'Boolean');
 const info = 'Aquí puedes ver todos los clientes que tienen deudas pendientes, ya sea por órdenes o deudas iniciales.';
 
 function DebtPdfMenu({ buyer }: { buyer: Buyer }) {
@@ -135,7 +133,7 @@ function DebtorCard({ debtor, open, onToggle }: { debtor: Debtor; open: boolean;
 
 export function DebtorsPage() {
   const search = useBuyerSearch();
-  const list = useBuyers({ operators: [...notDefault, ...search.operators], extraKey: ['debtors', ...search.extraKey], hasPagination: false });
+  const list = useBuyers({ operators: [...notWalkIn, ...search.operators], extraKey: [...debtorsKey, ...search.extraKey], hasPagination: false });
   // Every client is read and summed: worked once per answer, not on every render.
   const { debtors, total } = useMemo(() => debtorsOf(list.items), [list.items]);
   const [unfolded, setUnfolded] = useState<ReadonlySet<string>>(new Set());

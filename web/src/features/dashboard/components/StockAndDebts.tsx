@@ -4,7 +4,7 @@ import { formatMoney } from '@/lib/format/money';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { fullName } from '@/services/people/buyer';
 import { debtors } from '@/services/people/debtors';
-import { useBuyers } from '@/services/people/use-buyers';
+import { debtorsKey, notWalkIn, useBuyers } from '@/services/people/use-buyers';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Skeleton } from '@/ui/feedback';
@@ -69,7 +69,7 @@ export function LowStockTab() {
 }
 
 export function DebtorsTab({ hidden }: { hidden: boolean }) {
-  const buyers = useBuyers({ hasPagination: false, extraKey: ['debtors'] });
+  const buyers = useBuyers({ operators: notWalkIn, hasPagination: false, extraKey: debtorsKey });
   // Every client is read to show five: summed and sorted once per answer, not on every render.
   const { rows, total } = useMemo(() => debtors(buyers.items), [buyers.items]);
   const money = (value: number) => (hidden ? '$ ---' : formatMoney(value));
