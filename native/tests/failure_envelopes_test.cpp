@@ -80,7 +80,7 @@ json graphql_args(const LoopbackHttpServer& server) {
 }
 
 // A request function's envelope with limits a test can wait for: the
-// commands' own are a minute of silence and 64 MiB.
+// commands' own are a minute of silence and 256 MiB.
 json envelope_with_limits(const std::string& url, std::chrono::seconds stall,
                           std::size_t max_body) {
     auto app = make_test_app(kSignedIn);

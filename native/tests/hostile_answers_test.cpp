@@ -148,21 +148,27 @@ TEST(HostileAnswers, ANulByteAnywhereIsNotJson) {
     EXPECT_EQ(server.requests_to("/x"), 0u);
 }
 
-TEST(HostileAnswers, AnAnswerOverSixtyFourMebibytesIsRefusedWithoutTakingTheMemory) {
-    const std::string huge = "\"" + std::string(65u * 1024 * 1024, 'a') + "\"";
-    LoopbackHttpServer server(
-        [&](const RecordedRequest&) { return CannedResponse::json(200, huge); });
+TEST(HostileAnswers, AnAnswerOverTheBoundIsRefusedWithoutTakingTheMemory) {
+    // A mebibyte more than the bound, sent as a mebibyte over and over: the
+    // test process holds none of it (a spawned child's peak counts its parent's pages).
+    const std::size_t mebibyte = 1024 * 1024;
+    LoopbackHttpServer server([&](const RecordedRequest&) {
+        auto response = CannedResponse::json(200, std::string(mebibyte, ' '));
+        response.body_repeats = quor::HttpRequest::default_max_body_bytes / mebibyte + 1;
+        return response;
+    });
     SettingsFile store(kSignedIn);
     auto result = invoke_direct("rest_get", {{"url", server.url("/huge")}}, &store);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(
         envelope_of(result),
         json({{"error",
-               {{"message", "HTTP request failed: the answer is larger than 64 MiB"},
+               {{"message", "HTTP request failed: the answer is larger than 256 MiB"},
                 {"kind", "too_large"},
                 {"status", 200}}},
               {"result", nullptr}}));
-    EXPECT_LT(result.peak_rss_kb, 200 * 1024);
+    // The bound and the program's own, not the answer's 257 MiB and the copies a read makes.
+    EXPECT_LT(result.peak_rss_kb, 320 * 1024);
 }
 
 TEST(HostileAnswers, ARedirectToAnotherOriginCarriesNoLoginNorCallerHeaders) {

@@ -57,6 +57,17 @@ struct Transfer {
         redirecting = is_redirect_status(status) && response.header("Location").has_value();
     }
 
+    // Room for the body its length announces, within the bound: a large
+    // answer is then written once, not copied at each doubling of the text
+    // (twice its size held for a moment). Pages are taken only as bytes come,
+    // so a length announced and never sent costs nothing.
+    void reserve_declared_length() {
+        curl_off_t declared = -1;
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) != CURLE_OK || declared <= 0)
+            return;
+        response.body.reserve(std::min(static_cast<std::size_t>(declared), request->max_body_bytes));
+    }
+
     void report_status() {
         learn_status();
         if (redirecting || status_reported) return;
@@ -81,6 +92,7 @@ size_t on_write(char* data, size_t size, size_t count, void* user) {
             transfer->too_large = true;
             return CURL_WRITEFUNC_ERROR;
         }
+        if (transfer->response.body.empty()) transfer->reserve_declared_length();
         transfer->response.body.append(data, bytes);
     }
     return bytes;

@@ -64,8 +64,10 @@ struct HttpRequest {
     static constexpr std::chrono::seconds default_stall_limit{60};
     // A body kept in memory (not streamed) larger than this is refused: a
     // hostile or broken server must not make the program take all memory.
+    // A whole table of a large shop is read in one answer (every client:
+    // 62 MB at 50,000), so the bound leaves room for four times that.
     std::size_t max_body_bytes = default_max_body_bytes;
-    static constexpr std::size_t default_max_body_bytes = 64u * 1024 * 1024;
+    static constexpr std::size_t default_max_body_bytes = 256u * 1024 * 1024;
 };
 
 struct HttpResponse {

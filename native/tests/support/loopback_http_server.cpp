@@ -311,7 +311,8 @@ void LoopbackHttpServer::serve(int fd, int connection) {
             std::string head = status_line(response.status);
             for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
             if (response.chunks.empty())
-                head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+                head += "Content-Length: " +
+                        std::to_string(response.body.size() * response.body_repeats) + "\r\n";
             else
                 head += "Transfer-Encoding: chunked\r\n";
             if (!keep_open) head += "Connection: close\r\n";
@@ -322,7 +323,10 @@ void LoopbackHttpServer::serve(int fd, int connection) {
                 if (!send_all(fd, head.substr(at, 1)) || !pause(response.trickle_delay)) goto done;
             head.erase(0, trickled);
             if (response.chunks.empty()) {
-                if (!send_all(fd, head) || response.close_silently) break;
+                if (!send_all(fd, head)) break;
+                for (std::size_t repeat = 1; repeat < response.body_repeats; ++repeat)
+                    if (!send_all(fd, response.body)) goto done;
+                if (response.close_silently) break;
                 continue;
             }
             if (!send_all(fd, head)) break;

@@ -42,6 +42,9 @@ struct CannedResponse {
     int status = 200;
     WireHeaders headers;  // Content-Length is added unless chunks are given
     std::string body;
+    // The body is sent this many times over (Content-Length counts them all):
+    // a very large answer the test need not hold.
+    std::size_t body_repeats = 1;
     // When not empty, the body is sent with chunked transfer encoding, one
     // chunk per entry, `chunk_delay` apart (for streaming clients).
     std::vector<std::string> chunks;
