@@ -5,7 +5,7 @@
 // few events and a "+N más" that lists the rest (crowded.ts); an event picked
 // there is handed back as if clicked in the view.
 
-import { lazy, memo, Suspense, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type ComponentType } from 'react';
+import { lazy, memo, startTransition, Suspense, useCallback, useDeferredValue, useEffect, useLayoutEffect, useMemo, useRef, useState, type ComponentType } from 'react';
 import { loadCalendar } from '@/lib/lazy-libraries';
 import { SpinnerBox } from '../feedback';
 import { agendaDays, calendarCulture, calendarMessages, localizerConfig, shownRange, slotChoice, type CalendarView, type SlotChoice } from './calendar-setup';
@@ -42,6 +42,8 @@ type LoadedCalendarProps = {
   /** An event or a "+N más" clicked. */
   onPick: (entry: Shown<CalendarEvent>) => void;
   onSlot?: (choice: SlotChoice) => void;
+  /** Once the calendar is on the page. */
+  onDrawn: () => void;
 };
 
 // The week and day views measure their hours' column a frame after they are
@@ -56,11 +58,14 @@ let hoursColumnWidth: number | undefined;
 // stay the same until the events, the view or the day change.
 const eventLook = (entry: Shown<CalendarEvent>) => (isMore(entry) ? { className: 'quor-more' } : entry.color ? { style: { backgroundColor: entry.color, borderColor: entry.color } } : {});
 
+const noEvents: Shown<CalendarEvent>[] = [];
+
 const LoadedCalendar = lazy(async () => {
   const [library] = await Promise.all([loadCalendar(), import('react-big-calendar/lib/css/react-big-calendar.css'), import('./event-calendar.css')]);
   const localizer = library.dateFnsLocalizer(localizerConfig);
   const Calendar = library.Calendar as unknown as ComponentType<Record<string, unknown>>;
-  function BigCalendar({ events, views, height, scrollToHour, onPick, onSlot, view, onView, date, onNavigate }: LoadedCalendarProps) {
+  function BigCalendar({ events, views, height, scrollToHour, onPick, onSlot, onDrawn, view, onView, date, onNavigate }: LoadedCalendarProps) {
+    useEffect(() => onDrawn(), [onDrawn]);
     const scrollToTime = useMemo(() => new Date(1970, 0, 1, scrollToHour), [scrollToHour]);
     const style = useMemo(() => ({ height }), [height]);
     const [gutterWidth, setGutterWidth] = useState(hoursColumnWidth);
@@ -121,10 +126,20 @@ export function EventCalendar<E extends CalendarEvent>({ events, views = ['month
   useEffect(() => rangeChanged.current?.({ start, end }), [start.getTime(), end.getTime()]); // eslint-disable-line react-hooks/exhaustive-deps
   const shownViews = useMemo(() => views, [views.join()]); // eslint-disable-line react-hooks/exhaustive-deps
   const shown = useMemo(() => eventsForView(events, view), [events, view]);
+  // Drawn in steps, none long enough to hold the page: the grid, in a
+  // transition (React yields between its pieces), then its events in another;
+  // later events (a new answer, another week) as a transition too, so a click
+  // on the toolbar moves the view at once and the events follow.
+  const [gridWanted, setGridWanted] = useState(false);
+  useEffect(() => startTransition(() => setGridWanted(true)), []);
+  const [gridDrawn, setGridDrawn] = useState(false);
+  const onDrawn = useCallback(() => startTransition(() => setGridDrawn(true)), []);
+  const deferred = useDeferredValue(shown);
+  const drawn = gridDrawn ? deferred : noEvents;
   return (
     <div className="quor-calendar rounded-lg border border-slate-200 bg-white p-3 dark:border-slate-800 dark:bg-slate-950" data-view={view}>
       <Suspense fallback={<SpinnerBox />}>
-        <LoadedCalendar events={shown} views={shownViews} height={height} scrollToHour={scrollToHour} view={view} onView={setView} date={date} onNavigate={setDate} onPick={onPick} onSlot={onSlot} />
+        {!gridWanted ? <SpinnerBox /> : <LoadedCalendar events={drawn} views={shownViews} height={height} scrollToHour={scrollToHour} view={view} onView={setView} date={date} onNavigate={setDate} onPick={onPick} onSlot={onSlot} onDrawn={onDrawn} />}
       </Suspense>
       {more && (
         <MoreList
