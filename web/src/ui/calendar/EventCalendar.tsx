@@ -10,7 +10,7 @@ import { loadCalendar } from '@/lib/lazy-libraries';
 import { SpinnerBox } from '../feedback';
 import { agendaDays, calendarCulture, calendarMessages, localizerConfig, shownRange, slotChoice, type CalendarView, type SlotChoice } from './calendar-setup';
 import { eventsForView, isMore, type MoreEntry, type Shown } from './crowded';
-import { MoreList } from './MoreList';
+import { AgendaTime, MoreList } from './MoreList';
 
 export type CalendarEvent = { id: string; title: string; start: Date; end: Date; allDay?: boolean; color?: string };
 
@@ -59,6 +59,7 @@ let hoursColumnWidth: number | undefined;
 const eventLook = (entry: Shown<CalendarEvent>) => (isMore(entry) ? { className: 'quor-more' } : entry.color ? { style: { backgroundColor: entry.color, borderColor: entry.color } } : {});
 
 const noEvents: Shown<CalendarEvent>[] = [];
+const components = { agenda: { time: AgendaTime } };
 
 const LoadedCalendar = lazy(async () => {
   const [library] = await Promise.all([loadCalendar(), import('react-big-calendar/lib/css/react-big-calendar.css'), import('./event-calendar.css')]);
@@ -102,6 +103,7 @@ const LoadedCalendar = lazy(async () => {
         onSelectEvent={onPick}
         onSelectSlot={selectSlot}
         eventPropGetter={eventLook}
+        components={components}
       />
     );
   }

@@ -5,7 +5,7 @@ import { format } from 'date-fns';
 import { es } from 'date-fns/locale';
 import { Modal } from '../dialogs';
 import type { CalendarEvent } from './EventCalendar';
-import type { MoreEntry } from './crowded';
+import { isMore, moreSpan, type MoreEntry, type Shown } from './crowded';
 
 const clock = (date: Date) => format(date, 'HH:mm');
 
@@ -18,6 +18,11 @@ export function moreListTitle(entry: Pick<MoreEntry<unknown>, 'start' | 'end' | 
 
 export function eventTimeText(event: Pick<CalendarEvent, 'start' | 'end' | 'allDay'>): string {
   return event.allDay ? 'Todo el día' : `${clock(event.start)} – ${clock(event.end)}`;
+}
+
+/** The agenda's time of a row: a "+N más" gives the span of what it lists, not its own place in the day. */
+export function AgendaTime({ event, label }: { event: Shown<CalendarEvent>; label: string }) {
+  return <>{isMore(event) ? eventTimeText(moreSpan(event)) : label}</>;
 }
 
 export function MoreList<E extends CalendarEvent>({ entry, onPick, onClose }: { entry: MoreEntry<E>; onPick: (event: E) => void; onClose: () => void }) {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { boundedDays, boundedLanes, eventsForView, isMore, type MoreEntry, type Shown, type Timed } from './crowded';
+import { boundedDays, boundedLanes, eventsForView, isMore, moreSpan, type MoreEntry, type Shown, type Timed } from './crowded';
 import { eventTimeText, moreListTitle } from './MoreList';
 
 // Monday 17 March 2025, local time.
@@ -97,12 +97,15 @@ describe('what each view is handed', () => {
     ['week', 3],
     ['day', 6],
     ['month', 3],
+    ['agenda', 10],
   ] as const)('%s: at most %i boxes at once', (view, room) => {
     expect(mostAtOnce(eventsForView(crowded, view))).toBeLessThanOrEqual(room);
   });
 
-  it('the agenda lists every event', () => {
-    expect(eventsForView(crowded, 'agenda')).toEqual(crowded);
+  it('the agenda gives a "+N más" the span of what it lists', () => {
+    const [more] = summaries(eventsForView(crowded, 'agenda'));
+    expect(more.title).toBe('+31 más');
+    expect(moreSpan(more)).toEqual({ start: at(8), end: at(12) });
   });
 });
 

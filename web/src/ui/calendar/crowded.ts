@@ -5,8 +5,8 @@
 //  - week and day: at most `lanes` boxes at any moment, the "+N más" among
 //    them; the bookings left over are summed up per hour they start in, one
 //    box over that hour (so two summaries never overlap each other);
-//  - month: at most `perDay` entries a day, the last a "+N más";
-//  - the agenda is a list and gets every event.
+//  - month and agenda: at most `perDay` entries a day, the last a "+N más"
+//    (a month of a busy shop would otherwise list thousands of rows).
 // Events that span days (or end on the next day) are left as they are: the
 // views draw them in their own row.
 
@@ -19,8 +19,8 @@ export type MoreEntry<E> = { id: string; title: string; start: Date; end: Date; 
 
 export type Shown<E> = E | MoreEntry<E>;
 
-/** Boxes side by side at one time in the week and day views, and entries per day in the month, "+N más" included. */
-export const roomFor = { week: 3, day: 6, month: 3 } as const;
+/** Boxes side by side at one time in the week and day views, and entries per day in the month and the agenda, "+N más" included. */
+export const roomFor = { week: 3, day: 6, month: 3, agenda: 10 } as const;
 
 const hourMs = 3_600_000;
 
@@ -148,15 +148,13 @@ export function boundedDays<E extends Timed>(events: readonly E[], perDay: numbe
   return shown;
 }
 
-/** What a view is handed: bounded for the week, the day and the month; the agenda gets every event. */
+/** What a view is handed. */
 export function eventsForView<E extends Timed>(events: readonly E[], view: CalendarView): Shown<E>[] {
-  switch (view) {
-    case 'week':
-    case 'day':
-      return boundedLanes(events, roomFor[view]);
-    case 'month':
-      return boundedDays(events, roomFor.month);
-    case 'agenda':
-      return [...events];
-  }
+  return view === 'week' || view === 'day' ? boundedLanes(events, roomFor[view]) : boundedDays(events, roomFor[view]);
+}
+
+/** The time a "+N más" covers: from the first of its events' start to the last one's end. */
+export function moreSpan(entry: MoreEntry<Timed>): { start: Date; end: Date } {
+  const end = entry.hidden.reduce((latest, event) => (event.end > latest ? event.end : latest), entry.hidden[0].end);
+  return { start: entry.hidden[0].start, end };
 }
