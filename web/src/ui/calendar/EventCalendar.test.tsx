@@ -1,4 +1,4 @@
-import { fireEvent, render, screen } from '@testing-library/react';
+import { fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { localizerConfig, shownRange, slotChoice, type CalendarView } from './calendar-setup';
 import { EventCalendar } from './EventCalendar';
@@ -46,6 +46,29 @@ describe('EventCalendar', { timeout: 30000 }, () => {
     // Monday is the first column.
     const firstDay = screen.getAllByRole('columnheader').map((cell) => cell.textContent ?? '').find((text) => /\d/.test(text));
     expect(firstDay).toMatch(/17.*lun/i);
+  });
+
+  // Twelve events in one hour: each view shows what it has room for and sums up the rest.
+  it.each([
+    ['week', 10, 'Miércoles 19 de marzo, de 10:00 a 11:00'],
+    ['day', 7, 'Miércoles 19 de marzo, de 10:00 a 11:00'],
+    ['month', 10, 'Miércoles 19 de marzo'],
+    ['agenda', 3, 'Miércoles 19 de marzo'],
+  ] as const)('%s: a crowded time shows "+%i más", which lists the rest; an event picked there is handed back', async (view, hiddenCount, heading) => {
+    const onEventClick = vi.fn();
+    const events = Array.from({ length: 12 }, (_, index) => ({ id: `r${index}`, title: `Turno ${index}`, start: new Date(2025, 2, 19, 10, 0), end: new Date(2025, 2, 19, 11, 0) }));
+    render(<EventCalendar events={events} defaultView={view} defaultDate={new Date(2025, 2, 19)} onEventClick={onEventClick} />);
+    fireEvent.click(await screen.findByText(`+${hiddenCount} más`, {}, { timeout: 20000 }));
+    const list = await screen.findByRole('dialog');
+    expect(within(list).getByRole('heading', { name: heading })).toBeTruthy();
+    const listed = within(list).getAllByRole('button').filter((button) => button.textContent?.includes('Turno'));
+    const hidden = events.slice(events.length - hiddenCount);
+    expect(listed.map((button) => button.textContent)).toEqual(hidden.map((event) => `10:00 – 11:00${event.title}`));
+    // The shown ones are in the view, not in the list.
+    expect(screen.getAllByText('Turno 0')).toHaveLength(1);
+    fireEvent.click(listed[0]);
+    expect(onEventClick).toHaveBeenCalledWith(hidden[0]);
+    expect(screen.queryByRole('dialog')).toBeNull();
   });
 
   it('tells the time it shows as the user moves it, once per move', async () => {

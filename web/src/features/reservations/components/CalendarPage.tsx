@@ -4,7 +4,7 @@
 // opens the creation form there.
 
 import { Plus } from 'lucide-react';
-import { useMemo, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAccess } from '@/app/access/use-access';
 import { startingWithin, useReservations } from '@/services/reservations/use-reservations';
@@ -25,7 +25,7 @@ export function CalendarPage() {
   // The calendar opens on this week; it says when it shows another time.
   const [range, setRange] = useState(() => shownRange('week', new Date()));
   // The calendar tells its span as it mounts too: the same span keeps the page (and the calendar) as drawn.
-  const showRange = (next: { start: Date; end: Date }) => setRange((current) => (current.start.getTime() === next.start.getTime() && current.end.getTime() === next.end.getTime() ? current : next));
+  const showRange = useCallback((next: { start: Date; end: Date }) => setRange((current) => (current.start.getTime() === next.start.getTime() && current.end.getTime() === next.end.getTime() ? current : next)), []);
   const bounds = startingWithin(range.start, range.end);
   const list = useReservations({ operators: [bounds], hasPagination: false, uniqueQuery: ['calendar', bounds.variableValue], keepPrevious: true });
   const events = useMemo(() => reservationEvents(list.items), [list.items]);
