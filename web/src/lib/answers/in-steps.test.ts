@@ -59,6 +59,10 @@ describe('a list worked in steps', () => {
     const { slicing } = slicingBy(100);
     const order: string[] = [];
     setTimeout(() => order.push('a timer'), 0);
+    // The timer is due before the work starts (a timer of 0 waits a millisecond, and a loaded machine
+    // may turn the pauses' tasks quicker than that); then the first pause must let it run.
+    const due = performance.now() + 5;
+    while (performance.now() < due);
     await keptInSteps(list, (entry) => entry, slicing);
     order.push('done');
     expect(order).toEqual(['a timer', 'done']);
