@@ -3,7 +3,7 @@
 // component that records what it was handed.
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
-import type { CalendarEvent } from './EventCalendar';
+import type { CalendarEvent } from './calendar-setup';
 
 const drawn = vi.hoisted(() => [] as { events: { id: string }[] }[]);
 

@@ -8,11 +8,10 @@
 import { lazy, memo, startTransition, Suspense, useCallback, useDeferredValue, useEffect, useLayoutEffect, useMemo, useRef, useState, type ComponentType } from 'react';
 import { loadCalendar } from '@/lib/lazy-libraries';
 import { SpinnerBox } from '../feedback';
-import { agendaDays, calendarCulture, calendarMessages, localizerConfig, shownRange, slotChoice, type CalendarView, type SlotChoice } from './calendar-setup';
+import { agendaDays, calendarCulture, calendarMessages, localizerConfig, shownRange, slotChoice, type CalendarEvent, type CalendarView, type SlotChoice } from './calendar-setup';
 import { eventsForView, isMore, type MoreEntry, type Shown } from './crowded';
 import { AgendaTime, MoreList } from './MoreList';
 
-export type CalendarEvent = { id: string; title: string; start: Date; end: Date; allDay?: boolean; color?: string };
 
 export type EventCalendarProps<E extends CalendarEvent> = {
   events: E[];

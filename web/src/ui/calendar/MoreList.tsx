@@ -4,7 +4,7 @@
 import { format } from 'date-fns';
 import { es } from 'date-fns/locale';
 import { Modal } from '../dialogs';
-import type { CalendarEvent } from './EventCalendar';
+import type { CalendarEvent } from './calendar-setup';
 import { isMore, moreSpan, type MoreEntry, type Shown } from './crowded';
 
 const clock = (date: Date) => format(date, 'HH:mm');

@@ -4,6 +4,9 @@
 import { addDays, endOfMonth, endOfWeek, format, getDay, parse, startOfDay, startOfMonth, startOfWeek } from 'date-fns';
 import { es } from 'date-fns/locale';
 
+/** One event of the calendar: a reservation, a cheque's due date, a purchase's. */
+export type CalendarEvent = { id: string; title: string; start: Date; end: Date; allDay?: boolean; color?: string };
+
 export const calendarCulture = 'es-ES';
 
 export const calendarMessages = {

@@ -4,7 +4,7 @@
 import { colourByService, reservationTitle } from '@/domain/reservations/calendar-events';
 import { readInstant } from '@/lib/format/dates';
 import type { Reservation } from '@/services/reservations/use-reservations';
-import type { CalendarEvent } from '@/ui/calendar/EventCalendar';
+import type { CalendarEvent } from '@/ui/calendar/calendar-setup';
 
 export function reservationEvents(reservations: readonly Reservation[]): CalendarEvent[] {
   const colours = colourByService(reservations.map((reservation) => reservation.serviceId));

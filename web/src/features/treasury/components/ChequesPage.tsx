@@ -11,7 +11,8 @@ import { useChequeRegister, type TreasuryCheque } from '@/services/treasury/cheq
 import { MessageAlert } from '@/ui/alert';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
-import { EventCalendar, type CalendarEvent } from '@/ui/calendar/EventCalendar';
+import type { CalendarEvent } from '@/ui/calendar/calendar-setup';
+import { EventCalendar } from '@/ui/calendar/EventCalendar';
 import { cn } from '@/ui/cn';
 import { Breadcrumbs, Modal, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
