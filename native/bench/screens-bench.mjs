@@ -21,7 +21,9 @@
 //    engine has not collected yet counts there) and again once the window's
 //    first rest after it has run its collection (30 s after the round's last
 //    call, the moment read from the program's start-up probe), so that rounds
-//    2 and 3 compare what a round keeps; then every 30 s over
+//    2 and 3 compare what a round keeps (QUOR_BENCH_ROUND_RESTS=2 reads it at
+//    the second rest instead, 150 s after, once the page's cache has let go of
+//    the round's reads: what the session keeps beyond them); then every 30 s over
 //    QUOR_BENCH_IDLE_S (default 180) seconds at rest (WebDriver's console
 //    cleared first, see screen-visits.mjs).
 // Both key figures time a key the same way: from the keydown's time stamp to
@@ -59,6 +61,7 @@ const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
 const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,collection,calls,rest,revisit,memory').split(','));
 const revisits = Number(process.env.QUOR_BENCH_REVISITS ?? 3);
 const idleSeconds = Number(process.env.QUOR_BENCH_IDLE_S ?? 180);
+const roundRests = Number(process.env.QUOR_BENCH_ROUND_RESTS ?? 1);
 const routeFilter = new RegExp(process.env.QUOR_BENCH_ROUTES ?? '.');
 const shotsDir = process.env.QUOR_BENCH_SHOTS;
 const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
@@ -234,8 +237,8 @@ const collections = () => {
 // rounds a second apart and trims its heap: what it gave back shows after.
 const collectionRunsMs = 5000;
 
-/** Waits for the next collection at rest (the first rest comes 30 s after the last call); false if none came. */
-async function afterNextRest(limitMs = 90_000) {
+/** Waits for the next collection at rest (the rests come 30 s and 150 s after the last call); false if none came. */
+async function afterNextRest(limitMs = 150_000) {
   const seen = collections();
   const deadline = Date.now() + limitMs;
   while (collections() === seen) {
@@ -376,15 +379,16 @@ try {
       await sleep(3000);
       afterRounds.push(memoryOf(pid));
       show(`after round ${turn}`, afterRounds.at(-1));
-      const rested = await afterNextRest();
+      let rested = 0;
+      while (rested < roundRests && (await afterNextRest())) rested++;
       afterRests.push(memoryOf(pid));
-      show(`  its rest${rested ? '' : ' (NONE came)'}`, afterRests.at(-1));
+      show(`  its rest ${rested === roundRests ? rested : `(${rested} of ${roundRests} came)`}`, afterRests.at(-1));
     }
     const perRound = (readings, of) => readings.slice(1).map((after, index) => (of(after) - of(readings[index])).toFixed(1)).join(', ');
     console.log(`  growth per round after the first, 3 s after: tree PSS ${perRound(afterRounds, (m) => m.pss)} MB; web anonymous ${perRound(afterRounds, (m) => m.web.total)} MB`);
     console.log(`  growth per round after the first, after its rest: tree PSS ${perRound(afterRests, (m) => m.pss)} MB; web anonymous ${perRound(afterRests, (m) => m.web.total)} MB (target < 2 MB)`);
-    // Counted from the last round's end: its first rest is the reading above.
-    for (let waited = 60; waited <= idleSeconds; waited += 30) {
+    // Counted from the last round's end: its rests are the reading above.
+    for (let waited = roundRests > 1 ? 180 : 60; waited <= idleSeconds; waited += 30) {
       await sleep(Math.max(0, roundEnded + waited * 1000 - Date.now()));
       show(`at rest ${waited} s`, memoryOf(pid));
     }
