@@ -382,7 +382,9 @@ try {
       let rested = 0;
       while (rested < roundRests && (await afterNextRest())) rested++;
       afterRests.push(memoryOf(pid));
-      show(`  its rest ${rested === roundRests ? rested : `(${rested} of ${roundRests} came)`}`, afterRests.at(-1));
+      // When it came says whether the window's rest followed the round's last call as it should.
+      const restAt = `${((Date.now() - roundEnded - collectionRunsMs) / 1000).toFixed(0)} s`;
+      show(`  rest ${rested === roundRests ? rested : `(${rested} of ${roundRests} came)`} at ${restAt}`, afterRests.at(-1));
     }
     const perRound = (readings, of) => readings.slice(1).map((after, index) => (of(after) - of(readings[index])).toFixed(1)).join(', ');
     console.log(`  growth per round after the first, 3 s after: tree PSS ${perRound(afterRounds, (m) => m.pss)} MB; web anonymous ${perRound(afterRounds, (m) => m.web.total)} MB`);
