@@ -17,9 +17,15 @@
 //    from the screen before it: the first visit and the later ones, from the
 //    navigation to the first frame after the screen's last change;
 //  - memory: rounds of 20 screens opened through the router, the tree's PSS and
-//    the web process's anonymous memory by kind after each round, then every
-//    30 s over QUOR_BENCH_IDLE_S (default 180) seconds at rest (WebDriver's
-//    console cleared first, see screen-visits.mjs).
+//    the web process's anonymous memory by kind 3 s after each round (what the
+//    engine has not collected yet counts there) and again once the window's
+//    first rest after it has run its collection (30 s after the round's last
+//    call, the moment read from the program's start-up probe), so that rounds
+//    2 and 3 compare what a round keeps (QUOR_BENCH_ROUND_RESTS=2 reads it at
+//    the second rest instead, 150 s after, once the page's cache has let go of
+//    the round's reads: what the session keeps beyond them); then every 30 s over
+//    QUOR_BENCH_IDLE_S (default 180) seconds at rest (WebDriver's console
+//    cleared first, see screen-visits.mjs).
 // Both key figures time a key the same way: from the keydown's time stamp to
 // the second animation frame after it (the first frame that starts after the
 // change is painted). Keys come from xdotool, as a keyboard's would: a first
@@ -33,7 +39,8 @@
 // with 200 lines as PNGs, and in the rest part every screen as it was measured.
 
 import { execFile } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { createRequire } from 'node:module';
@@ -54,6 +61,7 @@ const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
 const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,collection,calls,rest,revisit,memory').split(','));
 const revisits = Number(process.env.QUOR_BENCH_REVISITS ?? 3);
 const idleSeconds = Number(process.env.QUOR_BENCH_IDLE_S ?? 180);
+const roundRests = Number(process.env.QUOR_BENCH_ROUND_RESTS ?? 1);
 const routeFilter = new RegExp(process.env.QUOR_BENCH_ROUTES ?? '.');
 const shotsDir = process.env.QUOR_BENCH_SHOTS;
 const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
@@ -211,8 +219,38 @@ const callFigures = `
     done({ one, burst });
   })();`;
 
+/**
+ * The memory part tells when the window's rest has run its collection from
+ * the start-up probe's marks (the probe's own script runs in a world of its
+ * own and only on the sign-in screen or when asked).
+ */
+const probeDir = parts.has('memory') ? mkdtempSync(path.join(tmpdir(), 'quor-screens-')) : undefined;
+const probeFile = probeDir && path.join(probeDir, 'probe');
+const collections = () => {
+  try {
+    return readFileSync(probeFile, 'utf8').split('\n').filter((line) => line.startsWith('web-process-collected ')).length;
+  } catch {
+    return 0;
+  }
+};
+// The extension answers as soon as it is asked, then allocates for three
+// rounds a second apart and trims its heap: what it gave back shows after.
+const collectionRunsMs = 5000;
+
+/** Waits for the next collection at rest (the rests come 30 s and 150 s after the last call); false if none came. */
+async function afterNextRest(limitMs = 150_000) {
+  const seen = collections();
+  const deadline = Date.now() + limitMs;
+  while (collections() === seen) {
+    if (Date.now() > deadline) return false;
+    await sleep(500);
+  }
+  await sleep(collectionRunsMs);
+  return true;
+}
+
 const office = await startFakeBackOffice({ extraClients: Number(process.env.QUOR_BENCH_EXTRA_CLIENTS ?? 10_000) });
-const quor = await openQuor();
+const quor = await openQuor(probeFile ? { env: { QUOR_STARTUP_PROBE: probeFile } } : {});
 const { driver } = quor;
 try {
   await driver.manage().window().setRect({ width: 1200, height: 800 });
@@ -330,23 +368,33 @@ try {
     const start = memoryOf(pid);
     show('home, before the rounds', start);
     const afterRounds = [];
+    const afterRests = [];
+    let roundEnded = 0;
     for (let turn = 1; turn <= 3; turn++) {
       for (const route of round) await openInPage(driver, route);
+      roundEnded = Date.now();
       // Under automation the console keeps every envelope the page logged (a
       // user's window keeps none): a round's figure is the page's, not theirs.
       await clearConsoleForRest(driver);
       await sleep(3000);
       afterRounds.push(memoryOf(pid));
       show(`after round ${turn}`, afterRounds.at(-1));
+      let rested = 0;
+      while (rested < roundRests && (await afterNextRest())) rested++;
+      afterRests.push(memoryOf(pid));
+      // When it came says whether the window's rest followed the round's last call as it should.
+      const restAt = `${((Date.now() - roundEnded - collectionRunsMs) / 1000).toFixed(0)} s`;
+      show(`  rest ${rested === roundRests ? rested : `(${rested} of ${roundRests} came)`} at ${restAt}`, afterRests.at(-1));
     }
-    const growth = afterRounds.slice(1).map((after, index) => after.pss - afterRounds[index].pss);
-    const webGrowth = afterRounds.slice(1).map((after, index) => after.web.total - afterRounds[index].web.total);
-    console.log(`  growth per round after the first: tree PSS ${growth.map((value) => value.toFixed(1)).join(', ')} MB; web anonymous ${webGrowth.map((value) => value.toFixed(1)).join(', ')} MB`);
-    await clearConsoleForRest(driver);
-    for (let waited = 30; waited <= idleSeconds; waited += 30) {
-      await sleep(30_000);
+    const perRound = (readings, of) => readings.slice(1).map((after, index) => (of(after) - of(readings[index])).toFixed(1)).join(', ');
+    console.log(`  growth per round after the first, 3 s after: tree PSS ${perRound(afterRounds, (m) => m.pss)} MB; web anonymous ${perRound(afterRounds, (m) => m.web.total)} MB`);
+    console.log(`  growth per round after the first, after its rest: tree PSS ${perRound(afterRests, (m) => m.pss)} MB; web anonymous ${perRound(afterRests, (m) => m.web.total)} MB (target < 2 MB)`);
+    // Counted from the last round's end: its rests are the reading above.
+    for (let waited = roundRests > 1 ? 180 : 60; waited <= idleSeconds; waited += 30) {
+      await sleep(Math.max(0, roundEnded + waited * 1000 - Date.now()));
       show(`at rest ${waited} s`, memoryOf(pid));
     }
+    console.log(`  collections at rest over the part: ${collections()}`);
   }
 
   if (parts.has('rest')) {
@@ -379,4 +427,5 @@ try {
   await quor.close();
   quor.cleanup();
   await office.close();
+  if (probeDir) rmSync(probeDir, { recursive: true, force: true });
 }

@@ -39,7 +39,7 @@ constexpr const char* helper_script = R"JS((() => {
 
 // When the window rests: soon after the last activity, and past the two
 // minutes after which the page's cache lets go of the reads of a screen left.
-const std::vector<WindowRest::Seconds> rest_moments = {WindowRest::Seconds(30), WindowRest::Seconds(150)};
+const std::vector<WindowRest::Delay> rest_moments = {std::chrono::seconds(30), std::chrono::seconds(150)};
 
 struct BridgeState {
     // Null once the view is gone (the window closed): answers still on their

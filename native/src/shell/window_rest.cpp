@@ -14,7 +14,7 @@ gboolean on_input(GtkWidget*, GdkEvent*, gpointer self) {
 
 }  // namespace
 
-WindowRest::WindowRest(std::vector<Seconds> after, std::function<void()> on_rest)
+WindowRest::WindowRest(std::vector<Delay> after, std::function<void()> on_rest)
     : after_(std::move(after)), on_rest_(std::move(on_rest)), next_(after_.size()) {}
 
 WindowRest::~WindowRest() {
@@ -29,6 +29,12 @@ void WindowRest::watch_input(GtkWidget* widget) {
 void WindowRest::note_activity() {
     // Cheap enough for every call of a burst: a time read, and a timer only when none is set.
     last_activity_us_ = g_get_monotonic_time();
+    // A timer set after a rest was told waits for a later rest: left as it is,
+    // the first rest after this activity would wait for it (two minutes).
+    if (timer_ != 0 && next_ != 0) {
+        g_source_remove(timer_);
+        timer_ = 0;
+    }
     next_ = 0;
     if (timer_ == 0) arm();
 }

@@ -17,10 +17,10 @@ namespace quor {
 
 class WindowRest {
 public:
-    using Seconds = std::chrono::seconds;
+    using Delay = std::chrono::milliseconds;
 
-    // `on_rest` runs once at each of `after` (seconds of rest, ascending) following activity.
-    WindowRest(std::vector<Seconds> after, std::function<void()> on_rest);
+    // `on_rest` runs once at each of `after` (times at rest, ascending) following activity.
+    WindowRest(std::vector<Delay> after, std::function<void()> on_rest);
     ~WindowRest();
     WindowRest(const WindowRest&) = delete;
     WindowRest& operator=(const WindowRest&) = delete;
@@ -34,7 +34,7 @@ private:
     void arm();
     static gboolean on_timer(gpointer self);
 
-    std::vector<Seconds> after_;
+    std::vector<Delay> after_;
     std::function<void()> on_rest_;
     std::int64_t last_activity_us_ = 0;
     std::size_t next_ = 0;  // the next rest of `after_` to tell, since the last activity
