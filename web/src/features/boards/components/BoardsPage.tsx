@@ -104,7 +104,7 @@ function BoardCard({ board, canModify, onDelete }: { board: Board; canModify: bo
       data-testid={`board-card-${board.id}`}
       onClick={() => navigate(destinations.tablerosById.href({ id: board.id }))}
       onKeyDown={(event) => event.key === 'Enter' && navigate(destinations.tablerosById.href({ id: board.id }))}
-      className="flex cursor-pointer flex-col gap-3 rounded-xl border border-slate-200 bg-white p-5 shadow-sm transition hover:border-indigo-300 hover:shadow-md dark:border-slate-800 dark:bg-slate-950"
+      className="flex cursor-pointer flex-col gap-3 rounded-xl border border-slate-200 bg-white p-5 edge-raised transition hover:border-indigo-300 hover:shadow-md dark:border-slate-800 dark:bg-slate-950"
     >
       <div className="flex items-start justify-between gap-2">
         <div className="min-w-0">

@@ -45,7 +45,7 @@ export function TaskCard({
       data-testid={`task-${task.title}`}
       data-task-id={task.id}
       {...dragHandle}
-      className={`group grid gap-2 rounded-lg border bg-white p-3 text-sm shadow-sm dark:bg-slate-950 ${overdue ? 'border-red-400' : 'border-slate-200 dark:border-slate-800'} ${dragging ? 'opacity-40' : ''} ${dragHandle ? 'cursor-grab touch-none' : ''}`}
+      className={`group grid gap-2 rounded-lg border bg-white p-3 text-sm edge-raised dark:bg-slate-950 ${overdue ? 'border-red-400' : 'border-slate-200 dark:border-slate-800'} ${dragging ? 'opacity-40' : ''} ${dragHandle ? 'cursor-grab touch-none' : ''}`}
     >
       <div className="flex items-start gap-2">
         <p className="flex-1 font-medium leading-snug">{task.title}</p>

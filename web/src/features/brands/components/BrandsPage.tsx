@@ -67,7 +67,7 @@ export function BrandsPage() {
       ) : list.items.length === 0 ? (
         <EmptyState icon={<Tag className="h-10 w-10" aria-hidden />} title="No hay marcas" text="Comienza agregando tu primera marca" action={canModify && <Button onClick={() => navigate(`${listPath}/agregar`)}>Agregar marca</Button>} />
       ) : (
-        <div className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+        <div className="rounded-lg border border-slate-200 bg-white edge-raised dark:border-slate-800 dark:bg-slate-950">
           <Accordion type="single" collapsible>
             {list.items.map((brand) => (
               <BrandCard key={brand.id} brand={brand} canModify={canModify} canDelete={canDelete} onRemove={() => setRemoving(brand)} />

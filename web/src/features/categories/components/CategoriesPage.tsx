@@ -56,7 +56,7 @@ export function CategoriesPage() {
           action={canModify && <Button onClick={() => navigate(`${listPath}/agregar`)}>Crear categoría</Button>}
         />
       ) : (
-        <div className="rounded-lg border border-slate-200 bg-white px-4 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+        <div className="rounded-lg border border-slate-200 bg-white px-4 edge-raised dark:border-slate-800 dark:bg-slate-950">
           <CategoryLevel nodes={tree} isRoot canModify={canModify} canDelete={canDelete} onDelete={(node, isRoot) => setDeleting({ node, isRoot })} />
         </div>
       )}

@@ -33,7 +33,7 @@ export function ChatInput({
   const categories = [...new Set(topics.map((topic) => topic.category))];
   return (
     <div className="grid gap-1">
-      <div className="flex items-end gap-2 rounded-2xl border border-slate-300 bg-white p-2 shadow-sm focus-within:border-indigo-400 dark:border-slate-700 dark:bg-slate-950">
+      <div className="flex items-end gap-2 rounded-2xl border border-slate-300 bg-white p-2 edge-raised focus-within:border-indigo-400 dark:border-slate-700 dark:bg-slate-950">
         {!compact && (
           <DropdownMenu>
             <DropdownMenuTrigger asChild>

@@ -93,7 +93,7 @@ export function ChatMessageView({
 }
 
 function Bubble({ children }: { children: React.ReactNode }) {
-  return <div className="rounded-2xl rounded-tl-sm border border-slate-200 bg-white px-4 py-3 text-sm shadow-sm dark:border-slate-700 dark:bg-slate-900">{children}</div>;
+  return <div className="rounded-2xl rounded-tl-sm border border-slate-200 bg-white px-4 py-3 text-sm edge-raised dark:border-slate-700 dark:bg-slate-900">{children}</div>;
 }
 
 function Steps({ message, streaming, hasText }: { message: ChatMessage; streaming: boolean; hasText: boolean }) {

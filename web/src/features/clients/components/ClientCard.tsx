@@ -24,7 +24,7 @@ export function ClientCard({ buyer, canModify, canAddDebt }: { buyer: Buyer; can
   const address = buyer.buyers_addresses?.[0];
   const active = link?.isActive !== false;
   return (
-    <li className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+    <li className="rounded-lg border border-slate-200 bg-white edge-raised dark:border-slate-800 dark:bg-slate-950">
       <button type="button" aria-expanded={open} onClick={() => setOpen((value) => !value)} className={cn(clientColumns, 'w-full px-4 py-3 text-left text-sm')}>
         <span className="flex min-w-0 items-center gap-3">
           <BuyerAvatar avatar={buyer.avatar} name={fullName(buyer)} />

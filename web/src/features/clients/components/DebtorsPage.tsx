@@ -92,7 +92,7 @@ function DebtorCard({ debtor, open, onToggle }: { debtor: Debtor; open: boolean;
   return (
     // The space between cards is the row's own, so that the list can measure it.
     <li className="pb-2 last:pb-0">
-      <div className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+      <div className="rounded-lg border border-slate-200 bg-white edge-raised dark:border-slate-800 dark:bg-slate-950">
         <button type="button" aria-expanded={open} onClick={() => onToggle(buyer.id)} className={cn(columns, 'w-full px-4 py-3 text-left text-sm')}>
           <span className="font-medium">{fullName(buyer)}</span>
           <span>{formatMoney(debtor.debtFromInitialDebts)}</span>

@@ -9,7 +9,7 @@ import { percentText } from './percent-text';
 
 export function SchemeSection({ title, children }: { title: string; children: ReactNode }) {
   return (
-    <section aria-label={title} className="grid content-start gap-3 rounded-lg border border-slate-200 bg-white p-4 shadow-sm dark:border-slate-800 dark:bg-slate-950">
+    <section aria-label={title} className="grid content-start gap-3 rounded-lg border border-slate-200 bg-white p-4 edge-raised dark:border-slate-800 dark:bg-slate-950">
       <h3 className="text-base font-semibold text-slate-900 dark:text-slate-100">{title}</h3>
       {children}
     </section>

@@ -54,7 +54,7 @@ export function BigSupplierSearch({ canModify }: { canModify: boolean }) {
           text={text ? `No hay proveedores que coincidan con "${text}"` : 'No hay grandes proveedores disponibles en este momento'}
         />
       ) : (
-        <ul className="divide-y divide-slate-200 rounded-lg border border-slate-200 bg-white shadow-sm dark:divide-slate-800 dark:border-slate-800 dark:bg-slate-950">
+        <ul className="divide-y divide-slate-200 rounded-lg border border-slate-200 bg-white edge-raised dark:divide-slate-800 dark:border-slate-800 dark:bg-slate-950">
           {directory.items.map((big) => {
             const state: ConnectionState = asked.has(big.id) ? 'pending' : (stateOf.get(big.id) ?? 'not_connected');
             return (

@@ -68,7 +68,7 @@ export function BigSuppliersTab({ canModify, showUpdates, onShowUpdates }: { can
           action={canModify && <Button onClick={() => navigate(destinations.proveedoresAgregar.href())}>Buscar proveedores</Button>}
         />
       ) : (
-        <div className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+        <div className="rounded-lg border border-slate-200 bg-white edge-raised dark:border-slate-800 dark:bg-slate-950">
           <div className={`${bigSupplierColumns} border-b border-slate-200 px-4 py-2 pr-11 text-xs font-semibold uppercase text-slate-500`}>
             <span>Proveedor</span>
             <span>CUIT</span>

@@ -28,7 +28,7 @@ export function PendingUpdatesView({ updates, loading, failed, onBack }: { updat
       ) : updates.length === 0 ? (
         <EmptyState icon={<TrendingUp className="h-10 w-10" aria-hidden />} title="No hay actualizaciones de precios" text="Cuando tus proveedores publiquen actualizaciones de precios, las verás aquí." />
       ) : (
-        <ul className="divide-y divide-slate-200 rounded-lg border border-slate-200 bg-white shadow-sm dark:divide-slate-800 dark:border-slate-800 dark:bg-slate-950">
+        <ul className="divide-y divide-slate-200 rounded-lg border border-slate-200 bg-white edge-raised dark:divide-slate-800 dark:border-slate-800 dark:bg-slate-950">
           {orderPriceUpdates(updates).map((update) => (
             <li key={update.id}>
               <button type="button" className="flex w-full items-center gap-4 px-4 py-3 text-left hover:bg-slate-50 dark:hover:bg-slate-900" onClick={() => navigate(destinations.bigSupplierPendingPriceUpdate.href({ id: update.id }))}>

@@ -88,7 +88,7 @@ export function SuppliersTab({ canModify }: { canModify: boolean }) {
           action={canModify && state !== 'inactive' && <Button onClick={() => navigate(destinations.proveedoresAgregar.href())}>Agregar proveedor</Button>}
         />
       ) : (
-        <div className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+        <div className="rounded-lg border border-slate-200 bg-white edge-raised dark:border-slate-800 dark:bg-slate-950">
           <div className={`${supplierColumns} border-b border-slate-200 px-4 py-2 pr-11 text-xs font-semibold uppercase text-slate-500`}>
             <span>Nombre</span>
             <span>Email</span>

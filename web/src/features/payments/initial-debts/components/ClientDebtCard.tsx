@@ -33,7 +33,7 @@ export function ClientDebtCard({ debt }: { debt: InitialDebt }) {
     toast({ title: 'Código copiado', duration: 2000 });
   };
   return (
-    <li className="rounded-lg border border-slate-200 bg-white shadow-sm dark:border-slate-800 dark:bg-slate-950">
+    <li className="rounded-lg border border-slate-200 bg-white edge-raised dark:border-slate-800 dark:bg-slate-950">
       <div className={cn(columns, 'px-4 py-3 text-sm')}>
         <CellTitle columns={cellColumns}>{clientDebtTitles[0]}</CellTitle>
         <span className="flex min-w-0 items-center gap-1">
