@@ -76,6 +76,34 @@ describe('chat credentials', () => {
     expect(onParts).toHaveBeenLastCalledWith([{ type: 'text', text: 'ok', id: '' }]);
   });
 
+  it('is done at the answer\'s finish, and still reads the stream to its end rather than cutting it off', async () => {
+    let sendRest: () => void = () => {};
+    let cancelled = false;
+    let closed = false;
+    const encoder = new TextEncoder();
+    const body = new ReadableStream<Uint8Array>({
+      start(controller) {
+        controller.enqueue(encoder.encode('data: {"type":"text-delta","delta":"listo"}\n\ndata: {"type":"finish"}\n\n'));
+        sendRest = () => {
+          controller.enqueue(encoder.encode('data: {"type":"text-delta","delta":" de más"}\n\ndata: [DONE]\n\n'));
+          controller.close();
+          closed = true;
+        };
+      },
+      cancel() {
+        cancelled = true;
+      },
+    });
+    const onParts = vi.fn();
+    await streamChat({ messages: [] }, credentials, { root, fetchImpl: (async () => new Response(body)) as typeof fetch, onParts });
+    expect(onParts).toHaveBeenLastCalledWith([{ type: 'text', text: 'listo', id: '' }]);
+    sendRest();
+    await vi.waitFor(() => expect(closed).toBe(true));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(cancelled).toBe(false);
+    expect(onParts).toHaveBeenCalledTimes(1);
+  });
+
   it('fails on an answer that is not OK and on an error event', async () => {
     const answer = (response: Response) => streamChat({ messages: [] }, credentials, { root, fetchImpl: (async () => response) as typeof fetch, onParts: () => {} });
     await expect(answer(new Response('no', { status: 401 }))).rejects.toThrow('HTTP 401');

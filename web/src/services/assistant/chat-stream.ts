@@ -189,14 +189,32 @@ export async function streamChat(
   }
   onHeaders?.({ conversationId: response.headers.get('X-Conversation-Id'), agentType: response.headers.get('X-Agent-Type') });
   let parts: ChatPart[] = [];
-  for await (const event of chatStreamEvents(answer.chunks())) {
+  const events = chatStreamEvents(answer.chunks());
+  for (;;) {
+    const { done, value: event } = await events.next();
+    if (done) return;
     if (event.type === 'error') throw new Error(text(event.errorText) || 'Error del asistente');
-    if (event.type === 'finish') break;
+    if (event.type === 'finish') {
+      // The answer is whole; the rest of the stream (its "[DONE]") is still
+      // read, not cut off: a service may take a stream closed before its end
+      // for an answer the user never got.
+      void readToTheEnd(events);
+      return;
+    }
     const next = applyStreamEvent(parts, event);
     if (next !== parts) {
       parts = next;
       onParts(parts);
     }
+  }
+}
+
+/** What a stream holds after its answer, read and let go; a failure there changes nothing already shown. */
+async function readToTheEnd(events: AsyncGenerator<StreamEvent>): Promise<void> {
+  try {
+    while (!(await events.next()).done);
+  } catch {
+    // The answer was already whole.
   }
 }
 
