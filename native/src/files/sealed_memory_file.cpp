@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 namespace quor {
@@ -25,12 +28,11 @@ std::expected<printer::UniqueFd, std::string> sealed_memory_file(std::string_vie
     if (!fd) return std::unexpected(failed("memfd_create"));
     // Written, not mapped: a writable mapping would keep the write seal off,
     // and the kernel's copy fills the file's pages without a fault each.
-    for (std::size_t at = 0; at < bytes.size();) {
-        ssize_t written = write(fd.get(), bytes.data() + at, bytes.size() - at);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return std::unexpected(failed("write"));
-        at += static_cast<std::size_t>(written);
-    }
+    // A memory file takes every byte at once (it never waits, so the stall bound is never reached).
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (auto written = printer::write_all(fd.get(), data, std::chrono::seconds(1), printer::FdKind::Other);
+        !written)
+        return std::unexpected("write: " + written.error());
     if (fcntl(fd.get(), F_ADD_SEALS, fixed | F_SEAL_SEAL) != 0)
         return std::unexpected(failed("seal"));
     return fd;

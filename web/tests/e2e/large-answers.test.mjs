@@ -3,8 +3,8 @@
 // two ways to the page, in the real window: through the web process
 // extension, its rows in pieces of about 2 MB the page reads one a task, and,
 // from a window without the extension (the program alone in a folder of its
-// own), fetched part by part from the app's scheme, each part served once. Either way the debtors' screen shows the client who
-// owes the most first.
+// own), fetched part by part from the app's scheme, each part served once.
+// Either way the debtors' screen shows the client who owes the most first.
 
 import assert from 'node:assert/strict';
 import { after, describe, it } from 'node:test';

@@ -6,12 +6,12 @@
 // there is handed back as if clicked in the view.
 
 import { lazy, memo, startTransition, Suspense, useCallback, useDeferredValue, useEffect, useLayoutEffect, useMemo, useRef, useState, type ComponentType } from 'react';
+import { useStableCallback } from '@/lib/hooks/use-stable-callback';
 import { loadCalendar } from '@/lib/lazy-libraries';
 import { SpinnerBox } from '../feedback';
 import { agendaDays, calendarCulture, calendarMessages, localizerConfig, shownRange, slotChoice, type CalendarEvent, type CalendarView, type SlotChoice } from './calendar-setup';
 import { eventsForView, isMore, type MoreEntry, type Shown } from './crowded';
 import { AgendaTime, MoreList } from './MoreList';
-
 
 export type EventCalendarProps<E extends CalendarEvent> = {
   events: E[];
@@ -113,18 +113,14 @@ export function EventCalendar<E extends CalendarEvent>({ events, views = ['month
   const [view, setView] = useState<CalendarView>(defaultView);
   const [date, setDate] = useState<Date>(() => defaultDate ?? new Date());
   const [more, setMore] = useState<MoreEntry<E> | null>(null);
-  const rangeChanged = useRef(onRangeChange);
-  rangeChanged.current = onRangeChange;
   // The screen's handlers may be new on each of its renders; the calendar keeps one of each.
-  const eventClicked = useRef(onEventClick);
-  eventClicked.current = onEventClick;
-  const slotSelected = useRef(onSlotSelect);
-  slotSelected.current = onSlotSelect;
-  const selectable = Boolean(onSlotSelect);
-  const onSlot = useMemo(() => (selectable ? (choice: SlotChoice) => slotSelected.current?.(choice) : undefined), [selectable]);
-  const onPick = useCallback((entry: Shown<CalendarEvent>) => (isMore(entry) ? setMore(entry as MoreEntry<E>) : eventClicked.current?.(entry as E)), []);
+  const rangeChanged = useStableCallback((range: { start: Date; end: Date }) => onRangeChange?.(range));
+  const eventClicked = useStableCallback((event: E) => onEventClick?.(event));
+  const slotSelected = useStableCallback((choice: SlotChoice) => onSlotSelect?.(choice));
+  const onSlot = onSlotSelect ? slotSelected : undefined;
+  const onPick = useCallback((entry: Shown<CalendarEvent>) => (isMore(entry) ? setMore(entry as MoreEntry<E>) : eventClicked(entry as E)), [eventClicked]);
   const { start, end } = shownRange(view, date);
-  useEffect(() => rangeChanged.current?.({ start, end }), [start.getTime(), end.getTime()]); // eslint-disable-line react-hooks/exhaustive-deps
+  useEffect(() => rangeChanged({ start, end }), [start.getTime(), end.getTime()]); // eslint-disable-line react-hooks/exhaustive-deps
   const shownViews = useMemo(() => views, [views.join()]); // eslint-disable-line react-hooks/exhaustive-deps
   const shown = useMemo(() => eventsForView(events, view), [events, view]);
   // Drawn in steps, none long enough to hold the page: the grid, in a
@@ -148,7 +144,7 @@ export function EventCalendar<E extends CalendarEvent>({ events, views = ['month
           onClose={() => setMore(null)}
           onPick={(event) => {
             setMore(null);
-            eventClicked.current?.(event);
+            eventClicked(event);
           }}
         />
       )}
