@@ -179,6 +179,8 @@ describe('RouteGuard', () => {
     useAuthStore.setState({ user: employee });
     renderAt('/clientes');
     await waitFor(() => expect(access()).toBe('granted'));
+    // Counted once the screen shows: its code is loaded apart, and may still be on its way when access is granted.
+    await screen.findByText('clientes');
     const mounts = clientsMounts.count;
     // As after saving the business: a new record, another business name, the same rights.
     act(() => useAuthStore.setState({ user: { ...employee, businessName: 'Otro nombre' } as User }));
