@@ -25,7 +25,9 @@
 //    the second rest instead, 150 s after, once the page's cache has let go of
 //    the round's reads: what the session keeps beyond them); then every 30 s over
 //    QUOR_BENCH_IDLE_S (default 180) seconds at rest (WebDriver's console
-//    cleared first, see screen-visits.mjs).
+//    cleared first, see screen-visits.mjs). QUOR_BENCH_ROUNDS (default 3) sets
+//    the rounds; QUOR_BENCH_SMAPS=dir keeps the web process's smaps at the
+//    start and at each round's rest, to tell which mappings a round grows.
 // Both key figures time a key the same way: from the keydown's time stamp to
 // the second animation frame after it (the first frame that starts after the
 // change is painted). Keys come from xdotool, as a keyboard's would: a first
@@ -39,7 +41,7 @@
 // with 200 lines as PNGs, and in the rest part every screen as it was measured.
 
 import { execFile } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -62,6 +64,8 @@ const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,collection,calls,re
 const revisits = Number(process.env.QUOR_BENCH_REVISITS ?? 3);
 const idleSeconds = Number(process.env.QUOR_BENCH_IDLE_S ?? 180);
 const roundRests = Number(process.env.QUOR_BENCH_ROUND_RESTS ?? 1);
+const memoryRounds = Number(process.env.QUOR_BENCH_ROUNDS ?? 3);
+const smapsDir = process.env.QUOR_BENCH_SMAPS;
 const routeFilter = new RegExp(process.env.QUOR_BENCH_ROUTES ?? '.');
 const shotsDir = process.env.QUOR_BENCH_SHOTS;
 const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
@@ -370,7 +374,10 @@ try {
     const afterRounds = [];
     const afterRests = [];
     let roundEnded = 0;
-    for (let turn = 1; turn <= 3; turn++) {
+    if (smapsDir) mkdirSync(smapsDir, { recursive: true });
+    const keepSmaps = (label) => smapsDir && writeFileSync(path.join(smapsDir, `${label}.smaps`), readFileSync(`/proc/${webProcesses(pid)[0]}/smaps`));
+    keepSmaps('home');
+    for (let turn = 1; turn <= memoryRounds; turn++) {
       for (const route of round) await openInPage(driver, route);
       roundEnded = Date.now();
       // Under automation the console keeps every envelope the page logged (a
@@ -382,6 +389,7 @@ try {
       let rested = 0;
       while (rested < roundRests && (await afterNextRest())) rested++;
       afterRests.push(memoryOf(pid));
+      keepSmaps(`round-${turn}-rest`);
       // When it came says whether the window's rest followed the round's last call as it should.
       const restAt = `${((Date.now() - roundEnded - collectionRunsMs) / 1000).toFixed(0)} s`;
       show(`  rest ${rested === roundRests ? rested : `(${rested} of ${roundRests} came)`} at ${restAt}`, afterRests.at(-1));

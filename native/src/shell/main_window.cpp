@@ -8,6 +8,7 @@
 #include "shell/file_drop_target.hpp"
 #include "shell/startup_probe.hpp"
 #include "shell/web_process/extension_location.hpp"
+#include "shell/web_process/memory_policy.hpp"
 
 #include <string>
 #include <thread>
@@ -103,7 +104,7 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 
 MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEventSink& events,
                        MainWindowOptions options) {
-    WebKitWebContext* context = webkit_web_context_new();
+    WebKitWebContext* context = web_process::new_context_with_memory_policy();
     // The shop reads Spanish (Argentina) whatever the desktop's locale: this sets
     // navigator.language, the default locale of Intl and Accept-Language alike.
     static const gchar* const page_languages[] = {"es-AR", "es", nullptr};
