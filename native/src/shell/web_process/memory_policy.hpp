@@ -15,7 +15,7 @@ namespace quor::web_process {
 
 // The strict level, in MB of the web process's footprint. A window that has
 // shown a few screens stands above it; once it has given back, a window at
-// rest stands under it (88 to 92 MB over a session with 10,000 clients), so a
+// rest stands under it (85 to 92 MB over a session with 10,000 clients), so a
 // window left alone is not made to give back again and again.
 inline constexpr unsigned strict_level_mb = 105;
 
