@@ -59,13 +59,24 @@ export async function openBehindProxy() {
   }
 }
 
-/** The fake back office (with `extraClients` generated clients) and the window (`binary`'s) at 1200 x 800, signed in as the demo owner (or the owner of `email`). */
+/**
+ * The fake back office (with `extraClients` generated clients) and the window (`binary`'s) at 1200 x 800, signed in as the demo owner (or the owner of `email`).
+ * What started before a failure is ended before it is thrown: the caller has nothing to close yet,
+ * and the back office's open server would hold the file until its bound.
+ */
 export async function openAsOwner({ email, env, extraClients, binary } = {}) {
   const office = await startFakeBackOffice({ extraClients });
-  const quor = await openQuor({ env, ...(binary ? { binary } : {}) });
-  await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
-  await quor.driver.get('app://localhost/');
-  await signIn(quor.driver, office.url, email);
+  let quor;
+  try {
+    quor = await openQuor({ env, ...(binary ? { binary } : {}) });
+    await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
+    await quor.driver.get('app://localhost/');
+    await signIn(quor.driver, office.url, email);
+  } catch (error) {
+    await closeQuor(quor);
+    await office.close().catch(() => {});
+    throw error;
+  }
   const driver = quor.driver;
   return {
     office,
