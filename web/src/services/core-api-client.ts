@@ -3,6 +3,7 @@
 // access token is renewed through the shared renewal and the request sent once more.
 
 import { coreApiRoot, credentialOrigins } from '@/lib/config';
+import { destinations } from '@/lib/destinations';
 import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
 import { answerFailure, saysFailure } from './answer-failure';
@@ -75,7 +76,7 @@ async function withCredentials(config: HttpRequestConfig): Promise<HttpRequestCo
 }
 
 /** Where a failed renewal sends the user: a full load of the sign-in page. */
-export const signInPage = { load: () => window.location.assign('/login') };
+export const signInPage = { load: () => window.location.assign(destinations.login.href()) };
 
 function withUserMessage(error: HttpError): HttpError {
   error.userMessage = errorText(error);

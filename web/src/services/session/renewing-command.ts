@@ -4,6 +4,7 @@
 // BFF client and the data commands (`invokeRenewing`) both go through here.
 
 import { readableAnswer } from '@/lib/answers/readable-answer';
+import { destinations } from '@/lib/destinations';
 import { invokeCommand, type CommandEnvelope, type CommandRenewal, type Navigate } from '@/platform/invoke-command';
 import { openSettingsStore } from '@/platform/settings-store';
 import { endSession } from './end-session';
@@ -23,7 +24,7 @@ export async function forceLogout(navigate: Navigate): Promise<void> {
   console.log('TOKEN ELIMINADO', deleted);
   await store.save();
   endSession();
-  navigate('/login');
+  navigate(destinations.login.href());
 }
 
 /** True when data handed back by the GraphQL proxy says the sign-in is no longer valid. */

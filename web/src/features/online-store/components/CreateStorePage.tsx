@@ -17,7 +17,7 @@ import { Panel } from '@/ui/panel';
 import { toast } from '@/lib/toast/toast-queue';
 import { SlugInput } from './SlugInput';
 import { TemplateChoice } from './TemplateChoice';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const schema = z.object({
   name: z.string().trim().min(1, 'Ingresá el nombre de la tienda').max(80, 'Máximo 80 caracteres'),

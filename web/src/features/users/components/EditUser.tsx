@@ -14,7 +14,7 @@ import { editUserStore, type EditedUser } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
 import { formatAmount, parseApiAmount } from '@/lib/format/money';
 import { UserForm } from './UserForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const isBlank = (value: unknown) => value === null || value === undefined || value === '';
 /** A stored amount ("650000.00") as the salary field writes it: "650.000,00". */
