@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import ExcelJS from 'exceljs';
 import { act, renderHook, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
