@@ -18,6 +18,7 @@ import { openNetworkNamespace } from './support/network-namespace.mjs';
 import { waitFor, windowWaitMs } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
 import { openAsOwner } from './support/screens.mjs';
+import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
 
 const tries = 20;
 const refusalLine = "Refused a navigation away from the program's page";
@@ -115,6 +116,8 @@ const namespace = await openNetworkNamespace();
 describe('the window keeps to its own page', { skip: namespace.skipped ?? false }, () => {
   let owner;
   let token;
+  // The system's browser: a stand-in that notes the addresses it is asked to open.
+  const desktop = makeStandInDesktop({ browser: true });
   let log = '';
   // What reached the other host, by the way being tried then.
   const otherHost = { requests: [], connections: [] };
@@ -145,7 +148,7 @@ describe('the window keeps to its own page', { skip: namespace.skipped ?? false 
       more();
     });
     await new Promise((resolve) => big.listen(0, '127.0.0.1', resolve));
-    owner = await openAsOwner({ network: namespace, onOutput: (text) => (log += text) });
+    owner = await openAsOwner({ network: namespace, env: desktop.env, onOutput: (text) => (log += text) });
     owner.bigAnswerUrl = `http://127.0.0.1:${big.address().port}/big`;
     await namespace.expose(big.address().port);
     owner.closeBig = () => big.close();
@@ -161,6 +164,7 @@ describe('the window keeps to its own page', { skip: namespace.skipped ?? false 
     await owner?.close();
     owner?.closeBig();
     namespace.close();
+    desktop.cleanup();
   });
 
   it(`refuses every way a script takes the window to another host, ${tries} times each, the screen staying as it was`, async () => {
@@ -210,6 +214,23 @@ describe('the window keeps to its own page', { skip: namespace.skipped ?? false 
     assert.deepEqual(await driver.executeScript(screenState), before);
     // The page still works: the bridge answers it.
     assert.deepEqual(JSON.parse((await settingsStore(driver, 'get', { key: 'token' })).value), [token, true]);
+  });
+
+  it('hands a link the user clicks to the system\'s browser, the window staying as it was', async () => {
+    const { driver } = owner;
+    const url = `https://${namespace.otherHost}/ayuda`;
+    await driver.executeScript(`const link = document.createElement('a');
+      link.href = arguments[0];
+      link.id = 'outside-link';
+      link.textContent = 'Ayuda';
+      link.style = 'position: fixed; top: 0; left: 0; z-index: 100000; background: white';
+      document.body.append(link);`, url);
+    const before = await driver.executeScript(screenState);
+    await driver.findElement(By.id('outside-link')).click();
+    await waitFor(() => desktop.openedPaths().includes(url), windowWaitMs, 'the browser to be asked to open the link');
+    assert.deepEqual(await driver.executeScript(screenState), before);
+    await driver.executeScript("document.getElementById('outside-link').remove()");
+    assert.deepEqual(otherHost, { requests: [], connections: [] });
   });
 
   it('answers no call from a frame of the page, while the page itself is answered', async () => {
