@@ -80,7 +80,8 @@ TEST(SlowLine, BytesTrickledIntoTheStatusLineKeepTheCallAliveAndAStoppedReportSa
               json({{"error",
                      {{"message",
                        "Error al leer el stream de datos: no llegó ningún dato durante 60 segundos"},
-                      {"kind", "other"}}},
+                      {"kind", "stalled"},
+                      {"status", 200}}},
                     {"result", nullptr}}));
     EXPECT_EQ(stopped["events"], "start error ");
     fs::remove_all(dir);

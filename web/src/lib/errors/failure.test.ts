@@ -37,6 +37,16 @@ const expected: Record<string, { text: string; retried: [boolean, boolean]; sign
   answer_not_json: { text: getErrorMessage('INVALID_ANSWER'), retried: [false, false], signsOut: false },
   unreadable_arguments: { text: getErrorMessage('INVALID_REQUEST'), retried: [false, false], signsOut: false },
   framing_header_refused: { text: getErrorMessage('REFUSED_BY_PROGRAM'), retried: [false, false], signsOut: false },
+  // The CSV reports: their own steps by kind, their request's failures as every call's.
+  csv_dialog_cancelled: { text: getErrorMessage('SAVE_CANCELLED'), retried: [false, false], signsOut: false },
+  csv_without_login: { text: getErrorMessage('REFUSED_BY_PROGRAM'), retried: [false, false], signsOut: false },
+  csv_refused_port: { text: unreached, retried: [true, true], signsOut: false },
+  csv_hangup_after_request: { text: unanswered, retried: [false, false], signsOut: false },
+  csv_address_not_http: { text: getErrorMessage('INVALID_REQUEST'), retried: [false, false], signsOut: false },
+  csv_http_500: { text: sentence, retried: [false, true], signsOut: false },
+  csv_report_gone_silent: { text: tooSlow, retried: [false, false], signsOut: false },
+  csv_report_cut_short: { text: sentence, retried: [false, false], signsOut: false },
+  csv_file_not_written: { text: getErrorMessage('FILE_NOT_WRITTEN'), retried: [false, false], signsOut: false },
 };
 
 describe('the failure envelopes both sides hold to', () => {

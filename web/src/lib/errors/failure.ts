@@ -19,6 +19,8 @@ export const failureKinds = [
   'invalid_answer',
   'invalid_args',
   'http_status',
+  'cancelled',
+  'file_not_written',
   'other',
 ] as const;
 
@@ -50,6 +52,10 @@ export const failureRules: Readonly<Record<FailureKind, KindRule>> = {
   invalid_args: { code: 'INVALID_REQUEST', retryRead: false, signsOut: never },
   // An answer is the server's word: its code, its message or the screen's sentence says it.
   http_status: { retryRead: false, signsOut: (status) => status === 401 },
+  // The user closed the save dialog: nothing was sent and nothing written.
+  cancelled: { code: 'SAVE_CANCELLED', retryRead: false, signsOut: never },
+  // The answer came, but the chosen file could not be made, written or put in place: nothing was left.
+  file_not_written: { code: 'FILE_NOT_WRITTEN', retryRead: false, signsOut: never },
   other: { retryRead: false, signsOut: never },
 };
 
