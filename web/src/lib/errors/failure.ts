@@ -134,7 +134,11 @@ export function isServerFailure(error: unknown): boolean {
  */
 export const retryUnreached = (failureCount: number, error: unknown): boolean => failureCount < 3 && retriesRead(error);
 
-/** The failure a thrown error carries, as a value the envelope's error gives. */
+/**
+ * A failure the page itself names (a fetch write that got no answer). The
+ * native side's failures are thrown as platform/command-failure.ts makes
+ * them; both are read here by the same fields.
+ */
 export class CallFailure extends Error {
   constructor(
     message: string,
@@ -146,9 +150,3 @@ export class CallFailure extends Error {
   }
 }
 
-/** The error of an envelope's failure: its message, kind and status kept (a kind the page does not know is `other`). */
-export function envelopeFailure(error: { message?: unknown; kind?: unknown; status?: unknown }): CallFailure {
-  const message = typeof error.message === 'string' ? error.message : '';
-  const status = typeof error.status === 'number' ? error.status : undefined;
-  return new CallFailure(message, isKind(error.kind) ? error.kind : 'other', status);
-}
