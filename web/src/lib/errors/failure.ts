@@ -74,10 +74,15 @@ export function isFetchNetworkFailure(error: unknown): boolean {
   return error instanceof TypeError && fetchNetworkTexts.some((text) => text.test(error.message));
 }
 
+/** The body of the answer a failure carries (an HttpError's, a native command's), or the body kept beside the error. */
+export function answerBody(error: unknown): unknown {
+  const own = record(error);
+  return record(own?.response)?.data ?? own?.originalError;
+}
+
 /** The code an answer's body (or the body kept beside the error) names, if any. */
 export function answerCode(error: unknown): string | undefined {
-  const own = record(error);
-  const body = record(record(own?.response)?.data) ?? record(own?.originalError);
+  const body = record(answerBody(error));
   const code = body?.errorCode ?? body?.code;
   return typeof code === 'string' && code ? code : undefined;
 }
