@@ -140,18 +140,31 @@ export function isServerFailure(error: unknown): boolean {
 export const retryUnreached = (failureCount: number, error: unknown): boolean => failureCount < 3 && retriesRead(error);
 
 /**
- * A failure the page itself names (a fetch write that got no answer). The
- * native side's failures are thrown as platform/command-failure.ts makes
- * them; both are read here by the same fields.
+ * A failure the page itself names (a fetch write that got no answer, an
+ * answer of the assistant outside 2xx with its body). The native side's
+ * failures are thrown as platform/command-failure.ts makes them; both are
+ * read here by the same fields.
  */
 export class CallFailure extends Error {
   constructor(
     message: string,
     readonly kind: FailureKind,
     readonly status?: number,
+    /** The answer that came, read as the core client's are (`response.data`: its JSON value, else its text). */
+    readonly response?: { status: number; data: unknown },
   ) {
     super(message);
     this.name = 'CallFailure';
   }
 }
 
+/** An answer outside 2xx that the page read itself, as a failure: its status, and its body (its JSON value, else its text) as data. */
+export function statusFailure(message: string, status: number, bodyText: string): CallFailure {
+  let data: unknown = bodyText;
+  try {
+    data = JSON.parse(bodyText);
+  } catch {
+    // A body that is not JSON is kept as its text.
+  }
+  return new CallFailure(message, 'http_status', status, { status, data });
+}
