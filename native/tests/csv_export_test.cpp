@@ -327,7 +327,8 @@ TEST(CsvExport, AsksForTheFileWithTheReportsOwnDialog) {
                   std::make_shared<const quor::HttpClient>(quor::ProxySettings{}),
                   std::make_shared<Quiet>(), dialogs);
     auto answer = quor::download_csv(app, "{}", "http://127.0.0.1:1/csv", "b", "inventario");
-    EXPECT_EQ(answer.to_json_text(), envelope_with_error("No se seleccionó un directorio", "cancelled"));
+    EXPECT_EQ(answer.to_json_text(),
+              envelope_with_error("No se seleccionó un directorio", "cancelled"));
     EXPECT_EQ(dialogs->asked.title, "Guardar CSV");
     EXPECT_EQ(dialogs->asked.filter_name, "Archivos CSV");
     EXPECT_EQ(dialogs->asked.extensions, std::vector<std::string>{"csv"});

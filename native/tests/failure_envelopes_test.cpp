@@ -126,9 +126,9 @@ struct CsvReport {
     json run(const std::string& url, const json& settings = kSignedIn,
              std::chrono::seconds stall_limit = HttpRequest::default_stall_limit) const {
         auto app = make_test_app(settings, {}, std::make_shared<SaveDialogsTo>(target));
-        json envelope = json::parse(
-            download_csv(*app, R"({"prices":[]})", url, "biz-1", "precios", stall_limit)
-                .to_json_text());
+        json envelope =
+            json::parse(download_csv(*app, R"({"prices":[]})", url, "biz-1", "precios", stall_limit)
+                            .to_json_text());
         EXPECT_FALSE(std::filesystem::exists(target)) << "a failed report leaves no file";
         return envelope;
     }
@@ -229,8 +229,8 @@ const std::map<std::string, std::function<Produced()>>& producers() {
          }},
         {"csv_refused_port",
          [] {
-             return Produced{CsvReport().run("http://127.0.0.1:" +
-                                             std::to_string(refused_port()) + "/csv")};
+             return Produced{
+                 CsvReport().run("http://127.0.0.1:" + std::to_string(refused_port()) + "/csv")};
          }},
         {"csv_hangup_after_request",
          [] {
@@ -257,7 +257,8 @@ const std::map<std::string, std::function<Produced()>>& producers() {
          }},
         {"csv_report_cut_short",
          [] {
-             ExportTestServer server({.body = std::string(1000, 'x'), .repeat = 2, .cut_after = 1000});
+             ExportTestServer server(
+                 {.body = std::string(1000, 'x'), .repeat = 2, .cut_after = 1000});
              return Produced{CsvReport().run(server.url("/csv"))};
          }},
         {"csv_file_not_written",

@@ -29,9 +29,9 @@ std::string_view failure_kind_name(FailureKind kind);
 std::optional<FailureKind> failure_kind_named(std::string_view name);
 
 inline constexpr FailureKind all_failure_kinds[] = {
-    FailureKind::Unreached,       FailureKind::TimedOut,    FailureKind::Stalled,
-    FailureKind::UnansweredWrite, FailureKind::TooLarge,    FailureKind::RefusedByProgram,
-    FailureKind::InvalidAnswer,   FailureKind::InvalidArgs, FailureKind::HttpStatus,
+    FailureKind::Unreached,       FailureKind::TimedOut,       FailureKind::Stalled,
+    FailureKind::UnansweredWrite, FailureKind::TooLarge,       FailureKind::RefusedByProgram,
+    FailureKind::InvalidAnswer,   FailureKind::InvalidArgs,    FailureKind::HttpStatus,
     FailureKind::Cancelled,       FailureKind::FileNotWritten, FailureKind::Other,
 };
 

@@ -79,7 +79,9 @@ class CsvSink {
         if (failure_) return failure_;
         bool head_arrived = status_ != 0;
         if (!head_arrived) {
-            if (sent) return failure_of(AppError::http_request("no answer").display(), FailureKind::Other);
+            if (sent)
+                return failure_of(AppError::http_request("no answer").display(),
+                                  FailureKind::Other);
             const HttpError& error = sent.error();
             return failure_of(AppError::http_request(error.message).display(), error.kind,
                               error.status);

@@ -27,7 +27,8 @@ std::shared_ptr<const App> make_test_app(const std::optional<nlohmann::json>& se
         if (!store) throw std::runtime_error(store.error());
         for (const auto& [key, value] : settings->items()) (*store)->set(key, value);
     }
-    return std::make_shared<const App>(stores, std::make_shared<const HttpClient>(std::move(proxies)),
+    return std::make_shared<const App>(stores,
+                                       std::make_shared<const HttpClient>(std::move(proxies)),
                                        std::make_shared<NoEvents>(), std::move(dialogs));
 }
 
