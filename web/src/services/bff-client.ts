@@ -4,11 +4,12 @@
 // more; the user is signed out only when the renewal cannot be had.
 
 import { invoke } from '@/platform/bridge';
+import { commandFailure } from '@/platform/command-failure';
 import type { CommandEnvelope, Navigate } from '@/platform/invoke-command';
 import { sendRenewing } from './session/renewing-command';
 import { bffRoot } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
-import { envelopeFailure, isAuthorizationFailure } from '@/lib/errors/failure';
+import { isAuthorizationFailure } from '@/lib/errors/failure';
 import { readableAnswer } from '@/lib/answers/readable-answer';
 import { saysFailure } from './answer-failure';
 
@@ -22,8 +23,8 @@ export type BffDeleteRequest = { url: string; headers?: Headers | null };
 const refusedSignIn = (envelope: CommandEnvelope<unknown> | undefined) => Boolean(envelope?.error) && isAuthorizationFailure(envelope?.error);
 
 function handle<T>(envelope: CommandEnvelope<T>): T {
-  // The envelope's failure keeps its message for the screens and its kind and status for the rules.
-  if (envelope?.error) throw envelopeFailure(envelope.error);
+  // The envelope's failure keeps its message for the screens and its kind, status and body for the rules.
+  if (envelope?.error) throw commandFailure(envelope.error);
   const data = readableAnswer(envelope?.result?.data);
   if (saysFailure(data)) {
     // Read like a core failure: the Spanish text as the message, the body for its code.

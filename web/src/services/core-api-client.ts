@@ -7,9 +7,9 @@ import { destinations } from '@/lib/destinations';
 import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
 import { answerFailure, saysFailure } from './answer-failure';
-import { envelopeFailure } from '@/lib/errors/failure';
 import { renewalCount, renewedToken } from './session/token-renewal';
 import { invoke } from '@/platform/bridge';
+import { commandFailure } from '@/platform/command-failure';
 import type { CommandEnvelope } from '@/platform/invoke-command';
 import { HttpClient, HttpError, resolveUrl, type Exchange, type HttpRequestConfig, type HttpResponse } from './http-client';
 
@@ -117,7 +117,7 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
  */
 const nativeExchange: Exchange = async ({ method, url, headers, body }) => {
   const envelope = await invoke<CommandEnvelope<{ status?: unknown; body?: unknown }>>('http_exchange', { method, url, headers, body: body ?? null });
-  if (envelope?.error) throw envelopeFailure(envelope.error);
+  if (envelope?.error) throw commandFailure(envelope.error);
   const answer = envelope?.result?.data;
   if (typeof answer?.status !== 'number') throw new Error('http_exchange answered without a status');
   return { status: answer.status, data: answer.body === '' || answer.body === undefined ? null : answer.body };
