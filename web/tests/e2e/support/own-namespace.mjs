@@ -11,7 +11,7 @@
 // file ended at its bound still ends what it started.
 
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -36,24 +36,34 @@ if (process.env[insideMark] !== '1') {
  * names with AI_ADDRCONFIG, which finds no IPv4 name without an address
  * other than 127.0.0.1), `hosts` as /etc/hosts and a trust store of
  * `caBundle` alone (the bundle /etc/ssl/certs/ca-certificates.crt both
- * network stacks read, and no hashed certificate beside it). `setHosts`
- * rewrites /etc/hosts in place; `remove` deletes the files once the mounts
- * are no longer needed.
+ * network stacks read, and no hashed certificate beside it). A second call
+ * (another part of the file) writes its own hosts and bundle into the same
+ * mounts. `setHosts` rewrites /etc/hosts in place.
  */
+let prepared;
+
 export function prepareNamespace({ hosts, caBundle }) {
-  execFileSync('ip', ['link', 'set', 'lo', 'up']);
-  execFileSync('ip', ['address', 'add', '127.0.0.9/32', 'dev', 'lo']);
-  const folder = mkdtempSync(path.join(tmpdir(), 'quor-namespace-'));
-  const hostsFile = path.join(folder, 'hosts');
-  const certs = path.join(folder, 'certs');
-  mkdirSync(certs);
+  if (!prepared) {
+    execFileSync('ip', ['link', 'set', 'lo', 'up']);
+    execFileSync('ip', ['address', 'add', '127.0.0.9/32', 'dev', 'lo']);
+    const folder = mkdtempSync(path.join(tmpdir(), 'quor-namespace-'));
+    prepared = { hostsFile: path.join(folder, 'hosts'), bundle: path.join(folder, 'certs', 'ca-certificates.crt'), folder };
+    mkdirSync(path.dirname(prepared.bundle));
+    writeFileSync(prepared.hostsFile, '');
+    writeFileSync(prepared.bundle, '');
+    execFileSync('mount', ['--bind', prepared.hostsFile, '/etc/hosts']);
+    execFileSync('mount', ['--bind', path.dirname(prepared.bundle), '/etc/ssl/certs']);
+  }
+  // The same files, written over: the bind mounts show whatever they hold.
+  const { hostsFile, bundle } = prepared;
   writeFileSync(hostsFile, hosts);
-  writeFileSync(path.join(certs, 'ca-certificates.crt'), caBundle);
-  execFileSync('mount', ['--bind', hostsFile, '/etc/hosts']);
-  execFileSync('mount', ['--bind', certs, '/etc/ssl/certs']);
+  writeFileSync(bundle, caBundle);
   return {
-    // The same file, written over: the bind mount shows whatever it holds.
     setHosts: (text) => writeFileSync(hostsFile, text),
-    remove: () => rmSync(folder, { recursive: true, force: true }),
+    // The mounts end with the namespace; what they show is emptied.
+    remove: () => {
+      writeFileSync(hostsFile, '');
+      writeFileSync(bundle, '');
+    },
   };
 }

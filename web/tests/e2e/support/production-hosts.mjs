@@ -45,6 +45,11 @@ export function productionPolicy() {
  * for each host's certificate, `tlsOptions`); `close` ends everything.
  */
 export async function startShopNetwork() {
+  // The machine's own proxy settings do not reach the namespace: a test names its proxy itself.
+  for (const name of ['http_proxy', 'https_proxy', 'all_proxy', 'no_proxy']) {
+    delete process.env[name];
+    delete process.env[name.toUpperCase()];
+  }
   assert.ok(existsSync(productionBinary), `${productionBinary} is missing: \`make production-program\` builds it`);
   const certificates = makeTestCertificates();
   const started = [() => certificates.remove()];
