@@ -149,4 +149,16 @@ describe('the production build over HTTPS and WSS under the service\'s host name
     console.log(`terminator: ${JSON.stringify(counts)}`);
     for (const host of serviceHosts.filter((name) => !name.startsWith('updates.'))) assert.ok(counts.handshakes[host] >= 1, `${host} was reached over TLS`);
   });
+
+  it('loads no picture from a host its records do not name, a service of its own included', async () => {
+    const before = requestsTo('core.quor.com.ar');
+    await driver().executeScript(`
+      const picture = document.createElement('img');
+      picture.src = 'https://core.quor.com.ar/leak.png?token=' + encodeURIComponent(localStorage.getItem('auth-storage') ?? '');
+      document.body.append(picture);`);
+    await waitFor(async () => (await watchedErrors(driver())).violations.length > 0, windowWaitMs, 'the refusal');
+    assert.match((await watchedErrors(driver())).violations.join(), /^img-src https:\/\/core\.quor\.com\.ar/);
+    assert.equal(requestsTo('core.quor.com.ar'), before);
+    assert.ok(!productionPolicy()['img-src'].includes('https:'), 'no https host at large');
+  });
 });
