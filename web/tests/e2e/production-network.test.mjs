@@ -67,6 +67,8 @@ describe('the production build refuses a server it cannot trust, with nothing se
       const front = await shop.serveWith(server(shop.certificates));
       // The native client: the sign-in by the form.
       await submitSignIn(driver);
+      // The attempt reached the server (the form's last text is cleared as it starts), then its text shows.
+      await waitFor(() => front.counts().connections > 0, windowWaitMs, 'the sign-in to connect');
       const said = await waitFor(async () => {
         const texts = await Promise.all((await driver.findElements(formError)).map((element) => element.getText()));
         return (await driver.findElements(By.css('button[type="submit"]:not([disabled])'))).length > 0 && texts.length > 0 && texts.join(' / ');
