@@ -1,6 +1,7 @@
 #include "http/http_client.hpp"
 #include "app/json_decode.hpp"
 #include "http/socket_arrivals.hpp"
+#include "http/tls_floor.hpp"
 #include "http/url_parts.hpp"
 
 #include <curl/curl.h>
@@ -232,7 +233,8 @@ std::optional<std::string> HttpResponse::header(std::string_view name) const {
     return std::nullopt;
 }
 
-HttpClient::HttpClient(ProxySettings proxies) : proxies_(std::move(proxies)) {
+HttpClient::HttpClient(ProxySettings proxies, std::string ca_bundle)
+    : proxies_(std::move(proxies)), ca_bundle_(std::move(ca_bundle)) {
     std::call_once(curl_init_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     shared_ = std::make_unique<Shared>();
 }
@@ -436,6 +438,8 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
     curl_easy_setopt(easy, CURLOPT_SHARE, shared_->handle);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    require_tls_floor(easy);
+    if (!ca_bundle_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca_bundle_.c_str());
     // Redirects are followed by send(), which decides what travels on.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

@@ -91,7 +91,9 @@ bool is_write(std::string_view method, HttpRequest::Effect effect = HttpRequest:
 
 class HttpClient {
   public:
-    explicit HttpClient(ProxySettings proxies);
+    // `ca_bundle`: a file of trusted CAs read instead of the system's trust
+    // store (the tests' own CA); empty: the system's.
+    explicit HttpClient(ProxySettings proxies, std::string ca_bundle = {});
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -118,6 +120,7 @@ class HttpClient {
     struct Shared;
     std::unique_ptr<Shared> shared_;
     ProxySettings proxies_;
+    std::string ca_bundle_;
 };
 
 using SharedHttpClient = std::shared_ptr<const HttpClient>;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace quor::test {
 
@@ -24,8 +25,10 @@ class CancelledDialogs final : public DialogService {
 
 // With `settings`, "settings.json" is open with that content, as if the page
 // had opened it. With `proxies`, requests go through them (a proxy on
-// loopback lets a test stand in for a host elsewhere).
+// loopback lets a test stand in for a host elsewhere). With `ca_bundle`, the
+// client trusts the CAs of that file instead of the system's.
 std::shared_ptr<const App> make_test_app(
-    const std::optional<nlohmann::json>& settings = std::nullopt, ProxySettings proxies = {});
+    const std::optional<nlohmann::json>& settings = std::nullopt, ProxySettings proxies = {},
+    std::string ca_bundle = {});
 
 }  // namespace quor::test
