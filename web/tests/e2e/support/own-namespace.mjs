@@ -24,9 +24,8 @@ if (process.env[insideMark] !== '1') {
     ['--net', '--mount', '--', 'setpriv', '--pdeathsig', 'TERM', '--', process.execPath, ...process.execArgv, script, ...rest],
     { stdio: 'inherit', env: { ...process.env, [insideMark]: '1' } },
   );
-  if (run.error || run.status === null) {
-    console.error(`# ${script}: could not run in a namespace of its own (unshare --net --mount needs root): ${run.error?.message ?? run.signal}`);
-  }
+  if (run.error) console.error(`# ${script}: could not start unshare: ${run.error.message}`);
+  else if (run.signal) console.error(`# ${script}: its run in a namespace of its own ended by ${run.signal}`);
   process.exit(run.status ?? 1);
 }
 
