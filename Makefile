@@ -34,6 +34,9 @@ $(DEPS_DONE): scripts/deps.sh $(wildcard web/package-lock.json fake-backoffice/p
 	bash scripts/deps.sh
 	@mkdir -p $(@D) && touch $@
 
+# What a shop runs: the window program and its web process extension. The
+# tests (with quor-invoke and the fuzz target) and the benchmarks are outside
+# CMake's default target, built by `make test` and `make bench`.
 build: deps web native
 
 # The page is built again only when one of its sources changed or it was last
@@ -103,6 +106,7 @@ TIMED      := bash scripts/timed.sh $(TEST_TIMES)
 test: WEB_MODE = fake-backoffice
 test: build
 	@rm -f $(TEST_TIMES)
+	$(MAKE) native NATIVE_TARGETS='--target all quor_tests'
 	$(MAKE) test-native test-web test-e2e
 	@cat $(TEST_TIMES)
 
@@ -121,6 +125,7 @@ test-e2e: production-program
 # roots of the fake back office that the bench starts on a free port).
 bench: WEB_MODE = fake-backoffice
 bench: build
+	$(MAKE) native NATIVE_TARGETS='--target all quor_bench bare_webkit_floor'
 	bash scripts/bench.sh
 
 # Installs the program, its .desktop file (the handler of quor: links) and

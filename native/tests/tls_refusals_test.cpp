@@ -1,7 +1,8 @@
-// TLS 1.2 at least on both network stacks, against `openssl s_server` on
-// loopback: a server that offers less is refused before the request leaves,
-// by libcurl (the native commands) and by GLib's TLS with the priority the
-// window program gives WebKit's processes.
+// What the program refuses of a TLS server, against `openssl s_server` on
+// loopback, before the request leaves: a server that offers less than TLS
+// 1.2 (libcurl, the native commands, and GLib's TLS with the priority the
+// window program gives WebKit's processes), and a certificate that cannot be
+// verified (untrusted, for another host, expired), each a kind of its own.
 
 #include "http/tls_floor.hpp"
 #include "support/in_process_command.hpp"
@@ -33,6 +34,8 @@ struct Refusal {
 };
 
 const std::string& for_loopback(const TestCertificates& c) { return c.for_loopback; }
+const std::string& for_other_host(const TestCertificates& c) { return c.for_other_host; }
+const std::string& expired(const TestCertificates& c) { return c.expired; }
 
 // OpenSSL set up to take TLS 1.0 and its old ciphers, as some systems are:
 // the floor is the program's own, not the system's. Read when this process
@@ -47,10 +50,15 @@ void let_openssl_take_anything() {
 
 }  // namespace
 
-TEST(TlsFloor, AServerOfferingLessThanTls12IsRefusedWithNothingSent) {
+TEST(TlsRefusals, AnOldTlsVersionOrAnUnverifiedCertificateIsRefusedWithNothingSent) {
     const Refusal rows[] = {
-        {"TLS 1.0 only", TlsOffer::Tls1_0Only, for_loopback, true, "unreached"},
-        {"TLS 1.1 only", TlsOffer::Tls1_1Only, for_loopback, true, "unreached"},
+        {"TLS 1.0 only", TlsOffer::Tls1_0Only, for_loopback, true, "tls_refused"},
+        {"TLS 1.1 only", TlsOffer::Tls1_1Only, for_loopback, true, "tls_refused"},
+        {"a CA the system does not trust", TlsOffer::Current, for_loopback, false,
+         "certificate_refused"},
+        {"another host's certificate", TlsOffer::Current, for_other_host, true,
+         "certificate_refused"},
+        {"an expired certificate", TlsOffer::Current, expired, true, "certificate_refused"},
     };
     const TestCertificates& certificates = test_certificates();
     let_openssl_take_anything();
@@ -71,7 +79,7 @@ TEST(TlsFloor, AServerOfferingLessThanTls12IsRefusedWithNothingSent) {
     }
 }
 
-TEST(TlsFloor, ATls12ServerWithATrustedCertificateGetsTheRequest) {
+TEST(TlsRefusals, ATls12ServerWithATrustedCertificateGetsTheRequest) {
     // The floor admits TLS 1.2, and the refusals above are the floor's, not
     // the test server's: a client it accepts has its request printed.
     const TestCertificates& certificates = test_certificates();
@@ -121,7 +129,7 @@ bool glib_handshake_succeeds(int port, std::string& error_text) {
 
 }  // namespace
 
-TEST(TlsFloor, WebKitsTlsStackWithTheWindowsPriorityRefusesTls10And11) {
+TEST(TlsRefusals, WebKitsTlsStackWithTheWindowsPriorityRefusesTls10And11) {
     // As the window program sets it at start-up, before the first TLS
     // connection of this process (GnuTLS's priority is read once).
     setenv(std::string(gnutls_priority_variable).c_str(), "NORMAL:+VERS-TLS1.0", 1);

@@ -321,21 +321,28 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
 
 namespace {
 
-// No connection was made (refused, no such host, no TLS agreement, not in
-// time): not a byte of the request left this machine.
-bool never_connected(CURLcode code) {
+// Why no connection was made (refused, no such host, a certificate that
+// cannot be verified, no TLS agreement), if none was: not a byte of the
+// request left this machine. A refused certificate and a failed agreement
+// are kinds of their own: a shop behind an inspecting proxy, or with its
+// computer's clock wrong, must not read them as an outage.
+std::optional<FailureKind> never_connected(CURLcode code) {
     switch (code) {
         case CURLE_COULDNT_CONNECT:
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:  // our own client certificate: we send none
+            return FailureKind::Unreached;
+        // Untrusted, expired, for another host, or no trust store to check it with.
         case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
         case CURLE_SSL_CACERT_BADFILE:
-            return true;
+            return FailureKind::CertificateRefused;
+        // A server that offers only what the TLS floor refuses, or no TLS at all.
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CIPHER:
+            return FailureKind::TlsRefused;
         default:
-            return false;
+            return std::nullopt;
     }
 }
 
@@ -402,7 +409,9 @@ HttpError transfer_failure(const Transfer& transfer, CURLcode code, const char* 
         error.aborted_by_caller = true;
         return error;
     }
-    if (never_connected(code) || (code == CURLE_OPERATION_TIMEDOUT && !sent))
+    if (auto unreached = never_connected(code))
+        return failed(*unreached, curl_text + " (nothing was sent)");
+    if (code == CURLE_OPERATION_TIMEDOUT && !sent)
         return failed(FailureKind::Unreached, curl_text + " (nothing was sent)");
     if (code == CURLE_OPERATION_TIMEDOUT)
         return with_status(failed(
