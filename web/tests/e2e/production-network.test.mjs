@@ -33,18 +33,21 @@ const pageCalls = `
   });
   Promise.all([read, socket]).then(done);`;
 
+// What the sign-in says of each refusal.
+const certificateRefused = 'No se pudo verificar el certificado del servidor, así que no se envió nada. Revisá que la fecha y la hora de la computadora sean correctas y, si la red usa un proxy, que no intercepte las conexiones seguras.';
+const tlsRefused = 'No se pudo hacer una conexión segura con el servidor, así que no se envió nada. Si la red usa un proxy, revisá que permita conexiones seguras (TLS 1.2 o superior).';
 // TLS 1.0 and 1.1 need the server's OpenSSL at security level 0 to be offered at all.
 const oldTls = (version) => ({ tlsOptions: { minVersion: version, maxVersion: version, ciphers: 'DEFAULT@SECLEVEL=0' } });
-// Each server a shop must not talk to, as the terminator's settings made from the test's certificates.
+// Each server a shop must not talk to, as the terminator's settings made from the test's certificates, and the sign-in's text.
 const refusals = [
-  ['a certificate from a CA no trust store holds', (certificates) => ({ certificate: (host) => certificates.untrustedCertificate(host) })],
+  ['a certificate from a CA no trust store holds', (certificates) => ({ certificate: (host) => certificates.untrustedCertificate(host) }), certificateRefused],
   ["another host's certificate", (certificates) => {
     const otherHost = certificates.serverCertificate('otro.ejemplo.com.ar');
     return { certificate: () => otherHost };
-  }],
-  ['an expired certificate', (certificates) => ({ certificate: (host) => certificates.serverCertificate(host, { expired: true }) })],
-  ['a server of TLS 1.0 only', () => oldTls('TLSv1')],
-  ['a server of TLS 1.1 only', () => oldTls('TLSv1.1')],
+  }, certificateRefused],
+  ['an expired certificate', (certificates) => ({ certificate: (host) => certificates.serverCertificate(host, { expired: true }) }), certificateRefused],
+  ['a server of TLS 1.0 only', () => oldTls('TLSv1'), tlsRefused],
+  ['a server of TLS 1.1 only', () => oldTls('TLSv1.1'), tlsRefused],
 ];
 
 describe('the production build refuses a server it cannot trust, with nothing sent', () => {
@@ -61,7 +64,7 @@ describe('the production build refuses a server it cannot trust, with nothing se
     await shop?.close();
   });
 
-  for (const [name, server] of refusals) {
+  for (const [name, server, signInSays] of refusals) {
     it(`refuses ${name} in the sign-in and in the page's own calls, and receives nothing`, async () => {
       const { driver } = quor;
       const front = await shop.serveWith(server(shop.certificates));
@@ -78,6 +81,7 @@ describe('the production build refuses a server it cannot trust, with nothing se
       const [read, socket] = await driver.executeAsyncScript(pageCalls);
       const counts = front.counts();
       console.log(`refused ${name}: the sign-in says "${said}"; terminator ${JSON.stringify(counts)}; page read ${read}, socket ${socket}`);
+      assert.equal(said, signInSays);
       assert.ok(nativeConnections >= 1, 'the native client connected');
       assert.ok(counts.connections > nativeConnections, 'WebKit connected');
       assert.deepEqual([read, socket], ['refused', 'refused']);
