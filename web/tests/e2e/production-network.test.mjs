@@ -129,7 +129,9 @@ describe('the production build behind a CONNECT proxy, the only way out', () => 
         assert.ok((shop.front().counts().requests[imageHost] ?? 0) >= imagesBefore + 2);
 
         const tunnels = proxy.lines.slice(lines);
-        for (const line of tunnels) console.log(`proxy: ${line}`);
+        const times = new Map();
+        for (const line of tunnels) times.set(line, (times.get(line) ?? 0) + 1);
+        for (const [line, count] of times) console.log(`proxy: ${line}${count > 1 ? ` (${count} times)` : ''}`);
         for (const host of ['bff.quor.com.ar', 'api.quor.com.ar', 'core.quor.com.ar']) assert.ok(tunnels.includes(`CONNECT ${host}:443`), `${host} through the proxy`);
         assert.ok(!tunnels.some((line) => line.includes(imageHost)), 'the image store straight, as NO_PROXY says');
         assert.deepEqual(await watchedErrors(driver), { errors: [], violations: [] });
