@@ -85,7 +85,7 @@ describe('the production build refuses a server it cannot trust, with nothing se
       assert.ok(nativeConnections >= 1, 'the native client connected');
       assert.ok(counts.connections > nativeConnections, 'WebKit connected');
       assert.deepEqual([read, socket], ['refused', 'refused']);
-      assert.deepEqual(counts.requests, {}, 'nothing was received');
+      assert.deepEqual([counts.requests, counts.upgrades], [{}, {}], 'nothing was received');
       assert.deepEqual(await loggedRequests(shop.office.url), [], 'the back office received nothing');
       assert.equal(await driver.executeScript('return location.pathname'), '/login');
       assert.deepEqual((await watchedErrors(driver)).violations, []);

@@ -83,6 +83,7 @@ describe('the production build over HTTPS and WSS under the service\'s host name
     }).then((response) => response.json());
     assert.equal(pushed.delivered, 1);
     await waitFor(async () => (await badge()) === '2', windowWaitMs, 'the badge to count the pushed message');
+    assert.ok(shop.front().counts().upgrades['api.quor.com.ar'] >= 1, 'the socket is the back office\'s, over TLS');
   });
 
   it('streams the assistant\'s answer', async () => {

@@ -23,7 +23,7 @@ export async function startTlsFront({ target, hosts, tlsOptions = {}, pathOf = (
   const office = new URL(target);
   const names = Object.keys(hosts);
   const contexts = new Map(names.map((name) => [name, tls.createSecureContext({ ...hosts[name], ...tlsOptions })]));
-  const counts = { connections: 0, refusedHandshakes: 0, handshakes: {}, requests: {} };
+  const counts = { connections: 0, refusedHandshakes: 0, handshakes: {}, requests: {}, upgrades: {} };
   const add = (table, host) => {
     table[host] = (table[host] ?? 0) + 1;
   };
@@ -57,6 +57,7 @@ export async function startTlsFront({ target, hosts, tlsOptions = {}, pathOf = (
   // The notification socket: the upgrade request goes on as it came, then both ways as bytes.
   server.on('upgrade', (request, socket, head) => {
     add(counts.requests, hostOf(request));
+    add(counts.upgrades, hostOf(request));
     const upstream = net.connect(Number(office.port), office.hostname, () => {
       const lines = [`${request.method} ${pathOf(hostOf(request), request.url)} HTTP/1.1`, ...Object.entries(request.headers).map(([name, value]) => `${name}: ${value}`)];
       upstream.write(`${lines.join('\r\n')}\r\n\r\n`);
@@ -78,7 +79,7 @@ export async function startTlsFront({ target, hosts, tlsOptions = {}, pathOf = (
   });
   const total = (table) => Object.values(table).reduce((sum, count) => sum + count, 0);
   return {
-    /** {connections, refusedHandshakes, handshakes: {host: n}, requests: {host: n}} since the start. */
+    /** {connections, refusedHandshakes, handshakes: {host: n}, requests: {host: n}, upgrades: {host: n}} since the start (an upgrade is a request too). */
     counts: () => structuredClone(counts),
     requestCount: () => total(counts.requests),
     close() {
