@@ -7,8 +7,8 @@
 #include "http/tls_floor.hpp"
 #include "support/in_process_command.hpp"
 #include "support/run_invoke.hpp"
-#include "support/tls_test_server.hpp"
 #include "support/test_app.hpp"
+#include "support/tls_test_server.hpp"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -33,9 +33,15 @@ struct Refusal {
     const char* kind;
 };
 
-const std::string& for_loopback(const TestCertificates& c) { return c.for_loopback; }
-const std::string& for_other_host(const TestCertificates& c) { return c.for_other_host; }
-const std::string& expired(const TestCertificates& c) { return c.expired; }
+const std::string& for_loopback(const TestCertificates& c) {
+    return c.for_loopback;
+}
+const std::string& for_other_host(const TestCertificates& c) {
+    return c.for_other_host;
+}
+const std::string& expired(const TestCertificates& c) {
+    return c.expired;
+}
 
 // OpenSSL set up to take TLS 1.0 and its old ciphers, as some systems are:
 // the floor is the program's own, not the system's. Read when this process
@@ -67,13 +73,14 @@ TEST(TlsRefusals, AnOldTlsVersionOrAnUnverifiedCertificateIsRefusedWithNothingSe
         TlsTestServer server(row.certificate(certificates), row.offer);
         auto app = make_test_app(kSignedIn, {}, row.trusts_test_ca ? certificates.ca : "");
         // The sign-in: a password in the body, the stored login beside it.
-        json envelope = run_in_process(
-            *app, "rest_post",
-            {{"url", server.url("/api/v1/auth/local/signin")},
-             {"body", {{"email", "caja@example.com"}, {"password", "secreta"}}}});
+        json envelope =
+            run_in_process(*app, "rest_post",
+                           {{"url", server.url("/api/v1/auth/local/signin")},
+                            {"body", {{"email", "caja@example.com"}, {"password", "secreta"}}}});
         ASSERT_TRUE(envelope["error"].is_object()) << envelope.dump();
         EXPECT_EQ(envelope["error"].value("kind", ""), row.kind) << envelope.dump();
-        EXPECT_NE(envelope["error"].value("message", "").find("nothing was sent"), std::string::npos)
+        EXPECT_NE(envelope["error"].value("message", "").find("nothing was sent"),
+                  std::string::npos)
             << envelope.dump();
         EXPECT_EQ(server.requests_received(), 0u);
     }
@@ -101,18 +108,15 @@ bool glib_handshake_succeeds(int port, std::string& error_text) {
     GSocketClient* client = g_socket_client_new();
     g_socket_client_set_timeout(client, 20);
     GError* error = nullptr;
-    GSocketConnection* plain =
-        g_socket_client_connect_to_host(client, "127.0.0.1", static_cast<guint16>(port), nullptr,
-                                        &error);
+    GSocketConnection* plain = g_socket_client_connect_to_host(
+        client, "127.0.0.1", static_cast<guint16>(port), nullptr, &error);
     bool done = false;
     if (plain) {
         GIOStream* tls = g_tls_client_connection_new(G_IO_STREAM(plain), nullptr, &error);
         if (tls) {
             g_signal_connect(tls, "accept-certificate",
-                             G_CALLBACK(+[](GTlsConnection*, GTlsCertificate*,
-                                            GTlsCertificateFlags, gpointer) -> gboolean {
-                                 return TRUE;
-                             }),
+                             G_CALLBACK(+[](GTlsConnection*, GTlsCertificate*, GTlsCertificateFlags,
+                                            gpointer) -> gboolean { return TRUE; }),
                              nullptr);
             done = g_tls_connection_handshake(G_TLS_CONNECTION(tls), nullptr, &error);
             g_object_unref(tls);

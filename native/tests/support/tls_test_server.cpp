@@ -25,8 +25,8 @@ namespace {
 constexpr const char* openssl = "/usr/bin/openssl";
 
 void run_openssl(const std::string& dir, std::vector<std::string> args) {
-    auto run = printer::run_program({openssl, std::move(args), {}, std::nullopt,
-                                     std::chrono::milliseconds(20000)});
+    auto run = printer::run_program(
+        {openssl, std::move(args), {}, std::nullopt, std::chrono::milliseconds(20000)});
     if (!run || run->exit_status != 0)
         throw std::runtime_error("openssl failed in " + dir + ": " +
                                  (run ? run->err : run.error()));
@@ -39,7 +39,8 @@ std::string signed_leaf(const std::string& dir, const std::string& name,
     std::ofstream(ext) << "subjectAltName=" << alt_names << "\n";
     const std::string csr = dir + "/" + name + ".csr";
     const std::string pem = dir + "/" + name + ".pem";
-    run_openssl(dir, {"req", "-new", "-key", dir + "/leaf.key", "-subj", "/CN=" + name, "-out", csr});
+    run_openssl(dir,
+                {"req", "-new", "-key", dir + "/leaf.key", "-subj", "/CN=" + name, "-out", csr});
     // A negative number of days ends the certificate before it begins.
     run_openssl(dir, {"x509", "-req", "-in", csr, "-CA", dir + "/ca.pem", "-CAkey", dir + "/ca.key",
                       "-CAcreateserial", "-days", days, "-extfile", ext, "-out", pem});
@@ -52,8 +53,8 @@ TestCertificates make_certificates() {
                                              "-nodes"};
     std::vector<std::string> ca = {"req", "-x509"};
     ca.insert(ca.end(), ec_key.begin(), ec_key.end());
-    ca.insert(ca.end(), {"-keyout", dir + "/ca.key", "-out", dir + "/ca.pem", "-days", "2",
-                         "-subj", "/CN=Quor test CA"});
+    ca.insert(ca.end(), {"-keyout", dir + "/ca.key", "-out", dir + "/ca.pem", "-days", "2", "-subj",
+                         "/CN=Quor test CA"});
     run_openssl(dir, ca);
     run_openssl(dir, {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out",
                       dir + "/leaf.key"});
@@ -77,10 +78,14 @@ std::vector<std::string> offer_arguments(TlsOffer offer) {
     // Servers of TLS 1.0 and 1.1 come with ciphers and signatures OpenSSL
     // keeps below its default security level.
     switch (offer) {
-        case TlsOffer::Tls1_0Only: return {"-tls1", "-cipher", "ALL:@SECLEVEL=0"};
-        case TlsOffer::Tls1_1Only: return {"-tls1_1", "-cipher", "ALL:@SECLEVEL=0"};
-        case TlsOffer::Tls1_2Only: return {"-tls1_2"};
-        case TlsOffer::Current: return {};
+        case TlsOffer::Tls1_0Only:
+            return {"-tls1", "-cipher", "ALL:@SECLEVEL=0"};
+        case TlsOffer::Tls1_1Only:
+            return {"-tls1_1", "-cipher", "ALL:@SECLEVEL=0"};
+        case TlsOffer::Tls1_2Only:
+            return {"-tls1_2"};
+        case TlsOffer::Current:
+            return {};
     }
     return {};
 }
@@ -96,8 +101,8 @@ const TestCertificates& test_certificates() {
 
 TlsTestServer::TlsTestServer(const std::string& certificate, TlsOffer offer) {
     output_ = make_temp_dir() + "/s_server.out";
-    std::vector<std::string> args = {openssl,  "s_server", "-accept", "127.0.0.1:0", "-cert",
-                                     certificate, "-key", test_certificates().key};
+    std::vector<std::string> args = {openssl, "s_server",  "-accept", "127.0.0.1:0",
+                                     "-cert", certificate, "-key",    test_certificates().key};
     for (auto& arg : offer_arguments(offer)) args.push_back(std::move(arg));
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -126,8 +131,10 @@ TlsTestServer::TlsTestServer(const std::string& certificate, TlsOffer offer) {
     for (int waited = 0; waited < 200 && port_ == 0; ++waited) {
         std::smatch found;
         const std::string text = read_file(output_);
-        if (std::regex_search(text, found, accept_line)) port_ = std::stoi(found[1]);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::regex_search(text, found, accept_line))
+            port_ = std::stoi(found[1]);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (port_ == 0) {
         const std::string said = read_file(output_);
@@ -136,7 +143,9 @@ TlsTestServer::TlsTestServer(const std::string& certificate, TlsOffer offer) {
     }
 }
 
-TlsTestServer::~TlsTestServer() { stop(); }
+TlsTestServer::~TlsTestServer() {
+    stop();
+}
 
 void TlsTestServer::stop() {
     if (pid_ > 0) {
@@ -154,13 +163,11 @@ std::string TlsTestServer::url(std::string_view path) const {
 
 std::size_t TlsTestServer::requests_received() const {
     const std::string text = read_file(output_);
-    return static_cast<std::size_t>(
-        std::distance(std::sregex_iterator(text.begin(), text.end(), request_line),
-                      std::sregex_iterator()));
+    return static_cast<std::size_t>(std::distance(
+        std::sregex_iterator(text.begin(), text.end(), request_line), std::sregex_iterator()));
 }
 
-bool TlsTestServer::wait_for_request(std::string_view path,
-                                     std::chrono::milliseconds bound) const {
+bool TlsTestServer::wait_for_request(std::string_view path, std::chrono::milliseconds bound) const {
     const auto until = std::chrono::steady_clock::now() + bound;
     do {
         const std::string text = read_file(output_);
