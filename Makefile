@@ -20,7 +20,7 @@ BINDIR      := $(PREFIX)/bin
 EXTENSIONDIR := $(PREFIX)/lib/quor/web-process
 APP_ID      := ar.com.quor.desktop
 
-.PHONY: all deps build web native run test test-native test-web test-e2e bench clean install uninstall FORCE
+.PHONY: all deps build web native production-program run test test-native test-web test-e2e bench clean install uninstall FORCE
 
 all: build
 
@@ -34,6 +34,9 @@ $(DEPS_DONE): scripts/deps.sh $(wildcard web/package-lock.json fake-backoffice/p
 	bash scripts/deps.sh
 	@mkdir -p $(@D) && touch $@
 
+# What a shop runs: the window program and its web process extension. The
+# tests (with quor-invoke and the fuzz target) and the benchmarks are outside
+# CMake's default target, built by `make test` and `make bench`.
 build: deps web native
 
 # The page is built again only when one of its sources changed or it was last
@@ -69,6 +72,19 @@ $(BUILD_DIR)/quor: $(NATIVE_SOURCES) $(WEB_BUILT)
 	@$(MAKE) --no-print-directory native NATIVE_TARGETS='--target quor'
 	@touch $@
 
+# The program as a shop gets it, for the end-to-end tests that run it over
+# HTTPS under the back office's own host names (web/tests/e2e/production.test.mjs):
+# the page built once more with the production roots, into a second asset
+# table linked with the objects `quor` is made of (build/quor-production).
+WEB_PRODUCTION := $(BUILD_DIR)/web-production-built
+
+$(WEB_PRODUCTION): $(WEB_SOURCES)
+	cd web && npx vite build --mode production --outDir $(abspath $(BUILD_DIR))/web-production
+	@touch $@
+
+production-program: $(WEB_PRODUCTION)
+	@$(MAKE) --no-print-directory native NATIVE_TARGETS='--target quor-production'
+
 # The page without its test-only pages, pointed at the fake back office on
 # QUOR_FAKE_PORT; only the window program is built.
 run: WEB_MODE = run
@@ -90,6 +106,7 @@ TIMED      := bash scripts/timed.sh $(TEST_TIMES)
 test: WEB_MODE = fake-backoffice
 test: build
 	@rm -f $(TEST_TIMES)
+	$(MAKE) native NATIVE_TARGETS='--target all quor_tests'
 	$(MAKE) test-native test-web test-e2e
 	@cat $(TEST_TIMES)
 
@@ -101,13 +118,14 @@ test-web:
 	@if [ -f fake-backoffice/package.json ]; then $(TIMED) "fake back office" sh -c 'cd fake-backoffice && npm test'; fi
 
 # First the check that a hanging file cannot hold the run, then the suite.
-test-e2e:
+test-e2e: production-program
 	$(TIMED) "end to end" sh -c 'node --test scripts/e2e-ends.test.mjs && bash scripts/e2e.sh'
 
 # The signed-in window figures need the page of the tests' build (service
 # roots of the fake back office that the bench starts on a free port).
 bench: WEB_MODE = fake-backoffice
 bench: build
+	$(MAKE) native NATIVE_TARGETS='--target all quor_bench bare_webkit_floor'
 	bash scripts/bench.sh
 
 # Installs the program, its .desktop file (the handler of quor: links) and

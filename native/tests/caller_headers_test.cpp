@@ -100,3 +100,56 @@ TEST(CallerHeaders, ANameWithBlanksIsOneHeaderUnderItsBareName) {
               std::string::npos)
         << requests[1].head;
 }
+
+TEST(CallerHeaders, ANameThatIsNoHttpTokenIsRefusedBeforeAnythingIsSent) {
+    // Each control byte, blanks inside a name, bytes beyond ASCII and the
+    // separators of RFC 9110, after the names the checks look for: a server
+    // may read "Authorization\v" as Authorization, and "Content-Length\v" as
+    // a second length beside libcurl's. The way out is a plain-http host
+    // elsewhere (through a loopback proxy), where the login must never go.
+    std::vector<std::string> names;
+    for (int byte = 0; byte < 0x20; ++byte) {
+        if (byte == '\t') continue;  // a blank around a name is no part of it
+        const std::string c(1, static_cast<char>(byte));
+        names.push_back("Authorization" + c);
+        names.push_back("Content-Length" + c);
+        names.push_back(c + "businessid");
+    }
+    names.push_back("Authorization\x7f");
+    for (const char* inside : {" ", "\t", "\xc2\xa0", "\xc2\x85"})  // NBSP and NEL too
+        names.push_back(std::string("Content") + inside + "Length");
+    for (const char* beyond : {"Authorizatión", "X-Año", "\xef\xbb\xbf" "Authorization"})
+        names.push_back(beyond);
+    for (char separator : std::string_view("\"(),/:;<=>?@[\\]{}"))
+        names.push_back(std::string("X-Trace") + separator);
+
+    LoopbackHttpServer proxy;
+    auto app = make_test_app(
+        kSignedIn, ProxySettings{.all = proxy.url(""), .http = {}, .https = {}, .no_proxy = {}});
+    for (const std::string& name : names) {
+        for (const char* command : {"http_exchange", "rest_get"}) {
+            SCOPED_TRACE(std::string(command) + " with " + json(name).dump());
+            json args = {{"url", "http://back-office.example/api/v1/desks/1/close"},
+                         {"headers", {{name, "Bearer page-token"}}}};
+            if (std::string(command) == "http_exchange") args["method"] = "PUT";
+            json envelope = run_in_process(*app, command, args);
+            EXPECT_EQ(envelope["error"]["kind"], "refused_by_program") << envelope.dump();
+            EXPECT_EQ(envelope["error"]["message"].get<std::string>().rfind(
+                          "HTTP request failed: invalid header: ", 0),
+                      0u)
+                << envelope.dump();
+        }
+    }
+    EXPECT_EQ(proxy.request_count(), 0u);
+}
+
+TEST(CallerHeaders, EveryTokenCharacterIsANameThatGoesOut) {
+    LoopbackHttpServer server;
+    auto app = make_test_app(kSignedIn);
+    const std::string name = "X-!#$%&'*+-.^_`|~09AZaz";
+    json envelope = run_in_process(
+        *app, "rest_get", {{"url", server.url("/tokens")}, {"headers", {{name, "v"}}}});
+    ASSERT_EQ(envelope["error"], nullptr) << envelope.dump();
+    ASSERT_EQ(server.request_count(), 1u);
+    EXPECT_EQ(server.requests()[0].header(name), "v");
+}

@@ -18,6 +18,7 @@
 #include "support/loopback_http_server.hpp"
 #include "support/run_invoke.hpp"
 #include "support/test_app.hpp"
+#include "support/tls_test_server.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -134,6 +135,15 @@ struct CsvReport {
     }
 };
 
+// A read of a TLS server the client refuses: nothing reaches it.
+json refused_tls(const std::string& certificate, TlsOffer offer, bool trusts_test_ca) {
+    TlsTestServer server(certificate, offer);
+    auto app = make_test_app(kSignedIn, {}, trusts_test_ca ? test_certificates().ca : "");
+    json envelope = run_in_process(*app, "rest_get", {{"url", server.url("/items")}});
+    EXPECT_EQ(server.requests_received(), 0u);
+    return envelope;
+}
+
 struct Produced {
     json envelope;
     // The status of an answer that came although the call failed for
@@ -141,8 +151,34 @@ struct Produced {
     std::optional<long> answer_status = std::nullopt;
 };
 
+// The TLS servers the client refuses: what each offers, whose certificate it
+// shows, and whether the client trusts the test CA that signed it.
+struct TlsRefusal {
+    const char* name;
+    TlsOffer offer;
+    std::string TestCertificates::*certificate;
+    bool trusts_test_ca;
+};
+const TlsRefusal tls_refusals[] = {
+    {"untrusted_certificate", TlsOffer::Current, &TestCertificates::for_loopback, false},
+    {"certificate_of_another_host", TlsOffer::Current, &TestCertificates::for_other_host, true},
+    {"expired_certificate", TlsOffer::Current, &TestCertificates::expired, true},
+    {"tls_1_0_only_server", TlsOffer::Tls1_0Only, &TestCertificates::for_loopback, true},
+    {"tls_1_1_only_server", TlsOffer::Tls1_1Only, &TestCertificates::for_loopback, true},
+};
+
+std::map<std::string, std::function<Produced()>> with_tls_refusals(
+    std::map<std::string, std::function<Produced()>> table) {
+    for (const TlsRefusal& refusal : tls_refusals)
+        table[refusal.name] = [refusal] {
+            return Produced{refused_tls(test_certificates().*refusal.certificate, refusal.offer,
+                                        refusal.trusts_test_ca)};
+        };
+    return table;
+}
+
 const std::map<std::string, std::function<Produced()>>& producers() {
-    static const std::map<std::string, std::function<Produced()>> table = {
+    static const std::map<std::string, std::function<Produced()>> table = with_tls_refusals({
         {"refused_port",
          [] {
              auto app = make_test_app(kSignedIn);
@@ -277,7 +313,7 @@ const std::map<std::string, std::function<Produced()>>& producers() {
              EXPECT_EQ(server.request_count(), 0u);
              return Produced{envelope};
          }},
-    };
+    });
     return table;
 }
 

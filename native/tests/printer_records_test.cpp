@@ -1,8 +1,10 @@
 #include "printer/connection_config.hpp"
 #include "printer/label_record.hpp"
 #include "printer/ticket_record.hpp"
+#include "support/in_process_command.hpp"
 #include "support/printer_fixtures.hpp"
 #include "support/run_invoke.hpp"
+#include "support/test_app.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -250,4 +252,38 @@ TEST(PrintCommandArguments, BadRecordsAreRejectedAtTheBridgeAndNothingIsSent) {
         EXPECT_EQ(result.last_line(), c.rejection);
     }
     EXPECT_FALSE(printer.connected());
+}
+
+TEST(PrinterCommands, AnArgumentEchoedIntoAnErrorIsCutToAFewHundredBytes) {
+    // A 10 MB text where each command quotes what it was given: the answer
+    // stays under a kilobyte, as the HTTP commands' do.
+    const std::string huge(10 * 1024 * 1024, 'h');
+    const json tcp = {{"type", "tcp"}, {"host", huge}, {"port", 9100}};
+    const json ticket = {{"businessName", "a"}, {"sellerName", "b"},  {"products", json::array()},
+                         {"looseProducts", json::array()}, {"subtotal", 1}, {"total", 1},
+                         {"paymentMethods", json::array()}};
+    const json labels = {{"labels", {{{"productName", "a"}, {"barcode", "1"}}}},
+                         {"copiesPerLabel", 1}};
+    const struct {
+        const char* name;
+        const char* command;
+        json args;
+    } cases[] = {
+        {"a TCP printer's host", "test_printer", {{"config", tcp}}},
+        {"a ticket's printer host", "print_ticket", {{"config", tcp}, {"data", ticket}}},
+        {"a label run's printer host", "print_labels", {{"config", tcp}, {"data", labels}}},
+        {"a serial port's path", "test_printer",
+         {{"config", {{"type", "usb"}, {"path", "/nonexistent/" + huge}, {"baudRate", 9600}}}}},
+        {"a CUPS queue", "test_printer", {{"config", {{"type", "cups"}, {"printerName", huge}}}}},
+        {"a Windows share", "test_printer", {{"config", {{"type", "winUsb"}, {"shareName", huge}}}}},
+        {"a printer type", "test_printer", {{"config", {{"type", huge}}}}},
+        {"a label size", "print_labels",
+         {{"config", tcp}, {"data", {{"labels", labels["labels"]}, {"labelSize", huge}}}}}};
+    auto app = quor::test::make_test_app();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string answer = quor::test::run_in_process(*app, c.command, c.args).dump();
+        EXPECT_LT(answer.size(), 1024u) << answer.substr(0, 400);
+        EXPECT_NE(answer.find("hhh…"), std::string::npos) << answer.substr(0, 400);
+    }
 }

@@ -6,6 +6,10 @@ std::string_view failure_kind_name(FailureKind kind) {
     switch (kind) {
         case FailureKind::Unreached:
             return "unreached";
+        case FailureKind::CertificateRefused:
+            return "certificate_refused";
+        case FailureKind::TlsRefused:
+            return "tls_refused";
         case FailureKind::TimedOut:
             return "timed_out";
         case FailureKind::Stalled:

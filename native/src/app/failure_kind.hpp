@@ -11,6 +11,8 @@ namespace quor {
 
 enum class FailureKind {
     Unreached,         // no connection was made: nothing of the request left
+    CertificateRefused,  // the server's certificate could not be verified: nothing left
+    TlsRefused,        // no safe connection could be agreed (an old TLS version): nothing left
     TimedOut,          // the call's own time limit ran out
     Stalled,           // a read that moved no byte for the stall limit
     UnansweredWrite,   // a write went out and no answer came: it may have been carried out
@@ -24,15 +26,16 @@ enum class FailureKind {
     Other,
 };
 
-// "unreached", "timed_out", … "other".
+// "unreached", "certificate_refused", "tls_refused", "timed_out", … "other".
 std::string_view failure_kind_name(FailureKind kind);
 std::optional<FailureKind> failure_kind_named(std::string_view name);
 
 inline constexpr FailureKind all_failure_kinds[] = {
-    FailureKind::Unreached,       FailureKind::TimedOut,       FailureKind::Stalled,
-    FailureKind::UnansweredWrite, FailureKind::TooLarge,       FailureKind::RefusedByProgram,
-    FailureKind::InvalidAnswer,   FailureKind::InvalidArgs,    FailureKind::HttpStatus,
-    FailureKind::Cancelled,       FailureKind::FileNotWritten, FailureKind::Other,
+    FailureKind::Unreached,       FailureKind::CertificateRefused, FailureKind::TlsRefused,
+    FailureKind::TimedOut,        FailureKind::Stalled,            FailureKind::UnansweredWrite,
+    FailureKind::TooLarge,        FailureKind::RefusedByProgram,   FailureKind::InvalidAnswer,
+    FailureKind::InvalidArgs,     FailureKind::HttpStatus,         FailureKind::Cancelled,
+    FailureKind::FileNotWritten,  FailureKind::Other,
 };
 
 }  // namespace quor

@@ -50,12 +50,23 @@ bool is_safe_header_text(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+bool is_token(std::string_view name) {
+    // RFC 9110 tchar: letters, digits and !#$%&'*+-.^_`|~.
+    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x80 && std::isalnum(byte)) || marks.find(c) != std::string_view::npos;
+    });
+}
+
 std::optional<std::string> find_unsafe_header(const HeaderList& headers) {
+    auto printable = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    };
     for (const auto& [name, value] : headers)
-        if (trimmed_header_name(name).empty() || !is_safe_header_text(name) ||
-            !is_safe_header_text(value) || name.find(':') != std::string::npos)
+        if (!is_token(trimmed_header_name(name)) || !is_safe_header_text(value))
             return "invalid header: " +
-                   (is_safe_header_text(name) ? decode::excerpt(name) : std::string("(unprintable)"));
+                   (printable(name) ? decode::excerpt(name) : std::string("(unprintable)"));
     return std::nullopt;
 }
 

@@ -23,11 +23,16 @@ bool header_name_equals(std::string_view a, std::string_view b);
 // HTTP reads names) takes the new name and value in its place.
 void set_header(HeaderList& headers, std::string name, std::string value);
 
-// A header name or value holding CR, LF or NUL could smuggle a header or a
-// request; the HTTP client refuses such a request before anything goes out.
+// A header value holding CR, LF or NUL could smuggle a header or a request;
+// the HTTP client refuses such a request before anything goes out.
 bool is_safe_header_text(std::string_view text);
+// A name is an HTTP token (RFC 9110 tchar), blanks around it aside: a
+// control byte, a blank inside it or a byte beyond ASCII would make the
+// checks here read another name than a server does ("Authorization\v"
+// passed the login's strip, "Content-Length\v" the framing check).
+bool is_token(std::string_view name);
 // The first unsafe header, if any, as "invalid header: {name}" (never the value,
-// which may be a token).
+// which may be a token; a name with bytes that cannot be shown as "(unprintable)").
 std::optional<std::string> find_unsafe_header(const HeaderList& headers);
 
 // Framing and hop-by-hop headers (Content-Length, Transfer-Encoding, Host,

@@ -1,27 +1,29 @@
+// The request's road: the redirect chain (http/redirect_policy.hpp), then each
+// hop on a pooled handle (http/handle_pool.hpp) with the options every request
+// takes, its bytes watched for the stall clock, its failure judged by
+// http/transfer_failure.hpp.
+
 #include "http/http_client.hpp"
+
 #include "app/json_decode.hpp"
+#include "http/handle_pool.hpp"
+#include "http/redirect_policy.hpp"
 #include "http/socket_arrivals.hpp"
+#include "http/tls_floor.hpp"
+#include "http/transfer_failure.hpp"
 #include "http/url_parts.hpp"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <mutex>
-#include <stdexcept>
-#include <vector>
 
 namespace quor {
 
 namespace {
 
 std::once_flag curl_init_once;
-
-bool is_redirect_status(long status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
 
 using Clock = std::chrono::steady_clock;
 
@@ -63,9 +65,11 @@ struct Transfer {
     // so a length announced and never sent costs nothing.
     void reserve_declared_length() {
         curl_off_t declared = -1;
-        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) != CURLE_OK || declared <= 0)
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) != CURLE_OK ||
+            declared <= 0)
             return;
-        response.body.reserve(std::min(static_cast<std::size_t>(declared), request->max_body_bytes));
+        response.body.reserve(
+            std::min(static_cast<std::size_t>(declared), request->max_body_bytes));
     }
 
     void report_status() {
@@ -73,6 +77,10 @@ struct Transfer {
         if (redirecting || status_reported) return;
         status_reported = true;
         if (request->on_status) request->on_status(response.status);
+    }
+
+    FailedTransfer failed() const {
+        return {easy, request, too_large, stalled, aborted, answer_began};
     }
 };
 
@@ -146,141 +154,31 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-// One libcurl share object keeps the DNS answers and TLS sessions of every
-// request, whichever thread sends it. Connections are pooled in the request
-// handles themselves: a shared connection cache puts every request's search
-// and return of its connection under one lock (with a liveness poll of the
-// socket inside it), which made 64 calls at once wait for each other.
-struct HttpClient::Shared {
-    CURLSH* handle = nullptr;
-    std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
-
-    Shared() {
-        handle = curl_share_init();
-        if (!handle) throw std::runtime_error("cannot create the HTTP client");
-        curl_share_setopt(handle, CURLSHOPT_LOCKFUNC, &Shared::lock);
-        curl_share_setopt(handle, CURLSHOPT_UNLOCKFUNC, &Shared::unlock);
-        curl_share_setopt(handle, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    }
-    ~Shared() {
-        for (const Kept& kept : idle) curl_easy_cleanup(kept.easy);
-        curl_share_cleanup(handle);
-    }
-
-    // Request handles are kept for reuse, each with the connections it opened
-    // (a fresh one would also build its own event loop, a socket pair and
-    // several system calls, on every request). Each remembers the origins it
-    // last talked to, as many as it keeps connections, so that a request
-    // takes a handle with an open connection to its server when one is idle.
-    static constexpr std::size_t max_idle = 64;
-    static constexpr std::size_t connections_per_handle = 4;
-    struct Kept {
-        CURL* easy = nullptr;
-        std::vector<std::string> origins;  // most recent first
-        SocketArrivals arrivals;           // the sockets of the connections it keeps
-    };
-    std::mutex idle_lock;
-    std::vector<Kept> idle;  // most recently released last
-
-    Kept acquire(std::string_view origin) {
-        {
-            std::lock_guard lock(idle_lock);
-            if (!idle.empty()) {
-                auto holds = std::find_if(idle.rbegin(), idle.rend(), [&](const Kept& kept) {
-                    return std::find(kept.origins.begin(), kept.origins.end(), origin) !=
-                           kept.origins.end();
-                });
-                auto at = holds != idle.rend() ? std::prev(holds.base()) : std::prev(idle.end());
-                Kept kept = std::move(*at);
-                idle.erase(at);
-                return kept;
-            }
-        }
-        return {curl_easy_init(), {}, {}};
-    }
-
-    void release(Kept kept, std::string_view origin) {
-        // Every option back to its default, so that no pointer into the
-        // finished request (its headers, body, error buffer) is kept; the
-        // handle's connections stay open for the next request.
-        curl_easy_reset(kept.easy);
-        auto& origins = kept.origins;
-        std::erase(origins, origin);
-        origins.insert(origins.begin(), std::string(origin));
-        if (origins.size() > connections_per_handle) origins.resize(connections_per_handle);
-        std::lock_guard lock(idle_lock);
-        if (idle.size() < max_idle) {
-            idle.push_back(std::move(kept));
-            return;
-        }
-        curl_easy_cleanup(kept.easy);
-    }
-
-    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
-        static_cast<Shared*>(user)->locks[data].lock();
-    }
-    static void unlock(CURL*, curl_lock_data data, void* user) {
-        static_cast<Shared*>(user)->locks[data].unlock();
-    }
-};
-
 std::optional<std::string> HttpResponse::header(std::string_view name) const {
     for (const auto& [key, value] : headers)
         if (header_name_equals(key, name)) return value;
     return std::nullopt;
 }
 
-HttpClient::HttpClient(ProxySettings proxies) : proxies_(std::move(proxies)) {
+HttpClient::HttpClient(ProxySettings proxies, std::string ca_bundle)
+    : proxies_(std::move(proxies)), ca_bundle_(std::move(ca_bundle)) {
     std::call_once(curl_init_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    shared_ = std::make_unique<Shared>();
+    pool_ = std::make_unique<HandlePool>();
 }
 
 HttpClient::~HttpClient() = default;
 
-// The next hop after a redirect answer, as browsers and the usual clients do
-// it: 301, 302 and 303 turn into a GET without a body (HEAD stays HEAD), 307 and
-// 308 repeat the request. Leaving the first origin drops every header but the
-// body's type.
-HttpClient::Hop HttpClient::next_hop(const Hop& hop, long status, std::string location,
-                                     bool same_origin) {
-    Hop next{hop.method, std::move(location), {}, hop.body, hop.write};
-    bool becomes_get = (status == 301 || status == 302 || status == 303) && hop.method != "GET" &&
-                       hop.method != "HEAD";
-    if (becomes_get) {
-        // The write was answered (by the redirect); what follows only reads.
-        next.method = "GET";
-        next.body.reset();
-        next.write = false;
-    }
-    for (const auto& header : hop.headers) {
-        bool body_type = header_name_equals(header.first, "Content-Type");
-        if (body_type && !next.body) continue;
-        if (same_origin || body_type) next.headers.push_back(header);
-    }
-    return next;
-}
-
 bool is_write(std::string_view method, HttpRequest::Effect effect) {
     switch (effect) {
-        case HttpRequest::Effect::Read: return false;
-        case HttpRequest::Effect::Write: return true;
-        case HttpRequest::Effect::ByMethod: break;
+        case HttpRequest::Effect::Read:
+            return false;
+        case HttpRequest::Effect::Write:
+            return true;
+        case HttpRequest::Effect::ByMethod:
+            break;
     }
     return method != "GET" && method != "HEAD";
 }
-
-namespace {
-
-HttpError failed(FailureKind kind, std::string message) {
-    HttpError error;
-    error.message = std::move(message);
-    error.kind = kind;
-    return error;
-}
-
-}  // namespace
 
 std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& request) const {
     // Checked here, for every caller: a CR or LF in a header would let a value
@@ -288,10 +186,9 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
     // framing or connection header would make the server read the request
     // otherwise than libcurl wrote it (the rest of a body as a next request).
     if (auto unsafe = find_unsafe_header(request.headers))
-        return std::unexpected(failed(FailureKind::RefusedByProgram, *unsafe));
+        return std::unexpected(http_error(FailureKind::RefusedByProgram, *unsafe));
     if (auto own = find_transport_header(request.headers))
-        return std::unexpected(failed(FailureKind::RefusedByProgram, *own));
-    constexpr int max_redirects = 10;
+        return std::unexpected(http_error(FailureKind::RefusedByProgram, *own));
     const std::optional<std::string> first_origin = url_origin(request.url);
     Hop hop{request.method, request.url, request.headers, request.body,
             is_write(request.method, request.effect)};
@@ -302,117 +199,17 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
         if (answer->redirect_to.empty()) return std::move(answer->response);
         if (redirects == max_redirects)
             return std::unexpected(
-                failed(FailureKind::InvalidAnswer, "Maximum (10) redirects followed"));
+                http_error(FailureKind::InvalidAnswer,
+                           fmt::format("Maximum ({}) redirects followed", max_redirects)));
         std::string& location = answer->redirect_to;
         bool elsewhere = !first_origin || url_origin(location) != first_origin;
         Hop next = next_hop(hop, answer->response.status, std::move(location),
                             !(left_first_origin || elsewhere));
-        if (elsewhere && next.method != "GET" && next.method != "HEAD")
-            return std::unexpected(failed(
-                FailureKind::RefusedByProgram,
-                fmt::format("a {} is not sent on to another origin ({})", next.method,
-                            url_origin(next.url).value_or("an unreadable address"))));
+        if (auto refused = refused_elsewhere(next, elsewhere)) return std::unexpected(*refused);
         left_first_origin = left_first_origin || elsewhere;
         hop = std::move(next);
     }
 }
-
-namespace {
-
-// No connection was made (refused, no such host, no TLS agreement, not in
-// time): not a byte of the request left this machine.
-bool never_connected(CURLcode code) {
-    switch (code) {
-        case CURLE_COULDNT_CONNECT:
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// The connection went away (or was never answered on) after the request went out.
-bool connection_lost(CURLcode code) {
-    switch (code) {
-        case CURLE_GOT_NOTHING:
-        case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR:
-        case CURLE_PARTIAL_FILE:
-        case CURLE_SEND_FAIL_REWIND:
-        case CURLE_HTTP2:
-        case CURLE_HTTP2_STREAM:
-            return true;
-        default:
-            return false;
-    }
-}
-
-constexpr std::string_view unanswered_write_text =
-    "the connection closed before any answer; the request was not sent again, as the server "
-    "may have carried it out";
-
-// What a finished transfer's failure was, judged by what is known of it: the
-// CURLcode, our own stall clock and size cap, whether any of the request
-// left (libcurl counts the request bytes it wrote) and whether an answer began.
-HttpError transfer_failure(const Transfer& transfer, CURLcode code, const char* error_buffer,
-                           bool write) {
-    const HttpRequest& request = *transfer.request;
-    long request_bytes = 0;
-    curl_off_t ready_to_send = 0;  // 0: no connection ever got as far as the request
-    curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &request_bytes);
-    curl_easy_getinfo(transfer.easy, CURLINFO_PRETRANSFER_TIME_T, &ready_to_send);
-    const bool sent = request_bytes > 0 || ready_to_send > 0;
-    const bool unanswered = !transfer.answer_began;
-    std::optional<long> status;
-    if (transfer.answer_began) {
-        long answered = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &answered);
-        if (answered > 0) status = answered;
-    }
-    auto with_status = [&](HttpError error) {
-        error.status = status;
-        return error;
-    };
-    std::string curl_text = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
-
-    if (transfer.too_large)
-        return with_status(failed(FailureKind::TooLarge,
-                                  fmt::format("the answer is larger than {} MiB",
-                                              request.max_body_bytes / (1024 * 1024))));
-    if (transfer.stalled) {
-        HttpError error = failed(
-            FailureKind::Stalled,
-            fmt::format("Operation too slow: nothing arrived for {} seconds",
-                        request.stall_limit.count()));
-        error.stalled = true;
-        if (!sent) error.kind = FailureKind::Unreached;
-        else if (write && unanswered) error.kind = FailureKind::UnansweredWrite;
-        return with_status(std::move(error));
-    }
-    if (transfer.aborted) {
-        HttpError error = with_status(failed(FailureKind::Other, curl_text));
-        error.aborted_by_caller = true;
-        return error;
-    }
-    if (never_connected(code) || (code == CURLE_OPERATION_TIMEDOUT && !sent))
-        return failed(FailureKind::Unreached, curl_text + " (nothing was sent)");
-    if (code == CURLE_OPERATION_TIMEDOUT)
-        return with_status(failed(
-            write && unanswered ? FailureKind::UnansweredWrite : FailureKind::TimedOut, curl_text));
-    if (connection_lost(code) && write && unanswered)
-        return failed(FailureKind::UnansweredWrite, std::string(unanswered_write_text));
-    if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT)
-        return failed(FailureKind::InvalidArgs, curl_text);
-    return with_status(failed(FailureKind::Other, curl_text));
-}
-
-}  // namespace
 
 std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const HttpRequest& request,
                                                                       const Hop& hop) const {
@@ -421,21 +218,23 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
     const std::optional<std::string>& body = hop.body;
     std::string scheme = url_scheme(url);
     if (scheme.empty())
-        return std::unexpected(failed(FailureKind::InvalidArgs,
-                                      "unsupported URL (only http and https): " +
-                                          decode::excerpt(url)));
+        return std::unexpected(
+            http_error(FailureKind::InvalidArgs,
+                       "unsupported URL (only http and https): " + decode::excerpt(url)));
 
     const std::string origin = url_origin(url).value_or(std::string());
-    auto kept = shared_->acquire(origin);
+    auto kept = pool_->acquire(origin);
     CURL* easy = kept.easy;
-    if (!easy) return std::unexpected(failed(FailureKind::Other, "cannot create a request"));
+    if (!easy) return std::unexpected(http_error(FailureKind::Other, "cannot create a request"));
     Transfer transfer{&request, {}};
     transfer.easy = easy;
     char error_buffer[CURL_ERROR_SIZE] = {0};
 
-    curl_easy_setopt(easy, CURLOPT_SHARE, shared_->handle);
+    curl_easy_setopt(easy, CURLOPT_SHARE, pool_->share());
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    require_tls_floor(easy);
+    if (!ca_bundle_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca_bundle_.c_str());
     // Redirects are followed by send(), which decides what travels on.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -443,7 +242,7 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
     // with up to 64 handles kept, a screen's few dozen reads at once find
     // theirs open the next time.
     curl_easy_setopt(easy, CURLOPT_MAXCONNECTS,
-                     static_cast<long>(Shared::connections_per_handle));
+                     static_cast<long>(HandlePool::connections_per_handle));
     // No time-out cuts a slow answer, but a peer that vanished without a
     // reset (a restarted router, a NAT that dropped the mapping while the
     // back office worked out a report) would hold the call and its worker for
@@ -522,17 +321,17 @@ std::expected<HttpClient::HopAnswer, HttpError> HttpClient::send_once(const Http
             if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
                 redirect_to = location;
             else
-                failure = failed(FailureKind::InvalidAnswer,
-                                 fmt::format("a {} answer whose Location cannot be followed",
-                                             transfer.response.status));
+                failure = http_error(FailureKind::InvalidAnswer,
+                                     fmt::format("a {} answer whose Location cannot be followed",
+                                                 transfer.response.status));
         } else {
             transfer.report_status();
         }
     } else {
-        failure = transfer_failure(transfer, code, error_buffer, hop.write);
+        failure = transfer_failure(transfer.failed(), code, error_buffer, hop.write);
     }
     curl_slist_free_all(header_list);
-    shared_->release(std::move(kept), origin);
+    pool_->release(std::move(kept), origin);
 
     if (failure) return std::unexpected(std::move(*failure));
     return HopAnswer{std::move(transfer.response), std::move(redirect_to)};

@@ -34,6 +34,9 @@
 
 namespace quor {
 
+class HandlePool;  // http/handle_pool.hpp
+struct Hop;        // http/redirect_policy.hpp
+
 struct HttpRequest {
     std::string method = "GET";
     // Whether the request may change something on the server. By method: GET
@@ -91,7 +94,9 @@ bool is_write(std::string_view method, HttpRequest::Effect effect = HttpRequest:
 
 class HttpClient {
   public:
-    explicit HttpClient(ProxySettings proxies);
+    // `ca_bundle`: a file of trusted CAs read instead of the system's trust
+    // store (the tests' own CA); empty: the system's.
+    explicit HttpClient(ProxySettings proxies, std::string ca_bundle = {});
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -99,25 +104,16 @@ class HttpClient {
     std::expected<HttpResponse, HttpError> send(const HttpRequest& request) const;
 
   private:
-    // One request of a redirect chain: what changes from hop to hop.
-    struct Hop {
-        std::string method;
-        std::string url;
-        HeaderList headers;
-        std::optional<std::string> body;
-        bool write = true;  // goes on a fresh connection, and is never sent twice
-    };
     // A hop's answer, and the next URL when the answer is a redirect (else empty).
     struct HopAnswer {
         HttpResponse response;
         std::string redirect_to;
     };
     std::expected<HopAnswer, HttpError> send_once(const HttpRequest& request, const Hop& hop) const;
-    static Hop next_hop(const Hop& hop, long status, std::string location, bool same_origin);
 
-    struct Shared;
-    std::unique_ptr<Shared> shared_;
+    std::unique_ptr<HandlePool> pool_;
     ProxySettings proxies_;
+    std::string ca_bundle_;
 };
 
 using SharedHttpClient = std::shared_ptr<const HttpClient>;

@@ -85,7 +85,8 @@ decode::Result<ConnectionConfig> read_connection_config(const json& value) {
     if (type == "cups") return read_cups(value);
     if (type == "winUsb") return read_win_usb(value);
     return std::unexpected(fmt::format(
-        "unknown variant `{}`, expected one of `tcp`, `usb`, `cups`, `winUsb`", type));
+        "unknown variant `{}`, expected one of `tcp`, `usb`, `cups`, `winUsb`",
+        decode::excerpt(type)));
 }
 
 }  // namespace quor::printer

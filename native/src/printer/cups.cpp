@@ -1,5 +1,6 @@
 #include "printer/cups.hpp"
 
+#include "app/json_decode.hpp"
 #include "printer/child_process.hpp"
 #include "printer/program_output.hpp"
 #include "printer/unicode_text.hpp"
@@ -18,10 +19,12 @@ std::expected<void, PrinterError> print_cups_raw(const std::string& printer_name
     auto output = run_program(run);
     if (!output)
         return std::unexpected(PrinterError::connection(
-            fmt::format("CUPS lp command failed for {}: {}", printer_name, output.error())));
+            fmt::format("CUPS lp command failed for {}: {}", decode::excerpt(printer_name),
+                        output.error())));
     if (output->exit_status != 0)
         return std::unexpected(PrinterError::connection(fmt::format(
-            "CUPS print failed for {}: {}", printer_name, decode_utf8_lossy(output->err))));
+            "CUPS print failed for {}: {}", decode::excerpt(printer_name),
+            decode_utf8_lossy(output->err))));
     return {};
 }
 

@@ -14,7 +14,8 @@ decode::Result<LabelSize> read_label_size(const json& value) {
         if (text == "medium") return LabelSize::Medium;
         if (text == "large") return LabelSize::Large;
         return std::unexpected(fmt::format(
-            "unknown variant `{}`, expected one of `small`, `medium`, `large`", text));
+            "unknown variant `{}`, expected one of `small`, `medium`, `large`",
+            decode::excerpt(text)));
     };
     if (value.is_string()) return by_name(value);
     if (value.is_object()) {

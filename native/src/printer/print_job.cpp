@@ -1,5 +1,6 @@
 #include "printer/print_job.hpp"
 
+#include "app/json_decode.hpp"
 #include "printer/cups.hpp"
 #include "printer/serial_port.hpp"
 #include "printer/tcp_socket.hpp"
@@ -38,19 +39,20 @@ std::expected<PrinterConnection, PrinterError> open_connection(const ConnectionC
                 std::string address = fmt::format("{}:{}", tcp.host, tcp.port);
                 auto parsed = parse_socket_address(address);
                 if (!parsed)
-                    return std::unexpected(PrinterError::connection(
-                        fmt::format("Invalid address {}: {}", address, parsed.error())));
+                    return std::unexpected(PrinterError::connection(fmt::format(
+                        "Invalid address {}: {}", decode::excerpt(address), parsed.error())));
                 auto socket = connect_with_timeout(*parsed, kTcpConnectTimeout);
                 if (!socket)
-                    return std::unexpected(PrinterError::connection(
-                        fmt::format("TCP connect to {}: {}", address, socket.error())));
+                    return std::unexpected(PrinterError::connection(fmt::format(
+                        "TCP connect to {}: {}", decode::excerpt(address), socket.error())));
                 return PrinterConnection{TcpConnection{std::move(*socket)}, programs};
             },
             [&](const UsbConfig& usb) -> Result {
                 auto port = open_serial_port(usb.path, usb.baud_rate);
                 if (!port)
                     return std::unexpected(PrinterError::serial_port(
-                        fmt::format("Open {} @ {}: {}", usb.path, usb.baud_rate, port.error())));
+                        fmt::format("Open {} @ {}: {}", decode::excerpt(usb.path),
+                                    usb.baud_rate, port.error())));
                 return PrinterConnection{SerialConnection{std::move(*port)}, programs};
             },
             [&](const CupsConfig& cups) -> Result {

@@ -1,5 +1,6 @@
 #include "printer/windows_spooler.hpp"
 
+#include "app/json_decode.hpp"
 #include "printer/child_process.hpp"
 #include "printer/fd_io.hpp"
 #include "printer/program_output.hpp"
@@ -120,10 +121,12 @@ std::expected<void, PrinterError> print_windows_raw(const std::string& share_nam
     spool->remove();
     if (!output)
         return std::unexpected(PrinterError::connection(
-            fmt::format("PowerShell print failed for {}: {}", share_name, output.error())));
+            fmt::format("PowerShell print failed for {}: {}", decode::excerpt(share_name),
+                        output.error())));
     if (output->exit_status != 0)
         return std::unexpected(PrinterError::connection(fmt::format(
-            "Windows print failed for {}: {}", share_name, decode_utf8_lossy(output->err))));
+            "Windows print failed for {}: {}", decode::excerpt(share_name),
+            decode_utf8_lossy(output->err))));
     return {};
 }
 

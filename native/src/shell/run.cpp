@@ -6,6 +6,7 @@
 #include "context/app_config.hpp"
 #include "context/app_context.hpp"
 #include "files/temporary_files.hpp"
+#include "http/tls_floor.hpp"
 #include "plugins/file_drop.hpp"
 #include "plugins/updater_config.hpp"
 #include "shell/bridge.hpp"
@@ -86,6 +87,8 @@ void run(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     signal(SIGPIPE, SIG_IGN);  // a printer or child that hangs up early is an error, not death
+    // Before any thread and any web view: WebKit's processes take it from here.
+    require_tls_floor_for_webkit();
     bool automation = has_flag(argc, argv, "--automation");
     if (!automation) {
         // These would open an inspector port to anyone on the machine.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace quor::test {
 
@@ -36,9 +37,18 @@ class SaveDialogsTo final : public DialogService {
 
 // With `settings`, "settings.json" is open with that content, as if the page
 // had opened it. With `proxies`, requests go through them (a proxy on
-// loopback lets a test stand in for a host elsewhere).
+// loopback lets a test stand in for a host elsewhere). With `ca_bundle`, the
+// client trusts the CAs of that file instead of the system's.
 std::shared_ptr<const App> make_test_app(
     const std::optional<nlohmann::json>& settings = std::nullopt, ProxySettings proxies = {},
-    std::shared_ptr<DialogService> dialogs = std::make_shared<CancelledDialogs>());
+    std::shared_ptr<DialogService> dialogs = std::make_shared<CancelledDialogs>(),
+    std::string ca_bundle = {});
+
+// The same, trusting the CAs of `ca_bundle` (empty: the system's).
+inline std::shared_ptr<const App> make_test_app(const std::optional<nlohmann::json>& settings,
+                                                ProxySettings proxies, std::string ca_bundle) {
+    return make_test_app(settings, std::move(proxies), std::make_shared<CancelledDialogs>(),
+                         std::move(ca_bundle));
+}
 
 }  // namespace quor::test

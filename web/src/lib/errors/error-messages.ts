@@ -118,6 +118,12 @@ export const pageErrorMessages: Readonly<Record<string, string>> = {
   // What became of a call that got no answer (lib/errors/failure.ts, one code per kind).
   // Refused or never connected: nothing reached the server, so trying again is safe.
   CONNECTION_LOST: 'No se pudo conectar con el servidor y no se envió nada. Revisá tu conexión e intentá de nuevo.',
+  // The server's certificate failed its check (a wrong clock, an inspecting
+  // proxy), or no safe connection could be agreed: nothing was sent.
+  CERTIFICATE_REFUSED:
+    'No se pudo verificar el certificado del servidor, así que no se envió nada. Revisá que la fecha y la hora de la computadora sean correctas y, si la red usa un proxy, que no intercepte las conexiones seguras.',
+  TLS_REFUSED:
+    'No se pudo hacer una conexión segura con el servidor, así que no se envió nada. Si la red usa un proxy, revisá que permita conexiones seguras (TLS 1.2 o superior).',
   // A write whose connection closed before its answer may have been carried
   // out: trying again blindly could record a sale twice.
   UNANSWERED_WRITE: 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.',

@@ -18,11 +18,18 @@ const sentence = 'No se pudo guardar.';
 const unreached = getErrorMessage('CONNECTION_LOST');
 const unanswered = getErrorMessage('UNANSWERED_WRITE');
 const tooSlow = getErrorMessage('TIMEOUT_ERROR');
+const certificateRefused = getErrorMessage('CERTIFICATE_REFUSED');
+const tlsRefused = getErrorMessage('TLS_REFUSED');
 
 // text: what a form shows (failureText with its own sentence); retried: the reads' default rule and the
 // integrations' one (services/integrations/bff-failure.ts: also a 5xx); signsOut: renew, else sign out.
 const expected: Record<string, { text: string; retried: [boolean, boolean]; signsOut: boolean } | 'answered'> = {
   refused_port: { text: unreached, retried: [true, true], signsOut: false },
+  untrusted_certificate: { text: certificateRefused, retried: [false, false], signsOut: false },
+  certificate_of_another_host: { text: certificateRefused, retried: [false, false], signsOut: false },
+  expired_certificate: { text: certificateRefused, retried: [false, false], signsOut: false },
+  tls_1_0_only_server: { text: tlsRefused, retried: [false, false], signsOut: false },
+  tls_1_1_only_server: { text: tlsRefused, retried: [false, false], signsOut: false },
   post_with_body_hangup_after_read: { text: unanswered, retried: [false, false], signsOut: false },
   put_without_body_hangup_after_read: { text: unanswered, retried: [false, false], signsOut: false },
   delete_hangup_after_read: { text: unanswered, retried: [false, false], signsOut: false },
@@ -121,5 +128,16 @@ describe('one text per kind, whichever helper a screen uses', () => {
   it('says nothing was sent only where nothing left, and that it may have gone through where a write got no answer', () => {
     expect(unreached).toMatch(/no se envió nada/);
     expect(unanswered).toMatch(/Revisá si la operación se registró/);
+  });
+
+  it('names a refused certificate or an unsafe connection, what the shop can check, and that nothing was sent', () => {
+    for (const text of [certificateRefused, tlsRefused]) {
+      expect(text).toMatch(/no se envió nada/);
+      expect(text).toMatch(/proxy/);
+      expect(text).not.toMatch(/intent(á|e) de nuevo|más tarde/);
+    }
+    expect(certificateRefused).toMatch(/certificado del servidor/);
+    expect(certificateRefused).toMatch(/fecha y la hora de la computadora/);
+    expect(tlsRefused).toMatch(/conexión segura/);
   });
 });

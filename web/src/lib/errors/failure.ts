@@ -11,6 +11,8 @@ import { getErrorMessage } from './error-messages';
 /** The kinds the native side names a failure by (native/tests/data/failure-envelopes.json). */
 export const failureKinds = [
   'unreached',
+  'certificate_refused',
+  'tls_refused',
   'timed_out',
   'stalled',
   'unanswered_write',
@@ -42,6 +44,9 @@ const never = () => false;
 
 export const failureRules: Readonly<Record<FailureKind, KindRule>> = {
   unreached: { code: 'CONNECTION_LOST', retryRead: true, signsOut: never },
+  // Nothing left either, but a second try meets the same certificate or the same server.
+  certificate_refused: { code: 'CERTIFICATE_REFUSED', retryRead: false, signsOut: never },
+  tls_refused: { code: 'TLS_REFUSED', retryRead: false, signsOut: never },
   // Both spent the call's limit: a second try would keep the screen waiting as long again.
   timed_out: { code: 'TIMEOUT_ERROR', retryRead: false, signsOut: never },
   stalled: { code: 'TIMEOUT_ERROR', retryRead: false, signsOut: never },

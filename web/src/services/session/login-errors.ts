@@ -1,3 +1,5 @@
+import { callFailureText } from '@/lib/errors/error-text';
+
 export type LoginErrors = { email: string; password: string; generic: string };
 
 export const noLoginErrors: LoginErrors = { email: '', password: '', generic: '' };
@@ -18,14 +20,18 @@ function errorCodeOf(error: FailedStep): unknown {
 }
 
 /**
- * Which sign-in field shows the text of a failed step. Only a text written for
- * the user (userMessage, which the core client attaches in Spanish) is shown;
- * any other message is a technical one — the native REST commands answer texts
- * such as "HTTP 401 — Unauthorized" — so the generic text stands in for it.
+ * Which sign-in field shows the text of a failed step. A call that got no
+ * answer reads as its kind's text from the failure table, as on every screen
+ * (nothing was sent, a certificate refused, too slow); otherwise only a text
+ * written for the user (userMessage, which the core client attaches in
+ * Spanish) is shown: any other message is a technical one — the native REST
+ * commands answer texts such as "HTTP 401 — Unauthorized" — so the generic
+ * text stands in for it.
  */
 export function loginErrorFields(error: unknown): LoginErrors {
   const failed = (error !== null && typeof error === 'object' ? error : {}) as FailedStep;
-  const text = typeof failed.userMessage === 'string' && failed.userMessage ? failed.userMessage : genericLoginText;
+  const own = typeof failed.userMessage === 'string' && failed.userMessage ? failed.userMessage : genericLoginText;
+  const text = callFailureText(error, own);
   const code = errorCodeOf(failed);
   if (typeof code === 'string' && emailCodes.has(code)) return { ...noLoginErrors, email: text };
   if (typeof code === 'string' && passwordCodes.has(code)) return { ...noLoginErrors, password: text };

@@ -4,6 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { invoke } from '@/platform/bridge';
 import { bffRoot } from '@/lib/config';
+import { getErrorMessage } from '@/lib/errors/error-messages';
 import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { useAuthStore, type User } from '@/services/session/auth-store';
 import { noLoginErrors } from '@/services/session/login-errors';
@@ -87,6 +88,22 @@ describe('the sign-in screen', () => {
     await userEvent.click(await screen.findByRole('button', { name: 'Iniciar sesión' }));
     expect(await screen.findByText('Hubo un problema, intente más tarde')).toBeInTheDocument();
     expect(screen.queryByText(/HTTP 401/)).not.toBeInTheDocument();
+  });
+
+  // The refusals of the connection itself, as the native commands name them: the text of the failure table.
+  it.each([
+    ['a refused connection', 'unreached', "Failed to connect to bff.example port 443 after 3 ms: Couldn't connect to server (nothing was sent)", getErrorMessage('CONNECTION_LOST')],
+    ['an untrusted, expired or foreign certificate', 'certificate_refused', 'SSL certificate problem: certificate has expired (nothing was sent)', getErrorMessage('CERTIFICATE_REFUSED')],
+    ['a server of TLS 1.0 only', 'tls_refused', 'OpenSSL/3.0.19: error:0A00042E:SSL routines::tlsv1 alert protocol version (nothing was sent)', getErrorMessage('TLS_REFUSED')],
+  ])('tells %s as the failure table does, not as an outage', async (_name, kind, message, text) => {
+    vi.mocked(invoke).mockResolvedValue({ error: { message: `HTTP request failed: ${message}`, kind }, result: null });
+    renderLogin();
+    await typeInto('Email', 'demo@quor.com.ar');
+    await typeInto('Contraseña', 'demo1234');
+    await userEvent.click(await screen.findByRole('button', { name: 'Iniciar sesión' }));
+    expect(await screen.findByText(text)).toBeInTheDocument();
+    expect(screen.queryByText('Hubo un problema, intente más tarde')).not.toBeInTheDocument();
+    expect(screen.queryByText(/HTTP request failed/)).not.toBeInTheDocument();
   });
 
   it('offers the businesses by role, then asks for the code of the chosen one', async () => {

@@ -52,13 +52,13 @@ describe('downloadPDF', () => {
     expect(toast).toHaveBeenCalledWith(FAILURE);
   });
 
-  test('the shell failing to open the saved PDF gives the error toast, never the success one', async () => {
-    invoke.mockResolvedValue('/tmp/a.pdf');
+  test('the shell failing to open the saved PDF (no PDF viewer) says where it was saved and that nothing opened it, never that it failed', async () => {
+    invoke.mockResolvedValue('/home/ana/Documentos/Deuda #1.pdf');
     open.mockRejectedValue(new Error('no handler'));
     const toast = vi.fn();
-    await createPdfDownloader(toast)('<html></html>');
+    await expect(createPdfDownloader(toast)('<html></html>')).resolves.toBeUndefined();
     expect(toast).toHaveBeenCalledTimes(1);
-    expect(toast).toHaveBeenCalledWith(FAILURE);
+    expect(toast).toHaveBeenCalledWith({ ...SUCCESS, description: 'El PDF se guardó en /home/ana/Documentos/Deuda #1.pdf, pero ningún programa lo abrió.' });
   });
 
   test('an error carrying a back-office code adds its message', async () => {
