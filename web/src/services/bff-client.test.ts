@@ -2,6 +2,7 @@ import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { invoke } from '@/platform/bridge';
 import { bffRoot } from '@/lib/config';
 import { BffClient } from './bff-client';
+import { signInPage } from './session/sign-in-page';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 vi.mock('@/platform/settings-store', () => fakeSettingsModule);
@@ -30,13 +31,18 @@ describe('BffClient', () => {
     ['HTTP API error: HTTP 400 — Token de autorización no válido', 400, false],
     ['HTTP API error: HTTP 403 — UNAUTHORIZED', 403, false],
     ['HTTP API error: HTTP 500', 500, false],
-  ])('on %s signs out (%s) only with navigation, and always throws', async (message, status, signsOut) => {
+  ])('on %s signs out (%s), through the navigation given, else a load of the sign-in page, and always throws', async (message, status, signsOut) => {
     vi.mocked(invoke).mockResolvedValue({ error: { message, kind: 'http_status', status }, result: null });
+    const load = vi.spyOn(signInPage, 'load').mockImplementation(() => {});
+    load.mockClear();
     await expect(BffClient.post({ url: '/api/v1/auth/me' })).rejects.toThrow(message);
-    expect(settings.has('token')).toBe(true);
+    expect(load.mock.calls.length > 0).toBe(signsOut);
+    expect(settings.has('token')).toBe(!signsOut);
+    settings.set('token', 't-1');
     const navigate = vi.fn();
     await expect(BffClient.post({ url: '/api/v1/auth/me' }, navigate)).rejects.toThrow(message);
     expect(navigate.mock.calls.length > 0).toBe(signsOut);
+    expect(load.mock.calls.length > 1).toBe(false);
     expect(settings.has('token')).toBe(!signsOut);
   });
 

@@ -2,7 +2,8 @@ import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-setting
 import { invoke } from '@/platform/bridge';
 import { coreApiRoot } from '@/lib/config';
 import { getErrorMessage } from '@/lib/errors/error-messages';
-import { coreApiClient, mayCarryCredentials, signInPage } from './core-api-client';
+import { coreApiClient, mayCarryCredentials } from './core-api-client';
+import { signInPage } from './session/sign-in-page';
 import type { HttpError } from './http-client';
 import { useAuthStore, type User } from './session/auth-store';
 

@@ -8,6 +8,7 @@ import { readSettingText } from '@/platform/settings-store';
 import { answerFailure, saysFailure } from './answer-failure';
 import { envelopeFailure } from '@/lib/errors/failure';
 import { renewalCount, renewedToken } from './session/token-renewal';
+import { signInPage } from './session/sign-in-page';
 import { invoke } from '@/platform/bridge';
 import type { CommandEnvelope } from '@/platform/invoke-command';
 import { HttpClient, HttpError, resolveUrl, type Exchange, type HttpRequestConfig, type HttpResponse } from './http-client';
@@ -73,9 +74,6 @@ async function withCredentials(config: HttpRequestConfig): Promise<HttpRequestCo
   if (businessId) headers.businessId = businessId;
   return { ...config, headers, renewalsSeen };
 }
-
-/** Where a failed renewal sends the user: a full load of the sign-in page. */
-export const signInPage = { load: () => window.location.assign('/login') };
 
 function withUserMessage(error: HttpError): HttpError {
   error.userMessage = errorText(error);

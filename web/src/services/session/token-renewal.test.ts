@@ -107,10 +107,10 @@ describe('the shared renewal of an expired access token', () => {
     expect(settings.has('token')).toBe(false);
   });
 
-  it('leaves a call without navigation to its caller', async () => {
+  it('renews a call without navigation too (a job\'s status poll, a client outside a screen)', async () => {
     const service = backOffice();
-    await expect(BffClient.get({ url: '/api/v1/auth/me' })).rejects.toThrow('HTTP 401');
-    expect(service.renewals).toBe(0);
-    expect(settings.get('token')).toBe('expired');
+    await expect(BffClient.get({ url: '/api/v1/auth/me' })).resolves.toEqual({ data: ['a'], total: 1 });
+    expect(service.renewals).toBe(1);
+    expect(settings.get('token')).toBe('fresh-1');
   });
 });
