@@ -1,5 +1,6 @@
 import { errorMessages, getErrorMessage } from './error-messages';
 import { answerCode, kindCode, kindText } from './failure';
+import { sentenceWithFate } from './failure-sentence';
 
 type WithBody = { response?: { data?: unknown } };
 
@@ -72,15 +73,14 @@ export function codeText(error: unknown): string | undefined {
 
 /**
  * A screen's own failure sentence, then what became of a call that got no
- * answer (nothing was sent, it may have gone through, too slow), whatever the
- * sentence says; an answer's failure keeps the sentence alone.
+ * answer (nothing was sent, it may have gone through, too slow), composed by
+ * `sentenceWithFate` (./failure-sentence.ts); an answer's failure keeps the
+ * sentence alone.
  */
 export function failureSentence(sentence: string, error: unknown): string;
 export function failureSentence(sentence: string | undefined, error: unknown): string | undefined;
 export function failureSentence(sentence: string | undefined, error: unknown): string | undefined {
-  const fate = kindText(error);
-  if (!fate) return sentence;
-  return sentence ? `${sentence} ${fate}` : fate;
+  return sentenceWithFate(sentence, error);
 }
 
 /** A screen's sentence, then its edit store's message where that names the failure (not the unknown-code text). */

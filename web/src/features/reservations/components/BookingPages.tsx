@@ -30,6 +30,7 @@ import { bookingStore, policyStore } from '../hooks/reservation-stores';
 import { policyBody, type PolicyValues } from '../logic/reservation-bodies';
 import { MissingList } from './reservation-parts';
 import { destinations } from '@/app/destinations/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const home = { name: 'Home', path: '/' };
 
@@ -109,7 +110,7 @@ export function CreateBookingPage() {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={() => `Hubo un error al crear la pagina de booking: ${message}. Por favor, intente nuevamente`}
+        errorText={() => failureLine(`Hubo un error al crear la pagina de booking`, message)}
         successText="La pagina de booking se creo correctamente."
         successLinks={[
           { label: 'Volver a booking', onClick: () => navigate(destinations.reservasBooking.href()) },
@@ -216,7 +217,7 @@ export function CreatePolicyPage() {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={(message) => `Hubo un error al crear la política: ${message}. Por favor, intente nuevamente`}
+        errorText={(message) => failureLine(`Hubo un error al crear la política`, message)}
         successText="La política de cancelación se creó correctamente."
         successLinks={[
           { label: 'Volver a políticas', onClick: () => navigate(destinations.reservasPoliticasCancelacion.href()) },

@@ -26,6 +26,7 @@ import { employeeName, MissingList } from './reservation-parts';
 import { shopAddressText } from '@/services/catalog/warehouses';
 import { destinations } from '@/app/destinations/destinations';
 import { textOf } from '@/lib/format/text';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const listPath = destinations.reservasRecursos.href();
 const required = 'El campo es requerido';
@@ -97,7 +98,7 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
       isLoading={store.isLoading}
       error={store.error}
       success={store.success}
-      errorText={(message) => `Hubo un error al ${editing ? 'editar' : 'crear'} el recurso: ${message}. Por favor, intente nuevamente`}
+      errorText={(message) => failureLine(`Hubo un error al ${editing ? 'editar' : 'crear'} el recurso`, message)}
       successText={editing ? 'El recurso se editó correctamente.' : 'El recurso se creó correctamente.'}
       successLinks={[{ label: 'Volver a recursos', onClick: () => navigate(listPath) }, ...(onAnother ? [{ label: 'Crear otro recurso', onClick: () => { form.reset(valuesOf(null)); onAnother(); } }] : [])]}
       onRetry={() => store.cleanErrors()}

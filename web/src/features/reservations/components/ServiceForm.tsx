@@ -31,6 +31,7 @@ import { amountField, serviceBody, type ServiceValues } from '../logic/reservati
 import { InfoRow, MissingList } from './reservation-parts';
 import { destinations } from '@/app/destinations/destinations';
 import { textOf } from '@/lib/format/text';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const listPath = destinations.reservasServicios.href();
 const required = 'El campo es requerido';
@@ -117,7 +118,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
       isLoading={store.isLoading}
       error={store.error}
       success={store.success}
-      errorText={(message) => `Hubo un error al ${editing ? 'editar' : 'crear'} el servicio: ${message}. Por favor, intente nuevamente`}
+      errorText={(message) => failureLine(`Hubo un error al ${editing ? 'editar' : 'crear'} el servicio`, message)}
       successText={editing ? 'El servicio se editó correctamente.' : 'El servicio se creó correctamente.'}
       successLinks={[{ label: 'Volver a servicios', onClick: () => navigate(listPath) }, ...(onAnother ? [{ label: 'Crear otro servicio', onClick: onAnother }] : [])]}
       onRetry={() => store.cleanErrors()}
