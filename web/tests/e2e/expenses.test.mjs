@@ -122,6 +122,7 @@ describe('expenses in the window', () => {
     // The connection's text after the form's lead, with no "try again" after a text that says to check first.
     assert.match(await failure.getText(), /^Hubo un error al agregar el gasto: Se cortó la conexión antes de la respuesta\. Revisá si la operación se registró antes de intentar de nuevo\./);
     assert.doesNotMatch(await failure.getText(), /3312|intente nuevamente/);
+    await screen.driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', failure);
     await screen.screenshot('expense-lost-answer');
     assert.equal((await loggedRequests(office.url, { method: 'POST', path: expensesPath })).length - before, 1);
   });

@@ -31,6 +31,7 @@ import { policyBody, type PolicyValues } from '../logic/reservation-bodies';
 import { MissingList } from './reservation-parts';
 import { destinations } from '@/app/destinations/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
+import { PickerReadFailure } from '@/ui/alert';
 
 const home = { name: 'Home', path: '/' };
 
@@ -144,7 +145,7 @@ export function CreateBookingPage() {
             {services.query.isLoading ? (
               <SpinnerBox />
             ) : services.query.isError ? (
-              <p className="text-sm text-red-600">Ocurrio un error al cargar los servicios.</p>
+              <PickerReadFailure read={services.query} sentence="Ocurrio un error al cargar los servicios." />
             ) : services.items.length === 0 ? (
               <p className="text-sm text-slate-500">No hay servicios disponibles. Crea servicios primero.</p>
             ) : (

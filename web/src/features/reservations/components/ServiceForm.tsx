@@ -32,6 +32,7 @@ import { InfoRow, MissingList } from './reservation-parts';
 import { destinations } from '@/app/destinations/destinations';
 import { textOf } from '@/lib/format/text';
 import { failureLine } from '@/lib/errors/failure-sentence';
+import { PickerReadFailure } from '@/ui/alert';
 
 const listPath = destinations.reservasServicios.href();
 const required = 'El campo es requerido';
@@ -135,7 +136,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
         </FormSection>
         <FormSection title="Local">
           {shops.query.isError ? (
-            <p className="text-sm text-red-600">Hubo un error al cargar los locales</p>
+            <PickerReadFailure read={shops.query} sentence="Hubo un error al cargar los locales" />
           ) : !editing && onlyShop ? (
             <div className="text-sm">
               <p className="font-medium">Local: {onlyShop.name}</p>
