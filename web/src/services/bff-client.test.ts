@@ -47,6 +47,21 @@ describe('BffClient', () => {
   });
 
   it.each([
+    ['the sign-in', { url: '/api/v1/auth/local/signin', body: {} }],
+    ['the verification code', { url: '/api/v1/auth/verifycode', body: {} }],
+    ['a call with a token of its own', { url: '/api/v1/auth/business', body: {}, headers: { Authorization: 'Bearer temp' } }],
+  ])('never renews nor signs out on a 401 of %s: it is a refused password or code', async (_name, request) => {
+    settings.set('refreshToken', 'r-1');
+    settings.set('businessId', 'b1');
+    vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP API error: HTTP 401 — Credenciales inválidas', kind: 'http_status', status: 401 }, result: null });
+    const navigate = vi.fn();
+    await expect(BffClient.post(request, navigate)).rejects.toMatchObject({ kind: 'http_status', status: 401 });
+    expect(vi.mocked(invoke)).toHaveBeenCalledTimes(1);
+    expect(navigate).not.toHaveBeenCalled();
+    expect(settings.get('token')).toBe('t-1');
+  });
+
+  it.each([
     ['a code', { isFailure: true, errorCode: 'RESERVATION_CONFLICT', message: 'conflict' }, 'Conflicto con otra reserva'],
     ['only a message', { isFailure: true, message: 'El recurso ya existe' }, 'El recurso ya existe'],
   ])('rejects a 2xx answer that says isFailure, with %s', async (_name, body, expected) => {

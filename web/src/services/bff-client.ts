@@ -7,6 +7,7 @@
 import { invoke } from '@/platform/bridge';
 import type { CommandEnvelope, Navigate } from '@/platform/invoke-command';
 import { refusesSignIn, sendRenewing } from './session/renewing-command';
+import { isSignInRequest } from './session/sign-in-page';
 import { bffRoot } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
 import { envelopeFailure } from '@/lib/errors/failure';
@@ -31,8 +32,19 @@ function handle<T>(envelope: CommandEnvelope<T>): T {
   return data as T;
 }
 
-async function call<T>(cmd: string, args: Record<string, unknown>, navigate?: Navigate | null): Promise<T> {
+/**
+ * A sign-in step's 401 is a refused password or code, and a call that carries
+ * a token of its own (the sign-in's temporary one) is not the stored
+ * session's: neither takes the renewal.
+ */
+function renews(args: { url: string; headers?: Headers | null }): boolean {
+  const ownToken = Object.keys(args.headers ?? {}).some((name) => name.toLowerCase() === 'authorization');
+  return !ownToken && !isSignInRequest(args.url);
+}
+
+async function call<T>(cmd: string, args: { url: string; headers?: Headers | null } & Record<string, unknown>, navigate?: Navigate | null): Promise<T> {
   const send = () => invoke<CommandEnvelope<T>>(cmd, args);
+  if (!renews(args)) return handle(await send());
   return handle((await sendRenewing(send, refusesSignIn, navigate)).envelope);
 }
 

@@ -8,7 +8,7 @@ import { readSettingText } from '@/platform/settings-store';
 import { answerFailure, saysFailure } from './answer-failure';
 import { envelopeFailure } from '@/lib/errors/failure';
 import { renewalCount, renewedToken } from './session/token-renewal';
-import { signInPage } from './session/sign-in-page';
+import { isSignInRequest, signInPage } from './session/sign-in-page';
 import { invoke } from '@/platform/bridge';
 import type { CommandEnvelope } from '@/platform/invoke-command';
 import { HttpClient, HttpError, resolveUrl, type Exchange, type HttpRequestConfig, type HttpResponse } from './http-client';
@@ -50,11 +50,6 @@ export const corePaths = {
   b2bOrders: '/big-supplier/orders',
 } as const;
 
-const signInMarkers = ['/auth/local/signin', '/login', '/signin'];
-
-export function isSignInRequest(url: string): boolean {
-  return signInMarkers.some((marker) => url.includes(marker));
-}
 
 /** Credentials go only to the configured service origins, never to an absolute URL elsewhere. */
 export function mayCarryCredentials(url: string, baseURL: string = coreApiRoot): boolean {

@@ -3,3 +3,11 @@
 // client outside a screen): a full load of the sign-in page.
 
 export const signInPage = { load: (path = '/login') => window.location.assign(path) };
+
+// The sign-in's own steps: a 401 there is a refused password or code, not an expired session.
+const signInMarkers = ['/auth/local/signin', '/auth/verifycode', '/auth/business', '/login', '/signin'];
+
+/** True for a sign-in step, which never takes the renewal. */
+export function isSignInRequest(url: string): boolean {
+  return signInMarkers.some((marker) => url.includes(marker));
+}
