@@ -11,7 +11,7 @@ import { getErrorMessage } from '@/lib/errors/error-messages';
 import { CreateStorePage } from '@/features/online-store/components/CreateStorePage';
 import { EmployeesDialog } from '@/features/reservations/components/reservation-parts';
 import { ShopsStep } from '@/features/transfers/components/CreateTransferSteps';
-import { BuyerSelectDialog } from './BuyerPicker';
+import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 vi.mock('@/platform/settings-store', () => fakeSettingsModule);
