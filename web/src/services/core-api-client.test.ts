@@ -159,6 +159,15 @@ describe('coreApiClient', () => {
     expect(signInPage.load).toHaveBeenCalledTimes(1);
   });
 
+  it('keeps the sign-in when the renewal got no answer, and fails the call with why', async () => {
+    vi.mocked(signInPage.load).mockClear();
+    coreService(new Set());
+    vi.mocked(invoke).mockResolvedValue({ error: { message: 'Connection refused', kind: 'unreached' }, result: null });
+    await expect(coreApiClient.get('/a')).rejects.toMatchObject({ kind: 'unreached' });
+    expect([settings.get('token'), settings.get('refreshToken')]).toEqual(['old', 'r-old']);
+    expect(signInPage.load).not.toHaveBeenCalled();
+  });
+
   it('writes the signed-out store to disk and forgets the user when the renewal fails', async () => {
     coreService(new Set());
     renewalAnswers();

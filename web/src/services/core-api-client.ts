@@ -6,7 +6,7 @@ import { coreApiRoot, credentialOrigins } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
 import { answerFailure, saysFailure } from './answer-failure';
-import { envelopeFailure } from '@/lib/errors/failure';
+import { CallFailure, envelopeFailure } from '@/lib/errors/failure';
 import { renewalCount, renewedToken } from './session/token-renewal';
 import { isSignInRequest, signInPage } from './session/sign-in-page';
 import { invoke } from '@/platform/bridge';
@@ -83,7 +83,8 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
     try {
       accessToken = await renewedToken(config.renewalsSeen ?? renewalCount());
     } catch (renewalError) {
-      signInPage.load();
+      // Refused, the credentials are gone; without an answer they stay, and the call fails with why.
+      if (!(renewalError instanceof CallFailure)) signInPage.load();
       throw renewalError;
     }
     if (accessToken) {

@@ -8,7 +8,7 @@
 import { readableAnswer } from '@/lib/answers/readable-answer';
 import { invokeCommand, type CommandEnvelope, type CommandRenewal, type Navigate } from '@/platform/invoke-command';
 import { openSettingsStore } from '@/platform/settings-store';
-import { isAuthorizationFailure } from '@/lib/errors/failure';
+import { CallFailure, isAuthorizationFailure } from '@/lib/errors/failure';
 import { endSession } from './end-session';
 import { signInPage } from './sign-in-page';
 import { renewalCount, renewedToken } from './token-renewal';
@@ -58,6 +58,8 @@ export async function sendRenewing<E>(
   try {
     accessToken = await renewedToken(sentAt);
   } catch (error) {
+    // A renewal that got no answer ends nothing: the call fails with why, the user stays signed in.
+    if (error instanceof CallFailure) throw error;
     console.error('ERROR - renovación de la sesión rechazada', error instanceof Error ? error.message : error);
   }
   if (!accessToken) {
