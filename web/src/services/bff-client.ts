@@ -5,12 +5,12 @@
 // caller's navigation when it passed one.
 
 import { invoke } from '@/platform/bridge';
+import { commandFailure } from '@/platform/command-failure';
 import type { CommandEnvelope, Navigate } from '@/platform/invoke-command';
 import { refusesSignIn, sendRenewing } from './session/renewing-command';
 import { isSignInRequest } from './session/sign-in-page';
 import { bffRoot } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
-import { envelopeFailure } from '@/lib/errors/failure';
 import { readableAnswer } from '@/lib/answers/readable-answer';
 import { saysFailure } from './answer-failure';
 
@@ -21,8 +21,8 @@ export type BffBodyRequest = { url: string; body?: unknown; headers?: Headers | 
 export type BffDeleteRequest = { url: string; headers?: Headers | null };
 
 function handle<T>(envelope: CommandEnvelope<T>): T {
-  // The envelope's failure keeps its message for the screens and its kind and status for the rules.
-  if (envelope?.error) throw envelopeFailure(envelope.error);
+  // The envelope's failure keeps its message for the screens and its kind, status and body for the rules.
+  if (envelope?.error) throw commandFailure(envelope.error);
   const data = readableAnswer(envelope?.result?.data);
   if (saysFailure(data)) {
     // Read like a core failure: the Spanish text as the message, the body for its code.

@@ -6,10 +6,10 @@ import { coreApiRoot, credentialOrigins } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
 import { answerFailure, saysFailure } from './answer-failure';
-import { CallFailure, envelopeFailure } from '@/lib/errors/failure';
 import { renewalCount, renewedToken } from './session/token-renewal';
 import { isSignInRequest, signInPage } from './session/sign-in-page';
 import { invoke } from '@/platform/bridge';
+import { CommandFailure, commandFailure } from '@/platform/command-failure';
 import type { CommandEnvelope } from '@/platform/invoke-command';
 import { HttpClient, HttpError, resolveUrl, type Exchange, type HttpRequestConfig, type HttpResponse } from './http-client';
 
@@ -84,7 +84,7 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
       accessToken = await renewedToken(config.renewalsSeen ?? renewalCount());
     } catch (renewalError) {
       // Refused, the credentials are gone; without an answer they stay, and the call fails with why.
-      if (!(renewalError instanceof CallFailure)) signInPage.load();
+      if (!(renewalError instanceof CommandFailure)) signInPage.load();
       throw renewalError;
     }
     if (accessToken) {
@@ -110,7 +110,7 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
  */
 const nativeExchange: Exchange = async ({ method, url, headers, body }) => {
   const envelope = await invoke<CommandEnvelope<{ status?: unknown; body?: unknown }>>('http_exchange', { method, url, headers, body: body ?? null });
-  if (envelope?.error) throw envelopeFailure(envelope.error);
+  if (envelope?.error) throw commandFailure(envelope.error);
   const answer = envelope?.result?.data;
   if (typeof answer?.status !== 'number') throw new Error('http_exchange answered without a status');
   return { status: answer.status, data: answer.body === '' || answer.body === undefined ? null : answer.body };

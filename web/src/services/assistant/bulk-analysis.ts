@@ -4,6 +4,7 @@
 // shared renewal and the call is opened once more.
 
 import { assistantRoot } from '@/lib/config';
+import { statusFailure } from '@/lib/errors/failure';
 import { limitedFetch } from '@/lib/limited-fetch';
 import { assistantCredentials } from './credentials';
 import { readEventStream } from './event-stream';
@@ -60,8 +61,8 @@ export async function startBulkAnalysis(start: BulkAnalysisStart): Promise<{ job
     limitedFetch(`${assistantRoot}/api/catalog/bulk-analyze`, { method: 'POST', headers: { ...(await jobHeaders(token)), 'Content-Type': 'application/json' }, body }),
   );
   if (!answer.response.ok) {
-    const text = await answer.text().catch(() => '');
-    throw new Error(`Start analysis failed: HTTP ${answer.response.status} — ${text}`);
+    const { status } = answer.response;
+    throw statusFailure(`Start analysis failed: HTTP ${status}`, status, await answer.text().catch(() => ''));
   }
   return JSON.parse(await answer.text()) as { jobId: string };
 }
@@ -91,7 +92,7 @@ export async function* streamBulkAnalysis(jobId: string, signal?: AbortSignal): 
   const { response } = answer;
   if (!response.ok || !response.body) {
     answer.discard();
-    throw new Error(`SSE stream failed: HTTP ${response.status}`);
+    throw statusFailure(`SSE stream failed: HTTP ${response.status}`, response.status, '');
   }
   for await (const { name, data } of readEventStream(answer.chunks())) {
     const event = analysisEvent(name, data);

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 // Every kind of call the page makes, its access token expiring between two
 // calls: the second is refused once, the one shared renewal runs, and the call
 // sent again is answered. The native commands are the mocked bridge, the

@@ -6,9 +6,11 @@
 // data commands (`invokeRenewing`) both go through here.
 
 import { readableAnswer } from '@/lib/answers/readable-answer';
+import { destinations } from '@/lib/destinations';
 import { invokeCommand, type CommandEnvelope, type CommandRenewal, type Navigate } from '@/platform/invoke-command';
 import { openSettingsStore } from '@/platform/settings-store';
-import { CallFailure, isAuthorizationFailure } from '@/lib/errors/failure';
+import { isAuthorizationFailure } from '@/lib/errors/failure';
+import { CommandFailure } from '@/platform/command-failure';
 import { endSession } from './end-session';
 import { signInPage } from './sign-in-page';
 import { renewalCount, renewedToken } from './token-renewal';
@@ -27,7 +29,7 @@ export async function forceLogout(navigate: Navigate): Promise<void> {
   console.log('TOKEN ELIMINADO', deleted);
   await store.save();
   endSession();
-  navigate('/login');
+  navigate(destinations.login.href());
 }
 
 /** True when data handed back by the GraphQL proxy says the sign-in is no longer valid. */
@@ -59,7 +61,7 @@ export async function sendRenewing<E>(
     accessToken = await renewedToken(sentAt);
   } catch (error) {
     // A renewal that got no answer ends nothing: the call fails with why, the user stays signed in.
-    if (error instanceof CallFailure) throw error;
+    if (error instanceof CommandFailure) throw error;
     console.error('ERROR - renovación de la sesión rechazada', error instanceof Error ? error.message : error);
   }
   if (!accessToken) {

@@ -2,7 +2,9 @@
 // found out came without the router's navigation (a job's status poll, a
 // client outside a screen): a full load of the sign-in page.
 
-export const signInPage = { load: (path = '/login') => window.location.assign(path) };
+import { destinations } from '@/lib/destinations';
+
+export const signInPage = { load: (path: string = destinations.login.href()) => window.location.assign(path) };
 
 // The sign-in's own steps: a 401 there is a refused password or code, not an expired session.
 const signInMarkers = ['/auth/local/signin', '/auth/verifycode', '/auth/business', '/login', '/signin'];

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
 import { invoke } from '@/platform/bridge';
 import { invokeRenewing } from './renewing-command';

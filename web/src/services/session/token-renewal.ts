@@ -6,7 +6,7 @@
 import { invoke } from '@/platform/bridge';
 import { bffRoot } from '@/lib/config';
 import { openSettingsStore, readSettingText } from '@/platform/settings-store';
-import { CallFailure, envelopeFailure } from '@/lib/errors/failure';
+import { CommandFailure, commandFailure } from '@/platform/command-failure';
 import { endSession } from './end-session';
 
 export const renewalPath = '/api/v1/auth/refresh';
@@ -16,7 +16,7 @@ type Envelope = { error: { message: string; kind?: string; status?: number } | n
 
 /** A renewal whose call got no answer (nothing reached, no reply): the session is not over. */
 class RenewalNotAnswered extends Error {
-  constructor(readonly failure: CallFailure) {
+  constructor(readonly failure: CommandFailure) {
     super(failure.message);
   }
 }
@@ -55,7 +55,7 @@ async function renew(refreshToken: string, businessId: string): Promise<string> 
       headers: { Authorization: `Bearer ${refreshToken}`, businessid: String(businessId) },
     });
     // A renewal that got no answer was not refused: the credentials stay, and its failure says why.
-    if (envelope?.error && envelope.error.kind !== undefined && envelope.error.kind !== 'http_status') throw new RenewalNotAnswered(envelopeFailure(envelope.error));
+    if (envelope?.error && envelope.error.kind !== undefined && envelope.error.kind !== 'http_status') throw new RenewalNotAnswered(commandFailure(envelope.error));
     if (envelope?.error) throw new Error(envelope.error.message);
     const pair = envelope?.result?.data;
     if (!isTokenPair(pair)) throw new Error('the renewal answered no token pair');
@@ -81,7 +81,7 @@ async function renew(refreshToken: string, businessId: string): Promise<string> 
  * renewal finished since the call was sent (`sentAt`, from `renewalCount`),
  * else the one shared renewal's. Undefined when there is nothing to renew with
  * (no refresh token or business id); rejects when the renewal is refused,
- * the credentials then being gone, or with a `CallFailure` when the renewal
+ * the credentials then being gone, or with a `CommandFailure` when the renewal
  * got no answer, the credentials kept.
  */
 export async function renewedToken(sentAt: number): Promise<string | undefined> {

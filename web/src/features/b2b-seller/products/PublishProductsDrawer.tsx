@@ -14,8 +14,8 @@ import { Button, LoadingButton, type ButtonVariant } from '@/ui/button';
 import { Checkbox } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { Sheet } from '@/ui/sheet';
+import { destinations } from '@/lib/destinations';
 import { PickerReadFailure } from '@/ui/alert';
-import { destinations } from '@/app/destinations/destinations';
 
 /** The typed extra margin: absent when empty, refused when not a number of at least 0. */
 export function extraMargin(text: string): { value?: number } | { error: string } {

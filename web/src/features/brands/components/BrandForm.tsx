@@ -17,7 +17,7 @@ import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
 import { editNameError, submitNameError, typingNameError } from '../logic/brand-rules';
 import { useBrandStore } from '../logic/brand-store';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 const listPath = destinations.proveedoresMarcas.href();

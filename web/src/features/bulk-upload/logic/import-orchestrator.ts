@@ -12,6 +12,7 @@ import { nameKey as normal } from './pending-entities';
 import type { ProductDto } from './product-dto';
 import { failureText } from '@/lib/errors/error-text';
 import { CallFailure } from '@/lib/errors/failure';
+import { CommandFailure } from '@/platform/command-failure';
 import { HttpError } from '@/services/http-client';
 
 /**
@@ -20,7 +21,7 @@ import { HttpError } from '@/services/http-client';
  * message ("Error desconocido" when it has none).
  */
 export function importFailureText(error: unknown): string {
-  const fromCall = error instanceof CallFailure || error instanceof HttpError;
+  const fromCall = error instanceof CommandFailure || error instanceof CallFailure || error instanceof HttpError;
   const own = !fromCall && error instanceof Error && error.message ? error.message : 'Error desconocido';
   return failureText(error, own);
 }

@@ -17,7 +17,7 @@ import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
 import { createCategoryBody, editCategoryBody, type CategoryFormValues, type CategoryTreeNode } from '../logic/category-tree';
 import { useCategoryStore } from '../logic/category-store';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 export type CategoryFormMode = { kind: 'root' } | { kind: 'sub'; parent: CategoryRow | undefined } | { kind: 'edit'; stored: CategoryTreeNode };

@@ -22,7 +22,7 @@ import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { failingFields, scrollToFirstFailing } from '@/ui/form-pieces/required-fields';
 import { useClientEditStore } from '../hooks/client-edit-store';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };

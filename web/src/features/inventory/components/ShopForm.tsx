@@ -19,7 +19,7 @@ import { Input, RequiredMark } from '@/ui/input';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { Button } from '@/ui/button';
 import { createShopBody, editShopBody, shopFormMissing, shopFormValues, shopSchema, type ShopFormValues } from '../logic/shop-form';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function ShopForm({ stored }: { stored?: ShopRecord }) {

@@ -30,7 +30,7 @@ import { createLooseBody } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';
 import { LooseProductDialog } from './LooseProductDialog';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type Entry = InventoryRecord['inventory_suppliers'][number];
 type Choice = { product: CuttableProduct; variant: CuttableVariant; inventory: InventoryRecord; entry: Entry };

@@ -17,7 +17,7 @@ import { Panel } from '@/ui/panel';
 import { toast } from '@/lib/toast/toast-queue';
 import { SlugInput } from './SlugInput';
 import { TemplateChoice } from './TemplateChoice';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { PickerReadFailure } from '@/ui/alert';
 
 const schema = z.object({

@@ -41,7 +41,7 @@ import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
 import { TreasuryPaymentBlock, type TreasuryPaymentBlockProps } from '@/ui/payments/TreasuryPaymentBlock';
 import { emptyPaymentForm, mayCreatePayment, paymentFieldLabels, paymentFormSchema, todayText, type PaymentFormValues } from '../logic/payment-form';
 import { supplierPickerTexts, type FlowKind } from '../logic/payment-flows';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Named = { id: string; name: string };

@@ -26,7 +26,7 @@ import { useProductSubmission } from '../hooks/use-product-submission';
 import { productCrumbs } from './crumbs';
 import { CategoryBrandSection, FormVariantsSection, GeneralSection, ImagesSection, VisibilitySection } from './ProductFormSections';
 import { SuppliersSection } from './SuppliersSection';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function AddProduct() {

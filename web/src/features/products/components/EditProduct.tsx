@@ -28,7 +28,7 @@ import { LiveVariantsSection } from './LiveVariantsSection';
 import { CategoryBrandSection, GeneralSection, HeldLine, ImagesSection, VisibilitySection } from './ProductFormSections';
 import { RemoveSupplierDialog } from './RemoveSupplierDialog';
 import { SuppliersSection } from './SuppliersSection';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
 import { failureLine } from '@/lib/errors/failure-sentence';
 

@@ -32,7 +32,7 @@ import { FigureRow } from './FigureRow';
 import { DueDatesSection, ExtraDiscountsSection, InvoiceDiscountsSection, TaxesSection } from './PurchaseAdjustmentSections';
 import { emptyPurchaseForm, formBody, formFigures, holdsWork, purchaseFormFromStockOrder, restoredPurchaseForm, withSupplier, withWarehouse, type PurchaseForm } from './purchase-form';
 import { PurchaseItemsSection } from './PurchaseItemsSection';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function CreatePurchasePage() {

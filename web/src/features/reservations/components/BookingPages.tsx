@@ -29,7 +29,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { bookingStore, policyStore } from '../hooks/reservation-stores';
 import { policyBody, type PolicyValues } from '../logic/reservation-bodies';
 import { MissingList } from './reservation-parts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 import { PickerReadFailure } from '@/ui/alert';
 

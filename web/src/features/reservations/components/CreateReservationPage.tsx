@@ -29,7 +29,7 @@ import { ClientChoice } from './create-reservation/ClientChoice';
 import { ResourceCard } from './create-reservation/ResourceCard';
 import { ServiceChoice } from './create-reservation/ServiceChoice';
 import { MissingList } from './reservation-parts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function CreateReservationPage() {

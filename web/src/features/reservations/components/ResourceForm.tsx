@@ -24,7 +24,7 @@ import { useStoreSave } from '../hooks/use-reservation-calls';
 import { resourceBody, typedCommission, type ResourceValues } from '../logic/reservation-bodies';
 import { employeeName, MissingList } from './reservation-parts';
 import { shopAddressText } from '@/services/catalog/warehouses';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
 import { failureLine } from '@/lib/errors/failure-sentence';
 import { PickerReadFailure } from '@/ui/alert';

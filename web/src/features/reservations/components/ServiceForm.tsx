@@ -29,7 +29,7 @@ import { serviceStore } from '../hooks/reservation-stores';
 import { useStoreSave } from '../hooks/use-reservation-calls';
 import { amountField, serviceBody, type ServiceValues } from '../logic/reservation-bodies';
 import { InfoRow, MissingList } from './reservation-parts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
 import { failureLine } from '@/lib/errors/failure-sentence';
 import { PickerReadFailure } from '@/ui/alert';

@@ -26,7 +26,7 @@ import { initialInvoiceData, invoiceDataComplete, type InvoiceData } from './inv
 import { createInvoiceStore } from './invoice-store';
 import { InvoiceCard } from './InvoiceCard';
 import { useInvoiceOrders } from './use-invoice-orders';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Tab = 'pending' | 'invoiced';

@@ -19,7 +19,7 @@ import { markPrincipal, saveContact, supplierErrors, supplierPayload, type Conta
 import { useSupplierStore } from '../logic/supplier-store';
 import { ContactDialog } from './ContactDialog';
 import { DiscountDialog } from './DiscountDialog';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 export type SupplierFormMode = { kind: 'create' } | { kind: 'edit'; id: string; storedContactIds: ReadonlySet<string> };

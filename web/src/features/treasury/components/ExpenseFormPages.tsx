@@ -22,7 +22,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { KeptDraftNotice } from '@/ui/KeptDraftNotice';
 import { ExpenseForm, type ExpenseFormStart } from './ExpenseForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 const expensesCrumbs = [

@@ -14,7 +14,7 @@ import { editUserStore, type EditedUser } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
 import { formatAmount, parseApiAmount } from '@/lib/format/money';
 import { UserForm } from './UserForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 const isBlank = (value: unknown) => value === null || value === undefined || value === '';

@@ -4,7 +4,7 @@
 
 import { formatAmount, sumMoney } from '@/lib/format/money';
 import type { Allocation, AllocationOrigin } from '@/domain/treasury/allocation';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 export type AllocationKind = 'supplier' | 'client';

@@ -19,7 +19,7 @@ import { FormPageFaces } from '@/ui/form-page-faces';
 import { useHeldWrite } from '../hooks/use-request-actions';
 import { formFromNewStockOrder, formFromStockOrder, requestBody, type RequestForm } from '../logic/request-form';
 import { StockOrderForm } from './StockOrderForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 const listPath = destinations.comprasSolicitudCompra.href();

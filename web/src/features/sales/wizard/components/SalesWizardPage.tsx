@@ -20,7 +20,7 @@ import { KeptOrderDraft } from './KeptOrderDraft';
 import { PaymentStep } from './PaymentStep';
 import { ProductsStep } from './ProductsStep';
 import { ShopChoice } from './ShopChoice';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
 
 const crumbs = [
