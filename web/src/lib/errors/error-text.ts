@@ -15,7 +15,12 @@
 //   saves, the integrations, the seller's B2B lists): `failureText` (its
 //   sentence as the fallback, with the screen's own reader of the answer) or
 //   `codeText` (nothing when no code or kind speaks, beside a title of its own);
-// - a face over an edit store's text: `sentenceWithStoreText`.
+// - a face over an edit store's text: `sentenceWithStoreText`;
+// - a form's line ("Hubo un error al crear la compra: {why}. Por favor,
+//   intente nuevamente") and a write's toast with a title of its own:
+//   `failureLine` and `failureToast` of ./failure-sentence.ts, which compose
+//   every failure sentence (the table's text alone or after the lead, no
+//   "intente nuevamente" where it says to check first).
 // `messageOf` and `ownErrorCode` are raw readings for logs and codes, never shown.
 
 import { errorMessages, getErrorMessage } from './error-messages';
