@@ -235,7 +235,8 @@ function mayWritePaths(path: string): boolean {
 // sign-in page).
 const backOfficeRoots = ['big-supplier'];
 const backOfficePaths: Readonly<Record<string, readonly string[]>> = {
-  'services/core-api-client.ts': ['/login'],
+  // The sign-in's own request markers (a 401 there never takes the renewal).
+  'services/session/sign-in-page.ts': ['/login'],
 };
 
 /** The path-shaped texts a file may not write: in the request layers, the back office's own paths left out. */
@@ -282,7 +283,7 @@ describe('destination paths', () => {
     ['services/session/x.ts', "navigate('/login')", ['/login']],
     ['services/treasury/x.ts', "const key = '/tesoreria/caja';", ['/tesoreria/caja']],
     ['services/big-suppliers/x.ts', "post('/big-supplier/products/publish-batch')", []],
-    ['services/core-api-client.ts', "const markers = ['/login'];", []],
+    ['services/session/sign-in-page.ts', "const markers = ['/login'];", []],
     ['features/b2b/x.ts', "navigate('/big-supplier/' + id + '/catalogo')", ['/big-supplier/']],
   ])('in %s, %s writes %j', (path, source, found) => {
     expect(destinationLiterals(path, source)).toEqual(found);

@@ -3,13 +3,13 @@
 // access token is renewed through the shared renewal and the request sent once more.
 
 import { coreApiRoot, credentialOrigins } from '@/lib/config';
-import { destinations } from '@/lib/destinations';
 import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
 import { answerFailure, saysFailure } from './answer-failure';
 import { renewalCount, renewedToken } from './session/token-renewal';
+import { isSignInRequest, signInPage } from './session/sign-in-page';
 import { invoke } from '@/platform/bridge';
-import { commandFailure } from '@/platform/command-failure';
+import { CommandFailure, commandFailure } from '@/platform/command-failure';
 import type { CommandEnvelope } from '@/platform/invoke-command';
 import { HttpClient, HttpError, resolveUrl, type Exchange, type HttpRequestConfig, type HttpResponse } from './http-client';
 
@@ -50,11 +50,6 @@ export const corePaths = {
   b2bOrders: '/big-supplier/orders',
 } as const;
 
-const signInMarkers = ['/auth/local/signin', '/login', '/signin'];
-
-export function isSignInRequest(url: string): boolean {
-  return signInMarkers.some((marker) => url.includes(marker));
-}
 
 /** Credentials go only to the configured service origins, never to an absolute URL elsewhere. */
 export function mayCarryCredentials(url: string, baseURL: string = coreApiRoot): boolean {
@@ -75,9 +70,6 @@ async function withCredentials(config: HttpRequestConfig): Promise<HttpRequestCo
   return { ...config, headers, renewalsSeen };
 }
 
-/** Where a failed renewal sends the user: a full load of the sign-in page. */
-export const signInPage = { load: () => window.location.assign(destinations.login.href()) };
-
 function withUserMessage(error: HttpError): HttpError {
   error.userMessage = errorText(error);
   error.originalError = error.response ? error.response.data : error.message;
@@ -91,7 +83,8 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
     try {
       accessToken = await renewedToken(config.renewalsSeen ?? renewalCount());
     } catch (renewalError) {
-      signInPage.load();
+      // Refused, the credentials are gone; without an answer they stay, and the call fails with why.
+      if (!(renewalError instanceof CommandFailure)) signInPage.load();
       throw renewalError;
     }
     if (accessToken) {

@@ -15,11 +15,17 @@
 //   saves, the integrations, the seller's B2B lists): `failureText` (its
 //   sentence as the fallback, with the screen's own reader of the answer) or
 //   `codeText` (nothing when no code or kind speaks, beside a title of its own);
-// - a face over an edit store's text: `sentenceWithStoreText`.
+// - a face over an edit store's text: `sentenceWithStoreText`;
+// - a form's line ("Hubo un error al crear la compra: {why}. Por favor,
+//   intente nuevamente") and a write's toast with a title of its own:
+//   `failureLine` and `failureToast` of ./failure-sentence.ts, which compose
+//   every failure sentence (the table's text alone or after the lead, no
+//   "intente nuevamente" where it says to check first).
 // `messageOf` and `ownErrorCode` are raw readings for logs and codes, never shown.
 
 import { errorMessages, getErrorMessage } from './error-messages';
 import { answerCode, kindCode, kindText } from './failure';
+import { sentenceWithFate } from './failure-sentence';
 
 type WithBody = { response?: { data?: unknown } };
 
@@ -92,15 +98,14 @@ export function codeText(error: unknown): string | undefined {
 
 /**
  * A screen's own failure sentence, then what became of a call that got no
- * answer (nothing was sent, it may have gone through, too slow), whatever the
- * sentence says; an answer's failure keeps the sentence alone.
+ * answer (nothing was sent, it may have gone through, too slow), composed by
+ * `sentenceWithFate` (./failure-sentence.ts); an answer's failure keeps the
+ * sentence alone.
  */
 export function failureSentence(sentence: string, error: unknown): string;
 export function failureSentence(sentence: string | undefined, error: unknown): string | undefined;
 export function failureSentence(sentence: string | undefined, error: unknown): string | undefined {
-  const fate = kindText(error);
-  if (!fate) return sentence;
-  return sentence ? `${sentence} ${fate}` : fate;
+  return sentenceWithFate(sentence, error);
 }
 
 /** A screen's sentence, then its edit store's message where that names the failure (not the unknown-code text). */

@@ -23,6 +23,7 @@ import { failingFields, scrollToFirstFailing } from '@/ui/form-pieces/required-f
 import { useClientEditStore } from '../hooks/client-edit-store';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
 
@@ -50,7 +51,7 @@ function ClientForm({ buyer }: { buyer?: Buyer }) {
       setOutcome({ kind: 'success' });
     } catch (error) {
       const sentence = buyer ? 'Hubo un error al editar el cliente' : 'Hubo un error al agregar el cliente';
-      setOutcome({ kind: 'failure', message: `${sentence}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
+      setOutcome({ kind: 'failure', message: failureLine(sentence, getErrorMessage(errorCodeOf(error))) });
     } finally {
       setBusy(false);
     }
