@@ -3,7 +3,6 @@
 // their options, the derived variants with barcodes, prices and stock, and
 // the brand, dimensions and size chart. The pickers read a smaller set.
 
-import type { RecordShape } from '@/lib/answers/record-shape';
 import type { Price } from '@/domain/pricing/price';
 
 export type ProductSupplierLink = { id: string; name: string; priority: number; productId: string; supplierId: string };
@@ -149,19 +148,6 @@ export const productRecordFields = [
     `rel_inventories { ${inventoryRecordFields} } }`,
   'rel_brand { id name imgUrl }',
 ];
-
-/**
- * What the inventory, loose-product and valuation screens need of a product
- * row: its id and title, and its variants (each with its id) with their
- * inventories and prices as lists, also when the answer left them out.
- */
-export const productRowShape: RecordShape = {
-  required: ['id', 'title'],
-  lists: {
-    products_variants: { required: ['id'], lists: { rel_inventories: { required: ['id'], lists: { inventory_suppliers: null } }, rel_prices: null } },
-    products_suppliers: null,
-  },
-};
 
 /** The lists nested in a product or variant record, which the back office may send as null. */
 const nestedLists = new Set([

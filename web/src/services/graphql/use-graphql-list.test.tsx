@@ -108,6 +108,7 @@ describe('useGraphqlList', () => {
   describe('a whole table read in the query function', () => {
     const read = (extra: Partial<GraphqlRead> = {}): GraphqlRead => ({ queryName: 'getProducts', tableName: 'catalog_products', fields: ['id'], operators: [], hasBusiness: true, hasPagination: false, ...extra });
     const shape: RecordShape = { required: ['id'], texts: ['title'], lists: { products_variants: { required: ['id'], texts: ['combination'] } } };
+    const shaped = { fields: { name: 'getProducts', fields: ['id', 'title', 'products_variants { id combination }'], shape } };
     // Odd entries spread over 3,000 rows, so that the reading is cut in slices.
     const rows = Array.from({ length: 3_000 }, (_, index) => {
       if (index % 97 === 0) return null;
@@ -120,8 +121,8 @@ describe('useGraphqlList', () => {
 
     it.each([
       ['as they came', {}, (entries: unknown[]) => recordsOf(entries)],
-      ['through its shape', { shape }, (entries: unknown[]) => recordsOf(shapedRecords(entries, shape))],
-      ['through its shapeRow and shape', { shape, shapeRow: withNestedLists }, (entries: unknown[]) => recordsOf(shapedRecords(entries.map(withNestedLists), shape))],
+      ['through its shape', shaped, (entries: unknown[]) => recordsOf(shapedRecords(entries, shape))],
+      ['through its shapeRow and shape', { ...shaped, shapeRow: withNestedLists }, (entries: unknown[]) => recordsOf(shapedRecords(entries.map(withNestedLists), shape))],
     ])('gives the rows of the plain reading, %s, and rowsOf takes them without reading them again', async (_case, extra, plain) => {
       answerWith({ data: { catalog_products: rows, catalog_products_aggregate: { aggregate: { count: rows.length } } } });
       const data = await fetchGraphqlList(read(extra), {}, navigate);

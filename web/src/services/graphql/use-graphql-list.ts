@@ -2,7 +2,7 @@
 // the screen's filters, the native command, a cache key per page, and the
 // row count from the aggregate.
 
-import { shapedRecord, type RecordShape } from '@/lib/answers/record-shape';
+import { shapedRecord, wholeOnArrival } from '@/lib/answers/record-shape';
 import { replaceEqualDeep, useQuery, type UseQueryResult } from '@tanstack/react-query';
 import { useEffect, useMemo } from 'react';
 import { useNavigate } from 'react-router';
@@ -15,13 +15,15 @@ import { firstRows, notAListText, recordsInSteps, recordsOf } from '../list-answ
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
 import { listStaleTime, usePagination, type PaginationState } from './use-pagination';
+import type { ShapedSelection } from './read-selection';
 
 export type GraphqlAnswer = { data?: Record<string, unknown> };
 
 export type GraphqlRead = {
   queryName: string;
   tableName: string;
-  fields: string[];
+  /** What the read asks for: its fields, or its fields with the shape its records must have (`shapedSelection`). */
+  fields: string[] | ShapedSelection;
   operators: Operator[];
   hasBusiness: boolean;
   hasPagination: boolean;
@@ -31,9 +33,10 @@ export type GraphqlRead = {
   searchQuery?: string;
   /** Makes each row what the screens read (the cache holds the shaped rows). */
   shapeRow?: <R>(row: R) => R;
-  /** What the screens need of each row: a row without a required field is left out, texts and lists are held to their kind. */
-  shape?: RecordShape;
 };
+
+/** The fields a read asks for. */
+export const fieldsOf = (fields: GraphqlRead['fields']): string[] => (Array.isArray(fields) ? fields : fields.fields);
 
 /** The business variables of the signed-in user. */
 export function businessVariables(businessId: string | undefined): Record<string, unknown> {
@@ -52,7 +55,7 @@ export function graphqlCallArgs(read: GraphqlRead, businessId: string | undefine
   const params: QueryParams = {
     queryName: read.queryName,
     tableName: read.tableName,
-    fields: read.fields,
+    fields: fieldsOf(read.fields),
     operators,
     variables: { ...businessVariables(businessId), ...read.variables, ...operatorVariables(read.operators) },
     hasPagination: read.hasPagination,
@@ -135,13 +138,19 @@ export type GraphqlList<T> = PaginationState & {
   items: T[];
 };
 
-/** What a read makes of each entry before the answers' reader: its `shapeRow`, then its `shape` (undefined: no row). */
+/**
+ * What a read makes of each entry before the answers' reader: its `shapeRow`,
+ * then its selection's shape (undefined: no row; what the screens need of each
+ * row: a row without a required field is left out, texts and lists are held
+ * to their kind).
+ */
 function preparedRow(read: GraphqlRead): ((entry: unknown) => unknown) | undefined {
-  const { shapeRow, shape } = read;
+  const { shapeRow } = read;
+  const shape = Array.isArray(read.fields) ? undefined : read.fields.shape;
   if (!shapeRow && !shape) return undefined;
   return (entry) => {
     // The rows come as the back office sent them: a read's own shaping sees records read.
-    if (!isFilledRecord(entry)) return undefined;
+    if (!isFilledRecord(entry) || (shape && !wholeOnArrival(entry, shape))) return undefined;
     const readRow = readableAnswer(entry);
     const row = shapeRow ? shapeRow(readRow) : readRow;
     return shape ? shapedRecord(row, shape) : row;
