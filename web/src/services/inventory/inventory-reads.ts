@@ -8,7 +8,6 @@ import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import type { EditableInventory, SupplierEntry } from '@/domain/inventory/stock-edit';
-import { withNestedLists } from '@/services/catalog/product-record';
 import { shapedSelection } from '@/services/graphql/read-selection';
 
 export type StockOrigin = 'ORDER' | 'LOOSE_PRODUCT' | 'TRANSFER' | 'CANCELLED_TRANSFER' | 'PURCHASE' | 'BULK';
@@ -53,11 +52,17 @@ const shopStockSelection = shapedSelection(
     'id', 'title', 'image', 'isActive', 'products_suppliers { supplierId priority }',
     `products_variants(where: {isActive: {_eq: true}}) { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}}) { ${inventoryFields} } }`,
   ],
+  // A product's "Stock global" is summed from its inventories: one cut short leaves the product out.
   {
     required: ['id', 'title'],
+    whole: ['products_variants'],
     lists: {
       products_suppliers: null,
-      products_variants: { required: ['id'], lists: { rel_inventories: { required: ['id'], lists: { inventory_suppliers: null, inventory_transactions: null } } } },
+      products_variants: {
+        required: ['id'],
+        whole: ['rel_inventories'],
+        lists: { rel_inventories: { required: ['id', 'stock', 'availableStock'], lists: { inventory_suppliers: null, inventory_transactions: null } } },
+      },
     },
   },
 );
@@ -69,7 +74,6 @@ export function useShopStockProducts({ warehouseId, filterOperators, filterKey, 
     extraKey: ['shop-stock', warehouseId, ...filterKey],
     queryName: 'getProducts',
     tableName: 'catalog_products',
-    shapeRow: withNestedLists,
     fields: shopStockSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...inShop, ...filterOperators, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     variables: { warehouseId },
@@ -143,7 +147,6 @@ export function useStockSearch(search: string) {
     extraKey: ['stock-search', search],
     queryName: 'getProducts',
     tableName: 'catalog_products',
-    shapeRow: withNestedLists,
     fields: stockSearchSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     hasBusiness: true,

@@ -8,7 +8,6 @@ import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import type { LooseAttribute } from '@/domain/inventory/loose-pricing';
 import { inventoryFields, type InventoryRecord } from './inventory-reads';
-import { withNestedLists } from '@/services/catalog/product-record';
 import { shapedSelection } from '@/services/graphql/read-selection';
 
 export type LooseProduct = {
@@ -72,7 +71,6 @@ export function useShopLooseProducts({ warehouseId, filterOperators, filterKey, 
     extraKey: ['shop', warehouseId, ...filterKey],
     queryName: 'getLooseProductsByProduct',
     tableName: 'catalog_products',
-    shapeRow: withNestedLists,
     fields: shopLooseSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...hasLooseIn, ...filterOperators, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     variables: { warehouseId },
@@ -134,7 +132,6 @@ export function useCuttableProducts({ warehouseId, filterOperators, filterKey, s
     extraKey: ['cuttable', warehouseId, ...filterKey],
     queryName: 'getProducts',
     tableName: 'catalog_products',
-    shapeRow: withNestedLists,
     fields: cuttableSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...inShop, ...filterOperators, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     variables: { warehouseId },
