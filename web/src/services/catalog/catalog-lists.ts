@@ -110,7 +110,11 @@ const suppliersSelection = shapedSelection('getSuppliers', [
   'rel_purchases_initial_debts { id currentRemainingAmount totalAmount status dueDates }',
   'supplier_contacts { id supplierId name role phone email notes isPrimary createdAt updatedAt }',
   `rel_big_supplier_businesses { ${bigSupplierLinkFields} }`,
-], named);
+], {
+  ...named,
+  lists: { supplier_discounts: null, rel_purchases: null, rel_purchases_initial_debts: null, supplier_contacts: null, rel_big_supplier_businesses: null },
+  records: { address: {} },
+});
 
 export function useSuppliers({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<Supplier>({

@@ -45,7 +45,7 @@ describe('a shape held to the fields its read asks for', () => {
     ['a required field at the top', ['title'], { required: ['id'] }, 'id'],
     ['a text the screens read', ['id'], { required: ['id'], texts: ['name'] }, 'name'],
     ['a list the shape reads, not asked for', ['id'], { lists: { variants: null } }, 'variants'],
-    ['a list asked for as a plain field', ['id', 'variants'], { lists: { variants: { required: ['id'] } } }, 'variants'],
+    ['a JSON list with the field beside it missing', ['id', 'appliedDiscounts'], { required: ['name'], lists: { appliedDiscounts: { required: ['percentage'] } } }, 'name'],
     ['a nested record\'s required field', ['id', 'product { title }'], { records: { product: { required: ['id', 'title'] } } }, 'product.id'],
     ['the alias the shape names, not the field\'s own name', ['id', 'name'], { required: ['categoryId'] }, 'categoryId'],
   ])('names %s', (_case, fields, shape, missing) => {
@@ -69,6 +69,11 @@ function namedPaths(shape: RecordShape, path: string[] = []): string[][] {
   const here = [...(shape.required ?? []), ...(shape.texts ?? []), ...Object.keys(shape.lists ?? {}), ...Object.keys(shape.records ?? {})];
   const nested = [...Object.entries(shape.lists ?? {}), ...Object.entries(shape.records ?? {})].flatMap(([field, inner]) => (inner ? namedPaths(inner, [...path, field]) : []));
   return [...new Set(here)].map((field) => [...path, field]).concat(nested);
+}
+
+/** The selection under the field at `path`, or null for a plain field. */
+function subtreeAt(selection: SelectionTree, path: string[]): SelectionTree | null {
+  return path.reduce<SelectionTree | null>((at, field) => at?.get(field) ?? null, selection);
 }
 
 /** The selection without the field at `path` (and what it selects). */
@@ -102,7 +107,12 @@ describe('every shaped read of the page', () => {
   it('is caught by the check when any one field its shape names is dropped from its fields', () => {
     const probes = declaredSelections().flatMap((read) => namedPaths(read.shape).map((path) => ({ read, path })));
     expect(probes.length).toBeGreaterThan(40);
-    const uncaught = probes.filter(({ read, path }) => missingField(withoutField(selectionTree(read.fields), path), read.shape) !== path.join('.'));
+    const uncaught = probes.filter(({ read, path }) => {
+      const selection = selectionTree(read.fields);
+      // Below a JSON value (a field asked for without a selection) the request names nothing: dropping is dropping the value.
+      const dropped = path.slice(0, path.findIndex((_, depth) => depth === path.length - 1 || !subtreeAt(selection, path.slice(0, depth + 1))) + 1);
+      return missingField(withoutField(selection, dropped), read.shape) !== dropped.join('.');
+    });
     expect(uncaught.map(({ read, path }) => `${read.name}: ${path.join('.')}`)).toEqual([]);
   });
 

@@ -93,10 +93,11 @@ export function missingField(tree: SelectionTree, shape: RecordShape, path: read
   for (const field of [...(shape.required ?? []), ...(shape.texts ?? [])]) if (!tree.has(field)) return named(field);
   const nestedShapes: [string, RecordShape | null][] = [...Object.entries(shape.lists ?? {}), ...Object.entries(shape.records ?? {})];
   for (const [field, nested] of nestedShapes) {
+    if (!tree.has(field)) return named(field);
+    // A field asked for without a selection of its own is a JSON value (a cost scheme's discounts):
+    // what it holds the request cannot name.
     const selected = tree.get(field);
-    // A list or record is asked for with its own selection, or it never comes as one.
-    if (!selected) return named(field);
-    const gap = nested ? missingField(selected, nested, [...path, field]) : undefined;
+    const gap = nested && selected ? missingField(selected, nested, [...path, field]) : undefined;
     if (gap) return gap;
   }
   return undefined;

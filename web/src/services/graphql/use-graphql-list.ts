@@ -10,7 +10,7 @@ import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
 import type { Navigate } from '@/platform/invoke-command';
 import { invokeRenewing, invokeRenewingUnread } from '../session/renewing-command';
-import { isFilledRecord, readableAnswer } from '@/lib/answers/readable-answer';
+import { isFilledRecord, isOrHoldsRecord, readableAnswer } from '@/lib/answers/readable-answer';
 import { firstRows, notAListText, recordsInSteps, recordsOf } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
@@ -117,6 +117,14 @@ export function rowsOf<T>(data: Record<string, unknown> | undefined, tableName: 
   return read as T[];
 }
 
+const leftOutKey = (tableName: string) => `${tableName}__leftOut`;
+
+/** How many records of the answer's list its read left out (cut short, or nested the wrong way); 0 when none. */
+export function leftOutOf(data: Record<string, unknown> | undefined, tableName: string): number {
+  const count = data?.[leftOutKey(tableName)];
+  return typeof count === 'number' ? count : 0;
+}
+
 export function countOf(data: Record<string, unknown> | undefined, tableName: string): number {
   const aggregate = data?.[`${tableName}_aggregate`] as { aggregate?: { count?: unknown } } | undefined;
   const count = aggregate?.aggregate?.count;
@@ -136,6 +144,8 @@ export type GraphqlListOptions = GraphqlRead & {
 export type GraphqlList<T> = PaginationState & {
   query: UseQueryResult<Record<string, unknown>>;
   items: T[];
+  /** The records of this page's answer its read left out: the screen says how many. */
+  leftOut: number;
 };
 
 /**
@@ -168,7 +178,11 @@ export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, u
   if (!Array.isArray(rows)) throw new Error(notAListText);
   const kept = await recordsInSteps<unknown>(rows, preparedRow(read));
   readRows.set(kept, kept);
-  return kept === rows ? data : { ...data, [read.tableName]: kept };
+  if (kept === rows) return data;
+  // Nulls, texts and empty objects were never records; a record its read refused is one a screen counts as left out.
+  const records = rows.reduce<number>((sum, entry) => sum + (isFilledRecord(entry) || (Array.isArray(entry) && isOrHoldsRecord(entry)) ? 1 : 0), 0);
+  const leftOut = records - kept.length;
+  return { ...data, [read.tableName]: kept, ...(leftOut > 0 ? { [leftOutKey(read.tableName)]: leftOut } : {}) };
 }
 
 /**
@@ -212,5 +226,5 @@ export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, sta
     () => firstRows(rowsOf<T>(query.data, read.tableName), read.hasPagination ? pagination.itemsPerPage : undefined),
     [query.data, read.tableName, read.hasPagination, pagination.itemsPerPage],
   );
-  return { ...pagination, query, items };
+  return { ...pagination, query, items, leftOut: leftOutOf(query.data, read.tableName) };
 }
