@@ -9,7 +9,7 @@ import { shapedSelection, withMoreFields } from '../graphql/read-selection';
 import { useRestList } from '../rest-list';
 import { useAuthStore } from '../session/auth-store';
 import { pointsOfSaleSelection, type PointOfSaleRecord } from '../sales/points-of-sale';
-import { productRecordFields, withNestedLists, type ProductRecord } from './product-record';
+import { productRecordFields, productRecordShape, withNestedLists, type ProductRecord } from './product-record';
 
 export type ListArgs = {
   operators?: Operator[];
@@ -177,7 +177,7 @@ const pickerProductsSelection = shapedSelection(
   ['id', 'title', 'isActive', 'createdAt', 'brand { id name }', 'category { id name }', 'variants { id combination barCode isActive }'],
   { required: ['id', 'title'], lists: { variants: { required: ['id'], texts: ['combination'] } } },
 );
-const productRecordsSelection = shapedSelection('getProducts', productRecordFields, { required: ['id', 'title'], lists: { products_variants: { required: ['id'] } } });
+const productRecordsSelection = shapedSelection('getProducts', productRecordFields, productRecordShape);
 
 export type ProductFieldSet = 'picker' | 'all';
 
@@ -267,7 +267,7 @@ const businessSelection = shapedSelection(
     'business_configs { allowOverselling hasElectronicBilling }',
     'taxId', pointsOfSaleSelection, 'afipCertPath', 'afipKeyPath',
   ],
-  { required: ['id'], texts: ['name'] },
+  { required: ['id'], texts: ['name'], lists: { business_configs: null, pointsOfSale: null }, records: { address: {} } },
 );
 
 export function useBusiness({ enabled }: { enabled?: boolean } = {}) {

@@ -3,6 +3,7 @@
 // their options, the derived variants with barcodes, prices and stock, and
 // the brand, dimensions and size chart. The pickers read a smaller set.
 
+import type { RecordShape } from '@/lib/answers/record-shape';
 import type { Price } from '@/domain/pricing/price';
 
 export type ProductSupplierLink = { id: string; name: string; priority: number; productId: string; supplierId: string };
@@ -148,6 +149,30 @@ export const productRecordFields = [
     `rel_inventories { ${inventoryRecordFields} } }`,
   'rel_brand { id name imgUrl }',
 ];
+
+const images = { required: ['id'] };
+
+/** A variant dimension with its options and their pictures, each list read as one. */
+export const productAttributeShape: RecordShape = { required: ['id'], lists: { product_attribute_options: { lists: { option_images: images } } } };
+
+/** The whole product record's lists and records, each read as its kind at every depth. */
+export const productRecordShape: RecordShape = {
+  required: ['id', 'title'],
+  lists: {
+    products_suppliers: null,
+    products_images: images,
+    product_attributes: productAttributeShape,
+    products_variants: {
+      required: ['id'],
+      lists: {
+        products_variants_barcodes: { records: { rel_loose: {}, rel_product: {} } },
+        rel_prices: { records: { rel_supplier: {} } },
+        rel_inventories: { records: { warehouse: {} }, lists: { inventory_suppliers: null } },
+      },
+    },
+  },
+  records: { rel_brand: {} },
+};
 
 /** The lists nested in a product or variant record, which the back office may send as null. */
 const nestedLists = new Set([

@@ -46,9 +46,21 @@ export type MasterCheckoutFee = { id: string; name: string; icon: string | null;
 const byName = { operator: 'order_by', fieldName: 'name', value: 'asc' } as const;
 const newestFirst = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' } as const;
 
-const retailListsSelection = shapedSelection('getLists', retailListFields, named);
-const retailPlansSelection = shapedSelection('getPlans', retailPlanFields, named);
-const wholesalePlansSelection = shapedSelection('getWholesalerPlans', wholesalePlanFields, named);
+// A rule's buyers, products, variants and brands, each read as a list of records with its own records.
+const buyerLinks = { records: { rel_buyer: { lists: { buyers_addresses: null } } } };
+const retailListsSelection = shapedSelection('getLists', retailListFields, { ...named, lists: { price_list_buyers: buyerLinks } });
+const retailPlansSelection = shapedSelection('getPlans', retailPlanFields, {
+  ...named,
+  lists: { price_plans_buyers: buyerLinks, price_plans_products: { records: { rel_product: {} } } },
+});
+const wholesalePlansSelection = shapedSelection('getWholesalerPlans', wholesalePlanFields, {
+  ...named,
+  lists: {
+    price_wholesaler_plan_buyers: buyerLinks,
+    price_wholesaler_plan_variants: { records: { rel_supplier: {}, rel_variant: { records: { product: {} } } } },
+    price_wholesaler_plan_brands: { records: { rel_brand: {} } },
+  },
+});
 const checkoutFeesSelection = shapedSelection('getCheckoutFees', checkoutFeeFields, named);
 const masterCheckoutFeesSelection = shapedSelection('getMasterCheckoutFees', ['id', 'name', 'icon', 'createdAt'], named);
 

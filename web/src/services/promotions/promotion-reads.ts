@@ -71,8 +71,13 @@ export function promotionFilterOperators(kind: PromotionKindName, filters: Promo
 
 const newestFirst: Operator = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' };
 
-const couponsSelection = shapedSelection('getCoupons', couponFields, named);
-const offersSelection = shapedSelection('getOffers', offerFields, named);
+// The variants a promotion covers and the buyers a coupon is for, each a list of records with its own records.
+const covered = { records: { variant: { records: { product: {} } } } };
+const couponsSelection = shapedSelection('getCoupons', couponFields, {
+  ...named,
+  lists: { coupons_variants: covered, coupons_buyers_applyings: { records: { rel_buyer: {} } } },
+});
+const offersSelection = shapedSelection('getOffers', offerFields, { ...named, lists: { offers_variants: covered } });
 
 export function useCoupons(filters: PromotionFilters = {}, { enabled }: { enabled?: boolean } = {}) {
   return useGraphqlList<Coupon>({
@@ -108,7 +113,7 @@ export function useCouponByCode() {
     const typed = code.trim();
     if (!typed) return undefined;
     const read = {
-      queryName: 'getCouponByCode', tableName: tables.coupon, fields: couponFields, hasBusiness: true, hasPagination: false,
+      queryName: 'getCouponByCode', tableName: tables.coupon, fields: couponsSelection, hasBusiness: true, hasPagination: false,
       operators: [...whereBoth('code', '_eq', '$code', typed, 'String'), ...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean')],
     };
     const data = await fetchGraphql(graphqlCallArgs(read, businessId, 1, 0), navigate);
