@@ -8,7 +8,7 @@ import type { Operator } from './query-params';
 import { shapedRecords, type RecordShape } from '@/lib/answers/record-shape';
 import { withNestedLists } from '../catalog/product-record';
 import { recordsOf } from '../list-answer';
-import { fetchGraphqlList, rowsOf, shareSmallAnswers, sharedRowsUpTo, useGraphqlList, type GraphqlRead } from './use-graphql-list';
+import { fetchGraphqlList, leftOutOf, rowsOf, shareSmallAnswers, sharedRowsUpTo, useGraphqlList, type GraphqlRead } from './use-graphql-list';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 
@@ -129,6 +129,16 @@ describe('useGraphqlList', () => {
       expect(data.catalog_products).toEqual(plain(rows));
       expect(rowsOf(data, 'catalog_products')).toBe(data.catalog_products);
       expect(data.catalog_products_aggregate).toEqual({ aggregate: { count: rows.length } });
+    });
+
+    it.each([
+      ['a record its shape refuses and one sent one level deeper, not the null or the text', [{ id: 'p1', title: 'Yerba' }, { title: 'Sin id' }, [{ id: 'p2', title: 'Mate' }], null, 'x'], 2],
+      ['only clean records', [{ id: 'p1', title: 'Yerba' }], 0],
+    ])('counts what its shape left out: %s', async (_case, entries, leftOut) => {
+      answerWith({ data: { catalog_products: entries } });
+      const data = await fetchGraphqlList(read(shaped), {}, navigate);
+      expect(rowsOf(data, 'catalog_products')).toEqual([{ id: 'p1', title: 'Yerba', products_variants: [] }]);
+      expect(leftOutOf(data, 'catalog_products')).toBe(leftOut);
     });
 
     it('hands back the answer as it came when every row is a clean record', async () => {
