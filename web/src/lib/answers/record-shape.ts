@@ -4,6 +4,8 @@
 // its shape holds every text as a text ("" where none came or something else
 // came), every list as a list, every nested record as a record or null, so a
 // screen can trim, compare, search and map them without meeting undefined.
+// A record whose figures are worked from its nested records names them
+// `whole`: one of those cut short takes the record with it.
 
 import { isOrHoldsRecord, isRecord } from './readable-answer';
 
@@ -58,6 +60,19 @@ export function shapedRecord<T>(value: unknown, shape: RecordShape): T | undefin
   return out as T;
 }
 
+const withWhole = new WeakMap<RecordShape, boolean>();
+
+/** Whether the shape names a `whole` list or record at any depth (most do not: their rows are not walked again). */
+function holdsWhole(shape: RecordShape): boolean {
+  let known = withWhole.get(shape);
+  if (known === undefined) {
+    const nested = [...Object.values(shape.lists ?? {}), ...Object.values(shape.records ?? {})];
+    known = (shape.whole?.length ?? 0) > 0 || nested.some((inner) => inner !== null && holdsWhole(inner));
+    withWhole.set(shape, known);
+  }
+  return known;
+}
+
 /**
  * Whether the record's `whole` lists came without a list where a record
  * belongs, at any depth. Checked on the answer as it came, since the answers'
@@ -65,7 +80,7 @@ export function shapedRecord<T>(value: unknown, shape: RecordShape): T | undefin
  * sees them; what else a whole list holds `shapedRecord` judges.
  */
 export function wholeOnArrival(value: unknown, shape: RecordShape): boolean {
-  if (!isRecord(value)) return true;
+  if (!isRecord(value) || !holdsWhole(shape)) return true;
   for (const [field, entries] of Object.entries(shape.lists ?? {})) {
     const list = value[field];
     if (!Array.isArray(list)) continue;
