@@ -52,7 +52,8 @@ const shopStockSelection = shapedSelection(
     'id', 'title', 'image', 'isActive', 'products_suppliers { supplierId priority }',
     `products_variants(where: {isActive: {_eq: true}}) { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}}) { ${inventoryFields} } }`,
   ],
-  // A product's "Stock global" is summed from its inventories: one cut short leaves the product out.
+  // A product's "Stock global" is summed from its inventories, each shown with its supplier entries:
+  // one of them cut short leaves the product out.
   {
     required: ['id', 'title'],
     whole: ['products_variants'],
@@ -61,7 +62,14 @@ const shopStockSelection = shapedSelection(
       products_variants: {
         required: ['id'],
         whole: ['rel_inventories'],
-        lists: { rel_inventories: { required: ['id', 'stock', 'availableStock'], lists: { inventory_suppliers: null, inventory_transactions: null } } },
+        lists: {
+          rel_inventories: {
+            required: ['id', 'stock', 'availableStock'],
+            // Each supplier entry shows its own stock figures beneath.
+            whole: ['inventory_suppliers'],
+            lists: { inventory_suppliers: { required: ['supplierId', 'stock', 'availableStock'] }, inventory_transactions: null },
+          },
+        },
       },
     },
   },
