@@ -5,10 +5,10 @@
 import { Alert, AlertDescription } from './alert';
 
 /** `one` and `many`: the record's noun ("producto", "productos"). Nothing when none was left out. */
-export function LeftOutNotice({ count, one, many }: { count: number; one: string; many: string }) {
+export function LeftOutNotice({ count, one, many, className }: { count: number; one: string; many: string; className?: string }) {
   if (count <= 0) return null;
   return (
-    <Alert variant="warning" data-testid="left-out">
+    <Alert variant="warning" data-testid="left-out" className={className}>
       <AlertDescription>
         {count === 1 ? `No se muestra 1 ${one}: llegó incompleto del servidor.` : `No se muestran ${count} ${many}: llegaron incompletos del servidor.`}
       </AlertDescription>

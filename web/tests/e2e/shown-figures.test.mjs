@@ -3,8 +3,8 @@
 // against figures worked by hand from the fake back office's demo data; and
 // the same screens under answers reshaped on the way (records cut short of
 // their figures, nested the wrong way, kept to their id): each row they show
-// is a row of the clean screen, figures and all, or it is left out. None
-// turns a figure into $ 0,00.
+// is a row of the clean screen, figures and all, or it is left out and
+// counted on the screen. None turns a figure into $ 0,00.
 //
 // The demo prices (fake-backoffice/src/pricing-seed.mjs, pricing-rules.mjs):
 // the n-th demo variant costs 500 + 150 n, less its 10 % "Bonificación", plus
@@ -146,7 +146,7 @@ describe('figures shown as the demo data holds them', () => {
     ['lists of lists', listsOfLists],
   ];
 
-  it('shows, under reshaped answers, only rows of the clean screen, never a figure turned into $ 0,00', async () => {
+  it('shows, under reshaped answers, only rows of the clean screen and how many it left out, never a figure turned into $ 0,00', async () => {
     assert.equal(Object.keys(clean).length, screens.length, 'the clean screens were read first');
     const { driver } = quor;
     const wrong = [];
@@ -159,8 +159,11 @@ describe('figures shown as the demo data holds them', () => {
         if (reshape === figuresCutShort && route.endsWith('/wh-centro')) await screenshotWindow(driver, `${repoRoot}/build/shown-figures-left-out-${route.split('/')[2]}.png`);
         proxy.rewrite(undefined);
         const strange = (seen?.rows ?? []).filter((row) => !clean[route].some((kept) => JSON.stringify(kept) === JSON.stringify(row)));
-        if (!seen || seen.crashed || strange.length || /\$ 0,00/.test(seen.text)) wrong.push({ shape, name, crashed: seen?.crashed, strange });
-        leftOut += clean[route].length - (seen?.rows.length ?? 0);
+        // The rows left out are counted on the screen: "No se muestran 3 productos: …".
+        const missing = clean[route].length - (seen?.rows.length ?? 0);
+        const said = Number(/No se muestran? (\d+) /.exec(seen?.text ?? '')?.[1] ?? 0);
+        if (!seen || seen.crashed || strange.length || /\$ 0,00/.test(seen.text) || said !== missing) wrong.push({ shape, name, crashed: seen?.crashed, strange, missing, said });
+        leftOut += missing;
       }
     }
     assert.deepEqual(wrong, []);

@@ -6,7 +6,6 @@ import { queryKeys } from '@/lib/query-keys';
 import type { DetailProduct, SummaryInventory } from '@/domain/inventory/valuation';
 import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
-import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import { assignedWarehouseIds } from '@/services/catalog/warehouses';
 import { useUser } from '@/services/session/auth-store';
 import { shapedSelection } from '@/services/graphql/read-selection';
@@ -48,7 +47,8 @@ const shopsValuationSelection = shapedSelection(
 export function useShopsValuation() {
   const user = useUser();
   const assigned = assignedWarehouseIds(user);
-  const read = useGraphqlRows<ShopValuationRow>({
+  // A list read (unpaged), so that the shops its shape left out are counted.
+  const list = useGraphqlList<ShopValuationRow>({
     queryKey: queryKeys.inventarios,
     extraKey: ['valuation-shops', assigned ?? 'all'],
     queryName: 'getWarehousesValuation',
@@ -59,15 +59,17 @@ export function useShopsValuation() {
       ...(assigned ? whereBoth('id', '_in', '$warehousesId', assigned, '[String!]') : []),
       { operator: 'order_by', fieldName: 'id', value: 'asc' },
     ],
+    hasBusiness: true,
+    hasPagination: false,
     staleTime: 60_000,
     enabled: Boolean(user),
   });
-  const shops: ShopValuation[] = (read.data ?? []).map((shop) => ({
+  const shops: ShopValuation[] = list.items.map((shop) => ({
     id: shop.id,
     name: textOf(shop.name),
     inventories: (shop.inventories ?? []).map((inventory) => ({ availableStock: inventory.availableStock, stock: inventory.stock, inventory_suppliers: inventory.inventory_suppliers, prices: inventory.rel_variant?.rel_prices ?? [] })),
   }));
-  return { ...read, shops };
+  return { query: list.query, leftOut: list.leftOut, shops };
 }
 
 type ValuationProductRow = {
