@@ -1,4 +1,5 @@
 import { nextTask, type Slicing } from '@/lib/answers/in-steps';
+import { readableRecord } from '@/lib/answers/readable-answer';
 import { checkedList, notAListText, parsedRecords, recordsInSteps, recordsOf, recordsWith } from './list-answer';
 
 const real = { id: 'p1', title: 'Yerba' };
@@ -78,17 +79,27 @@ describe('the records of a list read in steps', () => {
     expect(await recordsInSteps(rows, undefined, everyCheck)).toBe(rows);
   });
 
-  it('reads each entry as its read prepares it first, leaving out what that refuses', async () => {
+  it('reads each entry as its read prepares it, leaving out what that refuses', async () => {
     const rows = repeated([client('a'), client('b', { title: 'Sin stock' }), null, client('c')]);
-    const prepare = (entry: unknown) => ((entry as { title?: string } | null)?.title ? undefined : entry);
+    const prepare = (entry: unknown) => ((entry as { title?: string } | null)?.title ? undefined : readableRecord(entry));
     expect(await recordsInSteps(rows, prepare, everyCheck)).toEqual(recordsOf(rows.filter((entry) => prepare(entry) !== undefined)));
   });
 
-  it('reads each row once: its read prepares the record already read, and nothing reads it again', async () => {
+  it('reads each row once: a preparation sees the entry as it arrived, and nothing reads its row again', async () => {
     const seen: unknown[] = [];
     const rows = [client('a', { name: 7, rel_orders: [null, { id: 'o1' }] }), null, {}];
-    const kept = await recordsInSteps(rows, (record) => (seen.push(record), { ...record, shaped: true }), everyCheck);
-    expect(seen).toEqual([{ id: 'a', rel_orders: [{ id: 'o1' }] }]);
+    const prepare = (entry: unknown) => {
+      seen.push(entry);
+      const record = readableRecord(entry);
+      return record && { ...record, shaped: true };
+    };
+    const kept = await recordsInSteps(rows, prepare, everyCheck);
+    expect(seen).toEqual(rows);
     expect(kept).toEqual([{ id: 'a', rel_orders: [{ id: 'o1' }], shaped: true }]);
+  });
+
+  it('reads each entry by the answers\' reader where a read has no preparation', async () => {
+    const rows = [client('a', { name: 7, rel_orders: [null, { id: 'o1' }] }), null, {}];
+    expect(await recordsInSteps(rows, undefined, everyCheck)).toEqual([{ id: 'a', rel_orders: [{ id: 'o1' }] }]);
   });
 });

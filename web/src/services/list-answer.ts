@@ -24,18 +24,13 @@ export function recordsOf<T>(rows: readonly unknown[]): T[] {
 
 /**
  * `recordsOf` in slices between which the page's main thread is given back:
- * the same records, the same list when nothing was skipped. `prepare` makes
- * each record read what its read needs (undefined: no row); it sees every
- * entry once, already read.
+ * the same records, the same list when nothing was skipped. `prepare`, where
+ * a read has one, reads each entry itself as it arrived (so it can hold a
+ * record to being whole on arrival) and makes it what the read needs
+ * (undefined: no row); without one, each entry is read by the answers' reader.
  */
-export function recordsInSteps<T>(rows: readonly unknown[], prepare?: (record: Record<string, unknown>) => unknown, slicing?: Slicing): Promise<T[]> {
-  const read = prepare
-    ? (entry: unknown) => {
-        const record = readableRecord(entry);
-        return record === undefined ? undefined : prepare(record);
-      }
-    : readableRecord;
-  return keptInSteps(rows, read, slicing) as Promise<T[]>;
+export function recordsInSteps<T>(rows: readonly unknown[], prepare?: (entry: unknown) => unknown, slicing?: Slicing): Promise<T[]> {
+  return keptInSteps(rows, prepare ?? readableRecord, slicing) as Promise<T[]>;
 }
 
 /** The records of a list that carry every field in `fields` (not null or missing): a row that needs its id skips one without it. */

@@ -10,6 +10,11 @@ export function isRecord(entry: unknown): entry is Record<string, unknown> {
   return typeof entry === 'object' && entry !== null && !Array.isArray(entry);
 }
 
+/** A record, or a list that holds one at any depth (a record sent one level deeper or more). */
+export function isOrHoldsRecord(entry: unknown): boolean {
+  return isRecord(entry) || (Array.isArray(entry) && entry.some(isOrHoldsRecord));
+}
+
 /** A record that carries something: an empty object names nothing a row could show. */
 export function isFilledRecord(entry: unknown): entry is Record<string, unknown> {
   if (!isRecord(entry)) return false;
@@ -19,12 +24,14 @@ export function isFilledRecord(entry: unknown): entry is Record<string, unknown>
 
 /**
  * A list with its stray entries dropped: null and undefined always; anything
- * that is not a filled record when the list holds records (or is read as a
- * list of records). A list of texts or numbers keeps them. Each kept entry is
- * read the same way. Nothing is copied until an entry changes: an answer of
- * 50,000 clean rows is read, not rebuilt.
+ * that is not a filled record when the list holds records (or lists of
+ * records). A list of texts or numbers keeps them, and so does a list of
+ * such lists (a size chart's rows). Each kept entry is read the same way. Nothing is copied
+ * until an entry changes: an answer of 50,000 clean rows is read, not rebuilt.
+ * A list of records sent one level deeper (each record in a list of its own)
+ * holds no row either.
  */
-function readableList(list: readonly unknown[], holdsRecords = list.some(isRecord)): unknown[] {
+function readableList(list: readonly unknown[], holdsRecords = list.some(isOrHoldsRecord)): unknown[] {
   let kept: unknown[] | undefined;
   for (let index = 0; index < list.length; index++) {
     const entry = list[index];

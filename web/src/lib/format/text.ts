@@ -7,6 +7,12 @@ export function textOf(value: unknown): string {
   return typeof value === 'string' ? value : '';
 }
 
+/** A record of texts (titles to descriptions) as it is, its entries that hold no text left out; anything but a record is none. */
+export function textsRecord(value: unknown): Record<string, string> {
+  if (typeof value !== 'object' || value === null || Array.isArray(value)) return {};
+  return Object.fromEntries(Object.entries(value).filter((entry): entry is [string, string] => typeof entry[1] === 'string'));
+}
+
 /** The text, or "-" where there is none to show. */
 export function shownText(value: unknown): string {
   const text = textOf(value).trim();

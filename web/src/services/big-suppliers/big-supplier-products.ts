@@ -6,6 +6,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
 import { useGraphqlRows } from '../graphql/use-graphql-rows';
+import { shapedSelection } from '../graphql/read-selection';
 
 export type BigSupplierVariant = {
   id: string;
@@ -72,6 +73,13 @@ export const bigSupplierProductFields = [
 
 const tableName = 'big_suppliers_big_supplier_products';
 
+const bigSupplierProductsSelection = shapedSelection('getBigSupplierProducts', bigSupplierProductFields, {
+  required: ['id'],
+  texts: ['title'],
+  lists: { big_supplier_product_attributes: null, big_supplier_product_images: null, big_supplier_product_variants: { required: ['id'] } },
+  records: { big_supplier_brand: {}, big_supplier_category: {} },
+});
+
 /** The title filter of a search, in the list and its count; nothing for a blank search. */
 export function titleSearch(search: string | undefined): Operator[] {
   const text = search?.trim();
@@ -102,7 +110,7 @@ export function useBigSupplierProducts({ bigSupplierId, operators = [], enabled 
     extraKey: [bigSupplierId, includeInactive, ...uniqueQuery],
     queryName: 'getBigSupplierProducts',
     tableName,
-    fields: bigSupplierProductFields,
+    fields: bigSupplierProductsSelection,
     // Read without the business filter: the supplier's id is what keeps it to one catalogue.
     operators: [...supplierProductFilters(bigSupplierId, includeInactive), ...operators],
     hasBusiness: false,

@@ -5,6 +5,7 @@ import { queryKeys } from '@/lib/query-keys';
 import type { OrderAction } from '@/domain/b2b/tab-groups';
 import { coreApiClient, unlessFailure } from '../core-api-client';
 import { useSellerList, useSellerStatuses, type SellerListOptions, type SellerTable } from './seller-lists';
+import { shapedSelection } from '../graphql/read-selection';
 
 export type SellerB2BOrderItem = {
   id: string;
@@ -48,14 +49,14 @@ export type SellerB2BOrder = {
   big_supplier_b2b_order_items: SellerB2BOrderItem[] | null;
 };
 
-const fields = [
+const selection = shapedSelection('getSellerB2BOrders', [
   'id', 'bigSupplierId', 'buyerBusinessId', 'connectionId', 'stockOrderId', 'supplierOrderId', 'orderType', 'status', 'total', 'notes', 'workflowId',
   'createdAt', 'createdBy', 'approvedAt', 'approvedBy', 'rejectedAt', 'rejectedBy', 'rejectedReason', 'shippedAt', 'shippedBy', 'deliveredAt', 'deliveredBy',
   'completedAt', 'completedBy', 'cancelledAt', 'cancelledBy', 'cancelledReason',
   'big_supplier_b2b_order_items { id b2bOrderId combinationString localVariantId quantity subtotal supplierVariantId unitPrice }',
-];
+], { required: ['id'], lists: { big_supplier_b2b_order_items: null } });
 
-const table: SellerTable = { queryKey: queryKeys.b2bOrders, queryName: 'getSellerB2BOrders', tableName: 'big_suppliers_big_supplier_b2b_orders', fields };
+const table: SellerTable = { queryKey: queryKeys.b2bOrders, queryName: 'getSellerB2BOrders', tableName: 'big_suppliers_big_supplier_b2b_orders', fields: selection };
 
 export const useSellerB2BOrders = (options: SellerListOptions) => useSellerList<SellerB2BOrder>(table, options);
 

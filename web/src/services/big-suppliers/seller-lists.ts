@@ -6,8 +6,9 @@
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
 import { useGraphqlRows } from '../graphql/use-graphql-rows';
+import type { ShapedSelection } from '../graphql/read-selection';
 
-export type SellerTable = { queryKey: string; queryName: string; tableName: string; fields: string[] };
+export type SellerTable = { queryKey: string; queryName: string; tableName: string; fields: ShapedSelection };
 
 export function sellerFilter(bigSupplierId: string | null | undefined): Operator[] {
   return whereBoth('bigSupplierId', '_eq', '$bigSupplierId', bigSupplierId, 'String');

@@ -7,6 +7,7 @@ import type { DraftBody } from '@/domain/b2b/price-increase';
 import { coreApiClient, unlessFailure } from '../core-api-client';
 import { useWorkflowMutation } from '../workflows/use-workflow-mutation';
 import { useSellerList, useSellerStatuses, type SellerListOptions, type SellerTable } from './seller-lists';
+import { shapedSelection } from '../graphql/read-selection';
 
 export type SellerPriceUpdateItem = {
   id: string;
@@ -44,12 +45,13 @@ export type SellerPriceUpdate = {
   big_supplier_price_update_items: SellerPriceUpdateItem[] | null;
 };
 
-const fields = [
+// An update's lines, each with its variant, read as a list of records whatever the answer nested where.
+const selection = shapedSelection('getSellerPriceUpdates', [
   'id', 'bigSupplierId', 'name', 'description', 'status', 'scheduledAt', 'publishedAt', 'appliedAt', 'createdBy', 'publishedBy', 'workflowId', 'createdAt', 'updatedAt',
   'big_supplier_price_update_items { id priceUpdateId productId variantId previousBaseCost previousWholesalePrice newBaseCost newWholesalePrice newSuggestedRetailPrice changeType changeValue status appliedAt errorMessage createdAt big_supplier_product_variant { id combinationString sku } }',
-];
+], { required: ['id'], lists: { big_supplier_price_update_items: { records: { big_supplier_product_variant: {} } } } });
 
-const table: SellerTable = { queryKey: queryKeys.priceUpdates, queryName: 'getSellerPriceUpdates', tableName: 'big_suppliers_big_supplier_price_updates', fields };
+const table: SellerTable = { queryKey: queryKeys.priceUpdates, queryName: 'getSellerPriceUpdates', tableName: 'big_suppliers_big_supplier_price_updates', fields: selection };
 
 export const useSellerPriceUpdates = (options: SellerListOptions) => useSellerList<SellerPriceUpdate>(table, options);
 

@@ -5,10 +5,11 @@ import type { RecordShape } from '@/lib/answers/record-shape';
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
+import { shapedSelection, withMoreFields } from '../graphql/read-selection';
 import { useRestList } from '../rest-list';
 import { useAuthStore } from '../session/auth-store';
 import { pointsOfSaleSelection, type PointOfSaleRecord } from '../sales/points-of-sale';
-import { productRecordFields, withNestedLists, type ProductRecord } from './product-record';
+import { productRecordFields, productRecordShape, withNestedLists, type ProductRecord } from './product-record';
 
 export type ListArgs = {
   operators?: Operator[];
@@ -24,13 +25,14 @@ export type Brand = { id: string; mdId: string | null; businessId: string; name:
 /** A record the pickers and lists know by its name: one without it is no row of theirs. */
 const named: RecordShape = { required: ['id', 'name'] };
 
+const brandsSelection = shapedSelection('getBrands', ['mdId', 'businessId', 'createdAt', 'deleted', 'deletedAt', 'id', 'imgUrl', 'name', 'updatedAt'], named);
+
 export function useBrands({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<Brand>({
     queryKey: queryKeys.brands,
     queryName: 'getBrands',
     tableName: 'supplier_brands',
-    fields: ['mdId', 'businessId', 'createdAt', 'deleted', 'deletedAt', 'id', 'imgUrl', 'name', 'updatedAt'],
-    shape: named,
+    fields: brandsSelection,
     operators,
     hasBusiness: true,
     hasPagination,
@@ -88,7 +90,7 @@ export type Supplier = {
 export const bigSupplierLinkFields =
   'id approvedAt approvedBy autoAcceptOrders bigSupplierId buyerBusinessId createdAt localSupplierId notes paymentTermsDays priceUpdateMode requestedAt status updatedAt';
 
-const supplierFields = [
+const suppliersSelection = shapedSelection('getSuppliers', [
   'id',
   'name',
   'email',
@@ -108,15 +110,18 @@ const supplierFields = [
   'rel_purchases_initial_debts { id currentRemainingAmount totalAmount status dueDates }',
   'supplier_contacts { id supplierId name role phone email notes isPrimary createdAt updatedAt }',
   `rel_big_supplier_businesses { ${bigSupplierLinkFields} }`,
-];
+], {
+  ...named,
+  lists: { supplier_discounts: null, rel_purchases: null, rel_purchases_initial_debts: null, supplier_contacts: null, rel_big_supplier_businesses: null },
+  records: { address: {} },
+});
 
 export function useSuppliers({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<Supplier>({
     queryKey: queryKeys.suppliers,
     queryName: 'getSuppliers',
     tableName: 'supplier_suppliers',
-    fields: supplierFields,
-    shape: named,
+    fields: suppliersSelection,
     operators,
     hasBusiness: true,
     hasPagination,
@@ -143,13 +148,18 @@ export type CategoryRow = {
   slug?: string | null;
 };
 
+const categoriesSelection = shapedSelection(
+  'getCategories',
+  ['categoryId: id', 'businessId', 'createdAt', 'deleted', 'deletedAt', 'hasDeal', 'imageUrl', 'isEcommerceActive', 'mdId', 'name', 'parentId', 'path', 'rootId', 'slug', 'updatedAt'],
+  { required: ['categoryId', 'name'] },
+);
+
 export function useCategories({ operators = [], enabled, extraKey, hasPagination = false }: ListArgs = {}) {
   return useGraphqlList<CategoryRow>({
     queryKey: queryKeys.categories,
     queryName: 'getCategories',
     tableName: 'catalog_categories',
-    fields: ['categoryId: id', 'businessId', 'createdAt', 'deleted', 'deletedAt', 'hasDeal', 'imageUrl', 'isEcommerceActive', 'mdId', 'name', 'parentId', 'path', 'rootId', 'slug', 'updatedAt'],
-    shape: { required: ['categoryId', 'name'] },
+    fields: categoriesSelection,
     operators: [...notDeleted(), ...operators],
     hasBusiness: true,
     hasPagination,
@@ -162,7 +172,12 @@ export type ProductVariant = { id: string; combination: string; barCode?: string
 /** What the pickers read of a product. */
 export type Product = { id: string; title: string; isActive: boolean; brand?: { id: string; name: string }; category?: { id: string; name: string }; variants: ProductVariant[]; createdAt: string };
 
-const pickerProductFields = ['id', 'title', 'isActive', 'createdAt', 'brand { id name }', 'category { id name }', 'variants { id combination barCode isActive }'];
+const pickerProductsSelection = shapedSelection(
+  'getProducts',
+  ['id', 'title', 'isActive', 'createdAt', 'brand { id name }', 'category { id name }', 'variants { id combination barCode isActive }'],
+  { required: ['id', 'title'], lists: { variants: { required: ['id'], texts: ['combination'] } } },
+);
+const productRecordsSelection = shapedSelection('getProducts', productRecordFields, productRecordShape);
 
 export type ProductFieldSet = 'picker' | 'all';
 
@@ -177,8 +192,7 @@ export function useProducts<T = Product>({ operators = [], enabled, extraKey, ha
     queryName: 'getProducts',
     tableName: 'catalog_products',
     shapeRow: withNestedLists,
-    shape: { required: ['id', 'title'], lists: { variants: { required: ['id'], texts: ['combination'] }, products_variants: { required: ['id'] } } },
-    fields: fieldSet === 'all' ? productRecordFields : pickerProductFields,
+    fields: fieldSet === 'all' ? productRecordsSelection : pickerProductsSelection,
     operators: [...notDeleted(), ...operators],
     hasBusiness: true,
     hasPagination,
@@ -195,6 +209,12 @@ export function useProductRecords(args: ListArgs & { search?: string } = {}) {
 
 export type Variant = ProductVariant & { product: { id: string; title: string } };
 
+const variantsSelection = shapedSelection(
+  'getVariants',
+  ['id', 'combination', 'barCode', 'isActive', 'createdAt', 'product { id title }'],
+  { required: ['id', 'product'], texts: ['combination'], records: { product: { required: ['id', 'title'] } } },
+);
+
 /** `extraFields` reads more of each variant (its prices, for one); they get a cache key of their own. */
 export function useVariants<T extends Variant = Variant>({ operators = [], enabled, extraKey, hasPagination = true, search, extraFields = [] }: ListArgs & { search?: string; extraFields?: string[] } = {}) {
   const businessId = useAuthStore((state) => state.user?.businessId);
@@ -204,8 +224,7 @@ export function useVariants<T extends Variant = Variant>({ operators = [], enabl
     queryName: 'getVariants',
     tableName: 'catalog_products_variants',
     shapeRow: withNestedLists,
-    shape: { required: ['id', 'product'], texts: ['combination'], records: { product: { required: ['id', 'title'] } } },
-    fields: ['id', 'combination', 'barCode', 'isActive', 'createdAt', 'product { id title }', ...extraFields],
+    fields: withMoreFields(variantsSelection, extraFields),
     operators: [
       { operator: 'customWhere', fieldName: 'product', variableValue: 'businessId: {_eq: $businessId}' },
       { operator: 'customWhereAggregate', fieldName: 'product', variableValue: 'businessId: {_eq: $businessId}' },
@@ -240,19 +259,24 @@ export type Business = {
   [key: string]: unknown;
 };
 
+const businessSelection = shapedSelection(
+  'getBusiness',
+  [
+    'id', 'name', 'cuit', 'taxCondition', 'createdAt', 'logo', 'businessEmail', 'legalName', 'phone',
+    'address { street streetNumber postalCode city state country uf }',
+    'business_configs { allowOverselling hasElectronicBilling }',
+    'taxId', pointsOfSaleSelection, 'afipCertPath', 'afipKeyPath',
+  ],
+  { required: ['id'], texts: ['name'], lists: { business_configs: null, pointsOfSale: null }, records: { address: {} } },
+);
+
 export function useBusiness({ enabled }: { enabled?: boolean } = {}) {
   const businessId = useAuthStore((state) => state.user?.businessId);
   return useGraphqlList<Business>({
     queryKey: queryKeys.business,
     queryName: 'getBusiness',
     tableName: 'people_business',
-    shape: { required: ['id'], texts: ['name'] },
-    fields: [
-      'id', 'name', 'cuit', 'taxCondition', 'createdAt', 'logo', 'businessEmail', 'legalName', 'phone',
-      'address { street streetNumber postalCode city state country uf }',
-      'business_configs { allowOverselling hasElectronicBilling }',
-      'taxId', pointsOfSaleSelection, 'afipCertPath', 'afipKeyPath',
-    ],
+    fields: businessSelection,
     operators: whereBoth('id', '_eq', '$id', businessId),
     hasBusiness: false,
     hasPagination: true,

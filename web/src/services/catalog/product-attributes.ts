@@ -5,7 +5,10 @@ import { queryKeys } from '@/lib/query-keys';
 import { whereBoth } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
 import { useBusinessId } from '../session/auth-store';
-import { productAttributeFields, type ProductAttribute } from './product-record';
+import { productAttributeFields, productAttributeShape, type ProductAttribute } from './product-record';
+import { shapedSelection } from '../graphql/read-selection';
+
+const attributesSelection = shapedSelection('getAttributes', productAttributeFields, productAttributeShape);
 
 const freshFor = 60_000;
 
@@ -20,7 +23,7 @@ export function useProductAttributes(productId: string, { enabled = true }: { en
     extraKey: [productId],
     queryName: 'getAttributes',
     tableName: 'catalog_product_attributes',
-    fields: productAttributeFields,
+    fields: attributesSelection,
     operators: [
       ...whereBoth('productId', '_eq', '$productId', productId, 'String'),
       ...whereBoth('isActive', '_eq', '$isActive', true, 'Boolean'),

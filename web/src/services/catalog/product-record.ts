@@ -150,17 +150,28 @@ export const productRecordFields = [
   'rel_brand { id name imgUrl }',
 ];
 
-/**
- * What the inventory, loose-product and valuation screens need of a product
- * row: its id and title, and its variants (each with its id) with their
- * inventories and prices as lists, also when the answer left them out.
- */
-export const productRowShape: RecordShape = {
+const images = { required: ['id'] };
+
+/** A variant dimension with its options and their pictures, each list read as one. */
+export const productAttributeShape: RecordShape = { required: ['id'], lists: { product_attribute_options: { lists: { option_images: images } } } };
+
+/** The whole product record's lists and records, each read as its kind at every depth. */
+export const productRecordShape: RecordShape = {
   required: ['id', 'title'],
   lists: {
-    products_variants: { required: ['id'], lists: { rel_inventories: { required: ['id'], lists: { inventory_suppliers: null } }, rel_prices: null } },
     products_suppliers: null,
+    products_images: images,
+    product_attributes: productAttributeShape,
+    products_variants: {
+      required: ['id'],
+      lists: {
+        products_variants_barcodes: { records: { rel_loose: {}, rel_product: {} } },
+        rel_prices: { records: { rel_supplier: {} } },
+        rel_inventories: { records: { warehouse: {} }, lists: { inventory_suppliers: null } },
+      },
+    },
   },
+  records: { rel_brand: {} },
 };
 
 /** The lists nested in a product or variant record, which the back office may send as null. */

@@ -8,7 +8,7 @@ import type { Operator } from './query-params';
 import { shapedRecords, type RecordShape } from '@/lib/answers/record-shape';
 import { withNestedLists } from '../catalog/product-record';
 import { recordsOf } from '../list-answer';
-import { fetchGraphqlList, rowsOf, shareSmallAnswers, sharedRowsUpTo, useGraphqlList, type GraphqlRead } from './use-graphql-list';
+import { fetchGraphqlList, leftOutOf, rowsOf, shareSmallAnswers, sharedRowsUpTo, useGraphqlList, type GraphqlRead } from './use-graphql-list';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 
@@ -108,6 +108,7 @@ describe('useGraphqlList', () => {
   describe('a whole table read in the query function', () => {
     const read = (extra: Partial<GraphqlRead> = {}): GraphqlRead => ({ queryName: 'getProducts', tableName: 'catalog_products', fields: ['id'], operators: [], hasBusiness: true, hasPagination: false, ...extra });
     const shape: RecordShape = { required: ['id'], texts: ['title'], lists: { products_variants: { required: ['id'], texts: ['combination'] } } };
+    const shaped = { fields: { name: 'getProducts', fields: ['id', 'title', 'products_variants { id combination }'], shape } };
     // Odd entries spread over 3,000 rows, so that the reading is cut in slices.
     const rows = Array.from({ length: 3_000 }, (_, index) => {
       if (index % 97 === 0) return null;
@@ -120,14 +121,24 @@ describe('useGraphqlList', () => {
 
     it.each([
       ['as they came', {}, (entries: unknown[]) => recordsOf(entries)],
-      ['through its shape', { shape }, (entries: unknown[]) => recordsOf(shapedRecords(entries, shape))],
-      ['through its shapeRow and shape', { shape, shapeRow: withNestedLists }, (entries: unknown[]) => recordsOf(shapedRecords(entries.map(withNestedLists), shape))],
+      ['through its shape', shaped, (entries: unknown[]) => recordsOf(shapedRecords(entries, shape))],
+      ['through its shapeRow and shape', { ...shaped, shapeRow: withNestedLists }, (entries: unknown[]) => recordsOf(shapedRecords(entries.map(withNestedLists), shape))],
     ])('gives the rows of the plain reading, %s, and rowsOf takes them without reading them again', async (_case, extra, plain) => {
       answerWith({ data: { catalog_products: rows, catalog_products_aggregate: { aggregate: { count: rows.length } } } });
       const data = await fetchGraphqlList(read(extra), {}, navigate);
       expect(data.catalog_products).toEqual(plain(rows));
       expect(rowsOf(data, 'catalog_products')).toBe(data.catalog_products);
       expect(data.catalog_products_aggregate).toEqual({ aggregate: { count: rows.length } });
+    });
+
+    it.each([
+      ['a record its shape refuses and one sent one level deeper, not the null or the text', [{ id: 'p1', title: 'Yerba' }, { title: 'Sin id' }, [{ id: 'p2', title: 'Mate' }], null, 'x'], 2],
+      ['only clean records', [{ id: 'p1', title: 'Yerba' }], 0],
+    ])('counts what its shape left out: %s', async (_case, entries, leftOut) => {
+      answerWith({ data: { catalog_products: entries } });
+      const data = await fetchGraphqlList(read(shaped), {}, navigate);
+      expect(rowsOf(data, 'catalog_products')).toEqual([{ id: 'p1', title: 'Yerba', products_variants: [] }]);
+      expect(leftOutOf(data, 'catalog_products')).toBe(leftOut);
     });
 
     it('hands back the answer as it came when every row is a clean record', async () => {

@@ -2,7 +2,7 @@
 // the screen's filters, the native command, a cache key per page, and the
 // row count from the aggregate.
 
-import { shapedRecord, type RecordShape } from '@/lib/answers/record-shape';
+import { shapedRecord, wholeOnArrival } from '@/lib/answers/record-shape';
 import { replaceEqualDeep, useQuery, type UseQueryResult } from '@tanstack/react-query';
 import { useEffect, useMemo } from 'react';
 import { useNavigate } from 'react-router';
@@ -10,18 +10,20 @@ import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
 import type { Navigate } from '@/platform/invoke-command';
 import { invokeRenewing, invokeRenewingUnread } from '../session/renewing-command';
-import { readableAnswer } from '@/lib/answers/readable-answer';
+import { isFilledRecord, isOrHoldsRecord, readableAnswer } from '@/lib/answers/readable-answer';
 import { firstRows, notAListText, recordsInSteps, recordsOf } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
 import { listStaleTime, usePagination, type PaginationState } from './use-pagination';
+import type { ShapedSelection } from './read-selection';
 
 export type GraphqlAnswer = { data?: Record<string, unknown> };
 
 export type GraphqlRead = {
   queryName: string;
   tableName: string;
-  fields: string[];
+  /** What the read asks for: its fields, or its fields with the shape its records must have (`shapedSelection`). */
+  fields: string[] | ShapedSelection;
   operators: Operator[];
   hasBusiness: boolean;
   hasPagination: boolean;
@@ -31,9 +33,10 @@ export type GraphqlRead = {
   searchQuery?: string;
   /** Makes each row what the screens read (the cache holds the shaped rows). */
   shapeRow?: <R>(row: R) => R;
-  /** What the screens need of each row: a row without a required field is left out, texts and lists are held to their kind. */
-  shape?: RecordShape;
 };
+
+/** The fields a read asks for. */
+export const fieldsOf = (fields: GraphqlRead['fields']): string[] => (Array.isArray(fields) ? fields : fields.fields);
 
 /** The business variables of the signed-in user. */
 export function businessVariables(businessId: string | undefined): Record<string, unknown> {
@@ -52,7 +55,7 @@ export function graphqlCallArgs(read: GraphqlRead, businessId: string | undefine
   const params: QueryParams = {
     queryName: read.queryName,
     tableName: read.tableName,
-    fields: read.fields,
+    fields: fieldsOf(read.fields),
     operators,
     variables: { ...businessVariables(businessId), ...read.variables, ...operatorVariables(read.operators) },
     hasPagination: read.hasPagination,
@@ -114,6 +117,14 @@ export function rowsOf<T>(data: Record<string, unknown> | undefined, tableName: 
   return read as T[];
 }
 
+const leftOutKey = (tableName: string) => `${tableName}__leftOut`;
+
+/** How many records of the answer's list its read left out (cut short, or nested the wrong way); 0 when none. */
+export function leftOutOf(data: Record<string, unknown> | undefined, tableName: string): number {
+  const count = data?.[leftOutKey(tableName)];
+  return typeof count === 'number' ? count : 0;
+}
+
 export function countOf(data: Record<string, unknown> | undefined, tableName: string): number {
   const aggregate = data?.[`${tableName}_aggregate`] as { aggregate?: { count?: unknown } } | undefined;
   const count = aggregate?.aggregate?.count;
@@ -133,14 +144,25 @@ export type GraphqlListOptions = GraphqlRead & {
 export type GraphqlList<T> = PaginationState & {
   query: UseQueryResult<Record<string, unknown>>;
   items: T[];
+  /** The records of this page's answer its read left out: the screen says how many. */
+  leftOut: number;
 };
 
-/** What a read makes of each record once the answers' reader has read it: its `shapeRow`, then its `shape` (undefined: no row). */
-function preparedRow(read: GraphqlRead): ((record: Record<string, unknown>) => unknown) | undefined {
-  const { shapeRow, shape } = read;
+/**
+ * What a read makes of each entry as it arrived, read once here: its `shapeRow`,
+ * then its selection's shape (undefined: no row; what the screens need of each
+ * row: a row without a required field is left out, texts and lists are held
+ * to their kind).
+ */
+function preparedRow(read: GraphqlRead): ((entry: unknown) => unknown) | undefined {
+  const { shapeRow } = read;
+  const shape = Array.isArray(read.fields) ? undefined : read.fields.shape;
   if (!shapeRow && !shape) return undefined;
-  return (record) => {
-    const row = shapeRow ? shapeRow(record) : record;
+  return (entry) => {
+    // The rows come as the back office sent them: a read's own shaping sees records read.
+    if (!isFilledRecord(entry) || (shape && !wholeOnArrival(entry, shape))) return undefined;
+    const readRow = readableAnswer(entry);
+    const row = shapeRow ? shapeRow(readRow) : readRow;
     return shape ? shapedRecord(row, shape) : row;
   };
 }
@@ -156,7 +178,11 @@ export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, u
   if (!Array.isArray(rows)) throw new Error(notAListText);
   const kept = await recordsInSteps<unknown>(rows, preparedRow(read));
   readRows.set(kept, kept);
-  return kept === rows ? data : { ...data, [read.tableName]: kept };
+  if (kept === rows) return data;
+  // Nulls, texts and empty objects were never records; a record its read refused is one a screen counts as left out.
+  const records = rows.reduce<number>((sum, entry) => sum + (isFilledRecord(entry) || (Array.isArray(entry) && isOrHoldsRecord(entry)) ? 1 : 0), 0);
+  const leftOut = records - kept.length;
+  return { ...data, [read.tableName]: kept, ...(leftOut > 0 ? { [leftOutKey(read.tableName)]: leftOut } : {}) };
 }
 
 /**
@@ -200,5 +226,5 @@ export function useGraphqlList<T>({ queryKey, extraKey = [], enabled = true, sta
     () => firstRows(rowsOf<T>(query.data, read.tableName), read.hasPagination ? pagination.itemsPerPage : undefined),
     [query.data, read.tableName, read.hasPagination, pagination.itemsPerPage],
   );
-  return { ...pagination, query, items };
+  return { ...pagination, query, items, leftOut: leftOutOf(query.data, read.tableName) };
 }

@@ -5,14 +5,14 @@ import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { useBusinessId } from '../session/auth-store';
 import type { Operator } from './query-params';
-import { fetchGraphqlList, graphqlCallArgs, rowsOf } from './use-graphql-list';
+import { fetchGraphqlList, graphqlCallArgs, rowsOf, type GraphqlRead } from './use-graphql-list';
 
 export type GraphqlRowsRead = {
   queryKey: string;
   extraKey?: readonly unknown[];
   queryName: string;
   tableName: string;
-  fields: string[];
+  fields: GraphqlRead['fields'];
   operators?: Operator[];
   hasBusiness?: boolean;
   variables?: Record<string, unknown>;

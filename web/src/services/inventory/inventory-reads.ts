@@ -8,7 +8,7 @@ import { whereBoth, type Operator } from '@/services/graphql/query-params';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import type { EditableInventory, SupplierEntry } from '@/domain/inventory/stock-edit';
-import { productRowShape, withNestedLists } from '@/services/catalog/product-record';
+import { shapedSelection } from '@/services/graphql/read-selection';
 
 export type StockOrigin = 'ORDER' | 'LOOSE_PRODUCT' | 'TRANSFER' | 'CANCELLED_TRANSFER' | 'PURCHASE' | 'BULK';
 export type StockTransaction = { id: string; type: 'IN' | 'OUT' | 'ADJUSTMENT'; origin: StockOrigin | string; originId: string; quantity: number; createdAt: string };
@@ -46,6 +46,35 @@ const inShop: Operator[] = [
   { operator: 'customWhereAggregate', fieldName: 'products_variants', variableValue: 'rel_inventories: {warehouseId: {_eq: $warehouseId}}' },
 ];
 
+const shopStockSelection = shapedSelection(
+  'getProducts',
+  [
+    'id', 'title', 'image', 'isActive', 'products_suppliers { supplierId priority }',
+    `products_variants(where: {isActive: {_eq: true}}) { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}}) { ${inventoryFields} } }`,
+  ],
+  // A product's "Stock global" is summed from its inventories, each shown with its supplier entries:
+  // one of them cut short leaves the product out.
+  {
+    required: ['id', 'title'],
+    whole: ['products_variants'],
+    lists: {
+      products_suppliers: null,
+      products_variants: {
+        required: ['id'],
+        whole: ['rel_inventories'],
+        lists: {
+          rel_inventories: {
+            required: ['id', 'stock', 'availableStock'],
+            // Each supplier entry shows its own stock figures beneath.
+            whole: ['inventory_suppliers'],
+            lists: { inventory_suppliers: { required: ['supplierId', 'stock', 'availableStock'] }, inventory_transactions: null },
+          },
+        },
+      },
+    },
+  },
+);
+
 /** The products having an inventory in the shop, newest first, with the product filters and search. */
 export function useShopStockProducts({ warehouseId, filterOperators, filterKey, search, enabled = true }: { warehouseId: string; filterOperators: Operator[]; filterKey: unknown[]; search: string; enabled?: boolean }) {
   return useGraphqlList<StockProduct>({
@@ -53,12 +82,7 @@ export function useShopStockProducts({ warehouseId, filterOperators, filterKey, 
     extraKey: ['shop-stock', warehouseId, ...filterKey],
     queryName: 'getProducts',
     tableName: 'catalog_products',
-    shapeRow: withNestedLists,
-    shape: productRowShape,
-    fields: [
-      'id', 'title', 'image', 'isActive', 'products_suppliers { supplierId priority }',
-      `products_variants(where: {isActive: {_eq: true}}) { id combinationString isActive rel_inventories(where: {warehouseId: {_eq: $warehouseId}}) { ${inventoryFields} } }`,
-    ],
+    fields: shopStockSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...inShop, ...filterOperators, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     variables: { warehouseId },
     hasBusiness: true,
@@ -118,6 +142,12 @@ export type SearchedProduct = {
   products_variants: { id: string; combinationString: string; isActive: boolean; rel_inventories: { id: string; isActive: boolean; availableStock: number; warehouse?: { name: string } | null }[] }[];
 };
 
+const stockSearchSelection = shapedSelection(
+  'getProducts',
+  ['id', 'title', 'image', 'products_suppliers { supplierId }', 'products_variants { id combinationString isActive rel_inventories { id isActive availableStock warehouse { name } } }'],
+  { required: ['id', 'title'], lists: { products_suppliers: null, products_variants: { required: ['id'], lists: { rel_inventories: { required: ['id'] } } } } },
+);
+
 /** "Buscar por producto": products by title, read only while a text is typed. */
 export function useStockSearch(search: string) {
   return useGraphqlList<SearchedProduct>({
@@ -125,9 +155,7 @@ export function useStockSearch(search: string) {
     extraKey: ['stock-search', search],
     queryName: 'getProducts',
     tableName: 'catalog_products',
-    shapeRow: withNestedLists,
-    shape: productRowShape,
-    fields: ['id', 'title', 'image', 'products_suppliers { supplierId }', 'products_variants { id combinationString isActive rel_inventories { id isActive availableStock warehouse { name } } }'],
+    fields: stockSearchSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     hasBusiness: true,
     hasPagination: true,

@@ -8,7 +8,7 @@ import { useGraphqlList } from '@/services/graphql/use-graphql-list';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
 import type { LooseAttribute } from '@/domain/inventory/loose-pricing';
 import { inventoryFields, type InventoryRecord } from './inventory-reads';
-import { productRowShape, withNestedLists } from '@/services/catalog/product-record';
+import { shapedSelection } from '@/services/graphql/read-selection';
 
 export type LooseProduct = {
   id: string;
@@ -59,15 +59,19 @@ const hasLooseIn: Operator[] = [
   { operator: 'customWhereAggregate', fieldName: 'products_variants', variableValue: 'rel_loose: {warehouseId: {_eq: $warehouseId}}' },
 ];
 
+const shopLooseSelection = shapedSelection(
+  'getLooseProductsByProduct',
+  ['id', 'title', `products_variants { id combinationString rel_loose(where: {warehouseId: {_eq: $warehouseId}}) { ${looseFields} } }`],
+  { required: ['id', 'title'], lists: { products_variants: { required: ['id'], lists: { rel_loose: null } } } },
+);
+
 export function useShopLooseProducts({ warehouseId, filterOperators, filterKey, search }: { warehouseId: string; filterOperators: Operator[]; filterKey: unknown[]; search: string }) {
   return useGraphqlList<LooseShopProduct>({
     queryKey: queryKeys.sueltos,
     extraKey: ['shop', warehouseId, ...filterKey],
     queryName: 'getLooseProductsByProduct',
     tableName: 'catalog_products',
-    shapeRow: withNestedLists,
-    shape: productRowShape,
-    fields: ['id', 'title', `products_variants { id combinationString rel_loose(where: {warehouseId: {_eq: $warehouseId}}) { ${looseFields} } }`],
+    fields: shopLooseSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...hasLooseIn, ...filterOperators, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     variables: { warehouseId },
     hasBusiness: true,
@@ -105,6 +109,22 @@ const inShop: Operator[] = [
   { operator: 'customWhereAggregate', fieldName: 'products_variants', variableValue: 'rel_inventories: {warehouseId: {_eq: $warehouseId}, isActive: {_eq: true}}' },
 ];
 
+const cuttableSelection = shapedSelection(
+  'getProducts',
+  [
+    'id', 'title', 'isActive', 'brandId', 'categoryId', 'products_suppliers { supplierId }', 'product_attributes { attribute mdId product_attribute_options { value } }',
+    `products_variants(where: {isActive: {_eq: true}}) { id combinationString isActive rel_prices { id supplierId isActive basePrice finalCost } rel_inventories(where: {warehouseId: {_eq: $warehouseId}}) { ${inventoryFields} } }`,
+  ],
+  {
+    required: ['id', 'title'],
+    lists: {
+      products_suppliers: null,
+      product_attributes: { lists: { product_attribute_options: null } },
+      products_variants: { required: ['id'], lists: { rel_prices: null, rel_inventories: { required: ['id'], lists: { inventory_suppliers: null, inventory_transactions: null } } } },
+    },
+  },
+);
+
 /** "Agregar producto suelto": the products with an active variant stocked in the shop, newest first. */
 export function useCuttableProducts({ warehouseId, filterOperators, filterKey, search }: { warehouseId: string; filterOperators: Operator[]; filterKey: unknown[]; search: string }) {
   return useGraphqlList<CuttableProduct>({
@@ -112,12 +132,7 @@ export function useCuttableProducts({ warehouseId, filterOperators, filterKey, s
     extraKey: ['cuttable', warehouseId, ...filterKey],
     queryName: 'getProducts',
     tableName: 'catalog_products',
-    shapeRow: withNestedLists,
-    shape: productRowShape,
-    fields: [
-      'id', 'title', 'isActive', 'brandId', 'categoryId', 'products_suppliers { supplierId }', 'product_attributes { attribute mdId product_attribute_options { value } }',
-      `products_variants(where: {isActive: {_eq: true}}) { id combinationString isActive rel_prices { id supplierId isActive basePrice finalCost } rel_inventories(where: {warehouseId: {_eq: $warehouseId}}) { ${inventoryFields} } }`,
-    ],
+    fields: cuttableSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...inShop, ...filterOperators, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     variables: { warehouseId },
     hasBusiness: true,

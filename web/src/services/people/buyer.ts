@@ -3,6 +3,7 @@
 
 import { apiAmountCents, parseApiAmount, sumMoney } from '@/lib/format/money';
 import { personName } from '@/lib/format/text';
+import { shapedSelection } from '../graphql/read-selection';
 
 export type BuyerType = 'retail' | 'wholesaler';
 
@@ -39,8 +40,8 @@ export type Buyer = {
   rel_user?: { id: string; email: string | null; isActive: boolean; [key: string]: unknown } | null;
 };
 
-/** The fields of a client read, with its relations limited to the current business. */
-export const buyerFields = [
+/** The fields of a client read, with its relations limited to the current business, and its lists and records read as their kind. */
+export const buyerSelection = shapedSelection('getBuyers', [
   'avatar',
   'buyer_businesses { businessId buyerId buyerType createdAt isActive id updatedAt }',
   'buyers_addresses { buyerId city country countryCode id postalCode state street streetNumber uf }',
@@ -64,7 +65,11 @@ export const buyerFields = [
   'updatedAt',
   'userId',
   'rel_user { authProviders createdAt email id isActive isEmailVerified lastName name updatedAt }',
-];
+], {
+  required: ['id'],
+  lists: { buyer_businesses: null, buyers_addresses: null, buyers_phones: null, rel_debts: null, rel_orders: null },
+  records: { rel_list: { records: { price_list: {} } }, rel_user: {} },
+});
 
 export function fullName(buyer: Pick<Buyer, 'name' | 'lastName'>): string {
   return personName(buyer);

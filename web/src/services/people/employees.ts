@@ -4,6 +4,7 @@
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth } from '../graphql/query-params';
 import { useGraphqlRows } from '../graphql/use-graphql-rows';
+import { shapedSelection } from '../graphql/read-selection';
 
 export type EmployeePhone = { id: string; employeeId: string; phone: string; default: boolean };
 
@@ -25,7 +26,7 @@ export type Employee = {
   employees_phones?: EmployeePhone[];
 };
 
-export const employeeFields = [
+export const employeeSelection = shapedSelection('getEmployees', [
   'assignedWarehouses',
   'avatar',
   'baseSalary',
@@ -43,7 +44,7 @@ export const employeeFields = [
   'updatedAt',
   'userId',
   'employees_phones { createdAt default employeeId id phone updatedAt }',
-];
+], { required: ['id'], lists: { employees_phones: null } });
 
 /** The active employees, unpaged: the people a task can be assigned to. */
 export function useActiveEmployees({ enabled = true }: { enabled?: boolean } = {}) {
@@ -52,7 +53,7 @@ export function useActiveEmployees({ enabled = true }: { enabled?: boolean } = {
     extraKey: ['active-employees'],
     queryName: 'getEmployees',
     tableName: 'people_employees',
-    fields: employeeFields,
+    fields: employeeSelection,
     operators: whereBoth('isActive', '_eq', '$isActive', true, 'Boolean'),
     staleTime: 5 * 60_000,
     enabled,
@@ -66,7 +67,7 @@ export function useEmployeeList({ onlyReservable = false, enabled = true }: { on
     extraKey: [onlyReservable ? 'reservable-employees' : 'all-employees'],
     queryName: 'getEmployees',
     tableName: 'people_employees',
-    fields: employeeFields,
+    fields: employeeSelection,
     operators: onlyReservable ? whereBoth('isReservable', '_eq', '$isReservable', true, 'Boolean') : [],
     enabled,
   });

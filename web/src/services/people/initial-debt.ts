@@ -5,6 +5,7 @@ import { queryKeys } from '@/lib/query-keys';
 import type { Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
 import type { BuyerType } from './buyer';
+import { shapedSelection } from '../graphql/read-selection';
 
 export type InitialDebtStatus = 'pending' | 'completed' | 'cancelled';
 
@@ -33,7 +34,7 @@ export type InitialDebt = {
   rel_buyer?: { id: string; name: string; lastName: string | null; email: string | null; identificationNumber: string | null; identificationType: string | null; isDefault: boolean } | null;
 };
 
-export const initialDebtFields = [
+export const initialDebtSelection = shapedSelection('getBuyersInitialDebts', [
   'amount',
   'businessId',
   'buyerId',
@@ -50,14 +51,14 @@ export const initialDebtFields = [
   'updatedBy',
   'rel_buyer { createdAt email id identificationNumber identificationType isDefault lastLogin lastName name taxId updatedAt userId }',
   'rel_user { id name lastName email }',
-];
+], { required: ['id'], lists: { collections_initial_debt_collections: null }, records: { rel_buyer: {}, rel_user: {} } });
 
 export function useInitialDebts({ operators = [], extraKey = [], hasPagination = true, enabled }: { operators?: Operator[]; extraKey?: readonly unknown[]; hasPagination?: boolean; enabled?: boolean } = {}) {
   return useGraphqlList<InitialDebt>({
     queryKey: queryKeys.deudasIniciales,
     queryName: 'getBuyersInitialDebts',
     tableName: 'collections_initial_debts',
-    fields: initialDebtFields,
+    fields: initialDebtSelection,
     operators: [{ operator: 'order_by', fieldName: 'createdAt', value: 'desc' }, ...operators],
     hasBusiness: true,
     hasPagination,

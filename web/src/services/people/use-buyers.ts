@@ -5,7 +5,7 @@
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
-import { buyerFields, type Buyer } from './buyer';
+import { buyerSelection, type Buyer } from './buyer';
 
 export type BuyersArgs = { operators?: readonly Operator[]; extraKey?: readonly unknown[]; hasPagination?: boolean; enabled?: boolean };
 
@@ -28,7 +28,7 @@ export function useBuyers({ operators = [], extraKey = [], hasPagination = true,
     queryKey: queryKeys.buyers,
     queryName: 'getBuyers',
     tableName: 'people_buyers',
-    fields: buyerFields,
+    fields: buyerSelection,
     operators: [...buyerListOperators, ...operators],
     hasBusiness: false,
     hasPagination,

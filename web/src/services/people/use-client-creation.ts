@@ -10,7 +10,7 @@ import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth } from '../graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf } from '../graphql/use-graphql-list';
-import { buyerFields, type Buyer } from './buyer';
+import { buyerSelection, type Buyer } from './buyer';
 import { createClient } from './client-calls';
 import type { ClientFormValues } from './client-form';
 import { buyerListOperators } from './use-buyers';
@@ -27,7 +27,7 @@ export function useClientCreation(onCreated: (buyer: Buyer) => void) {
   const [failure, setFailure] = useState<string | null>(null);
 
   const readOne = async (field: 'id' | 'email', value: string) => {
-    const read = { queryName: 'getBuyers', tableName: 'people_buyers', fields: buyerFields, hasBusiness: false, hasPagination: true, operators: [...buyerListOperators, ...whereBoth(field, '_eq', `$${field}`, value, 'String')] };
+    const read = { queryName: 'getBuyers', tableName: 'people_buyers', fields: buyerSelection, hasBusiness: false, hasPagination: true, operators: [...buyerListOperators, ...whereBoth(field, '_eq', `$${field}`, value, 'String')] };
     return rowsOf<Buyer>(await fetchGraphql(graphqlCallArgs(read, businessId, 1, 0), navigate), 'people_buyers')[0];
   };
 

@@ -6,6 +6,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { coreApiClient, unlessFailure } from '../core-api-client';
 import type { ListArgs } from '../catalog/catalog-lists';
 import { useGraphqlList } from '../graphql/use-graphql-list';
+import { shapedSelection } from '../graphql/read-selection';
 
 export type PriceTemplateRecord = PricedScheme & {
   id: string;
@@ -24,9 +25,15 @@ export const priceTemplateFields = [
 
 const newestFirst = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' } as const;
 
+// The scheme's lists are JSON values: one that came as anything but a list is none.
+const priceTemplatesSelection = shapedSelection('getTemplates', priceTemplateFields, {
+  required: ['id', 'name'],
+  lists: { appliedDiscounts: null, appliedTaxes: null, appliedExtraDiscounts: null },
+});
+
 export function usePriceTemplates({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<PriceTemplateRecord>({
-    queryKey: queryKeys.templates, queryName: 'getTemplates', tableName: 'pricing_price_templates', fields: priceTemplateFields,
+    queryKey: queryKeys.templates, queryName: 'getTemplates', tableName: 'pricing_price_templates', fields: priceTemplatesSelection,
     operators: [...operators, newestFirst], hasBusiness: true, hasPagination, enabled, extraKey,
   });
 }

@@ -8,6 +8,7 @@ import { queryKeys } from '@/lib/query-keys';
 import type { ListArgs } from '../catalog/catalog-lists';
 import type { RecordShape } from '@/lib/answers/record-shape';
 import { useGraphqlList } from '../graphql/use-graphql-list';
+import { shapedSelection } from '../graphql/read-selection';
 
 /** Lists, plans and payment methods are known by their names: one without it is no row of theirs. */
 const named: RecordShape = { required: ['id', 'name'] };
@@ -45,10 +46,28 @@ export type MasterCheckoutFee = { id: string; name: string; icon: string | null;
 const byName = { operator: 'order_by', fieldName: 'name', value: 'asc' } as const;
 const newestFirst = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' } as const;
 
+// A rule's buyers, products, variants and brands, each read as a list of records with its own records.
+const buyerLinks = { records: { rel_buyer: { lists: { buyers_addresses: null } } } };
+const retailListsSelection = shapedSelection('getLists', retailListFields, { ...named, lists: { price_list_buyers: buyerLinks } });
+const retailPlansSelection = shapedSelection('getPlans', retailPlanFields, {
+  ...named,
+  lists: { price_plans_buyers: buyerLinks, price_plans_products: { records: { rel_product: {} } } },
+});
+const wholesalePlansSelection = shapedSelection('getWholesalerPlans', wholesalePlanFields, {
+  ...named,
+  lists: {
+    price_wholesaler_plan_buyers: buyerLinks,
+    price_wholesaler_plan_variants: { records: { rel_supplier: {}, rel_variant: { records: { product: {} } } } },
+    price_wholesaler_plan_brands: { records: { rel_brand: {} } },
+  },
+});
+const checkoutFeesSelection = shapedSelection('getCheckoutFees', checkoutFeeFields, named);
+const masterCheckoutFeesSelection = shapedSelection('getMasterCheckoutFees', ['id', 'name', 'icon', 'createdAt'], named);
+
 /** Retail lists, by name. */
 export function useRetailLists({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<RetailList>({
-    queryKey: queryKeys.listas, queryName: 'getLists', tableName: 'pricing_price_lists', fields: retailListFields, shape: named,
+    queryKey: queryKeys.listas, queryName: 'getLists', tableName: 'pricing_price_lists', fields: retailListsSelection,
     operators: [...operators, byName], hasBusiness: true, hasPagination, enabled, extraKey, staleTime: pricingStaleTime,
   });
 }
@@ -56,7 +75,7 @@ export function useRetailLists({ operators = [], enabled, extraKey, hasPaginatio
 /** Retail plans, newest first, read whole. */
 export function useRetailPlans({ operators = [], enabled, extraKey }: Omit<ListArgs, 'hasPagination'> = {}) {
   return useGraphqlList<RetailPlan>({
-    queryKey: queryKeys.planes, queryName: 'getPlans', tableName: 'pricing_price_plans', fields: retailPlanFields, shape: named,
+    queryKey: queryKeys.planes, queryName: 'getPlans', tableName: 'pricing_price_plans', fields: retailPlansSelection,
     operators: [...operators, newestFirst], hasBusiness: true, hasPagination: false, enabled, extraKey, staleTime: pricingStaleTime,
   });
 }
@@ -64,7 +83,7 @@ export function useRetailPlans({ operators = [], enabled, extraKey }: Omit<ListA
 /** Wholesale plans, newest first. */
 export function useWholesalePlans({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<WholesalePlan>({
-    queryKey: queryKeys.planesMayoristas, queryName: 'getWholesalerPlans', tableName: 'pricing_price_wholesaler_plans', fields: wholesalePlanFields, shape: named,
+    queryKey: queryKeys.planesMayoristas, queryName: 'getWholesalerPlans', tableName: 'pricing_price_wholesaler_plans', fields: wholesalePlansSelection,
     operators: [...operators, newestFirst], hasBusiness: true, hasPagination, enabled, extraKey, staleTime: pricingStaleTime,
   });
 }
@@ -72,7 +91,7 @@ export function useWholesalePlans({ operators = [], enabled, extraKey, hasPagina
 /** The business's payment methods and their surcharges. */
 export function useCheckoutFees({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
   return useGraphqlList<CheckoutFee>({
-    queryKey: queryKeys.checkoutFees, queryName: 'getCheckoutFees', tableName: 'pricing_price_checkout_fees', fields: checkoutFeeFields, shape: named,
+    queryKey: queryKeys.checkoutFees, queryName: 'getCheckoutFees', tableName: 'pricing_price_checkout_fees', fields: checkoutFeesSelection,
     operators: [...operators, byName], hasBusiness: true, hasPagination, enabled, extraKey, staleTime: pricingStaleTime,
   });
 }
@@ -80,7 +99,7 @@ export function useCheckoutFees({ operators = [], enabled, extraKey, hasPaginati
 /** The master payment-method types, the same for every business. */
 export function useMasterCheckoutFees({ enabled }: Pick<ListArgs, 'enabled'> = {}) {
   return useGraphqlList<MasterCheckoutFee>({
-    queryKey: queryKeys.masterDataCheckoutFees, queryName: 'getMasterCheckoutFees', tableName: 'masterdata_checkout_fees', shape: named,
-    fields: ['id', 'name', 'icon', 'createdAt'], operators: [byName], hasBusiness: false, hasPagination: false, enabled, staleTime: pricingStaleTime,
+    queryKey: queryKeys.masterDataCheckoutFees, queryName: 'getMasterCheckoutFees', tableName: 'masterdata_checkout_fees',
+    fields: masterCheckoutFeesSelection, operators: [byName], hasBusiness: false, hasPagination: false, enabled, staleTime: pricingStaleTime,
   });
 }

@@ -11,6 +11,7 @@ import { graphqlStringList, whereBoth, type Operator } from '../graphql/query-pa
 import { timestampRangeOperators, type TimestampRange } from '../graphql/range-conditions';
 import type { RecordShape } from '@/lib/answers/record-shape';
 import { fetchGraphql, graphqlCallArgs, rowsOf, useGraphqlList } from '../graphql/use-graphql-list';
+import { shapedSelection } from '../graphql/read-selection';
 
 /** Coupons and offers are known by their names: one without it is no row of theirs. */
 const named: RecordShape = { required: ['id', 'name'] };
@@ -70,9 +71,17 @@ export function promotionFilterOperators(kind: PromotionKindName, filters: Promo
 
 const newestFirst: Operator = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' };
 
+// The variants a promotion covers and the buyers a coupon is for, each a list of records with its own records.
+const covered = { records: { variant: { records: { product: {} } } } };
+const couponsSelection = shapedSelection('getCoupons', couponFields, {
+  ...named,
+  lists: { coupons_variants: covered, coupons_buyers_applyings: { records: { rel_buyer: {} } } },
+});
+const offersSelection = shapedSelection('getOffers', offerFields, { ...named, lists: { offers_variants: covered } });
+
 export function useCoupons(filters: PromotionFilters = {}, { enabled }: { enabled?: boolean } = {}) {
   return useGraphqlList<Coupon>({
-    queryKey: queryKeys.coupons, queryName: 'getCoupons', tableName: tables.coupon, fields: couponFields, shape: named,
+    queryKey: queryKeys.coupons, queryName: 'getCoupons', tableName: tables.coupon, fields: couponsSelection,
     operators: [...promotionFilterOperators('coupon', filters), newestFirst], hasBusiness: true, hasPagination: true,
     extraKey: [filters], enabled,
   });
@@ -80,7 +89,7 @@ export function useCoupons(filters: PromotionFilters = {}, { enabled }: { enable
 
 export function useOffers(filters: PromotionFilters = {}, { enabled }: { enabled?: boolean } = {}) {
   return useGraphqlList<Offer>({
-    queryKey: queryKeys.offers, queryName: 'getOffers', tableName: tables.offer, fields: offerFields, shape: named,
+    queryKey: queryKeys.offers, queryName: 'getOffers', tableName: tables.offer, fields: offersSelection,
     operators: [...promotionFilterOperators('offer', filters), newestFirst], hasBusiness: true, hasPagination: true,
     extraKey: [filters], enabled,
   });
@@ -89,7 +98,7 @@ export function useOffers(filters: PromotionFilters = {}, { enabled }: { enabled
 /** The offers a new order starts with: active, not deleted, not past their day. */
 export function useOffersInForce({ enabled }: { enabled?: boolean } = {}) {
   const list = useGraphqlList<Offer>({
-    queryKey: queryKeys.offers, queryName: 'getOffers', tableName: tables.offer, fields: offerFields, shape: named,
+    queryKey: queryKeys.offers, queryName: 'getOffers', tableName: tables.offer, fields: offersSelection,
     operators: [...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean'), ...whereBoth('isActive', '_eq', '$isActive', true, 'Boolean')],
     hasBusiness: true, hasPagination: false, extraKey: ['inForce'], enabled,
   });
@@ -104,7 +113,7 @@ export function useCouponByCode() {
     const typed = code.trim();
     if (!typed) return undefined;
     const read = {
-      queryName: 'getCouponByCode', tableName: tables.coupon, fields: couponFields, hasBusiness: true, hasPagination: false,
+      queryName: 'getCouponByCode', tableName: tables.coupon, fields: couponsSelection, hasBusiness: true, hasPagination: false,
       operators: [...whereBoth('code', '_eq', '$code', typed, 'String'), ...whereBoth('deleted', '_eq', '$deleted', false, 'Boolean')],
     };
     const data = await fetchGraphql(graphqlCallArgs(read, businessId, 1, 0), navigate);

@@ -10,6 +10,8 @@ import { useBusinessId } from '../session/auth-store';
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { timestampRangeOperators, type TimestampRange } from '../graphql/range-conditions';
 import { fetchGraphql, graphqlCallArgs, rowsOf, useGraphqlList } from '../graphql/use-graphql-list';
+import { shapedSelection } from '../graphql/read-selection';
+import { shapedRecords } from '@/lib/answers/record-shape';
 import type { SalesOrder } from './sales-order';
 import { withNumericAmounts } from './sales-order-amounts';
 
@@ -41,6 +43,21 @@ export const salesOrderFields = [
   'rel_refunds { id totalAmount paymentRefundMethod reason createdAt }',
   'rel_warehouse { id name address }',
 ];
+
+const productShape = { lists: { images: null, products_suppliers: null, variants: null, attributes: null }, records: { brand: {} } };
+
+/** Every list and record an order holds as its kind, whatever the answer nested where (JSON lists included). */
+const salesOrderSelection = shapedSelection('getOrders', salesOrderFields, {
+  required: ['id'],
+  lists: {
+    paymentMethods: null, refundPaymentMethods: null, appliedCoupons: null, appliedOffers: null, invoiceHistory: null,
+    transactions: { lists: { exchangePaymentMethods: null } },
+    order_items: { lists: { appliedOffers: null, appliedCoupons: null }, records: { rel_product: productShape, rel_supplier: {}, rel_plan: {}, rel_wholesaler_plan: {} } },
+    loose_order_items: { records: { rel_loose: { records: { inventory: {}, supplier: {}, product: productShape } } } },
+    reservation_order_items: null, order_collections: null, orders_shipping_addresses: null, rel_refunds: null,
+  },
+  records: { rel_buyer: { lists: { buyer_addresses: null } }, rel_list: {}, rel_user: {}, rel_warehouse: {} },
+});
 
 /** The order filters of the orders list, also used by the invoicing page. */
 export type SalesOrderFilters = {
@@ -94,7 +111,7 @@ type ListOptions = { extraOperators?: Operator[]; order?: Operator; enabled?: bo
  */
 export function useSalesOrders(filters: SalesOrderFilters, { extraOperators = [], order = newestOrdersFirst, enabled, allowedWarehouseIds }: ListOptions = {}) {
   const list = useGraphqlList<SalesOrder>({
-    queryKey: queryKeys.orders, queryName: 'getOrders', tableName: salesOrderTable, fields: salesOrderFields,
+    queryKey: queryKeys.orders, queryName: 'getOrders', tableName: salesOrderTable, fields: salesOrderSelection,
     operators: [...salesOrderFilterOperators(filters, allowedWarehouseIds), ...extraOperators, order],
     hasBusiness: true, hasPagination: true, extraKey: [filters, allowedWarehouseIds, extraOperators, order], enabled, staleTime: 0,
   });
@@ -113,10 +130,10 @@ export function useSalesOrder(orderId: string | undefined) {
     queryKey: salesOrderKey(businessId, orderId ?? ''),
     queryFn: async () => {
       const read = {
-        queryName: 'getOrder', tableName: salesOrderTable, fields: salesOrderFields,
+        queryName: 'getOrder', tableName: salesOrderTable, fields: salesOrderSelection,
         operators: whereBoth('id', '_eq', '$orderId', orderId, 'String'), hasBusiness: true, hasPagination: false,
       };
-      const [row] = rowsOf<SalesOrder>(await fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate), salesOrderTable);
+      const [row] = shapedRecords<SalesOrder>(rowsOf(await fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate), salesOrderTable), salesOrderSelection.shape);
       return row ? withNumericAmounts(row) : null;
     },
     staleTime: 0,

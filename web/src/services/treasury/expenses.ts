@@ -7,6 +7,7 @@ import { whereBoth, type Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
 import { useGraphqlRows } from '../graphql/use-graphql-rows';
 import type { StoredPaymentLine } from './treasury-payments';
+import { shapedSelection } from '@/services/graphql/read-selection';
 
 export type ExpensePerson = { name?: string | null; lastName?: string | null; email?: string | null };
 
@@ -33,7 +34,8 @@ export type Expense = {
 
 export type ExpenseType = { id: string; type: string };
 
-const expenseFields = [
+/** An expense's fields, its payment lines (a JSON list) and people read as their kind. */
+const expenseSelection = shapedSelection('getExpenses', [
   'id',
   'businessId',
   'warehouseId',
@@ -54,7 +56,7 @@ const expenseFields = [
   // The creating user's name and e-mail only: never a password field.
   'rel_user { name lastName email }',
   'rel_warehouse { id name }',
-];
+], { required: ['id'], lists: { paymentMethods: null }, records: { rel_employee: {}, rel_user: {}, rel_warehouse: {} } });
 
 /** Expenses, newest first. */
 export function useExpenses({ operators, extraKey }: { operators: Operator[]; extraKey: readonly unknown[] }) {
@@ -62,7 +64,7 @@ export function useExpenses({ operators, extraKey }: { operators: Operator[]; ex
     queryKey: queryKeys.expenses,
     queryName: 'getExpenses',
     tableName: 'treasury_treasury_expenses',
-    fields: expenseFields,
+    fields: expenseSelection,
     operators: [...operators, { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     hasBusiness: true,
     hasPagination: true,
@@ -76,7 +78,7 @@ export function useExpenseById(id: string) {
     extraKey: ['by-id', id],
     queryName: 'getExpenseById',
     tableName: 'treasury_treasury_expenses',
-    fields: expenseFields,
+    fields: expenseSelection,
     operators: whereBoth('id', '_eq', '$id', id, 'String'),
     enabled: Boolean(id),
   });

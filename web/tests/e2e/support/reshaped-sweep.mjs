@@ -1,12 +1,14 @@
 // Every screen of the route table, in the real window, read through a proxy
-// that reshapes the back office's answers two ways: records that keep only
-// their id, and texts sent as numbers (1234.5 where a name belongs). No screen
-// may fall to the error screen, and none may show "undefined", "null" or
-// "NaN". A screen that cannot be reached (its list left the reshaped record
-// out, so there is no card to open it from) is named, not failed.
-// QUOR_RESHAPED_ROUTES (a regular expression) narrows the routes. The sweep is
-// dealt into parts, a file each (reshaped-answers-N.test.mjs), so that the
-// parts run side by side in shards of their own.
+// that reshapes the back office's answers: records that keep only their id,
+// and texts sent as numbers (1234.5 where a name belongs), in
+// reshaped-answers-N.test.mjs; records nested the wrong way (a list where a
+// record belongs, a record where a list belongs, a list of lists) in
+// nested-answers-N.test.mjs. No screen may fall to the error screen, and none
+// may show "undefined", "null" or "NaN". A screen that cannot be reached (its
+// list left the reshaped record out, so there is no card to open it from) is
+// named, not failed. QUOR_RESHAPED_ROUTES (a regular expression) narrows the
+// routes. Each sweep is dealt into parts, a file each, so that the parts run
+// side by side in shards of their own.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -39,9 +41,42 @@ export function textsAsNumbers(value, key) {
   return value;
 }
 
-const shapes = [
+/** Each field of a record with an id changed by `change` (its value read the same way first), at any depth. */
+function nestedFields(value, change) {
+  if (Array.isArray(value)) return value.map((entry) => nestedFields(entry, change));
+  if (!isRecord(value)) return value;
+  const entity = 'id' in value;
+  return Object.fromEntries(Object.entries(value).map(([key, field]) => [key, entity ? change(nestedFields(field, change)) : nestedFields(field, change)]));
+}
+
+const holdsRecords = (field) => Array.isArray(field) && field.some(isRecord);
+
+/** Every record a record holds comes as a list of that one record: a list where a record belongs. */
+export const recordsAsLists = (value) => nestedFields(value, (field) => (isRecord(field) ? [field] : field));
+/** Every list of records a record holds comes as its first record: a record where a list belongs. */
+export const listsAsRecords = (value) => nestedFields(value, (field) => (holdsRecords(field) ? field.find(isRecord) : field));
+/** Every list of records a record holds comes one level deeper, each record in a list of its own. */
+export const listsOfLists = (value) => nestedFields(value, (field) => (holdsRecords(field) ? field.map((entry) => [entry]) : field));
+
+/** Every second record of every list (the ones at odd places) comes without its numbers: records cut short of their figures. */
+export function figuresCutShort(value) {
+  if (Array.isArray(value)) {
+    return value.map((entry, index) =>
+      index % 2 === 1 && isRecord(entry) ? Object.fromEntries(Object.entries(entry).filter(([, field]) => typeof field !== 'number').map(([key, field]) => [key, figuresCutShort(field)])) : figuresCutShort(entry),
+    );
+  }
+  return isRecord(value) ? Object.fromEntries(Object.entries(value).map(([key, field]) => [key, figuresCutShort(field)])) : value;
+}
+
+export const reshapedShapes = [
   ['records keep only their id', idsOnly],
   ['texts as numbers', textsAsNumbers],
+];
+
+export const nestingShapes = [
+  ['records sent as lists', recordsAsLists],
+  ['lists sent as records', listsAsRecords],
+  ['lists of lists', listsOfLists],
 ];
 
 // What the screen shows once it stops changing: its text, its fields' values,
@@ -69,9 +104,9 @@ async function settledScreen(driver) {
 
 const strayWords = /\b(undefined|null|NaN)\b/g;
 
-/** Part `part` (from 0) of `parts`: every parts-th route of the table, in its own window. */
-export function sweepReshapedAnswers(part, parts) {
-  describe(`answers of any shape over every route (part ${part + 1} of ${parts})`, () => {
+/** Part `part` (from 0) of `parts`: every parts-th route of the table, in its own window, under each of `shapes`. */
+export function sweepReshapedAnswers(part, parts, shapes = reshapedShapes, title = 'answers of any shape') {
+  describe(`${title} over every route (part ${part + 1} of ${parts})`, () => {
     let opened;
     let office;
     let proxy;

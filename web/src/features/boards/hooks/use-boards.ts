@@ -8,10 +8,11 @@ import { fetchGraphql, graphqlCallArgs, rowsOf } from '@/services/graphql/use-gr
 import { useBusinessId } from '@/services/session/auth-store';
 import { boardShape, type Board } from '../logic/board-types';
 import { shapedRecords } from '@/lib/answers/record-shape';
+import { shapedSelection } from '@/services/graphql/read-selection';
 
 const minutes = (count: number) => count * 60_000;
 
-const boardFields = [
+const boardSelection = shapedSelection('getBoards', [
   'businessId',
   'createdAt',
   'createdBy',
@@ -21,7 +22,7 @@ const boardFields = [
   'updatedAt',
   'updatedBy',
   'columns { boardId color createdAt id order title updatedAt tasks { boardId businessId columnId createdAt createdBy dateRangeEnd dateRangeStart description id order priority status title updatedAt updatedBy task_assignees { assignedAt assignedBy avatar email employeeId name taskId } } }',
-];
+], boardShape);
 
 /** The key every board read starts with; optimistic edits address one board by its id after it. */
 export const boardsKey = (businessId: string | undefined, ...unique: unknown[]) => [queryKeys.boards, businessId, ...unique];
@@ -29,11 +30,11 @@ export const boardsKey = (businessId: string | undefined, ...unique: unknown[]) 
 export function useBoards({ operators = [], enabled = true, uniqueQuery = [] }: { operators?: Operator[]; enabled?: boolean; uniqueQuery?: unknown[] } = {}) {
   const businessId = useBusinessId();
   const navigate = useNavigate();
-  const read = { queryName: 'getBoards', tableName: 'board_boards', fields: boardFields, operators, hasBusiness: true, hasPagination: false };
+  const read = { queryName: 'getBoards', tableName: 'board_boards', fields: boardSelection, operators, hasBusiness: true, hasPagination: false };
   return useQuery({
     queryKey: boardsKey(businessId, ...uniqueQuery),
     queryFn: () => fetchGraphql(graphqlCallArgs(read, businessId, 0, 0), navigate),
-    select: (data) => shapedRecords<Board>(rowsOf(data, 'board_boards'), boardShape),
+    select: (data) => shapedRecords<Board>(rowsOf(data, 'board_boards'), boardSelection.shape),
     staleTime: minutes(5),
     gcTime: minutes(10),
     refetchOnWindowFocus: false,

@@ -27,6 +27,7 @@ import { Checkbox } from '@/ui/fields';
 import { imageSource } from '@/lib/files/image-source';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { SelectionBar } from '@/ui/selection/SelectionBar';
 import { toast } from '@/lib/toast/toast-queue';
 import { CsvUploadDialog } from '@/ui/upload/CsvUploadDialog';
@@ -149,6 +150,7 @@ function ShopInventory({ warehouseId, name, crumbs }: { warehouseId: string; nam
         />
       </div>
       <div className="mt-4 grid gap-3">
+        {!products.query.isLoading && <LeftOutNotice count={products.leftOut} one="producto" many="productos" />}
         {products.query.isLoading || filters.isSearching ? (
           <SpinnerBox />
         ) : products.query.isError ? (

@@ -17,6 +17,7 @@ import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { valuationCrumbs } from './ValuationPage';
 import { destinations } from '@/lib/destinations';
 
@@ -48,6 +49,7 @@ function ShopValuation({ warehouseId }: { warehouseId: string }) {
       <Alert variant="info">
         <AlertDescription>Para calcular los valores, se toma en cuenta el stock y el precio base del proveedor con mayor prioridad de cada producto/variante.</AlertDescription>
       </Alert>
+      {!list.query.isLoading && <LeftOutNotice count={list.leftOut} one="producto" many="productos" />}
       {list.query.isLoading || filters.isSearching ? (
         <SpinnerBox />
       ) : list.query.isError ? (

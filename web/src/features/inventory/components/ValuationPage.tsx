@@ -13,6 +13,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { destinations } from '@/lib/destinations';
 import { holdsText } from '@/lib/format/text';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 
 export const valuationCrumbs = [
   { name: 'Home', path: '/' },
@@ -35,9 +36,10 @@ export function ValuationPage() {
       <div className="mb-4 w-80">
         <Input kind="search" placeholder="Buscar local..." aria-label="Buscar local" value={text} onChange={(event) => setText(event.target.value)} onClear={() => setText('')} />
       </div>
-      {read.isPending ? (
+      {!read.query.isPending && <LeftOutNotice count={read.leftOut} one="local" many="locales" className="mb-4" />}
+      {read.query.isPending ? (
         <SpinnerBox />
-      ) : read.isError ? (
+      ) : read.query.isError ? (
         <MessageAlert message="Ocurrió un error al cargar los locales" />
       ) : shown.length === 0 ? (
         <p className="text-sm text-slate-500">No se encontraron locales...</p>

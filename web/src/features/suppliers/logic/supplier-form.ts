@@ -3,6 +3,7 @@
 
 import { isEmail, invalidEmailMessage } from '@/lib/email';
 import { readPercent } from '@/lib/format/percent';
+import { textsRecord } from '@/lib/format/text';
 import type { Supplier } from '@/services/catalog/catalog-lists';
 
 export type DiscountValue = { id: string; discountName: string; discount: number };
@@ -55,7 +56,7 @@ export function supplierValuesOf(supplier: Supplier, businessId: string): Suppli
     isActive: supplier.isActive !== false,
     phone: textOf(supplier.phone),
     discounts: (supplier.supplier_discounts ?? []).map((entry) => ({ id: entry.id, discountName: entry.name, discount: Number(entry.rate) })),
-    referenceContact: { ...(supplier.referenceContact ?? {}) },
+    referenceContact: textsRecord(supplier.referenceContact),
     contacts: (supplier.supplier_contacts ?? []).map((entry) => ({
       id: entry.id,
       name: textOf(entry.name),

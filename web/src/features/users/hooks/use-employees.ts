@@ -3,8 +3,9 @@
 
 import { queryKeys } from '@/lib/query-keys';
 import { useGraphqlList } from '@/services/graphql/use-graphql-list';
+import { shapedSelection } from '@/services/graphql/read-selection';
 import type { Operator } from '@/services/graphql/query-params';
-import { employeeFields, type Employee } from '@/services/people/employees';
+import { employeeSelection, type Employee } from '@/services/people/employees';
 import type { UserPath } from '@/services/session/auth-store';
 
 export type UserBusinessLink = { businessId: string; type: string; paths: UserPath[] | null; isActive: boolean };
@@ -25,7 +26,7 @@ export function useEmployees(search: string) {
     queryKey: queryKeys.usuarios,
     queryName: 'getEmployees',
     tableName: 'people_employees',
-    fields: employeeFields,
+    fields: employeeSelection,
     operators: [...employeeSearchOperators(search), { operator: 'order_by', fieldName: 'createdAt', value: 'desc' }],
     hasBusiness: true,
     hasPagination: true,
@@ -36,23 +37,18 @@ export function useEmployees(search: string) {
 const fiveMinutes = 5 * 60_000;
 const employeeLink = 'type: {_eq: "employee"}, businessId: {_eq: $businessId}';
 
+const businessUsersSelection = shapedSelection(
+  'getUser',
+  ['authProviders', 'createdAt', 'email', 'id', 'isActive', 'isEmailVerified', 'lastName', 'name', 'updatedAt', 'users_businesses { businessId authPhone createdAt has2fa id isActive type updatedAt userId paths }'],
+  { required: ['id'], lists: { users_businesses: { lists: { paths: null } } } },
+);
+
 export function useBusinessUsers() {
   return useGraphqlList<BusinessUser>({
     queryKey: queryKeys.usuarios,
     queryName: 'getUser',
     tableName: 'auth_users',
-    fields: [
-      'authProviders',
-      'createdAt',
-      'email',
-      'id',
-      'isActive',
-      'isEmailVerified',
-      'lastName',
-      'name',
-      'updatedAt',
-      'users_businesses { businessId authPhone createdAt has2fa id isActive type updatedAt userId paths }',
-    ],
+    fields: businessUsersSelection,
     operators: [
       { operator: 'customWhere', fieldName: 'users_businesses', variableValue: employeeLink },
       { operator: 'customWhereAggregate', fieldName: 'users_businesses', variableValue: employeeLink },

@@ -12,7 +12,7 @@ import { orderTicketRecords, type OrderForTicket } from '@/services/printing/log
 import { shopTicketAddress } from '@/services/catalog/warehouses';
 import { whereBoth } from '@/services/graphql/query-params';
 import { fetchGraphql, graphqlCallArgs, rowsOf } from '@/services/graphql/use-graphql-list';
-import { buyerFields, type Buyer } from '@/services/people/buyer';
+import { buyerSelection, type Buyer } from '@/services/people/buyer';
 import { documentInitialDebts, documentOrders } from '@/services/people/debt-document';
 import type { SalesOrder } from '@/services/sales/sales-order';
 import { reservationsById, type OrderReservation } from '@/services/sales/order-reservations';
@@ -33,7 +33,7 @@ export function useOrderDocuments(order: SalesOrder, reservations: readonly Orde
   const debtPdf = async () => {
     let buyer: Buyer | undefined;
     try {
-      const read = { queryName: 'getBuyer', tableName: 'people_buyers', fields: buyerFields, operators: whereBoth('id', '_eq', '$buyerId', order.buyerId, 'String'), hasBusiness: false, hasPagination: false };
+      const read = { queryName: 'getBuyer', tableName: 'people_buyers', fields: buyerSelection, operators: whereBoth('id', '_eq', '$buyerId', order.buyerId, 'String'), hasBusiness: false, hasPagination: false };
       [buyer] = rowsOf<Buyer>(await fetchGraphql(graphqlCallArgs(read, user?.businessId, 0, 0), navigate), 'people_buyers');
     } catch {
       buyer = undefined;

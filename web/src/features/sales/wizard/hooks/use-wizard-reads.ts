@@ -6,6 +6,7 @@ import { queryKeys } from '@/lib/query-keys';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { whereBoth } from '@/services/graphql/query-params';
 import { useGraphqlRows } from '@/services/graphql/use-graphql-rows';
+import { shapedSelection } from '@/services/graphql/read-selection';
 import { pointsOfSaleSelection, type PointOfSaleRecord } from '@/services/sales/points-of-sale';
 import { useAuthStore } from '@/services/session/auth-store';
 
@@ -23,6 +24,11 @@ export type SaleBusiness = {
   business_configs: { allowOverselling?: boolean }[] | null;
 };
 
+const saleBusinessSelection = shapedSelection('getBusiness', ['id', 'taxCondition', pointsOfSaleSelection, 'business_configs { allowOverselling }'], {
+  required: ['id'],
+  lists: { pointsOfSale: null, business_configs: null },
+});
+
 export function useSaleBusiness() {
   const businessId = useAuthStore((state) => state.user?.businessId);
   const rows = useGraphqlRows<SaleBusiness>({
@@ -30,7 +36,7 @@ export function useSaleBusiness() {
     extraKey: ['sale'],
     queryName: 'getBusiness',
     tableName: 'people_business',
-    fields: ['id', 'taxCondition', pointsOfSaleSelection, 'business_configs { allowOverselling }'],
+    fields: saleBusinessSelection,
     operators: whereBoth('id', '_eq', '$id', businessId, 'String'),
     hasBusiness: false,
     enabled: Boolean(businessId),

@@ -1,0 +1,17 @@
+// What a list says when its read left records out (cut short, or nested the
+// wrong way): rows are left out rather than shown with a figure of 0, and the
+// screen says how many, so a sum that lacks them is not taken for the whole.
+
+import { Alert, AlertDescription } from './alert';
+
+/** `one` and `many`: the record's noun ("producto", "productos"). Nothing when none was left out. */
+export function LeftOutNotice({ count, one, many, className }: { count: number; one: string; many: string; className?: string }) {
+  if (count <= 0) return null;
+  return (
+    <Alert variant="warning" data-testid="left-out" className={className}>
+      <AlertDescription>
+        {count === 1 ? `No se muestra 1 ${one}: llegó incompleto del servidor.` : `No se muestran ${count} ${many}: llegaron incompletos del servidor.`}
+      </AlertDescription>
+    </Alert>
+  );
+}
