@@ -20,7 +20,7 @@ BINDIR      := $(PREFIX)/bin
 EXTENSIONDIR := $(PREFIX)/lib/quor/web-process
 APP_ID      := ar.com.quor.desktop
 
-.PHONY: all deps build web native run test test-native test-web test-e2e bench clean install uninstall FORCE
+.PHONY: all deps build web native production-program run test test-native test-web test-e2e bench clean install uninstall FORCE
 
 all: build
 
@@ -72,6 +72,19 @@ $(BUILD_DIR)/quor: $(NATIVE_SOURCES) $(WEB_BUILT)
 	@$(MAKE) --no-print-directory native NATIVE_TARGETS='--target quor'
 	@touch $@
 
+# The program as a shop gets it, for the end-to-end tests that run it over
+# HTTPS under the back office's own host names (web/tests/e2e/production.test.mjs):
+# the page built once more with the production roots, into a second asset
+# table linked with the objects `quor` is made of (build/quor-production).
+WEB_PRODUCTION := $(BUILD_DIR)/web-production-built
+
+$(WEB_PRODUCTION): $(WEB_SOURCES)
+	cd web && npx vite build --mode production --outDir $(abspath $(BUILD_DIR))/web-production
+	@touch $@
+
+production-program: $(WEB_PRODUCTION)
+	@$(MAKE) --no-print-directory native NATIVE_TARGETS='--target quor-production'
+
 # The page without its test-only pages, pointed at the fake back office on
 # QUOR_FAKE_PORT; only the window program is built.
 run: WEB_MODE = run
@@ -105,7 +118,7 @@ test-web:
 	@if [ -f fake-backoffice/package.json ]; then $(TIMED) "fake back office" sh -c 'cd fake-backoffice && npm test'; fi
 
 # First the check that a hanging file cannot hold the run, then the suite.
-test-e2e:
+test-e2e: production-program
 	$(TIMED) "end to end" sh -c 'node --test scripts/e2e-ends.test.mjs && bash scripts/e2e.sh'
 
 # The signed-in window figures need the page of the tests' build (service

@@ -14,7 +14,7 @@ DEBIAN_PACKAGES=(
   clang-16 libclang-rt-16-dev
   nodejs npm
   xvfb xauth dbus dbus-x11 dunst webkit2gtk-driver chromium socat minisign poppler-utils
-  cups-client xdotool fonts-roboto-slab imagemagick openssl
+  cups-client xdotool fonts-roboto-slab imagemagick openssl iproute2
   python3-openpyxl python3-xlsxwriter gnumeric locales
 )
 

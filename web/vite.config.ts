@@ -21,11 +21,17 @@ export default defineConfig({
   },
   server: { port: 5173, host: '127.0.0.1', strictPort: true },
   test: {
-    environment: 'jsdom',
     globals: true,
     setupFiles: ['./src/test/setup.ts'],
-    include: ['src/**/*.test.{ts,tsx}'],
     // Tests prove behaviour, not speed: a loaded or two-core machine must not fail them for slowness.
     testTimeout: 30_000,
+    // Components get a document; page logic runs in node, since making a jsdom
+    // window for each file was most of the suite's time on two cores. A logic
+    // file that needs one (a hook, the bridge's window) says so in its first
+    // line: "// @vitest-environment jsdom".
+    projects: [
+      { extends: true, test: { name: 'components', environment: 'jsdom', include: ['src/**/*.test.tsx'] } },
+      { extends: true, test: { name: 'logic', environment: 'node', include: ['src/**/*.test.ts'] } },
+    ],
   },
 });

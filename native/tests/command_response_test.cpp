@@ -22,6 +22,12 @@ TEST(CommandResponse, WritesErrorFirstAndBothKeysAlways) {
                                   FailureKind::HttpStatus, 401),
          "{\"error\":{\"message\":\"HTTP API error: HTTP 401 \u2014 Unauthorized\",\"kind\":"
          "\"http_status\",\"status\":401},\"result\":null}"},
+        {CommandResponse::failure(
+             {"HTTP API error: HTTP 409 \u2014 dup", FailureKind::HttpStatus, 409,
+              json::parse(R"({"message":"dup","errorCode":"DUPLICATE_ITEM"})")}),
+         "{\"error\":{\"message\":\"HTTP API error: HTTP 409 \u2014 dup\",\"kind\":"
+         "\"http_status\",\"status\":409,\"body\":{\"errorCode\":\"DUPLICATE_ITEM\",\"message\":"
+         "\"dup\"}},\"result\":null}"},
         {CommandResponse::failure("Camión \"rojo\"\n"),
          "{\"error\":{\"message\":\"Camión \\\"rojo\\\"\\n\",\"kind\":\"other\"},\"result\":null}"},
         {CommandResponse::success_raw(R"({"success":true,"bytes_sent":3})"),
@@ -77,5 +83,12 @@ TEST(AppError, DisplayTextsAndFailureKinds) {
         EXPECT_EQ(c.error.failure(), c.kind) << c.text;
     }
     EXPECT_EQ(AppError::http_status(500, "HTTP 500").status(), 500);
+    // The answer's body goes with it, unless empty or larger than is kept.
+    EXPECT_EQ(AppError::http_status(500, "HTTP 500", "Bad gateway").answer_body(), "Bad gateway");
+    EXPECT_EQ(AppError::http_status(500, "HTTP 500", "").answer_body(), std::nullopt);
+    EXPECT_EQ(
+        AppError::http_status(500, "HTTP 500", std::string(AppError::kept_body_bytes + 1, 'x'))
+            .answer_body(),
+        std::nullopt);
     EXPECT_EQ(AppError::http_request("x").status(), std::nullopt);
 }

@@ -8,6 +8,7 @@
 #include "support/export_test_server.hpp"
 #include "support/loopback_http_server.hpp"
 #include "support/run_invoke.hpp"
+#include "support/test_app.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -71,9 +72,11 @@ std::string csv_args(const std::string& params, const std::string& url,
 std::string envelope_with_path(const fs::path& path) {
     return R"({"error":null,"result":{"data":)" + nlohmann::json(path.string()).dump() + "}}";
 }
-std::string envelope_with_error(const std::string& message) {
-    return R"({"error":{"message":)" + nlohmann::json(message).dump() +
-           R"(,"kind":"other"},"result":null})";
+// `answer`: the status and body of an answer that came, as the envelope writes them.
+std::string envelope_with_error(const std::string& message, const std::string& kind,
+                                const std::string& answer = "") {
+    return R"({"error":{"message":)" + nlohmann::json(message).dump() + R"(,"kind":")" + kind +
+           '"' + answer + R"(},"result":null})";
 }
 
 }  // namespace
@@ -137,6 +140,8 @@ TEST(CsvExport, FailuresLeaveNoFileAndSayWhy) {
         bool refuse_connection = false;
         bool target_in_a_file = false;  // its "directory" is a regular file
         std::string message;
+        std::string kind;
+        std::string answer = "";
     };
     std::string partial(1000, 'x');
     const std::vector<Case> cases = {
@@ -147,7 +152,9 @@ TEST(CsvExport, FailuresLeaveNoFileAndSayWhy) {
           .body = R"({"message":"Token de autorización no válido"})"},
          false,
          false,
-         "HTTP 401 — Token de autorización no válido"},
+         "HTTP 401 — Token de autorización no válido",
+         "http_status",
+         R"(,"status":401,"body":{"message":"Token de autorización no válido"})"},
         {"server error",
          {.status = 500,
           .reason = "Internal Server Error",
@@ -155,18 +162,23 @@ TEST(CsvExport, FailuresLeaveNoFileAndSayWhy) {
           .body = R"({"message":"fallo interno","code":"E1"})"},
          false,
          false,
-         "HTTP 500 — fallo interno"},
+         "HTTP 500 — fallo interno",
+         "http_status",
+         R"(,"status":500,"body":{"code":"E1","message":"fallo interno"})"},
         {"cut halfway",
          {.body = partial, .repeat = 2, .cut_after = 1000},
          false,
          false,
-         "Error al leer el stream de datos: transfer closed with 1000 bytes remaining to read"},
+         "Error al leer el stream de datos: transfer closed with 1000 bytes remaining to read",
+         "other",
+         R"(,"status":200)"},
         {"unwritable target",
          {.body = "a;b\n"},
          false,
          true,
-         "Error al crear el archivo CSV: Not a directory"},
-        {"connection refused", {}, true, false, "HTTP request failed: "},
+         "Error al crear el archivo CSV: Not a directory",
+         "file_not_written"},
+        {"connection refused", {}, true, false, "HTTP request failed: ", "unreached"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,8 +202,9 @@ TEST(CsvExport, FailuresLeaveNoFileAndSayWhy) {
             EXPECT_TRUE(envelope["result"].is_null());
             EXPECT_TRUE(envelope["error"]["message"].get<std::string>().starts_with(c.message))
                 << result.last_line();
+            EXPECT_EQ(envelope["error"]["kind"], c.kind) << result.last_line();
         } else {
-            EXPECT_EQ(result.last_line(), envelope_with_error(c.message));
+            EXPECT_EQ(result.last_line(), envelope_with_error(c.message, c.kind, c.answer));
         }
         EXPECT_FALSE(fs::exists(target));
         EXPECT_EQ(dir_entries(run.out_dir), c.target_in_a_file ? std::vector<std::string>{"a-file"}
@@ -207,13 +220,17 @@ TEST(CsvExport, NothingIsSentWithoutAChoiceALoginOrASafeHeader) {
         bool choose = true;
         std::string business = "biz";
         std::string message;
+        std::string kind;
     };
     const std::vector<Case> cases = {
-        {"cancelled dialog", R"({"token":"t"})", false, "biz", "No se seleccionó un directorio"},
-        {"no token", R"({"businessId":"b"})", true, "biz", "Token not found: Token not found"},
-        {"token not text", R"({"token":5})", true, "biz", "Token not found: Token not found"},
+        {"cancelled dialog", R"({"token":"t"})", false, "biz", "No se seleccionó un directorio",
+         "cancelled"},
+        {"no token", R"({"businessId":"b"})", true, "biz", "Token not found: Token not found",
+         "refused_by_program"},
+        {"token not text", R"({"token":5})", true, "biz", "Token not found: Token not found",
+         "refused_by_program"},
         {"line break in the business id", R"({"token":"t"})", true, "biz\r\nX-Evil: 1",
-         "HTTP request failed: invalid header: businessid"},
+         "HTTP request failed: invalid header: businessid", "refused_by_program"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +242,7 @@ TEST(CsvExport, NothingIsSentWithoutAChoiceALoginOrASafeHeader) {
         if (c.choose) save_to = target;
         auto result = run.run("gen_price_csv",
                               csv_args(kPriceParams, server.url("/csv"), c.business), save_to);
-        EXPECT_EQ(result.last_line(), envelope_with_error(c.message));
+        EXPECT_EQ(result.last_line(), envelope_with_error(c.message, c.kind));
         EXPECT_EQ(read_file(target), "kept");
         EXPECT_TRUE(server.requests().empty());
         EXPECT_EQ(run.events_seen(), "start error ");
@@ -236,7 +253,8 @@ TEST(CsvExport, NothingIsSentWithoutAChoiceALoginOrASafeHeader) {
     auto dir = make_temp_dir();
     auto result = run_invoke("gen_price_csv", csv_args(kPriceParams, server.url("/csv")),
                              {"--save-to", dir + "/r.csv"});
-    EXPECT_EQ(result.last_line(), envelope_with_error("Store not found: Store not found"));
+    EXPECT_EQ(result.last_line(),
+              envelope_with_error("Store not found: Store not found", "refused_by_program"));
     fs::remove_all(dir);
 }
 
@@ -309,7 +327,8 @@ TEST(CsvExport, AsksForTheFileWithTheReportsOwnDialog) {
                   std::make_shared<const quor::HttpClient>(quor::ProxySettings{}),
                   std::make_shared<Quiet>(), dialogs);
     auto answer = quor::download_csv(app, "{}", "http://127.0.0.1:1/csv", "b", "inventario");
-    EXPECT_EQ(answer.to_json_text(), envelope_with_error("No se seleccionó un directorio"));
+    EXPECT_EQ(answer.to_json_text(),
+              envelope_with_error("No se seleccionó un directorio", "cancelled"));
     EXPECT_EQ(dialogs->asked.title, "Guardar CSV");
     EXPECT_EQ(dialogs->asked.filter_name, "Archivos CSV");
     EXPECT_EQ(dialogs->asked.extensions, std::vector<std::string>{"csv"});
@@ -320,14 +339,6 @@ TEST(CsvExport, AsksForTheFileWithTheReportsOwnDialog) {
 
 TEST(CsvExport, AFullDiskMidReportLeavesNoFile) {
     // A file size limit stands in for a full disk: writes past it fail with EFBIG.
-    class SaveTo final : public quor::DialogService {
-      public:
-        explicit SaveTo(fs::path path) : path_(std::move(path)) {}
-        std::optional<fs::path> save_file(const quor::SaveDialogRequest&) override { return path_; }
-
-      private:
-        fs::path path_;
-    };
     class Quiet final : public quor::EventSink {
       public:
         void emit(const std::string&, const std::string& payload) override { seen += payload; }
@@ -340,7 +351,7 @@ TEST(CsvExport, AFullDiskMidReportLeavesNoFile) {
     stores->adopt("settings.json", run.store);
     auto events = std::make_shared<Quiet>();
     quor::App app(stores, std::make_shared<const quor::HttpClient>(quor::ProxySettings{}), events,
-                  std::make_shared<SaveTo>(target));
+                  std::make_shared<SaveDialogsTo>(target));
 
     rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
@@ -353,7 +364,8 @@ TEST(CsvExport, AFullDiskMidReportLeavesNoFile) {
     ::signal(SIGXFSZ, saved_handler);
 
     EXPECT_EQ(answer.to_json_text(),
-              envelope_with_error("Error al escribir en el archivo CSV: File too large"));
+              envelope_with_error("Error al escribir en el archivo CSV: File too large",
+                                  "file_not_written"));
     EXPECT_EQ(events->seen, "\"start\"\"error\"");
     EXPECT_TRUE(dir_entries(run.out_dir).empty());
 }
@@ -364,11 +376,7 @@ TEST_P(CsvEndedBySignal, AStalledDownloadLeavesNoFile) {
     const int signal_number = GetParam();
     // Headers and one chunk, then silence: a report the server never finishes.
     LoopbackHttpServer server;
-    server.respond_with(CannedResponse{.status = 200,
-                                       .headers = {},
-                                       .body = {},
-                                       .chunks = {"sku;precio\r\n", "A-1;10\r\n"},
-                                       .chunk_delay = std::chrono::seconds(4)});
+    server.respond_with(report_gone_silent());
     CsvRun run;
     fs::path target = run.out_dir / "precios.csv";
     int pid = spawn_invoke("gen_price_csv", csv_args(kPriceParams, server.url("/csv")),

@@ -1,22 +1,29 @@
 // The failures the page decides on, brought about one by one against a
 // loopback server, compared with the hand-written contract both sides of the
 // bridge hold to (data/failure-envelopes.json): the envelope's error kind, its
-// HTTP status where an answer came, and a message for people beside them.
+// HTTP status where an answer came, that answer's body, and a message for
+// people beside them. The CSV report commands are among them: their own steps
+// (the save dialog, the file) have kinds of their own.
 
 #include "app/failure_kind.hpp"
+#include "export/csv_download.hpp"
 #include "graphql/graphql_command.hpp"
 #include "http/json_envelope.hpp"
 #include "http/request_functions.hpp"
 #include "http/response_rule.hpp"
+#include "support/export_files.hpp"
+#include "support/export_test_server.hpp"
 #include "support/graphql_args.hpp"
 #include "support/in_process_command.hpp"
 #include "support/loopback_http_server.hpp"
+#include "support/run_invoke.hpp"
 #include "support/test_app.hpp"
 #include "support/tls_test_server.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -101,6 +108,32 @@ json answered(int status, std::string body) {
     auto app = make_test_app(kSignedIn);
     return run_in_process(*app, "rest_get", {{"url", server.url("/items")}});
 }
+
+// A price report saved where the dialog answers, in a folder of its own
+// that is gone afterwards. `target_under_a_file` puts the target in a
+// "folder" that is a regular file, so the report cannot be written.
+struct CsvReport {
+    std::filesystem::path dir = make_temp_dir();
+    std::filesystem::path target = dir / "precios.csv";
+
+    explicit CsvReport(bool target_under_a_file = false) {
+        if (target_under_a_file) {
+            write_file(dir / "a-file", "");
+            target = dir / "a-file" / "precios.csv";
+        }
+    }
+    ~CsvReport() { std::filesystem::remove_all(dir); }
+
+    json run(const std::string& url, const json& settings = kSignedIn,
+             std::chrono::seconds stall_limit = HttpRequest::default_stall_limit) const {
+        auto app = make_test_app(settings, {}, std::make_shared<SaveDialogsTo>(target));
+        json envelope =
+            json::parse(download_csv(*app, R"({"prices":[]})", url, "biz-1", "precios", stall_limit)
+                            .to_json_text());
+        EXPECT_FALSE(std::filesystem::exists(target)) << "a failed report leaves no file";
+        return envelope;
+    }
+};
 
 // A read of a TLS server the client refuses: nothing reaches it.
 json refused_tls(const std::string& certificate, TlsOffer offer, bool trusts_test_ca) {
@@ -214,6 +247,61 @@ const std::map<std::string, std::function<Produced()>>& producers() {
              EXPECT_EQ(server.request_count(), 0u);
              return Produced{envelope};
          }},
+        {"csv_dialog_cancelled",
+         [] {
+             LoopbackHttpServer server;
+             auto app = make_test_app(kSignedIn);
+             json envelope = json::parse(
+                 download_csv(*app, "{}", server.url("/csv"), "b", "precios").to_json_text());
+             EXPECT_EQ(server.request_count(), 0u);
+             return Produced{envelope};
+         }},
+        {"csv_without_login",
+         [] {
+             LoopbackHttpServer server;
+             json envelope = CsvReport().run(server.url("/csv"), json::object());
+             EXPECT_EQ(server.request_count(), 0u);
+             return Produced{envelope};
+         }},
+        {"csv_refused_port",
+         [] {
+             return Produced{
+                 CsvReport().run("http://127.0.0.1:" + std::to_string(refused_port()) + "/csv")};
+         }},
+        {"csv_hangup_after_request",
+         [] {
+             LoopbackHttpServer server([](const RecordedRequest&) { return hang_up(); });
+             json envelope = CsvReport().run(server.url("/csv"));
+             EXPECT_EQ(server.request_count(), 1u) << "a report request is sent once";
+             return Produced{envelope};
+         }},
+        {"csv_address_not_http", [] { return Produced{CsvReport().run("ftp://127.0.0.1/csv")}; }},
+        {"csv_http_500",
+         [] {
+             LoopbackHttpServer server;
+             server.respond_with(
+                 CannedResponse::json(500, R"({"message":"fallo interno","code":"E1"})"));
+             return Produced{CsvReport().run(server.url("/csv"))};
+         }},
+        {"csv_report_gone_silent",
+         [] {
+             // The head and a first line, then nothing for longer than the limit.
+             LoopbackHttpServer server;
+             server.respond_with(report_gone_silent());
+             return Produced{
+                 CsvReport().run(server.url("/csv"), kSignedIn, std::chrono::seconds(1))};
+         }},
+        {"csv_report_cut_short",
+         [] {
+             ExportTestServer server(
+                 {.body = std::string(1000, 'x'), .repeat = 2, .cut_after = 1000});
+             return Produced{CsvReport().run(server.url("/csv"))};
+         }},
+        {"csv_file_not_written",
+         [] {
+             ExportTestServer server({.body = "a;b\n"});
+             return Produced{CsvReport(true).run(server.url("/csv"))};
+         }},
         {"framing_header_refused",
          [] {
              LoopbackHttpServer server;
@@ -275,8 +363,14 @@ TEST(FailureEnvelopes, EachScenarioAnswersTheContractsKindAndStatus) {
             EXPECT_EQ(error.value("status", 0L), *status) << envelope.dump();
         else
             EXPECT_FALSE(error.contains("status")) << envelope.dump();
-        // The envelope's error has these three keys and no other.
+        // What the answer said comes as data, as the contract writes it.
+        if (expected["error"].contains("body"))
+            EXPECT_EQ(error.value("body", json()), expected["error"]["body"]) << envelope.dump();
+        else
+            EXPECT_FALSE(error.contains("body")) << envelope.dump();
+        // The envelope's error has these keys and no other.
         for (const auto& [key, value] : error.items())
-            EXPECT_TRUE(key == "message" || key == "kind" || key == "status") << key;
+            EXPECT_TRUE(key == "message" || key == "kind" || key == "status" || key == "body")
+                << key;
     }
 }

@@ -76,12 +76,14 @@ TEST(SlowLine, BytesTrickledIntoTheStatusLineKeepTheCallAliveAndAStoppedReportSa
     EXPECT_EQ(trickling.request_count(), 1u);  // not cut and sent again
 
     const json stopped = report.get();
-    EXPECT_EQ(stopped["envelope"],
-              json({{"error",
-                     {{"message",
-                       "Error al leer el stream de datos: no llegó ningún dato durante 60 segundos"},
-                      {"kind", "other"}}},
-                    {"result", nullptr}}));
+    EXPECT_EQ(
+        stopped["envelope"],
+        json({{"error",
+               {{"message",
+                 "Error al leer el stream de datos: no llegó ningún dato durante 60 segundos"},
+                {"kind", "stalled"},
+                {"status", 200}}},
+              {"result", nullptr}}));
     EXPECT_EQ(stopped["events"], "start error ");
     fs::remove_all(dir);
 }

@@ -19,6 +19,8 @@ interface ImportMetaEnv {
   readonly VITE_MAPS_API_KEY?: string;
   /** Origins of the signed upload and download addresses (comma-separated), for the content security policy. */
   readonly VITE_SIGNED_FILE_ORIGINS?: string;
+  /** Other origins of the pictures records name by full address (comma-separated), for the content security policy. */
+  readonly VITE_PICTURE_ORIGINS?: string;
 }
 
 interface ImportMeta {

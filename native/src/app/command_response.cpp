@@ -26,8 +26,12 @@ CommandResponse CommandResponse::success(const nlohmann::ordered_json& data) {
 
 CommandResponse CommandResponse::failure(std::string message, FailureKind kind,
                                          std::optional<long> status) {
+    return failure(ResponseError{std::move(message), kind, status, std::nullopt});
+}
+
+CommandResponse CommandResponse::failure(ResponseError error) {
     CommandResponse response;
-    response.error_ = ResponseError{std::move(message), kind, status};
+    response.error_ = std::move(error);
     return response;
 }
 
@@ -40,6 +44,7 @@ std::string CommandResponse::to_json_text() const {
         out += failure_kind_name(error_->kind);
         out += '"';
         if (error_->status) out += ",\"status\":" + std::to_string(*error_->status);
+        if (error_->body) out += ",\"body\":" + dump_compact(*error_->body);
         out += '}';
     } else {
         out += "null";

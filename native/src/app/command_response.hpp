@@ -1,10 +1,12 @@
 #pragma once
 // The envelope every application command answers with:
-//   {"error":null|{"message":text,"kind":name[,"status":number]},"result":null|{"data":value}}
+//   {"error":null|{"message":text,"kind":name[,"status":number][,"body":value]},
+//    "result":null|{"data":value}}
 // "error" always comes first and both keys are always written, so the page can
 // read it the same way whatever the command did. The page decides on a
 // failure from its kind (and the HTTP status when an answer came), never from
-// the message, which is for people and may be reworded.
+// the message, which is for people and may be reworded; what an answer said
+// comes as its body, never to be cut out of the message.
 
 #include "app/failure_kind.hpp"
 
@@ -19,6 +21,8 @@ struct ResponseError {
     std::string message;
     FailureKind kind = FailureKind::Other;
     std::optional<long> status;  // the answer's HTTP status, when one came
+    // That answer's body, when it had one: its JSON value, else its text.
+    std::optional<nlohmann::json> body;
 };
 
 class CommandResponse {
@@ -30,6 +34,7 @@ public:
     static CommandResponse success(const nlohmann::ordered_json& data);
     static CommandResponse failure(std::string message, FailureKind kind = FailureKind::Other,
                                    std::optional<long> status = std::nullopt);
+    static CommandResponse failure(ResponseError error);
 
     bool ok() const { return !error_.has_value(); }
     const std::optional<ResponseError>& error() const { return error_; }

@@ -26,6 +26,10 @@ std::string_view failure_kind_name(FailureKind kind) {
             return "invalid_args";
         case FailureKind::HttpStatus:
             return "http_status";
+        case FailureKind::Cancelled:
+            return "cancelled";
+        case FailureKind::FileNotWritten:
+            return "file_not_written";
         case FailureKind::Other:
             return "other";
     }

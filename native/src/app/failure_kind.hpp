@@ -21,6 +21,8 @@ enum class FailureKind {
     InvalidAnswer,     // an answer came that cannot be read (not JSON, a broken redirect)
     InvalidArgs,       // the call's own arguments cannot make a request (method, URL, query)
     HttpStatus,        // the back office answered with a status outside 2xx
+    Cancelled,         // the user closed the save dialog: nothing was sent, nothing written
+    FileNotWritten,    // the chosen file could not be made, written or put in place
     Other,
 };
 
@@ -32,7 +34,8 @@ inline constexpr FailureKind all_failure_kinds[] = {
     FailureKind::Unreached,       FailureKind::CertificateRefused, FailureKind::TlsRefused,
     FailureKind::TimedOut,        FailureKind::Stalled,            FailureKind::UnansweredWrite,
     FailureKind::TooLarge,        FailureKind::RefusedByProgram,   FailureKind::InvalidAnswer,
-    FailureKind::InvalidArgs,     FailureKind::HttpStatus,         FailureKind::Other,
+    FailureKind::InvalidArgs,     FailureKind::HttpStatus,         FailureKind::Cancelled,
+    FailureKind::FileNotWritten,  FailureKind::Other,
 };
 
 }  // namespace quor

@@ -7,6 +7,7 @@
 #include "app/app_services.hpp"
 #include "app/command_response.hpp"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,11 @@ namespace quor {
 
 // body_json is the request record already written as its JSON text;
 // file_stem names the report in the file the dialog proposes ("inventario").
+// Every failure names its kind: the request's as the HTTP client judged it
+// (with the status of an answer that began), "cancelled" for the dialog
+// closed without a choice, "file_not_written" for the file.
 CommandResponse download_csv(const App& app, const std::string& body_json, const std::string& url,
-                             const std::string& business_id, std::string_view file_stem);
+                             const std::string& business_id, std::string_view file_stem,
+                             std::chrono::seconds stall_limit = HttpRequest::default_stall_limit);
 
 }  // namespace quor

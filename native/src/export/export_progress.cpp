@@ -16,9 +16,9 @@ void ExportProgress::emit(const char* stage) {
     }
 }
 
-CommandResponse ExportProgress::fail(std::string message) {
+CommandResponse ExportProgress::fail(ResponseError error) {
     emit("error");
-    return CommandResponse::failure(std::move(message));
+    return CommandResponse::failure(std::move(error));
 }
 
 CommandResponse ExportProgress::done(const std::string& path_text) {

@@ -16,7 +16,11 @@ class ExportProgress {
         : events_(events), event_(std::move(event)) {}
 
     void start() { emit("start"); }
-    CommandResponse fail(std::string message);
+    CommandResponse fail(std::string message) {
+        return fail({std::move(message), FailureKind::Other, std::nullopt, std::nullopt});
+    }
+    // With its kind (and an answer's status and body) for the page to decide by.
+    CommandResponse fail(ResponseError error);
     // Only once the file is complete under its final name.
     CommandResponse done(const std::string& path_text);
 

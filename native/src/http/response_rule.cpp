@@ -73,10 +73,16 @@ std::string http_status_error_text(long status, std::string_view body) {
     return text;
 }
 
+json answer_body(std::string_view body) {
+    auto parsed = parse_json(body);
+    return parsed ? std::move(*parsed) : json(std::string(body));
+}
+
 std::expected<json, AppError> handle_response(const HttpResponse& response) {
     if (response.status < 200 || response.status > 299)
         return std::unexpected(AppError::http_status(
-            response.status, http_status_error_text(response.status, response.body)));
+            response.status, http_status_error_text(response.status, response.body),
+            response.body));
     if (is_blank(response.body)) return json();
     auto parsed = parse_json(response.body);
     if (!parsed) return std::unexpected(AppError::json_serialization(parsed.error(), response.status));

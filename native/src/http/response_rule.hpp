@@ -18,8 +18,13 @@ namespace quor {
 // joined by ". "; a text "message"; the whole body as received.
 std::string http_status_error_text(long status, std::string_view body);
 
+// What the page is given of an answer's body: its JSON value when it reads as
+// JSON, else its text (http_exchange's answer, an error answer's body).
+nlohmann::json answer_body(std::string_view body);
+
 // 2xx: the body as JSON (empty or white space: null; not JSON:
-// JsonSerialization). Any other status: HttpApi with http_status_error_text.
+// JsonSerialization). Any other status: HttpApi with http_status_error_text,
+// the body kept beside it.
 std::expected<nlohmann::json, AppError> handle_response(const HttpResponse& response);
 
 // For the commands that leave the status to the page (GraphQL, notification

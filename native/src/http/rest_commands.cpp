@@ -1,10 +1,10 @@
 #include "http/rest_commands.hpp"
 
 #include "app/command_args.hpp"
-#include "app/json_parse.hpp"
 #include "http/header_checks.hpp"
 #include "http/json_envelope.hpp"
 #include "http/request_functions.hpp"
+#include "http/response_rule.hpp"
 
 namespace quor {
 
@@ -98,8 +98,7 @@ CommandOutcome http_exchange_command(const App& app, const json& raw) {
     if (!response) return failure_envelope(response.error());
     json answer = json::object();
     answer["status"] = response->status;
-    auto parsed = parse_json(response->body);
-    answer["body"] = parsed ? std::move(*parsed) : json(response->body);
+    answer["body"] = answer_body(response->body);
     return json_envelope(answer);
 }
 

@@ -69,13 +69,6 @@ void close_reply(JSCValue* message, WebKitScriptMessageReply* reply, const std::
     g_object_unref(value);
 }
 
-bool showing_own_page(WebKitWebView* view) {
-    if (!view) return false;
-    const char* uri = webkit_web_view_get_uri(view);
-    std::string prefix = std::string(app_config::page_origin) + "/";
-    return uri && std::string_view(uri).starts_with(prefix);
-}
-
 // Hands a batch's text (or a notice of where it waits) to the bridge world's helper.
 void evaluate_batch(BridgeState* state, std::string text) {
     auto script = answers_script(text);
@@ -93,7 +86,7 @@ void deliver_large_batch(BridgeState* state, std::string text, std::vector<std::
     auto batch = std::make_shared<const std::string>(std::move(text));
     web_process::deliver_batch(state->view, std::move(batch),
                                [state, page, ids = std::move(ids)](std::shared_ptr<const std::string> batch) {
-                                   if (state->page != page || !showing_own_page(state->view)) return;
+                                   if (state->page != page || !state->view) return;
                                    auto tokens = state->pickups->keep(std::move(batch), page);
                                    evaluate_batch(state, answer_pickup_notice(tokens, ids));
                                });
@@ -103,7 +96,7 @@ void deliver_large_batch(BridgeState* state, std::string text, std::vector<std::
 void deliver_answers(BridgeState* state) {
     auto batch = state->answers.take(state->page);
     state->rest->note_activity();
-    if (batch.empty() || !showing_own_page(state->view)) return;
+    if (batch.empty() || !state->view) return;
     std::vector<std::int64_t> ids;
     for (const auto& answer : batch) ids.push_back(answer.id);
     // The answers' own texts are not kept while the page takes the batch.
@@ -161,13 +154,6 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
         close_reply(message, reply, {});
         return TRUE;
     }
-    if (!showing_own_page(state->view)) {
-        // Another page in the window: refused at once, on this message's own reply.
-        std::vector<BridgeAnswer> refusals;
-        for (const auto& call : read->calls) refusals.push_back({call.id, false, "call refused", state->page});
-        close_reply(message, reply, answers_json(std::move(refusals)));
-        return TRUE;
-    }
     // The answers go by script evaluation as they are ready (deliver_answers).
     close_reply(message, reply, {});
     for (auto& call : read->calls) take_call(state, call);
@@ -201,9 +187,16 @@ void on_view_destroyed(WebKitWebView*, gpointer user) {
 
 void install_bridge(WebKitUserContentManager* content, WebKitWebView* view,
                     std::shared_ptr<const Dispatcher> dispatcher, std::shared_ptr<AnswerPickups> pickups) {
+    // The one way to the handler: the helper, in the bridge's own world,
+    // which WebKit puts only into a document of the app's own origin in the
+    // window's main frame, matching each document's own address as it makes
+    // it in the web process. Any other page or frame has no helper there and
+    // cannot run script in that world, so nothing of it reaches on_message.
+    const std::string own_page = std::string(app_config::page_origin) + "/*";
+    const char* const own_page_only[] = {own_page.c_str(), nullptr};
     WebKitUserScript* script = webkit_user_script_new_for_world(
         helper_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, bridge_world_name, nullptr, nullptr);
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, bridge_world_name, own_page_only, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
 

@@ -2,15 +2,17 @@
 // The command bridge between the page and the native side.
 //
 // The page cannot reach the message handler directly: it lives in an isolated
-// script world whose helper script runs in the top frame only. The page posts
-// {id, cmd, args}, or an array of them, as a "quor:ipc" DOM event; the helper
-// forwards it; each message's reply is completed at once, inside its handler.
-// Answers go back in batches (app/bridge_answers.hpp): every answer that is
-// ready goes in one piece, by one script evaluation in the helper's world,
-// and the helper hands it to the page as one "quor:ipc-reply" event; a large
-// batch's event only says where the page fetches it (app/answer_pickups.hpp). Frames of
-// other origins have no way to the handler, calls are taken only while the
-// window shows the app's own page, and answers never reach a later page load.
+// script world whose helper script WebKit puts only into a document of the
+// app's own origin in the window's main frame. The page posts {id, cmd, args},
+// or an array of them, as a "quor:ipc" DOM event; the helper forwards it; each
+// message's reply is completed at once, inside its handler. Answers go back in
+// batches (app/bridge_answers.hpp): every answer that is ready goes in one
+// piece, by one script evaluation in the helper's world, and the helper hands
+// it to the page as one "quor:ipc-reply" event; a large batch's event only
+// says where the page fetches it (app/answer_pickups.hpp). Any other page or
+// frame has no helper and no way into its world, so a message that reaches
+// the handler came from the program's own page; answers never reach a later
+// page load. The view's address is never read for this: it lags a navigation.
 
 #include "app/dispatcher.hpp"
 #include "app/answer_pickups.hpp"

@@ -4,12 +4,15 @@
 #include "plugins/desktop_notification.hpp"
 #include "plugins/plugin_services.hpp"
 #include "shell/asset_scheme.hpp"
+#include "shell/connection_hints.hpp"
 #include "shell/external_open.hpp"
 #include "shell/file_drop_target.hpp"
+#include "shell/navigation_rule.hpp"
 #include "shell/startup_probe.hpp"
 #include "shell/web_process/extension_location.hpp"
 #include "shell/web_process/memory_policy.hpp"
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -17,12 +20,32 @@ namespace quor {
 
 namespace {
 
-bool is_own_page(std::string_view uri) {
-    return uri.starts_with(std::string(app_config::page_origin) + "/");
+// Applies the window's navigation rule (shell/navigation_rule.hpp) to what
+// WebKit asks about; true when the navigation may go on in the window.
+bool allowed(WebKitNavigationAction* action, bool new_window) {
+    const char* raw = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    std::string uri = raw ? raw : "";
+    Navigation asked{uri, new_window, webkit_navigation_action_is_user_gesture(action) != FALSE,
+                     webkit_navigation_action_get_navigation_type(action) ==
+                         WEBKIT_NAVIGATION_TYPE_LINK_CLICKED};
+    switch (decide_navigation(asked)) {
+        case NavigationOutcome::show:
+            return true;
+        case NavigationOutcome::open_outside:
+            open_externally(uri);
+            break;
+        case NavigationOutcome::refuse:
+            std::fprintf(stderr, "Refused a navigation away from the program's page (scheme %.*s)\n",
+                         static_cast<int>(loggable_scheme(uri).size()), loggable_scheme(uri).data());
+            break;
+        case NavigationOutcome::refuse_quietly:
+            break;
+    }
+    return false;
 }
 
-// Only the app's own page may be shown in the window; anything else the user
-// reaches (a link to a web site, mailto:, tel:) opens in the system's program.
+// WebKit asks here before a navigation makes any request, for the main frame
+// and for frames inside the page alike; a refusal leaves the window as it was.
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer) {
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
@@ -30,29 +53,16 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
         return FALSE;
     auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
-    const char* raw = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    std::string uri = raw ? raw : "";
-    if (is_own_page(uri) && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ||
-        webkit_navigation_action_is_user_gesture(action)) {
-        if (is_external_url(uri)) open_externally(uri);
-        webkit_policy_decision_ignore(decision);
-        return TRUE;
-    }
-    // Frames inside the page (maps, a printing frame) load what they load;
-    // the main frame is kept on the page by on_load_changed.
-    return FALSE;
+    if (allowed(action, type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)) return FALSE;
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
 }
 
-void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-    if (event != WEBKIT_LOAD_STARTED && event != WEBKIT_LOAD_COMMITTED) return;
-    const char* raw = webkit_web_view_get_uri(view);
-    std::string uri = raw ? raw : "";
-    if (uri.empty() || is_own_page(uri)) return;
-    webkit_web_view_stop_loading(view);
-    if (is_external_url(uri)) open_externally(uri);
-    std::string start(app_config::start_url);
-    webkit_web_view_load_uri(view, start.c_str());
+// A script's window.open asks for a new view without a policy decision: the
+// window makes none, so nothing is loaded anywhere, and window.open answers null.
+GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
+    allowed(action, true);
+    return nullptr;
 }
 
 // The page raises notifications through the browser's Notification
@@ -60,7 +70,7 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
 gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer) {
     if (!WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request)) return FALSE;
     const char* raw = webkit_web_view_get_uri(view);
-    if (raw && is_own_page(raw))
+    if (raw && is_own_page_uri(raw))
         webkit_permission_request_allow(request);
     else
         webkit_permission_request_deny(request);
@@ -69,7 +79,7 @@ gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* req
 
 gboolean on_show_notification(WebKitWebView* view, WebKitNotification* notification, gpointer) {
     const char* raw = webkit_web_view_get_uri(view);
-    if (!raw || !is_own_page(raw)) return TRUE;  // shown nowhere
+    if (!raw || !is_own_page_uri(raw)) return TRUE;  // shown nowhere
     DesktopNotification shown{webkit_notification_get_title(notification) ?: "",
                               webkit_notification_get_body(notification) ?: "", ""};
     // The notification service may be slow or missing; the window must not wait for it.
@@ -134,9 +144,10 @@ MainWindow::MainWindow(std::shared_ptr<const Dispatcher> dispatcher, WebViewEven
     // page after a sign-out, the one before a full page load) would only stay
     // alive in memory, with its script heap and the shop's data in it.
     webkit_settings_set_enable_page_cache(settings, FALSE);
+    turn_off_connection_hints(settings);
 
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
-    g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+    g_signal_connect(view_, "create", G_CALLBACK(on_create), nullptr);
     g_signal_connect(view_, "permission-request", G_CALLBACK(on_permission_request), nullptr);
     g_signal_connect(view_, "show-notification", G_CALLBACK(on_show_notification), nullptr);
     if (options.files) accept_file_drops(view_, options.files, events);

@@ -118,4 +118,12 @@ void ExportTestServer::answer(int client) {
     }
 }
 
+CannedResponse report_gone_silent() {
+    return CannedResponse{.status = 200,
+                          .headers = {},
+                          .body = {},
+                          .chunks = {"sku;precio\r\n", "A-1;10\r\n"},
+                          .chunk_delay = std::chrono::seconds(4)};
+}
+
 }  // namespace quor::test

@@ -3,6 +3,8 @@
 // exactly as it came off the wire and answers with a scripted reply, which
 // may be cut short to stand in for a connection lost mid-report.
 
+#include "support/loopback_http_server.hpp"
+
 #include <atomic>
 #include <cstddef>
 #include <mutex>
@@ -50,5 +52,9 @@ class ExportTestServer {
 
 // A loopback port that nothing listens on.
 int unused_loopback_port();
+
+// For a LoopbackHttpServer: a report whose head and first line come, then
+// nothing for seconds (a server that never finishes it).
+CannedResponse report_gone_silent();
 
 }  // namespace quor::test

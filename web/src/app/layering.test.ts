@@ -2,10 +2,10 @@
 // own layer and the layers below it, no feature reaches into another one, no
 // module imports itself back through others (lazy and type imports count:
 // either still ties the two files together), and a destination's path or key
-// is written only in app/destinations.
+// is written only in lib/destinations.ts.
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
-import { routeRules } from './destinations/destinations';
+import { routeRules } from '@/lib/destinations';
 
 const srcRoot = resolve(__dirname, '..');
 
@@ -39,10 +39,10 @@ function brokenRule(from: string, to: string): string | undefined {
   if (source.layer === 'features' && target.layer === 'features') {
     return source.area === target.area ? undefined : 'no feature imports another feature';
   }
-  // The rights and the destinations are shared with every screen (the guard and
-  // the route table live beside them in app/); the kit navigates with the destinations too.
+  // The rights are shared with every screen (the guard lives beside them in
+  // app/), and the users' screens edit the permission modules the menu is made of.
   if (source.layer === 'features' && target.layer === 'app' && target.area === 'access') return undefined;
-  if ((source.layer === 'features' || source.layer === 'ui') && target.layer === 'app' && target.area === 'destinations') return undefined;
+  if (source.layer === 'features' && target.layer === 'app' && target.area === 'destinations') return undefined;
   if (source.layer !== target.layer && rank[source.layer] === rank[target.layer]) {
     return 'lib and platform do not import each other';
   }
@@ -223,10 +223,30 @@ function pathLiterals(text: string): string[] {
   return [...code.matchAll(/['"`](\/([a-z0-9-]+)[^'"`$\n]*)/g)].filter((match) => destinationRoots.has(match[2])).map((match) => match[1]);
 }
 
-/** Where a destination's path or key may be written: its own module, the request layers (the back office's paths), tests. */
+/** Where a destination's path or key may be written: its own module, the menu's tables beside it, tests. */
 function mayWritePaths(path: string): boolean {
   const { layer, area, isTest } = placeOf(path);
-  return isTest || (layer === 'app' && area === 'destinations') || layer === 'services' || layer === 'platform' || layer === 'test';
+  return isTest || path === 'lib/destinations.ts' || (layer === 'app' && area === 'destinations') || layer === 'test';
+}
+
+// The back office's own paths whose first segment is also one of ours: the
+// request layers write them as the service names them ("/big-supplier/…"
+// endpoints; "/login" where the core client spots a redirect to the service's
+// sign-in page).
+const backOfficeRoots = ['big-supplier'];
+const backOfficePaths: Readonly<Record<string, readonly string[]>> = {
+  // The sign-in's own request markers (a 401 there never takes the renewal).
+  'services/session/sign-in-page.ts': ['/login'],
+};
+
+/** The path-shaped texts a file may not write: in the request layers, the back office's own paths left out. */
+function destinationLiterals(path: string, text: string): string[] {
+  const { layer } = placeOf(path);
+  const requestLayer = layer === 'services' || layer === 'platform';
+  const allowed = backOfficePaths[path] ?? [];
+  return pathLiterals(text).filter(
+    (literal) => !allowed.includes(literal) && !(requestLayer && backOfficeRoots.includes(/^\/([a-z0-9-]+)/.exec(literal)?.[1] ?? '')),
+  );
 }
 
 describe('import cycles', () => {
@@ -259,10 +279,20 @@ describe('destination paths', () => {
     expect(pathLiterals(source)).toEqual(found);
   });
 
-  it('are written only in app/destinations', () => {
+  it.each([
+    ['services/session/x.ts', "navigate('/login')", ['/login']],
+    ['services/treasury/x.ts', "const key = '/tesoreria/caja';", ['/tesoreria/caja']],
+    ['services/big-suppliers/x.ts', "post('/big-supplier/products/publish-batch')", []],
+    ['services/session/sign-in-page.ts', "const markers = ['/login'];", []],
+    ['features/b2b/x.ts', "navigate('/big-supplier/' + id + '/catalogo')", ['/big-supplier/']],
+  ])('in %s, %s writes %j', (path, source, found) => {
+    expect(destinationLiterals(path, source)).toEqual(found);
+  });
+
+  it('are written only in lib/destinations.ts', () => {
     const written = sourceFiles(srcRoot).flatMap((file) => {
       const path = relative(srcRoot, file);
-      return mayWritePaths(path) ? [] : pathLiterals(readFileSync(file, 'utf8')).map((literal) => `${path}: '${literal}'`);
+      return mayWritePaths(path) ? [] : destinationLiterals(path, readFileSync(file, 'utf8')).map((literal) => `${path}: '${literal}'`);
     });
     expect(written, `write these with destinations.….href(…) or .key:\n${written.join('\n')}`).toEqual([]);
   });

@@ -12,6 +12,11 @@ export const productionRoots = {
   VITE_MAPS_SCRIPT_URL: 'https://maps.googleapis.com/maps/api/js',
   /** Where signed upload and download addresses point (comma-separated origins). */
   VITE_SIGNED_FILE_ORIGINS: 'https://storage.googleapis.com',
+  /**
+   * Other hosts whose full picture addresses the records carry
+   * (comma-separated origins): Mercado Pago's pictures of a register's QR.
+   */
+  VITE_PICTURE_ORIGINS: 'https://www.mercadopago.com',
 } as const;
 
 export type ServiceSetting = keyof typeof productionRoots;

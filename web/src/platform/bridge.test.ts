@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { invoke, undeliveredAnswer } from './bridge';
 
 type Call = { id: number; cmd: string };

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { emitForTest } from './test-events';
 import { fileDropEvent, fileNameOf, onFileDrop, readDroppedFile, type FileDrop } from './file-drop';
 

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { invoke } from './bridge';
 import { ok, signedInQuietly } from '@/test/command-answers';

@@ -5,15 +5,9 @@
 // bridge and the envelope.
 
 import { invoke } from './bridge';
+import { commandFailure, type EnvelopeError } from './command-failure';
 
 export type Navigate = (path: string) => void;
-
-/**
- * A command's failure: its message, the stable kind the native side names it
- * by ("unreached", "unanswered_write", "http_status", …) and the HTTP status
- * when an answer came. The page decides by the kind, never by the message.
- */
-export type EnvelopeError = { message: string; kind?: string; status?: number };
 
 export type CommandEnvelope<T = unknown> = {
   error: EnvelopeError | null;
@@ -57,9 +51,7 @@ export async function invokeCommand<T>(
   }
   if (envelope?.error) {
     console.error('ERROR - ipc_invoke - ipc_invoke error', envelope);
-    // The kind and status go with the message: lib/errors/failure.ts reads them.
-    const { message, kind, status } = envelope.error;
-    throw Object.assign(new Error(message), kind === undefined ? {} : { kind }, status === undefined ? {} : { status });
+    throw commandFailure(envelope.error);
   }
   const graphqlErrors = graphqlErrorText(data);
   if (graphqlErrors !== undefined) throw new Error(graphqlErrors);

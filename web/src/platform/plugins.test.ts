@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { emitForTest } from './test-events';
 import { ask, save } from './dialog';
 import { readFile, writeFile } from './fs';

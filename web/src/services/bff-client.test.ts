@@ -2,6 +2,7 @@ import { fakeSettingsModule, settings } from '@/test/fake-settings';
 import { invoke } from '@/platform/bridge';
 import { bffRoot } from '@/lib/config';
 import { BffClient } from './bff-client';
+import { signInPage } from './session/sign-in-page';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
 vi.mock('@/platform/settings-store', () => fakeSettingsModule);
@@ -30,14 +31,34 @@ describe('BffClient', () => {
     ['HTTP API error: HTTP 400 — Token de autorización no válido', 400, false],
     ['HTTP API error: HTTP 403 — UNAUTHORIZED', 403, false],
     ['HTTP API error: HTTP 500', 500, false],
-  ])('on %s signs out (%s) only with navigation, and always throws', async (message, status, signsOut) => {
+  ])('on %s signs out (%s), through the navigation given, else a load of the sign-in page, and always throws', async (message, status, signsOut) => {
     vi.mocked(invoke).mockResolvedValue({ error: { message, kind: 'http_status', status }, result: null });
+    const load = vi.spyOn(signInPage, 'load').mockImplementation(() => {});
+    load.mockClear();
     await expect(BffClient.post({ url: '/api/v1/auth/me' })).rejects.toThrow(message);
-    expect(settings.has('token')).toBe(true);
+    expect(load.mock.calls.length > 0).toBe(signsOut);
+    expect(settings.has('token')).toBe(!signsOut);
+    settings.set('token', 't-1');
     const navigate = vi.fn();
     await expect(BffClient.post({ url: '/api/v1/auth/me' }, navigate)).rejects.toThrow(message);
     expect(navigate.mock.calls.length > 0).toBe(signsOut);
+    expect(load.mock.calls.length > 1).toBe(false);
     expect(settings.has('token')).toBe(!signsOut);
+  });
+
+  it.each([
+    ['the sign-in', { url: '/api/v1/auth/local/signin', body: {} }],
+    ['the verification code', { url: '/api/v1/auth/verifycode', body: {} }],
+    ['a call with a token of its own', { url: '/api/v1/auth/business', body: {}, headers: { Authorization: 'Bearer temp' } }],
+  ])('never renews nor signs out on a 401 of %s: it is a refused password or code', async (_name, request) => {
+    settings.set('refreshToken', 'r-1');
+    settings.set('businessId', 'b1');
+    vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP API error: HTTP 401 — Credenciales inválidas', kind: 'http_status', status: 401 }, result: null });
+    const navigate = vi.fn();
+    await expect(BffClient.post(request, navigate)).rejects.toMatchObject({ kind: 'http_status', status: 401 });
+    expect(vi.mocked(invoke)).toHaveBeenCalledTimes(1);
+    expect(navigate).not.toHaveBeenCalled();
+    expect(settings.get('token')).toBe('t-1');
   });
 
   it.each([

@@ -1,14 +1,16 @@
 // The BFF service through the native REST commands, which add the stored token
-// and business id. When the caller passed the router's navigation, an
-// authorization failure takes the shared renewal and the call is sent once
-// more; the user is signed out only when the renewal cannot be had.
+// and business id. An authorization failure takes the shared renewal and the
+// call is sent once more, whoever calls (a screen, a job's status poll); the
+// user is signed out only when the renewal cannot be had, through the
+// caller's navigation when it passed one.
 
 import { invoke } from '@/platform/bridge';
+import { commandFailure } from '@/platform/command-failure';
 import type { CommandEnvelope, Navigate } from '@/platform/invoke-command';
-import { sendRenewing } from './session/renewing-command';
+import { refusesSignIn, sendRenewing } from './session/renewing-command';
+import { isSignInRequest } from './session/sign-in-page';
 import { bffRoot } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
-import { envelopeFailure, isAuthorizationFailure } from '@/lib/errors/failure';
 import { readableAnswer } from '@/lib/answers/readable-answer';
 import { saysFailure } from './answer-failure';
 
@@ -18,12 +20,9 @@ export type BffGetRequest = { url: string; params?: Record<string, unknown> | nu
 export type BffBodyRequest = { url: string; body?: unknown; headers?: Headers | null; withoutBody?: boolean };
 export type BffDeleteRequest = { url: string; headers?: Headers | null };
 
-// The answer's 401, as the envelope's kind and status say it (never its wording).
-const refusedSignIn = (envelope: CommandEnvelope<unknown> | undefined) => Boolean(envelope?.error) && isAuthorizationFailure(envelope?.error);
-
 function handle<T>(envelope: CommandEnvelope<T>): T {
-  // The envelope's failure keeps its message for the screens and its kind and status for the rules.
-  if (envelope?.error) throw envelopeFailure(envelope.error);
+  // The envelope's failure keeps its message for the screens and its kind, status and body for the rules.
+  if (envelope?.error) throw commandFailure(envelope.error);
   const data = readableAnswer(envelope?.result?.data);
   if (saysFailure(data)) {
     // Read like a core failure: the Spanish text as the message, the body for its code.
@@ -33,10 +32,20 @@ function handle<T>(envelope: CommandEnvelope<T>): T {
   return data as T;
 }
 
-async function call<T>(cmd: string, args: Record<string, unknown>, navigate?: Navigate | null): Promise<T> {
+/**
+ * A sign-in step's 401 is a refused password or code, and a call that carries
+ * a token of its own (the sign-in's temporary one) is not the stored
+ * session's: neither takes the renewal.
+ */
+function renews(args: { url: string; headers?: Headers | null }): boolean {
+  const ownToken = Object.keys(args.headers ?? {}).some((name) => name.toLowerCase() === 'authorization');
+  return !ownToken && !isSignInRequest(args.url);
+}
+
+async function call<T>(cmd: string, args: { url: string; headers?: Headers | null } & Record<string, unknown>, navigate?: Navigate | null): Promise<T> {
   const send = () => invoke<CommandEnvelope<T>>(cmd, args);
-  if (!navigate) return handle(await send());
-  return handle((await sendRenewing(send, refusedSignIn, navigate)).envelope);
+  if (!renews(args)) return handle(await send());
+  return handle((await sendRenewing(send, refusesSignIn, navigate)).envelope);
 }
 
 const full = (url: string) => `${bffRoot}${url}`;

@@ -2,7 +2,8 @@ import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-setting
 import { invoke } from '@/platform/bridge';
 import { coreApiRoot } from '@/lib/config';
 import { getErrorMessage } from '@/lib/errors/error-messages';
-import { coreApiClient, mayCarryCredentials, signInPage } from './core-api-client';
+import { coreApiClient, mayCarryCredentials } from './core-api-client';
+import { signInPage } from './session/sign-in-page';
 import type { HttpError } from './http-client';
 import { useAuthStore, type User } from './session/auth-store';
 
@@ -156,6 +157,15 @@ describe('coreApiClient', () => {
     expect(settings.has('token')).toBe(false);
     expect(settings.has('refreshToken')).toBe(false);
     expect(signInPage.load).toHaveBeenCalledTimes(1);
+  });
+
+  it('keeps the sign-in when the renewal got no answer, and fails the call with why', async () => {
+    vi.mocked(signInPage.load).mockClear();
+    coreService(new Set());
+    vi.mocked(invoke).mockResolvedValue({ error: { message: 'Connection refused', kind: 'unreached' }, result: null });
+    await expect(coreApiClient.get('/a')).rejects.toMatchObject({ kind: 'unreached' });
+    expect([settings.get('token'), settings.get('refreshToken')]).toEqual(['old', 'r-old']);
+    expect(signInPage.load).not.toHaveBeenCalled();
   });
 
   it('writes the signed-out store to disk and forgets the user when the renewal fails', async () => {

@@ -6,9 +6,10 @@ import { coreApiRoot, credentialOrigins } from '@/lib/config';
 import { errorText } from '@/lib/errors/error-text';
 import { readSettingText } from '@/platform/settings-store';
 import { answerFailure, saysFailure } from './answer-failure';
-import { envelopeFailure } from '@/lib/errors/failure';
 import { renewalCount, renewedToken } from './session/token-renewal';
+import { isSignInRequest, signInPage } from './session/sign-in-page';
 import { invoke } from '@/platform/bridge';
+import { CommandFailure, commandFailure } from '@/platform/command-failure';
 import type { CommandEnvelope } from '@/platform/invoke-command';
 import { HttpClient, HttpError, resolveUrl, type Exchange, type HttpRequestConfig, type HttpResponse } from './http-client';
 
@@ -49,11 +50,6 @@ export const corePaths = {
   b2bOrders: '/big-supplier/orders',
 } as const;
 
-const signInMarkers = ['/auth/local/signin', '/login', '/signin'];
-
-export function isSignInRequest(url: string): boolean {
-  return signInMarkers.some((marker) => url.includes(marker));
-}
 
 /** Credentials go only to the configured service origins, never to an absolute URL elsewhere. */
 export function mayCarryCredentials(url: string, baseURL: string = coreApiRoot): boolean {
@@ -74,9 +70,6 @@ async function withCredentials(config: HttpRequestConfig): Promise<HttpRequestCo
   return { ...config, headers, renewalsSeen };
 }
 
-/** Where a failed renewal sends the user: a full load of the sign-in page. */
-export const signInPage = { load: () => window.location.assign('/login') };
-
 function withUserMessage(error: HttpError): HttpError {
   error.userMessage = errorText(error);
   error.originalError = error.response ? error.response.data : error.message;
@@ -90,7 +83,8 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
     try {
       accessToken = await renewedToken(config.renewalsSeen ?? renewalCount());
     } catch (renewalError) {
-      signInPage.load();
+      // Refused, the credentials are gone; without an answer they stay, and the call fails with why.
+      if (!(renewalError instanceof CommandFailure)) signInPage.load();
       throw renewalError;
     }
     if (accessToken) {
@@ -116,7 +110,7 @@ async function onCoreFailure(error: HttpError, client: HttpClient): Promise<Http
  */
 const nativeExchange: Exchange = async ({ method, url, headers, body }) => {
   const envelope = await invoke<CommandEnvelope<{ status?: unknown; body?: unknown }>>('http_exchange', { method, url, headers, body: body ?? null });
-  if (envelope?.error) throw envelopeFailure(envelope.error);
+  if (envelope?.error) throw commandFailure(envelope.error);
   const answer = envelope?.result?.data;
   if (typeof answer?.status !== 'number') throw new Error('http_exchange answered without a status');
   return { status: answer.status, data: answer.body === '' || answer.body === undefined ? null : answer.body };

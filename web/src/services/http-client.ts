@@ -2,8 +2,8 @@
 // shape the core service client needs (axios-like answers: {data, status}).
 // Every request is under the stall limit (lib/call-limit.ts).
 
-import { callLimit, StalledCall } from '@/lib/call-limit';
-import { CallFailure, isFetchNetworkFailure, type FailureKind } from '@/lib/errors/failure';
+import { callLimit } from '@/lib/call-limit';
+import { CallFailure, isFetchNetworkFailure, readFailure, type FailureKind } from '@/lib/errors/failure';
 import { readableAnswer } from '@/lib/answers/readable-answer';
 
 export type HttpMethod = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE';
@@ -154,9 +154,8 @@ export class HttpClient {
 /** A failure without an answer as an HttpError, keeping the kind it carries (lib/errors/failure.ts). */
 function carried(error: unknown, config: HttpRequestConfig): HttpError {
   const failure = new HttpError(error instanceof Error ? error.message : String(error), config);
-  if (error instanceof CallFailure) failure.kind = error.kind;
-  else if (error instanceof StalledCall) failure.kind = 'stalled';
-  else if (isFetchNetworkFailure(error)) failure.kind = 'unreached';
+  // A native exchange's failure, the page's own stall or fetch's network error.
+  failure.kind = readFailure(error).kind;
   return failure;
 }
 

@@ -83,4 +83,12 @@ describe('the records of a list read in steps', () => {
     const prepare = (entry: unknown) => ((entry as { title?: string } | null)?.title ? undefined : entry);
     expect(await recordsInSteps(rows, prepare, everyCheck)).toEqual(recordsOf(rows.filter((entry) => prepare(entry) !== undefined)));
   });
+
+  it('reads each row once: its read prepares the record already read, and nothing reads it again', async () => {
+    const seen: unknown[] = [];
+    const rows = [client('a', { name: 7, rel_orders: [null, { id: 'o1' }] }), null, {}];
+    const kept = await recordsInSteps(rows, (record) => (seen.push(record), { ...record, shaped: true }), everyCheck);
+    expect(seen).toEqual([{ id: 'a', rel_orders: [{ id: 'o1' }] }]);
+    expect(kept).toEqual([{ id: 'a', rel_orders: [{ id: 'o1' }], shaped: true }]);
+  });
 });

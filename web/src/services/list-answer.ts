@@ -1,7 +1,7 @@
 // What every list read holds its answers to, REST and GraphQL alike.
 
 import { keptInSteps, type Slicing } from '@/lib/answers/in-steps';
-import { isFilledRecord, readableAnswer } from '@/lib/answers/readable-answer';
+import { readableRecord, readableRecords } from '@/lib/answers/readable-answer';
 
 /** The failure of a list read whose answer carries no list. */
 export const notAListText = 'La respuesta no trae la lista';
@@ -15,25 +15,27 @@ export function firstRows<T>(rows: T[], pageSize?: number): T[] {
  * The records of a list, skipping any entry that is not one (null, a number,
  * a text, a list, an empty object): a stray entry in the middle of an answer
  * must not take the whole screen down. The nested lists of each record are
- * read the same way. The same list comes back when nothing was skipped.
+ * read the same way, by the answers' one reader (`readableRecords`). The same
+ * list comes back when nothing was skipped.
  */
 export function recordsOf<T>(rows: readonly unknown[]): T[] {
-  const kept = rows.every(isFilledRecord) ? rows : rows.filter(isFilledRecord);
-  return readableAnswer(kept) as T[];
-}
-
-/** One entry of a list as `recordsOf` reads it: the record read, or undefined for an entry that is none. */
-function listRecord(entry: unknown): unknown {
-  return isFilledRecord(entry) ? readableAnswer(entry) : undefined;
+  return readableRecords(rows) as T[];
 }
 
 /**
  * `recordsOf` in slices between which the page's main thread is given back:
  * the same records, the same list when nothing was skipped. `prepare` makes
- * each entry what its read needs first (undefined: no row).
+ * each record read what its read needs (undefined: no row); it sees every
+ * entry once, already read.
  */
-export function recordsInSteps<T>(rows: readonly unknown[], prepare?: (entry: unknown) => unknown, slicing?: Slicing): Promise<T[]> {
-  return keptInSteps(rows, prepare ? (entry) => listRecord(prepare(entry)) : listRecord, slicing) as Promise<T[]>;
+export function recordsInSteps<T>(rows: readonly unknown[], prepare?: (record: Record<string, unknown>) => unknown, slicing?: Slicing): Promise<T[]> {
+  const read = prepare
+    ? (entry: unknown) => {
+        const record = readableRecord(entry);
+        return record === undefined ? undefined : prepare(record);
+      }
+    : readableRecord;
+  return keptInSteps(rows, read, slicing) as Promise<T[]>;
 }
 
 /** The records of a list that carry every field in `fields` (not null or missing): a row that needs its id skips one without it. */

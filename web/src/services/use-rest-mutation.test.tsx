@@ -45,10 +45,14 @@ describe('useRestMutation', () => {
     expect(getToasts()[0]).toMatchObject({ title: 'Éxito', description: 'Reserva confirmada', variant: 'success', duration: 3000 });
   });
 
-  it('toasts the failure with its message', async () => {
-    vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP API error: HTTP 500' }, result: null });
+  it.each([
+    ['a native failure, never its wording', { error: { message: 'HTTP API error: HTTP 500', kind: 'http_status', status: 500 }, result: null }, 'Ocurrió un error al procesar la solicitud'],
+    ['a write that got no answer', { error: { message: 'Empty reply from server', kind: 'unanswered_write' }, result: null }, 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.'],
+    ['a 2xx answer that says it failed, with its message', { error: null, result: { data: { isFailure: true, message: 'El recurso ya existe' } } }, 'El recurso ya existe'],
+  ])('toasts %s', async (_name, envelope, description) => {
+    vi.mocked(invoke).mockResolvedValue(envelope);
     const { result } = renderHook(() => useRestMutation({ url: '/api/v1/x', method: 'DELETE' }), { wrapper: wrapperWith(new QueryClient()) });
     await act(() => result.current.mutateAsync({}).catch(() => {}));
-    expect(getToasts()[0]).toMatchObject({ title: 'Error', description: 'HTTP API error: HTTP 500', variant: 'destructive' });
+    expect(getToasts().at(-1)).toMatchObject({ title: 'Error', description, variant: 'destructive' });
   });
 });

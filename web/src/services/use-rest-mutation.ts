@@ -5,7 +5,9 @@
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { BffClient } from './bff-client';
-import { kindText } from '@/lib/errors/failure';
+import { CallFailure } from '@/lib/errors/failure';
+import { CommandFailure } from '@/platform/command-failure';
+import { failureText } from '@/lib/errors/error-text';
 import { toast } from '@/lib/toast/toast-queue';
 
 export type RestMethod = 'POST' | 'PUT' | 'PATCH' | 'DELETE';
@@ -68,8 +70,10 @@ export function useRestMutation<TData = unknown, TVariables = unknown>({
       onSuccess?.(data);
     },
     onError: (error) => {
-      // A call that got no answer says what became of it; an answer's failure its message.
-      toast({ title: 'Error', description: kindText(error) ?? (error.message || errorMessage), variant: 'destructive', duration: 5000 });
+      // A call that got no answer says what became of it; an answer's failure its code's text or,
+      // from a 2xx answer that says it failed, its message; a native failure's wording never.
+      const answerMessage = (caught: unknown) => (caught instanceof CommandFailure || caught instanceof CallFailure || !(caught instanceof Error) ? undefined : caught.message || undefined);
+      toast({ title: 'Error', description: failureText(error, errorMessage, answerMessage), variant: 'destructive', duration: 5000 });
       onError?.(error);
     },
   });

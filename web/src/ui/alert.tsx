@@ -1,7 +1,8 @@
 import { AlertCircle, CheckCircle2, Info, TriangleAlert, X } from 'lucide-react';
 import { useState, type HTMLAttributes, type ReactNode } from 'react';
 import { tidyPunctuation } from '@/lib/format/text';
-import { callFailureText } from '@/lib/errors/error-text';
+import { callFailureText, failureSentence } from '@/lib/errors/error-text';
+import { withoutTryAgain } from '@/lib/errors/failure-sentence';
 import { cn } from './cn';
 
 export type AlertVariant = 'default' | 'destructive' | 'success' | 'info' | 'warning';
@@ -97,9 +98,12 @@ export type RetryableRead = { error: unknown; refetch: () => unknown; isFetching
  * sentence, and below it the time-out or the lost connection when that was
  * why; "Reintentar" asks again.
  */
-export function PickerReadFailure({ read, sentence }: { read: RetryableRead; sentence: string }) {
+export function PickerReadFailure({ read, sentence, title }: { read: RetryableRead; sentence: string; title?: string }) {
   const why = callFailureText(read.error, sentence);
-  return why === sentence ? <ReadFailure read={read} message={sentence} /> : <ReadFailure read={read} title={sentence} message={why} />;
+  // A picker with a title of its own ("Error al cargar locales") keeps its sentence under it, the fate after it.
+  if (title) return <ReadFailure read={read} title={title} message={failureSentence(sentence, read.error)} />;
+  // Why says what to do itself: the picker's own "intente nuevamente" is left out above it.
+  return why === sentence ? <ReadFailure read={read} message={sentence} /> : <ReadFailure read={read} title={withoutTryAgain(sentence)} message={why} />;
 }
 
 /** A read that failed, in the place of what it would show: its text and "Reintentar", held while it reads again. */

@@ -12,7 +12,7 @@ import ExcelJS from 'exceljs';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
 import { toastWith, waitFor } from './support/page.mjs';
-import { bulkUploadMoves } from './support/bulk-upload.mjs';
+import { bulkUploadMoves, bulkUploadRoute } from './support/bulk-upload.mjs';
 import { openpyxl } from './support/openpyxl.mjs';
 import { answerSaveDialog } from './support/save-dialog.mjs';
 import { byText, inDialog, openAsOwner } from './support/screens.mjs';
@@ -165,6 +165,27 @@ describe('product bulk upload in the window', () => {
     const read = JSON.parse(openpyxl('read', target));
     assert.deepEqual(read.sheets, ['Productos', 'Proveedores nuevos', 'Referencias']);
     assert.deepEqual(read.validations.filter((rule) => rule.formula === '"Sí,No"').map((rule) => [rule.ranges, rule.errorStyle]), [['L2:L2001', 'stop']]);
+  });
+
+  it('ends an import with its result when the access token expires while it runs', async () => {
+    const { find, click, driver, office } = screen;
+    const snacks = path.join(folder, 'golosinas.xlsx');
+    await writeWorkbook(snacks, ['Alfajor de maicena', 'Pastillas de menta', 'Chupetín de frutilla', 'Caramelo masticable', 'Turrón de almendras', 'Bombón de licor', 'Chicle de menta', 'Confite de anís']
+      .map((title) => [title, 'Arcor', 'Almacén > Golosinas', 'ventas@distrinorte.com.ar', 0.1]));
+    await startClean();
+    await drop(snacks);
+    await click(byText('button', 'Importar todo (8 productos)'), 20000);
+    await find(byText('span', '· Lote 1 de 4'), 20000);
+    const since = (await loggedRequests(office.url)).length;
+    await fetch(`${office.url}/__test/expire-access-tokens`, { method: 'POST' });
+    await find(byText('h1', 'Importación completada'), 40000);
+    const calls = (await loggedRequests(office.url)).slice(since);
+    const polls = calls.filter((call) => /\/bulk-create\/[^/]+\/status$/.test(call.path)).map((call) => call.status);
+    assert.ok(polls.includes(401), 'a status read was refused');
+    assert.equal(polls.at(-1), 200);
+    assert.deepEqual(calls.filter((call) => call.path === '/api/v1/auth/refresh').map((call) => call.status), [201], 'one renewal');
+    assert.equal(new URL(await driver.getCurrentUrl()).pathname, bulkUploadRoute);
+    assert.doesNotMatch(await driver.findElement(By.css('main')).getText(), /HTTP|Token de autorización/);
   });
 
   it('stops on a brand over the assistant\'s limit and stays in the analysis', async () => {

@@ -119,8 +119,11 @@ describe('expenses in the window', () => {
     await waitFor(() => submitEnabled('Agregar gasto'), 5000, 'the form ready');
     await click(byText('button', 'Agregar gasto'));
     const failure = await find(byTestId('expense-failure'), 20000);
-    assert.match(await failure.getText(), /Se cortó la conexión antes de la respuesta\. Revisá si la operación se registró antes de intentar de nuevo\./);
-    assert.doesNotMatch(await failure.getText(), /3312/);
+    // The connection's text after the form's lead, with no "try again" after a text that says to check first.
+    assert.match(await failure.getText(), /^Hubo un error al agregar el gasto: Se cortó la conexión antes de la respuesta\. Revisá si la operación se registró antes de intentar de nuevo\./);
+    assert.doesNotMatch(await failure.getText(), /3312|intente nuevamente/);
+    await screen.driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', failure);
+    await screen.screenshot('expense-lost-answer');
     assert.equal((await loggedRequests(office.url, { method: 'POST', path: expensesPath })).length - before, 1);
   });
 });

@@ -37,7 +37,7 @@ describe('a write whose answer is lost, in the window', () => {
     await open('/caja/local/wh-centro');
     await click(byText('button', 'Cerrar caja'));
     await click(inDialog('button', 'Cerrar caja'));
-    await find(toastWith(`Hubo un error al cerrar la caja. Por favor, intente nuevamente. ${lostAnswer}`));
+    await find(toastWith(`Hubo un error al cerrar la caja. ${lostAnswer}`));
     assert.equal((await loggedRequests(office.url, { method: 'PUT', path: closePath })).length, 1, 'the close was received once');
     assert.equal(office.backOffice.data.tables.treasury_treasury_cash_desk.find((row) => row.id === 'cd-centro-1').status, 'closed');
     await reload();

@@ -254,6 +254,32 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await screen.screenshot('online-store-create');
   });
 
+  it('says why the shops of a new store could not be read, and reads them again on "Reintentar"', async () => {
+    const { find, click, driver, office } = screen;
+    const shopsPath = '/zelv-core/api/v1/ecommerce/warehouses';
+    await failNext(office.url, { method: 'GET', path: shopsPath, times: 20, answer: { drop: true } });
+    const before = (await loggedRequests(office.url, { method: 'GET', path: shopsPath })).length;
+    // A fresh page: the shops read of the last test is no longer at hand.
+    await driver.navigate().refresh();
+    const failure = await find(By.xpath('//*[normalize-space(.)="No se pudieron cargar los locales."]'), 30000);
+    const tries = (await loggedRequests(office.url, { method: 'GET', path: shopsPath })).length - before;
+    console.log(`shops read ${tries} times before its failure showed`);
+    await find(By.xpath('//*[contains(normalize-space(.), "No se pudo conectar con el servidor")]'));
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', failure);
+    await screen.screenshot('online-store-create-shops-failed');
+    // What is left of the cut reads is spent by another client: the next read is answered.
+    for (;;) {
+      try {
+        await fetch(`${office.url}${shopsPath}`);
+        break;
+      } catch {
+        // A cut call: one spent.
+      }
+    }
+    await click(byText('button', 'Reintentar'));
+    await find(By.id('new-store-shop'), 20000);
+  });
+
   it('shows the partner the account the store charges to, and switching off sends enabled false', async () => {
     const { driver, office, find, click } = screen;
     await driver.get('app://localhost/__e2e/session');

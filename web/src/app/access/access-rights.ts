@@ -5,7 +5,6 @@
 import type { User } from '@/services/session/auth-store';
 
 export type Access = { canRead: boolean; canModify: boolean; canDelete: boolean; isOwner: boolean };
-export type Right = 'read' | 'write' | 'delete';
 
 const noAccess: Access = { canRead: false, canModify: false, canDelete: false, isOwner: false };
 

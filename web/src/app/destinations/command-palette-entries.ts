@@ -1,7 +1,7 @@
 // The destinations the command palette offers, whatever the user's rights:
 // the route guard decides on arrival. Each path is a destination's.
 
-import { destinations } from './destinations';
+import { destinations } from '@/lib/destinations';
 
 export type PaletteEntry = { title: string; path: string; relatedWords: string[] };
 export type PaletteGroup = { title: string; entries: PaletteEntry[] };

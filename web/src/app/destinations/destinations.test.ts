@@ -1,26 +1,29 @@
 import { describe, expect, it } from 'vitest';
 import { routeTable } from '../routes/route-table';
 import { commandPaletteEntries } from './command-palette-entries';
-import { destinations, fillPath } from './destinations';
+import { destinations, fillPath } from '@/lib/destinations';
 import { sidebarMenu } from './sidebar-menu';
-import routeTableBefore from './fixtures/route-table.json';
-import sidebarMenuBefore from './fixtures/sidebar-menu.json';
-import paletteBefore from './fixtures/command-palette.json';
 
-// The three tables as they were written by hand before they were built from
-// the destinations: every row, key, right, flag, title and word must stay.
+// The three tables built from the destinations, held against fixtures: every
+// row, key, right, flag, title and word is in a file whose diff a reviewer
+// reads. After adding or changing a destination, `npm run fixtures:destinations`
+// writes the fixtures anew (vitest's -u) and the diff shows what moved.
+const fixture = (name: string) => `./fixtures/${name}.json`;
+const asFixture = (value: unknown) => `${JSON.stringify(value, null, 1)}\n`;
+
 describe('the tables built from the destinations', () => {
-  it('give the route table row for row, each row with a screen where it had one', () => {
-    expect(routeTable.map(({ screen, ...row }) => ({ ...row, screen: screen !== undefined }))).toEqual(routeTableBefore);
+  it('give the route table row for row, each row with a screen where it had one', async () => {
+    const rows = routeTable.map(({ screen, ...row }) => ({ ...row, screen: screen !== undefined }));
+    await expect(asFixture(rows)).toMatchFileSnapshot(fixture('route-table'));
   });
 
-  it('give the sidebar menu entry for entry', () => {
+  it('give the sidebar menu entry for entry', async () => {
     const menu = sidebarMenu.map(({ icon, ...entry }) => ({ ...entry, icon: (icon as { displayName?: string }).displayName }));
-    expect(menu).toEqual(sidebarMenuBefore);
+    await expect(asFixture(menu)).toMatchFileSnapshot(fixture('sidebar-menu'));
   });
 
-  it('give the command palette group for group', () => {
-    expect(commandPaletteEntries).toEqual(paletteBefore);
+  it('give the command palette group for group', async () => {
+    await expect(asFixture(commandPaletteEntries)).toMatchFileSnapshot(fixture('command-palette'));
   });
 });
 

@@ -3,7 +3,7 @@
 // offers on the screens check the rules of the very row the router shows.
 
 import { matchRoutes } from 'react-router';
-import { routeRules, unknownPathRule, type RouteRule } from './destinations';
+import { routeRules, unknownPathRule, type RouteRule } from '@/lib/destinations';
 
 const patterns = routeRules.map((rule) => ({ path: rule.path, rule }));
 

@@ -30,7 +30,7 @@ import {
   Warehouse,
   type LucideIcon,
 } from 'lucide-react';
-import { destinations } from './destinations';
+import { destinations } from '@/lib/destinations';
 
 export type MenuItem = { title: string; url: string; key?: string };
 

@@ -6,6 +6,7 @@ import { invoke } from '@/platform/bridge';
 import { bffRoot } from '@/lib/config';
 import { useAuthStore, type User } from '@/services/session/auth-store';
 import { settings } from '@/test/fake-settings';
+import { signInPage } from '@/services/session/sign-in-page';
 import { AppRoutes } from '../routes/AppRoutes';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
@@ -199,15 +200,19 @@ describe('RouteGuard', () => {
     expect(screen.queryByTestId('layout')).not.toBeInTheDocument();
   });
 
-  it('logs a failed user fetch and goes to "/login", leaving the token', async () => {
+  it('logs a user fetch refused without a refresh token, signs out and goes to "/login"', async () => {
     const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const load = vi.spyOn(signInPage, 'load').mockImplementation(() => {});
     settings.set('token', 't-1');
     vi.mocked(invoke).mockResolvedValue({ error: { message: 'HTTP 401 — Token de autorización no válido', kind: 'http_status', status: 401 }, result: null });
     renderAt('/usuarios');
     await waitFor(() => expect(where()).toBe('/login'));
     expect(logged).toHaveBeenCalledWith('Error checking access:', expect.any(Error));
-    expect(settings.get('token')).toBe('t-1');
+    // Nothing to renew with: the refused token goes, as for any call (services/session/renewing-command.ts).
+    expect(settings.has('token')).toBe(false);
+    expect(load).toHaveBeenCalledWith('/login');
     expect(meCalls()).toHaveLength(1);
     logged.mockRestore();
+    load.mockRestore();
   });
 });

@@ -2,9 +2,10 @@ import { useEffect, useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { openSettingsStore } from '@/platform/settings-store';
 import { useAuthStore, useUser, type User } from '@/services/session/auth-store';
-import { decideAccess, type Right } from '../access/access-rights';
+import { decideAccess } from '../access/access-rights';
+import type { Right } from '@/lib/destinations';
 import { useAccess } from '../access/use-access';
-import { loginPath } from '../destinations/destinations';
+import { loginPath } from '@/lib/destinations';
 import { fetchCurrentUser } from '@/services/session/fetch-user';
 
 export type AccessCheck = { checking: boolean; allowed: boolean };

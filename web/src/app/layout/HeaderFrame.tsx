@@ -8,7 +8,7 @@ import { getVersion } from '@/platform/app';
 import { TooltipProvider } from '@/ui/tooltip';
 import { AppHeader } from './AppHeader';
 import { AssistantPanel, assistantMinWindowWidth } from './AssistantPanel';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // The header (55 px) and the footer line (35 px) take the rest of the window.
 const headerAndFooterHeight = 90;

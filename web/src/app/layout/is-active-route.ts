@@ -1,4 +1,4 @@
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // Which menu entry the current path highlights.
 

@@ -8,7 +8,7 @@
 import { lazy, type ComponentType } from 'react';
 import { LoginPage } from '@/features/auth/components/LoginPage';
 import { lazyScreen } from '@/lib/lazy-libraries';
-import type { DestinationName } from '../destinations/destinations';
+import type { DestinationName } from '@/lib/destinations';
 
 const NotificationsPage = lazy(() =>
   import('@/features/notifications/components/NotificationsPage').then((module) => ({ default: module.NotificationsPage })),

@@ -5,7 +5,7 @@
 // menu entry stays hidden.
 
 import type { ComponentType } from 'react';
-import { destinations, ruleOf, unknownPathRule, type DestinationName, type RouteRule } from '../destinations/destinations';
+import { destinations, ruleOf, unknownPathRule, type DestinationName, type RouteRule } from '@/lib/destinations';
 import { routeScreens } from './route-screens';
 
 export type RouteRow = RouteRule & {

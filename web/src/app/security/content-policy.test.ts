@@ -23,6 +23,17 @@ describe('the page\'s content security policy', () => {
       'https://maps.googleapis.com',
       'https://places.googleapis.com',
     ]);
+    // Pictures only from the hosts records name them on: no https host at large.
+    expect(policy.get('img-src')).toEqual([
+      "'self'",
+      'data:',
+      'blob:',
+      'https://images.quor.com.ar',
+      'https://storage.googleapis.com',
+      'https://www.mercadopago.com',
+      'https://maps.gstatic.com',
+      'https://maps.googleapis.com',
+    ]);
     expect(policy.get('object-src')).toEqual(["'none'"]);
     // No inline script and no code from text, whatever else is allowed.
     for (const sources of policy.values()) expect(sources.join(' ')).not.toMatch(/unsafe-eval|\*$/);
@@ -38,6 +49,7 @@ describe('the page\'s content security policy', () => {
       VITE_IMAGE_STORE_URL: ' ',
       VITE_MAPS_SCRIPT_URL: 'https://maps.example.com/js',
       VITE_SIGNED_FILE_ORIGINS: 'https://files.example.com, not a url',
+      VITE_PICTURE_ORIGINS: 'https://pictures.example.com/qr/, https://files.example.com',
     };
     const policy = directives(contentPolicy({ settings, scriptHashes: [] }));
     expect(policy.get('connect-src')).toEqual([
@@ -51,6 +63,7 @@ describe('the page\'s content security policy', () => {
       'https://maps.example.com',
     ]);
     expect(policy.get('script-src')).toEqual(["'self'", 'https://maps.example.com']);
+    expect(policy.get('img-src')).toEqual(["'self'", 'data:', 'blob:', 'https://images.quor.com.ar', 'https://files.example.com', 'https://pictures.example.com', 'https://maps.example.com']);
   });
 
   it('lets a test build reach a fake back office on any loopback port, and nothing else', () => {

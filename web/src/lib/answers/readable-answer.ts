@@ -19,12 +19,12 @@ export function isFilledRecord(entry: unknown): entry is Record<string, unknown>
 
 /**
  * A list with its stray entries dropped: null and undefined always; anything
- * that is not a filled record when the list holds records. A list of texts or
- * numbers keeps them. Each kept entry is read the same way. Nothing is copied
- * until an entry changes: an answer of 50,000 clean rows is read, not rebuilt.
+ * that is not a filled record when the list holds records (or is read as a
+ * list of records). A list of texts or numbers keeps them. Each kept entry is
+ * read the same way. Nothing is copied until an entry changes: an answer of
+ * 50,000 clean rows is read, not rebuilt.
  */
-function readableList(list: readonly unknown[]): unknown[] {
-  const holdsRecords = list.some(isRecord);
+function readableList(list: readonly unknown[], holdsRecords = list.some(isRecord)): unknown[] {
   let kept: unknown[] | undefined;
   for (let index = 0; index < list.length; index++) {
     const entry = list[index];
@@ -90,4 +90,19 @@ export function readableAnswer<T>(value: T): T {
     if (read !== field) (copy ??= { ...value })[key] = read;
   }
   return (copy ?? value) as T;
+}
+
+/**
+ * The records of a list, read once: every entry that is not a filled record
+ * (null, a number, a text, a list, `{}`) dropped, as `readableAnswer` drops
+ * them from a list of records, even from a list that holds no record at all;
+ * the same list when nothing changes.
+ */
+export function readableRecords(list: readonly unknown[]): Record<string, unknown>[] {
+  return readableList(list, true) as Record<string, unknown>[];
+}
+
+/** One entry of a list of records as `readableRecords` reads it: the record read, or undefined for an entry that is none. */
+export function readableRecord(entry: unknown): Record<string, unknown> | undefined {
+  return isFilledRecord(entry) ? readableAnswer(entry) : undefined;
 }

@@ -132,6 +132,9 @@ export const pageErrorMessages: Readonly<Record<string, string>> = {
   REFUSED_BY_PROGRAM: 'El programa no envió la operación porque no era segura o no era válida.',
   INVALID_ANSWER: 'La respuesta del servidor no se pudo leer.',
   INVALID_REQUEST: 'El programa no pudo armar la operación con estos datos.',
+  // An export's own steps: the user closed the save dialog; the chosen file could not be written.
+  SAVE_CANCELLED: 'No se eligió dónde guardar el archivo.',
+  FILE_NOT_WRITTEN: 'No se pudo escribir el archivo en la carpeta elegida.',
 };
 
 const has = (table: Readonly<Record<string, string>>, code: string) => Object.hasOwn(table, code);

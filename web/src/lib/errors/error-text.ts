@@ -1,5 +1,31 @@
+// The sentences a screen shows for a failure, all made from the failure table
+// (failure.ts: a kind's text, an answer's code); a message is at most shown,
+// never read. Which one a screen takes, by what it shows:
+// - a toast or form line that tells the failure itself (the core client's
+//   `userMessage`, the BFF writes): `errorText` — the kind's text, else the
+//   answer code's text, else its message;
+// - an edit store, which takes a code: `errorCodeOf`;
+// - a write's toast or a face with a sentence of its own ("Hubo un error al
+//   crear la orden."): `failureSentence` — the sentence, then what became of a
+//   call that got no answer; `failureDescription` adds the answer code's text
+//   too, for the screens whose sentence goes with the back office's reason;
+// - a read, download or upload in its place (a picker, the file viewer, a chip
+//   with "Reintentar"): `callFailureText` — the kind's text, else the sentence;
+// - a place that never shows the server's own message (the online store's
+//   saves, the integrations, the seller's B2B lists): `failureText` (its
+//   sentence as the fallback, with the screen's own reader of the answer) or
+//   `codeText` (nothing when no code or kind speaks, beside a title of its own);
+// - a face over an edit store's text: `sentenceWithStoreText`;
+// - a form's line ("Hubo un error al crear la compra: {why}. Por favor,
+//   intente nuevamente") and a write's toast with a title of its own:
+//   `failureLine` and `failureToast` of ./failure-sentence.ts, which compose
+//   every failure sentence (the table's text alone or after the lead, no
+//   "intente nuevamente" where it says to check first).
+// `messageOf` and `ownErrorCode` are raw readings for logs and codes, never shown.
+
 import { errorMessages, getErrorMessage } from './error-messages';
 import { answerCode, kindCode, kindText } from './failure';
+import { sentenceWithFate } from './failure-sentence';
 
 type WithBody = { response?: { data?: unknown } };
 
@@ -72,15 +98,14 @@ export function codeText(error: unknown): string | undefined {
 
 /**
  * A screen's own failure sentence, then what became of a call that got no
- * answer (nothing was sent, it may have gone through, too slow), whatever the
- * sentence says; an answer's failure keeps the sentence alone.
+ * answer (nothing was sent, it may have gone through, too slow), composed by
+ * `sentenceWithFate` (./failure-sentence.ts); an answer's failure keeps the
+ * sentence alone.
  */
 export function failureSentence(sentence: string, error: unknown): string;
 export function failureSentence(sentence: string | undefined, error: unknown): string | undefined;
 export function failureSentence(sentence: string | undefined, error: unknown): string | undefined {
-  const fate = kindText(error);
-  if (!fate) return sentence;
-  return sentence ? `${sentence} ${fate}` : fate;
+  return sentenceWithFate(sentence, error);
 }
 
 /** A screen's sentence, then its edit store's message where that names the failure (not the unknown-code text). */

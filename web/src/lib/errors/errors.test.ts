@@ -40,7 +40,9 @@ describe('errorText', () => {
     expect(failureDescription('No se pudo abrir.', withCode)).toBe('No se pudo abrir. La caja está cerrada. Debés abrirla para continuar');
     expect(failureDescription('No se pudo abrir.', new Error('x'))).toBe('No se pudo abrir.');
     // A write without an answer says so whatever the screen's own sentence.
-    expect(failureDescription('No se pudo abrir.', new CallFailure('x', 'unanswered_write'))).toBe(`No se pudo abrir. ${unansweredText}`);
+    // "No se pudo" would say the opposite of a write that may have gone through: the table's text stands alone.
+    expect(failureDescription('No se pudo abrir.', new CallFailure('x', 'unanswered_write'))).toBe(unansweredText);
+    expect(failureDescription('Hubo un error al abrir. Por favor, intente nuevamente.', new CallFailure('x', 'unanswered_write'))).toBe(`Hubo un error al abrir. ${unansweredText}`);
     expect(errorCodeOf({ originalError: { code: 'DUPLICATE_ITEM' } })).toBe('DUPLICATE_ITEM');
     expect(errorCodeOf(new Error('x'))).toBe('UNKNOWN_ERROR');
   });

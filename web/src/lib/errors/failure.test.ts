@@ -3,12 +3,12 @@ import { resolve } from 'node:path';
 import { StalledCall } from '@/lib/call-limit';
 import { getErrorMessage } from './error-messages';
 import { errorCodeOf, errorText, failureText } from './error-text';
-import { envelopeFailure, failureKinds, isAuthorizationFailure, isServerFailure, readFailure, retriesRead, retryUnreached, type FailureKind } from './failure';
+import { failureKinds, isAuthorizationFailure, isServerFailure, readFailure, retriesRead, retryUnreached, type FailureKind } from './failure';
 
 // The contract both sides of the bridge hold to: the native tests bring about
 // every scenario and compare its envelope; here each envelope becomes what the
 // user reads, whether a read is tried again and whether the user is signed out.
-type Scenario = { name: string; envelope: { error: { kind: string; status?: number } | null; result: unknown } };
+type Scenario = { name: string; envelope: { error: { kind: string; status?: number; body?: unknown } | null; result: unknown } };
 const contract = JSON.parse(readFileSync(resolve(__dirname, '../../../../native/tests/data/failure-envelopes.json'), 'utf8')) as {
   kinds: string[];
   scenarios: Scenario[];
@@ -44,6 +44,16 @@ const expected: Record<string, { text: string; retried: [boolean, boolean]; sign
   answer_not_json: { text: getErrorMessage('INVALID_ANSWER'), retried: [false, false], signsOut: false },
   unreadable_arguments: { text: getErrorMessage('INVALID_REQUEST'), retried: [false, false], signsOut: false },
   framing_header_refused: { text: getErrorMessage('REFUSED_BY_PROGRAM'), retried: [false, false], signsOut: false },
+  // The CSV reports: their own steps by kind, their request's failures as every call's.
+  csv_dialog_cancelled: { text: getErrorMessage('SAVE_CANCELLED'), retried: [false, false], signsOut: false },
+  csv_without_login: { text: getErrorMessage('REFUSED_BY_PROGRAM'), retried: [false, false], signsOut: false },
+  csv_refused_port: { text: unreached, retried: [true, true], signsOut: false },
+  csv_hangup_after_request: { text: unanswered, retried: [false, false], signsOut: false },
+  csv_address_not_http: { text: getErrorMessage('INVALID_REQUEST'), retried: [false, false], signsOut: false },
+  csv_http_500: { text: sentence, retried: [false, true], signsOut: false },
+  csv_report_gone_silent: { text: tooSlow, retried: [false, false], signsOut: false },
+  csv_report_cut_short: { text: sentence, retried: [false, false], signsOut: false },
+  csv_file_not_written: { text: getErrorMessage('FILE_NOT_WRITTEN'), retried: [false, false], signsOut: false },
 };
 
 describe('the failure envelopes both sides hold to', () => {
@@ -62,9 +72,10 @@ describe('the failure envelopes both sides hold to', () => {
       return;
     }
     expect(envelope.error).not.toBeNull();
-    // The message is the native side's own: the page must not depend on it.
-    const failure = envelopeFailure({ ...envelope.error, message: 'any wording at all' });
-    expect(failure.kind).toBe(envelope.error?.kind);
+    // The message is the native side's own: the page must not depend on it. The
+    // thrown error carries the envelope's fields (platform/command-failure.ts), read here as they come.
+    const failure = { ...envelope.error, message: 'any wording at all' };
+    expect(readFailure(failure).kind).toBe(envelope.error?.kind);
     expect(failureText(failure, sentence)).toBe(rule.text);
     expect([retryUnreached(0, failure), retriesRead(failure) || isServerFailure(failure)]).toEqual(rule.retried);
     expect(isAuthorizationFailure(failure)).toBe(rule.signsOut);
@@ -75,7 +86,7 @@ describe('readFailure', () => {
   it.each<[string, unknown, FailureKind, number | undefined]>([
     ['an envelope failure', { message: 'x', kind: 'unanswered_write' }, 'unanswered_write', undefined],
     ['an answer through the bridge', { message: 'HTTP API error: HTTP 404 — Not found', kind: 'http_status', status: 404 }, 'http_status', 404],
-    ['a kind the page does not know', envelopeFailure({ message: 'x', kind: 'renamed_kind' }), 'other', undefined],
+    ['a kind the page does not know', { message: 'x', kind: 'renamed_kind' }, 'other', undefined],
     ['an envelope of an older program, without kind', new Error("HTTP request failed: Couldn't connect to server"), 'other', undefined],
     ['an answer of the core client', { response: { status: 409, data: { errorCode: 'DUPLICATE_ITEM' } } }, 'http_status', 409],
     ['the page\'s own stall', new StalledCall(60_000), 'stalled', undefined],
@@ -101,7 +112,7 @@ describe('one text per kind, whichever helper a screen uses', () => {
   // errorText, errorCodeOf and failureText agree on every kind that speaks for itself;
   // an answer (and "other") speaks through its code, its message or the screen's sentence.
   it.each(failureKinds.map((kind) => [kind] as const))('%s', (kind) => {
-    const failure = envelopeFailure({ message: 'HTTP request failed: what the program said', kind, status: kind === 'http_status' ? 503 : undefined });
+    const failure = { message: 'HTTP request failed: what the program said', kind, status: kind === 'http_status' ? 503 : undefined };
     const text = failureText(failure, sentence);
     if (kind === 'http_status' || kind === 'other') {
       expect(text).toBe(sentence);

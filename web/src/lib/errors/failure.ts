@@ -21,6 +21,8 @@ export const failureKinds = [
   'invalid_answer',
   'invalid_args',
   'http_status',
+  'cancelled',
+  'file_not_written',
   'other',
 ] as const;
 
@@ -55,6 +57,10 @@ export const failureRules: Readonly<Record<FailureKind, KindRule>> = {
   invalid_args: { code: 'INVALID_REQUEST', retryRead: false, signsOut: never },
   // An answer is the server's word: its code, its message or the screen's sentence says it.
   http_status: { retryRead: false, signsOut: (status) => status === 401 },
+  // The user closed the save dialog: nothing was sent and nothing written.
+  cancelled: { code: 'SAVE_CANCELLED', retryRead: false, signsOut: never },
+  // The answer came, but the chosen file could not be made, written or put in place: nothing was left.
+  file_not_written: { code: 'FILE_NOT_WRITTEN', retryRead: false, signsOut: never },
   other: { retryRead: false, signsOut: never },
 };
 
@@ -73,10 +79,15 @@ export function isFetchNetworkFailure(error: unknown): boolean {
   return error instanceof TypeError && fetchNetworkTexts.some((text) => text.test(error.message));
 }
 
+/** The body of the answer a failure carries (an HttpError's, a native command's), or the body kept beside the error. */
+export function answerBody(error: unknown): unknown {
+  const own = record(error);
+  return record(own?.response)?.data ?? own?.originalError;
+}
+
 /** The code an answer's body (or the body kept beside the error) names, if any. */
 export function answerCode(error: unknown): string | undefined {
-  const own = record(error);
-  const body = record(record(own?.response)?.data) ?? record(own?.originalError);
+  const body = record(answerBody(error));
   const code = body?.errorCode ?? body?.code;
   return typeof code === 'string' && code ? code : undefined;
 }
@@ -133,21 +144,32 @@ export function isServerFailure(error: unknown): boolean {
  */
 export const retryUnreached = (failureCount: number, error: unknown): boolean => failureCount < 3 && retriesRead(error);
 
-/** The failure a thrown error carries, as a value the envelope's error gives. */
+/**
+ * A failure the page itself names (a fetch write that got no answer, an
+ * answer of the assistant outside 2xx with its body). The native side's
+ * failures are thrown as platform/command-failure.ts makes them; both are
+ * read here by the same fields.
+ */
 export class CallFailure extends Error {
   constructor(
     message: string,
     readonly kind: FailureKind,
     readonly status?: number,
+    /** The answer that came, read as the core client's are (`response.data`: its JSON value, else its text). */
+    readonly response?: { status: number; data: unknown },
   ) {
     super(message);
     this.name = 'CallFailure';
   }
 }
 
-/** The error of an envelope's failure: its message, kind and status kept (a kind the page does not know is `other`). */
-export function envelopeFailure(error: { message?: unknown; kind?: unknown; status?: unknown }): CallFailure {
-  const message = typeof error.message === 'string' ? error.message : '';
-  const status = typeof error.status === 'number' ? error.status : undefined;
-  return new CallFailure(message, isKind(error.kind) ? error.kind : 'other', status);
+/** An answer outside 2xx that the page read itself, as a failure: its status, and its body (its JSON value, else its text) as data. */
+export function statusFailure(message: string, status: number, bodyText: string): CallFailure {
+  let data: unknown = bodyText;
+  try {
+    data = JSON.parse(bodyText);
+  } catch {
+    // A body that is not JSON is kept as its text.
+  }
+  return new CallFailure(message, 'http_status', status, { status, data });
 }

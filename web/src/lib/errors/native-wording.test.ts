@@ -1,43 +1,126 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { join, relative, resolve } from 'node:path';
 
-// The page decides by a failure's kind and status (lib/errors/failure.ts),
-// never by how the native side or libcurl words it: a reworded message must
-// not change what a screen does. This reads every source of the page for a
-// match over such wording: a regular expression, or a text that a message is
-// searched for. fetch's own network texts are the one exception (fetch gives
-// nothing else) and are not native wording.
+// The page decides by a failure's kind, status and answer body
+// (lib/errors/failure.ts), never by how the native side, libcurl or a server
+// words it: a reworded message must not change what a screen does. This reads
+// every source of the page for a rule over such wording, in each form one can
+// take: a regular expression (after `=`, `(`, `=>`, `return`, in a list…), a
+// text given to `includes`, `startsWith`, `match`, `test`… over a message, any
+// text of the native side's own Spanish failures, a status read out of a text
+// ("413" searched for, a status in a pattern) and the " — " cut of
+// "HTTP {status} — {body}". fetch's own four network texts are the one
+// exception: fetch gives nothing else.
 
 const srcRoot = resolve(__dirname, '../..');
+const nativeRoot = resolve(srcRoot, '../../native/src');
 
-// What the native commands and libcurl write in their failures.
-const nativeWording = [
-  /HTTP request failed/i,
-  /HTTP API error/i,
+// What the native commands, libcurl and a failed call in general write:
+// English wording of failures, an HTTP status line, the cut before a body.
+const failureWording = [
+  /HTTP request failed|HTTP API error|Token not found|Store not found|invalid args/i,
   /HTTP\s*(\(|\\d|\d{3})/i,
-  /couldn'?t connect|could not connect|failed to connect/i,
-  /could not resolve|connection refused|connection reset/i,
-  /empty reply|server returned nothing|recv failure|send failure|failure when receiving/i,
-  /operation too slow|timed out|timeout was reached/i,
-  /error decoding|not sent again|only over https|invalid header|unsupported http/i,
-  /token not found|store not found|invalid args/i,
+  /fail|error|refused|reset|unreach|connect|resolve|network|timed? ?out|too slow|empty reply|returned nothing|nothing was sent|not sent again/i,
+  /error decoding|only over https|invalid header|unsupported http|not json/i,
+  /\s—\s|\\u2014/,
 ];
 
-/** The texts a line matches a message against: regex literals, `new RegExp(…)`, and the texts given to string searches. */
-function matchedTexts(line: string): string[] {
-  const code = line.replace(/(^|\s)\/\/.*$/, '$1');
-  if (/^\s*(\*|\/\*)/.test(code)) return [];
-  const literals = [...code.matchAll(/(?:^|[(,=:[!&|?{}]|\breturn)\s*\/((?:\\.|\[(?:\\.|[^\]\n])*\]|[^/\\\n[])+)\/[dgimsuy]*/g)].map((found) => found[1]);
-  const built = [...code.matchAll(/new RegExp\(\s*(['"`])((?:\\.|(?!\1).)*)\1/g)].map((found) => found[2]);
-  const searched = [...code.matchAll(/\.(?:includes|startsWith|endsWith|indexOf|match|matchAll|search|test|split)\(\s*(['"`])((?:\\.|(?!\1).)*)\1/g)].map((found) => found[2]);
-  return [...literals, ...built, ...searched];
+/** fetch's network failures, as each engine words them (lib/errors/failure.ts): the only texts read. */
+const fetchOwnTexts = ['^Load failed$', '^Failed to fetch$', '^NetworkError when attempting to fetch resource\\.?$', '^fetch failed$'];
+
+/** A status read out of a text: a bare "413" searched for, or a status written into a pattern. */
+const searchedStatus = /^[1-5]\d\d$/;
+const statusInPattern = /(^|[^\d{,.\\])[1-5]\d\d($|[^\d},])/;
+
+/** A pattern or text that names something: at least one word of four letters (so `/\s+/` or `/[áé]/` judge nothing). */
+const namesAWord = (text: string) => /\p{L}{4,}/u.test(text.replace(/\\[a-zA-Z]|\[[^\]]*\]/g, ' '));
+
+/** The string literals of C++ sources, escapes left as written. */
+function cppLiterals(text: string): string[] {
+  return [...text.matchAll(/"((?:\\.|[^"\\\n])*)"/g)].map((found) => found[1]);
 }
 
-function nativeMatchesIn(text: string): string[] {
-  return text
-    .split('\n')
-    .flatMap(matchedTexts)
-    .filter((matched) => nativeWording.some((wording) => wording.test(matched)));
+function cppFiles(dir: string): string[] {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) return cppFiles(path);
+    return /\.(cpp|hpp)$/.test(entry.name) ? [path] : [];
+  });
+}
+
+/** A Spanish text: a letter only Spanish writes here, or two of its small words. */
+const isSpanish = (text: string) => /[áéíóúñ¿¡]/i.test(text) || (text.match(/(^|\s)(el|la|los|las|del|al|un|una|se|de|no)(?=\s)/gi)?.length ?? 0) >= 2;
+
+/** The Spanish texts of the native side (its failures: "No se seleccionó un directorio", "Error al leer el stream de datos: "…). */
+function nativeSpanishTexts(): string[] {
+  const spanish = (text: string) => text.length >= 8 && namesAWord(text) && isSpanish(text);
+  return [...new Set(cppFiles(nativeRoot).flatMap((file) => cppLiterals(readFileSync(file, 'utf8')).filter(spanish)))];
+}
+
+type Found = { form: string; text: string };
+
+/** The line without its trailing comment, or nothing for a line of a block comment. */
+function codeOf(line: string): string {
+  if (/^\s*(\*|\/\*)/.test(line)) return '';
+  return line.replace(/(^|\s)\/\/.*$/, '$1');
+}
+
+/** The regular expressions a line writes: literals wherever an expression may start, and `new RegExp(…)`. */
+function patternsIn(code: string): { source: string; flags: string }[] {
+  // Not a JSX tag's "/>" or "</p>": no pattern starts with ">" or runs into a name after its flags.
+  const literals = [...code.matchAll(/(?:^|[(,=:[!&|?{};>]|\breturn|\bcase)\s*\/(?!>)((?:\\.|\[(?:\\.|[^\]\n])*\]|[^/\\\n[*])(?:\\.|\[(?:\\.|[^\]\n])*\]|[^/\\\n[])*)\/([dgimsuvy]*)(?![\w$])/g)].map(
+    (found) => ({ source: found[1], flags: found[2] }),
+  );
+  const built = [...code.matchAll(/new RegExp\(\s*(['"`])((?:\\.|(?!\1).)*)\1(?:\s*,\s*(['"`])([a-z]*)\3)?/g)].map((found) => ({ source: found[2].replace(/\\\\/g, '\\'), flags: found[4] ?? '' }));
+  return [...literals, ...built];
+}
+
+/** The texts a line searches a message for. */
+function searchedIn(code: string): string[] {
+  return [...code.matchAll(/\.(?:includes|startsWith|endsWith|indexOf|lastIndexOf|match|matchAll|search|test|split|replace|replaceAll)\(\s*(['"`])((?:\\.|(?!\1).)*)\1/g)].map((found) => found[2]);
+}
+
+/** Every text literal of a line. */
+function textsIn(code: string): string[] {
+  return [...code.matchAll(/(['"`])((?:\\.|(?!\1).)*)\1/g)].map((found) => found[2]);
+}
+
+function compiled(source: string, flags: string): RegExp | undefined {
+  try {
+    return new RegExp(source, flags.replace(/[gy]/g, ''));
+  } catch {
+    return undefined;
+  }
+}
+
+const spanishNative = nativeSpanishTexts();
+const readsSpanishNative = (text: string) => {
+  const folded = text.toLowerCase();
+  // Words of it, not a lone word a native text happens to hold ("directorio").
+  if (!/\S\s+\S/.test(text) || folded.length < 8 || !namesAWord(text)) return false;
+  return spanishNative.some((native) => native.toLowerCase().includes(folded) || folded.includes(native.toLowerCase()));
+};
+
+/** What in a source decides by a failure's wording, each with the form it takes. */
+function wordingRulesIn(text: string): Found[] {
+  return text.split('\n').flatMap((line) => {
+    const code = codeOf(line);
+    const found: Found[] = [];
+    for (const { source, flags } of patternsIn(code)) {
+      if (fetchOwnTexts.includes(source)) continue;
+      if (failureWording.some((wording) => wording.test(source))) found.push({ form: 'a pattern over failure wording', text: source });
+      else if (statusInPattern.test(source)) found.push({ form: 'a status read from a text', text: source });
+      else if (namesAWord(source) && spanishNative.some((native) => compiled(source, flags)?.test(native))) found.push({ form: 'a pattern over a native Spanish text', text: source });
+    }
+    for (const searched of searchedIn(code)) {
+      if (failureWording.some((wording) => wording.test(searched))) found.push({ form: 'a search over failure wording', text: searched });
+      else if (searchedStatus.test(searched)) found.push({ form: 'a status read from a text', text: searched });
+    }
+    for (const literal of textsIn(code)) {
+      if (readsSpanishNative(literal)) found.push({ form: 'a native Spanish text', text: literal });
+    }
+    return found;
+  });
 }
 
 function sourceFiles(dir: string): string[] {
@@ -48,33 +131,50 @@ function sourceFiles(dir: string): string[] {
   });
 }
 
-describe('no decision over the native wording', () => {
-  it('finds a match over native wording in every form it takes', () => {
-    const probe = [
-      "const unreached = [/Couldn't connect to server/i, /Connection refused/i];",
-      "if (message.includes('HTTP 401')) signOut();",
-      'const status = /HTTP (\\d{3})(?: — |$)/.exec(message);',
-      "return /Operation too slow/.test(text);",
-      "const slow = new RegExp('timed out', 'i');",
-      "if (!message.startsWith('HTTP request failed')) return false;",
-    ].join('\n');
-    expect(nativeMatchesIn(probe)).toHaveLength(7);
+describe('no decision over a failure\'s wording', () => {
+  it('knows the native side\'s Spanish failure texts', () => {
+    expect(spanishNative).toEqual(expect.arrayContaining(['No se seleccionó un directorio', 'Error al leer el stream de datos: ', 'No se seleccionó un archivo']));
   });
 
-  it('leaves alone fetch\'s own texts, the page\'s own messages and comments', () => {
-    const fine = [
-      'const fetchNetworkTexts = [/^Load failed$/, /^Failed to fetch$/, /^fetch failed$/];',
-      'super(`Operation too slow: nothing arrived for ${seconds} seconds`);',
-      "// a refused connection reads \"HTTP request failed: Couldn't connect to server\"",
-      ' * such as "HTTP 401 — Unauthorized"',
-      "const total = amount / 100; const half = total / 2;",
-    ].join('\n');
-    expect(nativeMatchesIn(fine)).toEqual([]);
+  // Each form a wording rule can take, on a probe line of its own.
+  it.each([
+    ['a list of patterns', "const unreached = [/Couldn't connect to server/i, /Connection refused/i];", 2],
+    ['a search for a status line', "if (message.includes('HTTP 401')) signOut();", 1],
+    ['a status captured from the text', 'const status = /HTTP (\\d{3})(?: — |$)/.exec(message);', 1],
+    ['a pattern after return', 'return /Operation too slow/.test(text);', 1],
+    ['a pattern right after =>', 'const slow = (text: string) => /operation too slow/i.test(text);', 1],
+    ['a pattern built from a text', "const slow = new RegExp('timed out', 'i');", 1],
+    ['a prefix searched for', "if (!message.startsWith('HTTP request failed')) return false;", 1],
+    ['a match over a message', 'const found = message.match(/Could not resolve host/);', 1],
+    ['a native Spanish text in a pattern', "const steps = [[/Error al (crear|escribir en) el archivo CSV/, 'No se pudo escribir.']];", 1],
+    ['a native Spanish text searched for', "if (text.includes('No se seleccionó un directorio')) return cancelled;", 1],
+    ['a native Spanish text compared', "if (message === 'Error al leer el stream de datos') return cut;", 1],
+    ['a bare status searched for', "if (message.includes('413')) return brandLimit;", 1],
+    ['a status in a pattern', 'if (/\\b5\\d\\d\\b|\\b413\\b/.test(message)) return serverDown;', 1],
+    ['the cut before the body', "const at = message.indexOf(' — ');", 1],
+    ['the cut as a split', "const [, body] = message.split(' — ');", 1],
+    ['a failure word in a case', "case /refused/.test(message):", 1],
+  ])('finds %s', (_form, probe, count) => {
+    expect(wordingRulesIn(probe)).toHaveLength(count);
+  });
+
+  it.each([
+    ["fetch's own texts", 'const fetchNetworkTexts = [/^Load failed$/, /^Failed to fetch$/, /^NetworkError when attempting to fetch resource\\.?$/, /^fetch failed$/];'],
+    ["the page's own message", 'super(`Operation too slow: nothing arrived for ${seconds} seconds`);'],
+    ['a comment', "// a refused connection reads \"HTTP request failed: Couldn't connect to server\""],
+    ['a block comment', ' * such as "HTTP 401 — Unauthorized"'],
+    ['a division', 'const total = amount / 100; const half = total / 2;'],
+    ['a pattern naming no word', "const words = text.trim().split(/\\s+/); const folded = text.replace(/[\\u0300-\\u036f]/g, '');"],
+    ['a number pattern', 'const money = /^\\d{1,3}(\\.\\d{3})*(,\\d{1,2})?$/;'],
+    ["the page's own Spanish sentence", "const reason = 'No se pudo escribir el archivo en la carpeta elegida.';"],
+    ['a status read as a field', 'if (readFailure(error).status === 413) return brandLimit;'],
+  ])('leaves alone %s', (_case, fine) => {
+    expect(wordingRulesIn(fine)).toEqual([]);
   });
 
   it('holds for every source of the page', () => {
     const found = sourceFiles(srcRoot).flatMap((file) =>
-      nativeMatchesIn(readFileSync(file, 'utf8')).map((matched) => `${relative(srcRoot, file)}: ${matched}`),
+      wordingRulesIn(readFileSync(file, 'utf8')).map(({ form, text }) => `${relative(srcRoot, file)}: ${form}: ${text}`),
     );
     expect(found).toEqual([]);
   });

@@ -2,7 +2,7 @@
 // exactly as it was when the back office refuses it.
 
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
-import { failureSentence } from '@/lib/errors/error-text';
+import { failureToast } from '@/lib/errors/failure-sentence';
 import { toast } from '@/lib/toast/toast-queue';
 import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from './optimistic-steps';
 
@@ -29,7 +29,7 @@ export function useOptimisticMutation<TData, TVariables>(options: OptimisticMuta
     onError: (error, _variables, context) => {
       rollBack(queryClient, context?.snapshot);
       const failed = toasts?.error;
-      if (failed) toast({ ...failed, description: failureSentence(failed.description, error), variant: 'destructive', duration: 5000 });
+      if (failed) toast({ ...failureToast(failed, error), variant: 'destructive', duration: 5000 });
     },
   });
 }

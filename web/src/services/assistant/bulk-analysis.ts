@@ -1,11 +1,14 @@
 // The assistant's analysis of a product spreadsheet: start a job, follow its
 // event stream, cancel it. Each call is under the page's limit: the stream
-// goes on while events (or any bytes) keep coming.
+// goes on while events (or any bytes) keep coming; a refused token takes the
+// shared renewal and the call is opened once more.
 
 import { assistantRoot } from '@/lib/config';
+import { statusFailure } from '@/lib/errors/failure';
 import { limitedFetch } from '@/lib/limited-fetch';
 import { assistantCredentials } from './credentials';
 import { readEventStream } from './event-stream';
+import { openRenewing } from '../session/renewing-fetch';
 
 export const bulkExpectedSchema = [
   { field: 'title', required: true, description: 'Nombre del producto', type: 'string' },
@@ -44,22 +47,22 @@ export function maskSampleRows(rows: readonly SheetRow[]): SheetRow[] {
   );
 }
 
-async function jobHeaders(): Promise<Record<string, string>> {
-  const { token, businessId } = await assistantCredentials();
+async function jobHeaders(token: string): Promise<Record<string, string>> {
+  const { businessId } = await assistantCredentials();
   return { Authorization: `Bearer ${token}`, businessid: businessId };
 }
 
 const jobUrl = (jobId: string) => `${assistantRoot}/api/catalog/bulk-analyze/${encodeURIComponent(jobId)}`;
 
 export async function startBulkAnalysis(start: BulkAnalysisStart): Promise<{ jobId: string }> {
-  const answer = await limitedFetch(`${assistantRoot}/api/catalog/bulk-analyze`, {
-    method: 'POST',
-    headers: { ...(await jobHeaders()), 'Content-Type': 'application/json' },
-    body: JSON.stringify({ ...start, expectedSchema: start.expectedSchema ?? bulkExpectedSchema, sampleRows: maskSampleRows(start.sampleRows) }),
-  });
+  const body = JSON.stringify({ ...start, expectedSchema: start.expectedSchema ?? bulkExpectedSchema, sampleRows: maskSampleRows(start.sampleRows) });
+  // A 401 is answered before the job starts, so the start is sent again only after a refusal.
+  const answer = await openRenewing(async (token) =>
+    limitedFetch(`${assistantRoot}/api/catalog/bulk-analyze`, { method: 'POST', headers: { ...(await jobHeaders(token)), 'Content-Type': 'application/json' }, body }),
+  );
   if (!answer.response.ok) {
-    const text = await answer.text().catch(() => '');
-    throw new Error(`Start analysis failed: HTTP ${answer.response.status} — ${text}`);
+    const { status } = answer.response;
+    throw statusFailure(`Start analysis failed: HTTP ${status}`, status, await answer.text().catch(() => ''));
   }
   return JSON.parse(await answer.text()) as { jobId: string };
 }
@@ -85,14 +88,11 @@ export function belongsElsewhere(event: AnalysisEvent, jobId: string, businessId
 
 export async function* streamBulkAnalysis(jobId: string, signal?: AbortSignal): AsyncGenerator<AnalysisEvent> {
   const { businessId } = await assistantCredentials();
-  const answer = await limitedFetch(`${jobUrl(jobId)}/stream`, {
-    headers: { ...(await jobHeaders()), Accept: 'text/event-stream' },
-    signal,
-  });
+  const answer = await openRenewing(async (token) => limitedFetch(`${jobUrl(jobId)}/stream`, { headers: { ...(await jobHeaders(token)), Accept: 'text/event-stream' }, signal }));
   const { response } = answer;
   if (!response.ok || !response.body) {
     answer.discard();
-    throw new Error(`SSE stream failed: HTTP ${response.status}`);
+    throw statusFailure(`SSE stream failed: HTTP ${response.status}`, response.status, '');
   }
   for await (const { name, data } of readEventStream(answer.chunks())) {
     const event = analysisEvent(name, data);
@@ -107,7 +107,7 @@ export async function* streamBulkAnalysis(jobId: string, signal?: AbortSignal): 
 
 export async function cancelBulkAnalysis(jobId: string): Promise<void> {
   try {
-    (await limitedFetch(jobUrl(jobId), { method: 'DELETE', headers: await jobHeaders() })).discard();
+    (await openRenewing(async (token) => limitedFetch(jobUrl(jobId), { method: 'DELETE', headers: await jobHeaders(token) }))).discard();
   } catch {
     // Cancelling is best effort: the job ends on its own when nobody follows it.
   }

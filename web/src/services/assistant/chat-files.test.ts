@@ -2,6 +2,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { StalledCall } from '@/lib/call-limit';
 import { generatedFileBytes } from './chat-files';
 
+vi.mock('@/platform/settings-store', () => ({ readSettingText: async () => 'tok' }));
 vi.mock('./chat-client', () => ({ chatCredentials: vi.fn(async () => ({ baseUrl: 'http://127.0.0.1:9', token: 'tok', businessId: 'biz' })) }));
 
 const bytes = (text: string) => new Response(new TextEncoder().encode(text));

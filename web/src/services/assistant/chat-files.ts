@@ -4,11 +4,13 @@ import { StalledCall } from '@/lib/call-limit';
 import { limitedFetch } from '@/lib/limited-fetch';
 import { chatCredentials } from './chat-client';
 import { chatHeaders, conversationFileUrl } from './chat-stream';
+import { openRenewing } from '../session/renewing-fetch';
 
 export type GeneratedFile = { fileId?: string; downloadUrl?: string };
 
-async function okBytes(url: string, init: RequestInit): Promise<Uint8Array> {
-  const answer = await limitedFetch(url, init);
+async function okBytes(url: string, init: RequestInit | ((token: string) => Promise<RequestInit>)): Promise<Uint8Array> {
+  // The assistant's own endpoint carries the token, so a refusal takes the shared renewal.
+  const answer = typeof init === 'function' ? await openRenewing(async (token) => limitedFetch(url, await init(token))) : await limitedFetch(url, init);
   if (!answer.response.ok) {
     answer.discard();
     throw new Error(`HTTP ${answer.response.status}`);
@@ -25,7 +27,7 @@ export async function generatedFileBytes(conversationId: string | null, file: Ge
   if (conversationId && file.fileId) {
     try {
       const url = conversationFileUrl(conversationId, file.fileId);
-      return await okBytes(url, { headers: chatHeaders(url, await chatCredentials()) });
+      return await okBytes(url, async (token) => ({ headers: chatHeaders(url, await chatCredentials(token)) }));
     } catch (error) {
       if (error instanceof StalledCall) throw error;
       // The fallback below.

@@ -10,7 +10,7 @@ import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
 import type { Navigate } from '@/platform/invoke-command';
 import { invokeRenewing, invokeRenewingUnread } from '../session/renewing-command';
-import { isFilledRecord, readableAnswer } from '@/lib/answers/readable-answer';
+import { readableAnswer } from '@/lib/answers/readable-answer';
 import { firstRows, notAListText, recordsInSteps, recordsOf } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
@@ -135,15 +135,12 @@ export type GraphqlList<T> = PaginationState & {
   items: T[];
 };
 
-/** What a read makes of each entry before the answers' reader: its `shapeRow`, then its `shape` (undefined: no row). */
-function preparedRow(read: GraphqlRead): ((entry: unknown) => unknown) | undefined {
+/** What a read makes of each record once the answers' reader has read it: its `shapeRow`, then its `shape` (undefined: no row). */
+function preparedRow(read: GraphqlRead): ((record: Record<string, unknown>) => unknown) | undefined {
   const { shapeRow, shape } = read;
   if (!shapeRow && !shape) return undefined;
-  return (entry) => {
-    // The rows come as the back office sent them: a read's own shaping sees records read.
-    if (!isFilledRecord(entry)) return undefined;
-    const readRow = readableAnswer(entry);
-    const row = shapeRow ? shapeRow(readRow) : readRow;
+  return (record) => {
+    const row = shapeRow ? shapeRow(record) : record;
     return shape ? shapedRecord(row, shape) : row;
   };
 }

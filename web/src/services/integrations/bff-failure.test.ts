@@ -1,9 +1,10 @@
 import { failureText } from '@/lib/errors/error-text';
-import { CallFailure } from '@/lib/errors/failure';
+import { commandFailure } from '@/platform/command-failure';
 import { integrationAnswerText, isRetryableFailure, withRetries } from './bff-failure';
 
-const httpError = (status: number, body: unknown = { message: 'x' }) => new CallFailure(`HTTP API error: HTTP ${status} — ${JSON.stringify(body)}`, 'http_status', status);
-const failed = (kind: ConstructorParameters<typeof CallFailure>[1], message = 'HTTP request failed: x') => new CallFailure(message, kind);
+// As the REST commands answer: the answer's status and body as fields, the message any wording at all.
+const httpError = (status: number, body: unknown = { message: 'x' }) => commandFailure({ message: 'lo que diga el programa', kind: 'http_status', status, body });
+const failed = (kind: string, message = 'HTTP request failed: x') => commandFailure({ message, kind });
 
 describe('retries', () => {
   it.each([
@@ -47,7 +48,10 @@ describe('failure texts', () => {
     ['the context cut to 200', httpError(400, { error: { context: long, message: 'm' } }), `${'x'.repeat(200)}…`],
     ['the member message', httpError(400, { error: { message: 'Cuenta inválida' } }), 'Cuenta inválida'],
     ['the body message', httpError(400, { message: 'Sin permiso' }), 'Sin permiso'],
-    ['a body that is not JSON', new CallFailure('HTTP API error: HTTP 502 — Bad Gateway', 'http_status', 502), 'Texto fijo'],
+    ['a body that is not JSON', httpError(502, 'Bad Gateway'), 'Texto fijo'],
+    ['no body at all', commandFailure({ message: 'HTTP API error: HTTP 404', kind: 'http_status', status: 404 }), 'Texto fijo'],
+    // The body is read where it is carried, never cut out of the message.
+    ['a message that quotes a body', commandFailure({ message: 'HTTP API error: HTTP 400 — {"message":"Sin permiso"}', kind: 'http_status', status: 400 }), 'Texto fijo'],
     ['an answer of another kind', failed('other', 'HTTP request failed: something'), 'Texto fijo'],
     ['a refused connection', failed('unreached'), 'No se pudo conectar con el servidor y no se envió nada. Revisá tu conexión e intentá de nuevo.'],
   ])('%s', (_name, error, text) => {

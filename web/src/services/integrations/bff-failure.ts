@@ -1,10 +1,11 @@
 // How the integration screens read a failed BFF call: which reads are tried
 // again (lib/errors/failure.ts decides by the failure's kind and status) and
-// what of the answer's body a toast shows.
+// what of the answer's body a toast shows (the body as the failure carries it,
+// never read back out of the message).
 
 import { stallLimitMs } from '@/lib/call-limit';
 import type { AnswerReader } from '@/lib/errors/error-text';
-import { isServerFailure, retriesRead } from '@/lib/errors/failure';
+import { answerBody, isServerFailure, retriesRead } from '@/lib/errors/failure';
 
 /**
  * A 5xx answer, or a failure that never reached the server. A time-out or a
@@ -36,19 +37,6 @@ export const retryByRule = (failureCount: number, error: unknown) => failureCoun
 
 const cut = (text: string) => (text.length > 200 ? `${text.slice(0, 200)}…` : text);
 
-// The REST commands write an answer's body after the status when it has no
-// text "message" of its own: "HTTP API error: HTTP {status} — {body}".
-function bodyOf(error: unknown): unknown {
-  const message = error instanceof Error ? error.message : '';
-  const at = message.indexOf(' — ');
-  if (at < 0) return undefined;
-  try {
-    return JSON.parse(message.slice(at + 3));
-  } catch {
-    return undefined;
-  }
-}
-
 /**
  * What an integration's answer says (for `failureText`): the first `details`
  * entry of the body's `error`, else its `context` (each cut to 200
@@ -56,7 +44,7 @@ function bodyOf(error: unknown): unknown {
  * nothing readable.
  */
 export const integrationAnswerText: AnswerReader = (error) => {
-  const body = bodyOf(error);
+  const body = answerBody(error);
   if (!body || typeof body !== 'object') return undefined;
   const member = (body as { error?: unknown }).error;
   if (member && typeof member === 'object') {

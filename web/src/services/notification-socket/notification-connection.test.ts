@@ -30,7 +30,7 @@ class FakeSocket {
   }
 }
 
-function setup(token: string | null = 't 1&x') {
+function setup(token: string | null = 't 1&x', checkSignIn?: () => Promise<unknown>) {
   const sockets: FakeSocket[] = [];
   const statuses: SocketStatus[] = [];
   const messages: unknown[] = [];
@@ -46,6 +46,7 @@ function setup(token: string | null = 't 1&x') {
     onStatus: (status) => statuses.push(status),
     onSocket: () => {},
     onMessage: (message) => messages.push(message),
+    checkSignIn,
   });
   return { connection, sockets, statuses, messages, readToken };
 }
@@ -174,6 +175,34 @@ describe('the notification connection', () => {
     await vi.advanceTimersByTimeAsync(0);
     expect(sockets).toHaveLength(6);
     expect(sockets[5].closedByPage).toBe(false);
+    connection.stop();
+  });
+
+  it('has its token checked once when a handshake fails, and reconnects at once on the renewal that check brings', async () => {
+    let connection: NotificationConnection;
+    // The check's call is refused and renews: the shared renewal tells the connection.
+    const checkSignIn = vi.fn(async () => {
+      readToken.mockResolvedValue('renewed');
+      connection.tokenRenewed();
+    });
+    const made = setup('expired', checkSignIn);
+    connection = made.connection;
+    const { sockets, readToken } = made;
+    connection.start(user);
+    await vi.advanceTimersByTimeAsync(0);
+    sockets[0].drop();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(checkSignIn).toHaveBeenCalledTimes(1);
+    expect(sockets).toHaveLength(2);
+    expect(sockets[1].url).toContain('token=renewed');
+    sockets[1].open();
+    // A connection that had opened lost its network, not its sign-in; a second failed handshake with the same token is not checked again.
+    sockets[1].drop();
+    await vi.advanceTimersByTimeAsync(reconnectDelay(0));
+    sockets[2].drop();
+    await vi.advanceTimersByTimeAsync(reconnectDelay(1));
+    sockets[3].drop();
+    expect(checkSignIn).toHaveBeenCalledTimes(2);
     connection.stop();
   });
 });

@@ -1,6 +1,9 @@
 // The one WebSocket to the messaging service while a user is signed in: a
 // ping every 30 s, and reconnection with exponential back-off when it closes.
 // The URL carries the access token, so it is never written to the console.
+// A browser's WebSocket does not say why a handshake failed: a connection
+// that closed before it opened has its token checked once by a call that
+// does say (`checkSignIn`), whose renewal brings the connection back at once.
 
 import type { NotificationMessage } from '../session/auth-store';
 
@@ -34,6 +37,11 @@ export type ConnectionOptions = {
   onStatus: (status: SocketStatus) => void;
   onSocket: (socket: WebSocket | null) => void;
   onMessage: (message: NotificationMessage) => void;
+  /**
+   * A call that carries the token and takes the shared renewal on a 401, made
+   * once for each token a handshake failed with (an outage costs one call).
+   */
+  checkSignIn?: () => Promise<unknown>;
 };
 
 type SocketUser = { id: string; businessId: string };
@@ -46,6 +54,7 @@ export class NotificationConnection {
   private user: SocketUser | null = null;
   // Bumped by every disconnect, so a token read that finishes late opens nothing.
   private generation = 0;
+  private checkedToken: string | undefined;
 
   constructor(private readonly options: ConnectionOptions) {}
 
@@ -104,7 +113,9 @@ export class NotificationConnection {
     }
     this.socket = socket;
     this.options.onSocket(socket);
+    let opened = false;
     socket.onopen = () => {
+      opened = true;
       console.log('✅ [Socket] Conexión establecida!');
       this.setStatus('Connected');
       this.attempts = 0;
@@ -124,6 +135,10 @@ export class NotificationConnection {
       this.disconnect();
       this.attempts += 1;
       this.reconnectTimer = setTimeout(() => void this.connect(), delay);
+      if (!opened && token !== this.checkedToken) {
+        this.checkedToken = token;
+        this.options.checkSignIn?.().catch(() => undefined);
+      }
     };
   }
 

@@ -7,6 +7,7 @@ import { notificationSocketRoot } from '@/lib/config';
 import { readSettingText } from '@/platform/settings-store';
 import { useAuthStore, type NotificationMessage } from '../session/auth-store';
 import { onTokenRenewed } from '../session/token-renewal';
+import { fetchCurrentUser } from '../session/fetch-user';
 import { NotificationConnection, type SocketStatus } from './notification-connection';
 import { forgetOnSignOut, onSessionEnd } from '@/lib/stores/session-scoped';
 
@@ -23,6 +24,8 @@ const connection = new NotificationConnection({
     notify?.(message);
     useAuthStore.getState().addMessage(message);
   },
+  // The signed-in user's read: a refused token renews there, and the renewal reconnects.
+  checkSignIn: fetchCurrentUser,
 });
 
 onTokenRenewed(() => connection.tokenRenewed());

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 // The cart's reservations against a mocked core service, on a real order
 // store and fake clocks.
 

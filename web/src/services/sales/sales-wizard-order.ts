@@ -6,10 +6,11 @@ import { createOrderStore } from '@/domain/sales/order-store';
 import { reservationLine, type ChargedReservation } from '@/domain/sales/reservation-line';
 import { buyerTaxInfoFor, saleBuyerType, type SaleClient } from './change-client';
 import { forgetOnSignOut } from '@/lib/stores/session-scoped';
+import { destinations } from '@/lib/destinations';
 
 export const salesWizardOrder = createOrderStore();
 
-export const fromReservationPath = '/ventas/crear?fromReservation=true';
+export const fromReservationPath = `${destinations.ventasCrear.href()}?fromReservation=true`;
 
 /** A reservation's buyer may carry its type itself instead of the business link. */
 type ReservationBuyer = Omit<SaleClient, 'isDefault'> & { isDefault?: boolean; buyerType?: string | null };

@@ -11,8 +11,8 @@ export const currentUserPath = '/api/v1/auth/me';
 let pending: Promise<User> | undefined;
 
 async function fetchUser(): Promise<User> {
-  // No navigation function: a refused token here is an ordinary failure, which
-  // the guard answers by going to the sign-in screen itself.
+  // A refused token takes the shared renewal like every call; a renewal that
+  // cannot be had signs out, and the guard goes to the sign-in screen itself.
   const answer = await BffClient.get<{ user?: User } | null>({ url: currentUserPath });
   const user = answer?.user;
   if (!user || typeof user !== 'object') throw new Error('the answer carries no user record');

@@ -1,5 +1,5 @@
 import { getErrorMessage } from '@/lib/errors/error-messages';
-import { envelopeFailure } from '@/lib/errors/failure';
+import { commandFailure } from '@/platform/command-failure';
 import { genericLoginText, loginErrorFields, type LoginErrors } from './login-errors';
 
 const generic = genericLoginText;
@@ -26,8 +26,8 @@ describe('loginErrorFields', () => {
         ['stalled', 'TIMEOUT_ERROR'],
         ['unanswered_write', 'UNANSWERED_WRITE'],
       ] as const
-    ).map(([kind, code]) => [`a native ${kind} failure`, envelopeFailure({ message: 'HTTP request failed: (nothing was sent)', kind }), { generic: getErrorMessage(code) }] as [string, unknown, Partial<LoginErrors>]),
-    ['an answer refusing the password through the bridge', envelopeFailure({ message: 'HTTP API error: HTTP 401 — Unauthorized', kind: 'http_status', status: 401 }), { generic }],
+    ).map(([kind, code]) => [`a native ${kind} failure`, commandFailure({ message: 'HTTP request failed: (nothing was sent)', kind }), { generic: getErrorMessage(code) }] as [string, unknown, Partial<LoginErrors>]),
+    ['an answer refusing the password through the bridge', commandFailure({ message: 'HTTP API error: HTTP 401 — Unauthorized', kind: 'http_status', status: 401 }), { generic }],
   ])('%s', (_name, error, fields) => {
     expect(loginErrorFields(error)).toEqual({ email: '', password: '', generic: '', ...fields });
   });

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
 import { answer, ok, signedInQuietly } from '@/test/command-answers';
 import { useAuthStore, type User } from './auth-store';

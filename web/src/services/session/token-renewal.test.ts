@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { fakeSettingsModule, savedSettings, settings } from '@/test/fake-settings';
 import { invoke } from '@/platform/bridge';
 import { invokeRenewing } from './renewing-command';
@@ -13,13 +14,14 @@ vi.mock('@/platform/settings-store', () => fakeSettingsModule);
  * store holds at that moment, which the back office accepts only if it is
  * current; a renewal spends its refresh token.
  */
-function backOffice({ refuseRenewal = false } = {}) {
+function backOffice({ refuseRenewal = false, renewalLost }: { refuseRenewal?: boolean; renewalLost?: 'unreached' | 'unanswered_write' | 'stalled' } = {}) {
   const state = { valid: 'fresh-0', refresh: 'r-0', renewals: 0, reads: 0 };
   vi.mocked(invoke).mockImplementation(async (cmd, args) => {
     const { url, headers } = (args ?? {}) as { url?: string; headers?: Record<string, string> };
     if (cmd === 'rest_post' && url?.endsWith('/api/v1/auth/refresh')) {
       // Answered later than the reads, as over a network.
       await new Promise((resolve) => setTimeout(resolve, 5));
+      if (renewalLost) return { error: { message: 'Connection refused', kind: renewalLost }, result: null };
       if (refuseRenewal || headers?.Authorization !== `Bearer ${state.refresh}`) {
         return { error: { message: 'HTTP API error: HTTP 401 — Token de autorización no válido', kind: 'http_status', status: 401 }, result: null };
       }
@@ -97,6 +99,19 @@ describe('the shared renewal of an expired access token', () => {
     expect(useAuthStore.getState().user).toBeNull();
   });
 
+  it.each([
+    ['a GraphQL read', graphqlRead, 'unreached'],
+    ['a BFF call', bffRead, 'unanswered_write'],
+    ['a BFF call', bffRead, 'stalled'],
+  ] as const)('keeps the sign-in when the renewal of %s got no answer (%s), and fails the call with why', async (_name, read, kind) => {
+    backOffice({ renewalLost: kind });
+    const navigate = vi.fn();
+    await expect(read(navigate)).rejects.toMatchObject({ kind });
+    expect(navigate).not.toHaveBeenCalled();
+    expect([settings.get('token'), settings.get('refreshToken')]).toEqual(['expired', 'r-0']);
+    expect(useAuthStore.getState().user).not.toBeNull();
+  });
+
   it('signs out without asking for a renewal when there is no refresh token', async () => {
     const service = backOffice();
     settings.delete('refreshToken');
@@ -107,10 +122,10 @@ describe('the shared renewal of an expired access token', () => {
     expect(settings.has('token')).toBe(false);
   });
 
-  it('leaves a call without navigation to its caller', async () => {
+  it('renews a call without navigation too (a job\'s status poll, a client outside a screen)', async () => {
     const service = backOffice();
-    await expect(BffClient.get({ url: '/api/v1/auth/me' })).rejects.toThrow('HTTP 401');
-    expect(service.renewals).toBe(0);
-    expect(settings.get('token')).toBe('expired');
+    await expect(BffClient.get({ url: '/api/v1/auth/me' })).resolves.toEqual({ data: ['a'], total: 1 });
+    expect(service.renewals).toBe(1);
+    expect(settings.get('token')).toBe('fresh-1');
   });
 });

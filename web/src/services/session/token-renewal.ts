@@ -6,12 +6,20 @@
 import { invoke } from '@/platform/bridge';
 import { bffRoot } from '@/lib/config';
 import { openSettingsStore, readSettingText } from '@/platform/settings-store';
+import { CommandFailure, commandFailure } from '@/platform/command-failure';
 import { endSession } from './end-session';
 
 export const renewalPath = '/api/v1/auth/refresh';
 
 type TokenPair = { accessToken: string; refreshToken: string };
-type Envelope = { error: { message: string } | null; result: { data: unknown } | null };
+type Envelope = { error: { message: string; kind?: string; status?: number } | null; result: { data: unknown } | null };
+
+/** A renewal whose call got no answer (nothing reached, no reply): the session is not over. */
+class RenewalNotAnswered extends Error {
+  constructor(readonly failure: CommandFailure) {
+    super(failure.message);
+  }
+}
 
 let renewal: Promise<string> | undefined;
 let finished = 0;
@@ -46,6 +54,8 @@ async function renew(refreshToken: string, businessId: string): Promise<string> 
       body: {},
       headers: { Authorization: `Bearer ${refreshToken}`, businessid: String(businessId) },
     });
+    // A renewal that got no answer was not refused: the credentials stay, and its failure says why.
+    if (envelope?.error && envelope.error.kind !== undefined && envelope.error.kind !== 'http_status') throw new RenewalNotAnswered(commandFailure(envelope.error));
     if (envelope?.error) throw new Error(envelope.error.message);
     const pair = envelope?.result?.data;
     if (!isTokenPair(pair)) throw new Error('the renewal answered no token pair');
@@ -55,6 +65,7 @@ async function renew(refreshToken: string, businessId: string): Promise<string> 
     for (const listener of listeners) listener(pair.accessToken);
     return pair.accessToken;
   } catch (error) {
+    if (error instanceof RenewalNotAnswered) throw error.failure;
     await store.delete('token');
     await store.delete('refreshToken');
     // Written at once, so the spent credentials do not stay on disk, and the
@@ -70,7 +81,8 @@ async function renew(refreshToken: string, businessId: string): Promise<string> 
  * renewal finished since the call was sent (`sentAt`, from `renewalCount`),
  * else the one shared renewal's. Undefined when there is nothing to renew with
  * (no refresh token or business id); rejects when the renewal is refused,
- * the credentials then being gone.
+ * the credentials then being gone, or with a `CommandFailure` when the renewal
+ * got no answer, the credentials kept.
  */
 export async function renewedToken(sentAt: number): Promise<string | undefined> {
   for (;;) {

@@ -2,6 +2,7 @@
 // quick panel and the shop's desk screen.
 
 import { useMutation, useQueryClient } from '@tanstack/react-query';
+import { destinations } from '@/lib/destinations';
 import { failureDescription } from '@/lib/errors/error-text';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -14,7 +15,7 @@ const toastDuration = 3000;
 export const missingAmountText = 'Debe ingresar un monto';
 
 /** The desks' permission key: reading shows them, opening and closing need write ("w") on it. */
-export const cashDeskAccessKey = '/tesoreria/caja';
+export const cashDeskAccessKey = destinations.caja.key;
 /** What a reader sees where the open and close buttons would be. */
 export const deskWriteRefusedText = 'No tenés permisos para abrir o cerrar la caja.';
 

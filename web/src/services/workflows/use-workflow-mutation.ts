@@ -5,7 +5,7 @@
 
 import { useMutation, useQueryClient, type QueryKey } from '@tanstack/react-query';
 import { beginOptimisticWrite, refreshQueries, rollBack, type Snapshot } from '@/lib/mutations/optimistic-steps';
-import { failureSentence } from '@/lib/errors/error-text';
+import { failureToast } from '@/lib/errors/failure-sentence';
 import { dismissToast, toast } from '@/lib/toast/toast-queue';
 import { workflowRegistry } from './workflow-registry';
 import type { WorkflowInterpreter } from './workflow-types';
@@ -100,7 +100,7 @@ export function useWorkflowMutation<TData, TVariables>(options: WorkflowMutation
     onError: (error, _variables, context) => {
       rollBack(queryClient, context?.snapshot);
       const failed = toasts?.httpError;
-      if (failed) toast({ ...failed, description: failureSentence(failed.description, error), variant: 'destructive', duration: 6000 });
+      if (failed) toast({ ...failureToast(failed, error), variant: 'destructive', duration: 6000 });
     },
   });
 }

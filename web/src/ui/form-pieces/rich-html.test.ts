@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { cleanRichHtml } from './rich-html';
 
 describe('rich text cleaning', () => {

@@ -12,7 +12,7 @@ import { formatAmount } from '@/lib/format/money';
 import { MessageAlert, PickerReadFailure, type RetryableRead } from '../alert';
 import { CurrencyInput, Checkbox } from '../fields';
 import { CheckoutFeeIcon } from './CheckoutFeeIcon';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function MethodCard({
   method,

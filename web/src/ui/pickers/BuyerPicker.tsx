@@ -9,7 +9,7 @@ import { useBuyerSearch } from '@/services/people/use-buyer-search';
 import { useBuyers } from '@/services/people/use-buyers';
 import type { Operator } from '@/services/graphql/query-params';
 import { graphqlString } from '@/services/graphql/query-params';
-import { MessageAlert } from '../alert';
+import { PickerReadFailure } from '../alert';
 import { Badge } from '../badge';
 import { Modal } from '../dialogs';
 import { SpinnerBox } from '../feedback';
@@ -88,7 +88,7 @@ export function BuyerSelectDialog({ open, onOpenChange, selectedId, buyerType, o
       <div className="grid w-[min(520px,90vw)] gap-3">
         <SearchByTypeBox search={search} />
         {list.query.isError ? (
-          <MessageAlert message={buyersLoadFailure} />
+          <PickerReadFailure read={list.query} sentence={buyersLoadFailure} />
         ) : !typed && !search.isSearching ? null : search.isSearching || list.query.isLoading ? (
           <SpinnerBox />
         ) : list.items.length === 0 ? (

@@ -59,12 +59,16 @@ async function waitForServer(url, timeoutMs) {
  * Opens the program. `env` is added to its environment (XDG_DATA_HOME is a
  * fresh directory unless given, so every run starts with an empty store);
  * `binary` runs another copy of the program (a test that installs an update
- * over it must not replace build/quor).
+ * over it must not replace build/quor). `network` runs the window inside a
+ * network namespace (support/network-namespace.mjs); `onOutput` gets what
+ * the window and WebKitWebDriver write, which still goes to the test's own
+ * output too.
  */
-export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}) {
+export async function openQuor({ env = {}, args = [], binary = quorBinary, network, onOutput } = {}) {
   const dataHome = mkdtempSync(path.join(tmpdir(), 'quor-e2e-'));
   const port = await freePort();
-  const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+  const [driverFile, driverArgs] = (network?.command ?? ((file, argv) => [file, argv]))('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1']);
+  const driverProcess = spawn(driverFile, driverArgs, {
     env: {
       ...process.env,
       XDG_DATA_HOME: dataHome,
@@ -72,11 +76,19 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary } = {}
       WEBKIT_DISABLE_DMABUF_RENDERER: '1',
       ...env,
     },
-    stdio: ['ignore', 'inherit', 'inherit'],
+    stdio: ['ignore', onOutput ? 'pipe' : 'inherit', onOutput ? 'pipe' : 'inherit'],
   });
-  const serverUrl = `http://127.0.0.1:${port}`;
+  if (onOutput) {
+    for (const [from, to] of [[driverProcess.stdout, process.stdout], [driverProcess.stderr, process.stderr]]) {
+      from.on('data', (chunk) => {
+        to.write(chunk);
+        onOutput(chunk.toString());
+      });
+    }
+  }
   let driver;
   try {
+    const serverUrl = `http://127.0.0.1:${network ? await network.reach(port) : port}`;
     await waitForServer(serverUrl, windowWaitMs);
     driver = await new Builder()
       .usingServer(serverUrl)

@@ -92,7 +92,7 @@ export function screenedRoutes() {
   const read = (file) => readFileSync(path.join(repoRoot, file), 'utf8');
   const screens = read('web/src/app/routes/route-screens.ts').split('export const routeScreens')[1] ?? '';
   const withScreen = new Set([...screens.matchAll(/^\s*(\w+): [\w.]+,$/gm)].map(([, name]) => name));
-  const destinations = read('web/src/app/destinations/destinations.ts');
+  const destinations = read('web/src/lib/destinations.ts');
   return [...destinations.matchAll(/^\s*(\w+): destination\('(\/[^']*)'/gm)].filter(([, name]) => withScreen.has(name)).map(([, , route]) => route);
 }
 

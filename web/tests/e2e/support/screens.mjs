@@ -61,14 +61,17 @@ export async function openBehindProxy() {
 
 /**
  * The fake back office (with `extraClients` generated clients) and the window (`binary`'s) at 1200 x 800, signed in as the demo owner (or the owner of `email`).
+ * With `network` (support/network-namespace.mjs) the window runs inside that namespace and
+ * reaches the back office at the same address there; `onOutput` is openQuor's.
  * What started before a failure is ended before it is thrown: the caller has nothing to close yet,
  * and the back office's open server would hold the file until its bound.
  */
-export async function openAsOwner({ email, env, extraClients, binary } = {}) {
+export async function openAsOwner({ email, env, extraClients, binary, network, onOutput } = {}) {
   const office = await startFakeBackOffice({ extraClients });
   let quor;
   try {
-    quor = await openQuor({ env, ...(binary ? { binary } : {}) });
+    if (network) await network.expose(Number(new URL(office.url).port));
+    quor = await openQuor({ env, network, onOutput, ...(binary ? { binary } : {}) });
     await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
     await quor.driver.get('app://localhost/');
     await signIn(quor.driver, office.url, email);

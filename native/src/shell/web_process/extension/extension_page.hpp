@@ -47,9 +47,12 @@ inline bool call_in_context(JSCContext* context, const char* source, JSCValue* f
     return !raised;
 }
 
-// Whether the page shows the app's own origin: only that page is handed answers.
+// Whether the main frame's document is of the app's own origin: only that page
+// is handed answers. Read from the document the frame holds, not the page's
+// address, which names a load that has only just started.
 inline bool shows_own_page(WebKitWebPage* page) {
-    const char* uri = webkit_web_page_get_uri(page);
+    WebKitFrame* frame = main_frame_of(page);
+    const char* uri = frame ? webkit_frame_get_uri(frame) : nullptr;
     return uri && std::string_view(uri).starts_with(std::string(app_config::page_origin) + "/");
 }
 

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { fakeSettingsModule, fakeStore, savedSettings, settings } from '@/test/fake-settings';
 import { useAuthStore, type User } from '@/services/session/auth-store';
 import { genericLoginText, noLoginErrors } from '@/services/session/login-errors';

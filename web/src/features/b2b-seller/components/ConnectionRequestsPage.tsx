@@ -12,7 +12,7 @@ import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Textarea } from '@/ui/fields';
 import { toast } from '@/lib/toast/toast-queue';
 import { addressText, ConnectionRowFrame, connectionCells, ConnectionTabs, connectionDay, type ConnectionTab } from './ConnectionTabs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const tabs: ConnectionTab[] = [
   { status: 'pending', label: 'Pendientes', empty: 'No hay solicitudes de conexión pendientes' },

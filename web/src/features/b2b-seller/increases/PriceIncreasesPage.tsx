@@ -26,7 +26,7 @@ import { SellerTabs } from '../components/SellerTabs';
 import { CreateIncreaseDrawer } from './CreateIncreaseDrawer';
 import { increaseName, increaseStatusBadge, itemVariantText, priceTone } from './increase-view';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type IncreaseTabKey = (typeof increaseTabs)[number]['key'];
 

@@ -27,7 +27,7 @@ import { DetailList, SellerList } from '../components/SellerList';
 import { SellerTabs } from '../components/SellerTabs';
 import { lastChars, moveBody, moveTexts, ordersMatching, orderTimeline, reasonDialogs } from './order-view';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type OrderTabKey = (typeof orderTabs)[number]['key'];
 

@@ -14,7 +14,8 @@ import { Button, LoadingButton, type ButtonVariant } from '@/ui/button';
 import { Checkbox } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { Sheet } from '@/ui/sheet';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { PickerReadFailure } from '@/ui/alert';
 
 /** The typed extra margin: absent when empty, refused when not a number of at least 0. */
 export function extraMargin(text: string): { value?: number } | { error: string } {
@@ -114,7 +115,9 @@ function ProductChoice({ chosen, onChosenChange, onNext }: { chosen: ReadonlySet
         {products.query.isPending ? (
           <li className="p-4 text-center text-sm text-slate-500">Cargando...</li>
         ) : products.query.isError ? (
-          <li className="p-4 text-center text-sm text-red-600">Ocurrió un error al traer los productos. Por favor, intente más tarde.</li>
+          <li className="p-2">
+            <PickerReadFailure read={products.query} sentence="Ocurrió un error al traer los productos. Por favor, intente más tarde." />
+          </li>
         ) : rows.length === 0 ? (
           <li className="p-4 text-center text-sm text-slate-500">No se encontraron productos</li>
         ) : (

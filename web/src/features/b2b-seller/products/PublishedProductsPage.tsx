@@ -23,7 +23,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { DevelopmentNotice } from '../components/DevelopmentNotice';
 import { B2BPricingDrawer } from './B2BPricingDrawer';
 import { PublishProductsButton } from './PublishProductsDrawer';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const newestFirst = { operator: 'order_by', fieldName: 'createdAt', value: 'desc' } as const;
 

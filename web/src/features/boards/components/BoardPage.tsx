@@ -23,7 +23,7 @@ import { BoardFilters } from './BoardFilters';
 import { BoardFormDialog, configureBoardTexts } from './BoardFormDialog';
 import { ColumnDialog, DeleteColumnDialog } from './ColumnDialogs';
 import { TaskDialog, type TaskDialogState } from './TaskDialog';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
 
 export function BoardPage() {

@@ -18,7 +18,7 @@ import { boardBody } from '../logic/board-form';
 import { createdDayText } from '../logic/board-dates';
 import { byOrder, type Board } from '../logic/board-types';
 import { BoardFormDialog, createBoardTexts } from './BoardFormDialog';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function BoardsPage() {
   const { canModify } = useAccess(destinations.tableros.key);

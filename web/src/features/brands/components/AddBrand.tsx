@@ -5,7 +5,7 @@ import { useBrandStore } from '../logic/brand-store';
 import { BrandForm } from './BrandForm';
 import { MasterBrandChoice } from './MasterBrandChoice';
 import { brandCrumbs } from './crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function AddBrand() {
   const clean = useFreshEditStore(useBrandStore);

@@ -17,7 +17,8 @@ import { ImageField, type ImageValue } from '@/ui/form-pieces/ImageField';
 import { Input } from '@/ui/input';
 import { editNameError, submitNameError, typingNameError } from '../logic/brand-rules';
 import { useBrandStore } from '../logic/brand-store';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const listPath = destinations.proveedoresMarcas.href();
 
@@ -64,7 +65,7 @@ export function BrandForm({ stored, onAnother }: { stored?: Brand; onAnother?: (
       isLoading={store.isLoading}
       error={store.error}
       success={store.success}
-      errorText={(message) => `Hubo un error al ${editing ? 'editar' : 'agregar'} la marca: ${message}. Por favor, intente nuevamente`}
+      errorText={(message) => failureLine(`Hubo un error al ${editing ? 'editar' : 'agregar'} la marca`, message)}
       successText={editing ? 'La marca se editó correctamente.' : 'La marca se agregó correctamente.'}
       successLinks={[{ label: 'Volver a marcas', onClick: () => navigate(listPath) }, ...(onAnother ? [{ label: 'Agregar otra marca', onClick: onAnother }] : [])]}
       onRetry={() => store.cleanErrors()}

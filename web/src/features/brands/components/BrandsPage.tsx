@@ -26,7 +26,7 @@ import { ListPager } from '@/ui/ListPager';
 import { toast } from '@/lib/toast/toast-queue';
 import { useBrandStore } from '../logic/brand-store';
 import { brandCrumbs } from './crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const listPath = destinations.proveedoresMarcas.href();
 

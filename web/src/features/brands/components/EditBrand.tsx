@@ -3,7 +3,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { useBrandStore } from '../logic/brand-store';
 import { BrandForm } from './BrandForm';
 import { brandCrumbs } from './crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function EditBrand() {
   const stored = useStoredEntity(useBrandStore);

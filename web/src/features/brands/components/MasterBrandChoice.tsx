@@ -18,7 +18,7 @@ import { cn } from '@/ui/cn';
 import { useMasterBrands, type MasterBrand } from '@/services/catalog/master-brands';
 import { addBrandsText, addedBrandsText, selectedText, toggleMasterBrand } from '../logic/brand-rules';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { holdsText } from '@/lib/format/text';
 
 export function MasterBrandChoice() {

@@ -1,5 +1,5 @@
 import type { Crumb } from '@/ui/dialogs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 /** Home > Proveedores > Marcas, then the page's own step when it has one. */
 export function brandCrumbs(last?: string, path?: string): Crumb[] {

@@ -12,7 +12,7 @@ import { ImportProgressStep } from './ImportProgressStep';
 import { ResultStep, bulkUploadPath } from './ResultStep';
 import { ReviewStep } from './ReviewStep';
 import { UploadStep } from './UploadStep';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

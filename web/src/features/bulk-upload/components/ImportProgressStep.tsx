@@ -4,6 +4,7 @@ import { useEffect, useRef, useState } from 'react';
 import { Loader2 } from 'lucide-react';
 import { Button } from '@/ui/button';
 import { Panel } from '@/ui/panel';
+import { failureText } from '@/lib/errors/error-text';
 import { fetchJobStatus, type BulkJobStatus } from '@/services/catalog/bulk-product-jobs';
 import { nextPollDelay, POLL_RETRY_MS } from '../logic/timing';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
@@ -38,7 +39,8 @@ function useJobPolling(bulkId: string | null) {
         timer = setTimeout(ask, nextPollDelay(Date.now(), openedAt.current, batchChangedAt));
       } catch (error) {
         if (stopped) return;
-        setFailure(error instanceof Error && error.message ? error.message : 'Error consultando el estado');
+        // The failure table's text, a known code's, else the screen's own: never the call's raw message.
+        setFailure(failureText(error, 'Error consultando el estado'));
         timer = setTimeout(ask, POLL_RETRY_MS);
       }
     };

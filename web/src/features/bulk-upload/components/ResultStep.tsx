@@ -7,7 +7,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
 import { useBulkJobResult } from '@/services/catalog/bulk-product-jobs';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 function Tile({ label, value }: { label: string; value: number }) {
   return (

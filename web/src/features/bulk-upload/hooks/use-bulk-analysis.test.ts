@@ -1,8 +1,10 @@
+// @vitest-environment jsdom
 import ExcelJS from 'exceljs';
 import { act, renderHook, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { AnalysisEvent } from '@/services/assistant/bulk-analysis';
 import { getToasts } from '@/lib/toast/toast-queue';
+import { statusFailure } from '@/lib/errors/failure';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { useBulkAnalysis } from './use-bulk-analysis';
 import { pendingOfDraft } from './use-pending-entities';
@@ -76,17 +78,23 @@ describe('the analysis step', () => {
     expect(draft.localValidationErrors.map((issue) => issue.code)).toEqual(['E004_INVALID_TYPE']);
   });
 
-  it.each([
+  const refusal = '{"code":"BRAND_TOO_MANY_PRODUCTS","offendingBrands":[{"brand":"Acme","count":1600}]}';
+  const withoutAi = 'No pudimos conectar con el análisis. Los datos se cargaron sin IA.';
+  // Thrown as startBulkAnalysis throws them: an answer's status and body as fields.
+  it.each<[string, unknown, string, string, string]>([
     [
       'a 413 per-brand refusal fails the AI phases and stays',
-      'Start analysis failed: HTTP 413 — {"code":"BRAND_TOO_MANY_PRODUCTS","offendingBrands":[{"brand":"Acme","count":1600}]}',
+      statusFailure('Start analysis failed: HTTP 413', 413, refusal),
       'failed',
       'Las siguientes marcas superan el límite de 1500 productos: Acme (1600 productos). Te sugerimos partir el archivo por marca y subir cada parte por separado.',
       'P2',
     ],
-    ['any other failure goes on without AI', 'Failed to fetch', 'skipped', 'No pudimos conectar con el análisis. Los datos se cargaron sin IA.', 'P3'],
-  ])('%s', async (_, message, state, toast, step) => {
-    assistant.start.mockRejectedValue(new Error(message));
+    ['a 413 without a readable list', statusFailure('Start analysis failed: HTTP 413', 413, 'Payload Too Large'), 'failed', 'Una o más marcas tienen más de 1500 productos. Partí el archivo por marca y subí cada parte por separado.', 'P2'],
+    // The status decides, whatever the message says.
+    ['a 500 whose body holds "413" goes on without AI', statusFailure('Start analysis failed: HTTP 500 — upstream 413', 500, 'upstream 413'), 'skipped', withoutAi, 'P3'],
+    ['any other failure goes on without AI', new Error('Failed to fetch'), 'skipped', withoutAi, 'P3'],
+  ])('%s', async (_, failure, state, toast, step) => {
+    assistant.start.mockRejectedValue(failure);
     const file = await workbook(rows);
     const { result } = renderHook(() => useBulkAnalysis(file, catalog, true));
     await waitFor(() => expect(phaseStates(result.current.phases).variants?.[0]).toBe(state));

@@ -13,6 +13,7 @@ import { SpreadsheetRefusal } from '../logic/read-spreadsheet';
 import { missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
 import { emptyValidateResponse, useBulkUploadStore } from '../stores/bulk-upload-store';
 import { failureSentence } from '@/lib/errors/error-text';
+import { answerBody, readFailure } from '@/lib/errors/failure';
 
 export type PhaseId = 'parse' | 'local' | 'mapping' | 'brands' | 'normalize' | 'products' | 'variants';
 export type PhaseState = 'pending' | 'running' | 'completed' | 'skipped' | 'failed';
@@ -30,18 +31,11 @@ export const analysisPhases: readonly Omit<Phase, 'state'>[] = [
 
 const aiPhases = analysisPhases.filter((phase) => phase.ai).map((phase) => phase.id);
 
-/** The JSON object inside a 413 refusal's text, and the toast it gives. */
-export function brandLimitToast(message: string): { title: string; description: string } {
-  let brands: { brand: string; count: number }[] = [];
-  const start = message.indexOf('{');
-  if (start >= 0) {
-    try {
-      const body = JSON.parse(message.slice(start)) as { code?: string; offendingBrands?: unknown };
-      if (body.code === 'BRAND_TOO_MANY_PRODUCTS' && Array.isArray(body.offendingBrands)) brands = body.offendingBrands as typeof brands;
-    } catch {
-      // Without a readable list the general text stands.
-    }
-  }
+/** The toast of the assistant's per-brand refusal (a 413), from the brands its body lists. */
+export function brandLimitToast(body: unknown): { title: string; description: string } {
+  const refusal = body !== null && typeof body === 'object' ? (body as { code?: unknown; offendingBrands?: unknown }) : {};
+  // Without a readable list the general text stands.
+  const brands = refusal.code === 'BRAND_TOO_MANY_PRODUCTS' && Array.isArray(refusal.offendingBrands) ? (refusal.offendingBrands as { brand: string; count: number }[]) : [];
   return {
     title: 'Archivo demasiado grande por marca',
     description:
@@ -153,11 +147,11 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
         if (alive()) finish();
       } catch (error) {
         if (!alive()) return;
-        const message = error instanceof Error ? error.message : String(error);
-        if (message.includes('413')) {
+        const { kind, status } = readFailure(error);
+        if (kind === 'http_status' && status === 413) {
           mark(aiPhases, 'failed', 'Archivo demasiado grande por marca');
           setRefused(true);
-          toast({ ...brandLimitToast(message), variant: 'destructive', duration: 10_000 });
+          toast({ ...brandLimitToast(answerBody(error)), variant: 'destructive', duration: 10_000 });
           return;
         }
         toast({ title: 'Error de conexión con IA', description: failureSentence('No pudimos conectar con el análisis. Los datos se cargaron sin IA.', error), variant: 'destructive', duration: 5000 });

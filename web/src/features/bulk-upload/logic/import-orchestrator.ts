@@ -10,6 +10,21 @@ import { buildBulkProducts, skippedSummary } from './build-bulk-products';
 import type { CreatedEntities, PendingEntities, SupplierData } from './entity-types';
 import { nameKey as normal } from './pending-entities';
 import type { ProductDto } from './product-dto';
+import { failureText } from '@/lib/errors/error-text';
+import { CallFailure } from '@/lib/errors/failure';
+import { CommandFailure } from '@/platform/command-failure';
+import { HttpError } from '@/services/http-client';
+
+/**
+ * What a failed import says: the failure table's text or a known code's for a
+ * call that failed (never a native or HTTP wording), else the import's own
+ * message ("Error desconocido" when it has none).
+ */
+export function importFailureText(error: unknown): string {
+  const fromCall = error instanceof CommandFailure || error instanceof CallFailure || error instanceof HttpError;
+  const own = !fromCall && error instanceof Error && error.message ? error.message : 'Error desconocido';
+  return failureText(error, own);
+}
 
 export const importSteps = [
   { id: 'brands', label: 'Creando marcas' },
@@ -236,7 +251,6 @@ export async function runBulkImport(input: ImportInput, calls: ImportCalls, even
     events.onStep('send', { status: 'completed', created: 1, total: 1 });
     return { ok: true, bulkId };
   } catch (error) {
-    const message = error instanceof Error && error.message ? error.message : 'Error desconocido';
-    return { ok: false, message };
+    return { ok: false, message: importFailureText(error) };
   }
 }

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { ownedKey, setStoreOwner } from '@/lib/stores/owner-scoped-storage';
 import { bulkUploadStorageKey, useBulkUploadStore } from './bulk-upload-store';

@@ -25,7 +25,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { categoriesTree, findNode, subtreeIds, type CategoryTreeNode } from '../logic/category-tree';
 import { useCategoryStore } from '../logic/category-store';
 import { categoryCrumbs } from './crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const listPath = destinations.inventarioCategorias.href();
 // The rows are every category; the count, the roots.

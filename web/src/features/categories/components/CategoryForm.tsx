@@ -17,7 +17,8 @@ import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
 import { createCategoryBody, editCategoryBody, type CategoryFormValues, type CategoryTreeNode } from '../logic/category-tree';
 import { useCategoryStore } from '../logic/category-store';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 export type CategoryFormMode = { kind: 'root' } | { kind: 'sub'; parent: CategoryRow | undefined } | { kind: 'edit'; stored: CategoryTreeNode };
 
@@ -72,7 +73,7 @@ export function CategoryForm({ mode }: { mode: CategoryFormMode }) {
       isLoading={store.isLoading}
       error={store.error}
       success={store.success}
-      errorText={(message) => `Hubo un error al ${action} la ${what}: ${message}. Por favor, intente nuevamente`}
+      errorText={(message) => failureLine(`Hubo un error al ${action} la ${what}`, message)}
       successText={mode.kind === 'edit' ? 'La categoría se editó correctamente.' : `La ${what} se agregó correctamente.`}
       successLinks={[
         { label: 'Volver a categorías', onClick: () => navigate(listPath) },

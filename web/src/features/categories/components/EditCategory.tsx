@@ -3,7 +3,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { useCategoryStore } from '../logic/category-store';
 import { CategoryForm } from './CategoryForm';
 import { categoryCrumbs } from './crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function EditCategory() {
   const stored = useStoredEntity(useCategoryStore);

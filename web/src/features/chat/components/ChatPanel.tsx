@@ -6,7 +6,7 @@ import { Link } from 'react-router';
 import { Button } from '@/ui/button';
 import { chatStore } from '../chat-store';
 import { ChatContainer } from './ChatContainer';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function ChatPanel() {
   const activeId = chatStore((state) => state.activeConversationId);

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { act, renderHook } from '@testing-library/react';
 import { forgetSession } from '@/lib/stores/session-scoped';
 import { chatCredentials } from '@/services/assistant/chat-client';

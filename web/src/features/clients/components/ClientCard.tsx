@@ -12,7 +12,7 @@ import { useClientEditStore } from '../hooks/client-edit-store';
 import { BuyerAvatar } from './BuyerAvatar';
 import { ClientInfo } from './ClientInfo';
 import { ToggleClientButton } from './ToggleClientButton';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const clientColumns = 'grid grid-cols-[minmax(0,2.2fr)_minmax(0,1fr)_minmax(0,1.6fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] items-center gap-3';
 

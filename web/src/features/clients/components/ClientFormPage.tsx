@@ -22,7 +22,8 @@ import { RequiredFieldsPopover } from '@/ui/form-pieces/RequiredFieldsPopover';
 import { failingFields, scrollToFirstFailing } from '@/ui/form-pieces/required-fields';
 import { useClientEditStore } from '../hooks/client-edit-store';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
 
@@ -50,7 +51,7 @@ function ClientForm({ buyer }: { buyer?: Buyer }) {
       setOutcome({ kind: 'success' });
     } catch (error) {
       const sentence = buyer ? 'Hubo un error al editar el cliente' : 'Hubo un error al agregar el cliente';
-      setOutcome({ kind: 'failure', message: `${sentence}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
+      setOutcome({ kind: 'failure', message: failureLine(sentence, getErrorMessage(errorCodeOf(error))) });
     } finally {
       setBusy(false);
     }

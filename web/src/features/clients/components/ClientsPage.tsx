@@ -15,7 +15,7 @@ import { ListPager } from '@/ui/ListPager';
 import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
 import { ClientCard, clientColumns } from './ClientCard';
 import { EmptyFace } from '@/ui/ResultFaces';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const info =
   'Aquí puedes ver todos los clientes que han sido registrados en el sistema. Puedes buscar un cliente en específico utilizando el campo de búsqueda. También puedes agregar deuda inicial a cliente de una manera rápida.';

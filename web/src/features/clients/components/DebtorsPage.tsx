@@ -22,7 +22,7 @@ import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
 import { debtOrders, debtorsOf, documentInitialDebts, documentOrders, openInitialDebts, type Debtor } from '../logic/debtors';
 import { ClientInfo } from './ClientInfo';
 import { EmptyFace } from '@/ui/ResultFaces';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { WindowedRows } from '@/ui/windowed/WindowedRows';
 
 const columns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_24px] items-center gap-3';

@@ -2,7 +2,7 @@ import { Boxes, PackagePlus, ShoppingBag, ShoppingCart, Tags } from 'lucide-reac
 import { Link } from 'react-router';
 import { useMayOpen } from '@/app/access/use-may-open';
 import { Button } from '@/ui/button';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const actions = [
   { label: 'Nueva venta mostrador', to: destinations.ventasCrearRapida.href(), Icon: ShoppingCart },

@@ -12,7 +12,7 @@ import { Panel } from '@/ui/panel';
 import { useLowStockInventory } from '../hooks/use-dashboard-reports';
 import { presentation } from '../logic/best-products';
 import { lowStock } from '../logic/low-stock';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
 
 const cell = 'px-2 py-1.5';

@@ -1,4 +1,4 @@
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // The start-up checklist: seven steps in order. A step unlocks once the one
 // before it is done and itself unlocked, so a step done out of order (products

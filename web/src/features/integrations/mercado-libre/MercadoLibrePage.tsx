@@ -17,7 +17,7 @@ import { Panel } from '@/ui/panel';
 import { failureSentence, failureText } from '@/lib/errors/error-text';
 import { toast } from '@/lib/toast/toast-queue';
 import { useOAuthConnect } from '../use-oauth-connect';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const provider = 'mercadolibre';
 const providerName = 'Mercado Libre';

@@ -3,7 +3,7 @@
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { shopCrumbs } from './shop-crumbs';
 import { ShopForm } from './ShopForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function AddShop() {
   return (

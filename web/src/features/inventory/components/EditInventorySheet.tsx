@@ -16,7 +16,7 @@ import { useSaveInventory } from '../hooks/use-save-inventory';
 import { useEditInventoryStore } from '../logic/edit-inventory-store';
 import { StockModeField } from './StockModeField';
 import { formatNumber } from '@/lib/format/numbers';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type Typed = { mode: StockMode; text: string };
 const blank: Typed = { mode: 'add', text: '' };

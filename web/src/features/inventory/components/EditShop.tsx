@@ -10,7 +10,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { shopCrumbs } from './shop-crumbs';
 import { ShopForm } from './ShopForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function EditShop() {
   const navigate = useNavigate();

@@ -7,7 +7,7 @@ import { useInventoryBulk } from '@/services/inventory/inventory-reads';
 import { MessageAlert } from '@/ui/alert';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function InventoryBulkPage() {
   const { warehouseId = '', bulkId = '' } = useParams();

@@ -12,7 +12,7 @@ import { Input } from '@/ui/input';
 import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { formatNumber } from '@/lib/format/numbers';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

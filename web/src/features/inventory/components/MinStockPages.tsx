@@ -24,7 +24,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { formatNumber } from '@/lib/format/numbers';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

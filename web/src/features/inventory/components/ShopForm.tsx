@@ -19,7 +19,8 @@ import { Input, RequiredMark } from '@/ui/input';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { Button } from '@/ui/button';
 import { createShopBody, editShopBody, shopFormMissing, shopFormValues, shopSchema, type ShopFormValues } from '../logic/shop-form';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function ShopForm({ stored }: { stored?: ShopRecord }) {
   const navigate = useNavigate();
@@ -67,7 +68,7 @@ export function ShopForm({ stored }: { stored?: ShopRecord }) {
       </SuccessFace>
     );
   if (outcome.kind === 'failed')
-    return <ErrorFace message={`Hubo un error al ${editing ? 'editar' : 'agregar'} el local: ${outcome.message}. Por favor, intente nuevamente`} onRetry={() => setOutcome({ kind: 'none' })} />;
+    return <ErrorFace message={failureLine(`Hubo un error al ${editing ? 'editar' : 'agregar'} el local`, outcome.message)} onRetry={() => setOutcome({ kind: 'none' })} />;
 
   return (
     <form key={formKey} className="grid max-w-2xl gap-4" onSubmit={form.handleSubmit((formValues) => void send(formValues))}>

@@ -34,7 +34,7 @@ import { useEditInventoryStore } from '../logic/edit-inventory-store';
 import { EditInventorySheet, type SheetLabels } from './EditInventorySheet';
 import { ReservedStockDialog, StockHistoryDialog } from './StockHistoryDialogs';
 import { formatNumber } from '@/lib/format/numbers';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const activeInfo = 'Aquí verás únicamente los productos que están activos, es decir, los que tienen proveedores asignados.';
 

@@ -18,7 +18,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { valuationCrumbs } from './ValuationPage';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function ShopValuationPage() {
   const { warehouseId = '' } = useParams();

@@ -22,7 +22,7 @@ import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
 import { shopMatches } from '../logic/shop-form';
 import { shopCrumbs } from './shop-crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function ShopsPage() {
   const navigate = useNavigate();

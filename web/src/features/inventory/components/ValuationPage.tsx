@@ -11,7 +11,7 @@ import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { holdsText } from '@/lib/format/text';
 
 export const valuationCrumbs = [

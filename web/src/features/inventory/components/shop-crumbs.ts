@@ -1,5 +1,5 @@
 import type { Crumb } from '@/ui/dialogs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function shopCrumbs(last?: Crumb): Crumb[] {
   return [{ name: 'Home', path: '/' }, { name: 'Inventario', path: destinations.inventario.href() }, { name: 'Locales', path: destinations.inventarioLocales.href() }, ...(last ? [last] : [])];

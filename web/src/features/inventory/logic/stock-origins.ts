@@ -1,4 +1,4 @@
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // Where a stock movement came from, named and linked. Record ids are encoded
 // before they go into a link.

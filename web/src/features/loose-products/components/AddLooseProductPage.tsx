@@ -16,7 +16,7 @@ import { useCuttableProducts, useLooseProducts, type CuttableProduct, type Cutta
 import { createLooseProduct } from '@/services/inventory/loose-writes';
 import type { InventoryRecord } from '@/services/inventory/inventory-reads';
 import { useBusinessId } from '@/services/session/auth-store';
-import { MessageAlert } from '@/ui/alert';
+import { PickerReadFailure } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { EmptyState } from '@/ui/empty-state';
@@ -30,7 +30,7 @@ import { createLooseBody } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';
 import { LooseProductDialog } from './LooseProductDialog';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type Entry = InventoryRecord['inventory_suppliers'][number];
 type Choice = { product: CuttableProduct; variant: CuttableVariant; inventory: InventoryRecord; entry: Entry };
@@ -65,7 +65,7 @@ function CuttableList({ warehouseId }: { warehouseId: string }) {
       {products.query.isLoading || filters.isSearching ? (
         <SpinnerBox />
       ) : products.query.isError ? (
-        <MessageAlert message="Error al cargar los productos. Intente nuevamente más tarde." />
+        <PickerReadFailure read={products.query} sentence="Error al cargar los productos. Intente nuevamente más tarde." />
       ) : products.items.length === 0 ? (
         <EmptyState title="No hay productos" text="Este local no tiene productos con inventario." />
       ) : (

@@ -34,7 +34,7 @@ import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
 import { editLooseBody, readExtraQuantity } from '../logic/loose-form';
 import { looseCrumbs } from './loose-crumbs';
 import { LooseProductDialog } from './LooseProductDialog';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function LooseShopChoice() {
   return (

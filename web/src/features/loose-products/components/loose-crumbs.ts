@@ -1,5 +1,5 @@
 import type { Crumb } from '@/ui/dialogs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function looseCrumbs(warehouseId?: string, name?: string, last?: Crumb): Crumb[] {
   return [

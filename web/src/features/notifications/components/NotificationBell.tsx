@@ -18,7 +18,7 @@ import { notificationDescription, notificationTitle } from '../logic/notificatio
 import { notificationRoute } from '../logic/notification-route';
 import { showDesktopNotification } from '../logic/show-desktop-notification';
 import { badgeText, buildUnreadList, isRead } from '../logic/unread-list';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const iconTone: Record<SocketStatus, string> = {
   Connected: 'text-slate-700',

@@ -24,7 +24,7 @@ import { notificationDescription, notificationTitle } from '../logic/notificatio
 import { notificationRoute } from '../logic/notification-route';
 import { isRead } from '../logic/unread-list';
 import { toggleSelection, type SelectedNotification } from '../logic/selection';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

@@ -2,7 +2,7 @@
 
 import type { NotificationMessage } from '@/services/session/auth-store';
 import { transferEventTypes } from '@/services/inventory/transfer-event-types';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const pendingUpdatesRoute = `${destinations.proveedores.href()}?tab=big-suppliers&subtab=pending-updates`;
 const bigSuppliersRoute = `${destinations.proveedores.href()}?tab=big-suppliers`;

@@ -17,7 +17,8 @@ import { Panel } from '@/ui/panel';
 import { toast } from '@/lib/toast/toast-queue';
 import { SlugInput } from './SlugInput';
 import { TemplateChoice } from './TemplateChoice';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { PickerReadFailure } from '@/ui/alert';
 
 const schema = z.object({
   name: z.string().trim().min(1, 'Ingresá el nombre de la tienda').max(80, 'Máximo 80 caracteres'),
@@ -71,7 +72,7 @@ export function CreateStorePage() {
           {shops.isPending ? (
             <SpinnerBox />
           ) : shops.isError ? (
-            <p className="text-sm text-red-600">No se pudieron cargar los locales.</p>
+            <PickerReadFailure read={shops} sentence="No se pudieron cargar los locales." />
           ) : free.length === 0 ? (
             <p className="text-sm text-slate-600">No hay locales disponibles. Todos los locales ya están asignados a otras tiendas.</p>
           ) : (

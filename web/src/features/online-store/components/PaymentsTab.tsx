@@ -15,7 +15,7 @@ import { Switch } from '@/ui/switch';
 import { useStoreSave } from '../hooks/use-store-save';
 import { disabledConfig, enabledConfig, paymentView } from '../logic/payments';
 import { safeImage } from '../logic/safe-values';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const mercadoPagoSettings = destinations.configuracionIntegracionesMercadoPago.href();
 

@@ -12,7 +12,7 @@ import { Switch } from '@/ui/switch';
 import { toast } from '@/lib/toast/toast-queue';
 import { useDraft, useStoreSave } from '../hooks/use-store-save';
 import { freeShippingNotice, pickupAddress, shippingDraft, shippingToSave, type ShippingDraft } from '../logic/shipping';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 function SwitchLine({ id, label, checked, onChange }: { id: string; label: string; checked: boolean; onChange: (checked: boolean) => void }) {
   return (

@@ -20,7 +20,7 @@ import { PaymentsTab } from './PaymentsTab';
 import { SectionsTab } from './SectionsTab';
 import { ShippingTab } from './ShippingTab';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const dashboardTabs = [
   { value: 'configuracion', label: 'Configuración' },

@@ -13,7 +13,7 @@ import { PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { templateName } from '../logic/templates';
 import { ActivationForm } from './ActivationForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function StoreListPage() {
   const stores = useOnlineStores();

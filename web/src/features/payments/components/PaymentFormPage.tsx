@@ -41,7 +41,8 @@ import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
 import { TreasuryPaymentBlock, type TreasuryPaymentBlockProps } from '@/ui/payments/TreasuryPaymentBlock';
 import { emptyPaymentForm, mayCreatePayment, paymentFieldLabels, paymentFormSchema, todayText, type PaymentFormValues } from '../logic/payment-form';
 import { supplierPickerTexts, type FlowKind } from '../logic/payment-flows';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Named = { id: string; name: string };
 
@@ -60,7 +61,7 @@ const pageTexts = {
     success: 'El pago al proveedor se agregó correctamente.',
     back: 'Volver a pagos',
     another: 'Agregar otro pago',
-    failure: (message: string) => `Hubo un error al agregar el pago: ${message}. Por favor, intente nuevamente`,
+    failure: (message: string) => failureLine(`Hubo un error al agregar el pago`, message),
   },
   client: {
     title: 'Agregar cobro',
@@ -76,7 +77,7 @@ const pageTexts = {
     success: 'El cobro se agregó correctamente.',
     back: 'Volver a cobranzas',
     another: 'Agregar otro cobro',
-    failure: (message: string) => `Hubo un error al agregar el cobro: ${message}. Por favor, intente nuevamente`,
+    failure: (message: string) => failureLine(`Hubo un error al agregar el cobro`, message),
   },
 } as const;
 

@@ -32,7 +32,7 @@ import { emptyPaymentFilters, paymentChips, paymentOperators, paymentPresets, ty
 import { flowTexts, paymentListDateText, statusChoices, statusLabel, type FlowKind } from '../logic/payment-flows';
 import { useCanAllocate } from '../allocation/hooks/use-start-allocation';
 import { PaymentDetail } from './PaymentDetail';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const columns: ListColumns = {
   row: cn(narrowCells, '@2xl:grid-cols-[minmax(0,1.5fr)_minmax(0,1.3fr)_minmax(0,1.3fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] @2xl:gap-3'),

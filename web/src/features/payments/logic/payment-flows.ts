@@ -3,7 +3,7 @@
 
 import { formatDay, formatDayMonthTime } from '@/lib/format/dates';
 import type { BadgeVariant } from '@/ui/badge';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export type FlowKind = 'supplier' | 'client';
 

@@ -24,7 +24,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { surchargeLabel } from '../logic/checkout-fee-form';
 import { CheckoutFeeIcon } from '@/ui/payments/CheckoutFeeIcon';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const checkoutFeesPath = destinations.preciosRecargos.href();
 const intro = 'Aquí puedes crear los métodos de pago y sus recargos para aplicar a los precios de los productos.';

@@ -6,6 +6,7 @@ import { useState, type FormEvent } from 'react';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { getErrorMessage } from '@/lib/errors/error-messages';
 import type { Outcome } from './RuleFormFaces';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 type RuleFormArgs<V, P extends object> = {
   initial: V;
@@ -36,7 +37,7 @@ export function useRuleForm<V, P extends object>({ initial, empty, problemsOf, s
       await queryClient.invalidateQueries({ queryKey: [queryKey] });
       setOutcome({ kind: 'success' });
     } catch (error) {
-      setOutcome({ kind: 'failure', message: `${failureLead}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
+      setOutcome({ kind: 'failure', message: failureLine(failureLead, getErrorMessage(errorCodeOf(error))) });
     } finally {
       setBusy(false);
     }

@@ -3,7 +3,7 @@
 
 import type { PlanType } from '@/domain/sales/order-lines';
 import { percentText } from './rate-rule-form';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export type RuleKind = 'list' | 'plan';
 

@@ -3,7 +3,7 @@
 
 import { ruleTexts } from './rule-texts';
 import { wholesaleRefusals, type WholesaleRefusal } from './wholesale-variant';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const wholesaleTexts = {
   title: 'Planes mayoristas',

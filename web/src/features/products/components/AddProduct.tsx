@@ -26,7 +26,8 @@ import { useProductSubmission } from '../hooks/use-product-submission';
 import { productCrumbs } from './crumbs';
 import { CategoryBrandSection, FormVariantsSection, GeneralSection, ImagesSection, VisibilitySection } from './ProductFormSections';
 import { SuppliersSection } from './SuppliersSection';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function AddProduct() {
   const navigate = useNavigate();
@@ -83,7 +84,7 @@ export function AddProduct() {
           isLoading={store.isLoading}
           error={store.error}
           success={store.success}
-          errorText={(message) => `Hubo un error al agregar el producto: ${message}. Por favor, intente nuevamente`}
+          errorText={(message) => failureLine(`Hubo un error al agregar el producto`, message)}
           successText="El producto se agregó correctamente."
           successLinks={[{ label: 'Volver a productos', onClick: () => { again(); navigate(destinations.inventarioProductos.href()); } }, { label: 'Agregar otro producto', onClick: again }]}
           onRetry={() => store.cleanErrors()}

@@ -27,7 +27,7 @@ import { productListsKey } from '../logic/product-cache';
 import { useBulkEditStore } from '../logic/product-stores';
 import { productCrumbs } from './crumbs';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type Tab = 'without' | 'with';
 

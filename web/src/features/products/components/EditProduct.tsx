@@ -28,8 +28,9 @@ import { LiveVariantsSection } from './LiveVariantsSection';
 import { CategoryBrandSection, GeneralSection, HeldLine, ImagesSection, VisibilitySection } from './ProductFormSections';
 import { RemoveSupplierDialog } from './RemoveSupplierDialog';
 import { SuppliersSection } from './SuppliersSection';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 function initialValues(product: EditableProduct): ProductFormValues {
   const dimension = product.dimension;
@@ -109,7 +110,7 @@ function ProductEditor({ product }: { product: EditableProduct }) {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={(message) => `Hubo un error al editar el producto: ${message}. Por favor, intente nuevamente`}
+        errorText={(message) => failureLine(`Hubo un error al editar el producto`, message)}
         successText="El producto se editó correctamente."
         successLinks={[{ label: 'Volver a productos', onClick: () => navigate(destinations.inventarioProductos.href()) }]}
         onRetry={() => store.cleanErrors()}

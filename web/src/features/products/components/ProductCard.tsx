@@ -26,7 +26,7 @@ import { useBarcodeWrites, useCardAction, type CardAction } from '../hooks/use-p
 import { AddBarcodeDrawer } from './AddBarcodeDrawer';
 import { BarcodeLabelDialog } from '@/ui/printing/BarcodeLabelDialog';
 import { formatNumber } from '@/lib/format/numbers';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // A narrow window keeps the product and its state; category, brand and suppliers show opened.
 export const productColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)] md:grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1.4fr)_minmax(0,1fr)] items-center gap-3';

@@ -17,7 +17,7 @@ import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
 import { productCrumbs } from './crumbs';
 import { ProductCard, productColumns, wideOnly } from './ProductCard';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function ProductsPage() {
   const navigate = useNavigate();

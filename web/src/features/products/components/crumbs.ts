@@ -1,5 +1,5 @@
 import type { Crumb } from '@/ui/dialogs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 /** Home > Inventario > Productos, then the page's own step. */
 export const productCrumbs = (...steps: Crumb[]): Crumb[] => [

@@ -19,6 +19,7 @@ import {
   startProductWorkflow,
 } from '../logic/product-workflow-store';
 import { isWorkflowAlreadyStarted } from '../logic/workflow-already-started';
+import { failureToast } from '@/lib/errors/failure-sentence';
 
 export type ToastText = { title: string; description: string };
 
@@ -89,12 +90,8 @@ async function runWorkflow<V>(queryClient: QueryClient, config: ProductWorkflowC
       dismissToast(info.id);
       endProductWorkflow(productId);
       setWorkflowConfirmed(productId, false);
-      toast({
-        title: config.toasts?.httpError?.title ?? 'Error',
-        description: config.toasts?.httpError?.description ?? 'Ocurrió un error al aplicar el cambio. Por favor, intentá nuevamente.',
-        variant: 'destructive',
-        duration: 5000,
-      });
+      const failed = { title: config.toasts?.httpError?.title ?? 'Error', description: config.toasts?.httpError?.description ?? 'Ocurrió un error al aplicar el cambio. Por favor, intentá nuevamente.' };
+      toast({ ...failureToast(failed, error), variant: 'destructive', duration: 5000 });
       // Ending the entry reads the lists again: the snapshot may hold an earlier queued change's optimistic record.
       return;
     }

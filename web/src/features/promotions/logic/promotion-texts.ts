@@ -5,7 +5,7 @@ import { deadlineDay, deadlinePassed } from '@/domain/promotions/in-force';
 import type { Promotion, PromotionKind } from '@/domain/promotions/promotion';
 import { promotionKinds } from '@/lib/enums';
 import type { PromotionKindName } from '@/services/promotions/promotion-reads';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 /** The label of a kind the back office sent that the page does not know. */
 export const unknownKindText = 'Tipo de descuento desconocido';

@@ -14,7 +14,7 @@ import { EventCalendar } from '@/ui/calendar/EventCalendar';
 import { Breadcrumbs, Modal, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { formatNumber } from '@/lib/format/numbers';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

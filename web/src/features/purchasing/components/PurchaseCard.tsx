@@ -17,7 +17,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { money, productTitle, RowToggle, Section } from './detail-parts';
 import { ReceivePurchaseDialog } from './ReceivePurchaseDialog';
 import { formatNumber } from '@/lib/format/numbers';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const purchaseColumns: ListColumns = {
   row: cn(narrowCells, '@2xl:grid-cols-[minmax(0,1.4fr)_minmax(0,1.3fr)_minmax(0,1.4fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] @2xl:gap-3'),

@@ -20,7 +20,7 @@ import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { deliveryStatusChoices, emptyPurchaseFilters, purchaseChips, purchaseOperators, purchasePresets, purchaseStatusChoices, type PurchaseFilters } from '../logic/purchase-filters';
 import { PurchaseCard, purchaseColumns, purchaseTitles } from './PurchaseCard';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function PurchasesPage() {
   const navigate = useNavigate();

@@ -32,7 +32,8 @@ import { FigureRow } from './FigureRow';
 import { DueDatesSection, ExtraDiscountsSection, InvoiceDiscountsSection, TaxesSection } from './PurchaseAdjustmentSections';
 import { emptyPurchaseForm, formBody, formFigures, holdsWork, purchaseFormFromStockOrder, restoredPurchaseForm, withSupplier, withWarehouse, type PurchaseForm } from './purchase-form';
 import { PurchaseItemsSection } from './PurchaseItemsSection';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function CreatePurchasePage() {
   const navigate = useNavigate();
@@ -87,7 +88,7 @@ export function CreatePurchasePage() {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={(message) => `Hubo un error al crear la compra: ${message}. Por favor, intente nuevamente`}
+        errorText={(message) => failureLine(`Hubo un error al crear la compra`, message)}
         successText="La compra se creó correctamente."
         successLinks={[
           { label: 'Volver', onClick: () => navigate(-1) },

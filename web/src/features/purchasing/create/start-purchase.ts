@@ -4,7 +4,7 @@
 
 import { purchaseStore } from '@/features/purchasing/create/purchase-store';
 import type { StockOrder } from '@/domain/purchasing/purchase-records';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const createPurchasePath = destinations.comprasCrear.href();
 

@@ -29,7 +29,9 @@ import { toast } from '@/lib/toast/toast-queue';
 import { bookingStore, policyStore } from '../hooks/reservation-stores';
 import { policyBody, type PolicyValues } from '../logic/reservation-bodies';
 import { MissingList } from './reservation-parts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
+import { PickerReadFailure } from '@/ui/alert';
 
 const home = { name: 'Home', path: '/' };
 
@@ -109,7 +111,7 @@ export function CreateBookingPage() {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={() => `Hubo un error al crear la pagina de booking: ${message}. Por favor, intente nuevamente`}
+        errorText={() => failureLine(`Hubo un error al crear la pagina de booking`, message)}
         successText="La pagina de booking se creo correctamente."
         successLinks={[
           { label: 'Volver a booking', onClick: () => navigate(destinations.reservasBooking.href()) },
@@ -143,7 +145,7 @@ export function CreateBookingPage() {
             {services.query.isLoading ? (
               <SpinnerBox />
             ) : services.query.isError ? (
-              <p className="text-sm text-red-600">Ocurrio un error al cargar los servicios.</p>
+              <PickerReadFailure read={services.query} sentence="Ocurrio un error al cargar los servicios." />
             ) : services.items.length === 0 ? (
               <p className="text-sm text-slate-500">No hay servicios disponibles. Crea servicios primero.</p>
             ) : (
@@ -216,7 +218,7 @@ export function CreatePolicyPage() {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={(message) => `Hubo un error al crear la política: ${message}. Por favor, intente nuevamente`}
+        errorText={(message) => failureLine(`Hubo un error al crear la política`, message)}
         successText="La política de cancelación se creó correctamente."
         successLinks={[
           { label: 'Volver a políticas', onClick: () => navigate(destinations.reservasPoliticasCancelacion.href()) },

@@ -17,7 +17,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { reservationEvents } from '../logic/calendar-events';
 import { createReservationPath, creationLink } from '../logic/reservation-links';
 import { ReservationDialog } from './ReservationDialog';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function CalendarPage() {
   const navigate = useNavigate();

@@ -29,7 +29,8 @@ import { ClientChoice } from './create-reservation/ClientChoice';
 import { ResourceCard } from './create-reservation/ResourceCard';
 import { ServiceChoice } from './create-reservation/ServiceChoice';
 import { MissingList } from './reservation-parts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function CreateReservationPage() {
   const navigate = useNavigate();
@@ -126,7 +127,7 @@ export function CreateReservationPage() {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={(message) => `Hubo un error al crear la reserva: ${message}. Por favor, intente nuevamente`}
+        errorText={(message) => failureLine(`Hubo un error al crear la reserva`, message)}
         successText="La reserva se creó correctamente."
         successLinks={[
           { label: 'Volver a reservas', onClick: () => navigate(destinations.reservas.href()) },

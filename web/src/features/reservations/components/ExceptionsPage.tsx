@@ -24,7 +24,7 @@ import { useRowDelete } from '../hooks/use-reservation-calls';
 import { exceptionBody, exceptionProblem, exceptionReady, type ExceptionValues } from '../logic/reservation-bodies';
 import { exceptionDayText } from '../logic/reservation-links';
 import { resourcePageCrumbs, useResourceOf } from './SchedulePage';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const emptyException: ExceptionValues = { date: '', type: 'blocked', startTime: '', endTime: '', maxConcurrent: '', reason: '' };
 

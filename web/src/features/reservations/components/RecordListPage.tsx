@@ -13,7 +13,7 @@ import { FilterButton, FilterChips, type FilterChip } from '@/ui/filters/FilterD
 import { ListPager } from '@/ui/ListPager';
 import { useRecordActions } from '../hooks/use-reservation-calls';
 import { ListFaces, RecordConfirmDialog, ReservationsInfo } from './reservation-parts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export type RecordAction = 'toggle' | 'remove';
 type ListRecord = { id: string; isEnabled: boolean };

@@ -23,7 +23,7 @@ import { DialogFooter, Modal } from '@/ui/dialogs';
 import { Spinner, SpinnerBox } from '@/ui/feedback';
 import { toast } from '@/lib/toast/toast-queue';
 import { InfoRow } from './reservation-parts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const calls: Record<StepAction, { method: 'post' | 'put'; path: string; success: string }> = {
   confirm: { method: 'post', path: 'confirm', success: 'Reserva confirmada correctamente' },

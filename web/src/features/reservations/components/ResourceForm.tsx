@@ -24,8 +24,10 @@ import { useStoreSave } from '../hooks/use-reservation-calls';
 import { resourceBody, typedCommission, type ResourceValues } from '../logic/reservation-bodies';
 import { employeeName, MissingList } from './reservation-parts';
 import { shopAddressText } from '@/services/catalog/warehouses';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
+import { failureLine } from '@/lib/errors/failure-sentence';
+import { PickerReadFailure } from '@/ui/alert';
 
 const listPath = destinations.reservasRecursos.href();
 const required = 'El campo es requerido';
@@ -97,7 +99,7 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
       isLoading={store.isLoading}
       error={store.error}
       success={store.success}
-      errorText={(message) => `Hubo un error al ${editing ? 'editar' : 'crear'} el recurso: ${message}. Por favor, intente nuevamente`}
+      errorText={(message) => failureLine(`Hubo un error al ${editing ? 'editar' : 'crear'} el recurso`, message)}
       successText={editing ? 'El recurso se editó correctamente.' : 'El recurso se creó correctamente.'}
       successLinks={[{ label: 'Volver a recursos', onClick: () => navigate(listPath) }, ...(onAnother ? [{ label: 'Crear otro recurso', onClick: () => { form.reset(valuesOf(null)); onAnother(); } }] : [])]}
       onRetry={() => store.cleanErrors()}
@@ -123,7 +125,7 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
         </FormSection>
         <FormSection title="Empleado vinculado" hint="Vincula este recurso con un empleado para comisiones y seguimiento.">
           {employees.isError ? (
-            <p className="text-sm text-red-600">Ocurrió un error al cargar los empleados</p>
+            <PickerReadFailure read={employees} sentence="Ocurrió un error al cargar los empleados" />
           ) : (
             <div className="flex flex-wrap items-end gap-2">
               <div className="min-w-64">
@@ -146,10 +148,7 @@ export function ResourceForm({ stored, onAnother }: { stored?: ReservableItem | 
         </FormSection>
         <FormSection title="Local">
           {shops.query.isError ? (
-            <div className="text-sm text-red-600">
-              <p className="font-medium">Error al cargar locales</p>
-              <p>Hubo un error al cargar los locales</p>
-            </div>
+            <PickerReadFailure read={shops.query} title="Error al cargar locales" sentence="Hubo un error al cargar los locales" />
           ) : shops.items.length === 1 ? (
             <div className="text-sm">
               <p className="font-medium">Local: {shops.items[0].name}</p>

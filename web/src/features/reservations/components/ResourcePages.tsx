@@ -6,7 +6,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { useState } from 'react';
 import { resourceStore } from '../hooks/reservation-stores';
 import { ResourceForm } from './ResourceForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = (last: string, path: string) => [
   { name: 'Home', path: '/' },

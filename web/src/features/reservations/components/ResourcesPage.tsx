@@ -19,7 +19,7 @@ import { emptyResourceFilters, resourceChips, resourceOperators, type ResourceFi
 import { EmployeesDialog, InfoRow } from './reservation-parts';
 import { BoundsField, CommonRecordFilters } from './RecordFilterFields';
 import { RecordListPage, RecordRowActions, type RecordAction } from './RecordListPage';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const listPath = destinations.reservasRecursos.href();
 

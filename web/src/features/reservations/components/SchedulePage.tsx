@@ -25,7 +25,7 @@ import { SwitchRow } from '@/ui/switch';
 import { toast } from '@/lib/toast/toast-queue';
 import { useRowDelete } from '../hooks/use-reservation-calls';
 import { slotBody, slotProblem, type SlotValues } from '../logic/reservation-bodies';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const emptySlot: SlotValues = { dayOfWeek: '', startTime: '', endTime: '', maxConcurrent: '1', effectiveFrom: '', effectiveTo: '', isEnabled: true };
 

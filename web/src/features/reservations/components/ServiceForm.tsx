@@ -29,8 +29,10 @@ import { serviceStore } from '../hooks/reservation-stores';
 import { useStoreSave } from '../hooks/use-reservation-calls';
 import { amountField, serviceBody, type ServiceValues } from '../logic/reservation-bodies';
 import { InfoRow, MissingList } from './reservation-parts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
+import { failureLine } from '@/lib/errors/failure-sentence';
+import { PickerReadFailure } from '@/ui/alert';
 
 const listPath = destinations.reservasServicios.href();
 const required = 'El campo es requerido';
@@ -117,7 +119,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
       isLoading={store.isLoading}
       error={store.error}
       success={store.success}
-      errorText={(message) => `Hubo un error al ${editing ? 'editar' : 'crear'} el servicio: ${message}. Por favor, intente nuevamente`}
+      errorText={(message) => failureLine(`Hubo un error al ${editing ? 'editar' : 'crear'} el servicio`, message)}
       successText={editing ? 'El servicio se editó correctamente.' : 'El servicio se creó correctamente.'}
       successLinks={[{ label: 'Volver a servicios', onClick: () => navigate(listPath) }, ...(onAnother ? [{ label: 'Crear otro servicio', onClick: onAnother }] : [])]}
       onRetry={() => store.cleanErrors()}
@@ -134,7 +136,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
         </FormSection>
         <FormSection title="Local">
           {shops.query.isError ? (
-            <p className="text-sm text-red-600">Hubo un error al cargar los locales</p>
+            <PickerReadFailure read={shops.query} sentence="Hubo un error al cargar los locales" />
           ) : !editing && onlyShop ? (
             <div className="text-sm">
               <p className="font-medium">Local: {onlyShop.name}</p>

@@ -5,7 +5,7 @@ import { useFreshEditStore, useStoredEntity } from '@/lib/stores/edit-store-page
 import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { serviceStore } from '../hooks/reservation-stores';
 import { ServiceForm } from './ServiceForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = (last: string, path: string) => [
   { name: 'Home', path: '/' },

@@ -20,7 +20,7 @@ import { emptyServiceFilters, serviceChips, serviceOperators, typeChoices, type 
 import { InfoRow } from './reservation-parts';
 import { BoundsField, CommonRecordFilters } from './RecordFilterFields';
 import { RecordListPage, RecordRowActions, type RecordAction } from './RecordListPage';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const listPath = destinations.reservasServicios.href();
 const typeLabel = (type: string | null | undefined) => typeChoices.find((choice) => choice.value === type)?.label ?? '';

@@ -60,6 +60,7 @@ export function EmployeesDialog({ open, onOpenChange, held, onApply }: { open: b
       labelOf={employeeName}
       loading={list.isLoading}
       failed={list.isError}
+      failedRead={list}
       search={search}
       held={(list.data ?? []).filter((employee) => heldIds.has(employee.id))}
       applyLabel={(selection: Picked<Employee>[]) => addEmployeesLabel(selection.filter((entry) => entry.isNew).length)}

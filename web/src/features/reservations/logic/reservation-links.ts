@@ -6,7 +6,7 @@ import { es } from 'date-fns/locale';
 import { clockText } from '@/domain/reservations/time-spans';
 import { localDayText, readDay, readInstant, toLocalIsoString } from '@/lib/format/dates';
 import type { SlotChoice } from '@/ui/calendar/calendar-setup';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const createReservationPath = destinations.reservasCrear.href();
 

@@ -12,7 +12,7 @@ import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Checkbox } from '@/ui/fields';
 import { withTexts, type SaleCardTexts } from './sale-card-texts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export type LooseProductCardProps = {
   product: LooseProductForSale;

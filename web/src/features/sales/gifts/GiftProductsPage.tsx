@@ -20,7 +20,7 @@ import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { giftFigures, giftLineCost, giftLines, orderGiftCost, orderGiftQuantity } from './gift-report';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { personName } from '@/lib/format/text';
 
 type GiftFilters = { from: string; to: string };

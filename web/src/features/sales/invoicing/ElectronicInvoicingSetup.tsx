@@ -13,7 +13,7 @@ import { cn } from '@/ui/cn';
 import { SpinnerBox } from '@/ui/feedback';
 import { CertificateStep } from './CertificateStep';
 import { PointsOfSaleStep } from './PointsOfSaleStep';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function ElectronicInvoicingSetup() {
   const { isOwner } = useAccess('owner');

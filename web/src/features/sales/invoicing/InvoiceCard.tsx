@@ -19,7 +19,7 @@ import { addressFromBuyer, emptyInvoiceAddress, type InvoiceAddressFields, type 
 import { orderDateText } from '../orders/logic/order-texts';
 import { invoiceLink } from './invoice-link';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const conditionOptions = taxConditions.map((entry) => ({ value: taxConditionCodes[entry.value as keyof typeof taxConditionCodes], label: entry.label }));
 const documentOptions = identificationTypes.map((entry) => ({ value: identificationTypeCodes[entry.value as keyof typeof identificationTypeCodes], label: entry.label }));

@@ -26,7 +26,8 @@ import { initialInvoiceData, invoiceDataComplete, type InvoiceData } from './inv
 import { createInvoiceStore } from './invoice-store';
 import { InvoiceCard } from './InvoiceCard';
 import { useInvoiceOrders } from './use-invoice-orders';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Tab = 'pending' | 'invoiced';
 const tabOperators: Record<Tab, Operator[]> = {
@@ -100,7 +101,7 @@ export function InvoicingPage() {
     return (
       <div className="mx-auto grid max-w-6xl gap-4 p-6">
         {header}
-        <ErrorFace message={`Hubo un error al crear las facturas: ${state.error.message}. Por favor, intente nuevamente`} onRetry={() => store.getState().cleanErrors()} />
+        <ErrorFace message={failureLine(`Hubo un error al crear las facturas`, state.error.message)} onRetry={() => store.getState().cleanErrors()} />
       </div>
     );
   }

@@ -11,7 +11,7 @@ import { useEffect } from 'react';
 import { variantLabel } from '@/services/catalog/catalog-text';
 import { useProductFilters } from '@/services/catalog/product-filters';
 import { looseProductsForSale, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
-import { MessageAlert } from '@/ui/alert';
+import { PickerReadFailure } from '@/ui/alert';
 import { Modal } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
@@ -69,7 +69,7 @@ export function ProductSearchDialog(props: ProductSearchDialogProps) {
         ) : variants.query.isLoading || search.isSearching ? (
           <SpinnerBox />
         ) : variants.query.isError ? (
-          <MessageAlert message={props.texts.error ?? 'No se pudieron traer los productos. Por favor, intente nuevamente.'} />
+          <PickerReadFailure read={variants.query} sentence={props.texts.error ?? 'No se pudieron traer los productos. Por favor, intente nuevamente.'} />
         ) : rows.length === 0 ? (
           <p className="py-6 text-center text-sm text-slate-500">{props.texts.none}</p>
         ) : (

@@ -5,7 +5,7 @@ import { formatMoney, toCents } from '@/lib/format/money';
 import type { ReturnFigures } from './return-values';
 import { refundedTotal, type RefundEntry } from './refund-entries';
 import type { ReverseType } from './return-store';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export type ReturnStep = 'Productos' | 'Reemplazo' | 'Resumen' | 'Fiscal' | 'Confirmar';
 

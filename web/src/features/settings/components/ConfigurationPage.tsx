@@ -14,7 +14,7 @@ import { BusinessPanel } from './BusinessPanel';
 import { IntegrationCards } from './IntegrationCards';
 import { OversellingPanel } from './OversellingPanel';
 import { ProfilePanel } from './ProfilePanel';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export type ConfigurationSlots = {
   printer?: ReactNode;

@@ -2,7 +2,7 @@ import { ChevronRight } from 'lucide-react';
 import { Link } from 'react-router';
 import { accountsText, useMercadoLibreStatus, useMercadoPagoStatus } from '@/services/integrations/integration-status';
 import { Badge } from '@/ui/badge';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function IntegrationCards() {
   const mercadoPago = useMercadoPagoStatus();

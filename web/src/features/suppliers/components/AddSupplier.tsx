@@ -8,7 +8,7 @@ import { useSupplierStore } from '../logic/supplier-store';
 import { BigSupplierSearch } from './BigSupplierSearch';
 import { SupplierForm } from './SupplierForm';
 import { supplierCrumbs } from './crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function AddSupplier() {
   const businessId = useBusinessId() ?? '';

@@ -10,7 +10,7 @@ import { AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { connectionDateText, connectionExplanations, connectionLabels, connectionState, priceUpdateModeLabels, type ConnectionState } from '../logic/supplier-view';
 import { PriceModeDialog } from './PriceModeDialog';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const bigSupplierColumns = 'grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1.2fr)_minmax(0,1fr)] items-center gap-3';
 

@@ -24,7 +24,7 @@ import { ListPager } from '@/ui/ListPager';
 import { SelectionBar } from '@/ui/selection/SelectionBar';
 import { useCatalogSelection } from '../hooks/use-catalog-selection';
 import { ImportConflictsSheet } from './ImportConflictsSheet';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const bigSuppliersTab = `${destinations.proveedores.href()}?tab=big-suppliers`;
 const byTitle = { operator: 'order_by', fieldName: 'title', value: 'asc' } as const;

@@ -18,7 +18,7 @@ import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { BigSupplierCard, bigSupplierColumns } from './BigSupplierCard';
 import { PendingUpdatesView } from './PendingUpdatesView';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function BigSuppliersTab({ canModify, showUpdates, onShowUpdates }: { canModify: boolean; showUpdates: boolean; onShowUpdates: (shown: boolean) => void }) {
   const navigate = useNavigate();

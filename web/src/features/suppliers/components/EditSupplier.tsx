@@ -5,7 +5,7 @@ import { supplierValuesOf } from '../logic/supplier-form';
 import { useSupplierStore } from '../logic/supplier-store';
 import { SupplierForm } from './SupplierForm';
 import { supplierCrumbs } from './crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function EditSupplier() {
   const businessId = useBusinessId() ?? '';

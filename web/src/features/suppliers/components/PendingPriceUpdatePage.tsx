@@ -20,7 +20,7 @@ import { Panel } from '@/ui/panel';
 import { usePriceUpdateAnswers, pendingUpdatesListPath } from '../hooks/use-price-update-answers';
 import { priceUpdateBadge } from '../logic/supplier-view';
 import { ApplyUpdateDialog, IgnoreUpdateDialog } from './PriceUpdateDialogs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const groupsPerPage = 10;
 const dayTime = (value: string | null | undefined) => formatInstant(value, 'dd/MM/yyyy HH:mm') || '-';

@@ -10,7 +10,7 @@ import { Button } from '@/ui/button';
 import { EmptyState } from '@/ui/empty-state';
 import { SpinnerBox } from '@/ui/feedback';
 import { orderPriceUpdates, priceIncreaseText, priceUpdateLabel } from '../logic/supplier-view';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function PendingUpdatesView({ updates, loading, failed, onBack }: { updates: PendingPriceUpdate[]; loading: boolean; failed: boolean; onBack: () => void }) {
   const navigate = useNavigate();

@@ -17,7 +17,7 @@ import { cn } from '@/ui/cn';
 import { useReactivateSupplier, useToggleSupplier } from '../hooks/use-supplier-writes';
 import { supplierDebtCents } from '@/domain/treasury/debts';
 import { useSupplierStore } from '../logic/supplier-store';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const supplierColumns = 'grid grid-cols-[minmax(0,1.4fr)_minmax(0,1.6fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.7fr)] items-center gap-3';
 

@@ -19,7 +19,8 @@ import { markPrincipal, saveContact, supplierErrors, supplierPayload, type Conta
 import { useSupplierStore } from '../logic/supplier-store';
 import { ContactDialog } from './ContactDialog';
 import { DiscountDialog } from './DiscountDialog';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 export type SupplierFormMode = { kind: 'create' } | { kind: 'edit'; id: string; storedContactIds: ReadonlySet<string> };
 
@@ -59,7 +60,7 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
       isLoading={store.isLoading}
       error={store.error}
       success={store.success}
-      errorText={(message) => (creating ? `Error al agregar proveedor: ${message}` : `Hubo un error al editar el proveedor: ${message}. Por favor, intente nuevamente`)}
+      errorText={(message) => (creating ? `Error al agregar proveedor: ${message}` : failureLine(`Hubo un error al editar el proveedor`, message))}
       successText={creating ? 'El proveedor se agregó correctamente.' : 'El proveedor se editó correctamente.'}
       successLinks={[{ label: 'Volver a proveedores', onClick: () => navigate(destinations.proveedores.href()) }, ...(creating && onAnother ? [{ label: 'Agregar otro proveedor', onClick: onAnother }] : [])]}
       onRetry={() => store.cleanErrors()}

@@ -10,7 +10,7 @@ import { Tabs, TabsContent, TabsList, TabsTrigger } from '@/ui/tabs';
 import { BigSuppliersTab } from './BigSuppliersTab';
 import { SuppliersTab } from './SuppliersTab';
 import { supplierCrumbs } from './crumbs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function SuppliersPage() {
   const navigate = useNavigate();

@@ -16,7 +16,7 @@ import { SpinnerBox } from '@/ui/feedback';
 import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { SupplierCard, supplierColumns } from './SupplierCard';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type StateFilter = 'active' | 'inactive' | null;
 

@@ -1,5 +1,5 @@
 import type { Crumb } from '@/ui/dialogs';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 /** Home > Proveedores, then the page's own step. */
 export const supplierCrumbs = (name: string, path: string): Crumb[] => [

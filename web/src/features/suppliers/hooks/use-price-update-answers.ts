@@ -10,7 +10,7 @@ import { applyPriceUpdate, ignorePriceUpdate } from '@/services/big-suppliers/pr
 import { unlessFailure } from '@/services/core-api-client';
 import { useBusinessId } from '@/services/session/auth-store';
 import { toast } from '@/lib/toast/toast-queue';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const pendingUpdatesListPath = `${destinations.proveedores.href()}?tab=big-suppliers&subtab=pending-updates`;
 

@@ -6,7 +6,7 @@ import { useEffect } from 'react';
 import { useProductFilters } from '@/services/catalog/product-filters';
 import { shopAddressText, useActiveWarehouses, type ShopRecord } from '@/services/catalog/warehouses';
 import { useShopStockProducts, type StockProduct } from '@/services/inventory/inventory-reads';
-import { Alert, AlertDescription, AlertTitle, MessageAlert } from '@/ui/alert';
+import { Alert, AlertDescription, AlertTitle, PickerReadFailure } from '@/ui/alert';
 import { Button } from '@/ui/button';
 import { SpinnerBox } from '@/ui/feedback';
 import { Checkbox } from '@/ui/fields';
@@ -42,7 +42,7 @@ export function ShopsStep({ request, onChange }: StepProps) {
   useEffect(() => {
     if (single && !request.askingId) onChange(chooseShop(request, 'askingId', single.id));
   }, [single, request, onChange]);
-  if (shops.isError) return <MessageAlert title="Error al cargar locales" message="Hubo un error al cargar los locales" />;
+  if (shops.isError) return <PickerReadFailure read={shops} title="Error al cargar locales" sentence="Hubo un error al cargar los locales" />;
   if (shops.isPending) return <SpinnerBox />;
   return (
     <div className="grid gap-4">
@@ -139,7 +139,7 @@ export function ProductsStep({ request, onChange, askingName, sendingName }: Ste
           {filters.hasNoFilters ? (
             <p className="text-sm text-slate-500">Ingresa un valor en el campo de búsqueda para ver los resultados...</p>
           ) : products.query.isError ? (
-            <MessageAlert title="Error al cargar productos" message="Hubo un error al cargar los productos" />
+            <PickerReadFailure read={products.query} title="Error al cargar productos" sentence="Hubo un error al cargar los productos" />
           ) : products.query.isLoading ? (
             <SpinnerBox />
           ) : products.items.length === 0 ? (

@@ -10,6 +10,7 @@ import { refreshQueries } from '@/lib/mutations/optimistic-steps';
 import { putTransferStep, type TransferStep } from '@/services/inventory/transfer-calls';
 import { useUser } from '@/services/session/auth-store';
 import { toast } from '@/lib/toast/toast-queue';
+import { failureSentence } from '@/lib/errors/error-text';
 import { approvalBody, type Selection } from '../logic/approval-selection';
 import { actorOf, rejectionBody } from '../logic/transfer-bodies';
 
@@ -34,8 +35,8 @@ export function useTransferActions(transferId: string) {
       const [title, description] = stepToasts[step].done;
       toast({ title, description, variant: 'success', duration: 5000 });
       await refreshQueries(queryClient, [[queryKeys.transferencias], [queryKeys.transferencia], ...stockQueryKeys]);
-    } catch {
-      toast({ title: 'Error!', description: stepToasts[step].failed, variant: 'destructive', duration: 5000 });
+    } catch (error) {
+      toast({ title: 'Error!', description: failureSentence(stepToasts[step].failed, error), variant: 'destructive', duration: 5000 });
       throw new Error(stepToasts[step].failed);
     } finally {
       setRunning(null);

@@ -1,4 +1,4 @@
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // The transfers' route, its permission key, and the breadcrumbs its screens share.
 

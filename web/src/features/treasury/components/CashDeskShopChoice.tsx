@@ -1,7 +1,7 @@
 // "/caja": the shop whose cash desk to open.
 
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function CashDeskShopChoice() {
   return (

@@ -7,7 +7,7 @@ import { formatDay, formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import type { ChequeParty, TreasuryCheque } from '@/services/treasury/cheque-register';
 import { checkTypeLabels, detailState, possessionLabels } from '../logic/cheque-filters';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const personName = (party: ChequeParty | null | undefined) => [party?.name, party?.lastName].filter(Boolean).join(' ') || '-';
 const link = (to: string, text: string) => (

@@ -45,7 +45,7 @@ import {
 import { ChequeCancelDialog } from './ChequeCancelDialog';
 import { ChequeDetail } from './ChequeDetail';
 import { HandOverDialog } from './HandOverDialog';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

@@ -20,7 +20,7 @@ import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern, deskAmount } from '../logic/desk-texts';
 import { closedDesksFilterStore } from '../stores/closed-desks-filter';
 import { DeskMovementLists } from './DeskMovementLists';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

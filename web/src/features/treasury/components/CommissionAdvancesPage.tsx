@@ -36,7 +36,7 @@ import { toast } from '@/lib/toast/toast-queue';
 import { closedAtPattern } from '../logic/desk-texts';
 import { commissionAdvanceStore } from '../stores/commission-advance';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

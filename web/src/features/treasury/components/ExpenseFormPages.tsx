@@ -22,7 +22,8 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { KeptDraftNotice } from '@/ui/KeptDraftNotice';
 import { ExpenseForm, type ExpenseFormStart } from './ExpenseForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const expensesCrumbs = [
   { name: 'Home', path: '/' },
@@ -104,7 +105,7 @@ export function AddExpensePage() {
         </Outcome>
       ) : (
         <>
-          {mutation.isError && <FailureNotice text={`Hubo un error al agregar el gasto: ${failureText(mutation.error)}. Por favor, intente nuevamente`} onRetry={() => mutation.reset()} />}
+          {mutation.isError && <FailureNotice text={failureLine(`Hubo un error al agregar el gasto`, failureText(mutation.error))} onRetry={() => mutation.reset()} />}
           {kept.offered && (
             <div className="mb-4">
               <KeptDraftNotice
@@ -169,7 +170,7 @@ export function EditExpensePage() {
         </Outcome>
       ) : (
         <>
-          {mutation.isError && <FailureNotice text={`Hubo un error al editar el gasto: ${failureText(mutation.error)}. Por favor, intente nuevamente`} onRetry={() => mutation.reset()} />}
+          {mutation.isError && <FailureNotice text={failureLine(`Hubo un error al editar el gasto`, failureText(mutation.error))} onRetry={() => mutation.reset()} />}
           <ExpenseForm mode="edit" start={startOf(expense)} currentProof={expense.proofOfPurchase} createdAt={expense.createdAt} sending={mutation.isPending} onSend={(draft, file) => void run(draft, file)} />
         </>
       )}

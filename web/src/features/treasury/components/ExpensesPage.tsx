@@ -27,7 +27,7 @@ import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern } from '../logic/desk-texts';
 import { emptyExpenseFilters, expenseChips, expenseOperators, expensePresets, type ExpenseFilters } from '../logic/expense-filters';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

@@ -16,7 +16,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
 import { DeskMovementLists } from './DeskMovementLists';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const cashDeskCrumbs = [
   { name: 'Home', path: '/' },

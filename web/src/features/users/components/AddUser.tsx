@@ -15,7 +15,7 @@ import { createUser } from '@/services/people/user-calls';
 import { addUserStore } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
 import { UserForm } from './UserForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

@@ -14,7 +14,8 @@ import { editUserStore, type EditedUser } from '../logic/user-stores';
 import { ErrorFace, SavingFace, SuccessFace } from './FormOutcome';
 import { formatAmount, parseApiAmount } from '@/lib/format/money';
 import { UserForm } from './UserForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const isBlank = (value: unknown) => value === null || value === undefined || value === '';
 /** A stored amount ("650000.00") as the salary field writes it: "650.000,00". */
@@ -71,7 +72,7 @@ export function EditUser() {
         <SavingFace />
       ) : error.show ? (
         <ErrorFace
-          message={`Hubo un error al editar el usuario: ${error.message || getErrorMessage()}. Por favor, intente nuevamente`}
+          message={failureLine(`Hubo un error al editar el usuario`, error.message || getErrorMessage())}
           onRetry={() => editUserStore.getState().cleanErrors()}
         />
       ) : (

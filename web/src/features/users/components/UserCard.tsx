@@ -22,7 +22,7 @@ import type { Employee } from '@/services/people/employees';
 import { switchEmployee } from '@/services/people/user-calls';
 import { editUserStore } from '../logic/user-stores';
 import { weeklyHours } from '@/domain/reservations/weekly-hours';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // The back office may hand over an employee without a name or a last name
 // (one not made on these screens): the card shows what there is.

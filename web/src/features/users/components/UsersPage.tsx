@@ -16,7 +16,7 @@ import { Input } from '@/ui/input';
 import { ListPager } from '@/ui/ListPager';
 import { storedPathsOf, useBusinessUsers, useEmployees } from '../hooks/use-employees';
 import { UserCard } from './UserCard';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const crumbs = [
   { name: 'Home', path: '/' },

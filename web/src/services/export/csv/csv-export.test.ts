@@ -2,6 +2,7 @@ import { getErrorMessage } from '@/lib/errors/error-messages';
 import { CSV_ERROR_DESCRIPTION, exportInventoryCsv, exportPriceCsv } from './csv-export';
 import type { InventoryRow, PriceRow } from './csv-records';
 import { invokeCommand } from '@/platform/invoke-command';
+import { commandFailure } from '@/platform/command-failure';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
 vi.mock('@/lib/config', async (original) => ({
@@ -108,7 +109,7 @@ describe('inventory CSV export', () => {
   });
 
   test('a failure (cancelled dialog) gives the error toast with its reason, logs, opens nothing, clears the flag', async () => {
-    invoke.mockRejectedValue(new Error('No se seleccionó un directorio'));
+    invoke.mockRejectedValue(commandFailure({ message: 'No se seleccionó un directorio', kind: 'cancelled' }));
     const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
     const ctx = context();
     await exportInventoryCsv({ rows: [inventoryRow], warehouseId: 'w1', businessId: 'biz-1' }, ctx);
@@ -167,8 +168,7 @@ describe('price CSV export', () => {
   });
 
   test('the price screen failure toast has the "error" variant', async () => {
-    // What invokeCommand throws for an envelope's failure: its message with its kind.
-    invoke.mockRejectedValue(Object.assign(new Error('HTTP request failed: x'), { kind: 'unreached' }));
+    invoke.mockRejectedValue(commandFailure({ message: 'HTTP request failed: x', kind: 'unreached' }));
     const ctx = context();
     await exportPriceCsv({ rows: [priceRow('p1', 1)], userId: 'u1', businessId: 'biz-1' }, ctx);
     expect(ctx.toast).toHaveBeenCalledWith({ title: 'Error', description: `${CSV_ERROR_DESCRIPTION}${getErrorMessage('CONNECTION_LOST')}`, variant: 'error', duration: 5000 });

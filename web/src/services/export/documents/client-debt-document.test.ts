@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 process.env.TZ = 'America/Argentina/Buenos_Aires';
 
 import { ClientDebtDocument, buildClientDebtInput } from './client-debt-document';

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 process.env.TZ = 'America/Argentina/Buenos_Aires';
 
 import { SalesOrderDocument, buildSalesOrderInput, orderKilos } from './sales-order-document';

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { StockOrderDocument, buildStockOrderInput } from './stock-order-document';
 import { TransferNoteDocument, buildTransferNoteInput } from './transfer-note-document';
 import { HOSTILE, expectSafeFrame, labelledValue, parseDocument, tableRows } from './read-document.test-support';

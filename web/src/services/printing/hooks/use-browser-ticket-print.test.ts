@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { printHtmlInFrame } from './use-browser-ticket-print';
 
 describe('printHtmlInFrame', () => {

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { barcodeSvgMarkup } from './barcode-svg';
 import {
   codeCount,

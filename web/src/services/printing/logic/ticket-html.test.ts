@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import type { TicketHtmlData } from '../types';
 import { buildTicketHtml } from './ticket-html';
 

@@ -18,7 +18,7 @@ import { accountIdText, accountLabel, accountText } from '../logic/mercado-pago-
 import { mpApi, statusKeys, useAfterChange, useMpAccounts, useMpBranches, type MpAccount } from '@/services/integrations/mercado-pago';
 import { BranchCard } from './BranchCard';
 import type { WizardMode } from './SetupWizard';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // The wizard is its own chunk: most visits never open it.
 const SetupWizard = lazy(() => import('./SetupWizard').then((module) => ({ default: module.SetupWizard })));

@@ -21,7 +21,7 @@ import { useAllocationTargets } from '../hooks/use-allocation-targets';
 import { allocationTexts, roundBody, type AllocationKind } from '../logic/allocation-kinds';
 import { allocationStore } from '../logic/allocation-store';
 import { TargetList } from './TargetList';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // What a round changes: the payments, and the debts of every screen that shows them.
 const refreshedKeys = [queryKeys.disbursements, queryKeys.disbursement, queryKeys.deposits, queryKeys.deposit, queryKeys.purchases, queryKeys.purchasesInitialDebt, queryKeys.orders, queryKeys.deudasIniciales, queryKeys.suppliers, queryKeys.buyers];

@@ -6,7 +6,7 @@ import { useAccess } from '@/app/access/use-access';
 import { parseApiAmount } from '@/lib/format/money';
 import type { AllocationKind, PaymentToAllocate } from '../logic/allocation-kinds';
 import { allocationStore } from '../logic/allocation-store';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type PaymentRecord = {
   id: string;

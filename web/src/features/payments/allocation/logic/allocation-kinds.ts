@@ -4,7 +4,8 @@
 
 import { formatAmount, sumMoney } from '@/lib/format/money';
 import type { Allocation, AllocationOrigin } from '@/domain/treasury/allocation';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 export type AllocationKind = 'supplier' | 'client';
 
@@ -64,7 +65,7 @@ export const allocationTexts = {
     success: 'Se asignó el pago correctamente.',
     back: 'Volver a pagos',
     listPath: destinations.comprasPagos.href(),
-    failure: (message: string) => `Hubo un error al asignar el pago: ${message}. Por favor, intente nuevamente`,
+    failure: (message: string) => failureLine(`Hubo un error al asignar el pago`, message),
   },
   client: {
     title: 'Asignar cobro',
@@ -76,7 +77,7 @@ export const allocationTexts = {
     success: 'Se asignó el cobro correctamente.',
     back: 'Volver a cobranzas',
     listPath: destinations.cobros.href(),
-    failure: (message: string) => `Hubo un error al asignar el cobro: ${message}. Por favor, intente nuevamente`,
+    failure: (message: string) => failureLine(`Hubo un error al asignar el cobro`, message),
   },
 } as const;
 

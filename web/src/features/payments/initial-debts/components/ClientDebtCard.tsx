@@ -12,7 +12,7 @@ import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { CellTitle, narrowCells, type ListColumns } from '@/ui/list-columns';
 import { toast } from '@/lib/toast/toast-queue';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // A table row while the list is wide; below that, labelled cards, so an amount
 // keeps "$" and its figures on one line beside its title.

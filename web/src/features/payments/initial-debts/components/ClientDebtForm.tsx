@@ -19,6 +19,7 @@ import { BuyerSelectDialog } from '@/ui/pickers/BuyerPicker';
 import { initialDebtAmountProblem, initialDebtBody } from '../logic/client-debt-body';
 import { ErrorFace, SuccessFace } from '@/ui/ResultFaces';
 import { debtSides } from '../logic/debt-sides';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Chosen = { id: string; name: string; buyerType: BuyerType };
 
@@ -59,7 +60,7 @@ export function ClientDebtForm() {
       await Promise.all([queryClient.invalidateQueries({ queryKey: [queryKeys.deudasIniciales] }), queryClient.invalidateQueries({ queryKey: [queryKeys.buyers] })]);
       setOutcome({ kind: 'success' });
     } catch (error) {
-      setOutcome({ kind: 'failure', message: `Hubo un error al agregar la deuda inicial: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
+      setOutcome({ kind: 'failure', message: failureLine(`Hubo un error al agregar la deuda inicial`, getErrorMessage(errorCodeOf(error))) });
     } finally {
       setBusy(false);
     }

@@ -11,7 +11,7 @@ import { Badge, type BadgeVariant } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { cn } from '@/ui/cn';
 import { toast } from '@/lib/toast/toast-queue';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // Narrow windows stack the row's cells two by two.
 export const supplierDebtColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';

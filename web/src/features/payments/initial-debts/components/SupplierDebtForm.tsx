@@ -22,6 +22,7 @@ import { WarehouseChoiceField } from '@/ui/pickers/warehouse-pickers';
 import { supplierPickerTexts } from '../../logic/payment-flows';
 import { debtSides } from '../logic/debt-sides';
 import { emptySupplierDebtValues, supplierDebtBody, supplierDebtSchema, type SupplierDebtValues } from '../logic/debt-form';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const listPath = debtSides.supplier.listPath;
 const fieldLabels = { supplier: 'Proveedor', warehouse: 'Local', totalAmount: 'Monto de la deuda' };
@@ -62,7 +63,7 @@ export function SupplierDebtForm() {
       isLoading={false}
       error={outcome.error}
       success={outcome.success}
-      errorText={(message) => `Hubo un error al agregar la deuda inicial con el proveedor: ${message}. Por favor, intente nuevamente`}
+      errorText={(message) => failureLine(`Hubo un error al agregar la deuda inicial con el proveedor`, message)}
       successText="La deuda inicial con el proveedor se agregó correctamente."
       successLinks={[
         { label: 'Volver', onClick: () => navigate(listPath) },

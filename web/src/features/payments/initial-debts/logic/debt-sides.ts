@@ -1,4 +1,4 @@
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // What the initial-debt screens say and where they lead, for a client's debt
 // (owed to the business) and a supplier's (owed by it).

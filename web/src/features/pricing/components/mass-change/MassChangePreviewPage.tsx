@@ -26,7 +26,7 @@ import { useEditPricesStore } from '../../stores/edit-prices-store';
 import { SyncToB2BCheckbox } from '../prices/EditPricesSheet';
 import { ProductPricesCard } from '../prices/ProductPricesCard';
 import { massChangePath } from './MassChangeSelectPage';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const choicePath = `${massChangePath}/modificar-seleccionados`;
 

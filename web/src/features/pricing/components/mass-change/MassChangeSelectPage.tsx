@@ -27,7 +27,7 @@ import { storedPrice, useEditPricesStore } from '../../stores/edit-prices-store'
 import { ProductListFaces } from '../prices/PricesPage';
 import { ProductPricesCard } from '../prices/ProductPricesCard';
 import { failureSentence } from '@/lib/errors/error-text';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const massChangePath = destinations.preciosAumentoMasivo.href();
 

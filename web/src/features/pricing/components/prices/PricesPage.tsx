@@ -16,7 +16,7 @@ import { EmptyFace } from '@/ui/ResultFaces';
 import { useEditPricesStore } from '../../stores/edit-prices-store';
 import { EditPricesSheet } from './EditPricesSheet';
 import { activePrices, ProductPricesCard } from './ProductPricesCard';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function ProductListFaces({ list, typed, children }: { list: { query: { isError: boolean; isLoading: boolean }; items: unknown[] }; typed: string; children: React.ReactNode }) {
   if (list.query.isError) return <MessageAlert message="Ocurrió un error al cargar los productos" />;

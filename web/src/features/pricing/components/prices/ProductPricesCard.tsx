@@ -9,7 +9,7 @@ import { Badge } from '@/ui/badge';
 import { AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { PriceCard } from './PriceCard';
 import { imageSource } from '@/lib/files/image-source';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const noPricesText =
   'Ocurrió un error y no encontramos precios disponibles para esta variante. Por favor, contactanos para que podamos revisar este inconveniente.';

@@ -20,6 +20,7 @@ import { CostSchemeEditor } from '@/features/pricing/editor/CostSchemeEditor';
 import { canCreateTemplate, emptyTemplateForm, templateBody, templateFormSchema, type TemplateFormValues } from '../../logic/template-form';
 import { OutcomeFace, RuleFormFrame, type Outcome } from '../RuleFormFaces';
 import { templatesPath } from './PriceTemplatesPage';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const schemeInfo =
   'Sabemos que cada negocio es un mundo, y el mundo a veces es económicamente complejo. Por eso, en esta sección puedes agregar los impuestos y descuentos de la plantilla de manera totalmente personalizada. Puedes agregar descuentos sin impuestos, luego aplicar impuestos a ese subtotal, y luego aplicar descuentos sobre el subtotal que arrojó luego de aplicar impuestos. Pero no sólo eso, sino que también puedes agregar descuentos extra sobre algún subtotal de los anteriores, en caso de que así lo hayas coordinado con tus proveedores.';
@@ -49,7 +50,7 @@ export function CreatePriceTemplate() {
       await queryClient.invalidateQueries({ queryKey: [queryKeys.templates] });
       setOutcome({ kind: 'success' });
     } catch (error) {
-      setOutcome({ kind: 'failure', message: `Hubo un error al crear la plantilla: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
+      setOutcome({ kind: 'failure', message: failureLine(`Hubo un error al crear la plantilla`, getErrorMessage(errorCodeOf(error))) });
     } finally {
       setSending(false);
     }

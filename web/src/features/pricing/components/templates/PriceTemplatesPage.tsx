@@ -24,7 +24,7 @@ import { EmptyFace } from '@/ui/ResultFaces';
 import { toast } from '@/lib/toast/toast-queue';
 import { templateFigures, templatesNamed } from '../../logic/template-figures';
 import { TemplateChain } from './TemplateChain';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const templatesPath = destinations.preciosPlantillas.href();
 const accessKey = destinations.precios.key;

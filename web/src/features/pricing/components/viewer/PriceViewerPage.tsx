@@ -26,7 +26,7 @@ import { WindowedRows } from '@/ui/windowed/WindowedRows';
 import { qualifyingWholesalePlans, retailViewerPrice, viewerFigures, wholesaleViewerPrice, type DialogInput } from '../../logic/price-viewer';
 import { PriceDialog, StockDialog } from './ViewerDialogs';
 import { imageSource } from '@/lib/files/image-source';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const pageSizes = [10, 25, 50, 100] as const;
 type PageSize = (typeof pageSizes)[number] | 'all';

@@ -23,6 +23,7 @@ import { promotionTexts, unknownKindText } from '../../logic/promotion-texts';
 import { FormBlock } from './FormBlock';
 import { KindSection } from './KindSection';
 import { OptionsSection } from './OptionsSection';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 type Outcome = { kind: 'form' } | { kind: 'success' } | { kind: 'failure'; message: string };
 
@@ -49,7 +50,7 @@ export function PromotionForm({ kind, start, id, storedKindUnknown = false }: { 
       await save(id, body);
       setOutcome({ kind: 'success' });
     } catch (error) {
-      setOutcome({ kind: 'failure', message: `${id ? texts.editFailure : texts.createFailure}: ${getErrorMessage(errorCodeOf(error))}. Por favor, intente nuevamente` });
+      setOutcome({ kind: 'failure', message: failureLine(`${id ? texts.editFailure : texts.createFailure}`, getErrorMessage(errorCodeOf(error))) });
     } finally {
       setBusy(false);
     }

@@ -17,7 +17,7 @@ import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigge
 import { useConfirmStockOrder, useSendStockOrder } from '../hooks/use-request-actions';
 import { DeliveryDateDialog } from './DeliveryDateDialog';
 import { formatDay } from '@/lib/format/dates';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // Narrow windows stack the row's cells two by two.
 export const stockOrderColumns = 'grid grid-cols-2 items-center gap-2 md:grid-cols-[minmax(0,1.3fr)_minmax(0,1.2fr)_minmax(0,1.5fr)_minmax(0,1fr)_minmax(0,0.8fr)_24px] md:gap-3';

@@ -19,7 +19,8 @@ import { FormPageFaces } from '@/ui/form-page-faces';
 import { useHeldWrite } from '../hooks/use-request-actions';
 import { formFromNewStockOrder, formFromStockOrder, requestBody, type RequestForm } from '../logic/request-form';
 import { StockOrderForm } from './StockOrderForm';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const listPath = destinations.comprasSolicitudCompra.href();
 const noError = { show: false, message: '' };
@@ -54,7 +55,7 @@ function RequestFormFaces({ mode, initial }: { mode: Mode; initial: RequestForm 
       isLoading={false}
       error={error}
       success={success}
-      errorText={(message) => `Hubo un error al ${verb} la solicitud: ${message}. Por favor, intente nuevamente`}
+      errorText={(message) => failureLine(`Hubo un error al ${verb} la solicitud`, message)}
       successText={mode.kind === 'create' ? 'La solicitud de compra se creó correctamente.' : 'La solicitud de compra se editó correctamente.'}
       successLinks={[
         { label: 'Volver a solicitudes de compra', onClick: () => navigate(listPath) },

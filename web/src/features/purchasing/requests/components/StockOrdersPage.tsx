@@ -13,7 +13,7 @@ import { inconsistentStockOrderOperators, tabOf, type RequestTab } from '../logi
 import { B2BOrdersTab } from './B2BOrdersTab';
 import { InconsistenciesTab } from './InconsistenciesTab';
 import { StockOrdersTab } from './StockOrdersTab';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const info = (
   <div className="grid gap-2">

@@ -1,5 +1,5 @@
 import { Navigate, useParams } from 'react-router';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 /** "/ventas/editar/:id": an order is edited in its detail, so the link opens it there. */
 export function EditOrderRedirect() {

@@ -28,7 +28,7 @@ import { buyerName, orderDateText, orderDebt } from '../logic/order-texts';
 import { OrderDetail } from '../detail/OrderDetail';
 import { OrderFilterDrawer } from './OrderFilterDrawer';
 import { StatusBadge } from './StatusBadge';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 // Nine columns need the list's width: below it every cell carries its own
 // title, so "Canal" and "Estado de la orden" stay in sight and an opened order's

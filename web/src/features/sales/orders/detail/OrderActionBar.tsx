@@ -12,7 +12,7 @@ import { useCancelOrder } from '../hooks/use-cancel-order';
 import { useOrderDocuments } from '../hooks/use-order-documents';
 import { linkWith } from '../logic/order-summary';
 import type { OrderActions } from '../order-actions';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 type Props = { order: SalesOrder; actions: OrderActions; canWrite: boolean; canInvoice: boolean; reservations: readonly OrderReservation[] };
 

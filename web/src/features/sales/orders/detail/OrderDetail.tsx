@@ -15,7 +15,7 @@ import { OrderFacts } from './OrderFacts';
 import { InvoiceHistory, ReturnHistory } from './OrderHistories';
 import { OrderLines } from './OrderLines';
 import { OrderCartPromotions, OrderReservations, PaymentSummary, PriceSummary } from './OrderSummaries';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 const noActions = { canCancel: false, canReturn: false, editList: false, editDiscount: false, editDelivery: false, editLines: false };
 

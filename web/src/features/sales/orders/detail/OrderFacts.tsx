@@ -8,7 +8,7 @@ import { shippingMethodLabel } from '@/services/sales/shipping-methods';
 import { addressLine, buyerName, orderDateText } from '../logic/order-texts';
 import { linkWith } from '../logic/order-summary';
 import { Fact } from './DetailSection';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { personName } from '@/lib/format/text';
 
 const b2bPrefix = 'Pedido B2B #';

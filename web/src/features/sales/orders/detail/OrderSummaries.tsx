@@ -15,7 +15,7 @@ import { orderDebt } from '../logic/order-texts';
 import type { OrderActions } from '../order-actions';
 import { DetailSection, SummaryRow } from './DetailSection';
 import { orderEditSlots } from './order-edit-slots';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function OrderReservations({ order, reservations }: { order: SalesOrder; reservations: readonly OrderReservation[] }) {
   const lines = order.reservation_order_items ?? [];

@@ -8,12 +8,13 @@ import { Button, LoadingButton } from '@/ui/button';
 import { usePrintReceipt } from '../hooks/use-print-receipt';
 import type { TabContext } from '../types';
 import { useTabReceipt } from './TicketPreviewStep';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 export function OrderError({ message, onRetry }: { message: string; onRetry: () => void }) {
   return (
     <div role="alert" className="mx-auto grid max-w-lg justify-items-center gap-3 rounded-lg border border-red-200 bg-red-50 p-8 text-center dark:border-red-900 dark:bg-red-950">
       <TriangleAlert className="h-10 w-10 text-red-600" />
-      <p className="text-sm text-red-800 dark:text-red-200">{tidyPunctuation(`Hubo un error al crear la orden: ${message}. Por favor, intente nuevamente`)}</p>
+      <p className="text-sm text-red-800 dark:text-red-200">{tidyPunctuation(failureLine(`Hubo un error al crear la orden`, message))}</p>
       <Button type="button" variant="destructive" onClick={onRetry}>
         Volver a intentar
       </Button>

@@ -1,7 +1,7 @@
 // "/ventas/crear-rapida": the shop the counter sale is taken in.
 
 import { WarehouseChoice } from '@/ui/warehouses/WarehouseChoice';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export const quickSaleInfo =
   'La venta rápida (o venta mostrador), es una venta que se realiza tomando por defecto el Cliente Mostrador, el local seleccionado, y el método de envío de Retiro en Local. De esta manera, se agiliza el proceso de venta para productos que no requieren un seguimiento detallado.';

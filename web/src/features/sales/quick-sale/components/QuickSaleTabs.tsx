@@ -17,7 +17,7 @@ import { closeTabSale, type QuickSaleTab } from '../logic/quick-sale-tab';
 import { openSelection, selectionAfterClose, tabLabel } from '../logic/tab-selection';
 import { quickSaleCrumbs } from './QuickSaleShopChoice';
 import { QuickSaleTabContent } from './QuickSaleTabContent';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 import { textOf } from '@/lib/format/text';
 
 const betaNotice = 'Esta es una funcionalidad en modo beta. Si tienes alguna sugerencia o encuentras un error, por favor háznoslo saber.';

@@ -19,7 +19,7 @@ import { FiscalStep } from './FiscalStep';
 import { ProductsStep } from './ProductsStep';
 import { ReplacementStep } from './ReplacementStep';
 import { SummaryStep } from './SummaryStep';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export function ReturnPage() {
   const { orderId = '' } = useParams();

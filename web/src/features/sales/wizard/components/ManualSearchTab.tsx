@@ -9,7 +9,7 @@ import { looseAvailable } from '@/domain/sales/loose-line';
 import { unitsInOrder } from '@/domain/sales/line-identity';
 import { looseProductsForSale, useSaleVariants, variantForSale, type SaleVariantRow } from '@/services/sales/variant-reads';
 import { useCheckoutFees, useRetailPlans, useWholesalePlans } from '@/services/pricing/pricing-reads';
-import { MessageAlert } from '@/ui/alert';
+import { PickerReadFailure, defaultLoadFailure } from '@/ui/alert';
 import { SpinnerBox } from '@/ui/feedback';
 import { ListPager } from '@/ui/ListPager';
 import { LooseProductCard } from '@/features/sales/cards/LooseProductCard';
@@ -92,7 +92,7 @@ export function ManualSearchTab({ warehouseId }: { warehouseId: string }) {
       ) : search.isSearching || list.query.isLoading ? (
         <SpinnerBox />
       ) : list.query.isError ? (
-        <MessageAlert />
+        <PickerReadFailure read={list.query} sentence={defaultLoadFailure} />
       ) : list.items.length === 0 ? (
         <p className="py-6 text-center text-sm text-slate-500">No se encontraron productos...</p>
       ) : (

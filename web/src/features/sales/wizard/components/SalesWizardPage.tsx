@@ -20,7 +20,8 @@ import { KeptOrderDraft } from './KeptOrderDraft';
 import { PaymentStep } from './PaymentStep';
 import { ProductsStep } from './ProductsStep';
 import { ShopChoice } from './ShopChoice';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
+import { failureLine } from '@/lib/errors/failure-sentence';
 
 const crumbs = [
   { name: 'Home', path: '/' },
@@ -106,7 +107,7 @@ export function SalesWizardPage() {
       </SuccessFace>
     );
   } else if (errorShown) {
-    body = <ErrorFace message={`Hubo un error al crear la orden: ${errorMessage}. Por favor, intente nuevamente`} onRetry={() => useWizardOrder.getState().cleanErrors()} />;
+    body = <ErrorFace message={failureLine(`Hubo un error al crear la orden`, errorMessage)} onRetry={() => useWizardOrder.getState().cleanErrors()} />;
   } else {
     body = (
       <div className="flex flex-col gap-5">

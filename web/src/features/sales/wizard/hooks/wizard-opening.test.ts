@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 // "Limpiar orden" against the wizard's own order store, the reads it starts
 // from stubbed.
 

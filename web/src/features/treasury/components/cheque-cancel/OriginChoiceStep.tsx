@@ -10,7 +10,7 @@ import { Alert, AlertDescription, AlertTitle } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
 import { DialogFooter } from '@/ui/dialogs';
 import { personName } from '../../logic/cheque-cancel-texts';
-import { destinations } from '@/app/destinations/destinations';
+import { destinations } from '@/lib/destinations';
 
 export type OriginChoicePlan = Extract<ReturnType<typeof cancelPlan>, { step: 'origin-choice' }>;
 

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import type { LabelData, TicketData } from '../../types';
 import { EPOS_NAMESPACE } from './epos-document';
 import { buildEposLabel } from './epos-label';

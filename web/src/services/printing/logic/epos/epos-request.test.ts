@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 // The requests go to a real HTTP listener on loopback, as they would to a printer.
 import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
 import type { AddressInfo } from 'node:net';

@@ -10,9 +10,12 @@
 // where two paths share them, the longer one adds its parameters
 // (`tablerosById`). This module imports no screen: the rights check reads these
 // rules without loading what they guard (the screens are in
-// app/routes/route-screens.ts).
+// app/routes/route-screens.ts). It sits in lib/ so that every layer names a
+// destination through it, the back-office clients included (where a lost
+// session sends the user, which key the cash desk's writes check).
 
-import type { Right } from '../access/access-rights';
+/** A right on a permission key, as the route guard asks for it. */
+export type Right = 'read' | 'write' | 'delete';
 
 /** The rules the route guard applies to one path. */
 export type RouteRule = {
