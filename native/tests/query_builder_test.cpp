@@ -257,6 +257,15 @@ TEST(QueryBuilder, FilterWithoutValueFailsInsteadOfWideningTheRead) {
                       "Invalid query: the " + kind + " filter on \"deleted\" has no variableValue");
         }
     }
+    // The field's name quoted in the text is cut, as every argument a command echoes.
+    json huge = {{"operator", "where"},
+                 {"fieldName", std::string(10 * 1024 * 1024, 'f')},
+                 {"operation", "_eq"},
+                 {"variableName", "$deleted"},
+                 {"type", "Boolean"}};
+    auto query = build(minimal({{"operators", {huge}}}));
+    ASSERT_FALSE(query);
+    EXPECT_LT(query.error().size(), 400u);
 }
 
 TEST(QueryParamsRecord, DecodesObjectsAndArraysAndNamesTheRecordInErrors) {

@@ -1,5 +1,7 @@
 #include "graphql/query_builder.hpp"
 
+#include "app/json_decode.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -117,7 +119,7 @@ class QueryBuilder {
         if (op.variable_value) return {};
         return std::unexpected(
             fmt::format("Invalid query: the {} filter on \"{}\" has no variableValue", op.kind,
-                        *op.field_name));
+                        decode::excerpt(*op.field_name)));
     }
 
     std::expected<void, std::string> where(std::string_view kind,

@@ -19,7 +19,8 @@ std::expected<std::string, std::string> saved_file_uri(const FileGrants& files,
     fs::path path;
     if (target.starts_with("file:")) {
         gchar* name = g_filename_from_uri(target.c_str(), nullptr, nullptr);
-        if (!name) return std::unexpected(fmt::format("not a file URL: {}", target));
+        if (!name)
+            return std::unexpected(fmt::format("not a file URL: {}", decode::excerpt(target)));
         path = name;
         g_free(name);
     } else {
@@ -52,7 +53,8 @@ void register_shell_plugin(PluginRegistry& registry, std::shared_ptr<const FileG
         }
         auto opened = open_with_default_program(uri);
         if (!opened)
-            return std::unexpected(fmt::format("cannot open {}: {}", target, opened.error()));
+            return std::unexpected(
+                fmt::format("cannot open {}: {}", decode::excerpt(target), opened.error()));
         return json();
     });
 }
