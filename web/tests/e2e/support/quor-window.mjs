@@ -98,6 +98,7 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary, netwo
       })
       .build();
     retrySearchesOverStaleNodes(driver);
+    answerResizesToTheRectItHas(driver);
   } catch (error) {
     driverProcess.kill('SIGTERM');
     rmSync(dataHome, { recursive: true, force: true });
@@ -152,6 +153,23 @@ function retrySearchesOverStaleNodes(driver) {
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
     }
+  };
+}
+
+// WebKitWebDriver answers a change of the window's rect only a second later,
+// even when the window already has that rect (Xvfb has no window manager to
+// say the change is done, so it waits its full time for one). The window
+// opens at 1200 x 800, the size nearly every file asks for first: a rect the
+// window already has is answered with it, as the call would, and the window
+// is left alone. A different rect still goes to the window.
+function answerResizesToTheRectItHas(driver) {
+  const execute = driver.execute.bind(driver);
+  driver.execute = async (command) => {
+    if (command.getName() !== Command.SET_WINDOW_RECT) return execute(command);
+    const asked = command.getParameters();
+    const current = await driver.manage().window().getRect();
+    const same = ['x', 'y', 'width', 'height'].every((side) => asked[side] === undefined || asked[side] === null || asked[side] === current[side]);
+    return same ? current : execute(command);
   };
 }
 
