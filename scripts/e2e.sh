@@ -167,8 +167,13 @@ for ((shard = 0; shard < ${#shard_lists[@]}; shard++)); do
   # shellcheck disable=SC2086 # the list holds file names without blanks
   run_shard "$display" ${shard_lists[shard]} >"$logs/$shard.log" 2>&1 &
   pids+=($!)
+  # Lets this shard's X server take its display (its lock file) before the
+  # next looks, for at most a second.
+  for ((tries = 20; tries > 0; tries--)); do
+    [[ -e /tmp/.X$display-lock ]] && break
+    sleep 0.05
+  done
   display=$((display + 1))
-  sleep 1 # lets this shard's X server take its display before the next looks
 done
 
 failed=0
