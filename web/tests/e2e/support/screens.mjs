@@ -107,9 +107,8 @@ export async function openAsOwner({ email, env, extraClients, binary, network, o
           return false;
         }
       }, windowWaitMs, `typing into ${locator}`),
-    /** A picture of the window into build/, after the colour transitions. */
+    /** A picture of the window into build/, after the colour transitions (screenshotWindow waits for them). */
     screenshot: async (name) => {
-      await new Promise((resolve) => setTimeout(resolve, 400));
       const dir = path.join(repoRoot, 'build');
       mkdirSync(dir, { recursive: true });
       await screenshotWindow(driver, path.join(dir, `${name}.png`));
