@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: the real quor window under Xvfb, on its own
 # session bus, driven through WebKitWebDriver. With no arguments the files
-# run in QUOR_E2E_SHARDS shards (default: half the cores, at most 4), each
+# run in QUOR_E2E_SHARDS shards (default: half the cores, 2 to 4), each
 # with its own X display and session bus, so windows, dialogs and xdotool
 # never meet; a shard runs one file at a time, the next one of a queue the
 # shards share, and a file with a bound of its own has a shard to itself.
@@ -175,8 +175,10 @@ files=() long=()
 for file in web/tests/e2e/*.test.mjs; do
   if [[ -n $(own_timeout "$file") ]]; then long+=("$file"); else files+=("$file"); fi
 done
+# Half the cores, at least two: on two cores a single shard would run the
+# queue's last files alone, with one core idle while it waits on the window.
 cores=$(nproc)
-shards=${QUOR_E2E_SHARDS:-$(((cores / 2) < 4 ? (cores / 2) : 4))}
+shards=${QUOR_E2E_SHARDS:-$(((cores / 2) < 2 ? 2 : (cores / 2) < 4 ? (cores / 2) : 4))}
 ((shards < 1)) && shards=1
 ((shards > ${#files[@]})) && shards=${#files[@]}
 
