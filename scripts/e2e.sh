@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: the real quor window under Xvfb, on its own
 # session bus, driven through WebKitWebDriver. With no arguments the files
-# are spread over QUOR_E2E_SHARDS shards (default: half the cores, at most 4),
-# each with its own X display and session bus, so windows, dialogs and
-# xdotool never meet; the files of one shard run one after another, and a
-# file with a bound of its own has a shard to itself.
+# run in QUOR_E2E_SHARDS shards (default: half the cores, 2 to 4), each
+# with its own X display and session bus, so windows, dialogs and xdotool
+# never meet; a shard runs one file at a time, the next one of a queue the
+# shards share, and a file with a bound of its own has a shard to itself.
 #
 # Every run ends. Each file runs in a `node --test` of its own with its bound
 # (node ends the file there); should it still not end QUOR_E2E_GRACE seconds
@@ -100,6 +100,18 @@ if [[ ${1-} == --shard ]]; then
   exit "$status"
 fi
 
+# Inside a shard: the files of a queue the shards share, in its order, each
+# run by the first shard free, until none is left. Moving a file's entry
+# out of the queue is the claim: of two shards, only one can.
+if [[ ${1-} == --queue ]]; then
+  queue=$2 taken=$3 status=0
+  for entry in "$queue"/*; do
+    mv "$entry" "$taken/" 2>/dev/null || continue
+    run_file "$(<"$taken/${entry##*/}")" || status=1
+  done
+  exit "$status"
+fi
+
 # A display number no X server holds, from `from` up.
 free_display() {
   local n=$1
@@ -107,20 +119,34 @@ free_display() {
   echo "$n"
 }
 
-# A shard: its own X display and session bus, bounded by its files' bounds,
-# and whatever it left (the X server, the bus) ended before it is read.
-run_shard() { # display, then the files
-  local display=$1 file bound=60 mark status=0 started=$SECONDS
-  shift
-  (($#)) || return 0
+# The bound of a shard that runs these files: theirs, each with its grace, and a minute.
+shard_bound() { # files
+  local file bound=60
   for file in "$@"; do bound=$((bound + $(bound_of "$file") + grace + 10)); done
+  echo "$bound"
+}
+
+# A shard: its own X display and session bus, bounded, and whatever it left
+# (the X server, the bus) ended before it is read. What it runs is this
+# script's own `--shard FILE…` or `--queue QUEUE TAKEN`.
+run_shard() { # display, bound, its name in the messages, then what it runs
+  local display=$1 bound=$2 name=$3 mark status=0 started=$SECONDS
+  shift 3
   mark=$(new_mark)
   QUOR_E2E_RUN=$run QUOR_E2E_SHARD=$mark timeout --foreground -s KILL "$bound" \
     xvfb-run -n "$display" -s "-screen 0 1600x1000x24" dbus-run-session -- \
-    bash "$self" --shard "$@" || status=$?
-  ((status == 137 && SECONDS - started >= bound)) && echo "# end-to-end: the shard of $* did not end within $bound s; it was killed"
-  end_marked QUOR_E2E_SHARD "$mark" "the shard of $*" || status=1
+    bash "$self" "$@" || status=$?
+  ((status == 137 && SECONDS - started >= bound)) && echo "# end-to-end: the shard of $name did not end within $bound s; it was killed"
+  end_marked QUOR_E2E_SHARD "$mark" "the shard of $name" || status=1
   return "$status"
+}
+
+# A shard that runs these files, one after another.
+run_files() { # display, then the files
+  local display=$1
+  shift
+  (($#)) || return 0
+  run_shard "$display" "$(shard_bound "$@")" "$*" --shard "$@"
 }
 
 # Interrupted, the run ends everything it started, shards and files alike.
@@ -136,46 +162,64 @@ waited() {
 }
 
 if (($#)); then
-  waited run_shard "$(free_display 120)" "$@"
+  waited run_files "$(free_display 120)" "$@"
   exit
 fi
 
 # A file with a bound of its own waits for minutes: it gets a shard of its
-# own beside the others, so the whole run is not that much longer.
+# own beside the others, so the whole run is not that much longer. The other
+# files wait in one queue, the largest first (a file's size stands for its
+# time), and each of the other shards takes the next file as soon as it is
+# free: no shard idles while another still has a row of files dealt to it.
 files=() long=()
 for file in web/tests/e2e/*.test.mjs; do
   if [[ -n $(own_timeout "$file") ]]; then long+=("$file"); else files+=("$file"); fi
 done
+# Half the cores, at least two: on two cores a single shard would run the
+# queue's last files alone, with one core idle while it waits on the window.
 cores=$(nproc)
-shards=${QUOR_E2E_SHARDS:-$(((cores / 2) < 4 ? (cores / 2) : 4))}
+shards=${QUOR_E2E_SHARDS:-$(((cores / 2) < 2 ? 2 : (cores / 2) < 4 ? (cores / 2) : 4))}
 ((shards < 1)) && shards=1
 ((shards > ${#files[@]})) && shards=${#files[@]}
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+queue=$logs/queue taken=$logs/taken
+mkdir "$queue" "$taken"
+place=0
+while read -r _ file; do
+  printf '%s\n' "$file" >"$queue/$(printf %04d "$place")"
+  place=$((place + 1))
+done < <(for file in "${files[@]}"; do echo "$(stat -c %s "$file") $file"; done | sort -rn)
+queue_bound=$(shard_bound "${files[@]}")
+
 pids=()
 display=120
-shard_lists=()
-for file in "${long[@]}"; do shard_lists+=("$file"); done
-for ((shard = 0; shard < shards; shard++)); do
-  list=""
-  for ((i = shard; i < ${#files[@]}; i += shards)); do list+="${files[i]} "; done
-  shard_lists+=("$list")
-done
-for ((shard = 0; shard < ${#shard_lists[@]}; shard++)); do
+start_shard() { # a long file, or --queue
   display=$(free_display "$display")
-  # shellcheck disable=SC2086 # the list holds file names without blanks
-  run_shard "$display" ${shard_lists[shard]} >"$logs/$shard.log" 2>&1 &
+  if [[ $1 == --queue ]]; then
+    run_shard "$display" "$queue_bound" "the queue's files" --queue "$queue" "$taken" >"$logs/${#pids[@]}.log" 2>&1 &
+  else
+    run_files "$display" "$1" >"$logs/${#pids[@]}.log" 2>&1 &
+  fi
   pids+=($!)
+  # Lets this shard's X server take its display (its lock file) before the
+  # next looks, for at most a second.
+  local tries
+  for ((tries = 20; tries > 0; tries--)); do
+    [[ -e /tmp/.X$display-lock ]] && break
+    sleep 0.05
+  done
   display=$((display + 1))
-  sleep 1 # lets this shard's X server take its display before the next looks
-done
+}
+for file in "${long[@]}"; do start_shard "$file"; done
+for ((shard = 0; shard < shards; shard++)); do start_shard --queue; done
 
 failed=0
-for ((shard = 0; shard < ${#shard_lists[@]}; shard++)); do
+for ((shard = 0; shard < ${#pids[@]}; shard++)); do
   status=0
   wait "${pids[shard]}" || status=$?
-  echo "=== end-to-end shard $((shard + 1)) of ${#shard_lists[@]} (exit $status)"
+  echo "=== end-to-end shard $((shard + 1)) of ${#pids[@]} (exit $status)"
   cat "$logs/$shard.log"
   ((status == 0)) || failed=1
 done
@@ -195,7 +239,7 @@ mapfile -t again < <(node scripts/e2e-digest.mjs --files "$logs"/[0-9]*.log)
 ((${#again[@]})) || exit 1
 echo "=== end-to-end: trying again ${again[*]}"
 status=0
-waited run_shard "$(free_display "$display")" "${again[@]}" >"$logs/again.log" 2>&1 || status=$?
+waited run_files "$(free_display "$display")" "${again[@]}" >"$logs/again.log" 2>&1 || status=$?
 cat "$logs/again.log"
 echo "=== end-to-end, second try (exit $status)"
 summary "$logs/again.log"

@@ -52,13 +52,11 @@ describe('the published products of a big supplier in the window', () => {
     await find(byText('p', '4 productos'));
     await openRow('Alfajor triple');
     await find(byText('button', 'Editar precios'));
-    await new Promise((resolve) => setTimeout(resolve, 400));
     mkdirSync(path.join(repoRoot, 'build'), { recursive: true });
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'b2b-published-products.png'));
 
     await click(byText('button', 'Publicar producto'));
     await click(By.css('[aria-label="Seleccionar Chupetín frutal"]'));
-    await new Promise((resolve) => setTimeout(resolve, 400));
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'b2b-publish-drawer.png'));
     await click(byText('button', 'Siguiente (1 producto)'));
     await typeInto(By.css('#publish-extra-margin'), '10');
@@ -79,7 +77,6 @@ describe('the published products of a big supplier in the window', () => {
     assert.equal(await margin.getAttribute('value'), '33,33');
     await typeInto(By.css('#pricing-bsp-caramelos-v1-margin'), '40');
     await find(toastWith('Cambió: $ 840,00'));
-    await new Promise((resolve) => setTimeout(resolve, 400));
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'b2b-pricing-drawer.png'));
     await driver().actions().doubleClick(await find(inDialog('button', 'Guardar precios'))).perform();
     await find(toastWith('Los precios B2B fueron guardados correctamente.'));

@@ -23,7 +23,6 @@ describe('task boards in the window', () => {
   let office;
   const driver = () => quor.driver;
   async function screenshot(name) {
-    await new Promise((resolve) => setTimeout(resolve, 400));
     mkdirSync(shotsDir, { recursive: true });
     await screenshotWindow(driver(), path.join(shotsDir, `boards-${name}.png`));
   }

@@ -25,7 +25,6 @@ describe('the assistant chat in the window', () => {
   let scratch;
   const driver = () => quor.driver;
   async function screenshot(name) {
-    await new Promise((resolve) => setTimeout(resolve, 400));
     mkdirSync(shotsDir, { recursive: true });
     await screenshotWindow(driver(), path.join(shotsDir, `chat-${name}.png`));
   }

@@ -22,8 +22,6 @@ describe('the cost scheme editor in the window', () => {
   const figure = (key) => driver().findElement(By.css(`[data-testid="${key}"]`)).getText();
 
   async function screenshot(name) {
-    // Past the focus ring's transition.
-    await new Promise((resolve) => setTimeout(resolve, 300));
     mkdirSync(path.join(repoRoot, 'build'), { recursive: true });
     await screenshotWindow(driver(), path.join(repoRoot, 'build', `cost-scheme-${name}.png`));
   }

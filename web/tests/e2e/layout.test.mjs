@@ -21,8 +21,6 @@ describe('the layout in the window', () => {
   const driver = () => quor.driver;
 
   async function screenshot(name) {
-    // Past the colour transitions.
-    await new Promise((resolve) => setTimeout(resolve, 300));
     mkdirSync(shotsDir, { recursive: true });
     await screenshotWindow(driver(), path.join(shotsDir, `layout-${name}.png`));
   }

@@ -108,7 +108,6 @@ describe('the seller area in the window', () => {
     const row = await find(byTestId('connection-bsb-bs-arcor-biz-kiosco'));
     await row.findElement(By.css('button[aria-expanded]')).click();
     await find(toastWith('Queremos vender sus golosinas en el kiosco'));
-    await new Promise((resolve) => setTimeout(resolve, 400));
     await screenshotWindow(driver, path.join(repoRoot, 'build', 'marketplace-connections.png'));
     const approve = await find(byText('button', 'Aprobar conexión'));
     await driver.actions().doubleClick(approve).perform();

@@ -52,8 +52,6 @@ describe('purchase requests in the window', () => {
     await pointPageAt(driver(), office.url, '/compras/solicitud-compra?stockOrderId=so-pendiente');
     await openCard(card);
     await find(By.xpath(`//*[@data-testid="${card}"]//*[contains(., "Leche entera 1 L")]`));
-    // After the chevron's turn.
-    await new Promise((resolve) => setTimeout(resolve, 400));
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'purchase-request.png'));
     await driver().manage().window().setRect({ width: 700, height: 800 });
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'purchase-request-narrow.png'));
@@ -166,7 +164,6 @@ describe('purchase requests in the window', () => {
     assert.equal((await driver().findElements(By.xpath('//li[starts-with(@data-testid, "b2b-order-")]'))).length, 1, 'the one order of that request');
     await openCard(testId);
     await find(By.xpath(`//*[@data-testid="${testId}"]//*[normalize-space(.)="Pendiente Aprobación"]`));
-    await new Promise((resolve) => setTimeout(resolve, 400));
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'purchase-b2b-order.png'));
     await click(By.xpath(`//*[@data-testid="${testId}"]//button[normalize-space(.)="Cancelar Pedido"]`));
     await driver().findElement(By.css('textarea[placeholder="Ingresa el motivo de la cancelación..."]')).sendKeys('Lo pedimos por error');

@@ -67,7 +67,6 @@ describe('the quick sale in the window', () => {
 
   /** A picture of the window into build/screenshots/, after the colour transitions. */
   const picture = async (name) => {
-    await new Promise((resolve) => setTimeout(resolve, 600));
     mkdirSync(path.join(repoRoot, 'build/screenshots'), { recursive: true });
     await screenshotWindow(driver(), path.join(repoRoot, `build/screenshots/${name}.png`));
   };

@@ -35,7 +35,6 @@ describe('the sales wizard in the window', () => {
   };
   const isEnabled = async (label) => (await find(button(label))).isEnabled();
   const screenshot = async (name) => {
-    await new Promise((resolve) => setTimeout(resolve, 400));
     mkdirSync(path.join(repoRoot, 'build'), { recursive: true });
     await screenshotWindow(driver(), path.join(repoRoot, 'build', `${name}.png`));
   };

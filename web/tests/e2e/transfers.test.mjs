@@ -33,9 +33,8 @@ describe('goods transfers in the window', () => {
   let transferId;
   const driver = () => quor.driver;
   const click = (locator, timeoutMs = 10000) => clickWhenReady(driver(), locator, timeoutMs);
-  /** A picture of the window into build/, after the colour transitions. */
+  /** A picture of the window into build/, after the colour transitions (screenshotWindow waits for them). */
   const picture = async (name) => {
-    await new Promise((resolve) => setTimeout(resolve, 400));
     await screenshotWindow(driver(), path.join(repoRoot, 'build', `${name}.png`));
   };
   const find = (locator, timeoutMs = 15000) => driver().wait(until.elementLocated(locator), timeoutMs);

@@ -98,6 +98,8 @@ export async function openQuor({ env = {}, args = [], binary = quorBinary, netwo
       })
       .build();
     retrySearchesOverStaleNodes(driver);
+    answerResizesToTheRectItHas(driver);
+    pollWaitsAsWaitForDoes(driver);
   } catch (error) {
     driverProcess.kill('SIGTERM');
     rmSync(dataHome, { recursive: true, force: true });
@@ -153,6 +155,32 @@ function retrySearchesOverStaleNodes(driver) {
       }
     }
   };
+}
+
+// WebKitWebDriver answers a change of the window's rect only a second later,
+// even when the window already has that rect (Xvfb has no window manager to
+// say the change is done, so it waits its full time for one). The window
+// opens at 1200 x 800, the size nearly every file asks for first: a rect the
+// window already has is answered with it, as the call would, and the window
+// is left alone. A different rect still goes to the window.
+function answerResizesToTheRectItHas(driver) {
+  const execute = driver.execute.bind(driver);
+  driver.execute = async (command) => {
+    if (command.getName() !== Command.SET_WINDOW_RECT) return execute(command);
+    const asked = command.getParameters();
+    const current = await driver.manage().window().getRect();
+    const same = ['x', 'y', 'width', 'height'].every((side) => asked[side] === undefined || asked[side] === null || asked[side] === current[side]);
+    return same ? current : execute(command);
+  };
+}
+
+// selenium's `driver.wait` looks again every 200 ms unless told otherwise, so
+// each wait that does not find its element at once ends on average 100 ms
+// after it is there; the waits look every 100 ms, as page.mjs's waitFor does.
+// The bound of each wait stays its own.
+function pollWaitsAsWaitForDoes(driver) {
+  const wait = driver.wait.bind(driver);
+  driver.wait = (condition, timeoutMs, message, pollMs = 100) => wait(condition, timeoutMs, message, pollMs);
 }
 
 /**
@@ -241,14 +269,26 @@ export async function endProcess(pid, timeoutMs = 10000) {
   if (alive()) process.kill(pid, 'SIGKILL');
 }
 
+// Before a picture: two animation frames, so the last change is painted and
+// the transitions it starts (a colour on hover, a dialog fading in) are
+// running; then those transitions' end, at most `boundMs` later. Endless
+// animations (a spinner, a skeleton's pulse) are not waited for.
+const transitionsBoundMs = 400;
+const paintedAndStill = `
+  const [boundMs, done] = arguments;
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    const ending = document.getAnimations().filter((animation) => animation.playState === 'running' && animation.effect?.getComputedTiming().endTime !== Infinity);
+    const bound = new Promise((resolve) => setTimeout(resolve, boundMs));
+    Promise.race([Promise.all(ending.map((animation) => animation.finished.catch(() => {}))), bound]).then(() => done());
+  }));`;
+
 /**
  * Saves what the window shows as a PNG, read from the X display. WebDriver's
  * own screenshot never answers while the page holds an open WebSocket (the
  * bell's notification socket), so the picture is taken beside it.
  */
 export async function screenshotWindow(driver, file) {
-  // Two animation frames, so the last change is painted.
-  await driver.executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));');
+  await driver.executeAsyncScript(paintedAndStill, transitionsBoundMs);
   const { x, y, width, height } = await driver.manage().window().getRect();
   await promisify(execFile)('import', ['-window', 'root', '-crop', `${width}x${height}+${Math.max(x, 0)}+${Math.max(y, 0)}`, '+repage', file]);
 }

@@ -73,7 +73,7 @@ export async function openAsOwner({ email, env, extraClients, binary, network, o
     if (network) await network.expose(Number(new URL(office.url).port));
     quor = await openQuor({ env, network, onOutput, ...(binary ? { binary } : {}) });
     await quor.driver.manage().window().setRect({ width: 1200, height: 800 });
-    await quor.driver.get('app://localhost/');
+    // signIn opens the app's page it signs in from.
     await signIn(quor.driver, office.url, email);
   } catch (error) {
     await closeQuor(quor);
@@ -107,9 +107,8 @@ export async function openAsOwner({ email, env, extraClients, binary, network, o
           return false;
         }
       }, windowWaitMs, `typing into ${locator}`),
-    /** A picture of the window into build/, after the colour transitions. */
+    /** A picture of the window into build/, after the colour transitions (screenshotWindow waits for them). */
     screenshot: async (name) => {
-      await new Promise((resolve) => setTimeout(resolve, 400));
       const dir = path.join(repoRoot, 'build');
       mkdirSync(dir, { recursive: true });
       await screenshotWindow(driver, path.join(dir, `${name}.png`));
