@@ -11,7 +11,8 @@
 //    rejection and a real command (the app version) against the floor's raw
 //    script-message round trip;
 //  - proportional set size of the process tree (the program and every
-//    WebKit child) at the sign-in screen.
+//    WebKit child) at the sign-in screen, and its private memory (pages no
+//    other process maps: what the tree itself costs the machine).
 // Then the program signed in (through WebDriver, which runs outside the
 // program's process tree) on the notifications page: its tree's size and the
 // probe's round trips there, against the floor's of the same pair.
@@ -48,14 +49,18 @@ function commandOf(pid) {
   }
 }
 
-/** Proportional set size of the tree in kB, and each process's share. */
+/** Proportional set size and private memory of the tree in kB, and each process's share. */
 function pssOf(pid, keepAs) {
   let total = 0;
+  let privateTotal = 0;
   const parts = [];
   for (const member of tree(pid)) {
     try {
-      const kb = Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${member}/smaps_rollup`, 'utf8'))[1]);
+      const rollup = readFileSync(`/proc/${member}/smaps_rollup`, 'utf8');
+      const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? 0);
+      const kb = field('Pss');
       total += kb;
+      privateTotal += field('Private_Clean') + field('Private_Dirty');
       parts.push(`${commandOf(member)} ${(kb / 1024).toFixed(0)} MB`);
       if (keepAs && smapsDir) {
         mkdirSync(smapsDir, { recursive: true });
@@ -65,7 +70,7 @@ function pssOf(pid, keepAs) {
       // gone, or a helper without a readable map
     }
   }
-  return { kb: total, parts };
+  return { kb: total, privateKb: privateTotal, parts };
 }
 
 function readProbe(file) {
@@ -153,6 +158,8 @@ const rows = {
   signedInVersionRoundTrip: [],
   memoryAtSignIn: [],
   memorySignedIn: [],
+  privateAtSignIn: [],
+  privateSignedIn: [],
 };
 let lastParts = {};
 for (let pair = 0; pair < pairs; pair++) {
@@ -168,7 +175,7 @@ for (let pair = 0; pair < pairs; pair++) {
     quor = await runQuor();
     floor = await runFloor();
   }
-  const signedIn = withSignedIn ? await signedInRun(last) : { memory: { kb: NaN, parts: [] }, values: {} };
+  const signedIn = withSignedIn ? await signedInRun(last) : { memory: { kb: NaN, privateKb: NaN, parts: [] }, values: {} };
   const pairOf = (ours, theirs) => ({ ours, theirs });
   rows.firstCall.push(pairOf(quor.since('first-call'), floor.since('first-message')));
   rows.signInReady.push(pairOf(quor.since('signin-ready'), floor.since('first-paint')));
@@ -179,6 +186,8 @@ for (let pair = 0; pair < pairs; pair++) {
   rows.signedInVersionRoundTrip.push(pairOf(signedIn.values['round-trip-version-signed-in-ms'], raw));
   rows.memoryAtSignIn.push(pairOf(quor.memory.kb / 1024, floor.memory.kb / 1024));
   rows.memorySignedIn.push(pairOf(signedIn.memory.kb / 1024, floor.memory.kb / 1024));
+  rows.privateAtSignIn.push(pairOf(quor.memory.privateKb / 1024, floor.memory.privateKb / 1024));
+  rows.privateSignedIn.push(pairOf(signedIn.memory.privateKb / 1024, floor.memory.privateKb / 1024));
   lastParts = { floor: floor.memory.parts, quor: quor.memory.parts, signedIn: signedIn.memory.parts };
   process.stderr.write(`window pair ${pair + 1} of ${pairs} done\n`);
 }
@@ -194,4 +203,6 @@ if (withSignedIn) {
 }
 printRatio('process tree PSS at the sign-in screen', rows.memoryAtSignIn, 'MB', 1.1);
 if (withSignedIn) printRatio('process tree PSS signed in, notifications page', rows.memorySignedIn, 'MB', 1.2);
+printRatio('process tree private memory at the sign-in screen', rows.privateAtSignIn, 'MB', 1.2);
+if (withSignedIn) printRatio('process tree private memory signed in, notifications page', rows.privateSignedIn, 'MB', 1.5);
 console.log(`  last pair, by process: floor ${lastParts.floor.join(', ')}; sign-in ${lastParts.quor.join(', ')}; signed in ${lastParts.signedIn.join(', ')}`);
