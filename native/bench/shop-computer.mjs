@@ -135,7 +135,7 @@ const figures = [];
 try {
   console.log(`\nA shop's computer: CPUs ${cpus} (taskset), memory limit: ${confinement}; load average ${loadAverage()}`);
   if (shopParts.has('window')) figures.push(...(await part('window-bench.mjs', {})));
-  if (shopParts.has('keys')) figures.push(...(await part('screens-bench.mjs', { QUOR_BENCH_PARTS: 'keys,collection' })));
+  if (shopParts.has('keys')) figures.push(...(await part('screens-bench.mjs', { QUOR_BENCH_PARTS: 'keys,collection,forms' })));
   for (let run = 0; shopParts.has('grows') && run < shopRuns; run++) {
     figures.push(...(await part('shop-grows.mjs', { QUOR_BENCH_GROW_SIZES: '50000', QUOR_BENCH_GROW_SCREENS: 'debtors|price viewer', QUOR_BENCH_GROW_LATER_S: '60', QUOR_BENCH_GROW_DROP_S: '0' })));
   }
