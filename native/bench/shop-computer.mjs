@@ -143,7 +143,16 @@ try {
   if (cgroup) {
     try {
       console.log(`\nThe limit's peak: ${(Number(readFileSync(path.join(cgroup.dir, existsSync(path.join(cgroup.dir, 'memory.peak')) ? 'memory.peak' : 'memory.max_usage_in_bytes'), 'utf8')) / 1048576).toFixed(0)} MB`);
-      rmdirSync(cgroup.dir);
+      // The kernel lets go of a cgroup a moment after its last process ended.
+      for (let attempt = 0; ; attempt++) {
+        try {
+          rmdirSync(cgroup.dir);
+          break;
+        } catch (error) {
+          if (error.code !== 'EBUSY' || attempt >= 50) throw error;
+          execFileSync('sleep', ['0.1']);
+        }
+      }
     } catch (error) {
       // A straggler still in it: the kernel removes no cgroup while a process lives in it.
       console.log(`  the cgroup ${cgroup.dir} stays (${error.code}); remove it with rmdir once its processes have ended`);
