@@ -15,6 +15,9 @@
 //  - a client choice: opened (to the frame that shows its options), then its
 //    first key one frame later, as a user who types at once: to the frame
 //    after the last change; then a second key once it has been quiet;
+//  - where the screen is one long list, a scroll: its scrolling block moved by
+//    nine tenths of its height each frame, 40 times; the median and the
+//    longest time between those frames;
 //  - the resident memory of the program's own process and of the web process
 //    before, at the peak (sampled every 100 ms) and QUOR_BENCH_GROW_LATER_S
 //    (60) seconds after the screen settled, and the program's 5 s after.
@@ -51,7 +54,7 @@ const type = (selector, text) => ({ type: selector, text });
  * search (optional), then the field and the text of one key.
  */
 const screens = [
-  { name: 'debtors "/clientes/deudores"', open: [go('/clientes/deudores')], rows: { text: 'Club Social' } },
+  { name: 'debtors "/clientes/deudores"', open: [go('/clientes/deudores')], rows: { text: 'Club Social' }, scrolls: true },
   {
     name: 'price viewer "/precios/listas-de-precios"',
     open: [go('/precios/listas-de-precios')],
@@ -166,6 +169,28 @@ const stepScript = `
     requestAnimationFrame(frame);
   }`;
 
+// In the page: the list's scrolling block (the first block under main that scrolls) moved by nine
+// tenths of its height each frame; the gaps between those frames.
+const scrollScript = `
+  const [steps, done] = arguments;
+  const scrolls = (element) => /(auto|scroll|overlay)/.test(getComputedStyle(element).overflowY) && element.scrollHeight > element.clientHeight + 1;
+  const block = [document.querySelector('main'), ...document.querySelectorAll('main *')].find((element) => element && scrolls(element)) ?? document.scrollingElement;
+  const gaps = [];
+  let last = 0;
+  let taken = 0;
+  const step = (at) => {
+    if (last) gaps.push(at - last);
+    last = at;
+    if (taken++ === steps) {
+      const sorted = [...gaps].sort((a, b) => a - b);
+      done({ median: sorted[sorted.length >> 1], longest: sorted.at(-1), moved: block.scrollTop });
+      return;
+    }
+    block.scrollTop += block.clientHeight * 0.9;
+    requestAnimationFrame(step);
+  };
+  requestAnimationFrame(step);`;
+
 const rssMb = (pid) => {
   try {
     return Number(/^VmRSS:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0) / 1024;
@@ -218,14 +243,15 @@ async function measureSize(size) {
         const shown = await run(driver, screen.open, screen.rows);
         const choice = screen.choice ? await run(driver, [screen.choice.open], screen.choice.rows, 120_000, screen.choice.firstKey) : undefined;
         const key = screen.key ? await run(driver, [screen.key], null, 30_000) : undefined;
-        return { shown, choice, key };
+        const scrolled = screen.scrolls ? await driver.executeAsyncScript(scrollScript, 40) : undefined;
+        return { shown, choice, key, scrolled };
       });
       const backOffice = Math.max(0, ...answers);
       await sleep(5000);
       const programSoon = rssMb(program);
       await sleep(Math.max(0, laterSeconds - 5) * 1000);
       const later = { program: rssMb(program), web: rssMb(web) };
-      const { shown, choice, key } = opened;
+      const { shown, choice, key, scrolled } = opened;
       if (shown.error) {
         console.log(`  ${screen.name}: ${shown.error}`);
         continue;
@@ -242,6 +268,10 @@ async function measureSize(size) {
         recordFigure(`first key in the client choice, one frame after it opens, ${size.toLocaleString('en')} clients`, choice.then?.settled, 'ms', 50);
       }
       if (key) parts.push(key.error ? key.error : `a key in its search once quiet ${ms(key.settled)}, longest task ${ms(key.longest)}`);
+      if (scrolled) {
+        parts.push(`a scroll of 40 frames: ${ms(scrolled.median)} between frames (median), the longest ${ms(scrolled.longest)}, ${(scrolled.moved / 1000).toFixed(0)}k px moved`);
+        recordFigure(`${screen.name} at ${size.toLocaleString('en')}: the longest frame of a scroll`, scrolled.longest, 'ms');
+      }
       console.log(`  ${screen.name}\n    ${parts.join('; ')}`);
       recordFigure(`web process ${laterSeconds} s after ${screen.name} showed at ${size.toLocaleString('en')}, the screen open, above its level before`, later.web - before.web, 'MB', 30);
       console.log(`    memory (RSS, MB): program ${mb(before.program)} → peak ${mb(peak.program)} → ${mb(programSoon)} 5 s after → ${mb(later.program)} ${laterSeconds} s after; web process ${mb(before.web)} → peak ${mb(peak.web)} → ${mb(later.web)} ${laterSeconds} s after`);
