@@ -15,7 +15,7 @@
 //  - a client choice: opened (to the frame that shows its options), then its
 //    first key one frame later, as a user who types at once: to the frame
 //    after the last change; then a second key once it has been quiet;
-//  - where the screen is one long list, a scroll: its scrolling block moved by
+//  - the client choice's options, once searched, scrolled: the block moved by
 //    nine tenths of its height each frame, 40 times; the median and the
 //    longest time between those frames;
 //  - the resident memory of the program's own process and of the web process
@@ -54,7 +54,7 @@ const type = (selector, text) => ({ type: selector, text });
  * search (optional), then the field and the text of one key.
  */
 const screens = [
-  { name: 'debtors "/clientes/deudores"', open: [go('/clientes/deudores')], rows: { text: 'Club Social' }, scrolls: true },
+  { name: 'debtors "/clientes/deudores"', open: [go('/clientes/deudores')], rows: { text: 'Club Social' } },
   {
     name: 'price viewer "/precios/listas-de-precios"',
     open: [go('/precios/listas-de-precios')],
@@ -66,6 +66,8 @@ const screens = [
       firstKey: type('[role="dialog"] input, [data-radix-popper-content-wrapper] input', '7'),
     },
     key: type('[role="dialog"] input, [data-radix-popper-content-wrapper] input', '3'),
+    // Its options found by the two keys (about 2,000 of 50,000), scrolled.
+    scrolls: true,
   },
   { name: 'home, tab "Deudas de clientes"', before: [go('/')], open: [press('[role="tab"]', 'Deudas de clientes')], rows: { text: 'Club Social' } },
   { name: 'clients "/clientes"', open: [go('/clientes')], rows: { selector: 'main li button[aria-expanded]' }, key: type('main input:not([type="hidden"])', '7') },
@@ -169,12 +171,12 @@ const stepScript = `
     requestAnimationFrame(frame);
   }`;
 
-// In the page: the list's scrolling block (the first block under main that scrolls) moved by nine
-// tenths of its height each frame; the gaps between those frames.
+// In the page: the list's scrolling block (the block that scrolls the most) moved by nine tenths of
+// its height each frame; the gaps between those frames.
 const scrollScript = `
   const [steps, done] = arguments;
   const scrolls = (element) => /(auto|scroll|overlay)/.test(getComputedStyle(element).overflowY) && element.scrollHeight > element.clientHeight + 1;
-  const block = [document.querySelector('main'), ...document.querySelectorAll('main *')].find((element) => element && scrolls(element)) ?? document.scrollingElement;
+  const block = [...document.querySelectorAll('*')].filter(scrolls).sort((a, b) => b.scrollHeight - a.scrollHeight)[0] ?? document.scrollingElement;
   const gaps = [];
   let last = 0;
   let taken = 0;
@@ -269,7 +271,7 @@ async function measureSize(size) {
       }
       if (key) parts.push(key.error ? key.error : `a key in its search once quiet ${ms(key.settled)}, longest task ${ms(key.longest)}`);
       if (scrolled) {
-        parts.push(`a scroll of 40 frames: ${ms(scrolled.median)} between frames (median), the longest ${ms(scrolled.longest)}, ${(scrolled.moved / 1000).toFixed(0)}k px moved`);
+        parts.push(`a scroll of 40 frames: ${ms(scrolled.median)} between frames (median), the longest ${ms(scrolled.longest)}, ${scrolled.moved.toFixed(0)} px moved`);
         recordFigure(`${screen.name} at ${size.toLocaleString('en')}: the longest frame of a scroll`, scrolled.longest, 'ms');
       }
       console.log(`  ${screen.name}\n    ${parts.join('; ')}`);
