@@ -5,8 +5,11 @@
 # screens (key to frame in the sales wizard and the collection form, 64 calls
 # through the window, every screen at rest, every screen opened again through
 # the router, memory over rounds of 20 screens and at rest), the order engine on 5,000 lines and the fake back
-# office's reads of a 10,000-client table. Figures and how to read them:
-# docs/performance.md. QUOR_BENCH_PAIRS sets the pairs (at least 7).
+# office's reads of a 10,000-client table, the shop's screens at 1,000 to
+# 50,000 records, and last "a shop's computer": the figures a shop meets every
+# day, with the window pinned to two CPUs and held to 4 GB, in one table with
+# their goals. Figures and how to read them: docs/performance.md.
+# QUOR_BENCH_PAIRS sets the pairs (at least 7).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_DMABUF_RENDERER=1 NO_AT_BRIDGE=1
@@ -20,3 +23,5 @@ nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node nati
 nice -n 10 node fake-backoffice/bench/large-read.mjs
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/shop-grows.mjs
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/answer-split.mjs
+# Runs its parts under Xvfb itself, pinned and limited.
+nice -n 10 node native/bench/shop-computer.mjs

@@ -8,6 +8,9 @@
 //    the program is), over alternating pairs;
 //  - key to next frame in the collection form's amount ("/cobros/agregar",
 //    the method cards shown), against the same floor;
+//  - forms: the same in the booking page's name ("/reservas/booking/crear",
+//    its address written from it as it is typed) and the mass price change's
+//    new base cost (reached by its steps from "/precios/aumento-masivo");
 //  - 64 calls at once through the window against one call, in pairs;
 //  - every route that has a screen, opened on the demo data and left at rest
 //    for 5 s (after any animation it runs has ended, 30 s at most), then its
@@ -37,7 +40,8 @@
 // QUOR_BENCH_PAIRS (default 7) sets the pairs; QUOR_BENCH_ROUTES (a regular
 // expression) narrows the at-rest and revisit tables; QUOR_BENCH_PARTS (keys,collection,calls,rest,revisit,memory,
 // and shadow: an A/B of the wizard's step with its former blurred shadow)
-// picks the parts; QUOR_BENCH_SHOTS=dir saves the home screen and the wizard
+// picks the parts (forms: the booking page and the mass price change);
+// QUOR_BENCH_SHOTS=dir saves the home screen and the wizard
 // with 200 lines as PNGs, and in the rest part every screen as it was measured.
 
 import { execFile } from 'node:child_process';
@@ -60,7 +64,7 @@ const { By, Key, until } = createRequire(path.join(repoRoot, 'web/package.json')
 
 const run = promisify(execFile);
 const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
-const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,collection,calls,rest,revisit,memory').split(','));
+const parts = new Set((process.env.QUOR_BENCH_PARTS ?? 'keys,collection,forms,calls,rest,revisit,memory').split(','));
 const revisits = Number(process.env.QUOR_BENCH_REVISITS ?? 3);
 const idleSeconds = Number(process.env.QUOR_BENCH_IDLE_S ?? 180);
 const roundRests = Number(process.env.QUOR_BENCH_ROUND_RESTS ?? 1);
@@ -186,6 +190,27 @@ async function collectionKeyFrames({ driver, office, pid }) {
   return median(await driver.executeScript('return window.__keyFrames'));
 }
 
+/** A key in a form's field, the screen reached by its address or its steps (openScreen): "1", then "0" and backspace in turn. */
+async function formKeyFrames({ driver, office, pid }, { route, field: fieldSelector, press }) {
+  await openScreen(driver, office.url, route);
+  if (press) await clickWhenReady(driver, By.xpath(`//button[.//span[normalize-space(.)="${press}"]]`), 30000);
+  const field = By.css(fieldSelector);
+  await driver.wait(until.elementLocated(field), 30000);
+  await clickWhenReady(driver, field, 10000);
+  await focusWindow(pid);
+  await run('xdotool', ['key', '1']);
+  await settle(pid);
+  await driver.executeScript(installKeyTimer);
+  await typeKeys(keysPerRun, { first: null });
+  await sleep(500);
+  return median(await driver.executeScript('return window.__keyFrames'));
+}
+
+const keyedForms = [
+  { name: 'booking page name', route: '/reservas/booking/crear', field: '#booking-name' },
+  { name: 'mass price change new value', route: '/precios/aumento-masivo/modificar-seleccionados', press: 'Modificar costo base', field: '#mass-new-value' },
+];
+
 const median3 = (values) => [Math.min(...values), median(values), Math.max(...values)].map((value) => value.toFixed(0)).join(' / ');
 
 /** The window's calls the page's way: one call after another, and 64 made together (one event). */
@@ -287,6 +312,19 @@ try {
       rows.push({ ours, theirs: floor ?? (await floorKeyFrames()) });
     }
     printRatio('key to frame, collection form amount', rows, 'ms', 1.5);
+  }
+
+  if (parts.has('forms')) {
+    console.log(`\nKey to next frame in two forms against the floor's bare input (${pairs} alternating pairs)`);
+    for (const form of keyedForms) {
+      const rows = [];
+      for (let pair = 0; pair < pairs; pair++) {
+        const floor = pair % 2 ? undefined : await floorKeyFrames();
+        const ours = await formKeyFrames(quorWindow, form);
+        rows.push({ ours, theirs: floor ?? (await floorKeyFrames()) });
+      }
+      printRatio(`key to frame, ${form.name}`, rows, 'ms', 1.5);
+    }
   }
 
   if (parts.has('shadow')) {

@@ -10,8 +10,14 @@
 //  - the time until the screen settled (nothing changed for 700 ms), and the
 //    longest task on the page's main thread meanwhile (the longest gap
 //    between the ticks of a 10 ms timer, less the 10 ms);
-//  - where the screen has one, a key in its search box or its client choice
-//    (opened, then a key in its search): to the frame after the last change;
+//  - where the screen has one, a key in its search box: to the frame after the
+//    last change, once the screen has been quiet for 700 ms;
+//  - a client choice: opened (to the frame that shows its options), then its
+//    first key one frame later, as a user who types at once: to the frame
+//    after the last change; then a second key once it has been quiet;
+//  - the client choice's options, once searched, scrolled: the block moved by
+//    nine tenths of its height each frame, 40 times; the median and the
+//    longest time between those frames;
 //  - the resident memory of the program's own process and of the web process
 //    before, at the peak (sampled every 100 ms) and QUOR_BENCH_GROW_LATER_S
 //    (60) seconds after the screen settled, and the program's 5 s after.
@@ -26,6 +32,7 @@ import { performance } from 'node:perf_hooks';
 import { readFileSync } from 'node:fs';
 import { pointPageAt, startFakeBackOffice } from '../../web/tests/e2e/support/fake-backoffice.mjs';
 import { processName, quorPid, tree } from '../../web/tests/e2e/support/processes.mjs';
+import { recordFigure } from './ratios.mjs';
 import { clearConsoleForRest, openSignedIn, timeAnswers } from './screen-visits.mjs';
 
 const sizes = (process.env.QUOR_BENCH_GROW_SIZES ?? '1000,10000,50000').split(',').map(Number);
@@ -53,8 +60,14 @@ const screens = [
     open: [go('/precios/listas-de-precios')],
     rows: { selector: 'main table tbody tr' },
     // Opened once its clients are read (the button is busy until then).
-    choice: { open: press('button[role="combobox"][aria-label="Seleccionar cliente"]:not([aria-busy="true"])'), rows: { selector: '[role="listbox"][aria-label="Seleccionar cliente"] [role="option"]' } },
-    key: type('[role="dialog"] input, [data-radix-popper-content-wrapper] input', '7'),
+    choice: {
+      open: press('button[role="combobox"][aria-label="Seleccionar cliente"]:not([aria-busy="true"])'),
+      rows: { selector: '[role="listbox"][aria-label="Seleccionar cliente"] [role="option"]' },
+      firstKey: type('[role="dialog"] input, [data-radix-popper-content-wrapper] input', '7'),
+    },
+    key: type('[role="dialog"] input, [data-radix-popper-content-wrapper] input', '3'),
+    // Its options found by the two keys (about 2,000 of 50,000), scrolled.
+    scrolls: true,
   },
   { name: 'home, tab "Deudas de clientes"', before: [go('/')], open: [press('[role="tab"]', 'Deudas de clientes')], rows: { text: 'Club Social' } },
   { name: 'clients "/clientes"', open: [go('/clientes')], rows: { selector: 'main li button[aria-expanded]' }, key: type('main input:not([type="hidden"])', '7') },
@@ -69,9 +82,11 @@ const screens = [
 ];
 
 // In the page: runs the steps, then waits for the rows and for the screen to
-// settle, ticking a 10 ms timer to find the longest task meanwhile.
+// settle, ticking a 10 ms timer to find the longest task meanwhile. With a
+// step to take after them, it is taken one frame after the frame that showed
+// the rows, and timed on its own from there.
 const stepScript = `
-  const [steps, rows, quietMs, maxMs, done] = arguments;
+  const [steps, rows, quietMs, maxMs, then, done] = arguments;
   const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
   const target = (step) => step.press
     ? [...document.querySelectorAll(step.press)].find((element) => !step.text || element.textContent.trim().startsWith(step.text))
@@ -123,21 +138,60 @@ const stepScript = `
     changes.observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
     take(step);
     const frames = [];
+    const after = (time, from = start) => (time === null ? null : (frames.find((shown) => shown >= time) ?? performance.now()) - from);
+    // The step after the rows: taken one frame after the frame that showed them.
+    let shownFrame = null;
+    let opened = null;
+    let thenAt = null;
     const frame = (at) => {
       frames.push(at);
       const now = performance.now();
-      const settled = now - last >= quietMs && !document.querySelector(waitShown) && (!rows || rowsAt !== null);
+      if (then && thenAt === null && rowsAt !== null) {
+        if (shownFrame === null && at >= rowsAt) shownFrame = at;
+        else if (shownFrame !== null) {
+          opened = { rows: after(rowsAt), longest };
+          // Timed from before the key: its own task's work counts.
+          thenAt = performance.now();
+          last = thenAt;
+          longest = 0;
+          tick = thenAt;
+          take(then);
+        }
+      }
+      const settled = now - last >= quietMs && !document.querySelector(waitShown) && (!rows || rowsAt !== null) && (!then || thenAt !== null);
       if (settled || now - start > maxMs) {
         clearInterval(timer);
         changes.disconnect();
-        const after = (time) => (time === null ? null : (frames.find((shown) => shown >= time) ?? now) - start);
-        done({ rows: after(rowsAt), settled: after(last), longest, timedOut: !settled });
+        if (opened) done({ ...opened, then: { settled: after(last, thenAt), longest }, timedOut: !settled });
+        else done({ rows: after(rowsAt), settled: after(last), longest, timedOut: !settled });
         return;
       }
       requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
   }`;
+
+// In the page: the list's scrolling block (the block that scrolls the most) moved by nine tenths of
+// its height each frame; the gaps between those frames.
+const scrollScript = `
+  const [steps, done] = arguments;
+  const scrolls = (element) => /(auto|scroll|overlay)/.test(getComputedStyle(element).overflowY) && element.scrollHeight > element.clientHeight + 1;
+  const block = [...document.querySelectorAll('*')].filter(scrolls).sort((a, b) => b.scrollHeight - a.scrollHeight)[0] ?? document.scrollingElement;
+  const gaps = [];
+  let last = 0;
+  let taken = 0;
+  const step = (at) => {
+    if (last) gaps.push(at - last);
+    last = at;
+    if (taken++ === steps) {
+      const sorted = [...gaps].sort((a, b) => a - b);
+      done({ median: sorted[sorted.length >> 1], longest: sorted.at(-1), moved: block.scrollTop });
+      return;
+    }
+    block.scrollTop += block.clientHeight * 0.9;
+    requestAnimationFrame(step);
+  };
+  requestAnimationFrame(step);`;
 
 const rssMb = (pid) => {
   try {
@@ -161,7 +215,7 @@ async function sampled(pids, during) {
   }
 }
 
-const run = (driver, steps, rows, maxMs = 120_000) => driver.executeAsyncScript(stepScript, steps, rows ?? null, 700, maxMs);
+const run = (driver, steps, rows, maxMs = 120_000, then = null) => driver.executeAsyncScript(stepScript, steps, rows ?? null, 700, maxMs, then);
 const ms = (value) => (value === null || value === undefined ? '-' : `${value.toFixed(0)} ms`);
 const mb = (value) => `${value.toFixed(0)}`;
 
@@ -189,16 +243,17 @@ async function measureSize(size) {
       answers = [];
       const { result: opened, peak } = await sampled(pids, async () => {
         const shown = await run(driver, screen.open, screen.rows);
-        const choice = screen.choice ? await run(driver, [screen.choice.open], screen.choice.rows) : undefined;
+        const choice = screen.choice ? await run(driver, [screen.choice.open], screen.choice.rows, 120_000, screen.choice.firstKey) : undefined;
         const key = screen.key ? await run(driver, [screen.key], null, 30_000) : undefined;
-        return { shown, choice, key };
+        const scrolled = screen.scrolls ? await driver.executeAsyncScript(scrollScript, 40) : undefined;
+        return { shown, choice, key, scrolled };
       });
       const backOffice = Math.max(0, ...answers);
       await sleep(5000);
       const programSoon = rssMb(program);
       await sleep(Math.max(0, laterSeconds - 5) * 1000);
       const later = { program: rssMb(program), web: rssMb(web) };
-      const { shown, choice, key } = opened;
+      const { shown, choice, key, scrolled } = opened;
       if (shown.error) {
         console.log(`  ${screen.name}: ${shown.error}`);
         continue;
@@ -208,9 +263,19 @@ async function measureSize(size) {
         `settled ${ms(shown.settled)}${shown.timedOut ? ' (did not settle)' : ''}`,
         `longest task ${ms(shown.longest)}`,
       ];
-      if (choice) parts.push(`client choice opens ${ms(choice.rows)}, longest task ${ms(choice.longest)}`);
-      if (key) parts.push(key.error ? key.error : `a key in its search ${ms(key.settled)}, longest task ${ms(key.longest)}`);
+      if (choice?.error) parts.push(choice.error);
+      else if (choice) {
+        parts.push(`client choice opens ${ms(choice.rows)}, longest task ${ms(choice.longest)}`);
+        parts.push(`its first key, one frame after it opened, ${ms(choice.then?.settled)}, longest task ${ms(choice.then?.longest)}`);
+        recordFigure(`first key in the client choice, one frame after it opens, ${size.toLocaleString('en')} clients`, choice.then?.settled, 'ms', 50);
+      }
+      if (key) parts.push(key.error ? key.error : `a key in its search once quiet ${ms(key.settled)}, longest task ${ms(key.longest)}`);
+      if (scrolled) {
+        parts.push(`a scroll of 40 frames: ${ms(scrolled.median)} between frames (median), the longest ${ms(scrolled.longest)}, ${scrolled.moved.toFixed(0)} px moved`);
+        recordFigure(`${screen.name} at ${size.toLocaleString('en')}: the longest frame of a scroll`, scrolled.longest, 'ms');
+      }
       console.log(`  ${screen.name}\n    ${parts.join('; ')}`);
+      recordFigure(`web process ${laterSeconds} s after ${screen.name} showed at ${size.toLocaleString('en')}, the screen open, above its level before`, later.web - before.web, 'MB', 30);
       console.log(`    memory (RSS, MB): program ${mb(before.program)} → peak ${mb(peak.program)} → ${mb(programSoon)} 5 s after → ${mb(later.program)} ${laterSeconds} s after; web process ${mb(before.web)} → peak ${mb(peak.web)} → ${mb(later.web)} ${laterSeconds} s after`);
       await run(driver, [go(lightScreen)], null, 30_000);
     }

@@ -11,7 +11,8 @@
 //    rejection and a real command (the app version) against the floor's raw
 //    script-message round trip;
 //  - proportional set size of the process tree (the program and every
-//    WebKit child) at the sign-in screen.
+//    WebKit child) at the sign-in screen, and its private memory (pages no
+//    other process maps: what the tree itself costs the machine).
 // Then the program signed in (through WebDriver, which runs outside the
 // program's process tree) on the notifications page: its tree's size and the
 // probe's round trips there, against the floor's of the same pair.
@@ -21,7 +22,8 @@
 // comparison, QUOR_BINARY runs another build of the program in every run;
 // QUOR_BENCH_PROGRAM only in the fresh runs (the signed-in runs, which use
 // QUOR_BINARY or build/quor, are then left out, as they are with
-// QUOR_BENCH_SIGNED_IN=0).
+// QUOR_BENCH_SIGNED_IN=0). Signed in, the tree is read again after the
+// window's first rest (about 35 s more a pair; QUOR_BENCH_AT_REST=0 leaves it out).
 
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -31,12 +33,14 @@ import { instanceOwnerPid, quorBinary as signedInBinary, repoRoot } from '../../
 import { openSignedIn } from '../../web/tests/e2e/support/fake-backoffice.mjs';
 import { tree } from '../../web/tests/e2e/support/processes.mjs';
 import { printRatio } from './ratios.mjs';
+import { clearConsoleForRest } from './screen-visits.mjs';
 
 const pairs = Number(process.env.QUOR_BENCH_PAIRS ?? 7);
 const smapsDir = process.env.QUOR_BENCH_SMAPS;
 const floorBinary = path.join(repoRoot, 'build/native/bare_webkit_floor');
 const quorBinary = process.env.QUOR_BENCH_PROGRAM ?? signedInBinary;
 const withSignedIn = !process.env.QUOR_BENCH_PROGRAM && process.env.QUOR_BENCH_SIGNED_IN !== '0';
+const readsAtRest = withSignedIn && process.env.QUOR_BENCH_AT_REST !== '0';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const nowUs = () => Number(process.hrtime.bigint() / 1000n); // CLOCK_MONOTONIC, as g_get_monotonic_time
 
@@ -48,14 +52,18 @@ function commandOf(pid) {
   }
 }
 
-/** Proportional set size of the tree in kB, and each process's share. */
+/** Proportional set size and private memory of the tree in kB, and each process's share. */
 function pssOf(pid, keepAs) {
   let total = 0;
+  let privateTotal = 0;
   const parts = [];
   for (const member of tree(pid)) {
     try {
-      const kb = Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${member}/smaps_rollup`, 'utf8'))[1]);
+      const rollup = readFileSync(`/proc/${member}/smaps_rollup`, 'utf8');
+      const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? 0);
+      const kb = field('Pss');
       total += kb;
+      privateTotal += field('Private_Clean') + field('Private_Dirty');
       parts.push(`${commandOf(member)} ${(kb / 1024).toFixed(0)} MB`);
       if (keepAs && smapsDir) {
         mkdirSync(smapsDir, { recursive: true });
@@ -65,7 +73,7 @@ function pssOf(pid, keepAs) {
       // gone, or a helper without a readable map
     }
   }
-  return { kb: total, parts };
+  return { kb: total, privateKb: privateTotal, parts };
 }
 
 function readProbe(file) {
@@ -135,7 +143,18 @@ async function signedInRun(keepSmaps) {
       await sleep(100);
       probe = readProbe(probeFile);
     }
-    return { memory, values: probe.values };
+    // Once the window has rested (its first rest comes 30 s after the last call, and makes the web
+    // process collect): what a user's window holds most of the time it stays signed in.
+    let atRest = { kb: NaN, privateKb: NaN, parts: [] };
+    if (readsAtRest) {
+      await clearConsoleForRest(driver);
+      const restDeadline = Date.now() + 120_000;
+      while (!('web-process-collected' in readProbe(probeFile).moments) && Date.now() < restDeadline) await sleep(500);
+      // The collection's rounds and the heap's trim take a few seconds after the mark.
+      await sleep(5000);
+      atRest = pssOf(pid);
+    }
+    return { memory, atRest, values: probe.values };
   } finally {
     await quor.close();
     quor.cleanup();
@@ -153,6 +172,9 @@ const rows = {
   signedInVersionRoundTrip: [],
   memoryAtSignIn: [],
   memorySignedIn: [],
+  privateAtSignIn: [],
+  privateSignedIn: [],
+  privateAtRest: [],
 };
 let lastParts = {};
 for (let pair = 0; pair < pairs; pair++) {
@@ -168,7 +190,7 @@ for (let pair = 0; pair < pairs; pair++) {
     quor = await runQuor();
     floor = await runFloor();
   }
-  const signedIn = withSignedIn ? await signedInRun(last) : { memory: { kb: NaN, parts: [] }, values: {} };
+  const signedIn = withSignedIn ? await signedInRun(last) : { memory: { kb: NaN, privateKb: NaN, parts: [] }, atRest: { kb: NaN, privateKb: NaN, parts: [] }, values: {} };
   const pairOf = (ours, theirs) => ({ ours, theirs });
   rows.firstCall.push(pairOf(quor.since('first-call'), floor.since('first-message')));
   rows.signInReady.push(pairOf(quor.since('signin-ready'), floor.since('first-paint')));
@@ -179,6 +201,9 @@ for (let pair = 0; pair < pairs; pair++) {
   rows.signedInVersionRoundTrip.push(pairOf(signedIn.values['round-trip-version-signed-in-ms'], raw));
   rows.memoryAtSignIn.push(pairOf(quor.memory.kb / 1024, floor.memory.kb / 1024));
   rows.memorySignedIn.push(pairOf(signedIn.memory.kb / 1024, floor.memory.kb / 1024));
+  rows.privateAtSignIn.push(pairOf(quor.memory.privateKb / 1024, floor.memory.privateKb / 1024));
+  rows.privateSignedIn.push(pairOf(signedIn.memory.privateKb / 1024, floor.memory.privateKb / 1024));
+  rows.privateAtRest.push(pairOf(signedIn.atRest.privateKb / 1024, floor.memory.privateKb / 1024));
   lastParts = { floor: floor.memory.parts, quor: quor.memory.parts, signedIn: signedIn.memory.parts };
   process.stderr.write(`window pair ${pair + 1} of ${pairs} done\n`);
 }
@@ -194,4 +219,7 @@ if (withSignedIn) {
 }
 printRatio('process tree PSS at the sign-in screen', rows.memoryAtSignIn, 'MB', 1.1);
 if (withSignedIn) printRatio('process tree PSS signed in, notifications page', rows.memorySignedIn, 'MB', 1.2);
+printRatio('process tree private memory at the sign-in screen', rows.privateAtSignIn, 'MB', 1.2);
+if (withSignedIn) printRatio('process tree private memory signed in, notifications page', rows.privateSignedIn, 'MB', 1.5);
+if (readsAtRest) printRatio("process tree private memory signed in, notifications page, after the window's first rest", rows.privateAtRest, 'MB', 1.5);
 console.log(`  last pair, by process: floor ${lastParts.floor.join(', ')}; sign-in ${lastParts.quor.join(', ')}; signed in ${lastParts.signedIn.join(', ')}`);

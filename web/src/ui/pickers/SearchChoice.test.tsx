@@ -1,7 +1,7 @@
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { foldedForSearch } from '@/lib/format/text';
-import { matchingOptions, SearchChoice, searchIndex, type SearchChoiceOption } from './SearchChoice';
+import { matchingOptions, SearchChoice, searchIndex, searchIndexOf, type SearchChoiceOption } from './SearchChoice';
 
 const clients: SearchChoiceOption[] = [
   ...Array.from({ length: 50_000 }, (_, index) => ({ value: `buy-gen-${index + 1}`, label: `Cliente ${String(index + 1).padStart(5, '0')} Generado`, detail: 'Minorista' })),
@@ -95,6 +95,30 @@ describe('SearchChoice over 50,000 clients', { timeout: 30000 }, () => {
     open();
     fireEvent.change(screen.getByPlaceholderText('Buscar cliente...'), { target: { value: 'zzz' } });
     expect(within(screen.getByRole('listbox', { name: 'Seleccionar cliente' })).getByText('No se encontraron clientes...')).toBeTruthy();
+  });
+});
+
+describe('SearchChoice folds a large list before it is opened', () => {
+  const shown = (options: SearchChoiceOption[]) => render(<SearchChoice label="Seleccionar cliente" placeholder="Buscar cliente..." emptyText="No se encontraron clientes..." options={options} value={undefined} onChange={vi.fn()} />);
+
+  it.each([
+    ['50,000 clients: folded from the moment they arrive, the list still closed', clients.slice(), true],
+    ['a short list: folded on its first search only', clients.slice(-2), false],
+  ])('%s', (_, options, folded) => {
+    vi.useFakeTimers();
+    try {
+      shown(options);
+      vi.runAllTimers();
+      expect(searchIndexOf(options).ready()).toBe(folded);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it('keeps one index per options array: the same options shown again are not folded again', () => {
+    const options = clients.slice();
+    expect(searchIndexOf(options)).toBe(searchIndexOf(options));
+    expect(searchIndexOf(options.slice())).not.toBe(searchIndexOf(options));
   });
 });
 

@@ -1,9 +1,11 @@
 // One choice out of a list searched by text: a button that opens the list;
 // choosing the chosen entry again clears the choice. The list may be every
-// client of the shop: the texts searched are folded once per list, in short
-// slices between frames from the moment the list opens (the rest at once if a
-// key comes first), and only the options in view are drawn. While the options
-// are still being read the list says so, never that nothing matched.
+// client of the shop: the texts searched are folded once per options array
+// (kept by its identity), in short slices between frames from the moment the
+// options arrive, so that they are ready before the list is even opened (a key
+// that still comes first folds the rest at once), and only the options in view
+// are drawn. While the options are still being read the list says so, never
+// that nothing matched.
 
 import { ChevronsUpDown } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
@@ -30,9 +32,11 @@ export type SearchIndex = {
   texts: () => readonly string[];
   /** Folds ahead, from the next frame on, in slices of about `sliceMs`, each in a task of its own, until done or stopped; answers the stop. */
   foldAhead: (sliceMs?: number) => () => void;
+  /** Whether every text is folded: a search then only filters. */
+  ready: () => boolean;
 };
 
-/** The options' folded texts, worked once: a choice that is never opened or searched folds nothing. */
+/** The options' folded texts, worked once: nothing is folded until asked for. */
 export function searchIndex(options: readonly SearchChoiceOption[]): SearchIndex {
   const texts: string[] = [];
   // Looks at the clock every 256 texts, after the first 256 of a slice: every slice moves on.
@@ -58,16 +62,34 @@ export function searchIndex(options: readonly SearchChoiceOption[]): SearchIndex
         clearTimeout(timer);
       };
     },
+    ready: () => texts.length === options.length,
   };
 }
+
+const indexes = new WeakMap<readonly SearchChoiceOption[], SearchIndex>();
+
+/** One index per options array: a list opened again, or shown by a screen visited again with the same options, is not folded again. */
+export function searchIndexOf(options: readonly SearchChoiceOption[]): SearchIndex {
+  let index = indexes.get(options);
+  if (!index) {
+    index = searchIndex(options);
+    indexes.set(options, index);
+  }
+  return index;
+}
+
+/** Lists up to this many options fold in well under a frame: they are folded on their first search. */
+const foldedOnSearchUpTo = 2000;
 
 export function SearchChoice({ label, placeholder, emptyText, options, value, onChange, disabled = false, loading = false }: { label: string; placeholder: string; emptyText: string; options: SearchChoiceOption[]; value: string | undefined; onChange: (value: string | undefined) => void; disabled?: boolean; loading?: boolean }) {
   const [open, setOpen] = useState(false);
   const [text, setText] = useState('');
   const chosen = useMemo(() => options.find((option) => option.value === value), [options, value]);
-  const index = useMemo(() => searchIndex(options), [options]);
-  // Folded while the list is open and the user reads it, so the first key finds them ready.
-  useEffect(() => (open ? index.foldAhead() : undefined), [open, index]);
+  const index = useMemo(() => searchIndexOf(options), [options]);
+  // A large list is folded from the moment it arrives, so that the first key, however soon after
+  // the opening, only filters; the slices stop if the choice leaves the screen.
+  const foldsAhead = options.length > foldedOnSearchUpTo;
+  useEffect(() => (foldsAhead ? index.foldAhead() : undefined), [foldsAhead, index]);
   const matches = useMemo(() => matchingOptions(options, index.texts, text), [options, index, text]);
   return (
     <Popover open={open} onOpenChange={setOpen}>

@@ -8,6 +8,18 @@
 // The rows are the container's element children, in order, one element each;
 // spacing between rows belongs inside the row (padding), since a gap or a
 // margin between them is not part of any row's height.
+//
+// Why not @tanstack/react-virtual: the same component written over its
+// `useVirtualizer` (spacers kept, so this folder's tests pass unchanged) was
+// measured against this one in the real window, 50,000 clients, 2 pinned CPUs,
+// the builds in turn, 5 runs each: the price viewer's client choice opened in
+// 112 to 221 ms against 63 to 96 ms (the library builds a record for every one
+// of the 50,000 options as the list opens, where this one fills one typed
+// array of offsets); its first key (26 to 41
+// against 28 to 39 ms), a scroll of its searched options (16 to 18 against 16
+// to 19 ms a frame) and the debtors' screen were alike; and in the three runs
+// where the choice followed the debtors' screen the web process stood at 1,049
+// to 1,211 MB 30 s later against 530 to 532 MB (alone, 395 against 393 MB).
 
 import { Fragment, createElement, useLayoutEffect, useMemo, useReducer, useRef, type HTMLAttributes, type ReactElement, type ReactNode } from 'react';
 import { rowOffsets, sameRange, visibleRows, type RowRange } from './row-window';

@@ -36,7 +36,7 @@ namespace {
 // full collection at one rest and only a young one at the next; three rounds a
 // second apart gave a full one within seconds at every rest measured, as much
 // as the engine's own synchronous collection gives (docs/performance.md,
-// "Memory comes back").
+// "What was tried and left").
 constexpr const char* provoke_collection =
     "for (let i = 0; i < 16; i += 1) new ArrayBuffer(32 * 1024 * 1024); undefined";
 constexpr int rounds = 3;

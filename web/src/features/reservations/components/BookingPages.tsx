@@ -3,7 +3,7 @@
 
 import { zodResolver } from '@hookform/resolvers/zod';
 import { Clock, Plus, Trash2 } from 'lucide-react';
-import { useState } from 'react';
+import { memo, useState, type Dispatch, type SetStateAction } from 'react';
 import { Controller, useFieldArray, useForm } from 'react-hook-form';
 import { useNavigate } from 'react-router';
 import { z } from 'zod';
@@ -31,7 +31,7 @@ import { policyBody, type PolicyValues } from '../logic/reservation-bodies';
 import { MissingList } from './reservation-parts';
 import { destinations } from '@/lib/destinations';
 import { failureLine } from '@/lib/errors/failure-sentence';
-import { PickerReadFailure } from '@/ui/alert';
+import { PickerReadFailure, type RetryableRead } from '@/ui/alert';
 
 const home = { name: 'Home', path: '/' };
 
@@ -65,6 +65,46 @@ function rawErrorText(error: unknown): string {
   if (code !== 'UNKNOWN_ERROR') return code;
   return error instanceof Error && error.message ? error.message : 'UNKNOWN_ERROR';
 }
+
+type Service = ReturnType<typeof useReservationServices>['items'][number];
+
+// The sections a key in the name or the address does not change: kept, so that a key renders
+// only the general section and the button row.
+const BookingShopSection = memo(function BookingShopSection({ shop, onChange, picking, onPickingChange }: { shop: { id: string; name: string } | null; onChange: (shop: { id: string; name: string } | null) => void; picking: boolean; onPickingChange: (open: boolean) => void }) {
+  return (
+    <FormSection title="Local">
+      <WarehouseChoiceField shop={shop} onChange={onChange} open={picking} onOpenChange={onPickingChange} />
+    </FormSection>
+  );
+});
+
+const BookingServicesSection = memo(function BookingServicesSection({ loading, failedRead, items, chosen, onChosenChange }: { loading: boolean; failedRead: RetryableRead | undefined; items: readonly Service[]; chosen: string[]; onChosenChange: Dispatch<SetStateAction<string[]>> }) {
+  return (
+    <FormSection title="Servicios">
+      {loading ? (
+        <SpinnerBox />
+      ) : failedRead ? (
+        <PickerReadFailure read={failedRead} sentence="Ocurrio un error al cargar los servicios." />
+      ) : items.length === 0 ? (
+        <p className="text-sm text-slate-500">No hay servicios disponibles. Crea servicios primero.</p>
+      ) : (
+        <ul className="flex flex-col gap-2">
+          {items.map((service) => (
+            <li key={service.id}>
+              <label className="flex items-start gap-2 text-sm">
+                <Checkbox checked={chosen.includes(service.id)} onCheckedChange={(checked) => onChosenChange((current) => (checked ? [...current, service.id] : current.filter((id) => id !== service.id)))} />
+                <span>
+                  <span className="font-medium">{service.name}</span>
+                  {service.description && <span className="block text-slate-500">{service.description}</span>}
+                </span>
+              </label>
+            </li>
+          ))}
+        </ul>
+      )}
+    </FormSection>
+  );
+});
 
 export function CreateBookingPage() {
   const navigate = useNavigate();
@@ -119,10 +159,9 @@ export function CreateBookingPage() {
         ]}
         onRetry={() => store.cleanErrors()}
       >
-        <div className="grid max-w-3xl gap-4">
-          <FormSection title="Local">
-            <WarehouseChoiceField shop={shop} onChange={setShop} open={picking} onOpenChange={setPicking} />
-          </FormSection>
+        {/* A flex column, not a grid: WebKit lays out and paints every item of a grid again when anything in it changes. */}
+        <div className="flex max-w-3xl flex-col gap-4">
+          <BookingShopSection shop={shop} onChange={setShop} picking={picking} onPickingChange={setPicking} />
           <FormSection title="Informacion general">
             <Input
               squared
@@ -141,29 +180,8 @@ export function CreateBookingPage() {
               URL: <span className="font-mono">{`${bookingSiteRoot}/booking/${endpoint}`}</span>
             </p>
           </FormSection>
-          <FormSection title="Servicios">
-            {services.query.isLoading ? (
-              <SpinnerBox />
-            ) : services.query.isError ? (
-              <PickerReadFailure read={services.query} sentence="Ocurrio un error al cargar los servicios." />
-            ) : services.items.length === 0 ? (
-              <p className="text-sm text-slate-500">No hay servicios disponibles. Crea servicios primero.</p>
-            ) : (
-              <ul className="grid gap-2">
-                {services.items.map((service) => (
-                  <li key={service.id}>
-                    <label className="flex items-start gap-2 text-sm">
-                      <Checkbox checked={chosen.includes(service.id)} onCheckedChange={(checked) => setChosen((current) => (checked ? [...current, service.id] : current.filter((id) => id !== service.id)))} />
-                      <span>
-                        <span className="font-medium">{service.name}</span>
-                        {service.description && <span className="block text-slate-500">{service.description}</span>}
-                      </span>
-                    </label>
-                  </li>
-                ))}
-              </ul>
-            )}
-          </FormSection>
+          {/* The read goes in only once it failed: its result is a new object on every render, and the section is memoised. */}
+          <BookingServicesSection loading={services.query.isLoading} failedRead={services.query.isError ? services.query : undefined} items={services.items} chosen={chosen} onChosenChange={setChosen} />
           <div className="flex flex-wrap items-start gap-3">
             <LoadingButton loading={store.isLoading} disabled={missing.length > 0 || Boolean(endpointError)} onClick={() => void create()}>
               Crear booking

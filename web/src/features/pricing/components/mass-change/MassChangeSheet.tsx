@@ -77,16 +77,17 @@ function ValueSheetBody({ prop }: { prop: Exclude<PropThatChange, 'discountsAndT
   const percentField = (label: string, placeholder: string, id: string) => (
     <Input id={id} label={label} placeholder={placeholder} inputMode="decimal" squared value={shownTyped} onChange={(event) => update({ typed: event.target.value.replace('.', ',') })} />
   );
+  // Flex columns, not grids: WebKit lays out and paints every item of a grid again when anything in it changes.
   return (
-    <div className="grid gap-4">
+    <div className="flex flex-col gap-4">
       {prop === 'baseCost' && (
-        <section className="grid gap-2">
+        <section className="flex flex-col gap-2">
           <h3 className="font-medium">Selecciona un tipo</h3>
           <p className="text-sm text-slate-500">Elige si quieres modificar el costo base en dinero o porcentaje.</p>
           <Choice label="Tipo" value={kind} onChange={(value) => update({ kind: value })} options={[{ value: 'money', label: 'Dinero ($)' }, { value: 'percentage', label: 'Porcentaje (%)' }]} />
         </section>
       )}
-      <section className="grid gap-2">
+      <section className="flex flex-col gap-2">
         <h3 className="font-medium">Selecciona una operación</h3>
         {prop === 'baseCost' && <p className="text-sm text-slate-500">Elige si quieres sumar, restar o reemplazar el costo base.</p>}
         <Choice label="Operación" value={operation} onChange={(value) => update({ operation: value })} options={operations} />

@@ -9,7 +9,7 @@ import { formatMoney } from '@/lib/format/money';
 import { failedReads } from '@/lib/hooks/failed-reads';
 import { useProductFilters } from '@/services/catalog/product-filters';
 import { variantLabel } from '@/services/catalog/catalog-text';
-import { buyerTypeOf, fullName } from '@/services/people/buyer';
+import { buyerTypeOf, fullName, type Buyer } from '@/services/people/buyer';
 import { useBuyers } from '@/services/people/use-buyers';
 import { usePricedProducts, type ProductRecord, type ProductVariantRecord } from '@/services/pricing/priced-products';
 import { useCheckoutFees, useRetailLists, useRetailPlans, useWholesalePlans } from '@/services/pricing/pricing-reads';
@@ -19,7 +19,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { ProductFilterBar } from '@/ui/filters/ProductFilterBar';
 import { ListPager } from '@/ui/ListPager';
-import { SearchChoice } from '@/ui/pickers/SearchChoice';
+import { SearchChoice, type SearchChoiceOption } from '@/ui/pickers/SearchChoice';
 import { Switch } from '@/ui/switch';
 import { EmptyFace } from '@/ui/ResultFaces';
 import { WindowedRows } from '@/ui/windowed/WindowedRows';
@@ -38,6 +38,19 @@ function supplierOf(product: ProductRecord): string | null {
   return (suppliers.find((link) => Number(link.priority) === 1) ?? suppliers[0])?.supplierId ?? null;
 }
 
+// The client choice's options, made once per answer and kept by its identity: the screen opened
+// again on the same answer finds its options' search texts already folded.
+const buyerOptionsByAnswer = new WeakMap<readonly Buyer[], SearchChoiceOption[]>();
+
+function buyerOptionsOf(buyers: readonly Buyer[]): SearchChoiceOption[] {
+  let options = buyerOptionsByAnswer.get(buyers);
+  if (!options) {
+    options = buyers.map((entry) => ({ value: entry.id, label: fullName(entry), detail: buyerTypeOf(entry) === 'wholesaler' ? 'Mayorista' : 'Minorista' }));
+    buyerOptionsByAnswer.set(buyers, options);
+  }
+  return options;
+}
+
 export function PriceViewerPage() {
   const filters = useProductFilters();
   const typed = filters.debouncedValue.trim();
@@ -54,7 +67,7 @@ export function PriceViewerPage() {
   const fees = useCheckoutFees({ hasPagination: false });
 
   // Every client of the shop is read: its options are made once per answer.
-  const buyerOptions = useMemo(() => buyers.items.map((entry) => ({ value: entry.id, label: fullName(entry), detail: buyerTypeOf(entry) === 'wholesaler' ? 'Mayorista' : 'Minorista' })), [buyers.items]);
+  const buyerOptions = buyerOptionsOf(buyers.items);
   const buyer = useMemo(() => buyers.items.find((entry) => entry.id === buyerId), [buyers.items, buyerId]);
   const wholesale = buyer ? buyerTypeOf(buyer) === 'wholesaler' : false;
   const clientLists = buyerId ? lists.items.filter((list) => list.isActive && (list.price_list_buyers ?? []).some((link) => link.buyerId === buyerId)) : [];

@@ -1,0 +1,58 @@
+import { act, fireEvent, screen } from '@testing-library/react';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { BffClient } from '@/services/bff-client';
+import { renderInShell } from '@/test/layout-test-support';
+import { CreateBookingPage } from './BookingPages';
+
+// What renders on each key is counted on the sections a key does not change:
+// the shop field and the services' check boxes.
+const renders = vi.hoisted(() => ({ shop: 0, checks: 0 }));
+
+vi.mock('@/ui/pickers/warehouse-pickers', () => ({
+  WarehouseChoiceField: () => {
+    renders.shop++;
+    return <span>Local</span>;
+  },
+}));
+vi.mock('@/ui/fields', async (original) => {
+  const fields = await original<typeof import('@/ui/fields')>();
+  return {
+    ...fields,
+    Checkbox: (props: Parameters<typeof fields.Checkbox>[0]) => {
+      renders.checks++;
+      return <fields.Checkbox {...props} />;
+    },
+  };
+});
+vi.mock('@/services/bff-client', () => ({ BffClient: { get: vi.fn(), post: vi.fn() } }));
+
+const services = [
+  { id: 's1', name: 'Clase de yoga', price: '0', serviceDuration: 60, hasInitialPayment: false, isEnabled: true, isRemoved: false, warehouseId: 'wh-centro', reservablesInfo: [] },
+  { id: 's2', name: 'Masaje', price: '9000.00', serviceDuration: 60, hasInitialPayment: false, isEnabled: true, isRemoved: false, warehouseId: 'wh-centro', reservablesInfo: [] },
+];
+
+beforeEach(() => {
+  vi.clearAllMocks();
+  vi.mocked(BffClient.get).mockResolvedValue({ data: services, total: services.length });
+});
+
+describe('the booking page: a key in the name renders only what shows the name', () => {
+  it('writes the address from the name, and draws neither the shop nor the services again', async () => {
+    renderInShell(<CreateBookingPage />, { path: '/reservas/booking/crear' });
+    await screen.findByText('Masaje');
+    const name = screen.getByLabelText(/Nombre/) as HTMLInputElement;
+    const before = { ...renders };
+    for (const key of 'Yoga Sur') {
+      await act(async () => {
+        fireEvent.change(name, { target: { value: name.value + key } });
+      });
+    }
+    expect((screen.getByLabelText(/Endpoint/) as HTMLInputElement).value).toBe('yoga-sur');
+    expect(renders).toEqual(before);
+
+    // The kept sections still answer: a service ticked is ticked.
+    const masaje = screen.getAllByRole('checkbox')[1];
+    fireEvent.click(masaje);
+    expect(masaje.getAttribute('aria-checked')).toBe('true');
+  });
+});
