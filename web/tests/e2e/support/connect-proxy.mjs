@@ -5,6 +5,7 @@
 
 import http from 'node:http';
 import net from 'node:net';
+import { endTogether } from './socket-tunnel.mjs';
 
 /** `route(host, port)` answers {address, port} of where the tunnel goes, or null to refuse it. */
 export async function startConnectProxy({ route, address = '127.0.0.1' }) {
@@ -28,13 +29,7 @@ export async function startConnectProxy({ route, address = '127.0.0.1' }) {
       if (head.length) upstream.write(head);
       client.pipe(upstream).pipe(client);
     });
-    const end = () => {
-      client.destroy();
-      upstream.destroy();
-    };
-    upstream.on('error', end);
-    client.on('error', end);
-    client.on('close', end);
+    endTogether(client, upstream);
   });
   server.on('connection', (socket) => {
     sockets.add(socket);

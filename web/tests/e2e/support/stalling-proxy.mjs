@@ -13,7 +13,7 @@
 // chosen answers half way through their body, as a dropped connection does.
 
 import http from 'node:http';
-import net from 'node:net';
+import { passUpgrade } from './socket-tunnel.mjs';
 
 const hopByHop = new Set(['connection', 'keep-alive', 'transfer-encoding', 'content-length', 'host', 'upgrade']);
 const tickMs = 500;
@@ -100,18 +100,7 @@ export async function startStallingProxy(targetUrl) {
   });
   // The notification socket: a plain tunnel to the fake.
   server.on('upgrade', (request, socket, head) => {
-    const upstream = net.connect(Number(target.port), target.hostname, () => {
-      const lines = [`${request.method} ${request.url} HTTP/1.1`, ...Object.entries(request.headers).map(([name, value]) => `${name}: ${value}`)];
-      upstream.write(`${lines.join('\r\n')}\r\n\r\n`);
-      upstream.write(head);
-      socket.pipe(upstream).pipe(socket);
-    });
-    const end = () => {
-      socket.destroy();
-      upstream.destroy();
-    };
-    upstream.on('error', end);
-    socket.on('error', end);
+    passUpgrade(request, socket, head, { hostname: target.hostname, port: target.port });
   });
   server.on('connection', (socket) => {
     sockets.add(socket);

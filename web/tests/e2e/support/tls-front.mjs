@@ -7,7 +7,7 @@
 
 import http from 'node:http';
 import https from 'node:https';
-import net from 'node:net';
+import { passUpgrade } from './socket-tunnel.mjs';
 import tls from 'node:tls';
 
 const hopByHop = new Set(['connection', 'keep-alive', 'proxy-connection', 'transfer-encoding', 'upgrade', 'te', 'trailer']);
@@ -58,19 +58,7 @@ export async function startTlsFront({ target, hosts, tlsOptions = {}, pathOf = (
   server.on('upgrade', (request, socket, head) => {
     add(counts.requests, hostOf(request));
     add(counts.upgrades, hostOf(request));
-    const upstream = net.connect(Number(office.port), office.hostname, () => {
-      const lines = [`${request.method} ${pathOf(hostOf(request), request.url)} HTTP/1.1`, ...Object.entries(request.headers).map(([name, value]) => `${name}: ${value}`)];
-      upstream.write(`${lines.join('\r\n')}\r\n\r\n`);
-      upstream.write(head);
-      socket.pipe(upstream).pipe(socket);
-    });
-    const end = () => {
-      socket.destroy();
-      upstream.destroy();
-    };
-    upstream.on('error', end);
-    socket.on('error', end);
-    socket.on('close', end);
+    passUpgrade(request, socket, head, { hostname: office.hostname, port: office.port, path: pathOf(hostOf(request), request.url) });
   });
 
   await new Promise((resolve, reject) => {
