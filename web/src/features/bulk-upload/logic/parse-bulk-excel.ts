@@ -10,11 +10,12 @@ import {
   type BulkParseResult,
   type BulkProductRow,
   type DimensionField,
+  type MergedHeader,
   type NewSupplierRow,
   type RawRow,
   type UnreadCells,
 } from './bulk-types';
-import { isCellFault, isDateCell, type Cell, type NumberConvention, type Sheet } from './cell-types';
+import { columnLetters, isCellFault, isDateCell, type Cell, type NumberConvention, type Sheet } from './cell-types';
 import { isTwoReadings, readDecimal } from './read-decimal';
 import { readSpreadsheet } from './read-spreadsheet';
 
@@ -58,12 +59,40 @@ const cellText = (cell: Cell | undefined): string => (cell === null || cell === 
 const isBlankRow = (row: readonly Cell[]) => row.every((cell) => !isCellFault(cell) && cellText(cell) === '');
 
 /** The data rows with their own numbers in the sheet (the header is row 1). */
-type Table = { headers: string[]; rows: Cell[][]; sheetRows: number[] };
+type Table = { headers: string[]; rows: Cell[][]; sheetRows: number[]; mergedHeaders: MergedHeader[] };
+
+/**
+ * The sheet's rows as its merged cells show them. A header merged over several
+ * columns names its first column only: the others are left unmapped (and the
+ * review says so), since reading the header into each would put one column's
+ * values in another's field. A data cell merged down over rows shows its value
+ * on each of them, as the sheet does; across columns it stays in its own.
+ */
+function withMerges(sheet: Sheet): { rows: Cell[][]; mergedHeaders: MergedHeader[] } {
+  if (!sheet.merges?.length) return { rows: sheet.rows, mergedHeaders: [] };
+  const rows = sheet.rows.map((row) => [...row]);
+  const mergedHeaders: MergedHeader[] = [];
+  for (const range of sheet.merges) {
+    const first = rows[range.top]?.[range.left] ?? null;
+    // The range's other cells hold nothing of their own, whatever a reader left in them.
+    for (let row = range.top; row <= range.bottom && row < rows.length; row++)
+      for (let column = range.left; column <= range.right; column++) if (rows[row] && (row !== range.top || column !== range.left) && column < rows[row].length) rows[row][column] = null;
+    if (range.top === 0) {
+      const header = cellText(first);
+      if (range.right > range.left && header !== '')
+        mergedHeaders.push({ sheet: sheet.name, range: range.text, header, column: columnLetters(range.left), unread: Array.from({ length: range.right - range.left }, (_, at) => columnLetters(range.left + 1 + at)) });
+      continue;
+    }
+    for (let row = range.top + 1; row <= range.bottom && row < rows.length; row++) if (rows[row]) rows[row][range.left] = first;
+  }
+  return { rows, mergedHeaders: mergedHeaders.sort((a, b) => a.range.localeCompare(b.range, 'en', { numeric: true })) };
+}
 
 function tableOf(sheet: Sheet): Table {
-  const [headerRow = [], ...rest] = sheet.rows;
+  const { rows, mergedHeaders } = withMerges(sheet);
+  const [headerRow = [], ...rest] = rows;
   const kept = rest.map((cells, index) => ({ cells, sheetRow: index + 2 })).filter(({ cells }) => !isBlankRow(cells));
-  return { headers: headerRow.map(cellText), rows: kept.map(({ cells }) => cells), sheetRows: kept.map(({ sheetRow }) => sheetRow) };
+  return { headers: headerRow.map(cellText), rows: kept.map(({ cells }) => cells), sheetRows: kept.map(({ sheetRow }) => sheetRow), mergedHeaders };
 }
 
 /** A row as {key: value} over the given keys; empty cells are left out. */
@@ -162,8 +191,8 @@ function productRowOf(row: Record<string, Cell>, sourceRow: number, numbers: Num
   return product;
 }
 
-function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: NewSupplierRow[] } {
-  if (!sheet) return { headers: [], rows: [] };
+function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: NewSupplierRow[]; mergedHeaders: MergedHeader[] } {
+  if (!sheet) return { headers: [], rows: [], mergedHeaders: [] };
   const table = tableOf(sheet);
   const keys = table.headers.map((header) => supplierField(header));
   const rows: NewSupplierRow[] = [];
@@ -182,7 +211,7 @@ function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: Ne
     supplier._sourceRow = table.sheetRows[index];
     rows.push(supplier);
   });
-  return { headers: table.headers, rows };
+  return { headers: table.headers, rows, mergedHeaders: table.mergedHeaders };
 }
 
 const isExampleRow = (row: Record<string, Cell>) => /^borrar/i.test(text(row.title));
@@ -197,6 +226,7 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
       rawHeaders: { products: [], newSuppliers: [] },
       rawRows: [],
       sampleRows: [],
+      mergedHeaders: [],
       dto: { products: [] },
     };
   }
@@ -218,6 +248,7 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
     rawHeaders: { products: table.headers, newSuppliers: suppliers.headers },
     rawRows,
     sampleRows: rawRows.slice(0, 3),
+    mergedHeaders: [...table.mergedHeaders, ...suppliers.mergedHeaders],
     dto: {
       products: keptRows.map(({ row, sheetRow }) => productRowOf(row, sheetRow, productSheet.numbers)),
       ...(suppliers.rows.length > 0 ? { newSuppliers: suppliers.rows } : {}),
