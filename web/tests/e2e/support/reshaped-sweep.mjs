@@ -28,7 +28,7 @@ export function idsOnly(value, depth = 0) {
 // Ids and references, dates, and codes of the back office (one word in one
 // case: "open", "PENDING", "cash_desk") keep their text: the shape is about
 // the texts a person reads, not about keys the screens look records up by.
-const keptText = (key, text) =>
+export const keptText = (key, text) =>
   key === 'id' || /(Id|_id|ID|Ids)$/.test(key) || key === '__typename' || /^\d{4}-\d{2}-\d{2}/.test(text) || /^[a-z_]+$|^[A-Z_]+$/.test(text);
 
 /** Every text a person reads, at any depth, sent as the number 1234.5. */
@@ -54,7 +54,7 @@ const readScreen = `
   const message = crashed ? (body.querySelector('h1')?.closest('div')?.parentElement?.querySelector('p')?.textContent ?? '') : '';
   return { busy, text: [body.innerText, ...fields].join('\\n'), crashed, message, path: location.pathname };`;
 
-async function settledScreen(driver) {
+export async function settledScreen(driver) {
   let last;
   let same = 0;
   await waitFor(async () => {

@@ -1,7 +1,7 @@
 // "Revisión": the rows, the assistant's findings and what will be created,
 // and the import button.
 
-import { useMemo, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { FileSpreadsheet } from 'lucide-react';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -44,6 +44,10 @@ export function ReviewStep() {
   const { counts, issues, pendingDraft } = useReview(template.catalog);
   const { start, steps, running, failure } = useBulkImport(template.catalog);
   const [tab, setTab] = useState(() => (counts.supplierNameMissing ? 'pending' : 'products'));
+  // The file was read: the review holds its rows, not its bytes.
+  useEffect(() => {
+    if (useBulkUploadStore.getState().parsedFile) set({ parsedFile: null });
+  }, [set]);
 
   const restart = () => {
     reset();

@@ -345,3 +345,19 @@ describe('merged cells', () => {
     ]);
   });
 });
+
+describe('a file over the limit of products', () => {
+  const refused = { title: 'Archivo demasiado grande', description: 'El archivo excede el límite de 2000 productos. Partilo en archivos de hasta 2000 productos y subí cada uno por separado.' };
+  const many = (count: number) => Array.from({ length: count }, (_, at) => row(`Producto ${at + 1}`));
+  const csvOf = (rows: unknown[][]) => new File([[header, ...rows].map((line) => line.join(';')).join('\r\n')], 'catalogo.csv');
+
+  it.each([
+    ['a workbook', async (rows: unknown[][]) => xlsxFile([{ name: 'Hoja1', rows: [['x']] }, products(...rows)])],
+    ['a CSV', async (rows: unknown[][]) => csvOf(rows)],
+  ])('%s is refused before its rows become products', async (_kind, fileOf) => {
+    await expect(parseBulkExcel(await fileOf(many(2002)))).rejects.toMatchObject(refused);
+    // The template's example row on top of 2,000 products is within it.
+    const within = await parseBulkExcel(await fileOf([row('BORRAR ESTA FILA'), ...many(2000)]));
+    expect(within.dto.products).toHaveLength(2000);
+  });
+});

@@ -17,7 +17,9 @@ import {
 } from './bulk-types';
 import { columnLetters, isCellFault, isDateCell, type Cell, type NumberConvention, type Sheet } from './cell-types';
 import { isTwoReadings, readDecimal } from './read-decimal';
-import { readSpreadsheet } from './read-spreadsheet';
+import { readSpreadsheet, tooManyProducts } from './read-spreadsheet';
+import { xlsxRowCounts } from './sheet-row-counts';
+import { MAX_PRODUCTS } from './validate-bulk-dto';
 
 export type HeaderMapping = Readonly<Record<string, string>>;
 
@@ -46,11 +48,16 @@ function aliasLookup(aliases: HeaderMapping) {
 const productField = aliasLookup(productColumnMap);
 const supplierField = aliasLookup(supplierColumnMap);
 
-function findSheet(sheets: readonly Sheet[], names: readonly string[]): Sheet | undefined {
-  return sheets.find((sheet) => {
-    const name = sheet.name.toLowerCase().trim();
+function findSheetName(sheetNames: readonly string[], names: readonly string[]): string | undefined {
+  return sheetNames.find((sheetName) => {
+    const name = sheetName.toLowerCase().trim();
     return names.some((wanted) => name === wanted || name.includes(wanted));
   });
+}
+
+function findSheet(sheets: readonly Sheet[], names: readonly string[]): Sheet | undefined {
+  const name = findSheetName(sheets.map((sheet) => sheet.name), names);
+  return sheets.find((sheet) => sheet.name === name);
 }
 
 // A cell without a value to read has no text: its fault is kept beside the row instead.
@@ -256,6 +263,26 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
   };
 }
 
+// The template's example row may come on top of the limit's products.
+const MAX_DATA_ROWS = MAX_PRODUCTS + 1;
+
+/**
+ * A file far over the limit is refused before its rows are read into the
+ * page: a workbook by its sheet's XML, before the reader builds its cells; a
+ * CSV (cheap to split) before its rows become products. A file just over it
+ * is read, and its review says so (E007).
+ */
+async function refuseTooManyRows(bytes: ArrayBuffer, kind: 'xlsx' | 'csv') {
+  if (kind !== 'xlsx') return;
+  const counts = await xlsxRowCounts(bytes).catch(() => new Map<string, number>());
+  const names = [...counts.keys()];
+  const products = findSheetName(names, productSheetNames) ?? names[0];
+  if (products !== undefined && (counts.get(products) ?? 0) - 1 > MAX_DATA_ROWS) throw tooManyProducts(MAX_PRODUCTS);
+}
+
 export async function parseBulkExcel(file: Blob & { name: string }, mapping?: HeaderMapping): Promise<BulkParseResult> {
-  return parseSheets(await readSpreadsheet(file), mapping);
+  const sheets = await readSpreadsheet(file, refuseTooManyRows);
+  const products = findSheet(sheets, productSheetNames) ?? sheets[0];
+  if (products && products.rows.slice(1).filter((row) => !isBlankRow(row)).length > MAX_DATA_ROWS) throw tooManyProducts(MAX_PRODUCTS);
+  return parseSheets(sheets, mapping);
 }

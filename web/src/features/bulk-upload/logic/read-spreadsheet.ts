@@ -24,6 +24,8 @@ export class SpreadsheetRefusal extends Error {
 export const unsupportedFormat = () =>
   new SpreadsheetRefusal('Formato no soportado', 'Guardá el archivo como .xlsx o .csv y volvé a subirlo.');
 export const fileTooLarge = () => new SpreadsheetRefusal('Archivo demasiado grande', 'El archivo supera los 20 MB.');
+export const tooManyProducts = (max: number) =>
+  new SpreadsheetRefusal('Archivo demasiado grande', `El archivo excede el límite de ${max} productos. Partilo en archivos de hasta ${max} productos y subí cada uno por separado.`);
 export const unreadableWorkbook = () => new SpreadsheetRefusal('Error al leer el archivo', 'El archivo no es una planilla .xlsx válida o está vacío.');
 /** A real workbook the reader could not take apart: say so, and never that it is no workbook. */
 export const workbookNotRead = (reason: string) =>
@@ -250,9 +252,12 @@ export async function readCsv(bytes: ArrayBuffer, name = 'Productos'): Promise<S
   return [{ name, rows: parsed.data.map((row) => row.map((cell) => (cell === '' ? null : cell))), numbers }];
 }
 
-export async function readSpreadsheet(file: Blob & { name: string }): Promise<Sheet[]> {
+/** `check` sees the file's bytes before they are read into cells, and may refuse them (throw). */
+export async function readSpreadsheet(file: Blob & { name: string }, check?: (bytes: ArrayBuffer, kind: 'xlsx' | 'csv') => Promise<void>): Promise<Sheet[]> {
   const refusal = refusalOf(file);
   if (refusal) throw refusal;
   const bytes = await file.arrayBuffer();
-  return spreadsheetKind(file.name) === 'csv' ? readCsv(bytes) : readXlsx(bytes);
+  const kind = spreadsheetKind(file.name) === 'csv' ? 'csv' : 'xlsx';
+  await check?.(bytes, kind);
+  return kind === 'csv' ? readCsv(bytes) : readXlsx(bytes);
 }

@@ -55,7 +55,7 @@ function resolve(target: string): string {
   return parts.join('/');
 }
 
-function sheetPaths(workbook: string, relationships: string): Map<string, string> {
+export function sheetPaths(workbook: string, relationships: string): Map<string, string> {
   const targets = new Map<string, string>();
   for (const found of relationships.matchAll(/<Relationship\b([^>]*)>/g)) {
     const id = attribute(found[1], 'Id');

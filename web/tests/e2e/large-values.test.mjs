@@ -1,0 +1,127 @@
+// e2e-timeout: 2400
+// Figures and texts of any size over every route, in the real window at
+// 1200 x 800, read through a proxy that reshapes the back office's answers:
+// every figure beyond what a shop can have (1e308, and a tiny -1e-300), and
+// the names of the first records 100,000 characters long with no space to
+// break at. No screen may show e-notation ("1e+308", "-1e-300", "Infinity"),
+// fall to the error screen, or draw a card past the window's right edge.
+// Paging figures (page, limit, total, count) keep theirs: a screen asks for
+// its pages by them. QUOR_LARGE_ROUTES (a regular expression) narrows the routes.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { signIn } from './support/fake-backoffice.mjs';
+import { repoRoot, screenshotWindow } from './support/quor-window.mjs';
+import { keptText, settledScreen } from './support/reshaped-sweep.mjs';
+import { accountFor, giveShopAStore, openScreen, screenedRoutes } from './support/routes.mjs';
+import { openBehindProxy } from './support/screens.mjs';
+
+const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+const pagingKey = /^(page|pages|limit|offset|total|totalPages|totalCount|count|perPage|pageSize|size|skip|take|version)$/i;
+
+/** Every figure (but ids and paging) beyond a shop's: 1e308 and -1e-300 by turns. */
+export function hugeFigures(value, key, turn = { next: 0 }) {
+  if (Array.isArray(value)) return value.map((entry) => hugeFigures(entry, key, turn));
+  if (isRecord(value)) return Object.fromEntries(Object.entries(value).map(([name, field]) => [name, hugeFigures(field, name, turn)]));
+  if (typeof value === 'number' && key !== undefined && !pagingKey.test(key) && !/(Id|_id|ID)$/.test(key) && key !== 'id') return turn.next++ % 2 === 0 ? 1e308 : -1e-300;
+  return value;
+}
+
+const nameKey = /^(name|title|fullName|firstName|lastName|businessName|supplierName|productTitle|displayName|label)$/;
+const longName = (text) => `${text}${'ñ'.repeat(100_000 - text.length)}`;
+
+/** The names of the first 20 records of an answer, 100,000 characters without a space. */
+export function longNames(value, key, budget = { left: 20 }) {
+  if (Array.isArray(value)) return value.map((entry) => longNames(entry, key, budget));
+  if (isRecord(value)) return Object.fromEntries(Object.entries(value).map(([name, field]) => [name, longNames(field, name, budget)]));
+  if (typeof value === 'string' && key !== undefined && nameKey.test(key) && !keptText(key, value) && budget.left > 0) {
+    budget.left -= 1;
+    return longName(value);
+  }
+  return value;
+}
+
+// Written figures in e-notation, and the engine's words for figures it cannot write.
+const eNotation = /\b\d+(?:[.,]\d+)?e[+-]\d+\b|\bInfinity\b|\bNaN\b/g;
+
+// Cards (boxes with a border and round corners: cards, badges, fields) whose
+// right edge passes the window's, unless a box inside the screen that scrolls
+// sideways (a wide table's) holds them. The screen's own scrolling block does
+// not count as one: a card that needs it is past the window's edge.
+const cardsPastTheEdge = `
+  const width = document.documentElement.clientWidth;
+  const screen = document.querySelector('main');
+  const past = [];
+  for (const element of document.querySelectorAll('#root *')) {
+    const style = getComputedStyle(element);
+    if (parseFloat(style.borderTopWidth) === 0 && style.backgroundColor === 'rgba(0, 0, 0, 0)') continue;
+    if (parseFloat(style.borderTopLeftRadius) === 0) continue;
+    const box = element.getBoundingClientRect();
+    if (box.width === 0 || box.height === 0 || box.right <= width + 1) continue;
+    let held = false;
+    for (let outer = element.parentElement; outer && outer !== screen && screen?.contains(outer); outer = outer.parentElement) {
+      const sideways = getComputedStyle(outer).overflowX;
+      if (sideways === 'auto' || sideways === 'scroll') { held = outer.getBoundingClientRect().right <= width + 1; break; }
+    }
+    if (!held) past.push(((element.className && element.className.baseVal === undefined ? element.className : element.tagName) + '').slice(0, 60) + ' «' + (element.textContent ?? '').slice(0, 30) + '» right=' + Math.round(box.right));
+  }
+  return { past: past.slice(0, 5), count: past.length, width };`;
+
+/** The text around each e-notation the screen shows, to find the figure. */
+const around = (text, written) => written.map((found) => text.slice(Math.max(0, text.indexOf(found) - 40), text.indexOf(found) + found.length + 10).replace(/\s+/g, ' '));
+
+const shapes = [
+  ['figures beyond a shop\'s', hugeFigures],
+  ['names of 100,000 characters', longNames],
+];
+
+const pictured = new Set(['/inventario/productos', '/proveedores', '/clientes', '/big-supplier/pending-price-update/:id']);
+
+describe('figures and texts of any size over every route', () => {
+  let opened;
+  let office;
+  let proxy;
+  let quor;
+  before(async () => {
+    opened = await openBehindProxy();
+    ({ office, proxy, quor } = opened);
+    await giveShopAStore(office);
+  });
+  after(async () => opened?.close());
+
+  for (const [name, reshape] of shapes) {
+    it(`${name}: no e-notation, no error screen, no card past the window's edge`, async () => {
+      const { driver } = quor;
+      const only = new RegExp(process.env.QUOR_LARGE_ROUTES ?? '.');
+      const routes = screenedRoutes().filter((route) => only.test(route));
+      const broken = [];
+      const unreached = [];
+      let account;
+      for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
+        if (accountFor(route) !== account) {
+          proxy.rewrite(undefined);
+          account = accountFor(route);
+          await signIn(driver, proxy.url, account);
+        }
+        proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
+        try {
+          await openScreen(driver, proxy.url, route);
+        } catch {
+          unreached.push(route);
+          continue;
+        }
+        const seen = await settledScreen(driver);
+        const written = [...new Set(seen?.text.match(eNotation) ?? [])];
+        const edge = await driver.executeScript(cardsPastTheEdge);
+        if (!seen || seen.crashed || written.length || edge.count > 0) {
+          broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, written: around(seen?.text ?? '', written), past: edge.past, cards: edge.count });
+          console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
+        }
+        if (pictured.has(route)) await screenshotWindow(driver, `${repoRoot}/build/large-values-${reshape.name}-${route.split('/').filter(Boolean).join('-')}.png`);
+      }
+      proxy.rewrite(undefined);
+      console.log(`${name}: ${routes.length} routes, ${broken.length} broken, not reached through their lists: ${unreached.join(', ') || 'none'}`);
+      assert.deepEqual(broken, []);
+    });
+  }
+});
