@@ -44,10 +44,11 @@ export function longNames(value, key, budget = { left: 20 }) {
 // Written figures in e-notation, and the engine's words for figures it cannot write.
 const eNotation = /\b\d+(?:[.,]\d+)?e[+-]\d+\b|\bInfinity\b|\bNaN\b/g;
 
-// Cards (boxes with a border and round corners: cards, badges, fields) whose
-// right edge passes the window's, unless a box inside the screen that scrolls
-// sideways (a wide table's) holds them. The screen's own scrolling block does
-// not count as one: a card that needs it is past the window's edge.
+// Cards (boxes with a border or a background, and round corners: cards,
+// badges, fields) whose right edge passes the window's, unless a box inside
+// the screen that scrolls or clips sideways (a wide table's) holds them. The
+// screen's own scrolling block does not count: a card that needs it is past
+// the window's edge.
 const cardsPastTheEdge = `
   const width = document.documentElement.clientWidth;
   const screen = document.querySelector('main');
@@ -61,7 +62,7 @@ const cardsPastTheEdge = `
     let held = false;
     for (let outer = element.parentElement; outer && outer !== screen && screen?.contains(outer); outer = outer.parentElement) {
       const sideways = getComputedStyle(outer).overflowX;
-      if (sideways === 'auto' || sideways === 'scroll') { held = outer.getBoundingClientRect().right <= width + 1; break; }
+      if (sideways !== 'visible') { held = outer.getBoundingClientRect().right <= width + 1; break; }
     }
     if (!held) past.push(((element.className && element.className.baseVal === undefined ? element.className : element.tagName) + '').slice(0, 60) + ' «' + (element.textContent ?? '').slice(0, 30) + '» right=' + Math.round(box.right));
   }

@@ -79,6 +79,13 @@ describe('the review of a sheet with a bad value', () => {
     expect(useBulkUploadStore.getState().parsedDTO?.products[0].weight).toBeUndefined();
   });
 
+  it('draws only the cards in view of a file at the limit', () => {
+    reviewSheet(Array.from({ length: 2000 }, (_, at) => good.with(0, `Turrón ${at + 1}`)));
+    expect(screen.getByRole('heading', { name: 'Listo para importar' })).toBeInTheDocument();
+    expect(document.querySelectorAll('article[data-row]').length).toBeLessThan(60);
+    expect(screen.getByText('Mostrando 2000 productos.')).toBeInTheDocument();
+  });
+
   it('says there is nothing to import for the untouched template', () => {
     reviewSheet([]);
     expect(screen.getByRole('heading', { name: 'No hay productos para importar' })).toBeInTheDocument();

@@ -1,0 +1,126 @@
+// The bulk upload's memory (run by `make bench` through scripts/bench.sh,
+// under Xvfb with the end-to-end tests' software rendering): a products file
+// of N rows (QUOR_BENCH_BULK_SIZES, default 2,000 and 5,000, the second over
+// the upload's limit of 2,000) dropped onto the upload step of a fresh window,
+// QUOR_BENCH_BULK_RUNS times each (3). For each run, the web process's
+// resident memory (VmRSS):
+//  - before the file, on the upload step at rest;
+//  - its peak from the drop until the review shows (or the file is refused)
+//    and the review has been scrolled to its end and back, sampled every 100 ms;
+//  - QUOR_BENCH_BULK_LATER_S (60) seconds after the review is left ("Volver").
+// It prints min / median / max of each, and their goals: a peak under 400 MB
+// for 2,000 rows, and back within 30 MB of the level before the file.
+
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { pointPageAt, startFakeBackOffice } from '../../web/tests/e2e/support/fake-backoffice.mjs';
+import { processName, quorPid, tree } from '../../web/tests/e2e/support/processes.mjs';
+import { callBridge } from '../../web/tests/e2e/support/quor-window.mjs';
+import { clearConsoleForRest, openSignedIn } from './screen-visits.mjs';
+
+const require = createRequire(new URL('../../web/package.json', import.meta.url));
+const ExcelJS = require('exceljs');
+const { By, until } = require('selenium-webdriver');
+
+const sizes = (process.env.QUOR_BENCH_BULK_SIZES ?? '2000,5000').split(',').map(Number);
+const runs = Number(process.env.QUOR_BENCH_BULK_RUNS ?? 3);
+const laterSeconds = Number(process.env.QUOR_BENCH_BULK_LATER_S ?? 60);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const route = '/inventario/productos/carga-masiva';
+
+const rssMb = (pid) => {
+  try {
+    return Number(/^VmRSS:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0) / 1024;
+  } catch {
+    return NaN;
+  }
+};
+
+/** A products sheet as a shop fills the template: every column, distinct titles, the demo catalogue's brand, category and supplier. */
+async function productsFile(folder, rows) {
+  const workbook = new ExcelJS.Workbook();
+  const sheet = workbook.addWorksheet('Productos');
+  sheet.addRow(['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Descripción Corta', 'Descripción Larga', 'Peso (kg)', 'Ancho (cm)', 'Alto (cm)', 'Profundidad (cm)']);
+  for (let row = 1; row <= rows; row++)
+    sheet.addRow([`Golosina surtida ${row}`, 'Arcor', 'Almacén > Golosinas', 'ventas@distrinorte.com.ar', `Bolsa de ${row} g`, `Golosina surtida número ${row}, bolsa para kiosco`, 0.25, 10, 20, 5]);
+  const file = path.join(folder, `golosinas-${rows}.xlsx`);
+  await workbook.xlsx.writeFile(file);
+  return file;
+}
+
+const shown = By.xpath('//h1[normalize-space(.)="Listo para importar" or normalize-space(.)="Hay errores que corregir" or normalize-space(.)="Completá los datos pendientes"] | //*[normalize-space(.)="Archivo demasiado grande"]');
+
+// The review drawn from its top to its end and back, as a user looks it over.
+const scrollThrough = `
+  const done = arguments[arguments.length - 1];
+  const block = [...document.querySelectorAll('main, main *')].find((node) => /(auto|scroll)/.test(getComputedStyle(node).overflowY) && node.scrollHeight > node.clientHeight + 1) ?? document.scrollingElement;
+  let step = 0;
+  const next = () => {
+    step += 1;
+    block.scrollTop = step <= 20 ? (block.scrollHeight * step) / 20 : (block.scrollHeight * (40 - step)) / 20;
+    if (step < 40) requestAnimationFrame(() => setTimeout(next, 30));
+    else done();
+  };
+  next();`;
+
+async function measureRun(office, file) {
+  const quor = await openSignedIn(office.url);
+  const { driver } = quor;
+  try {
+    await driver.executeScript('Object.keys(localStorage).filter((key) => key.startsWith("bulk-upload-storage")).forEach((key) => localStorage.removeItem(key))');
+    await pointPageAt(driver, office.url, route);
+    await driver.wait(until.elementLocated(By.xpath('//h1[normalize-space(.)="Importar catálogo"]')), 30_000);
+    const web = tree(quorPid(quor.driverPid)).find((pid) => processName(pid).startsWith('WebKitWebProc'));
+    await sleep(3000);
+    await clearConsoleForRest(driver);
+    const before = rssMb(web);
+    let peak = before;
+    const timer = setInterval(() => (peak = Math.max(peak, rssMb(web))), 100);
+    let refused = false;
+    try {
+      const reply = await callBridge(driver, 'plugin:automation|drop_files', { paths: [file], x: 600, y: 400 });
+      if (!reply.ok) throw new Error(reply.error);
+      const found = await driver.wait(until.elementLocated(shown), 300_000);
+      refused = (await found.getText()).trim() === 'Archivo demasiado grande';
+      if (!refused) await driver.executeAsyncScript(scrollThrough);
+      await sleep(2000);
+    } finally {
+      clearInterval(timer);
+    }
+    if (!refused) await driver.findElement(By.xpath('//button[normalize-space(.)="Volver"]')).click();
+    await sleep(laterSeconds * 1000);
+    await clearConsoleForRest(driver);
+    await sleep(1000);
+    return { before, peak, later: rssMb(web), refused };
+  } finally {
+    await quor.close();
+  }
+}
+
+const spread = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return `${sorted[0].toFixed(0)} / ${sorted[Math.floor(sorted.length / 2)].toFixed(0)} / ${sorted.at(-1).toFixed(0)}`;
+};
+
+const folder = mkdtempSync(path.join(os.tmpdir(), 'quor-bulk-bench-'));
+const office = await startFakeBackOffice();
+try {
+  console.log('\nBulk upload: the web process (VmRSS, MB), min / median / max');
+  console.log('| rows | runs | before the file | peak | a minute after leaving the review | after - before | goal |');
+  console.log('|---|---|---|---|---|---|---|');
+  for (const size of sizes) {
+    const file = await productsFile(folder, size);
+    const results = [];
+    for (let run = 0; run < runs; run++) results.push(await measureRun(office, file));
+    const refused = results.filter((result) => result.refused).length;
+    const goal = size <= 2000 ? 'peak < 400, after - before < 30' : 'refused; after - before < 30';
+    console.log(
+      `| ${size.toLocaleString('en')}${refused ? ` (refused ${refused}/${runs})` : ''} | ${runs} | ${spread(results.map((r) => r.before))} | ${spread(results.map((r) => r.peak))} | ${spread(results.map((r) => r.later))} | ${spread(results.map((r) => r.later - r.before))} | ${goal} |`,
+    );
+  }
+} finally {
+  await office.close();
+  rmSync(folder, { recursive: true, force: true });
+}
