@@ -5,7 +5,8 @@
 # screens (key to frame in the sales wizard and the collection form, 64 calls
 # through the window, every screen at rest, every screen opened again through
 # the router, memory over rounds of 20 screens and at rest), the order engine on 5,000 lines and the fake back
-# office's reads of a 10,000-client table. Figures and how to read them:
+# office's reads of a 10,000-client table, and the bulk upload's memory for files of
+# 2,000 and 5,000 rows. Figures and how to read them:
 # docs/performance.md. QUOR_BENCH_PAIRS sets the pairs (at least 7).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,3 +21,4 @@ nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node nati
 nice -n 10 node fake-backoffice/bench/large-read.mjs
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/shop-grows.mjs
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/answer-split.mjs
+nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/bulk-upload-memory.mjs

@@ -17,7 +17,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pointPageAt, startFakeBackOffice } from '../../web/tests/e2e/support/fake-backoffice.mjs';
 import { processName, quorPid, tree } from '../../web/tests/e2e/support/processes.mjs';
-import { callBridge } from '../../web/tests/e2e/support/quor-window.mjs';
+import { callBridge, repoRoot, screenshotWindow } from '../../web/tests/e2e/support/quor-window.mjs';
 import { clearConsoleForRest, openSignedIn } from './screen-visits.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
@@ -38,13 +38,16 @@ const rssMb = (pid) => {
   }
 };
 
-/** A products sheet as a shop fills the template: every column, distinct titles, the demo catalogue's brand, category and supplier. */
+// The demo catalogue's brands, by turns: the assistant refuses more than 1,500 products of one brand.
+const brands = ['Arcor', 'Bagley', 'Molinos', 'La Serenísima'];
+
+/** A products sheet as a shop fills the template: every column, distinct titles, the demo catalogue's brands, category and supplier. */
 async function productsFile(folder, rows) {
   const workbook = new ExcelJS.Workbook();
   const sheet = workbook.addWorksheet('Productos');
   sheet.addRow(['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Descripción Corta', 'Descripción Larga', 'Peso (kg)', 'Ancho (cm)', 'Alto (cm)', 'Profundidad (cm)']);
   for (let row = 1; row <= rows; row++)
-    sheet.addRow([`Golosina surtida ${row}`, 'Arcor', 'Almacén > Golosinas', 'ventas@distrinorte.com.ar', `Bolsa de ${row} g`, `Golosina surtida número ${row}, bolsa para kiosco`, 0.25, 10, 20, 5]);
+    sheet.addRow([`Golosina surtida ${row}`, brands[row % brands.length], 'Almacén > Golosinas', 'ventas@distrinorte.com.ar', `Bolsa de ${row} g`, `Golosina surtida número ${row}, bolsa para kiosco`, 0.25, 10, 20, 5]);
   const file = path.join(folder, `golosinas-${rows}.xlsx`);
   await workbook.xlsx.writeFile(file);
   return file;
@@ -82,7 +85,10 @@ async function measureRun(office, file) {
     try {
       const reply = await callBridge(driver, 'plugin:automation|drop_files', { paths: [file], x: 600, y: 400 });
       if (!reply.ok) throw new Error(reply.error);
-      const found = await driver.wait(until.elementLocated(shown), 300_000);
+      const found = await driver.wait(until.elementLocated(shown), 300_000).catch(async (error) => {
+        await screenshotWindow(driver, path.join(repoRoot, 'build/bulk-upload-bench-stuck.png'));
+        throw error;
+      });
       refused = (await found.getText()).trim() === 'Archivo demasiado grande';
       if (!refused) await driver.executeAsyncScript(scrollThrough);
       await sleep(2000);

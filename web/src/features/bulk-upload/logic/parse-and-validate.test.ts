@@ -361,3 +361,15 @@ describe('a file over the limit of products', () => {
     expect(within.dto.products).toHaveLength(2000);
   });
 });
+
+describe('a measure no product can have', () => {
+  it.each([
+    [1e308, '-'],
+    ['1e308', '-'],
+    [-1e308, '-'],
+  ])('%j is refused with its E004, never written in e-notation', async (weight, shown) => {
+    const { dto } = await parseBulkExcel(await xlsxFile([products(row('Yerba', [weight]))]));
+    expect([dto.products[0].weight, dto.products[0].invalidNumbers]).toEqual([undefined, { weight: shown }]);
+    expect(validateBulkDto(dto).map((issue) => issue.message)).toEqual([`Productos, fila 2, weight: se esperaba número >= 0 y se recibió "${shown}".`]);
+  });
+});

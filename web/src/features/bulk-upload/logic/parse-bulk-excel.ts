@@ -16,6 +16,7 @@ import {
   type UnreadCells,
 } from './bulk-types';
 import { columnLetters, isCellFault, isDateCell, type Cell, type NumberConvention, type Sheet } from './cell-types';
+import { formatNumber, isShopFigure } from '@/lib/format/numbers';
 import { isTwoReadings, readDecimal } from './read-decimal';
 import { readSpreadsheet, tooManyProducts } from './read-spreadsheet';
 import { xlsxRowCounts } from './sheet-row-counts';
@@ -160,7 +161,9 @@ function measuresOf(row: Record<string, Cell>, numbers: NumberConvention | undef
     const cell = row[field];
     if (isCellFault(cell)) continue;
     const reading = isDateCell(cell) ? 'invalid' : readDecimal(cell, numbers);
-    if (reading === 'invalid') measures.invalidNumbers = { ...measures.invalidNumbers, [field]: text(cell) };
+    // A measure no product can have (1e308) is no measure either; it is named as the page writes figures ("-"), never in e-notation.
+    if (typeof reading === 'number' && !isShopFigure(reading)) measures.invalidNumbers = { ...measures.invalidNumbers, [field]: formatNumber(reading) };
+    else if (reading === 'invalid') measures.invalidNumbers = { ...measures.invalidNumbers, [field]: text(cell) };
     else if (isTwoReadings(reading)) measures.twoWays = { ...measures.twoWays, [field]: { fault: 'ambiguous-number', written: text(cell), readings: reading.readings } };
     else measures[field] = reading;
   }
