@@ -5,8 +5,9 @@
 // QUOR_BENCH_BULK_RUNS times each (3). For each run, the web process's
 // resident memory (VmRSS):
 //  - before the file, on the upload step at rest;
-//  - its peak from the drop until the review shows (or the file is refused)
-//    and the review has been scrolled to its end and back, sampled every 100 ms;
+//  - its peak from the drop until the review shows (or the file is refused),
+//    the review has been scrolled to its end and back, and its five rows
+//    without a brand have been mended in their cards, sampled every 100 ms;
 //  - QUOR_BENCH_BULK_LATER_S (60) seconds after the review is left ("Volver").
 // It prints min / median / max of each, and their goals: a peak under 400 MB
 // for 2,000 rows, and back within 30 MB of the level before the file.
@@ -47,7 +48,8 @@ async function productsFile(folder, rows) {
   const sheet = workbook.addWorksheet('Productos');
   sheet.addRow(['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Descripción Corta', 'Descripción Larga', 'Peso (kg)', 'Ancho (cm)', 'Alto (cm)', 'Profundidad (cm)']);
   for (let row = 1; row <= rows; row++)
-    sheet.addRow([`Golosina surtida ${row}`, brands[row % brands.length], 'Almacén > Golosinas', 'ventas@distrinorte.com.ar', `Bolsa de ${row} g`, `Golosina surtida número ${row}, bolsa para kiosco`, 0.25, 10, 20, 5]);
+    // Every 400th row without its brand: the review holds the file until the user writes them in.
+    sheet.addRow([`Golosina surtida ${row}`, row % 400 === 1 ? '' : brands[row % brands.length], 'Almacén > Golosinas', 'ventas@distrinorte.com.ar', `Bolsa de ${row} g`, `Golosina surtida número ${row}, bolsa para kiosco`, 0.25, 10, 20, 5]);
   const file = path.join(folder, `golosinas-${rows}.xlsx`);
   await workbook.xlsx.writeFile(file);
   return file;
@@ -67,6 +69,28 @@ const scrollThrough = `
     else done();
   };
   next();`;
+
+/** The rows without a brand, mended in their cards as a user does: "Con problemas", each card opened, its brand typed. */
+async function mendRows(driver) {
+  const problems = await driver.findElements(By.xpath('//button[starts-with(normalize-space(.), "Con problemas")]'));
+  if (problems.length === 0) return;
+  await problems[0].click();
+  for (;;) {
+    const cards = await driver.findElements(By.css('article[data-row]'));
+    if (cards.length === 0) break;
+    const unfold = await cards[0].findElements(By.css('button[aria-expanded="false"]'));
+    if (unfold.length) await unfold[0].click();
+    const brand = await driver.wait(until.elementLocated(By.css('article[data-row] input[placeholder="Ej: Marca"]')), 10_000);
+    // The whole word at once, as a paste: the card leaves "Con problemas" at its first letter.
+    await driver.executeScript(
+      "const input = arguments[0]; Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, 'Arcor'); input.dispatchEvent(new Event('input', { bubbles: true }));",
+      brand,
+    );
+    // The mended card leaves "Con problemas".
+    await driver.wait(until.stalenessOf(cards[0]), 10_000);
+  }
+  await driver.wait(until.elementLocated(By.xpath('//h1[normalize-space(.)="Listo para importar" or normalize-space(.)="Completá los datos pendientes"]')), 30_000);
+}
 
 async function measureRun(office, file) {
   const quor = await openSignedIn(office.url);
@@ -90,7 +114,10 @@ async function measureRun(office, file) {
         throw error;
       });
       refused = (await found.getText()).trim() === 'Archivo demasiado grande';
-      if (!refused) await driver.executeAsyncScript(scrollThrough);
+      if (!refused) {
+        await driver.executeAsyncScript(scrollThrough);
+        await mendRows(driver);
+      }
       await sleep(2000);
     } finally {
       clearInterval(timer);

@@ -29,7 +29,7 @@ describe('bulk upload of a file with a name of 100,000 characters', () => {
     await startClean();
     await drop(file);
     await find(By.xpath('//h1[normalize-space(.)="Listo para importar" or normalize-space(.)="Completá los datos pendientes" or normalize-space(.)="Hay errores que corregir"]'), 3 * windowWaitMs);
-    const productsTab = By.xpath('//button[starts-with(normalize-space(.), "Productos")]');
+    const productsTab = By.xpath('//button[@role="tab"][starts-with(normalize-space(.), "Productos")]');
     await session.screen.click(productsTab);
     const card = By.css('article[data-row="2"]');
     for (const [width, suffix] of [[1200, ''], [760, '-narrow']]) {
