@@ -10,10 +10,9 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { signIn } from './support/fake-backoffice.mjs';
 import { repoRoot, screenshotWindow } from './support/quor-window.mjs';
-import { keptText, settledScreen } from './support/reshaped-sweep.mjs';
-import { accountFor, giveShopAStore, openScreen, screenedRoutes } from './support/routes.mjs';
+import { keptText, settledScreen, visitReshaped } from './support/reshaped-sweep.mjs';
+import { giveShopAStore, screenedRoutes } from './support/routes.mjs';
 import { openBehindProxy } from './support/screens.mjs';
 
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -96,21 +95,7 @@ describe('figures and texts of any size over every route', () => {
       const only = new RegExp(process.env.QUOR_LARGE_ROUTES ?? '.');
       const routes = screenedRoutes().filter((route) => only.test(route));
       const broken = [];
-      const unreached = [];
-      let account;
-      for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
-        if (accountFor(route) !== account) {
-          proxy.rewrite(undefined);
-          account = accountFor(route);
-          await signIn(driver, proxy.url, account);
-        }
-        proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
-        try {
-          await openScreen(driver, proxy.url, route);
-        } catch {
-          unreached.push(route);
-          continue;
-        }
+      const unreached = await visitReshaped(driver, proxy, routes, reshape, async (route) => {
         const seen = await settledScreen(driver);
         const written = [...new Set(seen?.text.match(eNotation) ?? [])];
         const edge = await driver.executeScript(cardsPastTheEdge);
@@ -119,8 +104,7 @@ describe('figures and texts of any size over every route', () => {
           console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
         }
         if (pictured.has(route)) await screenshotWindow(driver, `${repoRoot}/build/large-values-${reshape.name}-${route.split('/').filter(Boolean).join('-')}.png`);
-      }
-      proxy.rewrite(undefined);
+      });
       console.log(`${name}: ${routes.length} routes, ${broken.length} broken, not reached through their lists: ${unreached.join(', ') || 'none'}`);
       assert.deepEqual(broken, []);
     });

@@ -69,6 +69,33 @@ export async function settledScreen(driver) {
 
 const strayWords = /\b(undefined|null|NaN)\b/g;
 
+/**
+ * Opens each route (signed in as its account) with every answer but the
+ * sign-in's reshaped, and calls `visit(route)` on its screen; answers the
+ * routes that could not be reached through their lists.
+ */
+export async function visitReshaped(driver, proxy, routes, reshape, visit) {
+  const unreached = [];
+  let account;
+  for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
+    if (accountFor(route) !== account) {
+      proxy.rewrite(undefined);
+      account = accountFor(route);
+      await signIn(driver, proxy.url, account);
+    }
+    proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
+    try {
+      await openScreen(driver, proxy.url, route);
+    } catch {
+      unreached.push(route);
+      continue;
+    }
+    await visit(route);
+  }
+  proxy.rewrite(undefined);
+  return unreached;
+}
+
 /** Part `part` (from 0) of `parts`: every parts-th route of the table, in its own window. */
 export function sweepReshapedAnswers(part, parts) {
   describe(`answers of any shape over every route (part ${part + 1} of ${parts})`, () => {
@@ -89,29 +116,14 @@ export function sweepReshapedAnswers(part, parts) {
         const only = new RegExp(process.env.QUOR_RESHAPED_ROUTES ?? '.');
         const routes = screenedRoutes().filter((route, index) => index % parts === part && only.test(route));
         const broken = [];
-        const unreached = [];
-        let account;
-        for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
-          if (accountFor(route) !== account) {
-            proxy.rewrite(undefined);
-            account = accountFor(route);
-            await signIn(driver, proxy.url, account);
-          }
-          proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
-          try {
-            await openScreen(driver, proxy.url, route);
-          } catch {
-            unreached.push(route);
-            continue;
-          }
+        const unreached = await visitReshaped(driver, proxy, routes, reshape, async (route) => {
           const seen = await settledScreen(driver);
           const words = [...new Set(seen?.text.match(strayWords) ?? [])];
           if (!seen || seen.crashed || words.length) {
             broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words });
             console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
           }
-        }
-        proxy.rewrite(undefined);
+        });
         if (unreached.length) console.log(`${name}: not reached through their lists: ${unreached.join(', ')}`);
         assert.deepEqual(broken, []);
       });
