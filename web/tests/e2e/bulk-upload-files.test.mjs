@@ -131,6 +131,7 @@ describe('bulk upload of files made by other programs', () => {
     await drop(workbook);
     await find(byText('h1', 'Listo para importar'), 15000);
     await find(By.xpath(`//ul[@aria-label="Avisos del archivo"]/li[contains(., 'el encabezado "Descripción Corta" ocupa las celdas unidas E1:F1. Se lee como la columna E, y la columna F queda sin leer.')]`));
+    await session.screen.screenshot('bulk-upload-merged-header');
     await click(byText('button', 'Importar todo (1 productos)'));
     await find(byText('h1', 'Importación completada'), 30000);
     const [sent] = (await posts('/api/v1/catalog/products/bulk-create')).at(-1).body.products;
