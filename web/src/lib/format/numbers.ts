@@ -60,6 +60,15 @@ export function formatNumberPlain(value: unknown, maxDecimals = 3): string {
   return writeNumber(value, maxDecimals, '');
 }
 
+/**
+ * A stored number as a form's field starts with it: "2,5", "1234,5", every
+ * decimal a shop writes (up to six), never e-notation; "-" for one no shop can
+ * have (1e308), which the field's own check then refuses.
+ */
+export function fieldNumberText(value: number): string {
+  return formatNumberPlain(value, 6);
+}
+
 /** "25,0": exactly `decimals` decimals, as a trend's one-decimal rate is written. */
 export function formatFixed(value: unknown, decimals: number): string {
   return writeNumber(value, decimals, '.', true);

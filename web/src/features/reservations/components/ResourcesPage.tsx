@@ -82,7 +82,7 @@ function ResourceRow({ item, canModify, canDelete, onAsk }: { item: ReservableIt
           <InfoRow label="ID del recurso">{item.id}</InfoRow>
           <InfoRow label="Estado del recurso">{item.isEnabled ? 'Activo' : 'Desactivado'}</InfoRow>
           <InfoRow label="Categoría">{item.category || '—'}</InfoRow>
-          <InfoRow label="Capacidad simultánea">{item.maxConcurrent ?? 1}</InfoRow>
+          <InfoRow label="Capacidad simultánea">{formatNumber(item.maxConcurrent ?? 1)}</InfoRow>
           <InfoRow label="Local">{shop}</InfoRow>
           <InfoRow label="Nombre">{name}</InfoRow>
           <InfoRow label="Descripción">{item.description || '—'}</InfoRow>

@@ -1,6 +1,7 @@
 // "Crear servicio" and "Editar servicio": what a client books, its price and
 // deposit, how long it lasts, the rest after it and the resources that give it.
 
+import { formatNumber, formatPercent } from '@/lib/format/numbers';
 import { zodResolver } from '@hookform/resolvers/zod';
 import { useQueryClient } from '@tanstack/react-query';
 import { X } from 'lucide-react';
@@ -189,8 +190,8 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
                       {record.category && <Badge variant="info-outline" className="justify-self-start">{record.category}</Badge>}
                       <InfoRow label="Empleado">{record.employee ? [record.employee.name, record.employee.lastName].filter(Boolean).join(' ') : '—'}</InfoRow>
                       <InfoRow label="Descripcion">{record.description || '—'}</InfoRow>
-                      <InfoRow label="Capacidad simultánea">{record.maxConcurrent ?? 1}</InfoRow>
-                      <InfoRow label="Comisión por defecto del empleado">{defaultCommission === null || defaultCommission === undefined ? 'No tiene' : `${defaultCommission}%`}</InfoRow>
+                      <InfoRow label="Capacidad simultánea">{formatNumber(record.maxConcurrent ?? 1)}</InfoRow>
+                      <InfoRow label="Comisión por defecto del empleado">{defaultCommission === null || defaultCommission === undefined ? 'No tiene' : formatPercent(defaultCommission)}</InfoRow>
                       <Input
                         squared
                         id={`service-commission-${index}`}
