@@ -200,7 +200,7 @@ export function formValuesOf(promotion: Promotion & Partial<Coupon> & { coupons_
     isAllVariants: promotion.isAllVariants,
     products: covered,
     deadline: promotion.deadline?.slice(0, 10) ?? '',
-    limitQuantity: String(promotion.limitQuantity ?? 0),
+    limitQuantity: typed(promotion.limitQuantity ?? 0) ?? '0',
   };
 }
 
