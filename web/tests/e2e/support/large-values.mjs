@@ -1,4 +1,3 @@
-// e2e-timeout: 2400
 // Figures and texts of any size over every route, in the real window at
 // 1200 x 800, read through a proxy that reshapes the back office's answers:
 // every figure beyond what a shop can have (1e308, and a tiny -1e-300), and
@@ -7,13 +6,14 @@
 // fall to the error screen, or draw a card past the window's right edge.
 // Paging figures (page, limit, total, count) keep theirs: a screen asks for
 // its pages by them. QUOR_LARGE_ROUTES (a regular expression) narrows the routes.
+// One file per shape (large-values-*.test.mjs), so that each runs in a shard of its own.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { repoRoot, screenshotWindow } from './support/quor-window.mjs';
-import { keptText, settledScreen, visitReshaped } from './support/reshaped-sweep.mjs';
-import { giveShopAStore, screenedRoutes } from './support/routes.mjs';
-import { openBehindProxy } from './support/screens.mjs';
+import { repoRoot, screenshotWindow } from './quor-window.mjs';
+import { keptText, settledScreen, visitReshaped } from './reshaped-sweep.mjs';
+import { giveShopAStore, screenedRoutes } from './routes.mjs';
+import { openBehindProxy } from './screens.mjs';
 
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 const pagingKey = /^(page|pages|limit|offset|total|totalPages|totalCount|count|perPage|pageSize|size|skip|take|version)$/i;
@@ -70,26 +70,28 @@ const cardsPastTheEdge = `
 /** The text around each e-notation the screen shows, to find the figure. */
 const around = (text, written) => written.map((found) => text.slice(Math.max(0, text.indexOf(found) - 40), text.indexOf(found) + found.length + 10).replace(/\s+/g, ' '));
 
-const shapes = [
-  ['figures beyond a shop\'s', hugeFigures],
-  ['names of 100,000 characters', longNames],
-];
+const shapes = {
+  figures: ['figures beyond a shop\'s', hugeFigures],
+  names: ['names of 100,000 characters', longNames],
+};
 
 const pictured = new Set(['/inventario/productos', '/proveedores', '/clientes', '/big-supplier/pending-price-update/:id']);
 
-describe('figures and texts of any size over every route', () => {
-  let opened;
-  let office;
-  let proxy;
-  let quor;
-  before(async () => {
-    opened = await openBehindProxy();
-    ({ office, proxy, quor } = opened);
-    await giveShopAStore(office);
-  });
-  after(async () => opened?.close());
+/** The probe of one shape (`figures` or `names`) over every route. */
+export function probeLargeValues(which) {
+  const [name, reshape] = shapes[which];
+  describe(`${name} over every route`, () => {
+    let opened;
+    let office;
+    let proxy;
+    let quor;
+    before(async () => {
+      opened = await openBehindProxy();
+      ({ office, proxy, quor } = opened);
+      await giveShopAStore(office);
+    });
+    after(async () => opened?.close());
 
-  for (const [name, reshape] of shapes) {
     it(`${name}: no e-notation, no error screen, no card past the window's edge`, async () => {
       const { driver } = quor;
       const only = new RegExp(process.env.QUOR_LARGE_ROUTES ?? '.');
@@ -108,5 +110,5 @@ describe('figures and texts of any size over every route', () => {
       console.log(`${name}: ${routes.length} routes, ${broken.length} broken, not reached through their lists: ${unreached.join(', ') || 'none'}`);
       assert.deepEqual(broken, []);
     });
-  }
-});
+  });
+}
