@@ -9,11 +9,10 @@
 // One file per shape (large-values-*.test.mjs), so that each runs in a shard of its own.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { repoRoot, screenshotWindow } from './quor-window.mjs';
-import { keptText, settledScreen, visitReshaped } from './reshaped-sweep.mjs';
-import { giveShopAStore, screenedRoutes } from './routes.mjs';
-import { openBehindProxy } from './screens.mjs';
+import { keptText, reshapingWindow, settledScreen, visitReshaped } from './reshaped-sweep.mjs';
+import { screenedRoutes } from './routes.mjs';
 
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 const pagingKey = /^(page|pages|limit|offset|total|totalPages|totalCount|count|perPage|pageSize|size|skip|take|version)$/i;
@@ -81,18 +80,10 @@ const pictured = new Set(['/inventario/productos', '/proveedores', '/clientes', 
 export function probeLargeValues(which) {
   const [name, reshape] = shapes[which];
   describe(`${name} over every route`, () => {
-    let opened;
-    let office;
-    let proxy;
-    let quor;
-    before(async () => {
-      opened = await openBehindProxy();
-      ({ office, proxy, quor } = opened);
-      await giveShopAStore(office);
-    });
-    after(async () => opened?.close());
+    const reshaping = reshapingWindow();
 
     it(`${name}: no e-notation, no error screen, no card past the window's edge`, async () => {
+      const { quor, proxy } = reshaping;
       const { driver } = quor;
       const only = new RegExp(process.env.QUOR_LARGE_ROUTES ?? '.');
       const routes = screenedRoutes().filter((route) => only.test(route));

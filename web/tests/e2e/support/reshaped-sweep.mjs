@@ -96,22 +96,31 @@ export async function visitReshaped(driver, proxy, routes, reshape, visit) {
   return unreached;
 }
 
+/**
+ * The window behind a reshaping proxy (its shop given a store), opened before
+ * the tests of the describe block that calls it and closed after them: read
+ * its `quor` and `proxy` inside a test.
+ */
+export function reshapingWindow() {
+  const reshaping = {};
+  let opened;
+  before(async () => {
+    opened = await openBehindProxy();
+    Object.assign(reshaping, opened);
+    await giveShopAStore(opened.office);
+  });
+  after(async () => opened?.close());
+  return reshaping;
+}
+
 /** Part `part` (from 0) of `parts`: every parts-th route of the table, in its own window. */
 export function sweepReshapedAnswers(part, parts) {
   describe(`answers of any shape over every route (part ${part + 1} of ${parts})`, () => {
-    let opened;
-    let office;
-    let proxy;
-    let quor;
-    before(async () => {
-      opened = await openBehindProxy();
-      ({ office, proxy, quor } = opened);
-      await giveShopAStore(office);
-    });
-    after(async () => opened?.close());
+    const reshaping = reshapingWindow();
 
     for (const [name, reshape] of shapes) {
       it(`${name}: no error screen and no "undefined", "null" or "NaN" on any screen`, async () => {
+        const { quor, proxy } = reshaping;
         const { driver } = quor;
         const only = new RegExp(process.env.QUOR_RESHAPED_ROUTES ?? '.');
         const routes = screenedRoutes().filter((route, index) => index % parts === part && only.test(route));
