@@ -6,7 +6,7 @@
 # through the window, every screen at rest, every screen opened again through
 # the router, memory over rounds of 20 screens and at rest), the order engine on 5,000 lines and the fake back
 # office's reads of a 10,000-client table, the shop's screens at 1,000 to
-# 50,000 records, and last "a shop's computer": the figures a shop meets every
+# 50,000 records, the bulk upload's memory for files of 2,000 and 5,000 rows, and last "a shop's computer": the figures a shop meets every
 # day, with the window pinned to two CPUs and held to 4 GB, in one table with
 # their goals. Figures and how to read them: docs/performance.md.
 # QUOR_BENCH_PAIRS sets the pairs (at least 7).
@@ -23,5 +23,6 @@ nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node nati
 nice -n 10 node fake-backoffice/bench/large-read.mjs
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/shop-grows.mjs
 nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/answer-split.mjs
+nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- node native/bench/bulk-upload-memory.mjs
 # Runs its parts under Xvfb itself, pinned and limited.
 nice -n 10 node native/bench/shop-computer.mjs

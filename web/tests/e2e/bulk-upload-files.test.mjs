@@ -1,6 +1,7 @@
 // The bulk upload fed the files shops really have, made by other programs: a
 // workbook written by openpyxl with bad values, broken workbooks, a CSV saved
-// in an Argentine locale; and a job's address opened from the upload.
+// in an Argentine locale, a header over merged cells, a CSV whose first line
+// names its separator; and a job's address opened from the upload.
 
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
@@ -111,6 +112,39 @@ describe('bulk upload of files made by other programs', () => {
       ['Pastillas de menta fuerte', { weight: { quantity: 0.5, unit: 'kg' }, width: 2.5, height: 0, depth: 4, unit: 'cm' }],
     ]);
     await find(toastWith('2 productos importados correctamente.'));
+  });
+
+  it('reads a header over merged cells as its first column and says so, and a CSV whose first line names its separator', async () => {
+    const { find, click } = session.screen;
+    const workbook = path.join(folder, 'alfajores-unidos.xlsx');
+    openpyxl('write', workbook, [
+      {
+        name: 'Productos',
+        rows: [
+          ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Descripción Corta', 'Descripción Larga'],
+          ['Alfajor de maicena', 'Arcor', 'Almacén > Golosinas', 'ventas@distrinorte.com.ar', 'Caja de 12', 'Relleno de dulce de leche, con coco'],
+        ],
+        merges: ['E1:F1'],
+      },
+    ]);
+    await startClean();
+    await drop(workbook);
+    await find(byText('h1', 'Listo para importar'), 15000);
+    await find(By.xpath(`//ul[@aria-label="Avisos del archivo"]/li[contains(., 'el encabezado "Descripción Corta" ocupa las celdas unidas E1:F1. Se lee como la columna E, y la columna F queda sin leer.')]`));
+    await session.screen.screenshot('bulk-upload-merged-header');
+    await click(byText('button', 'Importar todo (1 productos)'));
+    await find(byText('h1', 'Importación completada'), 30000);
+    const [sent] = (await posts('/api/v1/catalog/products/bulk-create')).at(-1).body.products;
+    // The long description is never read as the short one.
+    assert.deepEqual([sent.shortDescription, sent.longDescription], ['Caja de 12', null]);
+    await click(byText('button', 'Importar otro archivo'));
+
+    const csv = path.join(folder, 'alfajores-sep.csv');
+    writeFileSync(csv, 'sep=;\r\nTítulo;Marca;Categoría;Email Proveedor\r\nAlfajor de fruta;Arcor;Almacén > Golosinas;ventas@distrinorte.com.ar\r\n');
+    await drop(csv);
+    await find(byText('h1', 'Listo para importar'), 15000);
+    await find(byText('button', 'Importar todo (1 productos)'));
+    await find(By.xpath('//article[@data-row="2"]//span[normalize-space(.)="Alfajor de fruta"]'));
   });
 
   it('follows a job opened from the upload step', async () => {

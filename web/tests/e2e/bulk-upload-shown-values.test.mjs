@@ -84,6 +84,27 @@ describe('bulk upload of the values a person sees', () => {
     );
   });
 
+  it('takes the results an xlsxwriter workbook stores for its formulas, and holds the one it stores none for', async () => {
+    const { find } = session.screen;
+    const file = path.join(folder, 'golosinas-calculadas.xlsx');
+    const stored = (formula, value) => ({ formula, value });
+    xlsxwriter(file, [
+      {
+        name: 'Productos',
+        rows: [
+          ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)', 'Ancho (cm)', 'Profundidad (cm)'],
+          [stored('=CONCATENATE("Alfajor ","triple")', 'Alfajor triple'), ...golosinas, stored('=0.08*1', 0.08), stored('=3*2', 6), '=2+2'],
+        ],
+      },
+    ]);
+    await reviewHeld(file, 1, 1);
+    assert.deepEqual(await cardIssues(2), [message(2, 'depth')]);
+    assert.deepEqual(
+      await Promise.all(['Título', 'Peso (kg)', 'Ancho (cm)'].map(async (name) => (await find(field(2, name))).getAttribute('value'))),
+      ['Alfajor triple', '0,08', '6'],
+    );
+  });
+
   it('imports the "1.234" of a CSV saved as shown in Argentina as 1234, and shows it so', async () => {
     const { find } = session.screen;
     const workbook = path.join(folder, 'tabletas.xlsx');

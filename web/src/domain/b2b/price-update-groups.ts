@@ -1,6 +1,8 @@
 // The items of a price update grouped by product, their change texts and
 // the answers a buyer can still give.
 
+import { formatFixed, NO_FIGURE } from '@/lib/format/numbers';
+
 export type UpdateItem = {
   id: string;
   previousWholesalePrice: number;
@@ -30,11 +32,16 @@ export function groupItems<T extends UpdateItem>(items: readonly T[]): ItemGroup
   return [...groups.values()];
 }
 
-const oneDecimal = (value: number) => (Math.round(value * 10) / 10).toFixed(1).replace('.', ',');
+/** One decimal; a figure no shop can have (1e308, Infinity) is "-", never its e-notation. */
+const oneDecimal = (value: number) => formatFixed(value, 1);
+const signed = (value: number, suffix: string) => {
+  const text = oneDecimal(value);
+  return text === NO_FIGURE ? NO_FIGURE : `${value > 0 ? '+' : ''}${text}${suffix}`;
+};
 
 /** "+12,5%": a change value with its sign, one decimal, "%" for percentages. */
 export function changeValueText(value: number, percentage: boolean): string {
-  return `${value > 0 ? '+' : ''}${oneDecimal(value)}${percentage ? '%' : ''}`;
+  return signed(value, percentage ? '%' : '');
 }
 
 /** The group header: the mean of its change values, read by the first item's change type. */
@@ -53,7 +60,7 @@ export function changePercent(previous: number, next: number): number {
 
 export function changePercentText(previous: number, next: number): string {
   const change = changePercent(previous, next);
-  return `${change > 0 ? '+' : ''}${oneDecimal(change)}%`;
+  return signed(change, '%');
 }
 
 /** "4 variantes en 3 productos" */

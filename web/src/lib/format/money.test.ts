@@ -63,7 +63,7 @@ describe('formats', () => {
     [undefined, '0,00', '0,00', '$ 0,00'],
     [true, '0,00', '0,00', '$ 0,00'],
     [{ amount: 3 }, '0,00', '0,00', '$ 0,00'],
-    [Number.NaN, '0,00', '0,00', '$ 0,00'],
+    [Number.NaN, '-', '-', '-'],
     ['-', '0,00', '0,00', '$ 0,00'],
   ])('%j gives %s, %s and %s', (input, amount, plain, withSymbol) => {
     expect(formatAmount(input)).toBe(amount);

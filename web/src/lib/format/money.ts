@@ -2,6 +2,7 @@
 // currency.js so sums and comparisons never go through binary fractions.
 
 import currency from 'currency.js';
+import { NO_FIGURE, isBeyondShopFigures } from './numbers';
 
 /**
  * What the screens and the back office hand over as an amount. Records read
@@ -83,19 +84,22 @@ export function sumMoney(values: readonly MoneyInput[]): number {
   return values.reduce<currency>((sum, value) => sum.add(money(value)), money(0)).value;
 }
 
+// An amount no shop can have (Infinity, NaN, 1e308) is shown "-", never as $ 0,00: a figure is never turned into 0 silently.
+const beyond = (value: MoneyInput) => isBeyondShopFigures(value);
+
 /** "1.234,50": thousands dots, decimal comma, no currency sign. */
 export function formatAmount(value: MoneyInput): string {
-  return money(value).format();
+  return beyond(value) ? NO_FIGURE : money(value).format();
 }
 
 /** "1234,50": as `formatAmount`, without the thousands dots. */
 export function formatAmountPlain(value: MoneyInput): string {
-  return currency(money(value), { ...amountSettings, separator: '' }).format();
+  return beyond(value) ? NO_FIGURE : currency(money(value), { ...amountSettings, separator: '' }).format();
 }
 
 /** "$ 1.234,50"; a negative amount is "-$1.234,50". */
 export function formatMoney(value: MoneyInput): string {
-  return currency(money(value), moneySettings).format();
+  return beyond(value) ? NO_FIGURE : currency(money(value), moneySettings).format();
 }
 
 /**

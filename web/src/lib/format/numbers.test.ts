@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { formatFixed, formatNumber, formatNumberPlain, formatPercent, formatQuantity, readQuantity } from './numbers';
+import { formatCount, formatFixed, formatNumber, formatNumberPlain, formatPercent, formatQuantity, formatSignedPercent, readQuantity } from './numbers';
+import { formatAmount, formatMoney } from './money';
+import { percentText } from './percent';
 
 describe('formatNumber', () => {
   it.each([
@@ -16,7 +18,6 @@ describe('formatNumber', () => {
     [2.0005, '2,001'],
     [-1500.25, '-1.500,25'],
     [-0.0001, '0'],
-    [Number.NaN, '0'],
     ['abc', '0'],
     [null, '0'],
     [undefined, '0'],
@@ -50,5 +51,30 @@ describe('quantities and rates', () => {
 
   it('reads back what it writes', () => {
     expect(readQuantity(formatNumber(1234.5))).toBe(1234.5);
+  });
+});
+
+describe('a figure no shop can have', () => {
+  // As an answer may hold them: never e-notation ("1e+308", "-1e-300", "Infinity") on a screen, never a silent 0.
+  it.each<[unknown, string, string, string, string, string, string]>([
+    // value, formatNumber, formatPercent, formatSignedPercent, formatCount, formatMoney, percentText
+    [1e308, '-', '-', '-', '-', '-', '-'],
+    [-1e308, '-', '-', '-', '-', '-', '-'],
+    [Infinity, '-', '-', '-', '-', '-', '-'],
+    [-Infinity, '-', '-', '-', '-', '-', '-'],
+    [Number.NaN, '-', '-', '-', '-', '-', '-'],
+    [1e16, '-', '-', '-', '-', '-', '-'],
+    ['1e308', '-', '-', '-', '-', '-', '-'],
+    ['Infinity', '-', '-', '-', '-', '-', '-'],
+    [-1e-300, '0', '0 %', '0 %', '-', '$ 0,00', '0 %'],
+    [1e-7, '0', '0 %', '0 %', '-', '$ 0,00', '0 %'],
+    [0.5, '0,5', '0,5 %', '+0,5 %', '-', '$ 0,50', '0,5 %'],
+    [1e15, '1.000.000.000.000.000', '1.000.000.000.000.000 %', '+1.000.000.000.000.000 %', '1.000.000.000.000.000', '$ 1.000.000.000.000.000,00', '1.000.000.000.000.000 %'],
+    [-12.5, '-12,5', '-12,5 %', '-12,5 %', '-', '-$12,50', '-12,5 %'],
+    [42, '42', '42 %', '+42 %', '42', '$ 42,00', '42 %'],
+    ['42', '42', '42 %', '+42 %', '42', '$ 42,00', '42 %'],
+  ])('%j', (value, number, percent, signed, count, amount, rate) => {
+    expect([formatNumber(value), formatPercent(value), formatSignedPercent(value), formatCount(value), formatMoney(value), percentText(value as number)]).toEqual([number, percent, signed, count, amount, rate]);
+    if (typeof value === 'number') expect(formatAmount(value)).toBe(amount === '-' ? '-' : amount.replace('$ ', '').replace('-$', '-'));
   });
 });

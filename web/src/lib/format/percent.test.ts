@@ -42,7 +42,7 @@ describe('percentText', () => {
     [3.5, '3,5 %'],
     [21, '21 %'],
     [10.125, '10,13 %'],
-    [Number.NaN, '0 %'],
+    [Number.NaN, '-'],
   ])('writes %s as %s', (value, text) => {
     expect(percentText(value)).toBe(text);
   });

@@ -2,6 +2,8 @@
 // "2,5": both mean two and a half per cent. Money's reader would take the
 // dot for a thousands mark and read 25, so percentages have their own.
 
+import { formatPercent } from './numbers';
+
 /**
  * A typed or stored percentage as a number; `undefined` when empty or not a
  * number. "2,5", "2.5" and "2,5 %" read 2.5; where both marks appear the last
@@ -34,8 +36,7 @@ export function clampPercent(value: number): number {
   return Math.min(100, Math.max(0, value));
 }
 
-/** A rate as a shop reads it: decimal comma and a space before the sign (3.5 → "3,5 %"). */
+/** A rate as a shop reads it: decimal comma and a space before the sign (3.5 → "3,5 %"); "-" for one no shop can have. */
 export function percentText(value: number): string {
-  const rounded = Number.isFinite(value) ? Math.round(value * 100) / 100 : 0;
-  return `${String(rounded).replace('.', ',')} %`;
+  return formatPercent(value, 2);
 }

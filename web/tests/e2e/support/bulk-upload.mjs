@@ -12,7 +12,7 @@ export const bulkUploadRoute = '/inventario/productos/carga-masiva';
 
 /** The error of a cell that holds a formula without its result. */
 export const formulaWithoutResult = (row, field) =>
-  `Productos, fila ${row}, ${field}: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.`;
+  `Productos, fila ${row}, ${field}: la celda tiene una fórmula sin valor calculado. Hacé que tu planilla calcule los resultados antes de guardar: en LibreOffice, Datos › Calcular › Recalcular incondicionalmente (Ctrl+Mayús+F9); en Excel, Fórmulas › Calcular ahora (F9). También podés copiar las celdas y pegarlas como valores (LibreOffice: Pegar solo valores; Excel: Pegar valores). Antes de volver a subirlo, revisá que esas celdas muestren el valor esperado y no 0.`;
 
 /** Moves on the screen `current()` gives (opened in a `before`, so read late). */
 export function bulkUploadMoves(current) {

@@ -1,6 +1,6 @@
 """Workbooks as another program writes and reads them, for the end-to-end tests.
 
-  openpyxl-sheets.py write OUT.xlsx   sheets as JSON on stdin: [{"name": ..., "rows": [[...], ...]}]
+  openpyxl-sheets.py write OUT.xlsx   sheets as JSON on stdin: [{"name": ..., "rows": [[...], ...], "merges": ["E1:F1"]}]
   openpyxl-sheets.py read FILE.xlsx   prints the sheet names and each data validation as JSON
 
 openpyxl refuses a workbook that breaks the format (an attribute value outside
@@ -19,6 +19,8 @@ def write(path):
         worksheet = workbook.create_sheet(sheet["name"])
         for row in sheet["rows"]:
             worksheet.append(row)
+        for cells in sheet.get("merges", []):
+            worksheet.merge_cells(cells)
     workbook.save(path)
 
 

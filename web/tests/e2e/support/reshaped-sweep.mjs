@@ -30,7 +30,7 @@ export function idsOnly(value, depth = 0) {
 // Ids and references, dates, and codes of the back office (one word in one
 // case: "open", "PENDING", "cash_desk") keep their text: the shape is about
 // the texts a person reads, not about keys the screens look records up by.
-const keptText = (key, text) =>
+export const keptText = (key, text) =>
   key === 'id' || /(Id|_id|ID|Ids)$/.test(key) || key === '__typename' || /^\d{4}-\d{2}-\d{2}/.test(text) || /^[a-z_]+$|^[A-Z_]+$/.test(text);
 
 /** Every text a person reads, at any depth, sent as the number 1234.5. */
@@ -89,7 +89,7 @@ const readScreen = `
   const message = crashed ? (body.querySelector('h1')?.closest('div')?.parentElement?.querySelector('p')?.textContent ?? '') : '';
   return { busy, text: [body.innerText, ...fields].join('\\n'), crashed, message, path: location.pathname };`;
 
-async function settledScreen(driver) {
+export async function settledScreen(driver) {
   let last;
   let same = 0;
   await waitFor(async () => {
@@ -104,49 +104,70 @@ async function settledScreen(driver) {
 
 const strayWords = /\b(undefined|null|NaN)\b/g;
 
+/**
+ * Opens each route (signed in as its account) with every answer but the
+ * sign-in's reshaped, and calls `visit(route)` on its screen; answers the
+ * routes that could not be reached through their lists.
+ */
+export async function visitReshaped(driver, proxy, routes, reshape, visit) {
+  const unreached = [];
+  let account;
+  for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
+    if (accountFor(route) !== account) {
+      proxy.rewrite(undefined);
+      account = accountFor(route);
+      await signIn(driver, proxy.url, account);
+    }
+    proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
+    try {
+      await openScreen(driver, proxy.url, route);
+    } catch {
+      unreached.push(route);
+      continue;
+    }
+    await visit(route);
+  }
+  proxy.rewrite(undefined);
+  return unreached;
+}
+
+/**
+ * The window behind a reshaping proxy (its shop given a store), opened before
+ * the tests of the describe block that calls it and closed after them: read
+ * its `quor` and `proxy` inside a test.
+ */
+export function reshapingWindow() {
+  const reshaping = {};
+  let opened;
+  before(async () => {
+    opened = await openBehindProxy();
+    Object.assign(reshaping, opened);
+    await giveShopAStore(opened.office);
+  });
+  after(async () => opened?.close());
+  return reshaping;
+}
+
 /** Part `part` (from 0) of `parts`: every parts-th route of the table, in its own window, under each of `shapes`. */
 export function sweepReshapedAnswers(part, parts, shapes = reshapedShapes, title = 'answers of any shape') {
   describe(`${title} over every route (part ${part + 1} of ${parts})`, () => {
-    let opened;
-    let office;
-    let proxy;
-    let quor;
-    before(async () => {
-      opened = await openBehindProxy();
-      ({ office, proxy, quor } = opened);
-      await giveShopAStore(office);
-    });
-    after(async () => opened?.close());
+    const reshaping = reshapingWindow();
 
     for (const [name, reshape] of shapes) {
       it(`${name}: no error screen and no "undefined", "null" or "NaN" on any screen`, async () => {
+        const { quor, proxy } = reshaping;
         const { driver } = quor;
         const only = new RegExp(process.env.QUOR_RESHAPED_ROUTES ?? '.');
         const routes = screenedRoutes().filter((route, index) => index % parts === part && only.test(route));
         const broken = [];
-        const unreached = [];
-        let account;
-        for (const route of [...routes].sort((a, b) => accountFor(a).localeCompare(accountFor(b)))) {
-          if (accountFor(route) !== account) {
-            proxy.rewrite(undefined);
-            account = accountFor(route);
-            await signIn(driver, proxy.url, account);
-          }
-          proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
-          try {
-            await openScreen(driver, proxy.url, route);
-          } catch {
-            unreached.push(route);
-            continue;
-          }
+        const unreached = await visitReshaped(driver, proxy, routes, reshape, async (route) => {
           const seen = await settledScreen(driver);
           const words = [...new Set(seen?.text.match(strayWords) ?? [])];
           if (!seen || seen.crashed || words.length) {
             broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words });
             console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
           }
-        }
-        proxy.rewrite(undefined);
+        });
         if (unreached.length) console.log(`${name}: not reached through their lists: ${unreached.join(', ')}`);
         assert.deepEqual(broken, []);
       });

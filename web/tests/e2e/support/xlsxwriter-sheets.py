@@ -5,7 +5,9 @@
 A text that starts with "=" is a formula: xlsxwriter stores 0 as its result and
 marks the workbook to be calculated on opening (fullCalcOnLoad). A cell
 {"date": "2025-03-12", "format": "dd/mm/yyyy"} is a date cell, and
-{"number": 1234, "format": "#,##0"} a number shown with that format.
+{"number": 1234, "format": "#,##0"} a number shown with that format, and
+{"formula": "=0.5*2", "value": 1} a formula with the result its writer gives
+(pandas writes the results it computed so).
 """
 import datetime
 import json
@@ -29,6 +31,8 @@ def write(path):
             for column, cell in enumerate(row):
                 if isinstance(cell, dict) and "date" in cell:
                     worksheet.write_datetime(row_number, column, datetime.datetime.fromisoformat(cell["date"]), shown(cell["format"]))
+                elif isinstance(cell, dict) and "formula" in cell:
+                    worksheet.write_formula(row_number, column, cell["formula"], None, cell["value"])
                 elif isinstance(cell, dict):
                     worksheet.write_number(row_number, column, cell["number"], shown(cell["format"]))
                 elif cell is not None:

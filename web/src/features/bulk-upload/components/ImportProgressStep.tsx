@@ -1,5 +1,6 @@
 // "Importación en curso": follow the back office's job until it ends.
 
+import { formatCount, isShopFigure } from '@/lib/format/numbers';
 import { useEffect, useRef, useState } from 'react';
 import { Loader2 } from 'lucide-react';
 import { Button } from '@/ui/button';
@@ -66,9 +67,10 @@ export function ImportProgressStep() {
   const current = products?.currentBatch ?? 0;
   const total = products?.totalBatches ?? 0;
   const stateText = !status ? 'Conectando con el servidor…' : status.status === 'PENDING' ? 'Esperando inicio…' : status.status === 'PROCESSING_PRODUCTS' ? 'Creando productos' : 'Finalizando';
-  const percent = total > 0 ? Math.round((current / total) * 100) : 0;
+  // Figures as the back office sent them, each "-" where no import can have it (1e308, a fraction of a row).
+  const percent = isShopFigure(current) && isShopFigure(total) && total > 0 ? Math.min(100, Math.max(0, Math.round((current / total) * 100))) : 0;
   const counts = products
-    ? [`${products.persisted ?? 0} guardados`, products.failed ? ` · ${products.failed} fallaron` : '', products.skipped ? ` · ${products.skipped} omitidos` : ''].join('')
+    ? [`${formatCount(products.persisted ?? 0)} guardados`, products.failed ? ` · ${formatCount(products.failed)} fallaron` : '', products.skipped ? ` · ${formatCount(products.skipped)} omitidos` : ''].join('')
     : '';
 
   return (
@@ -78,7 +80,7 @@ export function ImportProgressStep() {
       <div className="mt-4 flex items-center gap-2 text-sm font-medium text-slate-800 dark:text-slate-200">
         <Loader2 className="h-4 w-4 text-sky-600" aria-hidden />
         <span>{stateText}</span>
-        {total > 0 && <span className="text-slate-500">· Lote {current} de {total}</span>}
+        {total > 0 && <span className="text-slate-500">· Lote {formatCount(current)} de {formatCount(total)}</span>}
       </div>
       {status?.status === 'PROCESSING_PRODUCTS' && (
         <div className="mt-3">

@@ -3,10 +3,11 @@
 import { useMemo, useState } from 'react';
 import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { cn } from '@/ui/cn';
+import { WindowedRows } from '@/ui/windowed/WindowedRows';
 import type { SingleProductSuggestion, VariantGroup } from '../logic/analysis-types';
 import type { BulkIssue, BulkProductRow } from '../logic/bulk-types';
 import type { PendingEntities } from '../logic/entity-types';
-import { listedItems, type ReviewCounts, type ReviewIssues } from '../logic/review';
+import { listedItems, type ListedItem, type ReviewCounts, type ReviewIssues } from '../logic/review';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { AiFindings } from './AiFindings';
 import { RowCard } from './RowCard';
@@ -14,6 +15,8 @@ import { VariantGroupCard } from './VariantGroupCard';
 import { suggestionLists } from './review-fields';
 
 type Filter = 'all' | 'problems' | 'ok';
+
+const itemKey = (item: ListedItem) => (item.kind === 'group' ? `group-${item.group.baseTitle}-${item.group.rows.join()}` : `row-${item.row._sourceRow}`);
 
 function Figure({ label, value, detail }: { label: string; value: number | string; detail?: string }) {
   return (
@@ -102,21 +105,25 @@ export function ProductsTab({ counts, issues, catalog, pending: toCreate }: Prop
       {shown.length === 0 ? (
         <p className="text-sm text-slate-500">{empty}</p>
       ) : (
-        <div className="grid gap-2">
-          {shown.map((item) =>
-            item.kind === 'group' ? (
-              <VariantGroupCard key={`group-${item.group.baseTitle}-${item.group.rows.join()}`} group={item.group} rows={item.rows} hasError={item.rows.some(({ row }) => hasProblem(row))} />
-            ) : (
-              <RowCard key={item.row._sourceRow} row={item.row} index={item.index} issues={issuesOfRow.get(item.row._sourceRow) ?? noIssues} suggestion={suggestionOfRow.get(item.row._sourceRow)} />
-            ),
+        // Only the cards in view are drawn: a file of 2,000 rows is reviewed as one of 20.
+        <WindowedRows
+          as="div"
+          scroll="page"
+          items={shown}
+          estimate={64}
+          keyOf={itemKey}
+          renderRow={(item) => (
+            <div className="pb-2">
+              {item.kind === 'group' ? (
+                <VariantGroupCard group={item.group} rows={item.rows} hasError={item.rows.some(({ row }) => hasProblem(row))} />
+              ) : (
+                <RowCard row={item.row} index={item.index} issues={issuesOfRow.get(item.row._sourceRow) ?? noIssues} suggestion={suggestionOfRow.get(item.row._sourceRow)} />
+              )}
+            </div>
           )}
-        </div>
+        />
       )}
-      {rows.length > 50 && (
-        <p className="text-xs text-slate-500">
-          Mostrando {rows.length} productos.{rows.length > 200 ? ' Para archivos grandes, virtualización viene en la próxima iteración.' : ''}
-        </p>
-      )}
+      {rows.length > 50 && <p className="text-xs text-slate-500">Mostrando {rows.length} productos.</p>}
     </div>
   );
 }

@@ -1,5 +1,6 @@
 // "Importaciones recientes": the last five jobs of the business, shown only when there are some.
 
+import { formatCount } from '@/lib/format/numbers';
 import { Panel } from '@/ui/panel';
 import { Badge, type BadgeVariant } from '@/ui/badge';
 import { useRecentImports } from '@/services/catalog/bulk-product-jobs';
@@ -41,15 +42,15 @@ export function RecentImports() {
             return (
               <tr key={entry.id} className="border-t border-slate-100 dark:border-slate-800">
                 <td className="py-2"><Badge variant={variant}>{label}</Badge></td>
-                <td className="py-2 tabular-nums">{entry.persistedProducts}/{entry.totalProducts}</td>
-                <td className="py-2 tabular-nums">{entry.errorsCount > 0 ? entry.errorsCount : '—'}</td>
+                <td className="py-2 tabular-nums">{formatCount(entry.persistedProducts)}/{formatCount(entry.totalProducts)}</td>
+                <td className="py-2 tabular-nums">{entry.errorsCount > 0 ? formatCount(entry.errorsCount) : '—'}</td>
                 <td className="py-2">{importDate(entry.startedAt)}</td>
               </tr>
             );
           })}
         </tbody>
       </table>
-      {(history.data?.total ?? 0) > 5 && <p className="mt-2 text-xs text-slate-500">Mostrando las últimas 5 de {history.data?.total} importaciones</p>}
+      {(history.data?.total ?? 0) > 5 && <p className="mt-2 text-xs text-slate-500">Mostrando las últimas 5 de {formatCount(history.data?.total)} importaciones</p>}
     </Panel>
   );
 }

@@ -1,5 +1,6 @@
 // "Resultado": the job's outcome, read once.
 
+import { formatCount } from '@/lib/format/numbers';
 import { useNavigate } from 'react-router';
 import { CheckCircle2, AlertTriangle, XCircle } from 'lucide-react';
 import { Button } from '@/ui/button';
@@ -9,10 +10,10 @@ import { useBulkJobResult } from '@/services/catalog/bulk-product-jobs';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { destinations } from '@/lib/destinations';
 
-function Tile({ label, value }: { label: string; value: number }) {
+function Tile({ label, value }: { label: string; value: unknown }) {
   return (
     <div className="rounded-md border border-slate-200 px-4 py-3 text-center dark:border-slate-800">
-      <div className="text-2xl font-semibold tabular-nums text-slate-900 dark:text-slate-100">{value}</div>
+      <div className="text-2xl font-semibold tabular-nums text-slate-900 dark:text-slate-100">{formatCount(value)}</div>
       <div className="text-xs uppercase text-slate-500">{label}</div>
     </div>
   );
@@ -78,7 +79,7 @@ export function ResultStep() {
   if (job.status === 'COMPLETED' || (job.status !== 'FAILED' && failed === 0)) {
     return (
       <Panel className="mx-auto w-full max-w-2xl">
-        <ResultHeader icon={<CheckCircle2 className="h-8 w-8 text-emerald-600" aria-hidden />} title="Importación completada" text={`${persisted} productos importados correctamente.`} />
+        <ResultHeader icon={<CheckCircle2 className="h-8 w-8 text-emerald-600" aria-hidden />} title="Importación completada" text={`${formatCount(persisted)} productos importados correctamente.`} />
         <div className="mt-4 grid grid-cols-3 gap-3">
           <Tile label="Creados" value={persisted} />
           <Tile label="Omitidos" value={skipped} />
@@ -111,9 +112,9 @@ export function ResultStep() {
         text="La mayoría se importaron correctamente, pero algunos productos fallaron."
       />
       <ul className="mt-3 grid gap-1 text-sm">
-        <li className="text-emerald-700">{persisted} productos importados correctamente</li>
-        {skipped > 0 && <li className="text-slate-600">{skipped} productos omitidos (ya existían)</li>}
-        <li className="text-red-700">{failed} productos fallaron</li>
+        <li className="text-emerald-700">{formatCount(persisted)} productos importados correctamente</li>
+        {skipped > 0 && <li className="text-slate-600">{formatCount(skipped)} productos omitidos (ya existían)</li>}
+        <li className="text-red-700">{formatCount(failed)} productos fallaron</li>
       </ul>
       <h2 className="mt-4 text-sm font-semibold">Detalle de errores</h2>
       <ul className="mt-1 grid max-h-64 gap-1 overflow-auto text-sm">

@@ -2,7 +2,8 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Cell, NumberConvention } from '../logic/cell-types';
+import { rangeOf, type Cell, type NumberConvention } from '../logic/cell-types';
+import { mergedHeaderWarning } from '../logic/validate-bulk-dto';
 import { parseSheets } from '../logic/parse-bulk-excel';
 import { useBulkUploadStore, emptyValidateResponse } from '../stores/bulk-upload-store';
 import { ReviewStep } from './ReviewStep';
@@ -28,9 +29,10 @@ const good: Cell[] = ['Turrón de maní', 'Arcor', 'Almacén > Golosinas', 'vent
 const bad = (column: number, value: Cell): Cell[] => good.map((cell, at) => (at === column ? value : cell)).with(0, 'Chicle de menta');
 
 /** The draft the analysis leaves for a sheet: its rows read as the file holds them. */
-function reviewSheet(rows: Cell[][], numbers?: NumberConvention) {
-  const parsed = parseSheets([{ name: 'Productos', rows: [header, example, ...rows], numbers }]);
-  useBulkUploadStore.getState().set({ wizardStep: 'P3', parsedFilename: 'catalogo.xlsx', parsedDTO: parsed.dto, validateResponse: emptyValidateResponse(true) });
+function reviewSheet(rows: Cell[][], numbers?: NumberConvention, merges?: string[]) {
+  const parsed = parseSheets([{ name: 'Productos', rows: [header, example, ...rows], numbers, merges: merges?.map((range) => rangeOf(range)!) }]);
+  const warnings = parsed.mergedHeaders.map(mergedHeaderWarning);
+  useBulkUploadStore.getState().set({ wizardStep: 'P3', parsedFilename: 'catalogo.xlsx', parsedDTO: parsed.dto, validateResponse: emptyValidateResponse(true, [], warnings) });
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   render(
     <QueryClientProvider client={client}>
@@ -67,6 +69,21 @@ describe('the review of a sheet with a bad value', () => {
     expect(screen.getByRole('heading', { name: 'Listo para importar' })).toBeInTheDocument();
     expect(screen.getByText('2 listos')).toBeInTheDocument();
     expect(importButton()).toBeEnabled();
+  });
+
+  it('says which columns a header over merged cells leaves unread, and imports the rest', () => {
+    reviewSheet([good], undefined, ['D1:E1']);
+    const notes = screen.getByRole('list', { name: 'Avisos del archivo' });
+    expect(notes).toHaveTextContent('el encabezado "Email Proveedor" ocupa las celdas unidas D1:E1. Se lee como la columna D, y la columna E queda sin leer.');
+    expect(screen.getByRole('heading', { name: 'Listo para importar' })).toBeInTheDocument();
+    expect(useBulkUploadStore.getState().parsedDTO?.products[0].weight).toBeUndefined();
+  });
+
+  it('draws only the cards in view of a file at the limit', () => {
+    reviewSheet(Array.from({ length: 2000 }, (_, at) => good.with(0, `Turrón ${at + 1}`)));
+    expect(screen.getByRole('heading', { name: 'Listo para importar' })).toBeInTheDocument();
+    expect(document.querySelectorAll('article[data-row]').length).toBeLessThan(60);
+    expect(screen.getByText('Mostrando 2000 productos.')).toBeInTheDocument();
   });
 
   it('says there is nothing to import for the untouched template', () => {

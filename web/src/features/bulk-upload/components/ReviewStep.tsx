@@ -1,7 +1,7 @@
 // "Revisión": the rows, the assistant's findings and what will be created,
 // and the import button.
 
-import { useMemo, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { FileSpreadsheet } from 'lucide-react';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
@@ -37,10 +37,17 @@ export function ReviewStep() {
   const fileName = useBulkUploadStore((state) => state.parsedFilename);
   const reset = useBulkUploadStore((state) => state.reset);
   const set = useBulkUploadStore((state) => state.set);
+  const warnings = useBulkUploadStore((state) => state.validateResponse?.warnings) ?? noIssues;
+  // What the reading left out of the file (a header over merged cells) is said above the rows.
+  const fileNotes = useMemo(() => warnings.filter((issue) => issue.code === 'W005_MERGED_HEADER'), [warnings]);
   const template = useBulkTemplateData();
   const { counts, issues, pendingDraft } = useReview(template.catalog);
   const { start, steps, running, failure } = useBulkImport(template.catalog);
   const [tab, setTab] = useState(() => (counts.supplierNameMissing ? 'pending' : 'products'));
+  // The file was read: the review holds its rows, not its bytes.
+  useEffect(() => {
+    if (useBulkUploadStore.getState().parsedFile) set({ parsedFile: null });
+  }, [set]);
 
   const restart = () => {
     reset();
@@ -74,6 +81,11 @@ export function ReviewStep() {
             </div>
             {issues.general.length > 0 && (
               <ul className="mt-2 text-sm text-red-700">{issues.general.map((issue) => <li key={issue.message}>{issue.message}</li>)}</ul>
+            )}
+            {fileNotes.length > 0 && (
+              <ul className="mt-2 text-sm text-amber-800 dark:text-amber-300" aria-label="Avisos del archivo">
+                {fileNotes.map((issue) => <li key={issue.message}>{issue.message}</li>)}
+              </ul>
             )}
           </div>
           <div className="flex flex-col items-end gap-1">

@@ -10,7 +10,7 @@ import { readBrandsResult, readMappingResult, readProductsResult, readVariantsRe
 import type { BulkDto, BulkIssue, BulkParseResult } from '../logic/bulk-types';
 import { parseBulkExcel } from '../logic/parse-bulk-excel';
 import { SpreadsheetRefusal } from '../logic/read-spreadsheet';
-import { missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
+import { mergedHeaderWarning, missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
 import { emptyValidateResponse, useBulkUploadStore } from '../stores/bulk-upload-store';
 import { failureSentence } from '@/lib/errors/error-text';
 import { answerBody, readFailure } from '@/lib/errors/failure';
@@ -100,7 +100,7 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
 
       mark('local', 'running');
       const checkLocally = (rows: BulkDto) => validateBulkDto(rows);
-      const warnings = parsed.missingColumns.map((column) => missingColumnWarning(column.field));
+      const warnings = [...parsed.mergedHeaders.map(mergedHeaderWarning), ...parsed.missingColumns.map((column) => missingColumnWarning(column.field))];
       const errorCount = checkLocally(dto).length;
       mark('local', 'completed', errorCount > 0 ? plural(errorCount, 'error', 'errores') : 'Estructura OK');
 

@@ -51,7 +51,10 @@ export function useBulkImport(catalog: TemplateCatalog | undefined) {
       );
       if (outcome.ok) {
         const store = useBulkUploadStore.getState();
-        store.setActiveImport(outcome.bulkId, store.parsedFilename || 'archivo.xlsx', new Date().toISOString());
+        const fileName = store.parsedFilename || 'archivo.xlsx';
+        // The rows went to the back office: the page lets go of them (and of the draft) at once.
+        store.reset();
+        store.setActiveImport(outcome.bulkId, fileName, new Date().toISOString());
         store.set({ wizardStep: 'P4' });
       } else {
         setFailure(outcome.message);

@@ -10,7 +10,7 @@ export const bulkErrorMessages: Readonly<Record<string, string>> = {
   E006_RESERVED_SEPARATOR: '{sheet}, fila {row}, {field}: el nombre "{value}" no puede contener el carácter ">".',
   E007_FILE_TOO_LARGE: 'El archivo excede el límite de {max} productos.',
   E008_FORMULA_WITHOUT_RESULT:
-    '{sheet}, fila {row}, {field}: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.',
+    '{sheet}, fila {row}, {field}: la celda tiene una fórmula sin valor calculado. Hacé que tu planilla calcule los resultados antes de guardar: en LibreOffice, Datos › Calcular › Recalcular incondicionalmente (Ctrl+Mayús+F9); en Excel, Fórmulas › Calcular ahora (F9). También podés copiar las celdas y pegarlas como valores (LibreOffice: Pegar solo valores; Excel: Pegar valores). Antes de volver a subirlo, revisá que esas celdas muestren el valor esperado y no 0.',
   E009_CELL_ERROR_VALUE: '{sheet}, fila {row}, {field}: la celda tiene el error {value}. Corregí la fórmula en tu planilla, guardala y volvé a subirla.',
   E010_AMBIGUOUS_NUMBER:
     '{sheet}, fila {row}, {field}: "{value}" puede ser {decimalComma} o {decimalPoint} y el archivo no indica cuál. Escribí el valor en su campo, o guardá el archivo sin separador de miles y volvé a subirlo.',
@@ -29,6 +29,8 @@ export const bulkErrorMessages: Readonly<Record<string, string>> = {
   W002_BRAND_ALREADY_EXISTS: 'La marca "{brand}" ya existía y fue reutilizada.',
   W003_SUPPLIER_ALREADY_EXISTS: 'El proveedor "{email}" ya existía y fue reutilizado.',
   W004_CATEGORY_ALREADY_EXISTS: 'La categoría "{breadcrumb}" ya existía y fue reutilizada.',
+  W005_MERGED_HEADER:
+    'Hoja "{sheet}": el encabezado "{header}" ocupa las celdas unidas {range}. Se lee como la columna {column}, y {unread}. Si esas columnas tienen datos, separá las celdas del encabezado, escribí el nombre de cada columna y volvé a subir el archivo.',
 };
 
 export type MessageValues = Readonly<Record<string, string | number | undefined>>;

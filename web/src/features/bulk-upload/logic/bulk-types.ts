@@ -39,6 +39,9 @@ export type BulkDto = { products: BulkProductRow[]; newSuppliers?: NewSupplierRo
 
 export type RawRow = Record<string, unknown>;
 
+/** A header written over merged cells ("F1:G1"): read as its first column; the others left unmapped. */
+export type MergedHeader = { sheet: string; range: string; header: string; column: string; unread: string[] };
+
 export type BulkParseResult = {
   ok: boolean;
   missingSheets: string[];
@@ -46,6 +49,7 @@ export type BulkParseResult = {
   rawHeaders: { products: string[]; newSuppliers: string[] };
   rawRows: RawRow[];
   sampleRows: RawRow[];
+  mergedHeaders: MergedHeader[];
   dto: BulkDto;
 };
 

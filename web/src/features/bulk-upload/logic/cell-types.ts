@@ -26,7 +26,33 @@ export type Cell = string | number | boolean | null | CellFault | DateCell;
  */
 export type NumberConvention = 'comma' | 'point' | 'unknown';
 
-export type Sheet = { name: string; rows: Cell[][]; numbers?: NumberConvention };
+/** A range of merged cells ("F1:G1"): its rows and columns counted from 0, the first cell holding the value. */
+export type MergedRange = { text: string; top: number; left: number; bottom: number; right: number };
+
+/** `merges`: the workbook's merged ranges (a CSV has none); their other cells are read empty. */
+export type Sheet = { name: string; rows: Cell[][]; numbers?: NumberConvention; merges?: MergedRange[] };
+
+/** "A" is column 0, "AA" column 26. */
+export function columnIndex(letters: string): number {
+  let index = 0;
+  for (const letter of letters.toUpperCase()) index = index * 26 + (letter.charCodeAt(0) - 64);
+  return index - 1;
+}
+
+export function columnLetters(index: number): string {
+  let letters = '';
+  for (let rest = index + 1; rest > 0; rest = Math.floor((rest - 1) / 26)) letters = String.fromCharCode(65 + ((rest - 1) % 26)) + letters;
+  return letters;
+}
+
+/** "F1:G1" (or one cell, "F1") as a range; undefined for anything else. */
+export function rangeOf(text: string): MergedRange | undefined {
+  const found = /^\$?([A-Za-z]{1,3})\$?(\d+)(?::\$?([A-Za-z]{1,3})\$?(\d+))?$/.exec(text.trim());
+  if (!found) return undefined;
+  const [left, right] = [columnIndex(found[1]), columnIndex(found[3] ?? found[1])].sort((a, b) => a - b);
+  const [top, bottom] = [Number(found[2]) - 1, Number(found[4] ?? found[2]) - 1].sort((a, b) => a - b);
+  return { text: text.trim().toUpperCase().replaceAll('$', ''), top, left, bottom, right };
+}
 
 export const isCellFault = (cell: unknown): cell is CellFault => typeof cell === 'object' && cell !== null && 'fault' in cell;
 export const isDateCell = (cell: unknown): cell is DateCell => typeof cell === 'object' && cell !== null && 'date' in cell;

@@ -3,13 +3,17 @@ import { describe, expect, it } from 'vitest';
 import { bulkErrorMessage } from './bulk-error-messages';
 import { parseBulkExcel } from './parse-bulk-excel';
 import { readDecimal } from './read-decimal';
-import { validateBulkDto } from './validate-bulk-dto';
+import { mergedHeaderWarning, validateBulkDto } from './validate-bulk-dto';
 
-type SheetFixture = { name: string; rows: unknown[][] };
+type SheetFixture = { name: string; rows: unknown[][]; merges?: string[] };
 
 async function xlsxFile(sheets: SheetFixture[], name = 'catalogo.xlsx'): Promise<File> {
   const workbook = new ExcelJS.Workbook();
-  for (const sheet of sheets) workbook.addWorksheet(sheet.name).addRows(sheet.rows);
+  for (const sheet of sheets) {
+    const worksheet = workbook.addWorksheet(sheet.name);
+    worksheet.addRows(sheet.rows);
+    for (const range of sheet.merges ?? []) worksheet.mergeCells(range);
+  }
   const bytes = await workbook.xlsx.writeBuffer();
   return new File([bytes as ArrayBuffer], name);
 }
@@ -113,11 +117,17 @@ describe('parseBulkExcel', () => {
     ['UTF-8 with a BOM', new Uint8Array([0xef, 0xbb, 0xbf, ...new TextEncoder().encode(csvText)])],
     ['Windows-1252', windows1252(csvText)],
     ['comma-separated', new TextEncoder().encode(csvText.replaceAll(';', ','))],
+    // A spreadsheet program writes the separator for another locale on a line of its own: it is no header.
+    ['with a first line "sep=;"', new TextEncoder().encode(`sep=;\r\n${csvText}`)],
+    ['with a BOM and "sep=,"', new Uint8Array([0xef, 0xbb, 0xbf, ...new TextEncoder().encode(`sep=,\n${csvText.replaceAll(';', ',')}`)])],
+    ['with "sep=;" padded by a program that saved it again', new TextEncoder().encode(`"sep=;";;;;\r\n${csvText}`)],
+    // The line names the separator even where the header alone would suggest the other one.
+    ['with "sep=;" over a header full of commas', new TextEncoder().encode(`sep=;\r\n${csvText.replace('Peso (kg)', 'Peso (kg);Notas (a, b, c, d, e, f)').replace('1.5', '1.5;x')}`)],
   ])('reads a CSV in %s like the workbook', async (_, bytes) => {
     const fromCsv = await parseBulkExcel(new File([bytes], 'catalogo.csv'));
     const fromXlsx = await parseBulkExcel(await xlsxFile([products(['Pañal Suave', 'Acme', 'Bebés > Higiene', 'ventas@acme.com', 1.5])]));
     expect(fromCsv.dto).toEqual(fromXlsx.dto);
-    expect(fromCsv.rawHeaders.products).toEqual(header);
+    expect(fromCsv.rawHeaders.products.slice(0, 4)).toEqual(header.slice(0, 4));
   });
 
   it('takes ";" from the header line though every data row holds decimal commas', async () => {
@@ -297,5 +307,69 @@ describe('bulkErrorMessage', () => {
     ['W001_PRODUCT_ALREADY_EXISTS', { row: 7, title: 'Mate' }, 'Productos, fila 7: "Mate" ya existe en el catálogo. Será omitido.'],
   ])('%s with %j', (code, values, message) => {
     expect(bulkErrorMessage(code, values)).toBe(message);
+  });
+});
+
+describe('merged cells', () => {
+  const wide = ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Peso (kg)', 'Descripción Corta', 'Descripción Larga', 'Alto (cm)'];
+  const yerba = ['Yerba', 'Acme', 'Almacén > Yerbas', 'ventas@acme.com.ar', 1, 'Corta', 'Larga y detallada', 4];
+  const read = async (rows: unknown[][], merges: string[]) => parseBulkExcel(await xlsxFile([{ name: 'Productos', rows, merges }]));
+
+  it.each([
+    // The header merged over F:G names F alone; G's values are never read as F's field, nor F's lost.
+    ['F1:G1', { shortDescription: 'Corta', longDescription: undefined, height: 4 }, [{ range: 'F1:G1', header: 'Descripción Corta', column: 'F', unread: ['G'] }]],
+    ['F1:H1', { shortDescription: 'Corta', longDescription: undefined, height: undefined }, [{ range: 'F1:H1', header: 'Descripción Corta', column: 'F', unread: ['G', 'H'] }]],
+    // A header merged down over a data row: that row's cell is no value, never the header's text.
+    ['A1:A2', { title: '' }, []],
+  ])('a header over %s is read as its first column, the others unmapped and named', async (range, expected, mergedHeaders) => {
+    const result = await read([wide, yerba], [range]);
+    const [product] = result.dto.products;
+    expect(Object.fromEntries(Object.keys(expected).map((key) => [key, product[key as keyof typeof product]]))).toEqual(expected);
+    expect(result.mergedHeaders).toEqual(mergedHeaders.map((merged) => ({ sheet: 'Productos', ...merged })));
+  });
+
+  it('says which columns are left unread', async () => {
+    const [two, one] = (await read([wide, yerba], ['F1:H1', 'B1:C1'])).mergedHeaders.map((merged) => mergedHeaderWarning(merged).message);
+    expect(one).toBe(
+      'Hoja "Productos": el encabezado "Descripción Corta" ocupa las celdas unidas F1:H1. Se lee como la columna F, y las columnas G y H quedan sin leer. Si esas columnas tienen datos, separá las celdas del encabezado, escribí el nombre de cada columna y volvé a subir el archivo.',
+    );
+    expect(two).toContain('"Marca" ocupa las celdas unidas B1:C1. Se lee como la columna B, y la columna C queda sin leer.');
+  });
+
+  it('a data cell merged down shows on each of its rows; merged across, it stays in its own column', async () => {
+    const second = ['Mate', '', '', 'ventas@acme.com.ar', 2, 'Otra', '', 5];
+    const result = await read([wide, yerba, second], ['B2:B3', 'F3:G3']);
+    expect(result.dto.products.map((product) => [product.brand, product.category, product.shortDescription, product.longDescription])).toEqual([
+      ['Acme', 'Almacén > Yerbas', 'Corta', 'Larga y detallada'],
+      ['Acme', '', 'Otra', undefined],
+    ]);
+  });
+});
+
+describe('a file over the limit of products', () => {
+  const refused = { title: 'Archivo demasiado grande', description: 'El archivo excede el límite de 2000 productos. Partilo en archivos de hasta 2000 productos y subí cada uno por separado.' };
+  const many = (count: number) => Array.from({ length: count }, (_, at) => row(`Producto ${at + 1}`));
+  const csvOf = (rows: unknown[][]) => new File([[header, ...rows].map((line) => line.join(';')).join('\r\n')], 'catalogo.csv');
+
+  it.each([
+    ['a workbook', async (rows: unknown[][]) => xlsxFile([{ name: 'Hoja1', rows: [['x']] }, products(...rows)])],
+    ['a CSV', async (rows: unknown[][]) => csvOf(rows)],
+  ])('%s is refused before its rows become products', async (_kind, fileOf) => {
+    await expect(parseBulkExcel(await fileOf(many(2002)))).rejects.toMatchObject(refused);
+    // The template's example row on top of 2,000 products is within it.
+    const within = await parseBulkExcel(await fileOf([row('BORRAR ESTA FILA'), ...many(2000)]));
+    expect(within.dto.products).toHaveLength(2000);
+  });
+});
+
+describe('a measure no product can have', () => {
+  it.each([
+    [1e308, '-'],
+    ['1e308', '-'],
+    [-1e308, '-'],
+  ])('%j is refused with its E004, never written in e-notation', async (weight, shown) => {
+    const { dto } = await parseBulkExcel(await xlsxFile([products(row('Yerba', [weight]))]));
+    expect([dto.products[0].weight, dto.products[0].invalidNumbers]).toEqual([undefined, { weight: shown }]);
+    expect(validateBulkDto(dto).map((issue) => issue.message)).toEqual([`Productos, fila 2, weight: se esperaba número >= 0 y se recibió "${shown}".`]);
   });
 });

@@ -10,13 +10,17 @@ import {
   type BulkParseResult,
   type BulkProductRow,
   type DimensionField,
+  type MergedHeader,
   type NewSupplierRow,
   type RawRow,
   type UnreadCells,
 } from './bulk-types';
-import { isCellFault, isDateCell, type Cell, type NumberConvention, type Sheet } from './cell-types';
+import { columnLetters, isCellFault, isDateCell, type Cell, type NumberConvention, type Sheet } from './cell-types';
+import { formatNumber, isShopFigure } from '@/lib/format/numbers';
 import { isTwoReadings, readDecimal } from './read-decimal';
-import { readSpreadsheet } from './read-spreadsheet';
+import { readSpreadsheet, tooManyProducts } from './read-spreadsheet';
+import { xlsxRowCounts } from './sheet-row-counts';
+import { MAX_PRODUCTS } from './validate-bulk-dto';
 
 export type HeaderMapping = Readonly<Record<string, string>>;
 
@@ -45,11 +49,16 @@ function aliasLookup(aliases: HeaderMapping) {
 const productField = aliasLookup(productColumnMap);
 const supplierField = aliasLookup(supplierColumnMap);
 
-function findSheet(sheets: readonly Sheet[], names: readonly string[]): Sheet | undefined {
-  return sheets.find((sheet) => {
-    const name = sheet.name.toLowerCase().trim();
+function findSheetName(sheetNames: readonly string[], names: readonly string[]): string | undefined {
+  return sheetNames.find((sheetName) => {
+    const name = sheetName.toLowerCase().trim();
     return names.some((wanted) => name === wanted || name.includes(wanted));
   });
+}
+
+function findSheet(sheets: readonly Sheet[], names: readonly string[]): Sheet | undefined {
+  const name = findSheetName(sheets.map((sheet) => sheet.name), names);
+  return sheets.find((sheet) => sheet.name === name);
 }
 
 // A cell without a value to read has no text: its fault is kept beside the row instead.
@@ -58,12 +67,40 @@ const cellText = (cell: Cell | undefined): string => (cell === null || cell === 
 const isBlankRow = (row: readonly Cell[]) => row.every((cell) => !isCellFault(cell) && cellText(cell) === '');
 
 /** The data rows with their own numbers in the sheet (the header is row 1). */
-type Table = { headers: string[]; rows: Cell[][]; sheetRows: number[] };
+type Table = { headers: string[]; rows: Cell[][]; sheetRows: number[]; mergedHeaders: MergedHeader[] };
+
+/**
+ * The sheet's rows as its merged cells show them. A header merged over several
+ * columns names its first column only: the others are left unmapped (and the
+ * review says so), since reading the header into each would put one column's
+ * values in another's field. A data cell merged down over rows shows its value
+ * on each of them, as the sheet does; across columns it stays in its own.
+ */
+function withMerges(sheet: Sheet): { rows: Cell[][]; mergedHeaders: MergedHeader[] } {
+  if (!sheet.merges?.length) return { rows: sheet.rows, mergedHeaders: [] };
+  const rows = sheet.rows.map((row) => [...row]);
+  const mergedHeaders: MergedHeader[] = [];
+  for (const range of sheet.merges) {
+    const first = rows[range.top]?.[range.left] ?? null;
+    // The range's other cells hold nothing of their own, whatever a reader left in them.
+    for (let row = range.top; row <= range.bottom && row < rows.length; row++)
+      for (let column = range.left; column <= range.right; column++) if (rows[row] && (row !== range.top || column !== range.left) && column < rows[row].length) rows[row][column] = null;
+    if (range.top === 0) {
+      const header = cellText(first);
+      if (range.right > range.left && header !== '')
+        mergedHeaders.push({ sheet: sheet.name, range: range.text, header, column: columnLetters(range.left), unread: Array.from({ length: range.right - range.left }, (_, at) => columnLetters(range.left + 1 + at)) });
+      continue;
+    }
+    for (let row = range.top + 1; row <= range.bottom && row < rows.length; row++) if (rows[row]) rows[row][range.left] = first;
+  }
+  return { rows, mergedHeaders: mergedHeaders.sort((a, b) => a.range.localeCompare(b.range, 'en', { numeric: true })) };
+}
 
 function tableOf(sheet: Sheet): Table {
-  const [headerRow = [], ...rest] = sheet.rows;
+  const { rows, mergedHeaders } = withMerges(sheet);
+  const [headerRow = [], ...rest] = rows;
   const kept = rest.map((cells, index) => ({ cells, sheetRow: index + 2 })).filter(({ cells }) => !isBlankRow(cells));
-  return { headers: headerRow.map(cellText), rows: kept.map(({ cells }) => cells), sheetRows: kept.map(({ sheetRow }) => sheetRow) };
+  return { headers: headerRow.map(cellText), rows: kept.map(({ cells }) => cells), sheetRows: kept.map(({ sheetRow }) => sheetRow), mergedHeaders };
 }
 
 /** A row as {key: value} over the given keys; empty cells are left out. */
@@ -124,7 +161,9 @@ function measuresOf(row: Record<string, Cell>, numbers: NumberConvention | undef
     const cell = row[field];
     if (isCellFault(cell)) continue;
     const reading = isDateCell(cell) ? 'invalid' : readDecimal(cell, numbers);
-    if (reading === 'invalid') measures.invalidNumbers = { ...measures.invalidNumbers, [field]: text(cell) };
+    // A measure no product can have (1e308) is no measure either; it is named as the page writes figures ("-"), never in e-notation.
+    if (typeof reading === 'number' && !isShopFigure(reading)) measures.invalidNumbers = { ...measures.invalidNumbers, [field]: formatNumber(reading) };
+    else if (reading === 'invalid') measures.invalidNumbers = { ...measures.invalidNumbers, [field]: text(cell) };
     else if (isTwoReadings(reading)) measures.twoWays = { ...measures.twoWays, [field]: { fault: 'ambiguous-number', written: text(cell), readings: reading.readings } };
     else measures[field] = reading;
   }
@@ -162,8 +201,8 @@ function productRowOf(row: Record<string, Cell>, sourceRow: number, numbers: Num
   return product;
 }
 
-function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: NewSupplierRow[] } {
-  if (!sheet) return { headers: [], rows: [] };
+function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: NewSupplierRow[]; mergedHeaders: MergedHeader[] } {
+  if (!sheet) return { headers: [], rows: [], mergedHeaders: [] };
   const table = tableOf(sheet);
   const keys = table.headers.map((header) => supplierField(header));
   const rows: NewSupplierRow[] = [];
@@ -182,7 +221,7 @@ function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: Ne
     supplier._sourceRow = table.sheetRows[index];
     rows.push(supplier);
   });
-  return { headers: table.headers, rows };
+  return { headers: table.headers, rows, mergedHeaders: table.mergedHeaders };
 }
 
 const isExampleRow = (row: Record<string, Cell>) => /^borrar/i.test(text(row.title));
@@ -197,6 +236,7 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
       rawHeaders: { products: [], newSuppliers: [] },
       rawRows: [],
       sampleRows: [],
+      mergedHeaders: [],
       dto: { products: [] },
     };
   }
@@ -218,6 +258,7 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
     rawHeaders: { products: table.headers, newSuppliers: suppliers.headers },
     rawRows,
     sampleRows: rawRows.slice(0, 3),
+    mergedHeaders: [...table.mergedHeaders, ...suppliers.mergedHeaders],
     dto: {
       products: keptRows.map(({ row, sheetRow }) => productRowOf(row, sheetRow, productSheet.numbers)),
       ...(suppliers.rows.length > 0 ? { newSuppliers: suppliers.rows } : {}),
@@ -225,6 +266,26 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
   };
 }
 
+// The template's example row may come on top of the limit's products.
+const MAX_DATA_ROWS = MAX_PRODUCTS + 1;
+
+/**
+ * A file far over the limit is refused before its rows are read into the
+ * page: a workbook by its sheet's XML, before the reader builds its cells; a
+ * CSV (cheap to split) before its rows become products. A file just over it
+ * is read, and its review says so (E007).
+ */
+async function refuseTooManyRows(bytes: ArrayBuffer, kind: 'xlsx' | 'csv') {
+  if (kind !== 'xlsx') return;
+  const counts = await xlsxRowCounts(bytes).catch(() => new Map<string, number>());
+  const names = [...counts.keys()];
+  const products = findSheetName(names, productSheetNames) ?? names[0];
+  if (products !== undefined && (counts.get(products) ?? 0) - 1 > MAX_DATA_ROWS) throw tooManyProducts(MAX_PRODUCTS);
+}
+
 export async function parseBulkExcel(file: Blob & { name: string }, mapping?: HeaderMapping): Promise<BulkParseResult> {
-  return parseSheets(await readSpreadsheet(file), mapping);
+  const sheets = await readSpreadsheet(file, refuseTooManyRows);
+  const products = findSheet(sheets, productSheetNames) ?? sheets[0];
+  if (products && products.rows.slice(1).filter((row) => !isBlankRow(row)).length > MAX_DATA_ROWS) throw tooManyProducts(MAX_PRODUCTS);
+  return parseSheets(sheets, mapping);
 }

@@ -32,6 +32,10 @@ const lastCellOf = async (cells: string, sharedStrings: string[] = []): Promise<
 
 const noResult = (formula: string): Cell => ({ fault: 'formula-without-result', formula });
 
+// How to make the results real, in the two programs shops use, and what to check before the next upload.
+const withoutResultAdvice =
+  'la celda tiene una fórmula sin valor calculado. Hacé que tu planilla calcule los resultados antes de guardar: en LibreOffice, Datos › Calcular › Recalcular incondicionalmente (Ctrl+Mayús+F9); en Excel, Fórmulas › Calcular ahora (F9). También podés copiar las celdas y pegarlas como valores (LibreOffice: Pegar solo valores; Excel: Pegar valores). Antes de volver a subirlo, revisá que esas celdas muestren el valor esperado y no 0.';
+
 describe('reading an .xlsx cell', () => {
   // Each cell as the program named saves it.
   it.each<[string, string, string[], Cell]>([
@@ -103,11 +107,11 @@ describe('a cell without a value to read', () => {
     expect([second.weight, second.width, second.unreadCells]).toEqual([undefined, undefined, { weight: fault('0.5*2'), width: { fault: 'error-value', error: '#DIV/0!' } }]);
     expect([third.title, third.unreadCells]).toEqual(['', { title: fault('CONCATENATE("Mate ","cocido")') }]);
     expect(validateBulkDto(parsed.dto).map((issue) => [issue.code, issue.message])).toEqual([
-      ['E008_FORMULA_WITHOUT_RESULT', 'Productos, fila 4, weight: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.'],
+      ['E008_FORMULA_WITHOUT_RESULT', `Productos, fila 4, weight: ${withoutResultAdvice}`],
       ['E009_CELL_ERROR_VALUE', 'Productos, fila 4, width: la celda tiene el error #DIV/0!. Corregí la fórmula en tu planilla, guardala y volvé a subirla.'],
       // The title's own error, and no "obligatorio" besides it.
-      ['E008_FORMULA_WITHOUT_RESULT', 'Productos, fila 5, title: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.'],
-      ['E008_FORMULA_WITHOUT_RESULT', 'Proveedores nuevos, fila 2, name: la celda tiene una fórmula sin valor calculado. Abrí el archivo en tu planilla, guardalo y volvé a subirlo.'],
+      ['E008_FORMULA_WITHOUT_RESULT', `Productos, fila 5, title: ${withoutResultAdvice}`],
+      ['E008_FORMULA_WITHOUT_RESULT', `Proveedores nuevos, fila 2, name: ${withoutResultAdvice}`],
     ]);
   });
 });
@@ -116,8 +120,24 @@ const productsHeader = '<row r="1"><c r="A1" t="inlineStr"><is><t>Título</t></i
 const issuesOf = async (file: File) => validateBulkDto((await parseBulkExcel(file)).dto).map((issue) => [issue.code, issue.row, issue.field]);
 
 describe('a workbook that says its formulas are not calculated', () => {
-  // As xlsxwriter (and pandas through it) saves formulas: 0 as every result, and the whole workbook to calculate on opening.
-  const cells = `${productsHeader}<row r="2"><c r="A2" t="str"><f>CONCATENATE("Mate ","cocido")</f><v>0</v></c><c r="B2"><f>LEFT("Caja",4)</f><v>0</v></c><c r="C2"><f>0.5*2</f><v>0</v></c></row><row r="3"><c r="A3" t="inlineStr"><is><t>Yerba</t></is></c><c r="C3"><v>0.5</v></c></row>`;
+  // As xlsxwriter (and pandas through it) saves formulas it was given no result for: 0 as the result, and the whole workbook to calculate on opening.
+  const cells = `${productsHeader}<row r="2"><c r="A2"><f>CONCATENATE("Mate ","cocido")</f><v>0</v></c><c r="B2"><f>LEFT("Caja",4)</f><v>0</v></c><c r="C2"><f>0.5*2</f><v>0</v></c></row><row r="3"><c r="A3" t="inlineStr"><is><t>Yerba</t></is></c><c r="C3"><v>0.5</v></c></row>`;
+
+  // xlsxwriter writes a result it was given with its type: only its stand-in 0 (or none) is no result.
+  it.each<[string, string, Cell]>([
+    ['a text result', '<c r="A1" t="str"><f>CONCATENATE("Té ","verde")</f><v>Té verde</v></c>', 'Té verde'],
+    ['a text result "0"', '<c r="A1" t="str"><f>TEXT(0,"0")</f><v>0</v></c>', '0'],
+    ['a number other than 0', '<c r="A1"><f>0.5*2</f><v>1</v></c>', 1],
+    ['a negative number', '<c r="A1" t="n"><f>-1</f><v>-1.5</v></c>', -1.5],
+    ['a yes/no', '<c r="A1" t="b"><f>1&gt;2</f><v>0</v></c>', false],
+    ['an error value', '<c r="A1" t="e"><f>1/0</f><v>#DIV/0!</v></c>', { fault: 'error-value', error: '#DIV/0!' }],
+    ['the stand-in 0', '<c r="A1"><f>0.5*2</f><v>0</v></c>', noResult('0.5*2')],
+    ['the stand-in 0 written as 0.0', '<c r="A1" t="n"><f>H2/20</f><v>0.0</v></c>', noResult('H2/20')],
+    ['an empty result (xlsxwriter\'s forced recalculation)', '<c r="A1"><f>H2/20</f><v></v></c>', noResult('H2/20')],
+  ])('takes %s', async (_case, cell, expected) => {
+    const [sheet] = await readSpreadsheet(rawXlsx([{ name: 'Productos', cells: `<row r="1">${cell}</row>` }], { calculation: 'fullCalcOnLoad="1"' }));
+    expect(sheet.rows[0][0]).toEqual(expected);
+  });
 
   it.each([
     ['fullCalcOnLoad="1"', [['E008_FORMULA_WITHOUT_RESULT', 2, 'title'], ['E008_FORMULA_WITHOUT_RESULT', 2, 'shortDescription'], ['E008_FORMULA_WITHOUT_RESULT', 2, 'weight']]],

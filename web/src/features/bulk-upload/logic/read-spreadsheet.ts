@@ -5,7 +5,7 @@
 
 import type { CellValue as ExcelCellValue, Workbook } from 'exceljs';
 import { loadCsv, loadWorkbook } from '@/lib/lazy-libraries';
-import type { Cell, Sheet } from './cell-types';
+import { rangeOf, type Cell, type MergedRange, type Sheet } from './cell-types';
 import { dateCellText } from './date-cell-text';
 import { numberConventionOf } from './read-decimal';
 import { readStoredFormulaResults, type StoredFormulaResults } from './stored-formula-results';
@@ -24,6 +24,8 @@ export class SpreadsheetRefusal extends Error {
 export const unsupportedFormat = () =>
   new SpreadsheetRefusal('Formato no soportado', 'Guardá el archivo como .xlsx o .csv y volvé a subirlo.');
 export const fileTooLarge = () => new SpreadsheetRefusal('Archivo demasiado grande', 'El archivo supera los 20 MB.');
+export const tooManyProducts = (max: number) =>
+  new SpreadsheetRefusal('Archivo demasiado grande', `El archivo excede el límite de ${max} productos. Partilo en archivos de hasta ${max} productos y subí cada uno por separado.`);
 export const unreadableWorkbook = () => new SpreadsheetRefusal('Error al leer el archivo', 'El archivo no es una planilla .xlsx válida o está vacío.');
 /** A real workbook the reader could not take apart: say so, and never that it is no workbook. */
 export const workbookNotRead = (reason: string) =>
@@ -78,17 +80,20 @@ type ReadableCell = { value: ExcelCellValue; model: unknown; numFmt?: string };
 
 /**
  * The cell as read. A formula's result comes from the sheet's own XML where its
- * type is text or yes/no (`stored`), else from the cell's model, which keeps a
- * stored 0 (the cell's value drops it). A workbook that says its results are
- * not computed holds none: each formula is one without its result.
+ * type is text or yes/no, or where it is no result at all (`stored`), else from
+ * the cell's model, which keeps a stored 0 (the cell's value drops it). A cell
+ * covered by merged cells holds nothing of its own: the reader would give it
+ * the first cell's value, which belongs to another column (`parseSheets`
+ * decides what a merge means).
  */
-function readCell(cell: ReadableCell, stored: Cell | undefined, resultsComputed: boolean): Cell {
-  if (isFormulaModel(cell.model)) {
-    if (!resultsComputed) return withoutResult(cell.model);
-    return stored !== undefined ? stored : formulaCell(cell.model, cell.numFmt);
-  }
+function readCell(cell: ReadableCell, stored: Cell | undefined): Cell {
+  if (isCoveredByMerge(cell.model)) return null;
+  if (isFormulaModel(cell.model)) return stored !== undefined ? stored : formulaCell(cell.model, cell.numFmt);
   return cellOf(cell.value, cell.numFmt);
 }
+
+/** exceljs marks the other cells of a merged range with the range's first cell (`master`). */
+const isCoveredByMerge = (model: unknown): boolean => typeof model === 'object' && model !== null && typeof (model as { master?: unknown }).master === 'string';
 
 /**
  * exceljs checks a sheet's name by Excel's rules for writing one: it cuts a
@@ -148,15 +153,26 @@ export async function readXlsx(bytes: ArrayBuffer): Promise<Sheet[]> {
     worksheet.eachRow({ includeEmpty: true }, (row, rowNumber) => {
       const cells: Cell[] = [];
       row.eachCell({ includeEmpty: true }, (cell, column) => {
-        cells[column - 1] = readCell(cell, storedOfSheet?.get(cell.address), stored?.computed ?? true);
+        cells[column - 1] = readCell(cell, storedOfSheet?.get(cell.address));
       });
       rows[rowNumber - 1] = Array.from(cells, (cell) => cell ?? null);
     });
-    return { name, rows: Array.from(rows, (row) => row ?? []) };
+    const merges = mergedRanges(worksheet);
+    return { name, rows: Array.from(rows, (row) => row ?? []), ...(merges.length > 0 ? { merges } : {}) };
   });
 }
 
 type Worksheet = Workbook['worksheets'][number];
+
+/** The sheet's merged ranges ("F1:G1"), as its XML lists them. */
+function mergedRanges(worksheet: Worksheet): MergedRange[] {
+  const ranges = (worksheet.model as { merges?: unknown }).merges;
+  if (!Array.isArray(ranges)) return [];
+  return ranges.flatMap((range) => {
+    const parsed = typeof range === 'string' ? rangeOf(range) : undefined;
+    return parsed ? [parsed] : [];
+  });
+}
 
 function hasFormulas(worksheet: Worksheet): boolean {
   let found = false;
@@ -214,19 +230,34 @@ export function csvDelimiter(text: string): ';' | ',' {
   return count(';') > count(',') ? ';' : ',';
 }
 
+/**
+ * A first line "sep=;" names the separator (Excel writes it, and reads it, for
+ * a file meant for another locale): it is no header. A program that saved the
+ * file again may have padded it with separators ("sep=;;;;").
+ */
+export function separatorLine(text: string): { delimiter: string; rest: string } | undefined {
+  const found = /^"?sep=([^\r\n"])"?(?:\1)*[ \t]*(\r\n|\n|\r|$)/i.exec(text);
+  return found ? { delimiter: found[1], rest: text.slice(found[0].length) } : undefined;
+}
+
 export async function readCsv(bytes: ArrayBuffer, name = 'Productos'): Promise<Sheet[]> {
   const module = await loadCsv();
   const Papa = (module as unknown as { default?: typeof module }).default ?? module;
-  const text = decodeCsvText(bytes);
-  const parsed = Papa.parse<string[]>(text, { delimiter: csvDelimiter(text), skipEmptyLines: false });
+  const whole = decodeCsvText(bytes);
+  const declared = separatorLine(whole);
+  const text = declared?.rest ?? whole;
+  const parsed = Papa.parse<string[]>(text, { delimiter: declared?.delimiter ?? csvDelimiter(text), skipEmptyLines: false });
   // A CSV keeps no cell types: its own numbers tell how to read "1.234" (prices "1.234,50" beside it say thousands).
   const numbers = numberConventionOf(parsed.data.slice(1).flat());
   return [{ name, rows: parsed.data.map((row) => row.map((cell) => (cell === '' ? null : cell))), numbers }];
 }
 
-export async function readSpreadsheet(file: Blob & { name: string }): Promise<Sheet[]> {
+/** `check` sees the file's bytes before they are read into cells, and may refuse them (throw). */
+export async function readSpreadsheet(file: Blob & { name: string }, check?: (bytes: ArrayBuffer, kind: 'xlsx' | 'csv') => Promise<void>): Promise<Sheet[]> {
   const refusal = refusalOf(file);
   if (refusal) throw refusal;
   const bytes = await file.arrayBuffer();
-  return spreadsheetKind(file.name) === 'csv' ? readCsv(bytes) : readXlsx(bytes);
+  const kind = spreadsheetKind(file.name) === 'csv' ? 'csv' : 'xlsx';
+  await check?.(bytes, kind);
+  return kind === 'csv' ? readCsv(bytes) : readXlsx(bytes);
 }

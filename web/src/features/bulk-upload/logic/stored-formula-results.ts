@@ -5,14 +5,15 @@
 // Here the cell's type says what its <v> holds, and a <v> present but empty
 // is "no result" only where the type is a number (openpyxl writes so).
 // The workbook itself may say its stored results are not computed
-// (`fullCalcOnLoad`: xlsxwriter stores 0 for every formula and asks the
-// program that opens it to calculate them all).
+// (`fullCalcOnLoad`: xlsxwriter stores 0 for every formula it was given no
+// result for, and asks the program that opens it to calculate them all).
 
 import type { Cell } from './cell-types';
 import { zipTextEntries } from './zip-entries';
 
 /**
- * `sheets`: sheet name -> cell address ("E2") -> the formula's stored result;
+ * `sheets`: sheet name -> cell address ("E2") -> the formula's stored result
+ * (under `fullCalcOnLoad`, a stored 0 is a formula without its result);
  * `computed`: false when the workbook says its results are still to be calculated.
  */
 export type StoredFormulaResults = { computed: boolean; sheets: Map<string, Map<string, Cell>> };
@@ -54,7 +55,7 @@ function resolve(target: string): string {
   return parts.join('/');
 }
 
-function sheetPaths(workbook: string, relationships: string): Map<string, string> {
+export function sheetPaths(workbook: string, relationships: string): Map<string, string> {
   const targets = new Map<string, string>();
   for (const found of relationships.matchAll(/<Relationship\b([^>]*)>/g)) {
     const id = attribute(found[1], 'Id');
@@ -93,22 +94,33 @@ function storedResult(type: string | undefined, value: string | undefined, strin
   }
 }
 
-function formulaResultsOf(sheet: string, strings: readonly string[]): Map<string, Cell> {
+/**
+ * xlsxwriter's stand-in for a result it was not given: a number 0 (or none).
+ * A text, a yes/no, an error or any other number was written as the result.
+ */
+function isPlaceholder(type: string | undefined, value: string | undefined): boolean {
+  if (type !== undefined && type !== 'n') return false;
+  return value === undefined || value.trim() === '' || Number(value) === 0;
+}
+
+function formulaResultsOf(sheet: string, strings: readonly string[], computed: boolean): Map<string, Cell> {
   const results = new Map<string, Cell>();
   for (const found of sheet.matchAll(/<c\b([^>]*?)(?:\/>|>([\s\S]*?)<\/c>)/g)) {
     const body = found[2];
     if (!body || !/<f\b/.test(body)) continue;
     const address = attribute(found[1], 'r');
     if (!address) continue;
-    const value = /<v\b[^>]*?(?:\/>|>([\s\S]*?)<\/v>)/.exec(body);
-    const result = storedResult(attribute(found[1], 't'), value ? (value[1] ?? '') : undefined, strings);
+    const valueElement = /<v\b[^>]*?(?:\/>|>([\s\S]*?)<\/v>)/.exec(body);
+    const type = attribute(found[1], 't');
+    const value = valueElement ? (valueElement[1] ?? '') : undefined;
+    const result = !computed && isPlaceholder(type, value) ? noResult : storedResult(type, value, strings);
     if (result === noResult) results.set(address, { fault: 'formula-without-result', formula: decodeXml(/<f\b[^>]*?(?:\/>|>([\s\S]*?)<\/f>)/.exec(body)?.[1] ?? '') });
     else if (result !== undefined) results.set(address, result);
   }
   return results;
 }
 
-/** `<calcPr fullCalcOnLoad="1"/>`: every formula is to be calculated on opening, so no stored result is one. */
+/** `<calcPr fullCalcOnLoad="1"/>`: every formula is to be calculated on opening, so a stored 0 may be no result. */
 function resultsComputed(workbook: string): boolean {
   const calculation = /<(?:\w+:)?calcPr\b([^>]*)>/.exec(workbook);
   const fullCalcOnLoad = calculation ? attribute(calculation[1], 'fullCalcOnLoad')?.trim().toLowerCase() : undefined;
@@ -123,9 +135,10 @@ export async function readStoredFormulaResults(bytes: ArrayBuffer): Promise<Stor
   const sheets = new Map<string, Map<string, Cell>>();
   if (!workbook || !relationships) return { computed: true, sheets };
   const strings = sharedStrings(files.get('xl/sharedStrings.xml'));
+  const computed = resultsComputed(workbook);
   for (const [path, name] of sheetPaths(workbook, relationships)) {
     const sheet = files.get(path);
-    if (sheet) sheets.set(name, formulaResultsOf(sheet, strings));
+    if (sheet) sheets.set(name, formulaResultsOf(sheet, strings, computed));
   }
-  return { computed: resultsComputed(workbook), sheets };
+  return { computed, sheets };
 }

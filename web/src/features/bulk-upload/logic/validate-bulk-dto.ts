@@ -11,6 +11,7 @@ import {
   REQUIRED_FIELDS,
   type BulkDto,
   type BulkIssue,
+  type MergedHeader,
   type UnreadCells,
 } from './bulk-types';
 
@@ -128,6 +129,20 @@ export function missingColumnWarning(field: string): BulkIssue {
     field,
     identifier: field,
     message: fillPlaceholders('La columna "{field}" no se encontró. Completá este campo manualmente.', { field }),
+    severity: 'warning',
+  };
+}
+
+/** The warning for a header over merged cells: the review says which columns are not read. */
+export function mergedHeaderWarning(merged: MergedHeader): BulkIssue {
+  const [last, ...others] = [...merged.unread].reverse();
+  const columns = others.length === 0 ? `la columna ${last} queda sin leer` : `las columnas ${[...others].reverse().join(', ')} y ${last} quedan sin leer`;
+  return {
+    code: 'W005_MERGED_HEADER',
+    phase: 'validation',
+    sheet: merged.sheet,
+    identifier: merged.range,
+    message: bulkErrorMessage('W005_MERGED_HEADER', { sheet: merged.sheet, header: merged.header, range: merged.range, column: merged.column, unread: columns }),
     severity: 'warning',
   };
 }

@@ -1,5 +1,6 @@
 // "/inventario/local/:warehouseId/:bulkId": what one bulk stock edit changed.
 
+import { formatCount } from '@/lib/format/numbers';
 import { Link, useParams } from 'react-router';
 import { WarehouseAccessGuard } from '@/app/access/WarehouseAccessGuard';
 import { useWarehouseById } from '@/services/catalog/warehouses';
@@ -44,7 +45,7 @@ function BulkDetail({ bulkId, name, shopPath, crumbs }: { bulkId: string; name: 
             La modificación fue realizada en el local: <strong>{name}</strong>
           </p>
           <p>
-            {count > 0 ? 'Se procesaron correctamente un total de:' : 'Se procesó correctamente:'} <strong>{count === 1 ? '1 elemento' : `${count} elementos`}</strong>
+            {count > 0 ? 'Se procesaron correctamente un total de:' : 'Se procesó correctamente:'} <strong>{count === 1 ? '1 elemento' : `${formatCount(count)} elementos`}</strong>
           </p>
           <Link className="text-sky-700 hover:underline" to={shopPath}>
             Volver al inventario de {name}

@@ -158,7 +158,7 @@ function MinStockTable({ warehouseId, shopName }: { warehouseId: string; shopNam
                   <td className="px-3 py-2 text-right">{formatNumber(inventory.minStockValue)}</td>
                   <td className="px-3 py-2 text-right">
                     <Badge variant={toneBadge[tone]} data-tone={tone}>
-                      {difference}
+                      {formatNumber(difference)}
                     </Badge>
                   </td>
                   <td className="px-3 py-2">

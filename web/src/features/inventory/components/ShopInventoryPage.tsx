@@ -200,7 +200,7 @@ function ProductStockCard({ product, rows, selected, onToggle }: { product: Stoc
         </span>
         <button type="button" className="flex flex-1 items-center justify-between gap-2 text-left" onClick={() => setOpen(!open)} aria-expanded={open}>
           <span className="font-medium">
-            {product.title} <span className="text-slate-500">(Stock global: {total})</span>
+            {product.title} <span className="text-slate-500">(Stock global: {formatNumber(total)})</span>
           </span>
           <span className="flex items-center gap-2">
             <Badge variant={product.isActive ? 'success-outline' : 'secondary'}>{product.isActive ? 'Activo' : 'Inactivo'}</Badge>

@@ -4,6 +4,7 @@
 // 23:59:59 local time of its last: the end is read back by its local day, so
 // in Argentina it does not show (and save) a day later each time.
 
+import { fieldNumberText } from '@/lib/format/numbers';
 import { parseMoney } from '@/lib/format/money';
 import type { FreeShipping, OnlineStore, ReturnPolicy, ShippingConfig, StoreShop } from '@/services/ecommerce/store-types';
 import { formatDay, readInstant } from '@/lib/format/dates';
@@ -46,7 +47,7 @@ export function endText(day: string): string | null {
   return new Date(year, month - 1, date, 23, 59, 59).toISOString();
 }
 
-const amountText = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? String(value).replace('.', ',') : '');
+const amountText = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? fieldNumberText(value) : '');
 
 export function shippingDraft(store: Pick<OnlineStore, 'shippingConfig' | 'returnPolicy'>): ShippingDraft {
   const config: NonNullable<OnlineStore['shippingConfig']> = store.shippingConfig ?? {};

@@ -1,6 +1,7 @@
 // "Agregar método de pago" and "Editar método de pago": choose a master type
 // (fixed once saved), then name and surcharge.
 
+import { fieldNumberText } from '@/lib/format/numbers';
 import { parsePercent } from '@/lib/format/percent';
 import { queryKeys } from '@/lib/query-keys';
 import type { CheckoutFee } from '@/domain/sales/pricing-records';
@@ -60,7 +61,7 @@ function MasterTypeGrid({ values, locked, onChoose }: { values: CheckoutFeeFormV
 
 function valuesOf(fee: CheckoutFee): CheckoutFeeFormValues {
   const rate = parsePercent(fee.rate, 0);
-  return { checkoutFeeMdId: fee.checkoutFeeMdId ?? '', name: fee.name, rate: rate ? String(rate).replace('.', ',') : '', icon: fee.icon ?? '', isElectronic: Boolean(fee.isElectronic) };
+  return { checkoutFeeMdId: fee.checkoutFeeMdId ?? '', name: fee.name, rate: rate ? fieldNumberText(rate) : '', icon: fee.icon ?? '', isElectronic: Boolean(fee.isElectronic) };
 }
 
 const feeOutcomeTexts = {

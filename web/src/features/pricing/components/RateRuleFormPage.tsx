@@ -3,6 +3,7 @@
 // edit screen the pickers save at once, only the newly chosen ids; the form
 // itself saves name, visibility, type and rate.
 
+import { fieldNumberText } from '@/lib/format/numbers';
 import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import type { PlanType } from '@/domain/sales/order-lines';
@@ -36,7 +37,7 @@ function valuesOf(kind: RuleKind, rule: Rule): RateRuleFormValues {
     name: textOf(rule.name),
     isActive: rule.isActive,
     type: rule.type,
-    rate: String(rate).replace('.', ','),
+    rate: fieldNumberText(rate),
     buyers: ruleBuyers(rule),
     products: kind === 'plan' ? planProducts(rule as RetailPlan) : [],
   };

@@ -1,6 +1,7 @@
 // The payment-method form: what choosing a master type fills in, and the
 // body the core service takes.
 
+import { formatNumber, NO_FIGURE } from '@/lib/format/numbers';
 import { electronicInvoiceCheckoutFeeMdIds } from '@/lib/config';
 import { parsePercent } from '@/lib/format/percent';
 import type { CheckoutFeeBody } from '@/services/pricing/pricing-calls';
@@ -49,5 +50,6 @@ export function checkoutFeeBody(values: CheckoutFeeFormValues): CheckoutFeeBody 
 
 export function surchargeLabel(rate: unknown): string {
   const value = parsePercent(rate, 0);
-  return value === 0 ? 'Sin recargo' : `Recargo del ${String(value).replace('.', ',')}%`;
+  const text = formatNumber(value, 2);
+  return value === 0 ? 'Sin recargo' : text === NO_FIGURE ? NO_FIGURE : `Recargo del ${text}%`;
 }

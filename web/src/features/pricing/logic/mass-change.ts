@@ -3,6 +3,7 @@
 // so typing 10 and then 20 under "Sumar" adds 20, not 30.
 
 import { formatMoney, parseApiAmount, parseMoney, toCents } from '@/lib/format/money';
+import { formatNumber, NO_FIGURE } from '@/lib/format/numbers';
 import { clampPercent, parsePercent, readPercent } from '@/lib/format/percent';
 import { centsToAmountText, raiseByPercent } from './money-steps';
 
@@ -73,7 +74,10 @@ const propertyNames: Record<PropThatChange, string> = {
 
 const verbs: Record<Operation, string> = { add: 'aumentando', reduce: 'disminuyendo', replace: 'reemplazando' };
 
-const percentText = (value: number) => `${String(value).replace('.', ',')}%`;
+const percentText = (value: number) => {
+  const text = formatNumber(value, 2);
+  return text === NO_FIGURE ? NO_FIGURE : `${text}%`;
+};
 
 /** "Estás aumentando en 10% el Costo Base de todos estos productos". */
 export function massChangeSentence(change: MassChange): string {

@@ -9,6 +9,7 @@ import type { PlanType } from '@/domain/sales/order-lines';
 import type { RetailList, RetailPlan, WholesalePlan } from '@/domain/sales/pricing-records';
 import { wholesalePlansFor, wholesaleRate } from '@/domain/sales/wholesale-line';
 import { parseApiAmount, toCents } from '@/lib/format/money';
+import { formatFixed, formatNumber, NO_FIGURE } from '@/lib/format/numbers';
 import { clampPercent, parsePercent } from '@/lib/format/percent';
 import { raiseByPercent } from './money-steps';
 
@@ -120,8 +121,8 @@ export type PriceDialogRow = {
 /** "-10%", "+5%", "---" without one; wholesale rates with two decimals. */
 export function ruleText(rule: AppliedRule | undefined, decimals = false): string {
   if (!rule) return '---';
-  const rate = decimals ? rule.rate.toFixed(2).replace('.', ',') : String(rule.rate).replace('.', ',');
-  return `${rule.type === 'discount' ? '-' : '+'}${rate}%`;
+  const rate = decimals ? formatFixed(rule.rate, 2) : formatNumber(rule.rate, 2);
+  return rate === NO_FIGURE ? NO_FIGURE : `${rule.type === 'discount' ? '-' : '+'}${rate}%`;
 }
 
 const ruleOf = (rule: { type: PlanType; rate: unknown }): AppliedRule => ({ type: rule.type, rate: parsePercent(rule.rate) });

@@ -1,6 +1,7 @@
 // Retail lists and plans share one form: name, visibility, type and rate, and
 // the clients (plus the products, for a plan) the rule applies to.
 
+import { formatNumberPlain, NO_FIGURE } from '@/lib/format/numbers';
 import type { PlanType } from '@/domain/sales/order-lines';
 import { clampPercent, parsePercent, readPercent } from '@/lib/format/percent';
 import type { RateRuleBody } from '@/services/pricing/pricing-calls';
@@ -47,11 +48,13 @@ export function rateRuleBody(values: RateRuleFormValues): RateRuleBody {
 
 /** "+10 %" for an increment, "-10 %" for a discount. */
 export function rateBadge(type: PlanType, rate: unknown): string {
-  return `${type === 'discount' ? '-' : '+'}${percentText(rate)} %`;
+  const text = percentText(rate);
+  return text === NO_FIGURE ? NO_FIGURE : `${type === 'discount' ? '-' : '+'}${text} %`;
 }
 
+/** "10", "2,5": a rate as its field writes it; "-" for one no shop can have. */
 export function percentText(rate: unknown): string {
-  return String(parsePercent(rate, 0)).replace('.', ',');
+  return formatNumberPlain(parsePercent(rate, 0), 2);
 }
 
 /** The picked members a rule does not hold yet, in the picker's order: a picker adds only these. */

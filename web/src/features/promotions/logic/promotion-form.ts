@@ -2,6 +2,7 @@
 // form may be sent, and the body the core service takes. A value out of range
 // counts as missing, so "0 to pay of 3" or "150 %" never reach the engine.
 
+import { fieldNumberText } from '@/lib/format/numbers';
 import { isCartKind, usesLeft, type Coupon, type Promotion, type PromotionKind } from '@/domain/promotions/promotion';
 import { parseMoney } from '@/lib/format/money';
 import { readPercent } from '@/lib/format/percent';
@@ -169,7 +170,7 @@ export function promotionBody(kind: PromotionKindName, values: PromotionFormValu
 // is a thousand, not 1,000).
 const typed = (value: unknown): string | undefined => {
   if (value === null || value === undefined) return undefined;
-  return typeof value === 'number' ? String(value).replace('.', ',') : String(value);
+  return typeof value === 'number' ? fieldNumberText(value) : String(value);
 };
 
 type CoveredVariant = { variantId: string; variant?: { combination?: string | null; product?: { title?: string | null } | null } | null };
@@ -199,7 +200,7 @@ export function formValuesOf(promotion: Promotion & Partial<Coupon> & { coupons_
     isAllVariants: promotion.isAllVariants,
     products: covered,
     deadline: promotion.deadline?.slice(0, 10) ?? '',
-    limitQuantity: String(promotion.limitQuantity ?? 0),
+    limitQuantity: typed(promotion.limitQuantity ?? 0) ?? '0',
   };
 }
 

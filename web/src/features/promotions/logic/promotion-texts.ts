@@ -1,11 +1,15 @@
 // What the coupon and offer screens say, one about "el cupón", the other
 // about "la oferta"; and how a row shows its kind and deadline.
 
+import { formatCount } from '@/lib/format/numbers';
 import { deadlineDay, deadlinePassed } from '@/domain/promotions/in-force';
 import type { Promotion, PromotionKind } from '@/domain/promotions/promotion';
 import { promotionKinds } from '@/lib/enums';
 import type { PromotionKindName } from '@/services/promotions/promotion-reads';
 import { destinations } from '@/lib/destinations';
+
+/** A promotion's unit count ("3" of 3x2); "?" when it has none. */
+const unitCount = (value: unknown) => (value === null || value === undefined ? '?' : formatCount(value));
 
 /** The label of a kind the back office sent that the page does not know. */
 export const unknownKindText = 'Tipo de descuento desconocido';
@@ -15,7 +19,7 @@ export const isKnownKind = (discountType: unknown): discountType is PromotionKin
 
 /** "3x2" for an N-for-M, else the kind's label; a kind the page does not know gets a plain label. */
 export function kindText(promotion: Pick<Promotion, 'discountType' | 'configuration'>): string {
-  if (promotion.discountType === 'productNxM') return `${promotion.configuration?.unitToBuy ?? '?'}x${promotion.configuration?.unitToPay ?? '?'}`;
+  if (promotion.discountType === 'productNxM') return `${unitCount(promotion.configuration?.unitToBuy)}x${unitCount(promotion.configuration?.unitToPay)}`;
   return promotionKinds.find((kind) => kind.value === promotion.discountType)?.label ?? unknownKindText;
 }
 

@@ -1,6 +1,7 @@
 // "Productos": the items bought with their costs and discounts, and the way
 // into "Seleccionar productos" once a supplier and a shop are chosen.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { useState } from 'react';
 import { formatMoney } from '@/lib/format/money';
 import type { PurchaseFormItem, PurchaseItemFigures } from '@/domain/purchasing/purchase-figures';
@@ -17,7 +18,7 @@ function ItemFigures({ item }: { item: PurchaseItemFigures }) {
           Costo base: <b className="text-slate-900 dark:text-slate-100">{formatMoney(item.costWithDiscountsWithoutTaxes)}</b>
         </span>
         <span>
-          Cantidad: <b className="text-slate-900 dark:text-slate-100">{item.purchaseQuantity}</b>
+          Cantidad: <b className="text-slate-900 dark:text-slate-100">{formatNumber(item.purchaseQuantity)}</b>
         </span>
         <span>
           Subtotal: <b className="text-slate-900 dark:text-slate-100">{formatMoney(item.subtotal)}</b>

@@ -1,6 +1,7 @@
 // "Crear recurso" and "Editar recurso {name}": a bookable resource, its shop,
 // its capacity, the employee it stands for and its free attributes.
 
+import { fieldNumberText, isShopFigure } from '@/lib/format/numbers';
 import { zodResolver } from '@hookform/resolvers/zod';
 import { useQueryClient } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
@@ -53,9 +54,10 @@ function valuesOf(item?: ReservableItem | null): ResourceValues {
     name: item?.name ?? '',
     description: item?.description ?? '',
     category: item?.category ?? '',
-    maxConcurrent: item?.maxConcurrent ?? 1,
+    // A capacity no resource can have (1e308, a fraction) is read as none.
+    maxConcurrent: Number.isInteger(item?.maxConcurrent) && isShopFigure(item?.maxConcurrent as number) ? (item?.maxConcurrent as number) : 1,
     linkedEmployeeId: (item && linkedEmployeeOf(item)) ?? '',
-    commission: item?.commission === null || item?.commission === undefined ? '' : String(item.commission).replace('.', ','),
+    commission: item?.commission === null || item?.commission === undefined ? '' : typeof item.commission === 'number' ? fieldNumberText(item.commission) : String(item.commission).replace('.', ','),
     attributes: Object.entries(item?.customAtribute ?? {}).map(([title, description]) => ({ title, description })),
     isEnabled: item?.isEnabled ?? true,
   };

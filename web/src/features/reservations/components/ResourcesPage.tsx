@@ -1,6 +1,7 @@
 // "/reservas/recursos": the bookable resources, newest first, ten a page,
 // filtered in the drawer; each opens to its details and actions.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { CalendarClock, CalendarX, Users } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
@@ -72,7 +73,7 @@ function ResourceRow({ item, canModify, canDelete, onAsk }: { item: ReservableIt
           <span className="text-sm text-slate-500">{shop}</span>
           {item.category ? <Badge variant="info-outline">{item.category}</Badge> : <span className="text-sm text-slate-400">—</span>}
           <Badge variant={item.isEnabled ? 'success' : 'secondary'}>{item.isEnabled ? 'Activo' : 'Desactivado'}</Badge>
-          <span className="text-sm text-slate-500">Cap: {item.maxConcurrent ?? 1}</span>
+          <span className="text-sm text-slate-500">Cap: {formatNumber(item.maxConcurrent ?? 1)}</span>
         </span>
       </AccordionTrigger>
       <AccordionContent className="grid gap-4">
@@ -81,7 +82,7 @@ function ResourceRow({ item, canModify, canDelete, onAsk }: { item: ReservableIt
           <InfoRow label="ID del recurso">{item.id}</InfoRow>
           <InfoRow label="Estado del recurso">{item.isEnabled ? 'Activo' : 'Desactivado'}</InfoRow>
           <InfoRow label="Categoría">{item.category || '—'}</InfoRow>
-          <InfoRow label="Capacidad simultánea">{item.maxConcurrent ?? 1}</InfoRow>
+          <InfoRow label="Capacidad simultánea">{formatNumber(item.maxConcurrent ?? 1)}</InfoRow>
           <InfoRow label="Local">{shop}</InfoRow>
           <InfoRow label="Nombre">{name}</InfoRow>
           <InfoRow label="Descripción">{item.description || '—'}</InfoRow>

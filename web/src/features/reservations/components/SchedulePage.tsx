@@ -1,6 +1,7 @@
 // "/reservas/recursos/:reservableId/horarios": a resource's weekly opening
 // slots by day, Monday first, each added, edited or deleted in place.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { useQueryClient } from '@tanstack/react-query';
 import { CalendarClock, Pencil, Plus, Trash2 } from 'lucide-react';
 import { useState } from 'react';
@@ -106,7 +107,7 @@ export function SchedulePage() {
                     <li key={slot.id} className="flex flex-wrap items-center justify-between gap-2 rounded-md bg-slate-50 px-3 py-2 text-sm dark:bg-slate-900">
                       <span className="flex flex-wrap items-center gap-2">
                         <span className="font-medium tabular-nums">{`${slot.startTime} - ${slot.endTime}`}</span>
-                        <span className="text-slate-500">{`(Cap: ${slot.maxConcurrent ?? 1})`}</span>
+                        <span className="text-slate-500">{`(Cap: ${formatNumber(slot.maxConcurrent ?? 1)})`}</span>
                         {(slot.effectiveFrom || slot.effectiveTo) && (
                           <span className="text-slate-500">{[slot.effectiveFrom && `Desde: ${slot.effectiveFrom}`, slot.effectiveTo && `Hasta: ${slot.effectiveTo}`].filter(Boolean).join(' | ')}</span>
                         )}

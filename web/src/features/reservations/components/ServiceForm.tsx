@@ -1,6 +1,7 @@
 // "Crear servicio" and "Editar servicio": what a client books, its price and
 // deposit, how long it lasts, the rest after it and the resources that give it.
 
+import { formatNumber, formatPercent, fieldNumberText } from '@/lib/format/numbers';
 import { zodResolver } from '@hookform/resolvers/zod';
 import { useQueryClient } from '@tanstack/react-query';
 import { X } from 'lucide-react';
@@ -70,13 +71,16 @@ function valuesOf(service?: ReservationService | null): ServiceValues {
     baseCost: amountField(service?.baseCost),
     hours: service ? String(parts.hours) : '0',
     minutes: service ? String(parts.minutes) : '0',
-    bufferTime: service?.bufferTime === null || service?.bufferTime === undefined ? '' : String(service.bufferTime),
+    bufferTime: service?.bufferTime === null || service?.bufferTime === undefined ? '' : fieldText(service.bufferTime),
     cancellationPolicyId: service?.cancellationPolicyId ?? null,
     isEnabled: service?.isEnabled ?? true,
-    reservables: (service?.reservablesInfo ?? []).map((entry) => ({ reservableId: entry.reservableId, commission: entry.commission === null || entry.commission === undefined ? '' : String(entry.commission) })),
+    reservables: (service?.reservablesInfo ?? []).map((entry) => ({ reservableId: entry.reservableId, commission: entry.commission === null || entry.commission === undefined ? '' : fieldText(entry.commission) })),
   };
 }
 
+
+// A stored number as its field starts with it: never e-notation ("1e+308"), "-" for one no shop can have.
+const fieldText = (value: unknown) => (typeof value === 'number' ? fieldNumberText(value) : String(value));
 export function ServiceForm({ stored, onAnother }: { stored?: ReservationService | null; onAnother?: () => void }) {
   const navigate = useNavigate();
   const queryClient = useQueryClient();
@@ -191,8 +195,8 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
                       {record.category && <Badge variant="info-outline" className="justify-self-start">{record.category}</Badge>}
                       <InfoRow label="Empleado">{record.employee ? [record.employee.name, record.employee.lastName].filter(Boolean).join(' ') : '—'}</InfoRow>
                       <InfoRow label="Descripcion">{record.description || '—'}</InfoRow>
-                      <InfoRow label="Capacidad simultánea">{record.maxConcurrent ?? 1}</InfoRow>
-                      <InfoRow label="Comisión por defecto del empleado">{defaultCommission === null || defaultCommission === undefined ? 'No tiene' : `${defaultCommission}%`}</InfoRow>
+                      <InfoRow label="Capacidad simultánea">{formatNumber(record.maxConcurrent ?? 1)}</InfoRow>
+                      <InfoRow label="Comisión por defecto del empleado">{defaultCommission === null || defaultCommission === undefined ? 'No tiene' : formatPercent(defaultCommission)}</InfoRow>
                       <Input
                         squared
                         id={`service-commission-${index}`}
@@ -215,7 +219,7 @@ export function ServiceForm({ stored, onAnother }: { stored?: ReservationService
                   heldIds={field.value.map((entry) => entry.reservableId)}
                   onApply={(picked) => {
                     setRecords((current) => ({ ...current, ...Object.fromEntries(picked.map((item) => [item.id, item])) }));
-                    setEntries([...field.value, ...picked.map((item) => ({ reservableId: item.id, commission: item.commission === null || item.commission === undefined ? '' : String(item.commission) }))]);
+                    setEntries([...field.value, ...picked.map((item) => ({ reservableId: item.id, commission: item.commission === null || item.commission === undefined ? '' : fieldText(item.commission) }))]);
                   }}
                 />
               </div>

@@ -1,6 +1,7 @@
 // "/reservas/servicios": what clients book, newest first, ten a page, with
 // the drawer's filters; each opens to its details and its resources' hours.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { CalendarDays } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
@@ -134,7 +135,7 @@ function ServiceResource({ entry }: { entry: ReservableEntry }) {
       <AccordionContent className="grid gap-1.5">
         <InfoRow label="Empleado">{employee}</InfoRow>
         <InfoRow label="Descripcion">{item.description || '—'}</InfoRow>
-        <InfoRow label="Capacidad simultánea">{item.maxConcurrent ?? 1}</InfoRow>
+        <InfoRow label="Capacidad simultánea">{formatNumber(item.maxConcurrent ?? 1)}</InfoRow>
         <InfoRow label="Comisión">{commission === null ? 'No tiene' : `${commission}%`}</InfoRow>
         <InfoRow label="Horarios disponibles">
           {slots.query.isLoading ? (

@@ -18,7 +18,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { Panel } from '@/ui/panel';
 import { usePriceUpdateAnswers, pendingUpdatesListPath } from '../hooks/use-price-update-answers';
-import { priceUpdateBadge } from '../logic/supplier-view';
+import { averageIncreaseText, priceUpdateBadge } from '../logic/supplier-view';
 import { ApplyUpdateDialog, IgnoreUpdateDialog } from './PriceUpdateDialogs';
 import { destinations } from '@/lib/destinations';
 
@@ -82,7 +82,7 @@ function UpdateDetail({ update, supplierName }: { update: PendingPriceUpdateDeta
         <Badge variant={badge.variant}>{badge.label}</Badge>
         <span className="font-medium">{supplierName}</span>
         <span className="text-slate-500">{scopeText(itemsCount, groups.length)}</span>
-        {update.totalPriceIncrease !== null ? <span className="text-slate-500">Incremento promedio: {update.totalPriceIncrease.toFixed(1).replace('.', ',')}%</span> : null}
+        {update.totalPriceIncrease !== null ? <span className="text-slate-500">Incremento promedio: {averageIncreaseText(update.totalPriceIncrease)}</span> : null}
         {update.expiresAt ? <span className="text-slate-500">Expira el {formatInstant(update.expiresAt, 'dd/MM/yyyy')}</span> : null}
         <div className="ml-auto flex flex-wrap justify-end gap-2">
           <Button variant="outline" onClick={() => navigate(pendingUpdatesListPath)}>

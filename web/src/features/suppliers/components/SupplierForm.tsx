@@ -1,5 +1,6 @@
 // The supplier form of the create and edit pages.
 
+import { formatPercent } from '@/lib/format/numbers';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useQueryClient } from '@tanstack/react-query';
@@ -153,7 +154,7 @@ export function SupplierForm({ mode, initial, onAnother }: { mode: SupplierFormM
               {values.discounts.map((entry) => (
                 <li key={entry.id} className="flex items-center justify-between rounded-md border border-slate-200 px-3 py-2 text-sm">
                   <span>
-                    Nombre: {entry.discountName} · Descuento: {String(entry.discount).replace('.', ',')}%
+                    Nombre: {entry.discountName} · Descuento: {formatPercent(entry.discount).replace(' %', '%')}
                   </span>
                   <Button size="sm" variant="ghost" className="text-red-600" onClick={() => set('discounts', values.discounts.filter((item) => item.id !== entry.id))}>
                     <Trash2 className="h-4 w-4" /> Eliminar Descuento

@@ -1,7 +1,7 @@
 // What the supplier lists show: a large supplier's connection and
 // dates, and the order and labels of the pending price updates.
-
 import { formatInstant } from '@/lib/format/dates';
+import { formatFixed, NO_FIGURE } from '@/lib/format/numbers';
 import type { BigSupplierLink } from '@/services/catalog/catalog-lists';
 import type { PendingPriceUpdate } from '@/services/catalog/pending-price-updates';
 import type { BadgeVariant } from '@/ui/badge';
@@ -68,11 +68,17 @@ export function priceUpdateLabel(status: string): string {
   return updateLabels[status] ?? status;
 }
 
+/** "12,5%": the mean increase of an update, one decimal; "-" for a figure no shop can have. */
+export function averageIncreaseText(value: number): string {
+  const text = formatFixed(value, 1);
+  return text === NO_FIGURE ? NO_FIGURE : `${text}%`;
+}
+
 /** "+12,5%": a "+" when positive, one decimal. */
 export function priceIncreaseText(value: number | string | null | undefined): string {
   const number = Number(value ?? 0);
-  const safe = Number.isFinite(number) ? number : 0;
-  return `${safe > 0 ? '+' : ''}${safe.toFixed(1).replace('.', ',')}%`;
+  const text = formatFixed(Number.isNaN(number) ? 0 : number, 1);
+  return text === NO_FIGURE ? NO_FIGURE : `${number > 0 ? '+' : ''}${text}%`;
 }
 
 const updateBadges: Record<string, BadgeVariant> = {

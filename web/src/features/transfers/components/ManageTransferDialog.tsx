@@ -3,6 +3,7 @@
 // with the supplier choice of an approval, its history and the actions the
 // user may take.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { MapPin } from 'lucide-react';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { useAccess } from '@/app/access/use-access';
@@ -132,7 +133,7 @@ function TransferDetail({ transfer, onClose }: { transfer: GoodsTransfer; onClos
             <li key={line.id} className="grid gap-2">
               <div className="flex justify-between gap-3 text-sm">
                 <span className="font-medium">{lineLabel(line)}</span>
-                <span className="shrink-0 text-slate-600 dark:text-slate-400">{line.quantity} unidades solicitadas</span>
+                <span className="shrink-0 text-slate-600 dark:text-slate-400">{formatNumber(line.quantity)} unidades solicitadas</span>
               </div>
               {choosing && <SupplierChoice line={line} selection={selection} onChange={setSelection} disabled={busy} />}
             </li>

@@ -1,6 +1,7 @@
 // "Seleccionar proveedor:" of one requested product: which supplier entries
 // of the sending shop give its units, and how many each.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { Checkbox } from '@/ui/fields';
 import { entryDisabled, quantityBounds, remainingOf, remainingText, setQuantity, toggleEntry, type Selection } from '../logic/approval-selection';
 import type { TransferLine } from '../logic/transfer-records';
@@ -29,7 +30,7 @@ export function SupplierChoice({ line, selection, onChange, disabled }: { line: 
               />
               <label htmlFor={checkboxId} className="grid min-w-0 flex-1 text-sm">
                 <span className="font-medium">{entry.name ?? entry.rel_supplier?.name ?? ''}</span>
-                <span className="text-xs text-slate-500">{entry.availableStock ?? 0} unidades disponibles</span>
+                <span className="text-xs text-slate-500">{formatNumber(entry.availableStock ?? 0)} unidades disponibles</span>
               </label>
               {chosen && (
                 <NumberStepper

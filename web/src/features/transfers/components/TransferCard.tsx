@@ -1,6 +1,7 @@
 // One transfer of the list: its status, code, date, the two shops and the
 // products asked for, with "Gestionar transferencia".
 
+import { formatNumber } from '@/lib/format/numbers';
 import { ArrowRight, Store } from 'lucide-react';
 import { formatDayTime } from '@/lib/format/dates';
 import { Badge } from '@/ui/badge';
@@ -43,7 +44,7 @@ export function TransferCard({ transfer, onManage }: { transfer: GoodsTransfer; 
           {lines.map((line) => (
             <li key={line.id} className="flex justify-between gap-3 rounded bg-slate-50 px-3 py-1.5 text-sm dark:bg-slate-900">
               <span className="truncate">{lineLabel(line)}</span>
-              <span className="shrink-0 text-slate-600 dark:text-slate-400">{line.quantity} unidades</span>
+              <span className="shrink-0 text-slate-600 dark:text-slate-400">{formatNumber(line.quantity)} unidades</span>
             </li>
           ))}
         </ul>

@@ -1,6 +1,7 @@
 // "/usuarios/editar/:id": the employee stored by the list's "Editar", with
 // its module list; a typed password is sent as the new one.
 
+import { fieldNumberText } from '@/lib/format/numbers';
 import { useQueryClient } from '@tanstack/react-query';
 import { useEffect } from 'react';
 import { Navigate } from 'react-router';
@@ -21,7 +22,7 @@ const isBlank = (value: unknown) => value === null || value === undefined || val
 /** A stored amount ("650000.00") as the salary field writes it: "650.000,00". */
 const amountText = (value: unknown) => (isBlank(value) ? '' : formatAmount(parseApiAmount(value as string | number)));
 /** A stored percentage (2.5) as the commission fields read it: "2,5". */
-const percentText = (value: unknown) => (isBlank(value) ? '' : String(value).replace('.', ','));
+const percentText = (value: unknown) => (isBlank(value) ? '' : typeof value === 'number' ? fieldNumberText(value) : String(value).replace('.', ','));
 
 export function editFormValues({ employee, riCommission, customAtribute }: EditedUser): UserFormValues {
   return {

@@ -6,6 +6,7 @@ import { useMemo, useState } from 'react';
 import { Link } from 'react-router';
 import type { WholesalePlan } from '@/domain/sales/pricing-records';
 import { formatMoney } from '@/lib/format/money';
+import { formatNumber } from '@/lib/format/numbers';
 import { failedReads } from '@/lib/hooks/failed-reads';
 import { useProductFilters } from '@/services/catalog/product-filters';
 import { variantLabel } from '@/services/catalog/catalog-text';
@@ -225,10 +226,10 @@ export function PriceViewerPage() {
                         <td className="px-3 py-2">
                           {figures.stock > 0 ? (
                             <button type="button" className="tabular-nums underline-offset-2 hover:underline" onClick={() => setOpened({ kind: 'stock', variant })}>
-                              {figures.stock}
+                              {formatNumber(figures.stock)}
                             </button>
                           ) : (
-                            <span className="tabular-nums">{figures.stock}</span>
+                            <span className="tabular-nums">{formatNumber(figures.stock)}</span>
                           )}
                         </td>
                       </>

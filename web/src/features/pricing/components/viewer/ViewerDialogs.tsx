@@ -2,6 +2,7 @@
 // prices for the chosen client, and a final price with each payment method's
 // surcharge.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { CreditCard } from 'lucide-react';
 import { useState } from 'react';
 import type { CheckoutFee, WholesalePlan } from '@/domain/sales/pricing-records';
@@ -35,7 +36,7 @@ export function StockDialog({ variant, onClose }: { variant: ProductVariantRecor
             <tr key={row.key} className="border-t border-slate-100 dark:border-slate-800">
               <td className={cell}>{row.shop}</td>
               <td className={cell}>{row.supplier}</td>
-              <td className={cell}>{String(row.stock)}</td>
+              <td className={cell}>{formatNumber(row.stock)}</td>
             </tr>
           ))}
         </tbody>

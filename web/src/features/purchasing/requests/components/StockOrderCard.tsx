@@ -1,6 +1,7 @@
 // One purchase request: its row, and when opened its data, status actions,
 // products, and the buttons to edit it, make a purchase of it or print it.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { ChevronDown, FileDown, Pencil, ShoppingCart } from 'lucide-react';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
@@ -119,7 +120,7 @@ export function StockOrderCard({ order, rights }: { order: StockOrder; rights: R
                     <span className="font-medium">{productTitle(item.rel_product?.title, item.combinationString)}</span>
                     <span className="flex flex-wrap gap-x-4">
                       <Field label="Costo base:">{money(item.costWithDiscountsWithoutTaxes)}</Field>
-                      <Field label="Cantidad:">{item.stockOrderQuantity}</Field>
+                      <Field label="Cantidad:">{formatNumber(item.stockOrderQuantity)}</Field>
                       <Field label="Costo final:">{money(item.finalCost)}</Field>
                     </span>
                   </div>

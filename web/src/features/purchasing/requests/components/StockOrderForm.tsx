@@ -2,6 +2,7 @@
 // supplier and shop, the asked products and the delivery day. The save runs
 // once at a time; the page shows its outcome.
 
+import { formatNumber } from '@/lib/format/numbers';
 import { zodResolver } from '@hookform/resolvers/zod';
 import { useMemo, useState } from 'react';
 import { useForm } from 'react-hook-form';
@@ -63,7 +64,7 @@ export function StockOrderForm({ initial, saving, submitText, onSave }: { initia
               Costo base: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatMoney(item.costWithDiscountsWithoutTaxes)}</span>
             </span>
             <span>
-              Cantidad: <span className="font-semibold text-slate-900 dark:text-slate-100">{item.stockOrderQuantity}</span>
+              Cantidad: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatNumber(item.stockOrderQuantity)}</span>
             </span>
             <span>
               Costo final: <span className="font-semibold text-slate-900 dark:text-slate-100">{formatMoney(item.finalCost)}</span>

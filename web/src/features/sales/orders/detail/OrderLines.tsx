@@ -15,7 +15,7 @@ import { Modal } from '@/ui/dialogs';
 import type { OrderActions } from '../order-actions';
 import { DetailSection } from './DetailSection';
 import { orderEditSlots } from './order-edit-slots';
-import { formatQuantity } from '@/lib/format/numbers';
+import { formatQuantity, formatNumber } from '@/lib/format/numbers';
 import { useElementWidth } from '@/lib/hooks/use-element-width';
 
 const head = 'px-2 py-1.5 text-left text-xs font-semibold uppercase tracking-wide text-slate-500';
@@ -90,7 +90,7 @@ function countedLineView(line: SalesOrderItem, actions: ReactNode): LineView {
       ['Proveedor', line.rel_supplier?.name ?? '---'],
       ['Precio Base', formatMoney(line.basePrice)],
       ['Plan', planText(line)],
-      ['Cant.', line.quantity],
+      ['Cant.', formatNumber(line.quantity)],
       ['Desc.', line.discountRate ? `${rateText(Number(line.discountRate))}%` : '---'],
       ['Ofertas y cupones', <PromotionsCell line={line} />],
       ['Precio Final', finalPriceCell(line.isGift, line.finalPrice)],
