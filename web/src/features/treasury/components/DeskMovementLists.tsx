@@ -2,15 +2,25 @@
 // per group with its total and a row per payment method.
 
 import { useMemo } from 'react';
-import { deskMovements, type MovementCard, type MovementGroup } from '@/domain/treasury/desk-movements';
+import { deskMovements, isReadableAmount, type MovementCard, type MovementGroup } from '@/domain/treasury/desk-movements';
 import type { CashDesk } from '@/services/treasury/cash-desks';
+import { Alert, AlertDescription } from '@/ui/alert';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { signedMoney } from '../logic/desk-texts';
 
 export function DeskMovementLists({ desk, withRefunds }: { desk: CashDesk; withRefunds: boolean }) {
   const movements = useMemo(() => deskMovements(desk.treasury_cash_desk_records, desk.openAmount, { withRefunds }), [desk, withRefunds]);
+  // A desk whose list of movements did not arrive as a list has sums nobody knows: none is shown as 0.
+  if (!Array.isArray(desk.treasury_cash_desk_records)) return (
+      <Alert variant="warning" data-testid="left-out">
+        <AlertDescription>No se muestran los movimientos de la caja: llegaron incompletos del servidor.</AlertDescription>
+      </Alert>
+    );
   return (
+    <>
+    <LeftOutNotice count={movements.leftOut} one="movimiento" many="movimientos" className="mb-2" />
     <Accordion type="multiple" defaultValue={['income', 'expenses']} className="grid gap-2">
       <AccordionItem value="income" data-testid="desk-income">
         <AccordionTrigger className="text-base font-semibold">Ingresos:</AccordionTrigger>
@@ -21,7 +31,7 @@ export function DeskMovementLists({ desk, withRefunds }: { desk: CashDesk; withR
             ))}
             <div className="flex items-center justify-between rounded-lg border border-sky-200 bg-sky-50 px-4 py-3 text-sm dark:border-sky-900 dark:bg-sky-950" data-testid="desk-opening">
               <span className="font-semibold">Apertura de caja</span>
-              <span className="font-semibold tabular-nums">{signedMoney(movements.openingCents)}</span>
+              <span className="font-semibold tabular-nums">{isReadableAmount(desk.openAmount) ? signedMoney(movements.openingCents) : '-'}</span>
             </div>
           </div>
         </AccordionContent>
@@ -37,6 +47,7 @@ export function DeskMovementLists({ desk, withRefunds }: { desk: CashDesk; withR
         </AccordionContent>
       </AccordionItem>
     </Accordion>
+    </>
   );
 }
 
