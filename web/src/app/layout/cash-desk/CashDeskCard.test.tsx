@@ -20,6 +20,7 @@ const openDesk = {
   status: 'open',
   openedAt: '2025-03-14T09:00:00.000Z',
   rel_user_open: { name: 'Laura', lastName: 'Giménez' },
+  treasury_cash_desk_records: [],
 };
 
 function withDesks(rows: unknown[]) {

@@ -13,9 +13,10 @@ import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
 import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 
 export function CashDeskCard({ shop }: { shop: Warehouse }) {
-  const { items, query } = useShopOpenDesk(shop.id);
+  const { items, query, leftOut } = useShopOpenDesk(shop.id);
   const desk = items[0];
   // Reading "/tesoreria/caja" shows the desks; opening and closing them needs write.
   const { canModify } = useAccess(cashDeskAccessKey);
@@ -37,6 +38,8 @@ export function CashDeskCard({ shop }: { shop: Warehouse }) {
         <p className="text-sm text-red-600">No se pudo traer la información sobre la caja</p>
       ) : desk ? (
         <OpenDesk desk={desk} shop={shop} mayClose={canModify} />
+      ) : leftOut > 0 ? (
+        <LeftOutNotice count={leftOut} one="caja abierta" many="cajas abiertas" feminine />
       ) : (
         <ClosedDesk shop={shop} mayOpen={canModify} />
       )}
