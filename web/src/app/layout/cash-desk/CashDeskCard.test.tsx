@@ -161,6 +161,18 @@ describe('a shop\'s card in the quick panel', () => {
     expect(await screen.findByText('Sin datos del usuario')).toBeInTheDocument();
   });
   it.each([
+    ['kept to its id', { id: 'cd-1' }],
+    ['with its movements nested the wrong way', { ...openDesk, treasury_cash_desk_records: [[{ id: 'r1', amount: '100.00', type: 'in', origin: 'order' }]] }],
+    ['with a movement cut short of its amount', { ...openDesk, treasury_cash_desk_records: [{ id: 'r1', type: 'in', origin: 'order' }] }],
+  ])('counts an open desk %s as left out, and offers no second opening', async (_, desk) => {
+    withDesks([desk]);
+    renderInShell(<CashDeskCard shop={shop} />);
+    expect(await screen.findByText('No se muestra 1 caja abierta: llegó incompleta del servidor.')).toBeInTheDocument();
+    expect(screen.getByText('Abierta')).toBeInTheDocument();
+    expect(screen.queryByLabelText(/Monto de apertura/)).toBeNull();
+  });
+
+  it.each([
     ['an open desk', [openDesk], 'Cerrar caja'],
     ['no open desk', [], 'Abrir caja'],
   ])('offers a reader of "/tesoreria/caja" no way to change %s', async (_, desks, button) => {
