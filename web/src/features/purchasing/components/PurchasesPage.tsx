@@ -45,7 +45,8 @@ export function PurchasesPage() {
       <ListFaces
         list={list}
         failure={<MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />}
-        empty={<EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />}
+        // With purchases left out there are purchases: the notice above says so, no empty face.
+        empty={list.leftOut > 0 ? null : <EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />}
       >
         <ColumnList columns={purchaseColumns} titles={purchaseTitles}>
           {list.items.map((purchase) => (
