@@ -223,6 +223,8 @@ describe('figures shown as the demo data holds them', () => {
         await pointPageAt(driver, proxy.url, route);
         const seen = await settledRows(driver, rows, cells).catch(() => null);
         if (reshape === figuresCutShort && route.endsWith('/wh-centro')) await screenshotWindow(driver, `${repoRoot}/build/shown-figures-left-out-${route.split('/')[2]}.png`);
+        // How each screen says what it left out, to look at.
+        if (reshape === idsOnly) await screenshotWindow(driver, `${repoRoot}/build/shown-figures-ids-only${route.replaceAll('/', '-')}.png`);
         proxy.rewrite(undefined);
         const strange = (seen?.rows ?? []).filter((row) => !clean[route].rows.some((kept) => JSON.stringify(kept) === JSON.stringify(row)));
         // The rows left out are counted on the screen: "No se muestran 3 productos: …".
