@@ -30,6 +30,30 @@
 // 21.954,24. Depósito Avellaneda: galletitas integrales (1.850 → 2.820,51) × 12
 // = 33.846,12, of which 4 are held by the transfer approved to Palermo
 // (transfers.mjs): available 8 × 2.820,51 = 22.564,08.
+//
+// The debtors (clients-seed.mjs, sales-orders.mjs): what is left to pay on
+// each order not cancelled, beside the initial debts' remaining amounts.
+// Ana Pérez: ord-2001 has yogur 10 × (125 less its 20 % plan) = 1.000, fideos
+// 2 × 250 = 500 and 25 g of cheese at 10.000 the kilo = 250; the list's 10 %
+// off the unplanned 750 (75) and 5 % off the rest (1.675 → 83,75) leave
+// 1.591,25, unpaid; ord-2007, agua 400 + the booking's 4.000, paid 1.400:
+// 3.000; initial debt 99,25: in all 4.690,50. Club Social Villa Crespo:
+// ord-2008, fideos 5 × 500 = 2.500 unpaid (ord-2005 paid whole), initial debt
+// 25.000 of which 10.000 collected: 15.000; in all 17.500,00. Lucía's orders
+// are paid, Jorge's is cancelled. Total deuda: 22.190,50.
+//
+// Local Centro's open desk (cash-desks.mjs), opened with 10.000: retail in,
+// orders 1.500 + 2.000 cash and 800 debit, a collection of 500 cash = 4.800;
+// wholesale in, an order of 3.000 by transfer; an order adjustment of 50 and
+// a cancelled expense of 100, both in cash. Out: the cleaning 450, a retail
+// collection cancelled 300 and a refund of 200, all cash; no wholesale
+// cancellation and no supplier payment (their totals are 0 on the clean
+// screen, and stay the only $ 0,00 it shows).
+//
+// The purchases (purchases-seed.mjs), invoice numbers from 0001-00001217 up
+// by 17 in the seed's order, each total as seeded, what is left to pay the
+// total itself but for the paid and the cancelled one (0) and Distribuidora
+// Norte's first, of which 1.499,50 was paid: 3.000 − 1.499,50 = 1.500,50.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -63,11 +87,52 @@ const centroStock = [
   ['Galletitas de agua', 18], ['Dulce de leche 400 g', 10], ['Fideos tirabuzón 500 g', 40], ['Café molido', 16],
 ].map(([title, stock]) => [`${title} (Stock global: ${stock})`]);
 
-// Each screen with figures: its address and how its rows read (each row a list of cell texts).
+const debtors = [
+  ['Club Social Villa Crespo', '$ 15.000,00', '$ 2.500,00', '$ 17.500,00'],
+  ['Ana Pérez', '$ 99,25', '$ 4.591,25', '$ 4.690,50'],
+];
+
+// Each purchase: invoice number, total, left to pay, status (the day and the supplier, no figures, are other tests').
+const purchases = [
+  ['0001-00001217', '$ 45.000,00', '$ 45.000,00', 'Recibida'],
+  ['0001-00001234', '$ 120.000,00', '$ 120.000,00', 'Recibida'],
+  ['0001-00001251', '$ 30.500,50', '$ 30.500,50', 'Pendiente'],
+  ['0001-00001268', '$ 8.000,00', '$ 0,00', 'Paga'],
+  ['0001-00001285', '$ 3.000,00', '$ 1.500,50', 'Recibida'],
+  ['0001-00001302', '$ 200,25', '$ 200,25', 'Recibida'],
+  ['0001-00001319', '$ 950,00', '$ 0,00', 'Cancelada'],
+];
+
+// Each group of the desk: its title, total, and each card's title and rows.
+const centroDesk = [
+  ['Minorista', 'Total: $ 4.800,00', 'Cobros', 'Efectivo', '$ 500,00', 'Ordenes', 'Efectivo', '$ 3.500,00', 'Tarjeta de débito', '$ 800,00'],
+  ['Mayorista', 'Total: $ 3.000,00', 'Cobros', 'No hay cobros registrados...', 'Ordenes', 'Transferencia', '$ 3.000,00'],
+  ['Ajuste de orden', 'Total: $ 50,00', 'Efectivo', '$ 50,00'],
+  ['Cancelación de gastos', 'Total: $ 100,00', 'Efectivo', '$ 100,00'],
+  ['Apertura de caja', '$ 10.000,00'],
+  ['Gastos', 'Total: $ 450,00', 'Efectivo', '$ 450,00'],
+  ['Cancelación cobranzas minorista', 'Total: - $ 300,00', 'Cobranzas', 'Efectivo', '- $ 300,00'],
+  ['Cancelación cobranzas mayorista', 'Total: $ 0,00', 'Cobranzas', 'No hay cobros registrados...'],
+  ['Devoluciones', 'Total: - $ 200,00', 'Efectivo', '- $ 200,00'],
+  ['Pago a proveedores', 'Total: $ 0,00', 'No hay pagos a proveedores registrados...'],
+];
+
+// How a screen says what it left out, given the rows it lacks against the clean screen:
+// the valuations and the stock count the very rows; the debtors count the clients whose
+// debt came incomplete, who may or may not owe; the desk's groups are sums of movements,
+// so a group missing or changed must come with the notice.
+const countsRows = (seen, missing) => seen.said === missing;
+const countsClients = (seen, missing) => seen.said >= missing;
+const saysSumsLack = (seen, missing, strange) => (missing === 0 && strange === 0) || seen.notice;
+
+// Each screen with figures: its address, how its rows read (each row a list of cell texts), the rows worked by hand, and how it counts what it left out.
 const screens = [
-  ['the shops\' valuation', '/inventario/valuacion', '[data-testid^="valuation-wh-"]', 'td:not(:last-child)'],
-  ['Local Centro\'s valuation', '/inventario/valuacion/wh-centro', '[data-testid^="valuation-product-"] > button', ':scope > span'],
-  ['Local Centro\'s stock', '/inventario/local/wh-centro', '[data-testid^="stock-product-"]', 'button > span.font-medium'],
+  ['the shops\' valuation', '/inventario/valuacion', '[data-testid^="valuation-wh-"]', 'td:not(:last-child)', shops, countsRows],
+  ['Local Centro\'s valuation', '/inventario/valuacion/wh-centro', '[data-testid^="valuation-product-"] > button', ':scope > span', centroProducts, countsRows],
+  ['Local Centro\'s stock', '/inventario/local/wh-centro', '[data-testid^="stock-product-"]', 'button > span.font-medium', centroStock, countsRows],
+  ['the debtors', '/clientes/deudores', 'li button[aria-expanded]', ':scope > span', debtors, countsClients],
+  ['the purchases', '/compras', 'li[data-testid^="purchase-"] > div:first-child', ':scope > span:not(.text-xs):not(:nth-child(4)):not(:nth-child(6))', purchases, countsRows],
+  ['Local Centro\'s desk', '/caja/local/wh-centro', '[data-testid^="desk-group-"], [data-testid="desk-opening"]', ':scope > header > *, h4, td, :scope > span', centroDesk, saysSumsLack],
 ];
 
 const byTitle = (rows) => [...rows].sort((a, b) => a[0].localeCompare(b[0]));
@@ -77,7 +142,8 @@ const readRows = (rows, cells) => `
   if (!main || main.querySelector('[aria-busy="true"], [aria-label="spinner-loading"], .animate-pulse, .animate-spin')) return null;
   const crashed = [...document.querySelectorAll('h1')].some((heading) => heading.textContent.trim() === 'Algo salió mal');
   const rows = [...main.querySelectorAll(${JSON.stringify(rows)})].map((row) => [...row.querySelectorAll(${JSON.stringify(cells)})].map((cell) => cell.textContent.replace(/\\s+/g, ' ').trim()).filter(Boolean));
-  return { crashed, rows, text: main.innerText };`;
+  const said = Number(/No se muestran? (\\d+) /.exec(main.innerText)?.[1] ?? 0);
+  return { crashed, rows, text: main.innerText, said, notice: Boolean(main.querySelector('[data-testid="left-out"]')) };`;
 
 /** The screen's rows once they stop changing (three equal reads in a row). */
 async function settledRows(driver, rows, cells) {
@@ -105,15 +171,15 @@ describe('figures shown as the demo data holds them', () => {
   });
   after(async () => opened?.close());
 
-  it('values each shop, and each product of Local Centro, at the figures worked by hand', async () => {
-    const expected = [shops, centroProducts, centroStock];
-    for (const [index, [name, route, rows, cells]] of screens.entries()) {
+  it('values each shop and product of Local Centro, each debtor\'s debt, each purchase and the desk\'s groups at the figures worked by hand', async () => {
+    for (const [name, route, rows, cells, expected] of screens) {
       await pointPageAt(quor.driver, proxy.url, route);
       const seen = await settledRows(quor.driver, rows, cells);
       // The rows in any order: the figures are the point.
-      assert.deepEqual(byTitle(seen.rows), byTitle(expected[index]), name);
-      clean[route] = seen.rows;
+      assert.deepEqual(byTitle(seen.rows), byTitle(expected), name);
+      clean[route] = seen;
     }
+    assert.match(clean['/clientes/deudores'].text, /Total deuda: \$ 22\.190,50/);
   });
 
   it('breaks the milk down by supplier on "Ver detalle", each entry at its own price', async () => {
@@ -152,17 +218,21 @@ describe('figures shown as the demo data holds them', () => {
     const wrong = [];
     let leftOut = 0;
     for (const [shape, reshape] of reshapings) {
-      for (const [name, route, rows, cells] of screens) {
+      for (const [name, route, rows, cells, , counted] of screens) {
         proxy.rewrite((body, call) => (call.path.includes('/auth/') ? body : reshape(body)));
         await pointPageAt(driver, proxy.url, route);
         const seen = await settledRows(driver, rows, cells).catch(() => null);
         if (reshape === figuresCutShort && route.endsWith('/wh-centro')) await screenshotWindow(driver, `${repoRoot}/build/shown-figures-left-out-${route.split('/')[2]}.png`);
+        // How each screen says what it left out, to look at.
+        if (reshape === idsOnly) await screenshotWindow(driver, `${repoRoot}/build/shown-figures-ids-only${route.replaceAll('/', '-')}.png`);
         proxy.rewrite(undefined);
-        const strange = (seen?.rows ?? []).filter((row) => !clean[route].some((kept) => JSON.stringify(kept) === JSON.stringify(row)));
+        const strange = (seen?.rows ?? []).filter((row) => !clean[route].rows.some((kept) => JSON.stringify(kept) === JSON.stringify(row)));
         // The rows left out are counted on the screen: "No se muestran 3 productos: …".
-        const missing = clean[route].length - (seen?.rows.length ?? 0);
-        const said = Number(/No se muestran? (\d+) /.exec(seen?.text ?? '')?.[1] ?? 0);
-        if (!seen || seen.crashed || strange.length || /\$ 0,00/.test(seen.text) || said !== missing) wrong.push({ shape, name, crashed: seen?.crashed, strange, missing, said });
+        const missing = clean[route].rows.length - (seen?.rows.length ?? 0);
+        // A $ 0,00 the clean screen does not show is a figure lost on the way.
+        const zeros = (text) => text.match(/\$ 0,00/g)?.length ?? 0;
+        const fails = !seen || seen.crashed || zeros(seen.text) > zeros(clean[route].text) || !counted(seen, missing, strange.length) || (strange.length && counted !== saysSumsLack);
+        if (fails) wrong.push({ shape, name, crashed: seen?.crashed, strange, missing, said: seen?.said, notice: seen?.notice });
         leftOut += missing;
       }
     }

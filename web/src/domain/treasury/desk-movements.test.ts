@@ -80,6 +80,15 @@ describe('a desk’s movements', () => {
     expect(JSON.stringify(retail)).toContain('Sin método de pago');
   });
 
+  it('leaves out and counts the movements that came cut short or nested the wrong way, summing only the whole ones', () => {
+    const whole = record('order', 'in', '100.00', 'Efectivo', 'retail');
+    const broken = [{ id: 'only-id' }, { ...whole, amount: undefined }, { ...whole, amount: 'mucho' }, { ...whole, type: undefined }, { ...whole, origin: ['order'] }, [whole], null];
+    const movements = deskMovements([whole, ...broken] as DeskRecord[], '0');
+    expect(movements.leftOut).toBe(broken.length);
+    expect(titlesAndTotals(movements.income)).toContainEqual(['Minorista', 100]);
+    expect(deskMovements(shift, '10000.00').leftOut).toBe(0);
+  });
+
   it('sums in cents, so ten cents ten times is one peso, and reads a missing list as none', () => {
     const dimes = Array.from({ length: 10 }, () => record('order', 'in', '0.10', 'Efectivo', 'retail'));
     expect(deskMovements(dimes, null).income[0].totalCents).toBe(100);

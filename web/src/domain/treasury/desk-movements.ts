@@ -27,7 +27,13 @@ export type MovementGroup = {
   cards: MovementCard[];
 };
 
-export type DeskMovements = { income: MovementGroup[]; openingCents: number; expenses: MovementGroup[] };
+export type DeskMovements = {
+  income: MovementGroup[];
+  openingCents: number;
+  expenses: MovementGroup[];
+  /** Entries of the list that are no readable movement (cut short, nested the wrong way): summed nowhere, counted here. */
+  leftOut: number;
+};
 
 type Filter = (record: DeskRecord) => boolean;
 
@@ -148,6 +154,17 @@ const build = (specs: GroupSpec[], records: readonly DeskRecord[]) => specs.map(
  * without its refunds (`withRefunds` false).
  */
 export function deskMovements(records: readonly DeskRecord[] | null | undefined, openAmount: unknown, { withRefunds = true } = {}): DeskMovements {
-  const list = Array.isArray(records) ? records.filter((record) => record && typeof record.origin === 'string') : [];
-  return { income: build(incomeGroups, list), openingCents: toCents(parseApiAmount(openAmount)), expenses: build(expenseGroups(withRefunds), list) };
+  const entries: readonly unknown[] = Array.isArray(records) ? records : [];
+  const list = entries.filter(isReadableRecord);
+  return { income: build(incomeGroups, list), openingCents: toCents(parseApiAmount(openAmount)), expenses: build(expenseGroups(withRefunds), list), leftOut: entries.length - list.length };
+}
+
+/** Whether an amount of the answer is a number, or a text that reads as one. */
+export const isReadableAmount = (value: unknown) => (typeof value === 'number' && Number.isFinite(value)) || (typeof value === 'string' && value.trim() !== '' && Number.isFinite(Number(value)));
+
+/** A movement the desk can place and sum: its origin and direction named, its amount a number. */
+function isReadableRecord(entry: unknown): entry is DeskRecord {
+  if (typeof entry !== 'object' || entry === null || Array.isArray(entry)) return false;
+  const record = entry as Partial<DeskRecord>;
+  return typeof record.origin === 'string' && (record.type === 'in' || record.type === 'out') && isReadableAmount(record.amount);
 }

@@ -105,6 +105,20 @@ export function addressText(address: Partial<BuyerAddress>): string {
 
 export type BuyerDebts = { debtFromOrders: number; debtFromInitialDebts: number; totalDebt: number };
 
+const isSumRecord = (aggregate: unknown) => {
+  const sum = (aggregate as { aggregate?: { sum?: unknown } } | null | undefined)?.aggregate?.sum;
+  return typeof sum === 'object' && sum !== null && !Array.isArray(sum);
+};
+
+/**
+ * Whether both debt sums arrived as records (a sum of nothing is a record of
+ * nulls): a client without them, cut short or nested the wrong way, owes an
+ * amount nobody knows, which is not the same as owing nothing.
+ */
+export function hasDebtFigures(buyer: Pick<Buyer, 'rel_orders_aggregate' | 'rel_debts_aggregate'>): boolean {
+  return isSumRecord(buyer.rel_orders_aggregate) && isSumRecord(buyer.rel_debts_aggregate);
+}
+
 /** Debt from orders (not cancelled) and from initial debts, in cents-exact sums. */
 export function buyerDebts(buyer: Pick<Buyer, 'rel_orders_aggregate' | 'rel_debts_aggregate'>): BuyerDebts {
   const debtFromOrders = parseApiAmount(buyer.rel_orders_aggregate?.aggregate?.sum?.currentRemainingAmount ?? 0);

@@ -33,6 +33,12 @@ describe('debtors', () => {
     const { rows } = debtors([buyer('credit-wins', '-50.00', 30), buyer('debt-wins', -10, '30.00'), buyer('under-a-cent', 0.004, null), buyer('text-credit', '-0.01', '0.01')]);
     expect(rows.map((row) => [row.id, row.totalDebt])).toEqual([['debt-wins', 20]]);
   });
+
+  it("counts the clients whose debt sums were lost apart from the debtors, the home's list as the debtors page", () => {
+    const lost = { ...buyer('lost', 0, 0), rel_debts_aggregate: [{ aggregate: { sum: { remainingAmount: 500 } } }] } as unknown as ReturnType<typeof buyer>;
+    const { rows, total, leftOut } = debtors([buyer('ana', 100, 0), lost, { ...buyer('cut', 0, 0), rel_orders_aggregate: undefined } as unknown as ReturnType<typeof buyer>]);
+    expect([rows.map((row) => row.id), total, leftOut]).toEqual([['ana'], 100, 2]);
+  });
 });
 
 describe('debtors of a large shop', () => {

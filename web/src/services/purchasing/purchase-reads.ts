@@ -22,7 +22,8 @@ const purchasesSelection = shapedSelection('getPurchases', [
   'rel_supplier { id name isBigSupplier }',
   'rel_warehouse { id name }',
 ], {
-  required: ['id'],
+  // A purchase without its total is left out and counted, never listed at $ 0,00; the remaining amount shows "---" when absent.
+  required: ['id', 'totalAmountWithTaxes'],
   lists: { appliedDiscounts: null, dueDates: null, extraDiscounts: null, purchases_items: lines, purchases_payables: null },
   records: { rel_supplier: {}, rel_warehouse: {} },
 });

@@ -26,6 +26,7 @@ export function useShopOpenDesk(shopId: string, enabled = true) {
     hasPagination: false,
     extraKey: ['open', shopId],
     enabled: enabled && Boolean(shopId),
+    withMovements: true,
   });
 }
 

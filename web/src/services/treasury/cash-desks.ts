@@ -7,6 +7,7 @@ import { formatAmount, parseMoney } from '@/lib/format/money';
 import type { ListArgs } from '../catalog/catalog-lists';
 import { coreApiClient, unlessFailure } from '../core-api-client';
 import { useGraphqlList } from '../graphql/use-graphql-list';
+import { shapedSelection } from '../graphql/read-selection';
 
 export type CashDeskUser = { name?: string | null; lastName?: string | null; email?: string | null };
 
@@ -57,18 +58,29 @@ const cashDeskFields = [
   'treasury_cash_desk_records { id cashDeskId amount type origin originId buyerType paymentMethod paymentMethodId createdAt deletedAt }',
 ];
 
+// The desk screens sum the movements: a desk with one cut short or nested the
+// wrong way is left out whole and counted, since its sums would lack it. The
+// forms that only ask whether a desk is open read the fields as they come.
+const deskWithMovements = shapedSelection('getCashDesksWithMovements', cashDeskFields, {
+  required: ['id'],
+  whole: ['treasury_cash_desk_records'],
+  lists: { treasury_cash_desk_records: { required: ['amount', 'type', 'origin'] } },
+  records: { rel_warehouse: {}, rel_user_open: {}, rel_user_close: {} },
+});
+
 /** Cash desks, newest closing first (open desks, with no closing, lead). */
-export function useCashDesks({ operators = [], enabled, extraKey, hasPagination = true }: ListArgs = {}) {
+export function useCashDesks({ operators = [], enabled, extraKey = [], hasPagination = true, withMovements = false }: ListArgs & { withMovements?: boolean } = {}) {
   return useGraphqlList<CashDesk>({
     queryKey: queryKeys.cashDesk,
-    queryName: 'getCashDesks',
+    queryName: withMovements ? deskWithMovements.name : 'getCashDesks',
     tableName: 'treasury_treasury_cash_desk',
-    fields: cashDeskFields,
+    fields: withMovements ? deskWithMovements : cashDeskFields,
     operators: [...operators, { operator: 'order_by', fieldName: 'closedAt', value: 'desc' }],
     hasBusiness: true,
     hasPagination,
     enabled,
-    extraKey,
+    // Read as they come or shaped: two answers, kept apart.
+    extraKey: [...extraKey, withMovements ? 'movements' : 'as-they-come'],
   });
 }
 

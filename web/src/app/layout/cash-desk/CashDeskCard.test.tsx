@@ -20,6 +20,7 @@ const openDesk = {
   status: 'open',
   openedAt: '2025-03-14T09:00:00.000Z',
   rel_user_open: { name: 'Laura', lastName: 'Giménez' },
+  treasury_cash_desk_records: [],
 };
 
 function withDesks(rows: unknown[]) {
@@ -159,6 +160,18 @@ describe('a shop\'s card in the quick panel', () => {
     renderInShell(<CashDeskCard shop={shop} />);
     expect(await screen.findByText('Sin datos del usuario')).toBeInTheDocument();
   });
+  it.each([
+    ['kept to its id', { id: 'cd-1' }],
+    ['with its movements nested the wrong way', { ...openDesk, treasury_cash_desk_records: [[{ id: 'r1', amount: '100.00', type: 'in', origin: 'order' }]] }],
+    ['with a movement cut short of its amount', { ...openDesk, treasury_cash_desk_records: [{ id: 'r1', type: 'in', origin: 'order' }] }],
+  ])('counts an open desk %s as left out, and offers no second opening', async (_, desk) => {
+    withDesks([desk]);
+    renderInShell(<CashDeskCard shop={shop} />);
+    expect(await screen.findByText('No se muestra 1 caja abierta: llegó incompleta del servidor.')).toBeInTheDocument();
+    expect(screen.getByText('Abierta')).toBeInTheDocument();
+    expect(screen.queryByLabelText(/Monto de apertura/)).toBeNull();
+  });
+
   it.each([
     ['an open desk', [openDesk], 'Cerrar caja'],
     ['no open desk', [], 'Abrir caja'],

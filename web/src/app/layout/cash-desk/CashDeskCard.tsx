@@ -13,9 +13,11 @@ import { Button } from '@/ui/button';
 import { ConfirmDialog } from '@/ui/confirm-dialog';
 import { Skeleton } from '@/ui/feedback';
 import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 
 export function CashDeskCard({ shop }: { shop: Warehouse }) {
-  const { items, query } = useShopOpenDesk(shop.id);
+  const { items, query, leftOut } = useShopOpenDesk(shop.id);
+  // The read asks for the open desk alone: one it left out is an open desk that came incomplete.
   const desk = items[0];
   // Reading "/tesoreria/caja" shows the desks; opening and closing them needs write.
   const { canModify } = useAccess(cashDeskAccessKey);
@@ -26,7 +28,7 @@ export function CashDeskCard({ shop }: { shop: Warehouse }) {
           <Store className="h-4 w-4 shrink-0 text-brand" aria-hidden />
           <span className="truncate">{shop.name}</span>
         </h3>
-        {query.isLoading ? <Skeleton className="h-5 w-16" /> : !query.isError && <Badge variant={desk ? 'success' : 'secondary'}>{desk ? 'Abierta' : 'Cerrada'}</Badge>}
+        {query.isLoading ? <Skeleton className="h-5 w-16" /> : !query.isError && <Badge variant={desk || leftOut > 0 ? 'success' : 'secondary'}>{desk || leftOut > 0 ? 'Abierta' : 'Cerrada'}</Badge>}
       </header>
       {query.isLoading ? (
         <div className="grid gap-2">
@@ -37,6 +39,8 @@ export function CashDeskCard({ shop }: { shop: Warehouse }) {
         <p className="text-sm text-red-600">No se pudo traer la información sobre la caja</p>
       ) : desk ? (
         <OpenDesk desk={desk} shop={shop} mayClose={canModify} />
+      ) : leftOut > 0 ? (
+        <LeftOutNotice count={leftOut} one="caja abierta" many="cajas abiertas" feminine />
       ) : (
         <ClosedDesk shop={shop} mayOpen={canModify} />
       )}

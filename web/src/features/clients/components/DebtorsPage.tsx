@@ -22,6 +22,7 @@ import { SearchByTypeBox } from '@/ui/SearchByTypeBox';
 import { debtOrders, debtorsOf, documentInitialDebts, documentOrders, openInitialDebts, type Debtor } from '../logic/debtors';
 import { ClientInfo } from './ClientInfo';
 import { EmptyFace } from '@/ui/ResultFaces';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { destinations } from '@/lib/destinations';
 import { WindowedRows } from '@/ui/windowed/WindowedRows';
 
@@ -135,7 +136,9 @@ export function DebtorsPage() {
   const search = useBuyerSearch();
   const list = useBuyers({ operators: [...notWalkIn, ...search.operators], extraKey: [...debtorsKey, ...search.extraKey], hasPagination: false });
   // Every client is read and summed: worked once per answer, not on every render.
-  const { debtors, total } = useMemo(() => debtorsOf(list.items), [list.items]);
+  const { debtors, total, leftOut: withoutDebts } = useMemo(() => debtorsOf(list.items), [list.items]);
+  // Clients the read refused and clients whose debt sums were lost: who they are and what they owe is unknown.
+  const leftOut = list.leftOut + withoutDebts;
   const [unfolded, setUnfolded] = useState<ReadonlySet<string>>(new Set());
   const toggle = (id: string) =>
     setUnfolded((current) => {
@@ -146,16 +149,17 @@ export function DebtorsPage() {
   return (
     <div className="mx-auto grid max-w-6xl gap-4 p-6">
       <Breadcrumbs items={[{ name: 'Home', path: '/' }, { name: 'Clientes', path: destinations.clientes.href() }, { name: 'Deudores', path: destinations.clientesDeudores.href() }]} />
-      <PageHeader title="Deudores" infoTitle="Deudores" infoBody={info} below={<p className="text-sm">Total deuda: <span className="font-semibold text-red-600">{formatMoney(total)}</span></p>} />
+      <PageHeader title="Deudores" infoTitle="Deudores" infoBody={info} below={<p className="text-sm">Total deuda: <span className="font-semibold text-red-600">{debtors.length === 0 && leftOut > 0 ? '-' : formatMoney(total)}</span></p>} />
       <SearchByTypeBox search={search} className="max-w-xl" />
       {list.query.isError ? (
         <MessageAlert message="Ocurrió un error al traer los deudores! Por favor, intente más tarde." />
       ) : list.query.isLoading || search.isSearching ? (
         <SpinnerBox />
-      ) : debtors.length === 0 ? (
+      ) : debtors.length === 0 && leftOut === 0 ? (
         <EmptyFace title="¡Genial! No tienes deudores en este momento." text="Cuando un cliente deba una orden o una deuda inicial aparecerá aquí." />
       ) : (
         <>
+          <LeftOutNotice count={leftOut} one="cliente" many="clientes" />
           <div className={cn(columns, 'px-4 text-xs font-semibold uppercase tracking-wide text-slate-500')}>
             <span>Cliente</span>
             <span>Total deuda inicial</span>

@@ -29,6 +29,20 @@ describe('debtors', () => {
     expect(total).toBe(20849.75);
   });
 
+  it('a client whose debt sums were lost is counted as left out, never taken as owing nothing', () => {
+    const cut = (id: string, fields: Partial<Buyer>) => ({ ...buyer(id, 0, 0), ...fields }) as Buyer;
+    const { debtors, total, leftOut } = debtorsOf([
+      buyer('ana', '1500.50', 99.25),
+      cut('no-orders-sum', { rel_orders_aggregate: undefined }),
+      cut('no-aggregate', { rel_debts_aggregate: {} as Buyer['rel_debts_aggregate'] }),
+      cut('sum-as-list', { rel_orders_aggregate: { aggregate: { sum: [{ currentRemainingAmount: 10 }] } } as unknown as Buyer['rel_orders_aggregate'] }),
+      cut('aggregate-as-list', { rel_debts_aggregate: [{ aggregate: { sum: { remainingAmount: 10 } } }] as unknown as Buyer['rel_debts_aggregate'] }),
+      buyer('nothing-owed-yet', null, null),
+    ]);
+    expect(debtors.map((entry) => entry.buyer.id)).toEqual(['ana']);
+    expect([total, leftOut]).toEqual([1599.75, 4]);
+  });
+
   it("at 3,000 clients, many owing the same: the debtors, their order and total are those of the home's list", () => {
     const clients = Array.from({ length: 3_000 }, (_, index) => buyer(`c${index}`, index % 3 === 0 ? null : `${(index % 11) * 250 - 500}.50`, index % 4 === 0 ? (index % 5) * 1000 : '0'));
     const { debtors: listed, total } = debtorsOf(clients);

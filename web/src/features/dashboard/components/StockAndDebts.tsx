@@ -1,6 +1,7 @@
 import { useMemo } from 'react';
 import { Link } from 'react-router';
 import { formatMoney } from '@/lib/format/money';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { fullName } from '@/services/people/buyer';
 import { debtors } from '@/services/people/debtors';
@@ -71,7 +72,8 @@ export function LowStockTab() {
 export function DebtorsTab({ hidden }: { hidden: boolean }) {
   const buyers = useBuyers({ operators: notWalkIn, hasPagination: false, extraKey: debtorsKey });
   // Every client is read to show five: summed and sorted once per answer, not on every render.
-  const { rows, total } = useMemo(() => debtors(buyers.items), [buyers.items]);
+  const { rows, total, leftOut: withoutDebts } = useMemo(() => debtors(buyers.items), [buyers.items]);
+  const leftOut = buyers.leftOut + withoutDebts;
   const money = (value: number) => (hidden ? '$ ---' : formatMoney(value));
   return (
     <Panel
@@ -79,7 +81,7 @@ export function DebtorsTab({ hidden }: { hidden: boolean }) {
       description="Los 5 clientes con mayor deuda acumulada"
       actions={
         <div className="flex items-center gap-2">
-          <Badge variant="destructive-outline">Total: {money(total)}</Badge>
+          <Badge variant="destructive-outline">Total: {rows.length === 0 && leftOut > 0 ? '-' : money(total)}</Badge>
           <Button asChild size="sm" variant="outline">
             <Link to={destinations.clientesDeudores.href()}>Ver todos los deudores</Link>
           </Button>
@@ -90,35 +92,38 @@ export function DebtorsTab({ hidden }: { hidden: boolean }) {
         <Skeleton className="h-24 w-full" />
       ) : buyers.query.isError ? (
         <p className="text-sm text-red-600">No se pudieron cargar los clientes.</p>
-      ) : rows.length === 0 ? (
+      ) : rows.length === 0 && leftOut === 0 ? (
         <p className="text-sm text-slate-500">No hay clientes con deudas pendientes...</p>
       ) : (
-        <table className="w-full text-sm">
-          <thead className="border-b text-left text-xs text-slate-500">
-            <tr>
-              <th className={cell}>Cliente</th>
-              <th className={`${cell} text-right`}>Deuda inicial</th>
-              <th className={`${cell} text-right`}>Deuda por órdenes</th>
-              <th className={`${cell} text-right`}>Total</th>
-            </tr>
-          </thead>
-          <tbody>
-            {rows.slice(0, 5).map((row) => (
-              <tr key={row.id} className="border-b border-slate-100 last:border-0 dark:border-slate-800">
-                <td className={`${cell} flex items-center gap-2`}>
-                  {row.avatar ? <img src={row.avatar} alt="" className="h-7 w-7 rounded-full object-cover" /> : <span className="flex h-7 w-7 items-center justify-center rounded-full bg-slate-200 text-xs font-semibold">{textOf(row.name).charAt(0).toUpperCase()}</span>}
-                  <span>
-                    <span className="block font-medium">{fullName(row)}</span>
-                    <span className="block text-xs text-slate-500">{row.email}</span>
-                  </span>
-                </td>
-                <td className={`${cell} text-right`}>{money(row.debtFromInitialDebts)}</td>
-                <td className={`${cell} text-right`}>{money(row.debtFromOrders)}</td>
-                <td className={`${cell} text-right font-semibold`}>{money(row.totalDebt)}</td>
+        <>
+          <LeftOutNotice count={leftOut} one="cliente" many="clientes" className="mb-2" />
+          <table className="w-full text-sm">
+            <thead className="border-b text-left text-xs text-slate-500">
+              <tr>
+                <th className={cell}>Cliente</th>
+                <th className={`${cell} text-right`}>Deuda inicial</th>
+                <th className={`${cell} text-right`}>Deuda por órdenes</th>
+                <th className={`${cell} text-right`}>Total</th>
               </tr>
-            ))}
-          </tbody>
-        </table>
+            </thead>
+            <tbody>
+              {rows.slice(0, 5).map((row) => (
+                <tr key={row.id} className="border-b border-slate-100 last:border-0 dark:border-slate-800">
+                  <td className={`${cell} flex items-center gap-2`}>
+                    {row.avatar ? <img src={row.avatar} alt="" className="h-7 w-7 rounded-full object-cover" /> : <span className="flex h-7 w-7 items-center justify-center rounded-full bg-slate-200 text-xs font-semibold">{textOf(row.name).charAt(0).toUpperCase()}</span>}
+                    <span>
+                      <span className="block font-medium">{fullName(row)}</span>
+                      <span className="block text-xs text-slate-500">{row.email}</span>
+                    </span>
+                  </td>
+                  <td className={`${cell} text-right`}>{money(row.debtFromInitialDebts)}</td>
+                  <td className={`${cell} text-right`}>{money(row.debtFromOrders)}</td>
+                  <td className={`${cell} text-right font-semibold`}>{money(row.totalDebt)}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </>
       )}
     </Panel>
   );

@@ -18,6 +18,7 @@ import { ColumnList } from '@/ui/list-columns';
 import { ListFaces } from '@/ui/ListFaces';
 import { ListPager } from '@/ui/ListPager';
 import { EmptyFace } from '@/ui/ResultFaces';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { deliveryStatusChoices, emptyPurchaseFilters, purchaseChips, purchaseOperators, purchasePresets, purchaseStatusChoices, type PurchaseFilters } from '../logic/purchase-filters';
 import { PurchaseCard, purchaseColumns, purchaseTitles } from './PurchaseCard';
 import { destinations } from '@/lib/destinations';
@@ -40,10 +41,12 @@ export function PurchasesPage() {
         actions={canModify && <AddButton onClick={create}>Crear compra</AddButton>}
       />
       <FilterBar filters={filters} chips={chips} />
+      {!list.query.isLoading && <LeftOutNotice count={list.leftOut} one="compra" many="compras" feminine />}
       <ListFaces
         list={list}
         failure={<MessageAlert title="Error" message="Ocurrió un error al traer las compras. Por favor, intente más tarde." />}
-        empty={<EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />}
+        // With purchases left out there are purchases: the notice above says so, no empty face.
+        empty={list.leftOut > 0 ? null : <EmptyFace title="No hay compras registradas" text="Registra tus compras a proveedores" action={canModify && <Button onClick={create}>Nueva compra</Button>} />}
       >
         <ColumnList columns={purchaseColumns} titles={purchaseTitles}>
           {list.items.map((purchase) => (

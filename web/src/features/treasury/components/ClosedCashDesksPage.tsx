@@ -20,6 +20,7 @@ import { ListPager } from '@/ui/ListPager';
 import { closedAtPattern, deskAmount } from '../logic/desk-texts';
 import { closedDesksFilterStore } from '../stores/closed-desks-filter';
 import { DeskMovementLists } from './DeskMovementLists';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { destinations } from '@/lib/destinations';
 
 const crumbs = [
@@ -39,7 +40,7 @@ function useClosedDesks(warehouseId: string) {
         ? whereBoth('warehouseId', '_in', '$warehouseIds', assigned, '[String!]')
         : []),
   ];
-  return useCashDesks({ operators, extraKey: ['closed', warehouseId || assigned || 'all'] });
+  return useCashDesks({ operators, extraKey: ['closed', warehouseId || assigned || 'all'], withMovements: true });
 }
 
 export function ClosedCashDesksPage() {
@@ -74,10 +75,13 @@ export function ClosedCashDesksPage() {
         <SpinnerBox />
       ) : list.query.isError ? (
         <MessageAlert message="Error al cargar las cajas cerradas" />
-      ) : list.items.length === 0 ? (
+      ) : list.items.length === 0 && list.leftOut === 0 ? (
         <EmptyState title="No se encontraron cajas cerradas..." />
       ) : (
-        <ClosedDesksTable desks={list.items} />
+        <>
+          <LeftOutNotice count={list.leftOut} one="caja" many="cajas" feminine className="mb-3" />
+          <ClosedDesksTable desks={list.items} />
+        </>
       )}
       <ListPager pagination={list} className="mt-3" />
     </div>

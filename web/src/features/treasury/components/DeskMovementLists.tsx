@@ -2,41 +2,55 @@
 // per group with its total and a row per payment method.
 
 import { useMemo } from 'react';
-import { deskMovements, type MovementCard, type MovementGroup } from '@/domain/treasury/desk-movements';
+import { deskMovements, isReadableAmount, type MovementCard, type MovementGroup } from '@/domain/treasury/desk-movements';
 import type { CashDesk } from '@/services/treasury/cash-desks';
+import { Alert, AlertDescription } from '@/ui/alert';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { signedMoney } from '../logic/desk-texts';
 
 export function DeskMovementLists({ desk, withRefunds }: { desk: CashDesk; withRefunds: boolean }) {
   const movements = useMemo(() => deskMovements(desk.treasury_cash_desk_records, desk.openAmount, { withRefunds }), [desk, withRefunds]);
+  // A desk whose movements did not arrive (no list, or none readable) has sums nobody knows: none is shown as 0.
+  const records = desk.treasury_cash_desk_records;
+  if (!Array.isArray(records) || (records.length > 0 && movements.leftOut === records.length)) {
+    return (
+      <Alert variant="warning" data-testid="left-out">
+        <AlertDescription>No se muestran los movimientos de la caja: llegaron incompletos del servidor.</AlertDescription>
+      </Alert>
+    );
+  }
   return (
-    <Accordion type="multiple" defaultValue={['income', 'expenses']} className="grid gap-2">
-      <AccordionItem value="income" data-testid="desk-income">
-        <AccordionTrigger className="text-base font-semibold">Ingresos:</AccordionTrigger>
-        <AccordionContent>
-          <div className="grid gap-3 md:grid-cols-2">
-            {movements.income.map((group) => (
-              <GroupCard key={group.key} group={group} />
-            ))}
-            <div className="flex items-center justify-between rounded-lg border border-sky-200 bg-sky-50 px-4 py-3 text-sm dark:border-sky-900 dark:bg-sky-950" data-testid="desk-opening">
-              <span className="font-semibold">Apertura de caja</span>
-              <span className="font-semibold tabular-nums">{signedMoney(movements.openingCents)}</span>
+    <>
+      <LeftOutNotice count={movements.leftOut} one="movimiento" many="movimientos" className="mb-2" />
+      <Accordion type="multiple" defaultValue={['income', 'expenses']} className="grid gap-2">
+        <AccordionItem value="income" data-testid="desk-income">
+          <AccordionTrigger className="text-base font-semibold">Ingresos:</AccordionTrigger>
+          <AccordionContent>
+            <div className="grid gap-3 md:grid-cols-2">
+              {movements.income.map((group) => (
+                <GroupCard key={group.key} group={group} />
+              ))}
+              <div className="flex items-center justify-between rounded-lg border border-sky-200 bg-sky-50 px-4 py-3 text-sm dark:border-sky-900 dark:bg-sky-950" data-testid="desk-opening">
+                <span className="font-semibold">Apertura de caja</span>
+                <span className="font-semibold tabular-nums">{isReadableAmount(desk.openAmount) ? signedMoney(movements.openingCents) : '-'}</span>
+              </div>
             </div>
-          </div>
-        </AccordionContent>
-      </AccordionItem>
-      <AccordionItem value="expenses" data-testid="desk-expenses">
-        <AccordionTrigger className="text-base font-semibold">Egresos:</AccordionTrigger>
-        <AccordionContent>
-          <div className="grid gap-3 md:grid-cols-2">
-            {movements.expenses.map((group) => (
-              <GroupCard key={group.key} group={group} />
-            ))}
-          </div>
-        </AccordionContent>
-      </AccordionItem>
-    </Accordion>
+          </AccordionContent>
+        </AccordionItem>
+        <AccordionItem value="expenses" data-testid="desk-expenses">
+          <AccordionTrigger className="text-base font-semibold">Egresos:</AccordionTrigger>
+          <AccordionContent>
+            <div className="grid gap-3 md:grid-cols-2">
+              {movements.expenses.map((group) => (
+                <GroupCard key={group.key} group={group} />
+              ))}
+            </div>
+          </AccordionContent>
+        </AccordionItem>
+      </Accordion>
+    </>
   );
 }
 

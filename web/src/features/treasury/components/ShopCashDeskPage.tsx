@@ -16,6 +16,7 @@ import { Breadcrumbs, PageHeader } from '@/ui/dialogs';
 import { SpinnerBox } from '@/ui/feedback';
 import { OpeningAmountForm } from '@/ui/cash-desk/OpeningAmountForm';
 import { DeskMovementLists } from './DeskMovementLists';
+import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { destinations } from '@/lib/destinations';
 
 export const cashDeskCrumbs = [
@@ -46,7 +47,7 @@ function ShopCrumbs({ warehouseId }: { warehouseId: string }) {
 
 function ShopCashDesk({ warehouseId }: { warehouseId: string }) {
   const shop = useWarehouseById(warehouseId);
-  const { items, query } = useShopOpenDesk(warehouseId);
+  const { items, query, leftOut } = useShopOpenDesk(warehouseId);
   const desk = items[0];
   const { canModify } = useAccess(cashDeskAccessKey);
   const missing = !shop.isPending && !shop.isError && !shop.warehouse;
@@ -67,6 +68,9 @@ function ShopCashDesk({ warehouseId }: { warehouseId: string }) {
         <MessageAlert message="No se pudo traer la información sobre la caja" />
       ) : desk ? (
         <DeskMovementLists desk={desk} withRefunds />
+      ) : leftOut > 0 ? (
+        // The open desk came incomplete: it is not offered to be opened again.
+        <LeftOutNotice count={leftOut} one="caja abierta" many="cajas abiertas" feminine />
       ) : (
         <OpenDeskForm warehouseId={warehouseId} mayOpen={canModify} />
       )}
