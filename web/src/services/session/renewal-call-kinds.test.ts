@@ -15,6 +15,8 @@ import { chatClient } from '../assistant/chat-client';
 import { generatedFileBytes } from '../assistant/chat-files';
 import { useAuthStore, type User } from './auth-store';
 import { invokeRenewing } from './renewing-command';
+import { exportPriceCsv } from '../export/csv/csv-export';
+import type { PriceRow } from '../export/csv/csv-records';
 import { signInPage } from './sign-in-page';
 
 vi.mock('@/platform/bridge', () => ({ invoke: vi.fn() }));
@@ -48,6 +50,8 @@ function backOffice() {
     state.calls.push(cmd);
     // The native side reads the stored token for each call; http_exchange carries the page's header.
     const token = cmd === 'http_exchange' ? headers?.Authorization?.replace('Bearer ', '') : settings.get('token');
+    // A CSV report answers the path it saved to.
+    if (accepts(token as string) && cmd.startsWith('gen_')) return { error: null, result: { data: '/tmp/precios.csv' } };
     if (accepts(token as string)) return { error: null, result: { data: commandAnswer(cmd, url) } };
     state.refused += 1;
     if (cmd === 'execute_graphql_query' || cmd === 'mark_all_read') return { error: null, result: { data: gatewayRefusal } };
@@ -79,6 +83,14 @@ function backOffice() {
   };
 }
 
+/** A price report's toast title: the report's POST leaves after its save dialog. */
+async function priceReportToast(): Promise<string | undefined> {
+  let title: string | undefined;
+  const selection = { rows: [{ productId: 'p1', variantId: 'v1', baseCost: 10 } as unknown as PriceRow], userId: 'u1', businessId: 'b1' };
+  await exportPriceCsv(selection, { toast: (toast) => void (title = toast.title), setLoading: () => {}, openFile: () => {} });
+  return title;
+}
+
 const firstEvent = async (events: AsyncGenerator<{ type: string }>) => (await events.next()).value?.type;
 
 // [call kind, the call, what it answers]
@@ -95,6 +107,7 @@ const callKinds: [string, () => Promise<unknown>, unknown][] = [
   ['the bulk analysis\'s start', () => startBulkAnalysis({ headers: [], sampleRows: [], products: [], rawRows: [], existingBrands: [] }), { jobId: 'job-1' }],
   ['the bulk analysis\'s event stream', () => firstEvent(streamBulkAnalysis('job-1')), 'done'],
   ['the assistant\'s conversations', () => chatClient.getConversations(), [{ id: 'c1' }]],
+  ['a CSV report (the native command, after its save dialog: the session is read first)', priceReportToast, 'CSV descargado'],
   ['a chat file from the assistant', async () => new TextDecoder().decode(await generatedFileBytes('c1', { fileId: 'f1' })), 'file bytes'],
 ];
 

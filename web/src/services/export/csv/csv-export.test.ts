@@ -5,6 +5,8 @@ import { invokeCommand } from '@/platform/invoke-command';
 import { commandFailure } from '@/platform/command-failure';
 
 vi.mock('@/platform/invoke-command', () => ({ invokeCommand: vi.fn() }));
+// The signed-in user read before each report (its token renewed there): its own tests are the session's.
+vi.mock('../../session/fetch-user', () => ({ fetchCurrentUser: vi.fn(async () => ({ id: 'u1' })) }));
 vi.mock('@/lib/config', async (original) => ({
   ...(await original<typeof import('@/lib/config')>()),
   coreApiRoot: 'http://127.0.0.1:4010/zelv-core/api/v1',

@@ -3,6 +3,7 @@
 // page then opens the saved file and tells the user the outcome.
 import { coreApiRoot } from '@/lib/config';
 import { invokeCommand } from '@/platform/invoke-command';
+import { fetchCurrentUser } from '../../session/fetch-user';
 import { fileUrlFromPath } from '../file-url';
 import { EXPORT_TOAST_MS, type ExportToastVariant, type ToastFn } from '../toast';
 import { csvFailureReason } from './csv-failure';
@@ -51,6 +52,17 @@ export function csvReportUrl(path: string, root: string = coreApiRoot): string {
   return `${root}${path}/csv`;
 }
 
+/**
+ * The report's POST leaves from the native command after its save dialog, so a
+ * refused token could only be renewed and the report sent again by asking
+ * where to save a second time. The signed-in user is read first instead,
+ * through the one shared renewal, so the report goes out with a live token.
+ * That read's own failure is not the export's: the command says what happened.
+ */
+async function withLiveToken(): Promise<void> {
+  await fetchCurrentUser().catch(() => undefined);
+}
+
 async function runCsvExport(
   report: CsvReport,
   params: unknown,
@@ -59,6 +71,7 @@ async function runCsvExport(
 ): Promise<void> {
   context.setLoading(true);
   try {
+    await withLiveToken();
     const savedPath = await invokeCommand<string>(report.command, {
       params,
       url: csvReportUrl(report.path, context.coreApiRoot),
