@@ -14,13 +14,12 @@ import { FigureCard } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { useDashboardReports } from '../hooks/use-dashboard-reports';
 import { bestOfMonth, presentation, type ItemSummaryRow } from '../logic/best-products';
-import { chartSeries, monthOverMonth, valueOfMonth } from '../logic/month-figures';
+import { chartSeries, figureOfMonth, monthOverMonth, reportFigure } from '../logic/month-figures';
 import { MonthChart } from './MonthCharts';
 import { DebtorsTab, LowStockTab } from './StockAndDebts';
 import { Panel } from '@/ui/panel';
 
 const hiddenMoney = '$ ---';
-const first = (rows: readonly Record<string, unknown>[] | undefined, field: string) => rows?.[0]?.[field];
 
 export function DashboardFigures() {
   const showData = useShowData();
@@ -36,9 +35,10 @@ export function DashboardFigures() {
   const marginSeries = useMemo(() => chartSeries(marginRows, hidden), [marginRows, hidden]);
   const salesTrend = monthOverMonth(salesRows, month);
   const marginTrend = monthOverMonth(marginRows, month);
-  const marginNow = valueOfMonth(marginRows, month) ?? 0;
-  // Report amounts are the back office's dot-decimal numbers or texts.
-  const money = (value: unknown) => (hidden ? hiddenMoney : formatMoney(parseApiAmount(value)));
+  const marginNow = figureOfMonth(marginRows, month);
+  // Report amounts are the back office's dot-decimal numbers or texts; one that came unreadable shows "-".
+  const money = (value: number | undefined) => (hidden ? hiddenMoney : value === undefined ? '-' : formatMoney(value));
+  const kilosNow = reportFigure(reports.kilos.data, 'total_kg');
   const reads = failedReads(Object.values(reports));
 
   return (
@@ -52,10 +52,10 @@ export function DashboardFigures() {
       </div>
       {reads.failed && <MessageAlert message="No se pudieron cargar algunos reportes." onRetry={reads.retry} retrying={reads.retrying} />}
       <div className="grid grid-cols-2 gap-3 lg:grid-cols-4" data-testid="figure-cards">
-        <FigureCard title="Ventas Mensuales" icon={<DollarSign className="h-4 w-4" />} loading={reports.sells.isPending} hidden={hidden} fallback={hiddenMoney} value={money(first(reports.sells.data, 'total_current_month'))} description={`${salesTrend.text}% respecto al mes anterior`} trend={salesTrend.direction} />
+        <FigureCard title="Ventas Mensuales" icon={<DollarSign className="h-4 w-4" />} loading={reports.sells.isPending} hidden={hidden} fallback={hiddenMoney} value={money(reportFigure(reports.sells.data, 'total_current_month'))} description={`${salesTrend.text}% respecto al mes anterior`} trend={salesTrend.direction} />
         <FigureCard title="Margen Neto" icon={<TrendingUp className="h-4 w-4" />} loading={reports.margin.isPending} hidden={hidden} fallback={hiddenMoney} value={money(marginNow)} description={`${marginTrend.text}% respecto al mes anterior`} trend={marginTrend.direction} />
-        <FigureCard title="Gastos" icon={<Receipt className="h-4 w-4" />} loading={reports.expenses.isPending} hidden={hidden} fallback={hiddenMoney} value={money(first(reports.expenses.data, 'total_mes_actual'))} description="Total del mes actual" />
-        <FigureCard title="Kg Vendidos" icon={<Weight className="h-4 w-4" />} loading={reports.kilos.isPending} hidden={hidden} fallback="--- kg" value={`${formatAmount(parseApiAmount(first(reports.kilos.data, 'total_kg')))} kg`} description="Total del mes actual" />
+        <FigureCard title="Gastos" icon={<Receipt className="h-4 w-4" />} loading={reports.expenses.isPending} hidden={hidden} fallback={hiddenMoney} value={money(reportFigure(reports.expenses.data, 'total_mes_actual'))} description="Total del mes actual" />
+        <FigureCard title="Kg Vendidos" icon={<Weight className="h-4 w-4" />} loading={reports.kilos.isPending} hidden={hidden} fallback="--- kg" value={kilosNow === undefined ? '- kg' : `${formatAmount(kilosNow)} kg`} description="Total del mes actual" />
       </div>
       <Tabs.Root defaultValue="summary">
         <TabsListBase aria-label="Secciones del resumen" className="mb-3 inline-flex gap-1 rounded-lg bg-slate-100 p-1 dark:bg-slate-900">
@@ -80,11 +80,11 @@ export function DashboardFigures() {
             <BestProduct title="Producto más rentable" description="El producto que generó más margen en el mes actual" row={bestOfMonth(reports.items.data ?? [], month, 'total_margin')} hidden={hidden} loading={reports.items.isPending} />
             <Panel title="Resumen Financiero" description="Resumen de ingresos y gastos del mes actual">
               <dl className="grid gap-1.5 text-sm" data-testid="financial-summary">
-                <SummaryLine label="Ventas" value={money(first(reports.sells.data, 'total_current_month'))} />
-                <SummaryLine label="Gastos" value={money(first(reports.expenses.data, 'total_mes_actual'))} />
+                <SummaryLine label="Ventas" value={money(reportFigure(reports.sells.data, 'total_current_month'))} />
+                <SummaryLine label="Gastos" value={money(reportFigure(reports.expenses.data, 'total_mes_actual'))} />
                 <SummaryLine label="Ganacia" value={money(marginNow)} strong />
-                <SummaryLine label="Cobros" value={money(first(reports.deposits.data, 'total_current_month'))} />
-                <SummaryLine label="Pago a proveedores" value={money(first(reports.disbursements.data, 'total_current_month'))} />
+                <SummaryLine label="Cobros" value={money(reportFigure(reports.deposits.data, 'total_current_month'))} />
+                <SummaryLine label="Pago a proveedores" value={money(reportFigure(reports.disbursements.data, 'total_current_month'))} />
               </dl>
             </Panel>
           </div>

@@ -2,7 +2,7 @@ import { bestOfMonth, presentation } from './best-products';
 import { checklistOfChecks, checklistState, keepsHidden, type StepCheck } from './checklist';
 import { dayGreeting, greetingText, longDateText } from './greeting';
 import { lowStock } from './low-stock';
-import { axisLabel, chartSeries, monthOverMonth } from './month-figures';
+import { axisLabel, chartSeries, figureOfMonth, monthOverMonth, reportFigure } from './month-figures';
 
 describe('the greeting', () => {
   it.each([
@@ -141,5 +141,24 @@ describe('best products', () => {
   it('calls a single variant "Única"', () => {
     expect(presentation('NONE')).toBe('Única');
     expect(presentation('Frutilla')).toBe('Frutilla');
+  });
+});
+
+describe('a month card\'s figure', () => {
+  it.each([
+    ['no row: a month with nothing in it', [], 0],
+    ['a dot-decimal text', [{ total_kg: '1234.50' }], 1234.5],
+    ['a number', [{ total_kg: 12 }], 12],
+    ['a row cut short of its figure', [{ businessId: 'b1' }], undefined],
+    ['a figure that is no number', [{ total_kg: 'abc' }], undefined],
+    ['a list where the figure was', [{ total_kg: [3] }], undefined],
+  ])('%s', (_case, rows, expected) => {
+    expect(reportFigure(rows as Record<string, unknown>[], 'total_kg')).toBe(expected);
+  });
+
+  it('reads the month of a series the same way', () => {
+    expect(figureOfMonth([{ month: 3, value: '10.5' }], 3)).toBe(10.5);
+    expect(figureOfMonth([{ month: 3, value: '10.5' }], 4)).toBe(0);
+    expect(figureOfMonth([{ month: 3, value: undefined }], 3)).toBeUndefined();
   });
 });

@@ -15,6 +15,30 @@ export function valueOfMonth(rows: readonly MonthValue[], month: number): number
   return row === undefined ? undefined : parseApiAmount(row.value);
 }
 
+/** A report's figure as the back office sends it (a number, or its dot-decimal text); undefined when it is none. */
+function readableFigure(value: unknown): number | undefined {
+  const text = typeof value === 'string' ? value.trim() : undefined;
+  const number = typeof value === 'number' ? value : text ? Number(text) : NaN;
+  return Number.isFinite(number) ? parseApiAmount(number) : undefined;
+}
+
+/**
+ * A month card's figure from its report's first row: 0 when the report has no
+ * row (a month with nothing in it, as the report says); undefined, shown "-",
+ * when the row came without a readable figure, so a record cut short never
+ * reads as a month of $ 0,00.
+ */
+export function reportFigure(rows: readonly Record<string, unknown>[] | undefined, field: string): number | undefined {
+  const row = rows?.[0];
+  return row === undefined ? 0 : readableFigure(row[field]);
+}
+
+/** The current month's figure of a series: 0 without its row, undefined when its row came without a readable figure. */
+export function figureOfMonth(rows: readonly MonthValue[], month: number): number | undefined {
+  const row = rows.find((entry) => Number(entry.month) === month);
+  return row === undefined ? 0 : readableFigure(row.value);
+}
+
 export type Trend = { percent: number; text: string; direction: 'up' | 'down' };
 
 /**
