@@ -98,8 +98,8 @@ describe('allocating a payment', () => {
   it('keeps a second card from passing what the payment has left, and shows the failure with a retry', async () => {
     withTables({
       purchase_purchases: [
-        { id: 'pur-a', createdAt: '2026-12-01T12:00:00', subtotal: 600, currentRemainingAmount: 600 },
-        { id: 'pur-b', createdAt: '2026-12-02T12:00:00', subtotal: 600, currentRemainingAmount: 600 },
+        { id: 'pur-a', createdAt: '2026-12-01T12:00:00', subtotal: 600, totalAmountWithTaxes: 600, currentRemainingAmount: 600 },
+        { id: 'pur-b', createdAt: '2026-12-02T12:00:00', subtotal: 600, totalAmountWithTaxes: 600, currentRemainingAmount: 600 },
       ],
       purchase_purchases_initial_debt: [],
     });
