@@ -28,12 +28,6 @@ const variants: Record<BadgeVariant, string> = {
   'info-outline': 'border border-sky-300 text-sky-700',
 };
 
-/** A text badge (a name, a status) is cut with an ellipsis at its box's width, its whole text in a tooltip (ui/cut-text-titles.ts). */
-export function Badge({ variant = 'default', className, children, ...props }: HTMLAttributes<HTMLSpanElement> & { variant?: BadgeVariant }) {
-  const text = typeof children === 'string' || typeof children === 'number';
-  return (
-    <span className={cn('inline-flex max-w-full items-center rounded-full px-2.5 py-0.5 text-xs font-semibold', variants[variant], className)} {...props}>
-      {text ? <span className="min-w-0 truncate">{children}</span> : children}
-    </span>
-  );
+export function Badge({ variant = 'default', className, ...props }: HTMLAttributes<HTMLSpanElement> & { variant?: BadgeVariant }) {
+  return <span className={cn('inline-flex items-center rounded-full px-2.5 py-0.5 text-xs font-semibold', variants[variant], className)} {...props} />;
 }
