@@ -12,7 +12,7 @@ import { parseBulkExcel } from '../logic/parse-bulk-excel';
 import { SpreadsheetRefusal } from '../logic/read-spreadsheet';
 import { mergedHeaderWarning, missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
 import { emptyValidateResponse, useBulkUploadStore } from '../stores/bulk-upload-store';
-import { failureSentence } from '@/lib/errors/error-text';
+import { codeText, failureSentence } from '@/lib/errors/error-text';
 import { answerBody, readFailure } from '@/lib/errors/failure';
 
 export type PhaseId = 'parse' | 'local' | 'mapping' | 'brands' | 'normalize' | 'products' | 'variants';
@@ -81,7 +81,7 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
       } catch (error) {
         if (!alive()) return;
         const refusal = error instanceof SpreadsheetRefusal ? error : undefined;
-        toast({ title: refusal?.title ?? 'Error al leer el archivo', description: refusal?.description ?? (error instanceof Error ? error.message : ''), variant: 'destructive', duration: 5000 });
+        toast({ title: refusal?.title ?? 'Error al leer el archivo', description: refusal?.description ?? codeText(error), variant: 'destructive', duration: 5000 });
         store.set({ wizardStep: 'P1' });
         return;
       }

@@ -59,13 +59,6 @@ export function PoliciesNoticePage() {
   );
 }
 
-/** The error text of a failed booking page, shown as it comes (no table of codes here). */
-function rawErrorText(error: unknown): string {
-  const code = errorCodeOf(error);
-  if (code !== 'UNKNOWN_ERROR') return code;
-  return error instanceof Error && error.message ? error.message : 'UNKNOWN_ERROR';
-}
-
 type Service = ReturnType<typeof useReservationServices>['items'][number];
 
 // The sections a key in the name or the address does not change: kept, so that a key renders
@@ -115,7 +108,6 @@ export function CreateBookingPage() {
   const [name, setName] = useState('');
   const [endpoint, setEndpoint] = useState('');
   const [chosen, setChosen] = useState<string[]>([]);
-  const [message, setMessage] = useState('');
   const services = useReservationServices({ operators: [...whereBoth('isEnabled', '_eq', '$isEnabled', true, 'Boolean'), ...whereBoth('isRemoved', '_eq', '$isRemoved', false, 'Boolean')], uniqueQuery: ['booking-form'] });
   const endpointError = endpoint && !slugPattern.test(endpoint) ? 'Solo letras minúsculas, números y guiones' : null;
   const missing = [...(!shop ? ['Debes seleccionar un local'] : []), ...(!name.trim() ? ['Debes agregar un nombre'] : []), ...(!endpoint ? ['Debes agregar un endpoint'] : [])];
@@ -128,7 +120,6 @@ export function CreateBookingPage() {
       toast({ title: 'Booking creado', description: 'La pagina de booking se creo correctamente.', variant: 'success', duration: 3000 });
       store.setSuccess(true);
     } catch (error) {
-      setMessage(rawErrorText(error));
       toast({ title: 'Error', description: failureSentence('Ocurrio un error al crear la pagina de booking.', error), variant: 'destructive', duration: 5000 });
       store.setError(errorCodeOf(error));
     } finally {
@@ -151,7 +142,7 @@ export function CreateBookingPage() {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={() => failureLine(`Hubo un error al crear la pagina de booking`, message)}
+        errorText={(message) => failureLine(`Hubo un error al crear la pagina de booking`, message)}
         successText="La pagina de booking se creo correctamente."
         successLinks={[
           { label: 'Volver a booking', onClick: () => navigate(destinations.reservasBooking.href()) },
