@@ -10,7 +10,7 @@ import { readBrandsResult, readMappingResult, readProductsResult, readVariantsRe
 import type { BulkDto, BulkIssue, BulkParseResult } from '../logic/bulk-types';
 import { parseBulkExcel } from '../logic/parse-bulk-excel';
 import { SpreadsheetRefusal } from '../logic/read-spreadsheet';
-import { mergedHeaderWarning, missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
+import { fileWarnings, validateBulkDto } from '../logic/validate-bulk-dto';
 import { emptyValidateResponse, useBulkUploadStore } from '../stores/bulk-upload-store';
 import { codeText, failureSentence } from '@/lib/errors/error-text';
 import { answerBody, readFailure } from '@/lib/errors/failure';
@@ -100,12 +100,15 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
 
       mark('local', 'running');
       const checkLocally = (rows: BulkDto) => validateBulkDto(rows);
-      const warnings = [...parsed.mergedHeaders.map(mergedHeaderWarning), ...parsed.missingColumns.map((column) => missingColumnWarning(column.field))];
+      let warnings = fileWarnings(parsed);
       const errorCount = checkLocally(dto).length;
       mark('local', 'completed', errorCount > 0 ? plural(errorCount, 'error', 'errores') : 'Estructura OK');
 
       const rereadWith = async (mapping: Record<string, string>) => {
-        dto = (await parseBulkExcel(chosen, mapping)).dto;
+        const reread = await parseBulkExcel(chosen, mapping);
+        dto = reread.dto;
+        // The assistant's mapping may bring two headers to one field: the review names them as read now.
+        warnings = fileWarnings(reread);
         if (alive()) useBulkUploadStore.getState().set({ parsedDTO: dto });
       };
       const finish = () => {
