@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, signIn } from './support/fake-backoffice.mjs';
-import { waitFor } from './support/page.mjs';
+import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { byText, dayField, inDialog, openAsOwner, typeDay, typedDay } from './support/screens.mjs';
 
 const pad = (value) => String(value).padStart(2, '0');
@@ -22,6 +22,7 @@ function monday(weeks) {
 }
 const blockedMonday = dayText(monday(1));
 const bookedMonday = dayText(monday(2));
+const lostAnswer = 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.';
 const withText = (text) => By.xpath(`//*[normalize-space(.)=${JSON.stringify(text)}]`);
 const button = (text) => By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)}]`);
 
@@ -72,6 +73,14 @@ describe('reservations', () => {
     await choose('slot-day', 'Lunes');
     await pickTime('slot-start', '09', '00');
     await pickTime('slot-end', '12', '00');
+    // A refusal in English says only the dialog's title: the server's wording never reaches the toast.
+    await failNext(screen.office.url, { method: 'POST', path: '/api/v1/reservations/availability-slots', answer: { status: 500, body: { message: 'Internal Server Error: slot overlaps' } } });
+    await screen.click(inDialog('button', 'Agregar'));
+    const refused = await screen.find(toastWith('Ocurrio un error al guardar la franja horaria'));
+    assert.equal(await refused.getText(), 'Ocurrio un error al guardar la franja horaria');
+    assert.equal((await driver().findElements(toastWith('Internal Server Error'))).length, 0);
+    await screen.screenshot('reservations-hours-failure');
+    await closeToasts(driver());
     await screen.click(inDialog('button', 'Agregar'));
     await screen.find(By.xpath('//*[@data-testid="day-1"]//*[normalize-space(.)="09:00 - 12:00"]'));
     await screen.screenshot('reservations-hours');
@@ -82,6 +91,12 @@ describe('reservations', () => {
     await screen.open(hoursPath.replace('/horarios', '/excepciones'));
     await screen.click(button('Agregar excepcion'));
     await typeDay(driver(), dayField('[role="dialog"]'), typedDay(blockedMonday));
+    // An answer that never comes: the title, then the failure table's text, without "intente nuevamente".
+    await failNext(screen.office.url, { method: 'POST', path: '/api/v1/reservations/availability-exceptions', answer: { drop: true } });
+    await screen.click(inDialog('button', 'Agregar excepcion'));
+    await screen.find(toastWith(`Ocurrio un error al crear la excepcion de disponibilidad: ${lostAnswer}`));
+    await screen.screenshot('reservations-exception-failure');
+    await closeToasts(driver());
     await screen.click(inDialog('button', 'Agregar excepcion'));
     await screen.find(withText('Bloqueado'));
   });
