@@ -1,8 +1,10 @@
 // Reservations in the real window at 1200 x 800 against the fake back office,
 // as a new owner sets them up: a resource in "Local Centro" with its Monday
-// hours and a blocked Monday, a one-hour service, a booking by its free slot,
-// its steps in the calendar and its charge in the sales wizard; then the
-// bookable demo employee, who sees only its own shop.
+// hours and a blocked Monday, a one-hour service, a booking page whose
+// address is taken the second time, a booking by its free slot, its steps in
+// the calendar and its charge in the sales wizard; then the bookable demo
+// employee, who sees only its own shop. The dialogs' and the booking page's
+// failures read in the failure table's words.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -117,6 +119,23 @@ describe('reservations', () => {
     await screen.find(withText('El servicio se creó correctamente.'));
     const [created] = await requests('POST', '/api/v1/reservations/services');
     assert.deepEqual([created.status, created.body.price, created.body.serviceDuration, created.body.reservablesInfo.length], [201, '9.500,00', 60, 1]);
+  });
+
+  it('tells a booking page whose address is taken in the failure table\'s words, never the server\'s', async () => {
+    const create = async () => {
+      await screen.open('/reservas/booking/crear');
+      await screen.click(button('Agregar local'));
+      await screen.click(inDialog('span', 'Local Centro'));
+      await screen.type(By.id('booking-name'), 'Yoga Sur');
+      await screen.click(button('Crear booking'));
+    };
+    await create();
+    await screen.find(withText('La pagina de booking se creo correctamente.'));
+    await create();
+    await screen.find(By.xpath('//*[@role="alert"]//*[normalize-space(.)="Hubo un error al crear la pagina de booking: Ya existe un registro con estos datos. Por favor, intente nuevamente"]'));
+    assert.equal((await driver().findElements(By.xpath('//*[contains(., "The endpoint is in use") or contains(., "DUPLICATE_ITEM")]'))).length, 0);
+    await screen.screenshot('reservations-booking-failure');
+    assert.deepEqual((await requests('POST', '/api/v1/reservations/bookings')).map((entry) => entry.status), [201, 409]);
   });
 
   it('books Ana on a free Monday at 10:00 with one POST; the blocked Monday offers nothing', async () => {
