@@ -110,7 +110,7 @@ export function FileViewerDialog({ file, label = 'Ver archivo', title = 'Informa
       await writeFile(path, loaded.bytes);
       toast({ title: 'Descarga exitosa', description: 'El archivo se descargó correctamente', variant: 'success', duration: 5000 });
     } catch (failure) {
-      toast({ title: 'Error', description: failure instanceof Error ? failure.message : 'No se pudo guardar el archivo', variant: 'destructive', duration: 5000 });
+      toast({ title: 'Error', description: callFailureText(failure, 'No se pudo guardar el archivo'), variant: 'destructive', duration: 5000 });
     }
   };
 

@@ -1,7 +1,8 @@
 // The bulk upload fed the files shops really have, made by other programs: a
 // workbook written by openpyxl with bad values, broken workbooks, a CSV saved
 // in an Argentine locale, a header over merged cells, a CSV whose first line
-// names its separator; and a job's address opened from the upload.
+// names its separator, a CSV with two headers of one field; and a job's
+// address opened from the upload.
 
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
@@ -145,6 +146,21 @@ describe('bulk upload of files made by other programs', () => {
     await find(byText('h1', 'Listo para importar'), 15000);
     await find(byText('button', 'Importar todo (1 productos)'));
     await find(By.xpath('//article[@data-row="2"]//span[normalize-space(.)="Alfajor de fruta"]'));
+  });
+
+  it('reads the first of two headers of one field and says so, and imports that column\'s values', async () => {
+    const { find, click } = session.screen;
+    const csv = path.join(folder, 'alfajores-dos-titulos.csv');
+    writeFileSync(csv, 'Título;Marca;Categoría;Email Proveedor;Nombre\r\nAlfajor de maicena;Arcor;Almacén > Golosinas;ventas@distrinorte.com.ar;Otro nombre\r\n');
+    await startClean();
+    await drop(csv);
+    await find(byText('h1', 'Listo para importar'), 15000);
+    await find(By.xpath(`//ul[@aria-label="Avisos del archivo"]/li[contains(., 'los encabezados "Título" (columna A) y "Nombre" (columna E) corresponden al mismo campo, "Título". Se lee la columna A, y la columna E queda sin leer.')]`));
+    await session.screen.screenshot('bulk-upload-repeated-header');
+    await click(byText('button', 'Importar todo (1 productos)'));
+    await find(byText('h1', 'Importación completada'), 30000);
+    const [sent] = (await posts('/api/v1/catalog/products/bulk-create')).at(-1).body.products;
+    assert.equal(sent.title, 'Alfajor de maicena');
   });
 
   it('follows a job opened from the upload step', async () => {

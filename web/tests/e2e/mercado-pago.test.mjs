@@ -54,6 +54,15 @@ describe('the Mercado Pago set-up in the window', () => {
     assert.match(opened, /client_id=quor-demo/);
     await driver().wait(until.elementLocated(toastWith('Esperando autorización en MP...')), 5000);
 
+    // The provider's own error word ("access_denied") is never shown: the wizard says only its title, and "Conectar" starts again.
+    assert.equal(await launchQuor(['quor:///integrations/mercadopago/error?error=access_denied'], { XDG_DATA_HOME: quor.dataHome }), 0);
+    const refused = await driver().wait(until.elementLocated(byText('div', 'No pudimos completar la conexión')), 15000);
+    assert.equal((await driver().findElements(toastWith('access_denied'))).length, 0);
+    await screenshotWindow(driver(), path.join(repoRoot, 'build', 'mercado-pago-connect-failure.png'));
+    await driver().executeScript('arguments[0].closest("[data-variant]")?.querySelector(\'[aria-label="Cerrar"]\')?.click()', refused);
+    await clickWhenReady(driver(), byText('button', 'Conectar'));
+    await driver().wait(until.elementLocated(toastWith('Esperando autorización en MP...')), 15000);
+
     await fetch(`${office.url}/__test/mercadopago/accounts`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ businessId: 'biz-almacen', userId: 555, businessName: 'Don Pepe MP' }) });
     assert.equal(await launchQuor(['quor:///integrations/mercadopago/success?user_id=555'], { XDG_DATA_HOME: quor.dataHome }), 0);
     await driver().wait(until.elementLocated(byText('h2', 'Sucursal de Mercado Pago')), 15000);

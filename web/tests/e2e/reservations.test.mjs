@@ -1,14 +1,16 @@
 // Reservations in the real window at 1200 x 800 against the fake back office,
 // as a new owner sets them up: a resource in "Local Centro" with its Monday
-// hours and a blocked Monday, a one-hour service, a booking by its free slot,
-// its steps in the calendar and its charge in the sales wizard; then the
-// bookable demo employee, who sees only its own shop.
+// hours and a blocked Monday, a one-hour service, a booking page whose
+// address is taken the second time, a booking by its free slot, its steps in
+// the calendar and its charge in the sales wizard; then the bookable demo
+// employee, who sees only its own shop. The dialogs' and the booking page's
+// failures read in the failure table's words.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, signIn } from './support/fake-backoffice.mjs';
-import { waitFor } from './support/page.mjs';
+import { closeToasts, toastWith, waitFor } from './support/page.mjs';
 import { byText, dayField, inDialog, openAsOwner, typeDay, typedDay } from './support/screens.mjs';
 
 const pad = (value) => String(value).padStart(2, '0');
@@ -22,6 +24,7 @@ function monday(weeks) {
 }
 const blockedMonday = dayText(monday(1));
 const bookedMonday = dayText(monday(2));
+const lostAnswer = 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.';
 const withText = (text) => By.xpath(`//*[normalize-space(.)=${JSON.stringify(text)}]`);
 const button = (text) => By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)}]`);
 
@@ -72,6 +75,14 @@ describe('reservations', () => {
     await choose('slot-day', 'Lunes');
     await pickTime('slot-start', '09', '00');
     await pickTime('slot-end', '12', '00');
+    // A refusal in English says only the dialog's title: the server's wording never reaches the toast.
+    await failNext(screen.office.url, { method: 'POST', path: '/api/v1/reservations/availability-slots', answer: { status: 500, body: { message: 'Internal Server Error: slot overlaps' } } });
+    await screen.click(inDialog('button', 'Agregar'));
+    const refused = await screen.find(toastWith('Ocurrio un error al guardar la franja horaria'));
+    assert.equal(await refused.getText(), 'Ocurrio un error al guardar la franja horaria');
+    assert.equal((await driver().findElements(toastWith('Internal Server Error'))).length, 0);
+    await screen.screenshot('reservations-hours-failure');
+    await closeToasts(driver());
     await screen.click(inDialog('button', 'Agregar'));
     await screen.find(By.xpath('//*[@data-testid="day-1"]//*[normalize-space(.)="09:00 - 12:00"]'));
     await screen.screenshot('reservations-hours');
@@ -82,6 +93,12 @@ describe('reservations', () => {
     await screen.open(hoursPath.replace('/horarios', '/excepciones'));
     await screen.click(button('Agregar excepcion'));
     await typeDay(driver(), dayField('[role="dialog"]'), typedDay(blockedMonday));
+    // An answer that never comes: the title, then the failure table's text, without "intente nuevamente".
+    await failNext(screen.office.url, { method: 'POST', path: '/api/v1/reservations/availability-exceptions', answer: { drop: true } });
+    await screen.click(inDialog('button', 'Agregar excepcion'));
+    await screen.find(toastWith(`Ocurrio un error al crear la excepcion de disponibilidad: ${lostAnswer}`));
+    await screen.screenshot('reservations-exception-failure');
+    await closeToasts(driver());
     await screen.click(inDialog('button', 'Agregar excepcion'));
     await screen.find(withText('Bloqueado'));
   });
@@ -102,6 +119,23 @@ describe('reservations', () => {
     await screen.find(withText('El servicio se creó correctamente.'));
     const [created] = await requests('POST', '/api/v1/reservations/services');
     assert.deepEqual([created.status, created.body.price, created.body.serviceDuration, created.body.reservablesInfo.length], [201, '9.500,00', 60, 1]);
+  });
+
+  it('tells a booking page whose address is taken by the answer\'s code, never the server\'s message', async () => {
+    const create = async () => {
+      await screen.open('/reservas/booking/crear');
+      await screen.click(button('Agregar local'));
+      await screen.click(inDialog('span', 'Local Centro'));
+      await screen.type(By.id('booking-name'), 'Yoga Sur');
+      await screen.click(button('Crear booking'));
+    };
+    await create();
+    await screen.find(withText('La pagina de booking se creo correctamente.'));
+    await create();
+    await screen.find(By.xpath('//*[@role="alert"]//*[normalize-space(.)="Hubo un error al crear la pagina de booking: DUPLICATE_ITEM. Por favor, intente nuevamente"]'));
+    assert.equal((await driver().findElements(By.xpath('//*[contains(., "The endpoint is in use")]'))).length, 0);
+    await screen.screenshot('reservations-booking-failure');
+    assert.deepEqual((await requests('POST', '/api/v1/reservations/bookings')).map((entry) => entry.status), [201, 409]);
   });
 
   it('books Ana on a free Monday at 10:00 with one POST; the blocked Monday offers nothing', async () => {

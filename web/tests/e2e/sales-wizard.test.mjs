@@ -199,10 +199,15 @@ describe('the sales wizard in the window', () => {
     await (await find(By.css('input[aria-label="Buscar dirección"]'))).sendKeys('Thames');
     await click(By.xpath('//div[contains(@class,"pac-item")][contains(., "Thames 1650")]'));
     await click(inDialog(button('Agregar dirección')));
+    // A first refusal reads by its code in the failure table's words, never the code's name or the server's message.
+    await failNext(office.url, { method: 'POST', path: `${core}/people/buyers`, answer: { status: 409, body: { errorCode: 'PERSON_ALREADY_EXISTS', message: 'Person already exists' } } });
+    await click(inDialog(button('Crear cliente')));
+    await find(By.xpath('//*[@role="dialog"]//*[normalize-space(.)="Ocurrió un error al crear el cliente: La persona ya existe"]'));
+    await screenshot('sales-wizard-client-creation-failure');
     await click(inDialog(button('Crear cliente')));
     await find(By.xpath('//*[@data-testid="order-client"]//p[normalize-space(.)="Rosa Díaz"]'));
 
-    const [creation] = await loggedRequests(office.url, { method: 'POST', path: `${core}/people/buyers` });
+    const [creation] = (await loggedRequests(office.url, { method: 'POST', path: `${core}/people/buyers` })).filter((entry) => entry.status !== 409);
     assert.equal(creation.status, 201);
     assert.ok(!('password' in creation.body), 'no password without store access');
     assert.deepEqual(await loggedRequests(office.url, { method: 'POST', path: `${core}/auth/local/signup` }), []);

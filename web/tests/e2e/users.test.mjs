@@ -9,12 +9,13 @@ import { mkdirSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
-import { loggedRequests, pointPageAt, settingsStore, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
+import { failNext, loggedRequests, pointPageAt, settingsStore, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
 import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
 
 const shotsDir = path.join(repoRoot, 'build');
 const withText = (text) => By.xpath(`//*[normalize-space(.)=${JSON.stringify(text)}]`);
 const button = (text) => By.xpath(`//button[normalize-space(.)=${JSON.stringify(text)}] | //a[normalize-space(.)=${JSON.stringify(text)}]`);
+const lostAnswer = 'Se cortó la conexión antes de la respuesta. Revisá si la operación se registró antes de intentar de nuevo.';
 const employee = { name: 'Sofía', lastName: 'Luna', email: 'sofia.luna@correo.com.ar', password: 'clave-segura-1' };
 
 describe('employees and their permissions', () => {
@@ -71,10 +72,17 @@ describe('employees and their permissions', () => {
     await driver().wait(until.elementIsEnabled(save), 5000);
     await driver().executeScript('document.getElementById("user-name").scrollIntoView({ block: "center" })');
     await shoot('editor');
+    // A first try whose answer never comes: the face says so in the failure table's words, with
+    // the advice to check first and no "intente nuevamente"; "Volver a intentar" keeps the form.
+    await failNext(office.url, { method: 'POST', path: '/zelv-core/api/v1/auth/local/signup', answer: { drop: true } });
     await save.click();
+    await element(withText(`Hubo un error al agregar el usuario: ${lostAnswer}`));
+    await shoot('add-failure');
+    await (await element(button('Volver a intentar'))).click();
+    await (await element(button('Agregar usuario'))).click();
     await element(withText('El usuario se agregó correctamente.'));
 
-    const [signup] = await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/auth/local/signup' });
+    const [signup] = (await loggedRequests(office.url, { method: 'POST', path: '/zelv-core/api/v1/auth/local/signup' })).filter((entry) => !entry.dropped);
     assert.equal(signup.status, 201);
     assert.equal(signup.body.commission, 2.5);
     assert.equal(signup.body.password, '[oculto]');

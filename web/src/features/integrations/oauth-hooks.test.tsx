@@ -2,6 +2,8 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import '@/platform/events';
+import { CallFailure } from '@/lib/errors/failure';
+import { getErrorMessage } from '@/lib/errors/error-messages';
 import { useMercadoPagoOAuth } from './use-mercadopago-oauth';
 import { useOAuthConnect } from './use-oauth-connect';
 
@@ -188,16 +190,17 @@ describe('useMercadoPagoOAuth', () => {
       'Conexión completada pero no encontramos la cuenta nueva. Refrescá la página.',
     );
 
-    api.requestAuthUrl.mockRejectedValueOnce(new Error('HTTP 500 — caído'));
-    await act(async () => {
-      await expect(result.current.connect({ branch: 's1' })).rejects.toThrow('HTTP 500 — caído');
-    });
-    expect(toast).toHaveBeenLastCalledWith({
-      title: 'Error',
-      description: 'HTTP 500 — caído',
-      variant: 'destructive',
-      duration: 5000,
-    });
+    // The failure's own text is never shown: the failure table's, else the screen's sentence.
+    for (const [failure, description] of [
+      [new Error('HTTP 500 — caído'), 'Ocurrió un error al generar la URL de autorización'],
+      [new CallFailure("Couldn't connect to server", 'unreached'), getErrorMessage('CONNECTION_LOST')],
+    ] as const) {
+      api.requestAuthUrl.mockRejectedValueOnce(failure);
+      await act(async () => {
+        await expect(result.current.connect({ branch: 's1' })).rejects.toBe(failure);
+      });
+      expect(toast).toHaveBeenLastCalledWith({ title: 'Error', description, variant: 'destructive', duration: 5000 });
+    }
     expect(result.current.isGeneratingUrl).toBe(false);
   });
 });

@@ -10,6 +10,8 @@ import { open } from '@/platform/shell';
 import { useToast } from '@/ui/toast/use-toast';
 import { chooseConnectedAccount, type ConnectedAccount } from './choose-account';
 import { mercadoPagoAccountsKey } from '@/services/integrations/mercado-pago';
+import { integrationAnswerText } from '@/services/integrations/bff-failure';
+import { failureText } from '@/lib/errors/error-text';
 
 /** What the hook needs of the back office (the BFF client of the screens). */
 export type MercadoPagoOAuthApi<Variables> = {
@@ -24,6 +26,26 @@ export type MercadoPagoOAuthApi<Variables> = {
 export type MercadoPagoConnection = { account: ConnectedAccount; params: Record<string, string> };
 
 type Wait = { resolve(value: MercadoPagoConnection): void; reject(reason: Error): void };
+
+/**
+ * How a wait ended without a failed call: cancelled (nothing to say), replaced by
+ * a new connect, the new account missing from the list, or the provider's own
+ * error word from the callback address (never shown: it is the provider's, not ours).
+ */
+export type WaitEnd = 'cancelled' | 'replaced' | 'account_missing' | 'provider_error';
+
+/** A wait the hook itself ended: the screens judge it by `end`, never by its message. */
+export class OAuthWaitEnded extends Error {
+  constructor(
+    message: string,
+    readonly end: WaitEnd,
+  ) {
+    super(message);
+    this.name = 'OAuthWaitEnded';
+  }
+}
+
+const cancelled = () => new OAuthWaitEnded('Flujo OAuth cancelado', 'cancelled');
 
 
 export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variables>) {
@@ -64,7 +86,7 @@ export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variable
         });
         const account = chooseConnectedAccount(accounts, params);
         if (!account) {
-          wait.reject(new Error('Conexión completada pero no encontramos la cuenta nueva. Refrescá la página.'));
+          wait.reject(new OAuthWaitEnded('Conexión completada pero no encontramos la cuenta nueva. Refrescá la página.', 'account_missing'));
           return;
         }
         wait.resolve({ account, params });
@@ -74,18 +96,18 @@ export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variable
     }).then(keep);
     void onOAuthError('mercadopago', (payload) => {
       const wait = takeWait();
-      wait?.reject(new Error(payload.error || 'OAuth error'));
+      wait?.reject(new OAuthWaitEnded(payload.error || 'OAuth error', 'provider_error'));
     }).then(keep);
     return () => {
       active = false;
       stops.forEach((stop) => stop());
-      takeWait()?.reject(new Error('Flujo OAuth cancelado'));
+      takeWait()?.reject(cancelled());
     };
   }, [queryClient]);
 
   const connect = useCallback(
     async (variables: Variables): Promise<MercadoPagoConnection> => {
-      takeWait()?.reject(new Error('Reemplazado por nueva conexión'));
+      takeWait()?.reject(new OAuthWaitEnded('Reemplazado por nueva conexión', 'replaced'));
       let authUrl: string;
       setGeneratingUrl(true);
       try {
@@ -93,8 +115,7 @@ export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variable
       } catch (error) {
         toastRef.current({
           title: 'Error',
-          description:
-            (error instanceof Error && error.message) || 'Ocurrió un error al generar la URL de autorización',
+          description: failureText(error, 'Ocurrió un error al generar la URL de autorización', integrationAnswerText),
           variant: 'destructive',
           duration: 5000,
         });
@@ -111,7 +132,7 @@ export function useMercadoPagoOAuth<Variables>(api: MercadoPagoOAuthApi<Variable
   );
 
   const cancel = useCallback(() => {
-    takeWait()?.reject(new Error('Flujo OAuth cancelado'));
+    takeWait()?.reject(cancelled());
   }, []);
 
   return { connect, cancel, isGeneratingUrl };

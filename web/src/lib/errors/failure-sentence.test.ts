@@ -2,7 +2,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join, relative, resolve } from 'node:path';
 import { getErrorMessage } from './error-messages';
 import { CallFailure, type FailureKind } from './failure';
-import { failureLine, failureToast, sentenceWithFate } from './failure-sentence';
+import { defaultTryAgain, failureLine, failureToast, sentenceWithFate } from './failure-sentence';
 
 const lost = getErrorMessage('UNANSWERED_WRITE');
 const unreached = getErrorMessage('CONNECTION_LOST');
@@ -66,8 +66,14 @@ describe('a failure toast', () => {
 });
 
 // Every form that tells its failure in a line: its file, its lead as shown (one branch where the
-// lead has two), and how many failure lines it has. A form added without a row fails below.
-const forms: [file: string, lead: string, lines?: number][] = [
+// lead has two), how many failure lines it has, and the advice after an answer's refusal where
+// the form gives none ('') or its own. A form added without a row fails below.
+const forms: [file: string, lead: string, lines?: number, again?: string][] = [
+  ['features/users/components/AddUser.tsx', 'Hubo un error al agregar el usuario', 1, ''],
+  ['features/reservations/components/SchedulePage.tsx', 'Ocurrio un error al guardar la franja horaria', 1, ''],
+  ['features/reservations/components/ExceptionsPage.tsx', 'Ocurrio un error al crear la excepcion de disponibilidad.', 1, ''],
+  ['features/integrations/mercado-pago/logic/connection-failure.ts', 'No pudimos completar la conexión', 2, ''],
+  ['services/people/use-client-creation.ts', 'Ocurrió un error al crear el cliente', 2, ''],
   ['features/brands/components/BrandForm.tsx', 'Hubo un error al editar la marca'],
   ['features/categories/components/CategoryForm.tsx', 'Hubo un error al crear la categoría'],
   ['features/clients/components/ClientFormPage.tsx', 'Hubo un error al agregar el cliente'],
@@ -106,10 +112,12 @@ function sources(dir: string): string[] {
 const pageSources = sources(srcRoot).map((path) => ({ file: relative(srcRoot, path), text: readFileSync(path, 'utf8') }));
 
 describe('every form\'s failure line', () => {
-  it('is composed by the one piece: no source puts its own advice after a failure\'s text', () => {
+  it('is composed by the one piece: no source writes why into its own lead or its own advice after it', () => {
     // "{lead}: ${why}. Por favor, intente nuevamente" in a template composes the sentence itself.
     const ownComposition = /:\s*\$\{[^}]*\}\.?\s*(?:Por favor,\s*)?intent[eaá]\s+(?:nuevamente|de nuevo)/i;
-    const offenders = pageSources.filter(({ file, text }) => file !== 'lib/errors/failure-sentence.ts' && ownComposition.test(text)).map(({ file }) => file);
+    // "`Hubo un error al agregar el usuario: ${why}`": a lead with its why written in, whatever follows.
+    const ownLead = /`(?:Hubo|Ocurri[oó]) un error al [^`$]*:\s*\$\{/;
+    const offenders = pageSources.filter(({ file, text }) => file !== 'lib/errors/failure-sentence.ts' && (ownComposition.test(text) || ownLead.test(text))).map(({ file }) => file);
     expect(offenders).toEqual([]);
   });
 
@@ -121,16 +129,17 @@ describe('every form\'s failure line', () => {
     expect(Object.fromEntries(calls)).toEqual(Object.fromEntries(forms.map(([file, , lines = 1]) => [file, lines])));
   });
 
-  const kinds: [kind: string, why: unknown, shown: (lead: string) => string][] = [
+  const kinds: [kind: string, why: unknown, shown: (lead: string, again: string) => string][] = [
     ['a lost answer', lost, (lead) => `${lead}: ${lost}`],
     ['nothing sent', unreached, (lead) => `${lead}: ${unreached}`],
     ['a stalled call', slow, (lead) => `${lead}: ${slow}`],
     ['a refusal by the program', refusedByProgram, (lead) => `${lead}: ${refusedByProgram}`],
-    ['an answer\'s code', duplicate, (lead) => `${lead}: ${duplicate}. Por favor, intente nuevamente`],
+    ['an answer\'s code', duplicate, (lead, again) => (again ? `${lead}: ${duplicate}. ${again}` : `${lead}: ${duplicate}`)],
   ];
-  const table = forms.flatMap(([file, lead]) => kinds.map(([kind, why, shown]) => [file, kind, lead, why, shown(lead)] as const));
-  it.each(table)('%s, %s', (_file, _kind, lead, why, expected) => {
-    const text = failureLine(lead, why);
+  // A lead that ends its own sentence shows as "{lead without its stop}: {why}".
+  const table = forms.flatMap(([file, lead, , again = defaultTryAgain]) => kinds.map(([kind, why, shown]) => [file, kind, lead, why, again, shown(lead.replace(/\.$/, ''), again)] as const));
+  it.each(table)('%s, %s', (_file, _kind, lead, why, again, expected) => {
+    const text = failureLine(lead, why, again);
     expect(text).toBe(expected);
     if (why === lost) expect(text).not.toMatch(/intente nuevamente|No se pudo/);
   });

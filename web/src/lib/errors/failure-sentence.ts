@@ -47,6 +47,8 @@ export function saysNotDone(lead: string): boolean {
 }
 
 const withStop = (text: string) => (/[.!?]$/.test(text) ? text : `${text}.`);
+// A lead that ends a sentence of its own ("…la excepcion de disponibilidad.") gives up its stop before ": {why}".
+const withoutStop = (text: string) => text.replace(/[.:]$/, '');
 
 /** The lead shown before a fate: none where it says the opposite of it. */
 function leadBefore(lead: string | undefined, fate: Fate): string | undefined {
@@ -67,10 +69,10 @@ export function failureLine(lead: string, why: unknown, again: string = defaultT
   const fate = fateOf(why);
   if (fate) {
     const shown = leadBefore(lead, fate);
-    return shown ? `${shown.replace(/[.:]$/, '')}: ${fate.text}` : fate.text;
+    return shown ? `${withoutStop(shown)}: ${fate.text}` : fate.text;
   }
   const text = typeof why === 'string' ? why.trim() : '';
-  const head = text ? `${lead}: ${text}` : lead;
+  const head = text ? `${withoutStop(lead)}: ${text}` : lead;
   return again ? `${withStop(head)} ${again}` : head;
 }
 

@@ -179,3 +179,68 @@ describe('no decision over a failure\'s wording', () => {
     expect(found).toEqual([]);
   });
 });
+
+// A screen shows a failure by the failure table (./error-text.ts, ./failure-sentence.ts), never
+// by the caught value's own text: that is the native side's, libcurl's, a library's or a
+// server's wording, often English. This finds, in the screens' sources, the message of a value
+// a `catch`, `.catch` or `onError` binds, read anywhere but in a log, a throw or a new error.
+const screenRoots = ['features', 'ui'].map((folder) => join(srcRoot, folder));
+
+/** Where a caught value's own text is read for good reason, each with the reason. */
+const ownTextReaders: Record<string, string> = {
+  // The import's own errors are the page's Spanish texts; calls' failures go through the table.
+  'features/bulk-upload/logic/import-orchestrator.ts': 'the page\'s own errors, told apart from calls by their type',
+  // Judged (a damaged zip), never shown.
+  'features/bulk-upload/logic/read-spreadsheet.ts': 'a reader\'s failure judged, never shown',
+  // The OAuth hook's own Spanish reasons for ending a wait, told apart by their type.
+  'features/integrations/mercado-pago/logic/connection-failure.ts': 'the page\'s own reasons, by their type',
+  // The end-to-end tests' stand-in shows the raw outcome on purpose: the tests read it.
+  'features/auth/harness/SessionProbeHarness.tsx': 'a test stand-in, not a screen',
+};
+
+/** The names a `catch (x)`, `.catch((x) =>`, `onError: (x) =>` or a reader's `(error: unknown)` binds in a source. */
+function caughtNames(text: string): string[] {
+  const bound = [...text.matchAll(/\bcatch\s*\(\s*(\w+)|\.catch\(\s*\(?\s*(\w+)|\bonError\s*[:(]\s*(?:async\s*)?\(?\s*(\w+)|[(,]\s*(error|err|failure|reason|cause|caught)\s*:\s*unknown\b/g)].map((found) => found[1] ?? found[2] ?? found[3] ?? found[4]);
+  return [...new Set(bound)];
+}
+
+/** The lines of a source that read a caught value's own text ("x.message", "String(x)", "${x}"), outside logs, throws and new errors. */
+function caughtTextsIn(text: string): string[] {
+  const names = caughtNames(text);
+  if (names.length === 0) return [];
+  const reads = names.map((name) => new RegExp(`(?<![\\w.?])${name}\\.message\\b|\\bString\\(\\s*${name}\\s*\\)|\\$\\{\\s*${name}\\s*\\}`));
+  return text
+    .split('\n')
+    .map(codeOf)
+    .filter((code) => !/\bconsole\.\w+\(|\bthrow\b|\bnew \w*Error\(/.test(code) && reads.some((read) => read.test(code)))
+    .map((code) => code.trim());
+}
+
+describe('no screen shows a caught failure\'s own text', () => {
+  it.each([
+    ['a toast of the message', "} catch (error) {\n  toast({ title: 'Error', description: error instanceof Error ? error.message : 'Ocurrió un error' });"],
+    ['a message kept for a toast below', "} catch (error) {\n  const message = error instanceof Error && error.message ? error.message : 'Ocurrio un error al guardar la franja horaria';"],
+    ['a mutation\'s failure', "onError: (failure) => setText(String(failure)),"],
+    ['a promise\'s failure in a template', ".catch((reason) => setLine(`No se pudo leer: ${reason}`));"],
+    ['a reader of a code out of the message', "function rawErrorText(error: unknown): string {\n  return error instanceof Error && error.message ? error.message : 'UNKNOWN_ERROR';"],
+  ])('finds %s', (_form, probe) => {
+    expect(caughtTextsIn(probe)).toHaveLength(1);
+  });
+
+  it.each([
+    ['a log', "} catch (error) {\n  console.error('Failed to refresh /me', error.message);"],
+    ['a new error', "} catch (error) {\n  throw new HttpError(error instanceof Error ? error.message : String(error), config);"],
+    ['a field\'s own message', "} catch (error) {}\nerrors={fieldState.error?.message ? [fieldState.error.message] : []}"],
+    ['the failure table\'s text', "} catch (error) {\n  toast({ title: 'Error', description: failureLine('Ocurrio un error al guardar la franja horaria', codeText(error), '') });"],
+  ])('leaves alone %s', (_case, fine) => {
+    expect(caughtTextsIn(fine)).toEqual([]);
+  });
+
+  it('holds for every screen', () => {
+    const found = screenRoots.flatMap(sourceFiles).flatMap((file) => {
+      const name = relative(srcRoot, file);
+      return name in ownTextReaders ? [] : caughtTextsIn(readFileSync(file, 'utf8')).map((line) => `${name}: ${line}`);
+    });
+    expect(found).toEqual([]);
+  });
+});

@@ -5,7 +5,9 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { errorCodeOf } from '@/lib/errors/error-text';
+import { codeText } from '@/lib/errors/error-text';
+import { getErrorMessage } from '@/lib/errors/error-messages';
+import { failureLine } from '@/lib/errors/failure-sentence';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth } from '../graphql/query-params';
@@ -17,6 +19,7 @@ import { buyerListOperators } from './use-buyers';
 import { useBusinessId } from '../session/auth-store';
 import { createdClientMissing, findCreatedClient } from './created-client';
 
+const creationLead = 'Ocurrió un error al crear el cliente';
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
 export function useClientCreation(onCreated: (buyer: Buyer) => void) {
@@ -39,7 +42,7 @@ export function useClientCreation(onCreated: (buyer: Buyer) => void) {
       try {
         answer = await createClient(values, businessId);
       } catch (error) {
-        setFailure(`Ocurrió un error al crear el cliente: ${errorCodeOf(error)}`);
+        setFailure(failureLine(creationLead, codeText(error) ?? getErrorMessage('UNKNOWN_ERROR'), ''));
         return false;
       }
       await queryClient.invalidateQueries({ queryKey: [queryKeys.buyers] });
@@ -48,7 +51,7 @@ export function useClientCreation(onCreated: (buyer: Buyer) => void) {
         onCreated(buyer);
         return true;
       } catch {
-        setFailure(`Ocurrió un error al crear el cliente: ${createdClientMissing}`);
+        setFailure(failureLine(creationLead, createdClientMissing, ''));
         return false;
       }
     } finally {

@@ -3,7 +3,7 @@ import { fireEvent, render, screen, within } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { rangeOf, type Cell, type NumberConvention } from '../logic/cell-types';
-import { mergedHeaderWarning } from '../logic/validate-bulk-dto';
+import { fileWarnings } from '../logic/validate-bulk-dto';
 import { parseSheets } from '../logic/parse-bulk-excel';
 import { useBulkUploadStore, emptyValidateResponse } from '../stores/bulk-upload-store';
 import { ReviewStep } from './ReviewStep';
@@ -29,9 +29,9 @@ const good: Cell[] = ['Turrón de maní', 'Arcor', 'Almacén > Golosinas', 'vent
 const bad = (column: number, value: Cell): Cell[] => good.map((cell, at) => (at === column ? value : cell)).with(0, 'Chicle de menta');
 
 /** The draft the analysis leaves for a sheet: its rows read as the file holds them. */
-function reviewSheet(rows: Cell[][], numbers?: NumberConvention, merges?: string[]) {
-  const parsed = parseSheets([{ name: 'Productos', rows: [header, example, ...rows], numbers, merges: merges?.map((range) => rangeOf(range)!) }]);
-  const warnings = parsed.mergedHeaders.map(mergedHeaderWarning);
+function reviewSheet(rows: Cell[][], numbers?: NumberConvention, merges?: string[], headers: Cell[] = header) {
+  const parsed = parseSheets([{ name: 'Productos', rows: [headers, example, ...rows], numbers, merges: merges?.map((range) => rangeOf(range)!) }]);
+  const warnings = fileWarnings(parsed);
   useBulkUploadStore.getState().set({ wizardStep: 'P3', parsedFilename: 'catalogo.xlsx', parsedDTO: parsed.dto, validateResponse: emptyValidateResponse(true, [], warnings) });
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   render(
@@ -77,6 +77,13 @@ describe('the review of a sheet with a bad value', () => {
     expect(notes).toHaveTextContent('el encabezado "Email Proveedor" ocupa las celdas unidas D1:E1. Se lee como la columna D, y la columna E queda sin leer.');
     expect(screen.getByRole('heading', { name: 'Listo para importar' })).toBeInTheDocument();
     expect(useBulkUploadStore.getState().parsedDTO?.products[0].weight).toBeUndefined();
+  });
+
+  it('says which column a second header of the same field leaves unread, and reads the first', () => {
+    reviewSheet([[...good, '9']], undefined, undefined, [...header, 'Peso']);
+    const notes = screen.getByRole('list', { name: 'Avisos del archivo' });
+    expect(notes).toHaveTextContent('los encabezados "Peso (kg)" (columna E) y "Peso" (columna F) corresponden al mismo campo, "Peso (kg)". Se lee la columna E, y la columna F queda sin leer.');
+    expect(useBulkUploadStore.getState().parsedDTO?.products[0].weight).toBe(0.2);
   });
 
   it('draws only the cards in view of a file at the limit', () => {

@@ -13,6 +13,7 @@ import { useBulkImport } from '../hooks/use-bulk-import';
 import { usePendingEntities, type PendingDraft } from '../hooks/use-pending-entities';
 import type { BulkIssue } from '../logic/bulk-types';
 import { importBlocker, reviewCounts, reviewHeader, reviewIssues } from '../logic/review';
+import { leftUnreadCodes } from '../logic/validate-bulk-dto';
 import type { TemplateCatalog } from '@/services/export/template/catalog';
 import { useBulkUploadStore } from '../stores/bulk-upload-store';
 import { ImportPanel } from './ImportPanel';
@@ -38,8 +39,8 @@ export function ReviewStep() {
   const reset = useBulkUploadStore((state) => state.reset);
   const set = useBulkUploadStore((state) => state.set);
   const warnings = useBulkUploadStore((state) => state.validateResponse?.warnings) ?? noIssues;
-  // What the reading left out of the file (a header over merged cells) is said above the rows.
-  const fileNotes = useMemo(() => warnings.filter((issue) => issue.code === 'W005_MERGED_HEADER'), [warnings]);
+  // What the reading left out of the file (a header over merged cells, a second header of a field) is said above the rows.
+  const fileNotes = useMemo(() => warnings.filter((issue) => leftUnreadCodes.has(issue.code)), [warnings]);
   const template = useBulkTemplateData();
   const { counts, issues, pendingDraft } = useReview(template.catalog);
   const { start, steps, running, failure } = useBulkImport(template.catalog);

@@ -10,9 +10,9 @@ import { readBrandsResult, readMappingResult, readProductsResult, readVariantsRe
 import type { BulkDto, BulkIssue, BulkParseResult } from '../logic/bulk-types';
 import { parseBulkExcel } from '../logic/parse-bulk-excel';
 import { SpreadsheetRefusal } from '../logic/read-spreadsheet';
-import { mergedHeaderWarning, missingColumnWarning, validateBulkDto } from '../logic/validate-bulk-dto';
+import { fileWarnings, validateBulkDto } from '../logic/validate-bulk-dto';
 import { emptyValidateResponse, useBulkUploadStore } from '../stores/bulk-upload-store';
-import { failureSentence } from '@/lib/errors/error-text';
+import { codeText, failureSentence } from '@/lib/errors/error-text';
 import { answerBody, readFailure } from '@/lib/errors/failure';
 
 export type PhaseId = 'parse' | 'local' | 'mapping' | 'brands' | 'normalize' | 'products' | 'variants';
@@ -81,7 +81,7 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
       } catch (error) {
         if (!alive()) return;
         const refusal = error instanceof SpreadsheetRefusal ? error : undefined;
-        toast({ title: refusal?.title ?? 'Error al leer el archivo', description: refusal?.description ?? (error instanceof Error ? error.message : ''), variant: 'destructive', duration: 5000 });
+        toast({ title: refusal?.title ?? 'Error al leer el archivo', description: refusal?.description ?? codeText(error), variant: 'destructive', duration: 5000 });
         store.set({ wizardStep: 'P1' });
         return;
       }
@@ -100,12 +100,15 @@ export function useBulkAnalysis(file: File | null, catalog: TemplateCatalog | un
 
       mark('local', 'running');
       const checkLocally = (rows: BulkDto) => validateBulkDto(rows);
-      const warnings = [...parsed.mergedHeaders.map(mergedHeaderWarning), ...parsed.missingColumns.map((column) => missingColumnWarning(column.field))];
+      let warnings = fileWarnings(parsed);
       const errorCount = checkLocally(dto).length;
       mark('local', 'completed', errorCount > 0 ? plural(errorCount, 'error', 'errores') : 'Estructura OK');
 
       const rereadWith = async (mapping: Record<string, string>) => {
-        dto = (await parseBulkExcel(chosen, mapping)).dto;
+        const reread = await parseBulkExcel(chosen, mapping);
+        dto = reread.dto;
+        // The assistant's mapping may bring two headers to one field: the review names them as read now.
+        warnings = fileWarnings(reread);
         if (alive()) useBulkUploadStore.getState().set({ parsedDTO: dto });
       };
       const finish = () => {

@@ -31,6 +31,8 @@ export const bulkErrorMessages: Readonly<Record<string, string>> = {
   W004_CATEGORY_ALREADY_EXISTS: 'La categoría "{breadcrumb}" ya existía y fue reutilizada.',
   W005_MERGED_HEADER:
     'Hoja "{sheet}": el encabezado "{header}" ocupa las celdas unidas {range}. Se lee como la columna {column}, y {unread}. Si esas columnas tienen datos, separá las celdas del encabezado, escribí el nombre de cada columna y volvé a subir el archivo.',
+  W006_REPEATED_FIELD:
+    'Hoja "{sheet}": los encabezados "{header}" (columna {column}) y "{repeatedHeader}" (columna {repeatedColumn}) corresponden al mismo campo, "{field}". Se lee la columna {column}, y la columna {repeatedColumn} queda sin leer. Si tiene otros datos, cambiá el nombre de su encabezado y volvé a subir el archivo.',
 };
 
 export type MessageValues = Readonly<Record<string, string | number | undefined>>;

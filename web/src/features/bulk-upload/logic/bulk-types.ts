@@ -42,6 +42,9 @@ export type RawRow = Record<string, unknown>;
 /** A header written over merged cells ("F1:G1"): read as its first column; the others left unmapped. */
 export type MergedHeader = { sheet: string; range: string; header: string; column: string; unread: string[] };
 
+/** A column whose header maps to a field an earlier column already takes: left unmapped, the earlier one read. */
+export type RepeatedHeader = { sheet: string; field: string; header: string; column: string; repeatedHeader: string; repeatedColumn: string };
+
 export type BulkParseResult = {
   ok: boolean;
   missingSheets: string[];
@@ -50,6 +53,7 @@ export type BulkParseResult = {
   rawRows: RawRow[];
   sampleRows: RawRow[];
   mergedHeaders: MergedHeader[];
+  repeatedHeaders: RepeatedHeader[];
   dto: BulkDto;
 };
 

@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { bulkErrorMessage } from './bulk-error-messages';
 import { parseBulkExcel } from './parse-bulk-excel';
 import { readDecimal } from './read-decimal';
-import { mergedHeaderWarning, validateBulkDto } from './validate-bulk-dto';
+import { fileWarnings, mergedHeaderWarning, validateBulkDto } from './validate-bulk-dto';
 
 type SheetFixture = { name: string; rows: unknown[][]; merges?: string[] };
 
@@ -307,6 +307,44 @@ describe('bulkErrorMessage', () => {
     ['W001_PRODUCT_ALREADY_EXISTS', { row: 7, title: 'Mate' }, 'Productos, fila 7: "Mate" ya existe en el catálogo. Será omitido.'],
   ])('%s with %j', (code, values, message) => {
     expect(bulkErrorMessage(code, values)).toBe(message);
+  });
+});
+
+describe('two headers of one field', () => {
+  // "Nombre" is an alias of the title, "Correo proveedor" of the supplier's e-mail: each second column is left unread.
+  const headers = ['Título', 'Marca', 'Categoría', 'Email Proveedor', 'Nombre', 'Correo proveedor'];
+  const cells = ['Yerba Suave', 'Acme', 'Almacén > Yerbas', 'ventas@acme.com.ar', 'Otro nombre', 'otro@acme.com.ar'];
+  const csv = (rows: string[][]) => new File([rows.map((line) => line.join(';')).join('\r\n')], 'catalogo.csv');
+  const suppliers = { name: 'Proveedores nuevos', rows: [['Email', 'Nombre', 'Email'], ['ventas@acme.com.ar', 'Acme SA', 'otro@acme.com.ar']] };
+  const title = 'Hoja "Productos": los encabezados "Título" (columna A) y "Nombre" (columna E) corresponden al mismo campo, "Título". Se lee la columna A, y la columna E queda sin leer. Si tiene otros datos, cambiá el nombre de su encabezado y volvé a subir el archivo.';
+  const email = 'Hoja "Productos": los encabezados "Email Proveedor" (columna D) y "Correo proveedor" (columna F) corresponden al mismo campo, "Email Proveedor".';
+
+  it.each([
+    ['a workbook', async () => xlsxFile([{ name: 'Productos', rows: [headers, cells] }, suppliers])],
+    ['a CSV', async () => csv([headers, cells])],
+  ])('in %s, the first column is read and the review names both headers and the field', async (kind, file) => {
+    const result = await parseBulkExcel(await file());
+    expect(result.dto.products[0]).toMatchObject({ title: 'Yerba Suave', supplierEmail: 'ventas@acme.com.ar' });
+    const messages = fileWarnings(result).map((warning) => warning.message);
+    expect(messages[0]).toBe(title);
+    expect(messages[1]).toContain(email);
+    if (kind === 'a workbook') {
+      expect(result.dto.newSuppliers).toEqual([{ email: 'ventas@acme.com.ar', name: 'Acme SA', _sourceRow: 2 }]);
+      expect(messages[2]).toContain('Hoja "Proveedores nuevos": los encabezados "Email" (columna A) y "Email" (columna C) corresponden al mismo campo, "Email".');
+    }
+    expect(messages).toHaveLength(kind === 'a workbook' ? 3 : 2);
+  });
+
+  it('holds when the first column is empty in a row, and for a field the assistant\'s mapping brings twice', async () => {
+    const file = await xlsxFile([{ name: 'Productos', rows: [[...headers, 'Artículo'], ['', ...cells.slice(1), 'Mate'], cells] }]);
+    const result = await parseBulkExcel(file, { Artículo: 'title' });
+    // The empty title stays empty (an error the review shows), never filled from "Nombre" or "Artículo".
+    expect(result.dto.products.map((product) => product.title)).toEqual(['', 'Yerba Suave']);
+    expect(result.repeatedHeaders.map(({ header, repeatedHeader, field }) => [header, repeatedHeader, field])).toEqual([
+      ['Título', 'Nombre', 'title'],
+      ['Email Proveedor', 'Correo proveedor', 'supplierEmail'],
+      ['Título', 'Artículo', 'title'],
+    ]);
   });
 });
 

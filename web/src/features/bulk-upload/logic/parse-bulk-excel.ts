@@ -12,6 +12,7 @@ import {
   type DimensionField,
   type MergedHeader,
   type NewSupplierRow,
+  type RepeatedHeader,
   type RawRow,
   type UnreadCells,
 } from './bulk-types';
@@ -201,10 +202,12 @@ function productRowOf(row: Record<string, Cell>, sourceRow: number, numbers: Num
   return product;
 }
 
-function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: NewSupplierRow[]; mergedHeaders: MergedHeader[] } {
-  if (!sheet) return { headers: [], rows: [], mergedHeaders: [] };
+type SupplierSheet = { headers: string[]; rows: NewSupplierRow[]; mergedHeaders: MergedHeader[]; repeatedHeaders: RepeatedHeader[] };
+
+function supplierRowsOf(sheet: Sheet | undefined): SupplierSheet {
+  if (!sheet) return { headers: [], rows: [], mergedHeaders: [], repeatedHeaders: [] };
   const table = tableOf(sheet);
-  const keys = table.headers.map((header) => supplierField(header));
+  const { fields: keys, repeatedHeaders } = firstColumnPerField(sheet.name, table.headers, table.headers.map((header) => (header === '' ? '' : supplierField(header))), isSupplierField);
   const rows: NewSupplierRow[] = [];
   table.rows.forEach((cells, index) => {
     const row = keyedRow(keys, cells);
@@ -221,7 +224,28 @@ function supplierRowsOf(sheet: Sheet | undefined): { headers: string[]; rows: Ne
     supplier._sourceRow = table.sheetRows[index];
     rows.push(supplier);
   });
-  return { headers: table.headers, rows, mergedHeaders: table.mergedHeaders };
+  return { headers: table.headers, rows, mergedHeaders: table.mergedHeaders, repeatedHeaders };
+}
+
+/**
+ * One column per field: the first whose header maps to it. A later one ("Nombre"
+ * after "Título", both the title) is left unmapped and noted, since keying both
+ * by the field would let whichever cell comes last in a row win, unseen.
+ */
+function firstColumnPerField(sheet: string, headers: readonly string[], fields: readonly string[], isField: (key: string) => boolean): { fields: string[]; repeatedHeaders: RepeatedHeader[] } {
+  const takenBy = new Map<string, number>();
+  const repeatedHeaders: RepeatedHeader[] = [];
+  const kept = fields.map((field, at) => {
+    if (!isField(field)) return field;
+    const first = takenBy.get(field);
+    if (first === undefined) {
+      takenBy.set(field, at);
+      return field;
+    }
+    repeatedHeaders.push({ sheet, field, header: headers[first], column: columnLetters(first), repeatedHeader: headers[at], repeatedColumn: columnLetters(at) });
+    return '';
+  });
+  return { fields: kept, repeatedHeaders };
 }
 
 const isExampleRow = (row: Record<string, Cell>) => /^borrar/i.test(text(row.title));
@@ -237,11 +261,12 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
       rawRows: [],
       sampleRows: [],
       mergedHeaders: [],
+      repeatedHeaders: [],
       dto: { products: [] },
     };
   }
   const table = tableOf(productSheet);
-  const fields = table.headers.map((header) => (header === '' ? '' : productField(header, mapping)));
+  const { fields, repeatedHeaders } = firstColumnPerField(productSheet.name, table.headers, table.headers.map((header) => (header === '' ? '' : productField(header, mapping))), isProductField);
   // The assistant is sent values only: a cell without one is left out, as an empty cell is; a date is its text.
   const rawRows: RawRow[] = table.rows.map((row) => keyedRow(table.headers, row.map((cell) => (isCellFault(cell) ? null : isDateCell(cell) ? cell.date : cell))));
   const mappedRows = table.rows.map((row, index) => ({ row: keyedRow(fields, row), sheetRow: table.sheetRows[index] }));
@@ -259,6 +284,7 @@ export function parseSheets(sheets: readonly Sheet[], mapping: HeaderMapping = {
     rawRows,
     sampleRows: rawRows.slice(0, 3),
     mergedHeaders: [...table.mergedHeaders, ...suppliers.mergedHeaders],
+    repeatedHeaders: [...repeatedHeaders, ...suppliers.repeatedHeaders],
     dto: {
       products: keptRows.map(({ row, sheetRow }) => productRowOf(row, sheetRow, productSheet.numbers)),
       ...(suppliers.rows.length > 0 ? { newSuppliers: suppliers.rows } : {}),

@@ -11,9 +11,12 @@ import {
   REQUIRED_FIELDS,
   type BulkDto,
   type BulkIssue,
+  type BulkParseResult,
   type MergedHeader,
+  type RepeatedHeader,
   type UnreadCells,
 } from './bulk-types';
+import { PRODUCT_COLUMNS, SUPPLIER_COLUMNS } from '@/services/export/template/template-columns';
 
 export const MAX_PRODUCTS = 2000;
 export const MAX_NEW_SUPPLIERS = 500;
@@ -145,4 +148,32 @@ export function mergedHeaderWarning(merged: MergedHeader): BulkIssue {
     message: bulkErrorMessage('W005_MERGED_HEADER', { sheet: merged.sheet, header: merged.header, range: merged.range, column: merged.column, unread: columns }),
     severity: 'warning',
   };
+}
+
+// A field as the template heads its column ("Título", "Atributo 4 - Valor"); the sheets' keys do not overlap.
+const templateHeaders = new Map([...PRODUCT_COLUMNS, ...SUPPLIER_COLUMNS].map((column) => [column.key, column.header]));
+function fieldHeader(field: string): string {
+  const attribute = /^attr(\d+)_(name|value)$/.exec(field);
+  if (attribute) return `Atributo ${attribute[1]} - ${attribute[2] === 'name' ? 'Nombre' : 'Valor'}`;
+  return templateHeaders.get(field) ?? field;
+}
+
+/** The warning for a column left unread because an earlier one's header maps to the same field. */
+export function repeatedHeaderWarning(repeated: RepeatedHeader): BulkIssue {
+  return {
+    code: 'W006_REPEATED_FIELD',
+    phase: 'validation',
+    sheet: repeated.sheet,
+    identifier: `${repeated.column}:${repeated.repeatedColumn}`,
+    message: bulkErrorMessage('W006_REPEATED_FIELD', { ...repeated, field: fieldHeader(repeated.field) }),
+    severity: 'warning',
+  };
+}
+
+/** The warnings of columns the reading left unread, which the review shows above the rows. */
+export const leftUnreadCodes: ReadonlySet<string> = new Set(['W005_MERGED_HEADER', 'W006_REPEATED_FIELD']);
+
+/** The warnings about the file itself the review shows above the rows: merged and repeated headers, then missing columns. */
+export function fileWarnings(parsed: Pick<BulkParseResult, 'mergedHeaders' | 'repeatedHeaders' | 'missingColumns'>): BulkIssue[] {
+  return [...parsed.mergedHeaders.map(mergedHeaderWarning), ...parsed.repeatedHeaders.map(repeatedHeaderWarning), ...parsed.missingColumns.map((column) => missingColumnWarning(column.field))];
 }

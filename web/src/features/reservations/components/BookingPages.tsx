@@ -10,6 +10,7 @@ import { z } from 'zod';
 import { bookingSlug, slugPattern } from '@/domain/reservations/slug';
 import { bookingSiteRoot } from '@/lib/config';
 import { errorCodeOf, failureSentence } from '@/lib/errors/error-text';
+import { answerCode, kindCode } from '@/lib/errors/failure';
 import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { whereBoth } from '@/services/graphql/query-params';
@@ -59,11 +60,12 @@ export function PoliciesNoticePage() {
   );
 }
 
-/** The error text of a failed booking page, shown as it comes (no table of codes here). */
-function rawErrorText(error: unknown): string {
-  const code = errorCodeOf(error);
-  if (code !== 'UNKNOWN_ERROR') return code;
-  return error instanceof Error && error.message ? error.message : 'UNKNOWN_ERROR';
+/**
+ * What the booking page's failure line names: the answer's own code as it comes
+ * (no table of codes here); a call that got no answer says what became of it.
+ */
+function bookingFailure(error: unknown): unknown {
+  return answerCode(error) ?? (kindCode(error) ? error : 'UNKNOWN_ERROR');
 }
 
 type Service = ReturnType<typeof useReservationServices>['items'][number];
@@ -115,7 +117,7 @@ export function CreateBookingPage() {
   const [name, setName] = useState('');
   const [endpoint, setEndpoint] = useState('');
   const [chosen, setChosen] = useState<string[]>([]);
-  const [message, setMessage] = useState('');
+  const [failure, setFailure] = useState<unknown>('');
   const services = useReservationServices({ operators: [...whereBoth('isEnabled', '_eq', '$isEnabled', true, 'Boolean'), ...whereBoth('isRemoved', '_eq', '$isRemoved', false, 'Boolean')], uniqueQuery: ['booking-form'] });
   const endpointError = endpoint && !slugPattern.test(endpoint) ? 'Solo letras minúsculas, números y guiones' : null;
   const missing = [...(!shop ? ['Debes seleccionar un local'] : []), ...(!name.trim() ? ['Debes agregar un nombre'] : []), ...(!endpoint ? ['Debes agregar un endpoint'] : [])];
@@ -128,7 +130,7 @@ export function CreateBookingPage() {
       toast({ title: 'Booking creado', description: 'La pagina de booking se creo correctamente.', variant: 'success', duration: 3000 });
       store.setSuccess(true);
     } catch (error) {
-      setMessage(rawErrorText(error));
+      setFailure(bookingFailure(error));
       toast({ title: 'Error', description: failureSentence('Ocurrio un error al crear la pagina de booking.', error), variant: 'destructive', duration: 5000 });
       store.setError(errorCodeOf(error));
     } finally {
@@ -151,7 +153,7 @@ export function CreateBookingPage() {
         isLoading={store.isLoading}
         error={store.error}
         success={store.success}
-        errorText={() => failureLine(`Hubo un error al crear la pagina de booking`, message)}
+        errorText={() => failureLine(`Hubo un error al crear la pagina de booking`, failure)}
         successText="La pagina de booking se creo correctamente."
         successLinks={[
           { label: 'Volver a booking', onClick: () => navigate(destinations.reservasBooking.href()) },

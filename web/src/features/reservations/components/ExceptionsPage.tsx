@@ -20,6 +20,8 @@ import { DateField } from '@/ui/form-pieces/DateField';
 import { TimePicker } from '@/ui/form-pieces/TimePicker';
 import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
+import { codeText } from '@/lib/errors/error-text';
+import { failureLine } from '@/lib/errors/failure-sentence';
 import { useRowDelete } from '../hooks/use-reservation-calls';
 import { exceptionBody, exceptionProblem, exceptionReady, type ExceptionValues } from '../logic/reservation-bodies';
 import { exceptionDayText } from '../logic/reservation-links';
@@ -119,8 +121,7 @@ function ExceptionDialog({ reservableId, entry, onClose }: { reservableId: strin
       toast(entry ? { title: 'Excepcion actualizada', description: 'La excepcion de disponibilidad fue actualizada correctamente.', variant: 'success', duration: 5000 } : { title: 'Excepcion creada', description: 'La excepcion de disponibilidad fue creada correctamente.', variant: 'success', duration: 5000 });
       onClose();
     } catch (error) {
-      const message = error instanceof Error && error.message ? error.message : `Ocurrio un error al ${action} la excepcion de disponibilidad.`;
-      toast({ title: 'Error', description: message, variant: 'destructive', duration: 5000 });
+      toast({ title: 'Error', description: failureLine(`Ocurrio un error al ${action} la excepcion de disponibilidad.`, codeText(error), ''), variant: 'destructive', duration: 5000 });
     } finally {
       setSaving(false);
     }

@@ -24,6 +24,8 @@ import { TimePicker } from '@/ui/form-pieces/TimePicker';
 import { Input } from '@/ui/input';
 import { SwitchRow } from '@/ui/switch';
 import { toast } from '@/lib/toast/toast-queue';
+import { codeText } from '@/lib/errors/error-text';
+import { failureLine } from '@/lib/errors/failure-sentence';
 import { useRowDelete } from '../hooks/use-reservation-calls';
 import { slotBody, slotProblem, type SlotValues } from '../logic/reservation-bodies';
 import { destinations } from '@/lib/destinations';
@@ -155,8 +157,7 @@ function SlotDialog({ reservableId, slot, day, onClose }: { reservableId: string
       toast(slot ? { title: 'Franja horaria actualizada', description: 'La franja horaria se actualizo correctamente', variant: 'success', duration: 3000 } : { title: 'Franja horaria creada', description: 'La franja horaria se creo correctamente', variant: 'success', duration: 3000 });
       onClose();
     } catch (error) {
-      const message = error instanceof Error && error.message ? error.message : 'Ocurrio un error al guardar la franja horaria';
-      toast({ title: 'Error', description: message, variant: 'destructive', duration: 5000 });
+      toast({ title: 'Error', description: failureLine('Ocurrio un error al guardar la franja horaria', codeText(error), ''), variant: 'destructive', duration: 5000 });
     } finally {
       setSaving(false);
     }

@@ -6,6 +6,7 @@ import { useEffect, useState } from 'react';
 import { permissionModules } from '@/app/destinations/permission-modules';
 import { errorCodeOf } from '@/lib/errors/error-text';
 import { getErrorMessage } from '@/lib/errors/error-messages';
+import { failureLine } from '@/lib/errors/failure-sentence';
 import { queryKeys } from '@/lib/query-keys';
 import { useBusinessId } from '@/services/session/auth-store';
 import { Button } from '@/ui/button';
@@ -69,7 +70,7 @@ export function AddUser() {
       {isLoading ? (
         <SavingFace />
       ) : error.show ? (
-        <ErrorFace message={`Hubo un error al agregar el usuario: ${error.message || getErrorMessage()}`} onRetry={() => addUserStore.getState().cleanErrors()} />
+        <ErrorFace message={failureLine('Hubo un error al agregar el usuario', error.message || getErrorMessage(), '')} onRetry={() => addUserStore.getState().cleanErrors()} />
       ) : (
         success && (
           <SuccessFace

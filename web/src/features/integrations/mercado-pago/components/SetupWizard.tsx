@@ -3,7 +3,7 @@
 import * as Tabs from '@radix-ui/react-tabs';
 import { useState, type ReactNode } from 'react';
 import type { Warehouse } from '@/services/catalog/catalog-lists';
-import { failureSentence, failureText } from '@/lib/errors/error-text';
+import { failureText } from '@/lib/errors/error-text';
 import { integrationAnswerText } from '@/services/integrations/bff-failure';
 import { ReadFailure } from '@/ui/alert';
 import { Button, LoadingButton } from '@/ui/button';
@@ -11,7 +11,8 @@ import { Modal } from '@/ui/dialogs';
 import { SelectField } from '@/ui/fields';
 import { Input } from '@/ui/input';
 import { toast } from '@/lib/toast/toast-queue';
-import { useMercadoPagoOAuth } from '../../use-mercadopago-oauth';
+import { OAuthWaitEnded, useMercadoPagoOAuth } from '../../use-mercadopago-oauth';
+import { connectionFailureText } from '../logic/connection-failure';
 import { accountLabel, canCreateBranch, cleanProvince, isTerminalId } from '../logic/mercado-pago-rules';
 import { mpApi, mpKeys, statusKeys, useAfterChange, useSellerBranches, useSellerRegisters, type MpAccount, type MpBranch, type SellerBranch } from '@/services/integrations/mercado-pago';
 
@@ -89,12 +90,10 @@ function ConnectStep({ oauth, onConnected, onCancel }: { oauth: ReturnType<typeo
       await afterChange(statusKeys);
       onConnected(account as MpAccount);
     } catch (error) {
-      const message = error instanceof Error ? error.message : '';
-      // A cancelled wait says nothing.
+      // A cancelled wait says nothing; a failed address request has its toast already.
+      const cancelled = error instanceof OAuthWaitEnded && error.end === 'cancelled';
       const shown = error !== null && typeof error === 'object' && addressFailures.has(error);
-      if (message && !shown && message !== 'Flujo OAuth cancelado') {
-        toast({ title: 'Error', description: failureSentence(`No pudimos completar la conexión: ${message}`, error), variant: 'destructive' });
-      }
+      if (!cancelled && !shown) toast({ title: 'Error', description: connectionFailureText(error), variant: 'destructive' });
       setWaiting(false);
     }
   }
