@@ -10,6 +10,8 @@ import { readJson, sendJson } from './http-util.mjs';
 
 export function createMessaging({ data, sessions }) {
   const sockets = new Set();
+  // Handshakes refused for their token, so a test sees a reconnection with a stale one.
+  let refusedHandshakes = 0;
   const socketServer = new WebSocketServer({ noServer: true });
 
   /** Stores a notification for the user and sends it to the user's sockets of that business. */
@@ -59,11 +61,12 @@ export function createMessaging({ data, sessions }) {
       const userId = url.searchParams.get('user_id');
       const businessId = url.searchParams.get('business_id');
       if (url.pathname !== '/api/messaging/ws' || !session || session.accountId !== userId || session.businessId !== businessId) {
+        if (url.pathname === '/api/messaging/ws') refusedHandshakes += 1;
         socket.end('HTTP/1.1 401 Unauthorized\r\nConnection: close\r\nContent-Length: 0\r\n\r\n');
         return;
       }
       socketServer.handleUpgrade(request, socket, head, (ws) => {
-        const client = { socket: ws, userId, businessId };
+        const client = { socket: ws, userId, businessId, token: url.searchParams.get('token'), openedAt: new Date().toISOString() };
         sockets.add(client);
         ws.on('message', (raw) => {
           let message;
@@ -79,10 +82,32 @@ export function createMessaging({ data, sessions }) {
     });
   }
 
+  /**
+   * The open sockets, each with whether its token is still a valid access
+   * token (not the token itself), and the handshakes refused so far.
+   */
+  function socketState() {
+    const open = [...sockets]
+      .filter((client) => client.socket.readyState === 1)
+      .map(({ userId, businessId, openedAt, token }) => ({ userId, businessId, openedAt, tokenValid: sessions.session(token) !== undefined }));
+    return { open, refusedHandshakes };
+  }
+
+  /** Closes every open socket as a restarting service does (1012), so the page reconnects. */
+  function dropSockets() {
+    let dropped = 0;
+    for (const client of sockets) {
+      if (client.socket.readyState !== 1) continue;
+      client.socket.close(1012, 'service restart');
+      dropped += 1;
+    }
+    return { dropped };
+  }
+
   function close() {
     for (const client of sockets) client.socket.terminate();
     socketServer.close();
   }
 
-  return { pushNotification, addRoutes, acceptSockets, close };
+  return { pushNotification, socketState, dropSockets, addRoutes, acceptSockets, close };
 }

@@ -107,7 +107,7 @@ export function createBackOffice({ accessTtlMs, extraClients, extraBrands, extra
   messaging.addRoutes(route);
   addAssistantRoutes(route, moduleTools);
   addTestControls(openRoute, {
-    sessions, pushNotification, uploads, csvReports, requestLog,
+    sessions, pushNotification, sockets: messaging, uploads, csvReports, requestLog,
     reset: () => {
       data = createDemoData(generated);
     },

@@ -72,4 +72,24 @@ describe('messaging', () => {
     assert.equal(after.messaging_user_notifications_aggregate.aggregate.count, before.messaging_user_notifications_aggregate.aggregate.count - 1);
     assert.ok(!after.messaging_user_notifications.some((row) => row.notificationId === notificationId));
   });
+
+  // Expires every access token: kept last, the tests above use the signed-in one.
+  it('lists the open sockets by their token\'s validity, drops them as a restarting service, and refuses the stale token after', async () => {
+    const identity = { business_id: 'biz-almacen', user_id: 'usr-owner' };
+    const socket = new WebSocket(socketUrl({ ...identity, token }));
+    await once(socket, 'open');
+    const state = async () => (await office.request('GET', '/__test/sockets')).body;
+    const { refusedHandshakes } = await state();
+    assert.deepEqual((await state()).open.map(({ userId, businessId, tokenValid }) => ({ userId, businessId, tokenValid })), [{ userId: 'usr-owner', businessId: 'biz-almacen', tokenValid: true }]);
+
+    await office.request('POST', '/__test/expire-access-tokens');
+    assert.equal((await state()).open[0].tokenValid, false);
+    const closed = once(socket, 'close');
+    assert.deepEqual((await office.request('POST', '/__test/sockets/drop')).body, { dropped: 1 });
+    assert.equal((await closed)[0], 1012);
+
+    const again = new WebSocket(socketUrl({ ...identity, token }));
+    assert.match((await once(again, 'error'))[0].message, /401/);
+    assert.deepEqual(await state(), { open: [], refusedHandshakes: refusedHandshakes + 1 });
+  });
 });

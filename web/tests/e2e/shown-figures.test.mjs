@@ -60,7 +60,8 @@ import { after, before, describe, it } from 'node:test';
 import { By } from 'selenium-webdriver';
 import { pointPageAt, signIn } from './support/fake-backoffice.mjs';
 import { waitFor } from './support/page.mjs';
-import { figuresCutShort, idsOnly, listsAsRecords, listsOfLists, recordsAsLists } from './support/reshaped-sweep.mjs';
+import { reshapings, settledRead, zeros } from './support/shown-figures.mjs';
+import { figuresCutShort, idsOnly } from './support/reshaped-sweep.mjs';
 import { repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { openBehindProxy } from './support/screens.mjs';
 
@@ -145,19 +146,8 @@ const readRows = (rows, cells) => `
   const said = Number(/No se muestran? (\\d+) /.exec(main.innerText)?.[1] ?? 0);
   return { crashed, rows, text: main.innerText, said, notice: Boolean(main.querySelector('[data-testid="left-out"]')) };`;
 
-/** The screen's rows once they stop changing (three equal reads in a row). */
-async function settledRows(driver, rows, cells) {
-  let last;
-  let same = 0;
-  await waitFor(async () => {
-    await new Promise((resolve) => setTimeout(resolve, 250));
-    const seen = await driver.executeScript(readRows(rows, cells));
-    same = seen && last && JSON.stringify(seen) === JSON.stringify(last) ? same + 1 : 0;
-    last = seen;
-    return same >= 3 || seen?.crashed;
-  }, 30000, 'the screen to settle');
-  return last;
-}
+/** The screen's rows once they stop changing. */
+const settledRows = (driver, rows, cells) => settledRead(driver, readRows(rows, cells));
 
 describe('figures shown as the demo data holds them', () => {
   let opened;
@@ -204,14 +194,6 @@ describe('figures shown as the demo data holds them', () => {
     assert.deepEqual(at('Mayorista Sur'), ['Mayorista Sur', '$ 14.636,20', '$ 14.636,20']);
   });
 
-  const reshapings = [
-    ['every second record cut short of its figures', figuresCutShort],
-    ['records kept to their id', idsOnly],
-    ['records sent as lists', recordsAsLists],
-    ['lists sent as records', listsAsRecords],
-    ['lists of lists', listsOfLists],
-  ];
-
   it('shows, under reshaped answers, only rows of the clean screen and how many it left out, never a figure turned into $ 0,00', async () => {
     assert.equal(Object.keys(clean).length, screens.length, 'the clean screens were read first');
     const { driver } = quor;
@@ -229,8 +211,6 @@ describe('figures shown as the demo data holds them', () => {
         const strange = (seen?.rows ?? []).filter((row) => !clean[route].rows.some((kept) => JSON.stringify(kept) === JSON.stringify(row)));
         // The rows left out are counted on the screen: "No se muestran 3 productos: …".
         const missing = clean[route].rows.length - (seen?.rows.length ?? 0);
-        // A $ 0,00 the clean screen does not show is a figure lost on the way.
-        const zeros = (text) => text.match(/\$ 0,00/g)?.length ?? 0;
         const fails = !seen || seen.crashed || zeros(seen.text) > zeros(clean[route].text) || !counted(seen, missing, strange.length) || (strange.length && counted !== saysSumsLack);
         if (fails) wrong.push({ shape, name, crashed: seen?.crashed, strange, missing, said: seen?.said, notice: seen?.notice });
         leftOut += missing;

@@ -12,6 +12,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { repoRoot, screenshotWindow } from './quor-window.mjs';
 import { keptText, reshapingWindow, settledScreen, visitReshaped } from './reshaped-sweep.mjs';
+import { around, cardsPastTheEdge, eNotation } from './screen-checks.mjs';
 import { screenedRoutes } from './routes.mjs';
 
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -38,36 +39,6 @@ export function longNames(value, key, budget = { left: 20 }) {
   }
   return value;
 }
-
-// Written figures in e-notation, and the engine's words for figures it cannot write.
-const eNotation = /\b\d+(?:[.,]\d+)?e[+-]\d+\b|\bInfinity\b|\bNaN\b/g;
-
-// Cards (boxes with a border or a background, and round corners: cards,
-// badges, fields) whose right edge passes the window's, unless a box inside
-// the screen that scrolls or clips sideways (a wide table's) holds them. The
-// screen's own scrolling block does not count: a card that needs it is past
-// the window's edge.
-const cardsPastTheEdge = `
-  const width = document.documentElement.clientWidth;
-  const screen = document.querySelector('main');
-  const past = [];
-  for (const element of document.querySelectorAll('#root *')) {
-    const style = getComputedStyle(element);
-    if (parseFloat(style.borderTopWidth) === 0 && style.backgroundColor === 'rgba(0, 0, 0, 0)') continue;
-    if (parseFloat(style.borderTopLeftRadius) === 0) continue;
-    const box = element.getBoundingClientRect();
-    if (box.width === 0 || box.height === 0 || box.right <= width + 1) continue;
-    let held = false;
-    for (let outer = element.parentElement; outer && outer !== screen && screen?.contains(outer); outer = outer.parentElement) {
-      const sideways = getComputedStyle(outer).overflowX;
-      if (sideways !== 'visible') { held = outer.getBoundingClientRect().right <= width + 1; break; }
-    }
-    if (!held) past.push(((element.className && element.className.baseVal === undefined ? element.className : element.tagName) + '').slice(0, 60) + ' «' + (element.textContent ?? '').slice(0, 30) + '» right=' + Math.round(box.right));
-  }
-  return { past: past.slice(0, 5), count: past.length, width };`;
-
-/** The text around each e-notation the screen shows, to find the figure. */
-const around = (text, written) => written.map((found) => text.slice(Math.max(0, text.indexOf(found) - 40), text.indexOf(found) + found.length + 10).replace(/\s+/g, ' '));
 
 const shapes = {
   figures: ['figures beyond a shop\'s', hugeFigures],

@@ -3,8 +3,9 @@
 // and texts sent as numbers (1234.5 where a name belongs), in
 // reshaped-answers-N.test.mjs; records nested the wrong way (a list where a
 // record belongs, a record where a list belongs, a list of lists) in
-// nested-answers-N.test.mjs. No screen may fall to the error screen, and none
-// may show "undefined", "null" or "NaN". A screen that cannot be reached (its
+// nested-answers-N.test.mjs. No screen may fall to the error screen, write a
+// figure in e-notation or draw a card past the window's edge, and none may
+// show "undefined", "null" or "NaN". A screen that cannot be reached (its
 // list left the reshaped record out, so there is no card to open it from) is
 // named, not failed. QUOR_RESHAPED_ROUTES (a regular expression) narrows the
 // routes. Each sweep is dealt into parts, a file each, so that the parts run
@@ -16,6 +17,7 @@ import { signIn } from './fake-backoffice.mjs';
 import { waitFor } from './page.mjs';
 import { accountFor, giveShopAStore, openScreen, screenedRoutes } from './routes.mjs';
 import { openBehindProxy } from './screens.mjs';
+import { around, cardsPastTheEdge, eNotation } from './screen-checks.mjs';
 
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -154,7 +156,7 @@ export function sweepReshapedAnswers(part, parts, shapes = reshapedShapes, title
     const reshaping = reshapingWindow();
 
     for (const [name, reshape] of shapes) {
-      it(`${name}: no error screen and no "undefined", "null" or "NaN" on any screen`, async () => {
+      it(`${name}: no error screen, no e-notation, no card past the window's edge and no "undefined", "null" or "NaN" on any screen`, async () => {
         const { quor, proxy } = reshaping;
         const { driver } = quor;
         const only = new RegExp(process.env.QUOR_RESHAPED_ROUTES ?? '.');
@@ -163,8 +165,10 @@ export function sweepReshapedAnswers(part, parts, shapes = reshapedShapes, title
         const unreached = await visitReshaped(driver, proxy, routes, reshape, async (route) => {
           const seen = await settledScreen(driver);
           const words = [...new Set(seen?.text.match(strayWords) ?? [])];
-          if (!seen || seen.crashed || words.length) {
-            broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words });
+          const written = [...new Set(seen?.text.match(eNotation) ?? [])];
+          const edge = await driver.executeScript(cardsPastTheEdge);
+          if (!seen || seen.crashed || words.length || written.length || edge.count > 0) {
+            broken.push({ route, at: seen?.path, crashed: seen?.crashed, message: seen?.message, words, written: around(seen?.text ?? '', written), past: edge.past, cards: edge.count });
             console.log(`${name}: ${route} ${JSON.stringify(broken.at(-1))}`);
           }
         });

@@ -5,7 +5,7 @@ import * as Tabs from '@radix-ui/react-tabs';
 import { TabsContent, TabsListBase } from '@/ui/tabs';
 import { DollarSign, Eye, EyeOff, Receipt, TrendingUp, Weight } from 'lucide-react';
 import { useMemo, type ReactNode } from 'react';
-import { formatAmount, formatMoney, parseApiAmount } from '@/lib/format/money';
+import { formatAmount, formatMoney } from '@/lib/format/money';
 import { useShowData, useShowDataStore } from '@/lib/stores/show-data';
 import { failedReads } from '@/lib/hooks/failed-reads';
 import { MessageAlert } from '@/ui/alert';
@@ -14,7 +14,7 @@ import { FigureCard } from '@/ui/cards';
 import { cn } from '@/ui/cn';
 import { useDashboardReports } from '../hooks/use-dashboard-reports';
 import { bestOfMonth, presentation, type ItemSummaryRow } from '../logic/best-products';
-import { chartSeries, figureOfMonth, monthOverMonth, reportFigure } from '../logic/month-figures';
+import { chartSeries, figureOfMonth, monthOverMonth, readableFigure, reportFigure } from '../logic/month-figures';
 import { MonthChart } from './MonthCharts';
 import { DebtorsTab, LowStockTab } from './StockAndDebts';
 import { Panel } from '@/ui/panel';
@@ -123,6 +123,9 @@ function SummaryLine({ label, value, strong = false }: { label: string; value: s
 }
 
 function BestProduct({ title, description, row, hidden, loading }: { title: string; description: string; row: ItemSummaryRow | undefined; hidden: boolean; loading: boolean }) {
+  // The row was chosen by one of its figures; the other may have come unreadable, and shows "-".
+  const quantity = readableFigure(row?.total_quantity);
+  const margin = readableFigure(row?.total_margin);
   return (
     <Panel title={title} description={description}>
       {loading ? null : !row ? (
@@ -141,8 +144,8 @@ function BestProduct({ title, description, row, hidden, loading }: { title: stri
             <tr>
               <td className="py-1 pr-2">{hidden ? '---' : row.title}</td>
               <td className="pr-2">{presentation(row.combinationString)}</td>
-              <td className="text-right">{hidden ? '---' : String(Number(row.total_quantity) || 0)}</td>
-              <td className="text-right">{hidden ? hiddenMoney : formatMoney(parseApiAmount(row.total_margin))}</td>
+              <td className="text-right">{hidden ? '---' : quantity === undefined ? '-' : String(quantity)}</td>
+              <td className="text-right">{hidden ? hiddenMoney : margin === undefined ? '-' : formatMoney(margin)}</td>
             </tr>
           </tbody>
         </table>

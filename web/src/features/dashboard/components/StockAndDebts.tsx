@@ -22,7 +22,7 @@ export function LowStockTab() {
   const inventory = useLowStockInventory(true);
   const shops = useWarehouses({ hasPagination: false });
   const shopName = (id: string) => shops.items.find((shop) => shop.id === id)?.name ?? '—';
-  const rows = lowStock(inventory.data ?? []);
+  const { rows, leftOut } = lowStock(inventory.data ?? []);
   return (
     <Panel
       title="Productos con stock bajo"
@@ -37,33 +37,36 @@ export function LowStockTab() {
         <Skeleton className="h-24 w-full" />
       ) : inventory.isError ? (
         <p className="text-sm text-red-600">No se pudo cargar el inventario.</p>
-      ) : rows.length === 0 ? (
+      ) : rows.length === 0 && leftOut === 0 ? (
         <p className="text-sm text-slate-500">No hay productos con stock mínimo disponible...</p>
       ) : (
-        <table className="w-full text-sm" data-testid="low-stock">
-          <thead className="border-b text-left text-xs text-slate-500">
-            <tr>
-              <th className={cell}>Producto</th>
-              <th className={cell}>Local</th>
-              <th className={`${cell} text-right`}>Stock disponible</th>
-              <th className={`${cell} text-right`}>Stock mínimo</th>
-              <th className={`${cell} text-right`}>Diferencia</th>
-            </tr>
-          </thead>
-          <tbody>
-            {rows.map((row) => (
-              <tr key={row.id} className="border-b border-slate-100 last:border-0 dark:border-slate-800">
-                <td className={cell}>
-                  {row.rel_product?.title} <span className="text-slate-500">· {presentation(row.combinationString)}</span>
-                </td>
-                <td className={cell}>{shopName(row.warehouseId)}</td>
-                <td className={`${cell} text-right`}>{row.available}</td>
-                <td className={`${cell} text-right`}>{row.minimum}</td>
-                <td className={`${cell} text-right font-medium ${row.difference < 0 ? 'text-red-600' : 'text-emerald-700'}`}>{row.difference}</td>
+        <>
+          <LeftOutNotice count={leftOut} one="producto" many="productos" className="mb-2" />
+          <table className="w-full text-sm" data-testid="low-stock">
+            <thead className="border-b text-left text-xs text-slate-500">
+              <tr>
+                <th className={cell}>Producto</th>
+                <th className={cell}>Local</th>
+                <th className={`${cell} text-right`}>Stock disponible</th>
+                <th className={`${cell} text-right`}>Stock mínimo</th>
+                <th className={`${cell} text-right`}>Diferencia</th>
               </tr>
-            ))}
-          </tbody>
-        </table>
+            </thead>
+            <tbody>
+              {rows.map((row) => (
+                <tr key={row.id} className="border-b border-slate-100 last:border-0 dark:border-slate-800">
+                  <td className={cell}>
+                    {row.rel_product?.title} <span className="text-slate-500">· {presentation(row.combinationString)}</span>
+                  </td>
+                  <td className={cell}>{shopName(row.warehouseId)}</td>
+                  <td className={`${cell} text-right`}>{row.available}</td>
+                  <td className={`${cell} text-right`}>{row.minimum}</td>
+                  <td className={`${cell} text-right font-medium ${row.difference < 0 ? 'text-red-600' : 'text-emerald-700'}`}>{row.difference}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </>
       )}
     </Panel>
   );

@@ -1,11 +1,11 @@
 // "Producto más vendido" and "Producto más rentable": the single row of the
 // current month with the highest quantity or margin.
 
-import { parseApiAmount } from '@/lib/format/money';
 import { textOf } from '@/lib/format/text';
+import { monthOf, readableFigure } from './month-figures';
 
 export type ItemSummaryRow = {
-  month: number;
+  month?: unknown;
   title: string;
   combinationString?: string | null;
   image?: string | null;
@@ -14,11 +14,17 @@ export type ItemSummaryRow = {
   variantId?: string;
 };
 
+/** The month's row with the highest figure; a row whose figure came unreadable is not compared (it would read as 0). */
 export function bestOfMonth(rows: readonly ItemSummaryRow[], month: number, by: 'total_quantity' | 'total_margin'): ItemSummaryRow | undefined {
   let best: ItemSummaryRow | undefined;
+  let bestFigure = -Infinity;
   for (const row of rows) {
-    if (Number(row.month) !== month) continue;
-    if (!best || parseApiAmount(row[by]) > parseApiAmount(best[by])) best = row;
+    const figure = readableFigure(row[by]);
+    if (monthOf(row) !== month || figure === undefined) continue;
+    if (!best || figure > bestFigure) {
+      best = row;
+      bestFigure = figure;
+    }
   }
   return best;
 }

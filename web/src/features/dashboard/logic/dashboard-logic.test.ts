@@ -38,6 +38,10 @@ describe('month over month', () => {
     ['a previous month of 0', rows(0, 1250), '0,0', 'up'],
     ['a negative margin getting smaller', rows(-1000, -500), '50,0', 'up'],
     ['amounts as dot-decimal texts', rows('1000.00', '1250.00'), '25,0', 'up'],
+    // A row without a readable month may be either month: no change is known.
+    ['a row cut short of its month', [{ month: 11, value: 1000 }, { value: 1250 }], '-', 'neutral'],
+    ['the current figure cut short', rows(1000, undefined), '-', 'neutral'],
+    ['a previous month unreadable', rows('abc', 1250), '-', 'neutral'],
   ])('%s', (_name, values, text, direction) => {
     expect(monthOverMonth(values, 12)).toMatchObject({ text, direction });
   });
@@ -116,14 +120,27 @@ describe('low stock', () => {
   });
   it('lists the nearest to the minimum first, without empty stock or deleted products', () => {
     const list = lowStock([row('plenty', 50, 5), row('short', 3, 10), row('empty', 0, 10), row('gone', 1, 10, true)]);
-    expect(list.map((entry) => [entry.id, entry.difference])).toEqual([
+    expect(list.rows.map((entry) => [entry.id, entry.difference])).toEqual([
       ['short', -7],
       ['plenty', 45],
     ]);
+    expect(list.leftOut).toBe(0);
   });
 
   it('keeps the first 10', () => {
-    expect(lowStock(Array.from({ length: 12 }, (_, index) => row(String(index), index + 1, 0)))).toHaveLength(10);
+    expect(lowStock(Array.from({ length: 12 }, (_, index) => row(String(index), index + 1, 0))).rows).toHaveLength(10);
+  });
+
+  it('leaves out and counts an inventory whose stock, minimum or product came unreadable, rather than reading it as 0', () => {
+    const list = lowStock([
+      row('read', '3', '10'),
+      row('no stock', undefined, 10),
+      row('no minimum', 4, 'abc'),
+      { ...row('product as a list', 2, 10), rel_product: [{ id: 'p', title: 'x' }] as never },
+      { ...row('no product', 2, 10), rel_product: null },
+    ]);
+    expect(list.rows.map((entry) => [entry.id, entry.difference])).toEqual([['read', -7]]);
+    expect(list.leftOut).toBe(4);
   });
 });
 
@@ -137,6 +154,11 @@ describe('best products', () => {
     expect(bestOfMonth(rows, 12, 'total_quantity')?.title).toBe('Leche');
     expect(bestOfMonth(rows, 12, 'total_margin')?.title).toBe('Yogur');
     expect(bestOfMonth(rows, 1, 'total_margin')).toBeUndefined();
+  });
+  it('does not compare a row whose figure or month came unreadable', () => {
+    const cut = [{ month: 12, title: 'Leche', total_quantity: undefined, total_margin: '10' }, { title: 'Queso', total_quantity: 90, total_margin: '90' }, ...rows];
+    expect(bestOfMonth(cut, 12, 'total_quantity')?.title).toBe('Leche');
+    expect(bestOfMonth(cut, 12, 'total_quantity')?.total_quantity).toBe('40');
   });
   it('calls a single variant "Única"', () => {
     expect(presentation('NONE')).toBe('Única');
@@ -160,5 +182,7 @@ describe('a month card\'s figure', () => {
     expect(figureOfMonth([{ month: 3, value: '10.5' }], 3)).toBe(10.5);
     expect(figureOfMonth([{ month: 3, value: '10.5' }], 4)).toBe(0);
     expect(figureOfMonth([{ month: 3, value: undefined }], 3)).toBeUndefined();
+    // A row without its month may be this month's: its figure is not known to be 0.
+    expect(figureOfMonth([{ month: 2, value: '10.5' }, { value: '20' }], 3)).toBeUndefined();
   });
 });

@@ -4,22 +4,34 @@
 import { parseApiAmount, toCents } from '@/lib/format/money';
 import { formatFixed } from '@/lib/format/numbers';
 
-export type MonthValue = { month: number; value: unknown };
+export type MonthValue = { month?: unknown; value: unknown };
 
 export const monthLabels = ['Ene', 'Feb', 'Mar', 'Abr', 'May', 'Jun', 'Jul', 'Ago', 'Sep', 'Oct', 'Nov', 'Dic'] as const;
 
 export const previousMonth = (month: number) => (month === 1 ? 12 : month - 1);
 
-export function valueOfMonth(rows: readonly MonthValue[], month: number): number | undefined {
-  const row = rows.find((entry) => Number(entry.month) === month);
-  return row === undefined ? undefined : parseApiAmount(row.value);
-}
-
 /** A report's figure as the back office sends it (a number, or its dot-decimal text); undefined when it is none. */
-function readableFigure(value: unknown): number | undefined {
+export function readableFigure(value: unknown): number | undefined {
   const text = typeof value === 'string' ? value.trim() : undefined;
   const number = typeof value === 'number' ? value : text ? Number(text) : NaN;
   return Number.isFinite(number) ? parseApiAmount(number) : undefined;
+}
+
+/** A row's month, 1..12, or undefined when it came without a readable one. */
+export function monthOf(row: { month?: unknown }): number | undefined {
+  const month = readableFigure(row.month);
+  return month !== undefined && Number.isInteger(month) && month >= 1 && month <= 12 ? month : undefined;
+}
+
+/**
+ * A month of a series: its row's figure ('unreadable' when the row came
+ * without one), 'missing' when no row is of that month, and 'unknown' when
+ * none is but some row came without a readable month (it may be this one).
+ */
+function monthFigure(rows: readonly MonthValue[], month: number): number | 'missing' | 'unknown' | 'unreadable' {
+  const row = rows.find((entry) => monthOf(entry) === month);
+  if (row === undefined) return rows.some((entry) => monthOf(entry) === undefined) ? 'unknown' : 'missing';
+  return readableFigure(row.value) ?? 'unreadable';
 }
 
 /**
@@ -33,25 +45,34 @@ export function reportFigure(rows: readonly Record<string, unknown>[] | undefine
   return row === undefined ? 0 : readableFigure(row[field]);
 }
 
-/** The current month's figure of a series: 0 without its row, undefined when its row came without a readable figure. */
+/**
+ * The current month's figure of a series: 0 without its row; undefined when
+ * its row came without a readable figure, or when a row came without a
+ * readable month, which may be the current one's: a margin read that way is
+ * no month of $ 0,00.
+ */
 export function figureOfMonth(rows: readonly MonthValue[], month: number): number | undefined {
-  const row = rows.find((entry) => Number(entry.month) === month);
-  return row === undefined ? 0 : readableFigure(row.value);
+  const figure = monthFigure(rows, month);
+  return figure === 'missing' ? 0 : typeof figure === 'number' ? figure : undefined;
 }
 
-export type Trend = { percent: number; text: string; direction: 'up' | 'down' };
+export type Trend = { percent: number | undefined; text: string; direction: 'up' | 'down' | 'neutral' };
 
 /**
  * The change of the current month against the previous one, in percent with
  * one decimal. A missing month, or a previous month of 0, gives 0. The
  * previous value is taken as its size: a net margin can be negative, and going
- * from -1.000 to -500 is a gain.
+ * from -1.000 to -500 is a gain. A month whose figure, or whose row's month,
+ * came unreadable gives no change at all ("-"), not a change of 0.
  */
 export function monthOverMonth(rows: readonly MonthValue[], currentMonth: number): Trend {
-  const current = valueOfMonth(rows, currentMonth);
-  const previous = valueOfMonth(rows, previousMonth(currentMonth));
+  const current = monthFigure(rows, currentMonth);
+  const previous = monthFigure(rows, previousMonth(currentMonth));
+  if (current === 'unknown' || current === 'unreadable' || previous === 'unknown' || previous === 'unreadable') {
+    return { percent: undefined, text: '-', direction: 'neutral' };
+  }
   let percent = 0;
-  if (current !== undefined && previous !== undefined && toCents(previous) !== 0) {
+  if (typeof current === 'number' && typeof previous === 'number' && toCents(previous) !== 0) {
     percent = ((toCents(current) - toCents(previous)) / Math.abs(toCents(previous))) * 100;
   }
   const rounded = Math.round(percent * 10) / 10;
