@@ -36,7 +36,8 @@ export type GraphqlRead = {
   /**
    * The rows its screens show, of a whole table read to show a few (the
    * debtors of 50,000 clients): the others are passed over as they are read,
-   * never held in the cache, and not counted as left out.
+   * never held in the cache, and not counted as left out. (`never`: a
+   * predicate over the read's own row type stands here.)
    */
   keepRow?: (row: never) => boolean;
 };
