@@ -20,7 +20,9 @@
 //    longest time between those frames;
 //  - the resident memory of the program's own process and of the web process
 //    before, at the peak (sampled every 100 ms) and QUOR_BENCH_GROW_LATER_S
-//    (60) seconds after the screen settled, and the program's 5 s after.
+//    (60) seconds after the screen settled, and the program's 5 s after
+//    (WebDriver's console cleared once it settled: under automation it keeps
+//    the answers the page logged, which a user's window does not).
 // Then, once per size, both processes again after the screens' reads are
 // dropped (the page's cache lets go of a screen left after 2 minutes) and a
 // minute more at rest, against the light screen's level before the first screen
@@ -249,6 +251,8 @@ async function measureSize(size) {
         return { shown, choice, key, scrolled };
       });
       const backOffice = Math.max(0, ...answers);
+      // The later reading is a user's window: its console holds no answers.
+      await clearConsoleForRest(driver);
       await sleep(5000);
       const programSoon = rssMb(program);
       await sleep(Math.max(0, laterSeconds - 5) * 1000);

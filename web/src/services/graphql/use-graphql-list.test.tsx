@@ -141,6 +141,16 @@ describe('useGraphqlList', () => {
       expect(leftOutOf(data, 'catalog_products')).toBe(leftOut);
     });
 
+    it.each([
+      ['through its shape', shaped, [{ id: 'p1', title: 'Yerba', products_variants: [] }], 1],
+      ['as they came', {}, [{ id: 'p1', title: 'Yerba' }], 0],
+    ])('keeps only the rows its screens show, %s: the others are neither held nor counted as left out', async (_case, extra, kept, leftOut) => {
+      answerWith({ data: { catalog_products: [{ title: 'Sin id' }, { id: 'p2', title: 'Mate' }, null, { id: 'p1', title: 'Yerba' }] } });
+      const data = await fetchGraphqlList(read({ ...extra, keepRow: (row: { title?: unknown }) => row.title === 'Yerba' }), {}, navigate);
+      expect(rowsOf(data, 'catalog_products')).toEqual(kept);
+      expect(leftOutOf(data, 'catalog_products')).toBe(leftOut);
+    });
+
     it('hands back the answer as it came when every row is a clean record', async () => {
       const clean = { catalog_products: [{ id: 'p1', title: 'Yerba' }] };
       answerWith({ data: clean });

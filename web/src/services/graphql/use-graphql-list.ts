@@ -10,7 +10,7 @@ import { graphqlUrl } from '@/lib/config';
 import { pageKey } from '@/lib/query-keys';
 import type { Navigate } from '@/platform/invoke-command';
 import { invokeRenewing, invokeRenewingUnread } from '../session/renewing-command';
-import { isFilledRecord, isOrHoldsRecord, readableAnswer } from '@/lib/answers/readable-answer';
+import { isFilledRecord, isOrHoldsRecord, readableAnswer, readableRecord } from '@/lib/answers/readable-answer';
 import { firstRows, notAListText, recordsInSteps, recordsOf } from '../list-answer';
 import { useBusinessId } from '../session/auth-store';
 import { operatorVariables, pagingOperator, type Operator, type QueryParams } from './query-params';
@@ -33,6 +33,13 @@ export type GraphqlRead = {
   searchQuery?: string;
   /** Makes each row what the screens read (the cache holds the shaped rows). */
   shapeRow?: <R>(row: R) => R;
+  /**
+   * The rows its screens show, of a whole table read to show a few (the
+   * debtors of 50,000 clients): the others are passed over as they are read,
+   * never held in the cache, and not counted as left out. (`never`: a
+   * predicate over the read's own row type stands here.)
+   */
+  keepRow?: (row: never) => boolean;
 };
 
 /** The fields a read asks for. */
@@ -176,12 +183,25 @@ export async function fetchGraphqlList(read: GraphqlRead, args: Record<string, u
   const data = await fetchGraphql(args, navigate, read.tableName);
   const rows = data[read.tableName];
   if (!Array.isArray(rows)) throw new Error(notAListText);
-  const kept = await recordsInSteps<unknown>(rows, preparedRow(read));
+  const prepared = preparedRow(read);
+  let passedOver = 0;
+  const { keepRow } = read;
+  const kept = await recordsInSteps<unknown>(
+    rows,
+    keepRow
+      ? (entry) => {
+          const row = (prepared ?? readableRecord)(entry);
+          if (row === undefined || keepRow(row as never)) return row;
+          passedOver++;
+          return undefined;
+        }
+      : prepared,
+  );
   readRows.set(kept, kept);
   if (kept === rows) return data;
   // Nulls, texts and empty objects were never records; a record its read refused is one a screen counts as left out.
   const records = rows.reduce<number>((sum, entry) => sum + (isFilledRecord(entry) || (Array.isArray(entry) && isOrHoldsRecord(entry)) ? 1 : 0), 0);
-  const leftOut = records - kept.length;
+  const leftOut = records - passedOver - kept.length;
   return { ...data, [read.tableName]: kept, ...(leftOut > 0 ? { [leftOutKey(read.tableName)]: leftOut } : {}) };
 }
 

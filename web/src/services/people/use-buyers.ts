@@ -5,9 +5,9 @@
 import { queryKeys } from '@/lib/query-keys';
 import { whereBoth, type Operator } from '../graphql/query-params';
 import { useGraphqlList } from '../graphql/use-graphql-list';
-import { buyerSelection, type Buyer } from './buyer';
+import { buyerOwes, buyerSelection, hasDebtFigures, type Buyer } from './buyer';
 
-export type BuyersArgs = { operators?: readonly Operator[]; extraKey?: readonly unknown[]; hasPagination?: boolean; enabled?: boolean };
+export type BuyersArgs = { operators?: readonly Operator[]; extraKey?: readonly unknown[]; hasPagination?: boolean; enabled?: boolean; keepRow?: (buyer: Buyer) => boolean };
 
 /** Active in this business, for the rows; the count asks only for the business link. */
 export const buyerListOperators: readonly Operator[] = [
@@ -15,15 +15,26 @@ export const buyerListOperators: readonly Operator[] = [
   { operator: 'customWhereAggregate', fieldName: 'buyer_businesses', variableValue: 'businessId: {_eq: $businessId}' },
 ];
 
-/**
- * Every client but the walk-in one. The debtors page and the home's debts tab
- * read their clients with it under one key (`debtorsKey`), so either screen
- * finds the other's answer in the cache and it is the same list.
- */
-export const notWalkIn: readonly Operator[] = whereBoth('isDefault', '_eq', '$isDefault', false, 'Boolean');
-export const debtorsKey = ['debtors'] as const;
+const notWalkIn: readonly Operator[] = whereBoth('isDefault', '_eq', '$isDefault', false, 'Boolean');
 
-export function useBuyers({ operators = [], extraKey = [], hasPagination = true, enabled }: BuyersArgs = {}) {
+/**
+ * What a debtors' list needs of a client's read: those who owe, and those
+ * whose debt sums did not come (counted as left out). The rest, most of a
+ * shop's clients, are never kept.
+ */
+export const owesOrUnknown = (buyer: Buyer): boolean => !hasDebtFigures(buyer) || buyerOwes(buyer);
+
+/**
+ * Every client but the walk-in one, kept only when it owes (or its debt is
+ * unknown). The debtors page and the home's debts tab read with it under one
+ * key, so either screen finds the other's answer in the cache and it is the
+ * same list.
+ */
+export function useDebtorBuyers({ operators = [], extraKey = [] }: Pick<BuyersArgs, 'operators' | 'extraKey'> = {}) {
+  return useBuyers({ operators: [...notWalkIn, ...operators], extraKey: ['debtors', ...extraKey], hasPagination: false, keepRow: owesOrUnknown });
+}
+
+export function useBuyers({ operators = [], extraKey = [], hasPagination = true, enabled, keepRow }: BuyersArgs = {}) {
   return useGraphqlList<Buyer>({
     queryKey: queryKeys.buyers,
     queryName: 'getBuyers',
@@ -34,5 +45,6 @@ export function useBuyers({ operators = [], extraKey = [], hasPagination = true,
     hasPagination,
     extraKey,
     enabled,
+    keepRow,
   });
 }

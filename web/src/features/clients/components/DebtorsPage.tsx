@@ -10,7 +10,7 @@ import { formatInstant } from '@/lib/format/dates';
 import { formatMoney, parseApiAmount } from '@/lib/format/money';
 import { fullName, type Buyer } from '@/services/people/buyer';
 import { useBuyerSearch } from '@/services/people/use-buyer-search';
-import { debtorsKey, notWalkIn, useBuyers } from '@/services/people/use-buyers';
+import { useDebtorBuyers } from '@/services/people/use-buyers';
 import { useUser } from '@/services/session/auth-store';
 import { MessageAlert } from '@/ui/alert';
 import { Button } from '@/ui/button';
@@ -134,8 +134,8 @@ function DebtorCard({ debtor, open, onToggle }: { debtor: Debtor; open: boolean;
 
 export function DebtorsPage() {
   const search = useBuyerSearch();
-  const list = useBuyers({ operators: [...notWalkIn, ...search.operators], extraKey: [...debtorsKey, ...search.extraKey], hasPagination: false });
-  // Every client is read and summed: worked once per answer, not on every render.
+  const list = useDebtorBuyers({ operators: search.operators, extraKey: search.extraKey });
+  // The read keeps only who owes; they are summed once per answer, not on every render.
   const { debtors, total, leftOut: withoutDebts } = useMemo(() => debtorsOf(list.items), [list.items]);
   // Clients the read refused and clients whose debt sums were lost: who they are and what they owe is unknown.
   const leftOut = list.leftOut + withoutDebts;

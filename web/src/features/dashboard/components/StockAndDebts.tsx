@@ -5,7 +5,7 @@ import { LeftOutNotice } from '@/ui/LeftOutNotice';
 import { useWarehouses } from '@/services/catalog/catalog-lists';
 import { fullName } from '@/services/people/buyer';
 import { debtors } from '@/services/people/debtors';
-import { debtorsKey, notWalkIn, useBuyers } from '@/services/people/use-buyers';
+import { useDebtorBuyers } from '@/services/people/use-buyers';
 import { Badge } from '@/ui/badge';
 import { Button } from '@/ui/button';
 import { Skeleton } from '@/ui/feedback';
@@ -73,8 +73,8 @@ export function LowStockTab() {
 }
 
 export function DebtorsTab({ hidden }: { hidden: boolean }) {
-  const buyers = useBuyers({ operators: notWalkIn, hasPagination: false, extraKey: debtorsKey });
-  // Every client is read to show five: summed and sorted once per answer, not on every render.
+  const buyers = useDebtorBuyers();
+  // Every client who owes is kept to show five: summed and sorted once per answer, not on every render.
   const { rows, total, leftOut: withoutDebts } = useMemo(() => debtors(buyers.items), [buyers.items]);
   const leftOut = buyers.leftOut + withoutDebts;
   const money = (value: number) => (hidden ? '$ ---' : formatMoney(value));
