@@ -1,6 +1,7 @@
 import { defineConfig } from 'vitest/config';
 import tailwindcss from '@tailwindcss/vite';
 import { fileURLToPath } from 'node:url';
+import { availableParallelism } from 'node:os';
 import { contentSecurityPolicy } from './vite-plugins/content-security-policy';
 
 export default defineConfig({
@@ -25,6 +26,9 @@ export default defineConfig({
     setupFiles: ['./src/test/setup.ts'],
     // Tests prove behaviour, not speed: a loaded or two-core machine must not fail them for slowness.
     testTimeout: 30_000,
+    // One worker a core. Vitest's default keeps a core for its own process,
+    // which on a two-core machine halves the run; that process mostly waits.
+    maxWorkers: availableParallelism(),
     // Components get a document; page logic runs in node, since making a jsdom
     // window for each file was most of the suite's time on two cores. A logic
     // file that needs one (a hook, the bridge's window) says so in its first

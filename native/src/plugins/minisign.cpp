@@ -39,9 +39,9 @@ std::string trim(std::string_view text) {
 // The file's text, whether given as is or Base64-encoded (the update channel's form).
 std::string file_text(std::string_view given) {
     std::string text = trim(given);
-    if (text.starts_with(untrusted_prefix)) return text;
-    if (auto decoded = base64_decode(text); decoded && decoded->starts_with(untrusted_prefix))
-        return *decoded;
+    if (!text.starts_with(untrusted_prefix))
+        if (auto decoded = base64_decode(text); decoded && decoded->starts_with(untrusted_prefix))
+            text = std::move(*decoded);
     return text;
 }
 
