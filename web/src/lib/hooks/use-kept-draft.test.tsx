@@ -1,6 +1,6 @@
 import { act, renderHook } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { dropDraft, keepDraft, keptDraft } from '../stores/kept-drafts';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { draftWriteDelayMs, dropDraft, keepDraft, keptDraft } from '../stores/kept-drafts';
 import { setStoreOwner, type StoreOwner } from '../stores/owner-scoped-storage';
 import { useKeptDraft } from './use-kept-draft';
 
@@ -68,5 +68,35 @@ describe('drafts kept per business and user', () => {
     act(() => fresh.result.current.discard());
     expect(fresh.result.current.offered).toBeNull();
     expect(keptDraft('expense')).toBeNull();
+  });
+
+  it('writes a burst of changes once, after the last, and before a sign-out or leaving the screen', () => {
+    vi.useFakeTimers();
+    const writes = vi.spyOn(Storage.prototype, 'setItem');
+    try {
+      setStoreOwner(laura);
+      const typed = (quantity: number) => ({ items: [{ newId: 'n1', quantity }] });
+      const { rerender, unmount } = renderHook(({ form }) => useKeptDraft('purchase', form, true), { initialProps: { form: typed(1) } });
+      for (const quantity of [2, 3, 4]) rerender({ form: typed(quantity) });
+      expect(writes).not.toHaveBeenCalled();
+      vi.advanceTimersByTime(draftWriteDelayMs);
+      expect(writes).toHaveBeenCalledTimes(1);
+      expect(JSON.parse(localStorage.getItem(writes.mock.calls[0][0])!)).toEqual(typed(4));
+
+      // Signed out before the delay: written for Laura, not lost and not another owner's.
+      rerender({ form: typed(5) });
+      setStoreOwner(null);
+      expect(writes).toHaveBeenCalledTimes(2);
+      setStoreOwner(laura);
+      expect(keptDraft('purchase')).toEqual(typed(5));
+
+      rerender({ form: typed(6) });
+      unmount();
+      expect(writes).toHaveBeenCalledTimes(3);
+      expect(keptDraft('purchase')).toEqual(typed(6));
+    } finally {
+      writes.mockRestore();
+      vi.useRealTimers();
+    }
   });
 });

@@ -1,9 +1,11 @@
 // A create screen's unsent work, kept under its owner while the screen is
 // open (lib/stores/kept-drafts.ts). A screen that opens empty while a draft
-// is kept offers it; until the user answers, nothing is written over it.
+// is kept offers it; until the user answers, nothing is written over it. The
+// draft is written once the changes stop, and at the latest when the screen
+// closes: a key pays for neither its text nor its storage.
 
 import { useCallback, useEffect, useState } from 'react';
-import { dropDraft, keepDraft, keptDraft, type DraftKind } from '../stores/kept-drafts';
+import { dropDraft, keepDraftSoon, keptDraft, writeWaitingDrafts, type DraftKind } from '../stores/kept-drafts';
 
 export type KeptDraft<T> = {
   /** The draft to offer, while the user has not answered. */
@@ -19,13 +21,13 @@ export type KeptDraft<T> = {
  */
 export function useKeptDraft<T>(kind: DraftKind, current: T, unsent: boolean): KeptDraft<T> {
   const [offered, setOffered] = useState<T | null>(() => (unsent ? null : keptDraft<T>(kind)));
-  const text = unsent ? JSON.stringify(current) : null;
 
   useEffect(() => {
     if (offered !== null) return;
-    if (text === null) dropDraft(kind);
-    else keepDraft(kind, text);
-  }, [kind, text, offered]);
+    keepDraftSoon(kind, unsent ? () => JSON.stringify(current) : null);
+  }, [kind, current, unsent, offered]);
+  // Leaving the screen writes what it still holds.
+  useEffect(() => () => writeWaitingDrafts(kind), [kind]);
 
   const take = useCallback(() => {
     setOffered(null);

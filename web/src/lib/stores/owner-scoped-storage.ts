@@ -10,12 +10,14 @@ export type StoreOwner = { userId: string; businessId: string };
 
 let owner: StoreOwner | null = null;
 const listeners = new Set<() => void>();
+const beforeListeners = new Set<() => void>();
 
 const sameOwner = (a: StoreOwner | null, b: StoreOwner | null) => a?.userId === b?.userId && a?.businessId === b?.businessId;
 
 /** Told by the session whenever the signed-in user or business changes. */
 export function setStoreOwner(next: StoreOwner | null): void {
   if (sameOwner(owner, next)) return;
+  for (const listener of beforeListeners) listener();
   owner = next;
   for (const listener of listeners) listener();
 }
@@ -28,6 +30,12 @@ export function storeOwner(): StoreOwner | null {
 export function onStoreOwnerChange(listener: () => void): () => void {
   listeners.add(listener);
   return () => listeners.delete(listener);
+}
+
+/** Called just before a change of owner, while the one leaving is still the owner (what waits to be written is written for them). */
+export function onBeforeStoreOwnerChange(listener: () => void): () => void {
+  beforeListeners.add(listener);
+  return () => beforeListeners.delete(listener);
 }
 
 /** The local-storage key of `name` for `of`: "name:business:user", each part encoded. */

@@ -3,12 +3,25 @@
 
 import * as Popover from '@radix-ui/react-popover';
 import { CircleAlert } from 'lucide-react';
+import { memo } from 'react';
 import { Button } from '../button';
-import { failingFields, requiredFieldsText, requiredFieldLabels } from './required-fields';
+import { failingFields, requiredFieldsText, requiredFieldLabels, type FailingField } from './required-fields';
 
 export function RequiredFieldsPopover({ errors, labels = requiredFieldLabels }: { errors: unknown; labels?: Readonly<Record<string, string>> }) {
   const fields = failingFields(errors, labels);
   if (fields.length === 0) return null;
+  return <MissingFields fields={fields} />;
+}
+
+const sameFields = (a: FailingField[], b: FailingField[]) =>
+  a.length === b.length && a.every((field, index) => field.path === b[index].path && field.label === b[index].label && field.message === b[index].message);
+
+/**
+ * The button and its list, kept while the same fields fail: a form checks
+ * itself on every key and hands over new errors each time, which rendered
+ * the popover's whole tree again for a list that had not changed.
+ */
+const MissingFields = memo(function MissingFields({ fields }: { fields: FailingField[] }) {
   return (
     <Popover.Root>
       <Popover.Trigger asChild>
@@ -31,4 +44,4 @@ export function RequiredFieldsPopover({ errors, labels = requiredFieldLabels }: 
       </Popover.Portal>
     </Popover.Root>
   );
-}
+}, (before, after) => sameFields(before.fields, after.fields));
