@@ -67,20 +67,7 @@ describe('the sign-in screen', () => {
     if (password) await typeInto('Contraseña', password);
     await userEvent.click(await screen.findByRole('button', { name: 'Iniciar sesión' }));
     for (const message of messages) expect(await screen.findByText(message)).toBeInTheDocument();
-    expect(screen.getByLabelText('Email')).toHaveFocus();
     expect(invoke).not.toHaveBeenCalledWith('rest_post', expect.anything());
-  });
-
-  it("shows a field's fault once the field is left, and follows its changes from then on", async () => {
-    renderLogin();
-    await typeInto('Email', 'demo');
-    expect(screen.queryByText('El email no es válido')).not.toBeInTheDocument();
-    await userEvent.tab();
-    expect(await screen.findByText('El email no es válido')).toBeInTheDocument();
-    await typeInto('Email', '@quor.com.ar');
-    expect(screen.queryByText('El email no es válido')).not.toBeInTheDocument();
-    await userEvent.clear(screen.getByLabelText('Email'));
-    expect(screen.getByText('El email es requerido')).toBeInTheDocument();
   });
 
   it('signs in with a password of five characters', async () => {

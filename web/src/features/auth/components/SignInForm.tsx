@@ -1,8 +1,9 @@
+import { zodResolver } from '@hookform/resolvers/zod';
+import { useForm } from 'react-hook-form';
 import { LoadingButton } from '@/ui/button';
 import { Input } from '@/ui/input';
 import { useAuthStore } from '@/services/session/auth-store';
-import type { SignInValues } from '../logic/sign-in-checks';
-import { useSignInFields } from '../hooks/use-sign-in-fields';
+import { signInSchema, type SignInValues } from '../logic/sign-in-schema';
 import { signInActionClass } from './sign-in-action';
 
 const shown = (...texts: (string | undefined)[]) => [...new Set(texts.filter((text): text is string => Boolean(text)))];
@@ -11,10 +12,14 @@ const shown = (...texts: (string | undefined)[]) => [...new Set(texts.filter((te
 export function SignInForm({ onSubmit }: { onSubmit: (values: SignInValues) => void }) {
   const loading = useAuthStore((state) => state.loading);
   const error = useAuthStore((state) => state.error);
-  const { field, submit, errors } = useSignInFields(onSubmit);
+  const {
+    register,
+    handleSubmit,
+    formState: { errors },
+  } = useForm<SignInValues>({ resolver: zodResolver(signInSchema), mode: 'onTouched', defaultValues: { email: '', password: '' } });
 
   return (
-    <form noValidate onSubmit={submit} className="grid gap-4">
+    <form noValidate onSubmit={handleSubmit(onSubmit)} className="grid gap-4">
       <Input
         id="email"
         label="Email"
@@ -22,8 +27,8 @@ export function SignInForm({ onSubmit }: { onSubmit: (values: SignInValues) => v
         autoComplete="username"
         placeholder="Introduzca su email..."
         squared
-        errors={shown(errors.email, error.email)}
-        {...field('email')}
+        errors={shown(errors.email?.message, error.email)}
+        {...register('email')}
       />
       <Input
         id="password"
@@ -32,8 +37,8 @@ export function SignInForm({ onSubmit }: { onSubmit: (values: SignInValues) => v
         autoComplete="current-password"
         placeholder="Introduzca su contraseña..."
         squared
-        errors={shown(errors.password, error.password, error.generic)}
-        {...field('password')}
+        errors={shown(errors.password?.message, error.password, error.generic)}
+        {...register('password')}
       />
       <LoadingButton
         type="submit"

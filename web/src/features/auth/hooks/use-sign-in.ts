@@ -14,7 +14,7 @@ import {
   type SignInAnswer,
   type SignInDeps,
 } from '../logic/sign-in-flows';
-import type { SignInValues } from '../logic/sign-in-checks';
+import type { SignInValues } from '../logic/sign-in-schema';
 
 export type LoginView = { view: 'form' } | { view: 'business'; answer: SignInAnswer } | { view: 'code'; pending: PendingCode };
 
