@@ -71,7 +71,12 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
     std::string mime(asset->mime);
     auto owned = std::make_unique<std::string>(std::move(asset->bytes));
     std::string_view bytes = *owned;
-    finish_with(request, std::move(owned), bytes, mime.c_str(), nullptr);
+    // The entry script and a screen's large libraries are decompressed into
+    // the heap, where glibc kept their pages after WebKit had read them (the
+    // program's heap 1.7 MB above the floor's at the sign-in screen).
+    const bool large = bytes.size() >= memory_return::large_asset_bytes;
+    finish_with(request, std::move(owned), bytes, mime.c_str(),
+                large ? &memory_return::after_large_answer : nullptr);
 }
 
 }  // namespace

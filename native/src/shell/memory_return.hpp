@@ -12,7 +12,11 @@ namespace quor::memory_return {
 // An answer this large has filled pages worth giving back once delivered.
 inline constexpr std::size_t large_answer_bytes = std::size_t{1} << 20;
 
-// Main thread: a large answer has been handed to the page. The heap is
+// And a page asset this large, once decompressed and read by WebKit (the
+// entry script is about 490 kB): smaller ones leave no pages free to give.
+inline constexpr std::size_t large_asset_bytes = std::size_t{256} << 10;
+
+// Main thread: a large answer (or page asset) has been handed to the page. The heap is
 // trimmed a moment after the last of a burst of them, on a worker thread: a
 // trim walks every arena (tens of milliseconds after a large read), which the
 // main thread must not wait for.

@@ -30,12 +30,18 @@ describe('the sign-in backdrop', () => {
     vi.restoreAllMocks();
   });
 
-  it('animates frame by frame and stops with the screen', () => {
-    motionPreference(false);
-    const { unmount } = render(<LoginBackdrop />);
-    expect(requestAnimationFrame).toHaveBeenCalledTimes(1);
+  it.each([
+    ['moving', false],
+    ['standing still', true],
+  ])('stops with the screen and lets its pixels go, %s', (_name, still) => {
+    motionPreference(still);
+    const { container, unmount } = render(<LoginBackdrop />);
+    const canvas = container.querySelector('canvas')!;
+    expect(canvas.width * canvas.height).toBeGreaterThan(0);
+    if (!still) expect(requestAnimationFrame).toHaveBeenCalledTimes(1);
     unmount();
-    expect(cancelAnimationFrame).toHaveBeenCalledWith(7);
+    if (!still) expect(cancelAnimationFrame).toHaveBeenCalledWith(7);
+    expect([canvas.width, canvas.height]).toEqual([0, 0]);
   });
 
   it('waits for the window to be focused before animating', () => {

@@ -69,9 +69,23 @@ export function LoginBackdrop() {
       pointer = null;
     };
 
+    // The canvases' pixels (the window's size, 4 bytes a pixel) go with the
+    // screen, not when the collector next finds the element, which may be
+    // long after the user signed in.
+    const letPixelsGo = () => {
+      for (const surface of [canvas, layer]) {
+        surface.width = 0;
+        surface.height = 0;
+      }
+    };
+
     window.addEventListener('resize', onResize);
     draw();
-    if (still) return () => window.removeEventListener('resize', onResize);
+    if (still)
+      return () => {
+        window.removeEventListener('resize', onResize);
+        letPixelsGo();
+      };
 
     const motion = new BackdropMotion(performance.now());
     const wakers = new Set<() => void>();
@@ -117,6 +131,7 @@ export function LoginBackdrop() {
       window.removeEventListener('pointermove', onPointerMove);
       window.removeEventListener('keydown', onKey, { capture: true });
       document.removeEventListener('pointerleave', onLeave);
+      letPixelsGo();
     };
   }, []);
 
