@@ -199,10 +199,10 @@ describe('the sales wizard in the window', () => {
     await (await find(By.css('input[aria-label="Buscar dirección"]'))).sendKeys('Thames');
     await click(By.xpath('//div[contains(@class,"pac-item")][contains(., "Thames 1650")]'));
     await click(inDialog(button('Agregar dirección')));
-    // A first refusal reads by its code in the failure table's words, never the code's name or the server's message.
+    // A first refusal names the answer's code as it comes, never the server's message.
     await failNext(office.url, { method: 'POST', path: `${core}/people/buyers`, answer: { status: 409, body: { errorCode: 'PERSON_ALREADY_EXISTS', message: 'Person already exists' } } });
     await click(inDialog(button('Crear cliente')));
-    await find(By.xpath('//*[@role="dialog"]//*[normalize-space(.)="Ocurrió un error al crear el cliente: La persona ya existe"]'));
+    await find(By.xpath('//*[@role="dialog"]//*[normalize-space(.)="Ocurrió un error al crear el cliente: PERSON_ALREADY_EXISTS"]'));
     await screenshot('sales-wizard-client-creation-failure');
     await click(inDialog(button('Crear cliente')));
     await find(By.xpath('//*[@data-testid="order-client"]//p[normalize-space(.)="Rosa Díaz"]'));

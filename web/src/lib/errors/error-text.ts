@@ -78,6 +78,16 @@ export function callFailureText(error: unknown, sentence: string): string {
   return kindText(error) ?? sentence;
 }
 
+/**
+ * What a line that names the answer's code as it comes puts after its lead
+ * (the booking page, the sale screens' new client): that code; a call that got
+ * no answer, the caught value, so `failureLine` tells its fate in the table's
+ * words; anything else "UNKNOWN_ERROR". Never the error's own message.
+ */
+export function codeAsItComes(error: unknown): unknown {
+  return answerCode(error) ?? (kindCode(error) ? error : 'UNKNOWN_ERROR');
+}
+
 /** The code a failed answer carries, as the edit stores take it. */
 export function errorCodeOf(error: unknown): string {
   // A call that got no answer has the code of its kind, so every form tells a lost

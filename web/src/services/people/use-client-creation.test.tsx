@@ -25,9 +25,9 @@ const refusal = (code: string) => Object.assign(new Error('Person already exists
 describe('a client the sale screens could not create', () => {
   it.each([
     ['a lost answer', new CallFailure('Empty reply from server', 'unanswered_write'), `${lead}: ${getErrorMessage('UNANSWERED_WRITE')}`],
-    ['an answer\'s code', refusal('PERSON_ALREADY_EXISTS'), `${lead}: ${getErrorMessage('PERSON_ALREADY_EXISTS')}`],
-    ['a failure that names nothing', new Error('socket hang up'), `${lead}: ${getErrorMessage('UNKNOWN_ERROR')}`],
-  ])('%s reads in the failure table\'s words, never a code\'s name or the message', async (_case, failure, expected) => {
+    ['an answer\'s code', refusal('PERSON_ALREADY_EXISTS'), `${lead}: PERSON_ALREADY_EXISTS`],
+    ['a failure that names nothing', new Error('socket hang up'), `${lead}: UNKNOWN_ERROR`],
+  ])('%s: the answer\'s code as it comes, a lost answer in the failure table\'s words, never the message', async (_case, failure, expected) => {
     vi.mocked(createClient).mockRejectedValueOnce(failure);
     const onCreated = vi.fn();
     const { result } = renderHook(() => useClientCreation(onCreated), { wrapper });

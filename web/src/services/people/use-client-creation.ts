@@ -5,8 +5,7 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { codeText } from '@/lib/errors/error-text';
-import { getErrorMessage } from '@/lib/errors/error-messages';
+import { codeAsItComes } from '@/lib/errors/error-text';
 import { failureLine } from '@/lib/errors/failure-sentence';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { queryKeys } from '@/lib/query-keys';
@@ -42,7 +41,7 @@ export function useClientCreation(onCreated: (buyer: Buyer) => void) {
       try {
         answer = await createClient(values, businessId);
       } catch (error) {
-        setFailure(failureLine(creationLead, codeText(error) ?? getErrorMessage('UNKNOWN_ERROR'), ''));
+        setFailure(failureLine(creationLead, codeAsItComes(error), ''));
         return false;
       }
       await queryClient.invalidateQueries({ queryKey: [queryKeys.buyers] });

@@ -9,8 +9,7 @@ import { useNavigate } from 'react-router';
 import { z } from 'zod';
 import { bookingSlug, slugPattern } from '@/domain/reservations/slug';
 import { bookingSiteRoot } from '@/lib/config';
-import { errorCodeOf, failureSentence } from '@/lib/errors/error-text';
-import { answerCode, kindCode } from '@/lib/errors/failure';
+import { codeAsItComes, errorCodeOf, failureSentence } from '@/lib/errors/error-text';
 import { useFreshEditStore } from '@/lib/stores/edit-store-pages';
 import { useSingleFlight } from '@/lib/mutations/use-single-flight';
 import { whereBoth } from '@/services/graphql/query-params';
@@ -58,14 +57,6 @@ export function PoliciesNoticePage() {
       text="Estamos trabajando en las políticas de cancelación para que puedas configurar reglas de reembolso y cargos por inasistencia. Muy pronto podrás personalizar la experiencia de tus clientes."
     />
   );
-}
-
-/**
- * What the booking page's failure line names: the answer's own code as it comes
- * (no table of codes here); a call that got no answer says what became of it.
- */
-function bookingFailure(error: unknown): unknown {
-  return answerCode(error) ?? (kindCode(error) ? error : 'UNKNOWN_ERROR');
 }
 
 type Service = ReturnType<typeof useReservationServices>['items'][number];
@@ -130,7 +121,7 @@ export function CreateBookingPage() {
       toast({ title: 'Booking creado', description: 'La pagina de booking se creo correctamente.', variant: 'success', duration: 3000 });
       store.setSuccess(true);
     } catch (error) {
-      setFailure(bookingFailure(error));
+      setFailure(codeAsItComes(error));
       toast({ title: 'Error', description: failureSentence('Ocurrio un error al crear la pagina de booking.', error), variant: 'destructive', duration: 5000 });
       store.setError(errorCodeOf(error));
     } finally {
