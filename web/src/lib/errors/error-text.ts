@@ -16,6 +16,8 @@
 //   sentence as the fallback, with the screen's own reader of the answer) or
 //   `codeText` (nothing when no code or kind speaks, beside a title of its own);
 // - a face over an edit store's text: `sentenceWithStoreText`;
+// - a line that names the answer's code untranslated (the booking page, the
+//   sale screens' new client): `failureLine` over `codeAsItComes`;
 // - a form's line ("Hubo un error al crear la compra: {why}. Por favor,
 //   intente nuevamente") and a write's toast with a title of its own:
 //   `failureLine` and `failureToast` of ./failure-sentence.ts, which compose
