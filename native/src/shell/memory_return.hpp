@@ -13,7 +13,7 @@ namespace quor::memory_return {
 inline constexpr std::size_t large_answer_bytes = std::size_t{1} << 20;
 
 // And a page asset this large, once decompressed and read by WebKit (the
-// entry script is about 490 kB): smaller ones leave no pages free to give.
+// entry script is about 620 kB): smaller ones leave no pages free to give.
 inline constexpr std::size_t large_asset_bytes = std::size_t{256} << 10;
 
 // Main thread: a large answer (or page asset) has been handed to the page. The heap is
