@@ -10,7 +10,7 @@ import { after, before, describe, it } from 'node:test';
 import { By, Origin, until } from 'selenium-webdriver';
 import { dataOf, failNext, loggedRequests, settingsStore } from './support/fake-backoffice.mjs';
 import { choosePng } from './support/file-inputs.mjs';
-import { closeToasts, toastWith, waitFor } from './support/page.mjs';
+import { closeToasts, toastWith, waitFor, windowWaitMs } from './support/page.mjs';
 import { callBridge } from './support/quor-window.mjs';
 import { byTestId, byText, openAsOwner, typeDay } from './support/screens.mjs';
 
@@ -53,7 +53,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await find(byText('h2', 'Preview — Bold'));
     await find(By.xpath('//h2[@data-testid="hero-title" and normalize-space(.)="Mi Tienda"]'));
     await driver.actions().sendKeys('\uE00C').perform();
-    await waitFor(async () => (await driver.findElements(byText('h2', 'Preview — Bold'))).length === 0, 5000, 'the preview to close');
+    await waitFor(async () => (await driver.findElements(byText('h2', 'Preview — Bold'))).length === 0, windowWaitMs, 'the preview to close');
     const slug = await find(By.id('store-slug'));
     await slug.sendKeys('Mi Tienda!');
     assert.equal(await slug.getAttribute('value'), 'mitienda');
@@ -76,9 +76,9 @@ describe('online store in the window', { concurrency: 1 }, () => {
     await find(By.xpath('//*[@data-testid="store-address" and contains(., "https://mitienda-centro.")]'));
     const shop = await find(byTestId('store-shop'));
     await shop.findElement(By.xpath('./option[normalize-space(.)="Local Centro"]')).click();
-    await waitFor(async () => (await storePuts(office, storeId)).length === 2, 10000, 'the shop save');
+    await waitFor(async () => (await storePuts(office, storeId)).length === 2, windowWaitMs, 'the shop save');
     assert.deepEqual(await storePuts(office, storeId), [{ slug: 'mitienda-centro' }, { ecommerceWarehouseId: 'wh-centro' }]);
-    await waitFor(async () => (await driver.findElement(byTestId('store-shop')).getAttribute('value')) === 'wh-centro', 5000, 'the chosen shop');
+    await waitFor(async () => (await driver.findElement(byTestId('store-shop')).getAttribute('value')) === 'wh-centro', windowWaitMs, 'the chosen shop');
     await screen.screenshot('online-store-configuration');
   });
 
@@ -103,7 +103,7 @@ describe('online store in the window', { concurrency: 1 }, () => {
       .release()
       .perform();
     const firstRow = () => driver.executeScript('return document.querySelector("[data-testid^=nav-item-]").dataset.testid');
-    await waitFor(async () => (await firstRow()) === 'nav-item-ofertas', 5000, 'the dragged item on top');
+    await waitFor(async () => (await firstRow()) === 'nav-item-ofertas', windowWaitMs, 'the dragged item on top');
     await screen.screenshot('online-store-content');
     const before = (await storePuts(office, storeId)).length;
     await centre(driver, byText('button', 'Guardar contenido'));

@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
-import { clickWhenReady, waitFor } from './support/page.mjs';
+import { clickWhenReady, waitFor, windowWaitMs } from './support/page.mjs';
 import { closeQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
 import { mkdirSync } from 'node:fs';
@@ -28,8 +28,8 @@ describe('the sales wizard in the window', () => {
   let desktop;
   let quor;
   const driver = () => quor.driver;
-  const find = (locator, timeoutMs = 15000) => driver().wait(until.elementLocated(locator), timeoutMs);
-  const click = async (locator, timeoutMs = 15000) => {
+  const find = (locator, timeoutMs = windowWaitMs) => driver().wait(until.elementLocated(locator), timeoutMs);
+  const click = async (locator, timeoutMs = windowWaitMs) => {
     await find(locator, timeoutMs);
     return clickWhenReady(driver(), locator, timeoutMs);
   };
@@ -45,7 +45,7 @@ describe('the sales wizard in the window', () => {
     await find(By.xpath(`//button[@role="combobox"][normalize-space(.)=${JSON.stringify(name)}]`));
   };
   const next = async () => {
-    await waitFor(() => isEnabled('Siguiente paso'), 15000, '"Siguiente paso" to be enabled');
+    await waitFor(() => isEnabled('Siguiente paso'), windowWaitMs, '"Siguiente paso" to be enabled');
     await click(button('Siguiente paso'));
   };
   const addMilk = async () => {
