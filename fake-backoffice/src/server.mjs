@@ -113,6 +113,7 @@ export function createBackOffice({ accessTtlMs, extraClients, extraBrands, extra
     },
   });
 
+  let origin = '';
   const server = createServer(async (request, response) => {
     const cors = corsHeaders(request);
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -120,8 +121,9 @@ export function createBackOffice({ accessTtlMs, extraClients, extraBrands, extra
       response.writeHead(204, cors);
       return response.end();
     }
-    const address = server.address();
-    const ctx = { request, response, url, cors, origin: `http://127.0.0.1:${address.port}` };
+    // The port is read once it listens: a request that arrives while the server
+    // closes finds no address any more (a window still loading at a test's end).
+    const ctx = { request, response, url, cors, origin };
     try {
       if (request.method !== 'GET' && request.method !== 'HEAD') request.bufferedBody = await readBody(request);
       if (!url.pathname.startsWith('/__test/')) {
@@ -151,6 +153,7 @@ export function createBackOffice({ accessTtlMs, extraClients, extraBrands, extra
         server.once('error', reject);
         server.listen(port, host, () => {
           server.off('error', reject);
+          origin = `http://127.0.0.1:${server.address().port}`;
           resolve(`http://${host}:${server.address().port}`);
         });
       });
