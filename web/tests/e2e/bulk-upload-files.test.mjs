@@ -12,7 +12,7 @@ import { By } from 'selenium-webdriver';
 import { loggedRequests } from './support/fake-backoffice.mjs';
 import { bulkUploadRoute as route, bulkUploadSession } from './support/bulk-upload.mjs';
 import { openpyxl } from './support/openpyxl.mjs';
-import { closeToasts, toastWith } from './support/page.mjs';
+import { closeToasts, toastWith, windowWaitMs } from './support/page.mjs';
 import { byText } from './support/screens.mjs';
 
 
@@ -104,7 +104,7 @@ describe('bulk upload of files made by other programs', () => {
     writeFileSync(file, Buffer.from(`${lines.join('\r\n')}\r\n`, 'latin1'));
     await startClean();
     await drop(file);
-    await find(byText('h1', 'Listo para importar'), 15000);
+    await find(byText('h1', 'Listo para importar'), windowWaitMs);
     await click(byText('button', 'Importar todo (2 productos)'));
     await find(byText('h1', 'Importación completada'), 30000);
     const sent = (await posts('/api/v1/catalog/products/bulk-create')).at(-1).body.products;
@@ -130,7 +130,7 @@ describe('bulk upload of files made by other programs', () => {
     ]);
     await startClean();
     await drop(workbook);
-    await find(byText('h1', 'Listo para importar'), 15000);
+    await find(byText('h1', 'Listo para importar'), windowWaitMs);
     await find(By.xpath(`//ul[@aria-label="Avisos del archivo"]/li[contains(., 'el encabezado "Descripción Corta" ocupa las celdas unidas E1:F1. Se lee como la columna E, y la columna F queda sin leer.')]`));
     await session.screen.screenshot('bulk-upload-merged-header');
     await click(byText('button', 'Importar todo (1 productos)'));
@@ -143,7 +143,7 @@ describe('bulk upload of files made by other programs', () => {
     const csv = path.join(folder, 'alfajores-sep.csv');
     writeFileSync(csv, 'sep=;\r\nTítulo;Marca;Categoría;Email Proveedor\r\nAlfajor de fruta;Arcor;Almacén > Golosinas;ventas@distrinorte.com.ar\r\n');
     await drop(csv);
-    await find(byText('h1', 'Listo para importar'), 15000);
+    await find(byText('h1', 'Listo para importar'), windowWaitMs);
     await find(byText('button', 'Importar todo (1 productos)'));
     await find(By.xpath('//article[@data-row="2"]//span[normalize-space(.)="Alfajor de fruta"]'));
   });
@@ -154,7 +154,7 @@ describe('bulk upload of files made by other programs', () => {
     writeFileSync(csv, 'Título;Marca;Categoría;Email Proveedor;Nombre\r\nAlfajor de maicena;Arcor;Almacén > Golosinas;ventas@distrinorte.com.ar;Otro nombre\r\n');
     await startClean();
     await drop(csv);
-    await find(byText('h1', 'Listo para importar'), 15000);
+    await find(byText('h1', 'Listo para importar'), windowWaitMs);
     await find(By.xpath(`//ul[@aria-label="Avisos del archivo"]/li[contains(., 'los encabezados "Título" (columna A) y "Nombre" (columna E) corresponden al mismo campo, "Título". Se lee la columna A, y la columna E queda sin leer.')]`));
     await session.screen.screenshot('bulk-upload-repeated-header');
     await click(byText('button', 'Importar todo (1 productos)'));

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { By, until } from 'selenium-webdriver';
 import { failNext, loggedRequests, pointPageAt, signIn, startFakeBackOffice } from './support/fake-backoffice.mjs';
-import { clickWhenReady, toastWith, waitFor } from './support/page.mjs';
+import { clickWhenReady, toastWith, waitFor, windowWaitMs } from './support/page.mjs';
 import { closeQuor, launchQuor, openQuor, repoRoot, screenshotWindow } from './support/quor-window.mjs';
 import { makeStandInDesktop } from './support/stand-in-desktop.mjs';
 
@@ -56,7 +56,7 @@ describe('the Mercado Pago set-up in the window', () => {
 
     // The provider's own error word ("access_denied") is never shown: the wizard says only its title, and "Conectar" starts again.
     assert.equal(await launchQuor(['quor:///integrations/mercadopago/error?error=access_denied'], { XDG_DATA_HOME: quor.dataHome }), 0);
-    const refused = await driver().wait(until.elementLocated(byText('div', 'No pudimos completar la conexión')), 15000);
+    const refused = await driver().wait(until.elementLocated(byText('div', 'No pudimos completar la conexión')), windowWaitMs);
     assert.equal((await driver().findElements(toastWith('access_denied'))).length, 0);
     await screenshotWindow(driver(), path.join(repoRoot, 'build', 'mercado-pago-connect-failure.png'));
     await driver().executeScript('arguments[0].closest("[data-variant]")?.querySelector(\'[aria-label="Cerrar"]\')?.click()', refused);

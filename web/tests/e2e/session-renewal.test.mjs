@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { By, Key, until } from 'selenium-webdriver';
 import { failNext, loggedRequests } from './support/fake-backoffice.mjs';
-import { waitFor } from './support/page.mjs';
+import { waitFor, windowWaitMs } from './support/page.mjs';
 import { openAsOwner } from './support/screens.mjs';
 
 const renewalPath = '/api/v1/auth/refresh';
@@ -64,7 +64,7 @@ describe('an expired access token in the window', () => {
     const bell = By.css('[data-testid="notification-bell"][data-status="Connected"]');
     const sockets = async () => (await fetch(`${office}/__test/sockets`)).json();
     const badge = async () => Number((await driver.executeScript('return document.querySelector(\'[data-testid="notification-badge"]\')?.textContent ?? "0"')).trim());
-    await owner.find(bell, 20000);
+    await owner.find(bell, windowWaitMs);
     const before = await sockets();
     assert.equal(before.open.length, 1, 'one socket before');
     const since = (await loggedRequests(office)).length;
@@ -74,8 +74,8 @@ describe('an expired access token in the window', () => {
     const back = await waitFor(async () => {
       const state = await sockets();
       return state.open.length === 1 && state.open[0].tokenValid && state.open[0].openedAt > before.open[0].openedAt && state;
-    }, 20000, 'the socket open again on a valid token');
-    await owner.find(bell, 20000);
+    }, windowWaitMs, 'the socket open again on a valid token');
+    await owner.find(bell, windowWaitMs);
     // It tried the stale token first: the handshake the renewal answered.
     assert.ok(back.refusedHandshakes > before.refusedHandshakes, 'the stale token was refused');
     // A second renewal would come within the back-off's first steps.
@@ -92,10 +92,10 @@ describe('an expired access token in the window', () => {
       body: JSON.stringify({ userId: 'usr-owner', businessId: 'biz-almacen', type: 'inventory.transfer.approved', title }),
     });
     assert.equal((await pushed.json()).delivered, 1);
-    await waitFor(async () => (await badge()) === unread + 1, 10000, 'the bell to count the event');
+    await waitFor(async () => (await badge()) === unread + 1, windowWaitMs, 'the bell to count the event');
     await driver.findElement(By.css('[data-testid="notification-bell"]')).click();
-    const popover = await owner.find(By.css('[data-testid="notification-popover"]'), 5000);
-    await driver.wait(until.elementTextContains(popover, title), 5000);
+    const popover = await owner.find(By.css('[data-testid="notification-popover"]'), windowWaitMs);
+    await driver.wait(until.elementTextContains(popover, title), windowWaitMs);
     await driver.actions().sendKeys(Key.ESCAPE).perform();
   });
 
